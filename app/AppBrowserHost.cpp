@@ -7,7 +7,7 @@
 #include "app/security/SecDM.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/HelpViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/ui/AppForms.h"

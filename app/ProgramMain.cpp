@@ -1,6 +1,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "core/forms/MessageBoxes.h"
 #include "platform/ui/WindowFit.h"
 #include "platform/ui/AppImages.h"
 #include "app/mainwindow/Splash.h"
@@ -10,7 +11,7 @@
 #include "core/DBConnection.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/HelpViewer.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -39,6 +40,7 @@ int ProgramMain(int argc, char** argv)
     TTerminationSignals::BlockInThisProcess();
     KeepFreedMemoryForReuse();
     TQtApplication qtApp(argc, argv);
+    InstallMessageBoxes();
     TTerminationSignals terminationSignals;
     QCoreApplication::setOrganizationName(QStringLiteral("qel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));

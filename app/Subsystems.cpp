@@ -13,7 +13,9 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
+#include "recipes/model/PrgDocumentLists.h"
+#include "recipes/model/RcpDocumentLists.h"
 
 void RegisterSubsystems()
 {
@@ -25,6 +27,8 @@ void RegisterSubsystems()
     RegisterRacionFormulas();
     RegisterSmallLists();
     RegisterRecipeDictionaries();
+    RegisterRecipeDocumentLists();
+    RegisterProgrammeDocumentLists();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };

@@ -1,10 +1,11 @@
 #include "app/ThisApp.h"
 
+#include "core/forms/AppWindowSide.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 
 #include "app/AppBrowserHost.h"
 #include "app/dictionaries/SmallLists.h"
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
@@ -22,7 +23,7 @@
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -83,6 +84,9 @@ TThisApp::TThisApp()
     FContext.Dictionaries = FDictionaries.get();
     FContext.DocLists = &DocListLocalVersion;
     FContext.Prompt = MessageBoxPrompt();
+    FContext.WriteEventLog = [this](const QString& message, const QString& context, int type, TFbTransaction* transaction) {
+        WriteLogMessage(message, context, type, transaction);
+    };
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {
@@ -131,6 +135,11 @@ bool TThisApp::SingleInstanceOnly()
 bool TThisApp::GetInitialDBUpgradeMode()
 {
     return FindCmdLineSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) > 0;
+}
+
+std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide()
+{
+    return std::make_unique<TAppWindowSide>(*this);
 }
 
 void TThisApp::Create()
@@ -455,9 +464,7 @@ void TThisApp::PrepareDBForWork()
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
     // The versions as they stand now are the starting point of the polling.
-    for (TDocumentListType list : {dltRcpList, dltConcentrateList, dltRacionList, dltPremixList, dltFeedPrgList,
-                                   dltRacionPrgList, dltPremixPrgList, dltRawDict, dltProdDict, dltQltDict,
-                                   dltPriceListDict})
+    for (TDocumentListType list : RegisteredDocumentLists())
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {

@@ -220,6 +220,11 @@ public:
     TRcpSaveDelegate OnRcpSave;
     TOneCLink OneCLink;
 
+protected:
+    // The program has windows: the window list, the script-run progress and
+    // the rest of core's window side.
+    std::unique_ptr<IAppWindowSide> MakeWindowSide() override;
+
 private:
     void ConnectServices();
     void DisconnectServices();

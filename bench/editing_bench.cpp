@@ -48,11 +48,11 @@ struct TBenchModule {
         host.Rcp = &Ctx;
         host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         DM = std::make_unique<TAbstMultiBlendDM>(host, nullptr, false);
-        DM->DisableBuildData();
+        DM->Grids().DisableBuildData();
         for (int i = 0; i < recipes; ++i)
             DM->AttachRcp(MakeRecipe(Ctx, i));
-        DM->EnableBuildData(true);
-        DM->BuildData(true);
+        DM->Grids().EnableBuildData(true);
+        DM->Grids().BuildData(true);
     }
     TBenchContext Ctx;
     std::unique_ptr<TAbstMultiBlendDM> DM;
@@ -62,22 +62,22 @@ void BM_BuildTables(benchmark::State& state)
 {
     TBenchModule module(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        module.DM->BuildData(true);
-    state.counters["raw rows"] = module.DM->mdsMultiBlendData.RecordCount();
-    state.counters["raw columns"] = module.DM->mdsMultiBlendData.FieldCount();
+        module.DM->Grids().BuildData(true);
+    state.counters["raw rows"] = module.DM->Grids().mdsMultiBlendData.RecordCount();
+    state.counters["raw columns"] = module.DM->Grids().mdsMultiBlendData.FieldCount();
 }
 
 void BM_ChangeOneShareAndRevalue(benchmark::State& state)
 {
     TBenchModule module(static_cast<int>(state.range(0)));
     TMixedFeedRcpData& rcp = *module.DM->GetRcp(0);
-    const int builds = module.DM->BuildCount();
+    const int builds = module.DM->Grids().BuildCount();
     bool up = false;
     for (auto _ : state) {
         up = !up;
         module.DM->SetRcpRawPct(rcp, kFirstRaw + 7, up ? 2.5 : 100.0 / kLines);
     }
-    if (module.DM->BuildCount() != builds)
+    if (module.DM->Grids().BuildCount() != builds)
         state.SkipWithError("a table was built anew");
 }
 
@@ -89,11 +89,11 @@ void BM_TypeOneShareInTheGrid(benchmark::State& state)
     TBenchModule module(static_cast<int>(state.range(0)));
     TMixedFeedRcpData& rcp = *module.DM->GetRcp(0);
     rcp.SetCalcMode(rcmManually);
-    module.DM->BuildData(false);
-    TMemTableEh& raws = module.DM->mdsMultiBlendData;
-    TField* share = module.DM->FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent);
+    module.DM->Grids().BuildData(false);
+    TMemTableEh& raws = module.DM->Grids().mdsMultiBlendData;
+    TField* share = module.DM->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent);
     raws.Locate(QStringLiteral("RAW_ID"), kFirstRaw + 7);
-    const int builds = module.DM->BuildCount();
+    const int builds = module.DM->Grids().BuildCount();
     bool up = false;
     for (auto _ : state) {
         up = !up;
@@ -101,9 +101,9 @@ void BM_TypeOneShareInTheGrid(benchmark::State& state)
         share->SetText(up ? QStringLiteral("2.5") : QString::number(100.0 / kLines));
         raws.Post();
     }
-    if (module.DM->BuildCount() != builds)
+    if (module.DM->Grids().BuildCount() != builds)
         state.SkipWithError("a table was built anew");
-    state.counters["undo items"] = module.DM->UndoRedoMgr().Count();
+    state.counters["undo items"] = module.DM->History().UndoRedoMgr().Count();
 }
 
 } // namespace

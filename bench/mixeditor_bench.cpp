@@ -11,8 +11,6 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -59,16 +57,12 @@ struct TOpenEditor {
         TMultiBlendHost host;
         host.Rcp = &ctx;
         host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
-        host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         DM = std::make_unique<TAbstMultiBlendDM>(host, nullptr, false);
         DM->BeginLoading();
         DM->AttachRcp(MakeRecipe(ctx));
         DM->EndLoading();
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->BuildData(true);
+        DM->Grids().BuildData(true);
         TMixEditorArgs args;
         args.MixDM = DM.get();
         Editor = std::make_unique<TBenchEditor>(std::move(args));

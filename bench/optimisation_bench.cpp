@@ -57,7 +57,7 @@ std::unique_ptr<TMixedFeedRcpData> Compose(int product)
     const int prodID = ctx.ProductID(QString::fromLatin1(Products[product % 8]));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
     rcp->SetHotRawListID(DemoSet::PriceList);
-    ComposeFromHotRawList(*rcp, ctx.PriceLists.get(), false);
+    ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
     rcp->RebuildQltLists();
     for (const auto& line : rcp->RawList())
         line->SetRoundDigits(2);
@@ -75,14 +75,16 @@ void BM_WholeRoad(benchmark::State& state)
     const int product = static_cast<int>(state.range(0));
     Demo(); // the database is read once, outside the timing
     int result = 0;
+    int solves = 0;
     for (auto _ : state) {
         auto rcp = Compose(product);
         TSOptimizer opt(*rcp, {});
         PerformOptimize(opt);
         result = rcp->OptResult();
+        solves = opt.OptIterCount();
     }
     state.SetLabel(std::string(Products[product % 8]) + (product == Infeasible ? " infeasible" : "") + " result "
-                   + std::to_string(result));
+                   + std::to_string(result) + " solves " + std::to_string(solves));
 }
 
 // The staged solve of the recipe's problem (build, solve, relaxation) with

@@ -9,7 +9,7 @@
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "core/AttributesList.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/grid/DBGridEh.h"

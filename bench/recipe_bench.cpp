@@ -29,6 +29,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "core/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -137,12 +138,14 @@ struct TBenchContext : TMemoryRcpContext {
     explicit TBenchContext(TFbDatabase* db)
     {
         Raw.Db = db;
+        RcpQueries = &DbQueries;
         for (int id : NutrientIDs())
             if (id != 17 && id != 18)
                 Raw.AddQlt(id, 4, 2, 2);
     }
     // The database numbers the recipe and its rows.
     int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
+    TRcpDbQueries DbQueries;
 };
 
 // A copy of the distribution database with the benchmark's nutrients and
@@ -290,7 +293,7 @@ struct TEnzymeRecipe {
     {
         TBenchContext& ctx = *Raws.Context;
         App.Database = [this] { return &Raws.Db; };
-        auto categories = std::make_unique<TFermentCategoryDct>();
+        auto categories = std::make_unique<TFermentCategoryDct>(&App);
         categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")}, {2, QStringLiteral("c2"), QStringLiteral("c2")}});
         TFermentCategoryDct* kinds = categories.get();
         Dictionaries = std::make_unique<TOwnedDictionaries>(App);

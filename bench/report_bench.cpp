@@ -3,7 +3,7 @@
 // preparing it, and exporting the prepared pages to PDF.
 // Aims: prepare under 1 s, the PDF under 2 s (Release build).
 
-#include "core/ReportGlue.h"
+#include "core/forms/ReportGlue.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportExport.h"

@@ -17,8 +17,9 @@ set(PABULON_QT_MODEL_LIBS Qt6::Core)
 # --no-undefined, so a call into a higher layer fails to link.
 # A model layer (NO_WIDGETS) compiles against Qt Core only: its sources do
 # not find a widget or GUI header (<QWidget>, <QColor>), nor a header of a
-# lower layer that includes one; it depends on model layers or on the
-# shared bottom (platform, localisation, core, the dictionary framework).
+# lower layer that includes one, and links Qt Core only; it depends on
+# model layers only. Its tests run on a QCoreApplication and load no widget
+# library (Layers.<test>.LoadsNoWidgets).
 # pabulon_add_layers() makes them once every layer is declared.
 function(pabulon_layer layer)
   cmake_parse_arguments(ARG "NO_WIDGETS" "" "FOLDERS;DEPENDS;LIBS" ${ARGN})
@@ -121,12 +122,57 @@ function(_pabulon_view_add root folder)
   endforeach()
 endfunction()
 
+# Removes from the view at `root` every link the layer no longer sees: one
+# of a folder that has left its layers (an older build's layout), whose
+# nearest layer folder is not among `folders`, and one whose source is
+# gone. Only links are removed, never followed.
+function(_pabulon_view_prune root folders)
+  set(prefix "${ARGV2}")
+  if(NOT IS_DIRECTORY ${root})
+    return()
+  endif()
+  get_property(all GLOBAL PROPERTY PABULON_ALL_FOLDERS)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  foreach(entry IN LISTS entries)
+    if(NOT IS_SYMLINK ${root}/${entry})
+      continue()
+    endif()
+    if(NOT EXISTS ${root}/${entry})
+      file(REMOVE ${root}/${entry})
+      continue()
+    endif()
+    set(path ${entry})
+    if(prefix)
+      string(FIND "${path}" "${prefix}" at)
+      if(NOT at EQUAL 0)
+        continue() # the shared test harness
+      endif()
+      string(LENGTH "${prefix}" length)
+      string(SUBSTRING "${path}" ${length} -1 path)
+    endif()
+    # The layer folder that owns the path: the longest one it lies in.
+    set(owner "")
+    foreach(folder IN LISTS all)
+      string(FIND "${path}/" "${folder}/" at)
+      string(LENGTH "${folder}" length)
+      string(LENGTH "${owner}" ownerLength)
+      if(at EQUAL 0 AND length GREATER ownerLength)
+        set(owner ${folder})
+      endif()
+    endforeach()
+    if(NOT owner IN_LIST folders)
+      file(REMOVE ${root}/${entry})
+    endif()
+  endforeach()
+endfunction()
+
 # Makes (or refreshes) the include view of a layer under the build tree and
 # returns its path.
 function(pabulon_include_view layer out)
   set(root ${CMAKE_BINARY_DIR}/layers/${layer})
   pabulon_layer_visible_folders(${layer} folders)
   list(SORT folders)
+  _pabulon_view_prune(${root} "${folders}")
   foreach(folder IN LISTS folders)
     _pabulon_view_add(${root} ${folder})
   endforeach()
@@ -140,6 +186,7 @@ function(pabulon_test_include_view layer out)
   set(root ${CMAKE_BINARY_DIR}/layers/tests/${layer})
   pabulon_layer_visible_folders(${layer} folders)
   list(SORT folders)
+  _pabulon_view_prune(${root} "${folders}" "tests/")
   foreach(folder IN LISTS folders)
     _pabulon_view_add(${root} ${folder} "tests/")
   endforeach()
@@ -209,8 +256,12 @@ function(pabulon_add_layers)
     string(APPEND table "set(PABULON_LAYER_${layer}_NO_QT ${noQt})\n")
     foreach(dep IN LISTS depends)
       get_property(depNoQt GLOBAL PROPERTY PABULON_LAYER_${dep}_NO_QT)
+      get_property(depNoWidgets GLOBAL PROPERTY PABULON_LAYER_${dep}_NO_WIDGETS)
       if(noQt AND NOT depNoQt)
         message(FATAL_ERROR "The layer ${layer} is NO_QT but depends on ${dep}, which links Qt")
+      endif()
+      if(noWidgets AND NOT depNoWidgets AND NOT depNoQt)
+        message(FATAL_ERROR "The model layer ${layer} depends on ${dep}, which has windows")
       endif()
     endforeach()
   endforeach()
@@ -306,7 +357,8 @@ endfunction()
 # others once, through one precompiled set per kind (cmake/pch): std for the
 # layers without Qt, core for the model layers (so that a model source still
 # sees no widget header), widgets for the window layers, tests for the test
-# programs. The sets are made by small donor targets and reused.
+# programs (model_tests for the tests of the model layers, which see no
+# widget header either). The sets are made by small donor targets and reused.
 function(_pabulon_pch_donor kind header)
   set(donor pabulon_pch_${kind})
   if(TARGET ${donor})
@@ -330,6 +382,8 @@ function(_pabulon_use_pch target kind)
     _pabulon_pch_donor(core Core.h ${PABULON_QT_MODEL_LIBS})
   elseif(kind STREQUAL "widgets")
     _pabulon_pch_donor(widgets Widgets.h ${PABULON_QT_LIBS})
+  elseif(kind STREQUAL "model_tests")
+    _pabulon_pch_donor(model_tests Tests.h ${PABULON_QT_MODEL_LIBS} GTest::gtest GTest::gmock)
   else()
     _pabulon_pch_donor(tests Tests.h ${PABULON_QT_LIBS} GTest::gtest GTest::gmock)
   endif()
@@ -389,7 +443,9 @@ endfunction()
 # and the tests of that layer and those below (pabulon_test_include_view),
 # not the source root: a test cannot include upward either.
 # A test of a NO_QT layer has no Qt either: GoogleTest's own main and the
-# layer's include view.
+# layer's include view. A test of a model layer (NO_WIDGETS) runs on a
+# QCoreApplication and must load no widget library: the layer check reads
+# what its executable loads (Layers.<test>.LoadsNoWidgets).
 function(pabulon_test name)
   cmake_parse_arguments(ARG "" "LAYER" "LIBS" ${ARGN})
   _pabulon_folder_sources(sources)
@@ -417,9 +473,19 @@ function(pabulon_test name)
   target_compile_options(${target} PRIVATE ${PABULON_WARNINGS})
   pabulon_test_include_view(${ARG_LAYER} testView)
   target_include_directories(${target} PRIVATE ${testView})
-  target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} pabulon_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
+  get_property(noWidgets GLOBAL PROPERTY PABULON_LAYER_${ARG_LAYER}_NO_WIDGETS)
+  if(noWidgets)
+    set(testMain pabulon_testmain_model)
+    set(pchKind model_tests)
+    set_property(GLOBAL APPEND PROPERTY PABULON_MODEL_TESTS ${target})
+  else()
+    set(testMain pabulon_testmain_widgets)
+    set(pchKind tests)
+  endif()
+  target_link_libraries(${target} PRIVATE pabulon_${ARG_LAYER} ${testMain} pabulon_testsupport GTest::gtest GTest::gmock
+                        ${ARG_LIBS})
   add_dependencies(${target} pabulon_program_folder)
-  _pabulon_use_pch(${target} tests)
+  _pabulon_use_pch(${target} ${pchKind})
   _pabulon_register_tests(${target} "QT_QPA_PLATFORM=offscreen;PABULON_PROGRAM_DIR=${PABULON_PROGRAM_DIR}")
 endfunction()
 

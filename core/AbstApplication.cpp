@@ -5,24 +5,18 @@
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
-#include "core/ReportGlue.h"
-#include "core/WindowList.h"
-#include "core/forms/GridUtils.h"
-#include "core/forms/ScriptRunProgress.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/report/Report.h"
+#include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/system/SingleInstanceGuard.h"
-#include "platform/ui/AppForms.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 std::function<QSize()> TAbstApplication::ScreenSizeProvider;
 
@@ -50,7 +44,8 @@ TAbstApplication::TAbstApplication() = default;
 
 TAbstApplication::~TAbstApplication()
 {
-    ScriptRunProgress.reset();
+    // The windows' services go first, while the layout store still stands.
+    FWindowSide.reset();
     WindowList.reset();
     VList.reset();
     areg.reset();
@@ -62,10 +57,8 @@ TAbstApplication::~TAbstApplication()
     }
     TransUIMgr.reset();
     LangDct.reset();
-    if (TPropStorageManager::DefaultManager() == AppPropStorageManager) {
+    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
         TPropStorageManager::SetDefaultManager(nullptr);
-        RemoveGridServices();
-    }
     delete AppPropStorageManager;
     if (AppLogger() == Logger)
         RegisterLoggerApplication(nullptr);
@@ -91,14 +84,9 @@ void TAbstApplication::Create()
                                                         + QStringLiteral("ExStart"));
         if (!FGuard->Acquire())
             throw EProgramExit(3);
-        const QString rootForm = RootFormName();
-        FGuard->OnActivateRequest = [rootForm] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (QString::fromLatin1(w->metaObject()->className()) == rootForm) {
-                    SwitchToWindow(w);
-                    return;
-                }
-            SwitchToWindow(TAppForms::MainForm());
+        FGuard->OnActivateRequest = [this, rootForm = RootFormName()] {
+            if (FWindowSide)
+                FWindowSide->ActivateRootWindow(rootForm);
         };
     }
     // 9, taken first: the log's own notice already obeys the silent mode.
@@ -137,16 +125,15 @@ void TAbstApplication::Create()
     UserReportsDir = HostInfo::UserDataDir() + QStringLiteral("/reports/");
     // 12.
     LogonUserName = HostInfo::LogonUserName();
-    // 13. Screen size.
+    // 13-14. The window side (the window list, the progress of script runs,
+    // the report engine's services) and the screen size.
+    FWindowSide = MakeWindowSide();
     CheckScreenSize();
-    // 14.
-    WindowList = std::make_unique<TAppWindowList>();
-    ScriptRunProgress = std::make_unique<TScriptRunProgress>();
-    TScriptEngine::SetRunWatch(ScriptRunProgress.get());
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
     TPropStorageManager::SetDefaultManager(AppPropStorageManager);
-    InstallGridServices(AppPropStorageManager->Path);
+    if (FWindowSide)
+        FWindowSide->UseLayoutStore(AppPropStorageManager->Path);
     // 16.
     FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
     FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");
@@ -154,8 +141,6 @@ void TAbstApplication::Create()
     LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
     LanguagesDir = StartupDir + QStringLiteral("languages");
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
-    // The report engine formats and shows dialogs as the rest of the program does.
-    InstallReportServices();
     // The message table takes its translations from this translator.
     SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
 }
@@ -171,8 +156,8 @@ void TAbstApplication::CheckScreenSize()
     QSize size;
     if (ScreenSizeProvider)
         size = ScreenSizeProvider();
-    else if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && gui->primaryScreen())
-        size = gui->primaryScreen()->size();
+    else if (const std::optional<QSize> screen = FWindowSide ? FWindowSide->PrimaryScreenSize() : std::nullopt)
+        size = *screen;
     else
         return; // no screen to measure (console use)
     if (size.width() >= MinScreenWidth && size.height() >= MinScreenHeight)
@@ -210,20 +195,4 @@ QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
         throw EReportTemplateNotFound(missing.Text);
     }
     return path;
-}
-
-void TAbstApplication::LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName,
-                                  const QString& defaultExportDir)
-{
-    SetFRExportFileName(exportFileName, defaultExportDir);
-    report.LoadFromFile(ResolveReportFile(repName));
-    // What the window names this print is the title the user sees.
-    if (!exportFileName.trimmed().isEmpty())
-        report.ReportTitle = exportFileName.trimmed();
-    if (!RunInDebugMode && TransUIMgr)
-        TransUIMgr->TranslateFR3(report);
-    report.ClearDataSets();
-    if (report.Owner())
-        for (TfrxDBDataset* ds : report.Owner()->DataSets())
-            report.EnableDataSet(ds);
 }

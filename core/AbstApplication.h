@@ -2,7 +2,14 @@
 // The root of the application object: the first stretch of start-up (the
 // single-instance guard, the log, the version, folders and host facts, the
 // silent mode, the screen check, the window list, the layout store and the
-// two language objects) and the loading of report templates.
+// two language objects) and where report templates are found.
+//
+// What start-up does with windows (the window list, the progress of script
+// runs, the grids' layout store, the report engine's services, the screen,
+// bringing the running program forward) is the window side's, which an
+// application with windows gives (MakeWindowSide; TAppWindowSide,
+// core/forms). Without one the application works without windows, as the
+// tests of the models have it.
 //
 // C++ constructors cannot call the final class's overrides, so start-up
 // runs in Create(), called right after the object exists (see
@@ -16,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenuBar;
 class QWidget;
@@ -25,10 +33,8 @@ class TAbstAttributesList;
 class TLangDct;
 class TTransUIMgr;
 class TSettingsStore;
-class TfrxReport;
 class TSingleInstanceGuard;
 class TPropStorageManager;
-class TScriptRunProgress;
 
 // A report template that is not in the reports folder; the message is the
 // one the window shows.
@@ -39,6 +45,21 @@ struct TFileVersionInfo {
     QString ProductName;
     QString FileVersion;
     QDateTime FileDate;
+};
+
+// What the start-up of the application asks of the window layers (see
+// above). It is made at the screen check and lives as long as the
+// application.
+class IAppWindowSide {
+public:
+    virtual ~IAppWindowSide() = default;
+    // The size of the primary screen; none without a screen to measure.
+    virtual std::optional<QSize> PrimaryScreenSize() const = 0;
+    // Another start of the program asked this one to come forward: the
+    // window of the root form's class, else the main window.
+    virtual void ActivateRootWindow(const QString& rootFormName) = 0;
+    // The grids keep their column layouts under this key of the settings store.
+    virtual void UseLayoutStore(const QString& key) = 0;
 };
 
 class TAbstApplication {
@@ -64,16 +85,9 @@ public:
     // The full path of a report template for `repName` ("Common/Label"),
     // the customer's own copy first. A missing template is logged and raises
     // EReportTemplateNotFound with the text the window shows ("Не найден
-    // шаблон отчета: %s"). `ext` is the template file's extension.
+    // шаблон отчета: %s"). `ext` is the template file's extension. A
+    // template is loaded into a report by LoadReport (core/forms/ReportGlue.h).
     QString ResolveReportFile(QString repName, const QString& ext = QStringLiteral(".fr3"));
-    // Loads the template `repName` (relative to ReportsDir, without
-    // ".fr3", the customer's copy first) into the report: sets the export
-    // file name and folder, translates it into the report language (not in
-    // debug mode) and enables the data sets of the report's owner. A
-    // missing template raises EReportTemplateNotFound (see
-    // ResolveReportFile); a broken one raises EReportError.
-    void LoadReport(TfrxReport& report, const QString& repName, const QString& exportFileName = {},
-                    const QString& defaultExportDir = {});
 
     bool RunUnderDebugger() const { return false; }
     bool isWin2000Host() const { return false; }
@@ -116,21 +130,26 @@ public:
     QString LanguagesDir;
     QMenuBar* MainWindowMenu = nullptr;
     std::unique_ptr<TAbstAttributesList> VList;
-    std::unique_ptr<TAppWindowList> WindowList;
-    // Shows long script runs and lets the user stop them with Esc.
-    std::unique_ptr<TScriptRunProgress> ScriptRunProgress;
+    // The program's open windows, made by the window side (none without it);
+    // shared because only the window side knows the class.
+    std::shared_ptr<TAppWindowList> WindowList;
     QWidget* Splash = nullptr;
     bool SilentMode = false;
     std::unique_ptr<TLangDct> LangDct;
     std::unique_ptr<TTransUIMgr> TransUIMgr;
 
 protected:
+    // The window side of an application with windows; none by default.
+    virtual std::unique_ptr<IAppWindowSide> MakeWindowSide() { return nullptr; }
+
     QString FRegKeyMultilang;
     QString FRegKeyColWidth;
     std::unique_ptr<TSingleInstanceGuard> FGuard;
 
 private:
     void CheckScreenSize();
+
+    std::unique_ptr<IAppWindowSide> FWindowSide;
 };
 
 // The process-wide application object: set when its start-up begins, null

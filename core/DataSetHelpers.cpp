@@ -12,9 +12,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/firebird/FbError.h"
-#include "platform/grid/DataSourceAccess.h"
 
-#include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <exception>
@@ -164,12 +162,6 @@ void CancelAndAbort(TDataSet* ds)
         ds->Cancel();
     }
     Abort();
-}
-
-void CancelGridDataSetAndAbort(QAbstractItemView* grid)
-{
-    if (TDataSet* ds = GetGridDataSet(grid))
-        CancelAndAbort(ds);
 }
 
 void DisableDataSetEvents(TDataSet* ds)
@@ -490,14 +482,6 @@ bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStri
 }
 
 bool DataSetHasRecords(const TDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
-
-TDataSet* GetGridDataSet(const QAbstractItemView* grid)
-{
-    TDataSource* source = GetGridDataSource(grid);
-    return source ? source->DataSet() : nullptr;
-}
-
-bool GridHasRecords(const QAbstractItemView* grid) { return DataSetHasRecords(GetGridDataSet(grid)); }
 
 int MoveRecordSequence(TFbDatabase* db, const QString& tableName, const QString& keyField, int key, bool down,
                        const QString& groupColumn, const QVariant& groupValue)

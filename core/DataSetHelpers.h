@@ -21,7 +21,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractItemView;
 class TDataSet;
 class TFbDatabase;
 class TFbQuery;
@@ -36,7 +35,6 @@ void EnsureEditMode(TDataSet* ds);
 // Cancels with the calculated-fields handler detached, then ends the
 // current operation silently (EAbort). Nothing for null.
 void CancelAndAbort(TDataSet* ds);
-void CancelGridDataSetAndAbort(QAbstractItemView* grid);
 
 // ---- Events and positions
 // Display updates, and for a database dataset its scroll events.
@@ -97,9 +95,6 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
 bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStringList& values);
 
 bool DataSetHasRecords(const TDataSet* ds);
-// The dataset of the grid's data source (GetGridDataSource), or null.
-TDataSet* GetGridDataSet(const QAbstractItemView* grid);
-bool GridHasRecords(const QAbstractItemView* grid);
 
 // ---- Sequence
 // Swaps the row's SEQUENCE_ID with its neighbour's (down: the next larger,

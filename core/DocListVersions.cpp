@@ -2,63 +2,92 @@
 
 #include "core/QueryHelpers.h"
 
-namespace {
-struct TListInfo {
-    const char* Generator;
-    int Message;
-};
-constexpr TListInfo kLists[DocumentListTypeCount] = {
-    {"???", 0},
-    {"VER_RCPLIST_GEN", WM_RCPLIST_CHANGED},
-    {"VER_CONCLIST_GEN", WM_CONCLIST_CHANGED},
-    {"VER_RACIONLIST_GEN", WM_RACIONLIST_CHANGED},
-    {"VER_PREMIXLIST_GEN", WM_PREMIXLIST_CHANGED},
-    {"VER_FEEDPRG_GEN", WM_FEEDPRGLIST_CHANGED},
-    {"VER_PREMIX_GEN", WM_PREMIXPRGLIST_CHANGED},
-    {"VER_RACIONPRG_GEN", WM_RACIONPRGLIST_CHANGED},
-    {"VER_RAW_DICT_GEN", 0},
-    {"VER_PROD_DICT_GEN", 0},
-    {"VER_QLT_DICT_GEN", 0},
-    {"VER_PRICE_LIST_GEN", WM_PRICELISTS_CHANGED},
-};
+#include <algorithm>
 
-bool Valid(TDocumentListType list)
+namespace {
+
+std::map<TDocumentListType, TDocumentListRecord>& Registry()
 {
-    return list > dltUnknown && list < DocumentListTypeCount;
+    static std::map<TDocumentListType, TDocumentListRecord> records;
+    return records;
 }
+
 } // namespace
+
+void RegisterDocumentList(TDocumentListRecord record)
+{
+    if (record.List != dltUnknown)
+        Registry()[record.List] = std::move(record);
+}
+
+const TDocumentListRecord* FindDocumentList(TDocumentListType list)
+{
+    const auto it = Registry().find(list);
+    return it == Registry().end() ? nullptr : &it->second;
+}
+
+std::vector<TDocumentListType> RegisteredDocumentLists()
+{
+    std::vector<TDocumentListType> lists;
+    for (const auto& [list, record] : Registry())
+        lists.push_back(list);
+    return lists;
+}
+
+std::vector<TDocumentListType> PolledDocumentLists()
+{
+    std::vector<const TDocumentListRecord*> polled;
+    for (const auto& [list, record] : Registry())
+        if (record.PollOrder > 0)
+            polled.push_back(&record);
+    std::stable_sort(polled.begin(), polled.end(),
+                     [](const TDocumentListRecord* a, const TDocumentListRecord* b) { return a->PollOrder < b->PollOrder; });
+    std::vector<TDocumentListType> lists;
+    for (const TDocumentListRecord* record : polled)
+        lists.push_back(record->List);
+    return lists;
+}
 
 QString DocListGeneratorName(TDocumentListType list)
 {
-    return QString::fromLatin1(kLists[list >= 0 && list < DocumentListTypeCount ? list : 0].Generator);
+    const TDocumentListRecord* record = FindDocumentList(list);
+    return record ? record->Generator : QStringLiteral("???");
 }
 
 int DocListChangedMessage(TDocumentListType list)
 {
-    return Valid(list) ? kLists[list].Message : 0;
+    const TDocumentListRecord* record = FindDocumentList(list);
+    return record ? record->ChangedMessage : 0;
 }
 
 TDocListVersions::TDocListVersions(std::function<TFbDatabase*()> database) : FDatabase(std::move(database)) {}
 
 bool TDocListVersions::CheckDocumentListIsInvalid(TDocumentListType list)
 {
-    if (!Valid(list))
+    if (!FindDocumentList(list))
         return false;
     const qint64 current = GetDocumentListVersion(list);
-    const bool moved = current > FLocal[list];
-    FLocal[list] = current;
+    qint64& kept = FLocal[list];
+    const bool moved = current > kept;
+    kept = current;
     return moved;
 }
 
 qint64 TDocListVersions::GetDocumentListVersion(TDocumentListType list) const
 {
-    if (!Valid(list))
+    if (!FindDocumentList(list))
         return 0;
     return GenID(FDatabase(), DocListGeneratorName(list), 0);
 }
 
 void TDocListVersions::InvalidateDocumentList(TDocumentListType list)
 {
-    if (Valid(list))
+    if (FindDocumentList(list))
         GenID(FDatabase(), DocListGeneratorName(list), 1);
+}
+
+qint64 TDocListVersions::LocalVersion(TDocumentListType list) const
+{
+    const auto it = FLocal.find(list);
+    return it == FLocal.end() ? 0 : it->second;
 }

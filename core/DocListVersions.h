@@ -2,51 +2,56 @@
 // Versions of the shared document lists and dictionaries. A writer of a
 // list increments the list's generator in the database; every workstation
 // keeps the value it saw last and so notices changes made elsewhere.
+//
+// Core names no list but dltUnknown. A subsystem declares the kinds of its
+// lists beside its other registrations (dictionaries/reference/
+// ReferenceDictionaries.h, dictionaries/reference/RawContext.h,
+// recipes/model/RcpDocumentLists.h) and registers each from its
+// Register…() function: the generator, the window message that announces
+// a change made elsewhere, and its place in the refresh polling.
+//
+//   inline constexpr TDocumentListType dltRcpList = DocumentListKind(1);
+//   RegisterDocumentList({dltRcpList, QStringLiteral("VER_RCPLIST_GEN"), WM_RCPLIST_CHANGED, 10});
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 class TFbDatabase;
 
-// Stored and passed as integers: never reorder.
-enum TDocumentListType {
-    dltUnknown = 0,
-    dltRcpList,
-    dltConcentrateList,
-    dltRacionList,
-    dltPremixList,
-    dltFeedPrgList,
-    dltPremixPrgList,
-    dltRacionPrgList,
-    dltRawDict,
-    dltProdDict,
-    dltQltDict,
-    dltPriceListDict
-};
-constexpr int DocumentListTypeCount = 12;
+// The kind of a list, stored and passed as an integer: a kind keeps its
+// number for good.
+enum TDocumentListType : int { dltUnknown = 0 };
+constexpr TDocumentListType DocumentListKind(int number) { return static_cast<TDocumentListType>(number); }
 
-
-// The window messages that announce a list changed on another workstation.
-enum : int {
-    WM_RCPLIST_CHANGED = 1030,
-    WM_CONCLIST_CHANGED = 1031,
-    WM_RACIONLIST_CHANGED = 1032,
-    WM_PREMIXLIST_CHANGED = 1033,
-    WM_FEEDPRGLIST_CHANGED = 1034,
-    WM_RACIONPRGLIST_CHANGED = 1035,
-    WM_PREMIXPRGLIST_CHANGED = 1036,
-    WM_PRICELISTS_CHANGED = 1040,
+struct TDocumentListRecord {
+    TDocumentListType List = dltUnknown;
+    // The version generator in the database ("VER_RCPLIST_GEN").
+    QString Generator;
+    // The window message broadcast when another workstation changed the
+    // list; 0: none (a dictionary that reloads through its own cascade).
+    int ChangedMessage = 0;
+    // The place in the refresh polling, lowest first; 0: not polled.
+    int PollOrder = 0;
 };
 
-// "VER_RCPLIST_GEN" ...; "???" for dltUnknown.
+// Registers a kind at start-up; a kind registered again replaces its record
+// (the subsystem that takes a kind over, a test).
+void RegisterDocumentList(TDocumentListRecord record);
+// The record of a kind; null for dltUnknown and a kind nobody registered.
+const TDocumentListRecord* FindDocumentList(TDocumentListType list);
+// Every registered kind, by its number.
+std::vector<TDocumentListType> RegisteredDocumentLists();
+// The polled kinds in the order the refresh checks them.
+std::vector<TDocumentListType> PolledDocumentLists();
+
+// "VER_RCPLIST_GEN" ...; "???" for dltUnknown and a kind not registered.
 QString DocListGeneratorName(TDocumentListType list);
 // The message broadcast when the list moved; 0 for the dictionaries
 // without one (raw materials, products, nutrients).
 int DocListChangedMessage(TDocumentListType list);
-
-using TDocListVersion = std::array<qint64, DocumentListTypeCount>;
 
 class TDocListVersions {
 public:
@@ -54,19 +59,20 @@ public:
     explicit TDocListVersions(std::function<TFbDatabase*()> database);
 
     // Reads the generator, keeps the value and tells whether it grew past
-    // the value kept before. dltUnknown: false.
+    // the value kept before. A kind not registered: false.
     bool CheckDocumentListIsInvalid(TDocumentListType list);
     // The generator's current value, not kept.
     qint64 GetDocumentListVersion(TDocumentListType list) const;
-    // Increments the generator by one (dltUnknown: nothing).
+    // Increments the generator by one (a kind not registered: nothing).
     void InvalidateDocumentList(TDocumentListType list);
+    // The value kept last (0 before the first check).
+    qint64 LocalVersion(TDocumentListType list) const;
     // Every kept value back to zero (a new database).
-    void Reset() { FLocal.fill(0); }
-    const TDocListVersion& Local() const { return FLocal; }
+    void Reset() { FLocal.clear(); }
 
 private:
     std::function<TFbDatabase*()> FDatabase;
-    TDocListVersion FLocal{};
+    std::map<TDocumentListType, qint64> FLocal;
 };
 
 // What a window owning a document list answers (the access-list editor

@@ -12,8 +12,8 @@
 #include "platform/firebird/FbError.h"
 #include "platform/system/FileAccess.h"
 #include "platform/system/SettingsStore.h"
-#include "platform/ui/AppForms.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,7 +153,7 @@ int TISCEngine::EngineODS() const { return TFbClient::EngineODS(); }
 
 void TISCEngine::TextNotify(const QString& prefix, const QString& text)
 {
-    TAppForms::ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     WriteToLog(text);
     if (!text.contains(QStringLiteral("Started")) && !text.contains(QStringLiteral("Finished"))) {
         if (OnProgress)

@@ -6,15 +6,13 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
+#include "platform/base/UnhandledErrors.h"
 #include "platform/dataset/RuleRefusal.h"
 #include "platform/firebird/FbError.h"
-#include "platform/ui/AppForms.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 
 #include <cerrno>
@@ -29,6 +27,7 @@ namespace {
 TAppLogger* gLogger = nullptr;
 TAbstApplication* gApp = nullptr;
 TMessageBoxHook gHook;
+TMessageBoxHook gPresenter;
 
 struct TSeverityTable {
     TSeverityEntry entries[5] = {
@@ -60,54 +59,14 @@ const TSeverityEntry& LookupSeverity(TSeverityCode code)
     return t.entries[std::clamp(static_cast<int>(code), 0, 4)];
 }
 
-TMsgAnswer ShowQtBox(const TMessageBoxRequest& req)
+TMsgAnswer ShowBox(const TMessageBoxRequest& req)
 {
     if (gHook)
         return gHook(req);
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::cerr << req.Caption.toStdString() << ": " << req.Text.toStdString() << std::endl;
-        return TMsgAnswer::None;
-    }
-    QMessageBox box(TAppForms::ActiveForm());
-    box.setWindowTitle(req.Caption);
-    box.setText(req.Text);
-    switch (req.Icon) {
-    case TMsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case TMsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case TMsgIcon::None: break;
-    }
-    struct TButton { QMessageBox::StandardButton button; TMsgAnswer answer; };
-    std::vector<TButton> buttons;
-    switch (req.Buttons) {
-    case TMsgButtons::OkCancel: buttons = {{QMessageBox::Ok, TMsgAnswer::Ok}, {QMessageBox::Cancel, TMsgAnswer::Cancel}}; break;
-    case TMsgButtons::AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, TMsgAnswer::Abort}, {QMessageBox::Retry, TMsgAnswer::Retry}, {QMessageBox::Ignore, TMsgAnswer::Ignore}};
-        break;
-    case TMsgButtons::YesNoCancel:
-        buttons = {{QMessageBox::Yes, TMsgAnswer::Yes}, {QMessageBox::No, TMsgAnswer::No}, {QMessageBox::Cancel, TMsgAnswer::Cancel}};
-        break;
-    case TMsgButtons::YesNo: buttons = {{QMessageBox::Yes, TMsgAnswer::Yes}, {QMessageBox::No, TMsgAnswer::No}}; break;
-    case TMsgButtons::RetryCancel: buttons = {{QMessageBox::Retry, TMsgAnswer::Retry}, {QMessageBox::Cancel, TMsgAnswer::Cancel}}; break;
-    case TMsgButtons::Default:
-    case TMsgButtons::Ok: buttons = {{QMessageBox::Ok, TMsgAnswer::Ok}}; break;
-    }
-    for (const auto& b : buttons)
-        box.addButton(b.button);
-    box.setDefaultButton(buttons.front().button);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.raise();
-    box.activateWindow();
-    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const auto& b : buttons)
-        if (b.button == pressed)
-            return b.answer;
-    // Closing the box with Escape answers Cancel, or No, or OK as the original does.
-    for (const auto& b : buttons)
-        if (b.answer == TMsgAnswer::Cancel)
-            return TMsgAnswer::Cancel;
-    return buttons.size() == 1 ? TMsgAnswer::Ok : TMsgAnswer::No;
+    if (gPresenter)
+        return gPresenter(req);
+    std::cerr << req.Caption.toStdString() << ": " << req.Text.toStdString() << std::endl;
+    return TMsgAnswer::None;
 }
 
 void PlainBox(const QString& text, TMsgIcon icon)
@@ -117,7 +76,7 @@ void PlainBox(const QString& text, TMsgIcon icon)
     req.Caption = ParamStr(0);
     req.Icon = icon;
     req.Plain = true;
-    ShowQtBox(req);
+    ShowBox(req);
 }
 
 QString TimeStamp()
@@ -202,6 +161,11 @@ void SetMessageBoxHook(TMessageBoxHook hook)
     gHook = std::move(hook);
 }
 
+void SetMessageBoxPresenter(TMessageBoxHook presenter)
+{
+    gPresenter = std::move(presenter);
+}
+
 TAppLogger* AppLogger() { return gLogger; }
 void SetAppLogger(TAppLogger* logger)
 {
@@ -249,7 +213,7 @@ TMsgAnswer TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severi
         return TMsgAnswer::None;
     req.Icon = entry.Icon;
     req.Buttons = buttons == TMsgButtons::Default ? entry.Buttons : buttons;
-    return ShowQtBox(req);
+    return ShowBox(req);
 }
 
 TAppLogger::TAppLogger(TAbstApplication* app, const QString& fileNameWithoutExt)
@@ -364,7 +328,7 @@ void TAppLogger::OnExceptionHandler(const QString& className, QString message)
 
 void TAppLogger::ConnectToApplication()
 {
-    TAppForms::SetUnhandledExceptionHandler([this](const std::exception& e) {
+    SetUnhandledErrorHandler([this](const std::exception& e) {
         // An exit raised inside the event loop ends the program with its code.
         if (const auto* exit = dynamic_cast<const EProgramExit*>(&e)) {
             ShowExitMessage(*exit);
@@ -393,7 +357,7 @@ void TAppLogger::NotifyError(const QString& userMsg)
     const int code = errno;
     const QString text = Fmt(QStringLiteral("%s\r\nКод ошибки %d.\r\nСообщение для разработчика:\r\n%s"),
                              userMsg, code, FormatErrorMsg(code));
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) && !gHook) {
+    if (!gPresenter && !gHook) {
         std::cout << text.toStdString() << std::endl;
         return;
     }

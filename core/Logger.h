@@ -44,10 +44,15 @@ struct TMessageBoxRequest {
     bool Plain = false; // a plain system box (file errors), outside the silent mode
 };
 
-// Tests answer message boxes through this hook; without it a real
-// QMessageBox is shown.
+// Tests answer message boxes through this hook; without it the presenter
+// shows them.
 using TMessageBoxHook = std::function<TMsgAnswer(const TMessageBoxRequest&)>;
 void SetMessageBoxHook(TMessageBoxHook hook);
+// Shows a box on the screen: the window layers install it
+// (InstallMessageBoxes, core/forms/MessageBoxes.h) when the program has a
+// window system. Without it the text goes to the standard error output and
+// the answer is None.
+void SetMessageBoxPresenter(TMessageBoxHook presenter);
 
 // The single message-box function: cuts texts over 2,053 characters to
 // 2,048 followed by ", ..." and shows them through ShowConfirmation.

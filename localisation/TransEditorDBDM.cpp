@@ -5,7 +5,7 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "localisation/LCStrings.h"
 #include "localisation/TransEditorLists.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/base/Strings.h"
-#include "platform/ui/ScreenCursor.h"
 
 namespace {
 

@@ -1,13 +1,8 @@
 #pragma once
-// Puts forms, frames and data modules into a language when they are
-// created, and answers message texts by key, from the UI language files
-// (languages/<short name>.lng).
-//
-// A form of the program is a QObject class named as the original's
-// (TfmXxx, with Q_OBJECT so that its class chain is visible) whose
-// components carry the original's names as objectName. Entries are kept
-// per class, so a form also finds the entries of the form classes it
-// derives from.
+// The language files of the interface (languages/<short name>.lng) and of
+// the reports (FR3_<short name>.lng): it answers message texts by key and
+// gives the documents from which windows, frames and report templates are
+// put into a language (localisation/ui/FormTranslation.h).
 
 #include "localisation/XMLFR3MetaInfo.h"
 #include "localisation/XMLMetaInfo.h"
@@ -19,13 +14,7 @@
 #include <map>
 #include <memory>
 
-class QObject;
 class TLangDct;
-class TfrxReport;
-
-// The class chain of an object, own class first, ending before "TForm",
-// "TFrame", "TDataModule" or the first class of Qt itself.
-QStringList GetTransClassList(const QObject* obj);
 
 // Looks up stored values of one document (the original's TTransPropList).
 class TTransPropList {
@@ -41,39 +30,10 @@ private:
     IXMLMetaInfo FXMLTrans;
 };
 
-// The texts of a form as it was built (before any translation), as lines
-// "form class, form name, component or "" for the form itself, property,
-// text" separated by tabs, with tabs, line breaks and backslashes escaped.
-// What the base language file's Forms section is made from
-// (scripts/collect-form-texts).
-QStringList FormTextLines(QObject* form);
-
-// Walks one form and applies the stored values (the original's TTransFormMgr).
-class TTransFormMgr {
-public:
-    TTransFormMgr();
-    void Translate(const TTransPropList& propList, QObject* form);
-
-private:
-    bool FindTranslation(const QStringList& classList, const QString& compName, const QString& propPath,
-                         QString& value, bool searchAncestors) const;
-    void TranslateComponent(const QStringList& classList, QObject* component);
-    void TranslateProperties(const QStringList& classList, QObject* component, bool isRoot);
-    void TranslateGrid(const QStringList& classList, QObject* component, const QString& name);
-
-    QStringList FSimplePropName;
-    const TTransPropList* FTransPropList = nullptr;
-};
-
 class TTransUIMgr {
 public:
     TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles);
     virtual ~TTransUIMgr();
-
-    // Into the interface language / into a given language. A missing file
-    // raises; a broken file ends the program (exit code 7).
-    void Translate(QObject* form);
-    void Translate(int langID, QObject* form);
 
     // The text of a message key in the interface language / a language:
     // "" when the file has no such String or an empty Val; line breaks
@@ -94,22 +54,14 @@ public:
     const QString& PathLngFiles() const { return FPathLngFiles; }
     const QString& PathFR3LngFiles() const { return FPathFR3LngFiles; }
 
-    // The UI document of a language, loaded once per run.
+    // The UI document of a language, loaded once per run. A missing file
+    // raises; a broken file ends the program (exit code 7).
     IXMLMetaInfo GetUITrans(int langID);
-
-    // Puts the texts of a loaded template's text views into the report
-    // language / a language, from the report language file. The entries of
-    // the template are found by its file name (without folder, exact case);
-    // a template or text view without an entry keeps its texts.
-    void TranslateFR3(TfrxReport& report);
-    void TranslateFR3(int langID, TfrxReport& report);
-
-private:
-    void ApplyUITrans(const IXMLMetaInfo& doc, QObject* form);
     // The report document of a language, loaded once and kept; a missing or
     // broken file raises (and is tried again next time).
     IXMLFR3MetaInfo GetFR3Trans(int langID);
-    static void ApplyFR3Trans(const IXMLFR3MetaInfo& doc, TfrxReport& report);
+
+private:
     void BuildStringsCache(int langID, const IXMLMetaInfo& doc);
 
     std::map<int, IXMLMetaInfo> FXMLTransList;

@@ -1,7 +1,7 @@
 #include "localisation/UITranslator.h"
 
 #include "localisation/XMLTransMgr.h"
-#include "platform/report/ReportEvaluator.h"
+#include "platform/base/ReportText.h"
 
 #include <vector>
 

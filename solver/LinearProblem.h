@@ -20,6 +20,7 @@ struct TLinearColumn {
     double Cost = 0;
     double Lower = 0;
     double Upper = std::numeric_limits<double>::infinity();
+    bool operator==(const TLinearColumn&) const = default;
 };
 
 // One constraint: sum of Values[k] * column Columns[k] <sense> Rhs.
@@ -29,6 +30,7 @@ struct TLinearRow {
     double Rhs = 0;
     std::vector<int> Columns; // 0-based column numbers
     std::vector<double> Values;
+    bool operator==(const TLinearRow&) const = default;
 };
 
 struct TLinearProblem {
@@ -44,6 +46,8 @@ struct TLinearProblem {
     void SetCoefficient(int row, int column, double value);
     int ColumnCount() const { return static_cast<int>(Columns.size()); }
     int RowCount() const { return static_cast<int>(Rows.size()); }
+    // Every name and number the same (a number that is not one never is).
+    bool operator==(const TLinearProblem&) const = default;
 };
 
 // Refuses, with an ESolverProblemError naming the row or column, what the

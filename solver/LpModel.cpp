@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -88,10 +89,7 @@ const char* SolveStatusText(TSolveStatus status)
     return "failed";
 }
 
-TLpModel::TLpModel()
-{
-    Reset();
-}
+TLpModel::TLpModel() = default;
 
 TLpModel::~TLpModel()
 {
@@ -101,13 +99,11 @@ TLpModel::~TLpModel()
 
 void TLpModel::Reset()
 {
+    // The lp_solve model itself is made by the next load: a block that is
+    // never solved makes none.
     if (FLp)
         delete_lp(FLp);
-    FLp = make_lp(0, 0);
-    if (!FLp)
-        throw std::bad_alloc();
-    set_verbose(FLp, NEUTRAL);
-    set_outputfile(FLp, const_cast<char*>("")); // silent until a log stream is given
+    FLp = nullptr;
     FStatus = TSolveStatus::NotSolved;
     FLoaded = false;
     FLoadedInPlace = false;
@@ -115,6 +111,33 @@ void TLpModel::Reset()
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
 }
+
+void TLpModel::Swap(TLpModel& other) noexcept
+{
+    std::swap(FLp, other.FLp);
+    std::swap(FLoadedProblem, other.FLoadedProblem);
+    std::swap(FFreshBasis, other.FFreshBasis);
+    std::swap(FStatus, other.FStatus);
+    std::swap(FLoaded, other.FLoaded);
+    std::swap(FLoadedInPlace, other.FLoadedInPlace);
+    std::swap(FSensitivity, other.FSensitivity);
+    std::swap(FWarmStart, other.FWarmStart);
+}
+
+namespace {
+
+// A new, empty lp_solve model, silent until a log stream is given.
+_lprec* NewLp()
+{
+    _lprec* lp = make_lp(0, 0);
+    if (!lp)
+        throw std::bad_alloc();
+    set_verbose(lp, NEUTRAL);
+    set_outputfile(lp, const_cast<char*>(""));
+    return lp;
+}
+
+} // namespace
 
 bool TLpModel::SameMatrix(const TLinearProblem& problem, bool sensitivity) const
 {
@@ -178,6 +201,7 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
         }
     }
     Reset();
+    FLp = NewLp();
     const double infinity = get_infinite(FLp);
     const int columns = problem.ColumnCount();
     bool ok = resize_lp(FLp, problem.RowCount(), columns);
@@ -227,6 +251,8 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
 
 void TLpModel::SetLogStream(std::FILE* stream)
 {
+    if (!FLp)
+        return; // nothing loaded: nothing is solved to log
     if (stream)
         set_outputstream(FLp, stream);
     else
@@ -246,17 +272,17 @@ TSolveStatus TLpModel::Solve()
 
 int TLpModel::ColumnCount() const
 {
-    return get_Ncolumns(FLp);
+    return FLp ? get_Ncolumns(FLp) : 0;
 }
 
 int TLpModel::RowCount() const
 {
-    return get_Nrows(FLp);
+    return FLp ? get_Nrows(FLp) : 0;
 }
 
 double TLpModel::ObjectiveValue() const
 {
-    return get_objective(FLp);
+    return FLp ? get_objective(FLp) : 0;
 }
 
 std::vector<double> TLpModel::Values() const
@@ -326,7 +352,14 @@ int WritePiece(void* handle, char* text)
 
 bool TLpModel::WriteLp(const std::function<void(const char*)>& write) const
 {
-    return write_lpex(FLp, const_cast<std::function<void(const char*)>*>(&write), WritePiece);
+    auto* handle = const_cast<std::function<void(const char*)>*>(&write);
+    if (FLp)
+        return write_lpex(FLp, handle, WritePiece);
+    // Nothing loaded: the empty model.
+    _lprec* empty = NewLp();
+    const bool written = write_lpex(empty, handle, WritePiece);
+    delete_lp(empty);
+    return written;
 }
 
 TLinearSolution SolveLinearProblem(const TLinearProblem& problem)

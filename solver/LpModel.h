@@ -72,7 +72,11 @@ public:
     TLpModel(const TLpModel&) = delete;
     TLpModel& operator=(const TLpModel&) = delete;
 
-    // Empties the model (a new, empty lp_solve model).
+    // Exchanges everything with `other` (each keeps its address, so that
+    // whoever holds one sees what it holds now).
+    void Swap(TLpModel& other) noexcept;
+    // Empties the model; the lp_solve model is made by the next load (one
+    // that is never loaded costs nothing).
     void Reset();
     // Loads the problem: columns with bounds, the rows in row-entry mode,
     // the costs. A problem that differs from the one loaded only in its
@@ -93,6 +97,11 @@ public:
     // The last Load wrote into the model it held (same rows and columns),
     // so that the next solve starts from the last basis.
     bool LoadedInPlace() const { return FLoadedInPlace; }
+    // A Load of `problem` would write it into the model in place.
+    bool LoadsInPlace(const TLinearProblem& problem, bool sensitivity) const
+    {
+        return FWarmStart && SameMatrix(problem, sensitivity);
+    }
     // Off: every Load loads afresh and every solve starts cold (what the
     // warm starts are compared with). On by default.
     void SetWarmStart(bool on) { FWarmStart = on; }

@@ -17,12 +17,42 @@ TSimplexConstraintRow::TSimplexConstraintRow(int ARcpID, int AColumns)
     : FColumns(AColumns < 0 ? 0 : AColumns), FMin(FColumns, 0.0), FMax(FColumns, 0.0), FRcpID(ARcpID)
 {}
 
-TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow)
-    : FActive(ARow.FActive), FColumns(ARow.FColumns), FConstrName(ARow.FConstrName),
-      FRelatedObject(ARow.FRelatedObject), FIsQlt(ARow.FIsQlt), FMin(ARow.FMin), FMax(ARow.FMax),
-      FMinLimit(ARow.FMinLimit), FMaxLimit(ARow.FMaxLimit), FIsMinLimitMandatory(ARow.FIsMinLimitMandatory),
-      FIsMaxLimitMandatory(ARow.FIsMaxLimitMandatory)
-{}
+TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow) : FColumns(0)
+{
+    CopyFrom(ARow);
+}
+
+void TSimplexConstraintRow::Reset(int ARcpID, int AColumns)
+{
+    FActive = true;
+    FColumns = AColumns < 0 ? 0 : AColumns;
+    FConstrName.clear();
+    FRelatedObject = nullptr;
+    FIsQlt = false;
+    FMin.assign(FColumns, 0.0);
+    FMax.assign(FColumns, 0.0);
+    FRcpID = ARcpID;
+    FMinLimit = 0;
+    FMaxLimit = 0;
+    FIsMinLimitMandatory = false;
+    FIsMaxLimitMandatory = false;
+}
+
+void TSimplexConstraintRow::CopyFrom(const TSimplexConstraintRow& ARow)
+{
+    FActive = ARow.FActive;
+    FColumns = ARow.FColumns;
+    FConstrName = ARow.FConstrName;
+    FRelatedObject = ARow.FRelatedObject;
+    FIsQlt = ARow.FIsQlt;
+    FMin = ARow.FMin;
+    FMax = ARow.FMax;
+    FRcpID = 0;
+    FMinLimit = ARow.FMinLimit;
+    FMaxLimit = ARow.FMaxLimit;
+    FIsMinLimitMandatory = ARow.FIsMinLimitMandatory;
+    FIsMaxLimitMandatory = ARow.FIsMaxLimitMandatory;
+}
 
 void TSimplexConstraintRow::SetRelatedObject(void* AObject, bool AIsQlt)
 {
@@ -105,6 +135,23 @@ TSimplexConstraintRow& TSimplexPBlock::AddConstraintRow(std::unique_ptr<TSimplex
     return *B.back();
 }
 
+void TSimplexPBlock::ClearRows()
+{
+    for (auto& row : B)
+        FSpareRows.push_back(std::move(row));
+    B.clear();
+}
+
+std::unique_ptr<TSimplexConstraintRow> TSimplexPBlock::NewRow(int ARcpID)
+{
+    if (FSpareRows.empty())
+        return std::make_unique<TSimplexConstraintRow>(ARcpID, FColumns);
+    std::unique_ptr<TSimplexConstraintRow> row = std::move(FSpareRows.back());
+    FSpareRows.pop_back();
+    row->Reset(ARcpID, FColumns);
+    return row;
+}
+
 TSimplexConstraintRow* TSimplexPBlock::GetRowByRelObject(const void* AObject) const
 {
     for (const auto& row : B)
@@ -118,10 +165,17 @@ void TSimplexPBlock::Assign(const TSimplexPBlock& Src)
     if (&Src == this)
         return;
     FColumns = Src.FColumns;
-    B.clear();
+    ClearRows();
     B.reserve(Src.B.size());
-    for (const auto& row : Src.B)
-        B.push_back(std::make_unique<TSimplexConstraintRow>(*row));
+    for (const auto& row : Src.B) {
+        if (FSpareRows.empty()) {
+            B.push_back(std::make_unique<TSimplexConstraintRow>(*row));
+        } else {
+            B.push_back(std::move(FSpareRows.back()));
+            FSpareRows.pop_back();
+            B.back()->CopyFrom(*row);
+        }
+    }
     FObjective = Src.FObjective;
     FObjectiveNames = Src.FObjectiveNames;
     FResultValues = Src.FResultValues;
@@ -256,6 +310,14 @@ TSimplexStatus TSimplexPBlock::Simplex()
         });
 
     FLPS->SetWarmStart(FOptions.WarmStart);
+    if (FOptions.WarmStart && !FLPS->LoadsInPlace(FProblem, FOptions.Sensitivity)) {
+        // The rows differ from the last problem's: the model of the one
+        // before takes this problem, the last one's is kept for a return.
+        if (!FOtherLPS)
+            FOtherLPS = std::make_unique<TLpModel>();
+        FLPS->Swap(*FOtherLPS);
+        FLPS->SetWarmStart(true);
+    }
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
     FModelRows.swap(FNextModelRows);
     std::unique_ptr<std::FILE, FileCloser> log;

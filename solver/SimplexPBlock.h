@@ -65,11 +65,18 @@ public:
     // A copy of another row, all but the recipe id (which stays 0).
     TSimplexConstraintRow(const TSimplexConstraintRow& ARow);
     TSimplexConstraintRow& operator=(const TSimplexConstraintRow&) = delete;
+    // Back to a new row of ARcpID with AColumns zero coefficients, keeping
+    // the room of its coefficients and name.
+    void Reset(int ARcpID, int AColumns);
+    // Becomes a copy of ARow as the copy constructor makes it, in its own room.
+    void CopyFrom(const TSimplexConstraintRow& ARow);
 
     int Columns() const { return FColumns; }
     int RcpID() const { return FRcpID; }
     const std::string& ConstrName() const { return FConstrName; }
-    void SetConstrName(std::string AName) { FConstrName = std::move(AName); }
+    // A name given by reference is copied into the room the row's name has.
+    void SetConstrName(const std::string& AName) { FConstrName = AName; }
+    void SetConstrName(std::string&& AName) { FConstrName = std::move(AName); }
     // The recipe object the row stands for (not owned; the block never
     // looks inside), and whether it is a nutrient constraint or a ratio.
     void* RelatedObject() const { return FRelatedObject; }
@@ -143,7 +150,12 @@ public:
     const TSimplexConstraintRow& Row(int Index) const;
     // Appends; the block owns the row.
     TSimplexConstraintRow& AddConstraintRow(std::unique_ptr<TSimplexConstraintRow> ARow);
-    void ClearRows() { B.clear(); }
+    // Removes every row; their room serves the next rows NewRow gives.
+    void ClearRows();
+    // A new row of the block's width for the recipe ARcpID (as the row's
+    // constructor makes it), made of the room of a removed row when there
+    // is one: a block built again and again allocates nothing for its rows.
+    std::unique_ptr<TSimplexConstraintRow> NewRow(int ARcpID);
     // The first row that stands for AObject, else null.
     TSimplexConstraintRow* GetRowByRelObject(const void* AObject) const;
     // A deep copy of Src's columns, rows, objective, names and results; the
@@ -200,9 +212,16 @@ private:
     int FColumns = 0;
     std::string FTmpDir;
     std::vector<std::unique_ptr<TSimplexConstraintRow>> B;
+    std::vector<std::unique_ptr<TSimplexConstraintRow>> FSpareRows;
     std::vector<double> FObjective;
     std::vector<std::string> FObjectiveNames;
     std::unique_ptr<TLpModel> FLPS;
+    // The model of the problem solved before the last one when its rows
+    // were others: a block that goes back and forth between two sets of
+    // rows (the relaxation's fully relaxed problem and its steps) solves
+    // each in place, from its own last basis. The two exchange what they
+    // hold: FLPS stays the model of the last solve.
+    std::unique_ptr<TLpModel> FOtherLPS;
     std::vector<double> FResultValues;
     std::vector<TModelRow> FModelRows;
     // The problem of the last solve and the rows of the next, kept so that

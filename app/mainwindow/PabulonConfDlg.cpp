@@ -10,7 +10,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/ControlDescriptors.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
@@ -23,7 +23,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/NumberInput.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,5 +1,7 @@
 #include "app/notify/RefreshPoller.h"
 
+#include "dictionaries/reference/RawContext.h"
+
 #include <QElapsedTimer>
 
 quint32 SystemTickCount()
@@ -31,10 +33,8 @@ void TRefreshPoller::RefreshTimerTimer()
     // Noted before the checks: a failing check or a broadcast that lets the
     // timer fire again makes the next attempt wait the full pause.
     FLastRefreshTickCount = t;
-    static constexpr TDocumentListType order[] = {dltRcpList,     dltConcentrateList, dltRacionList,
-                                                  dltPremixList,  dltFeedPrgList,     dltRacionPrgList,
-                                                  dltPremixPrgList, dltPriceListDict};
-    for (TDocumentListType list : order) {
+    // The lists in the polling order their subsystems registered.
+    for (TDocumentListType list : PolledDocumentLists()) {
         if (!FVersions.CheckDocumentListIsInvalid(list))
             continue;
         if (list == dltPriceListDict && ReloadPriceLists)

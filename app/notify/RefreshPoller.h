@@ -1,9 +1,10 @@
 #pragma once
 // The refresh timer of the application object: every second it may look at
 // the version generators, but it acts at most every six seconds. Each time
-// it acts it reports at most one changed list, in the fixed order recipes,
-// concentrates, rations, premixes, feed programmes, ration programmes,
-// premix programmes, price lists, as a window message to every window.
+// it acts it reports at most one changed list, in the polling order the
+// subsystems registered (recipes, concentrates, rations, premixes, feed
+// programmes, ration programmes, premix programmes, price lists), as a
+// window message to every window.
 
 #include "core/DocListVersions.h"
 

@@ -1,41 +1,41 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
-#include "app/ThisApp.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
+#include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
-#include "dictionaries/raw/PriceListDct.h"
-#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
-#include "dictionaries/reference/forms/ClientsDct.h"
-#include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
-#include "recipes/editing/RcpToPriceList.h"
+#include "recipes/data/AppRcpContext.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
+#include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
-#include "recipes/model/AppRcpContext.h"
 #include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "solver/SimplexDump.h"
 
 #include <QCoreApplication>
@@ -51,7 +51,7 @@ TRcpViews& AppRcpViews()
     static TRcpViews views([] {
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(); };
-        openers.Names = [] { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); };
+        openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
         openers.NamesClosed = [] {
             if (TOVPNamingList* names = AppOVPNamingList())
                 names->Load();
@@ -79,17 +79,6 @@ TAppRcpContext& AppRcpContext()
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
-}
-
-// The optimiser of each recipe kind (rations and premixes have their own).
-const TOptimizerKinds& OptimizerKinds()
-{
-    static const TOptimizerKinds kinds = [] {
-        TOptimizerKinds made;
-        RegisterOptimizerKinds(made);
-        return made;
-    }();
-    return kinds;
 }
 
 // How the program's optimiser solves: with the dumps of every solve while
@@ -162,12 +151,8 @@ TMultiBlendHost EditingHost()
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;
     };
-    host.Optimise = [](TMixedFeedRcpData& rcp) {
-        const std::unique_ptr<TSOptimizer> opt = OptimizerKinds().Make(rcp, AppOptimizerOptions());
-        TOptimizeOptions options;
-        options.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
-        PerformOptimize(*opt, options);
-    };
+    host.SolverOptions = &AppOptimizerOptions;
+    host.RunInDebugMode = ThisApp && ThisApp->RunInDebugMode;
     if (ThisApp) {
         host.CurrencyShortName = ThisApp->CurrencyShortName();
         host.AutoNumberingPeriod = ThisApp->AutoNumberingPeriod();
@@ -233,7 +218,7 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
     // The raw lists beside the editor are read again when a dictionary changed.
-    env.Commands.Sources.DocumentListVersion = [](TDocumentListType list) {
+    env.Host.Sources.DocumentListVersion = [](TDocumentListType list) {
         return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
     };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);

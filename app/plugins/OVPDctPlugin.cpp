@@ -4,11 +4,11 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
-#include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int CompoundFeedDocType = 21;
 constexpr double SampleRawCost = 1000;
 
 // The value names as stored now, for a window to edit.
-std::unique_ptr<TOVPNamingDict> LoadedNames() { return TOVPNamingDict::Loaded(AppContext().MainDatabase()); }
+std::unique_ptr<TOVPNamingDict> LoadedNames() { return LoadedOVPNamingDict(AppContext().MainDatabase()); }
 
 // The program's own names follow what a window stored.
 void ReadStoredNames()

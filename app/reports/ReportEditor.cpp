@@ -2,7 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"

@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
+#include "localisation/ui/FormTranslation.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -93,7 +94,7 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
     });
 
     if (ThisApp && ThisApp->TransUIMgr)
-        ThisApp->TransUIMgr->Translate(this);
+        TranslateForm(*ThisApp->TransUIMgr, this);
     FDataModule->BuildData();
     lblObjectName->setText(FDataModule->ObjectName());
     // The grid gets its popup menu only when there are rows.

@@ -6,6 +6,7 @@
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
+#include "localisation/ui/FormTranslation.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,7 +85,7 @@ bool TfmAuthorizationDlg::Ask(TSecDM* secDM, QString& userName, QString& passwor
 void TfmAuthorizationDlg::PrepareToShow()
 {
     if (ThisApp && ThisApp->TransUIMgr)
-        ThisApp->TransUIMgr->Translate(this);
+        TranslateForm(*ThisApp->TransUIMgr, this);
     FillUsers();
     const QString dbName = FSecDM ? FSecDM->DBDisplayName : QString();
     edtDBName->setText(dbName.isEmpty() ? QStringLiteral("???") : dbName);

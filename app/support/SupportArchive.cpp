@@ -1,7 +1,7 @@
 #include "app/support/SupportArchive.h"
 
 #include "core/Logger.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/FileAccess.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "core/AbstApplication.h"
 #include "localisation/TransUIMgr.h"
+#include "localisation/ui/FormTranslation.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -18,7 +19,7 @@ const char* const kTagProperty = "Tag";
 void TranslateForm(QObject* form)
 {
     if (form && AbstApp() && AbstApp()->TransUIMgr)
-        AbstApp()->TransUIMgr->Translate(form);
+        TranslateForm(*AbstApp()->TransUIMgr, form);
 }
 
 int ExecModal(QDialog& dialog)

@@ -1,9 +1,11 @@
 #include "core/forms/GridUtils.h"
 
+#include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
 
 #include <memory>
@@ -85,6 +87,12 @@ void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColu
     if (colors.Font.isValid())
         canvas->FontColor = colors.Font;
     grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+}
+
+void CancelGridDataSetAndAbort(QAbstractItemView* grid)
+{
+    if (TDataSet* ds = GetGridDataSet(grid))
+        CancelAndAbort(ds);
 }
 
 void InstallGridServices(const QString& propStorageKey)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractItemView;
 class TColumnEh;
 class TDBGridEh;
 
@@ -29,6 +30,10 @@ void UpdateGridEditingForColumn(TDBGridEh* grid);
 // drawing callbacks. fontColor invalid means no colour of its own.
 void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColumnEh* column, TGridDrawState state,
                           const QColor& fontColor);
+
+// Cancels the grid's dataset with CancelAndAbort (core/DataSetHelpers.h):
+// ends the current operation silently. Nothing without a dataset.
+void CancelGridDataSetAndAbort(QAbstractItemView* grid);
 
 // The grids' texts come from the message table, their questions from the
 // program's message box, their column layouts from the current user's

@@ -6,6 +6,7 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbDatabase.h"
+#include "platform/grid/ModelViews.h"
 #include "platform/ui/AppForms.h"
 
 #include <QComboBox>
@@ -231,7 +232,7 @@ void TLogMessagesViewerForm::FormCreate()
     FModel = new TDataSetTableModel(dsMessages.get(), this);
     FModel->SetReadOnly(true);
     grdMessages->setModel(FModel);
-    FModel->AttachView(grdMessages);
+    AttachView(*FModel, grdMessages);
 
     InitFilters();
     BuildMessagesQuery();

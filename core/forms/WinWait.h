@@ -12,7 +12,7 @@
 //   TWaitScope finish(wait); // Finish on every way out
 //   wait->InitProgress(n, 0, 0); ... wait->Bump(1); ...
 
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDialog>

@@ -25,6 +25,7 @@ class TCustomerSwitches;
 struct TBrowserHost;
 class TDocListVersions;
 class TFbDatabase;
+class TFbTransaction;
 class TProgramSettings;
 
 class TAppContext {
@@ -51,6 +52,10 @@ public:
     TDocListVersions* DocLists = nullptr;
     // Questions to the user (empty: the message box).
     TUserPrompt Prompt;
+    // Writes an entry of the program's event log on the transaction (what
+    // dictionaries and documents changed); empty: nothing is written.
+    std::function<void(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction)>
+        WriteEventLog;
     // What the list windows ask of the program (null: the defaults of
     // BrowserHost()).
     const TBrowserHost* Browsers = nullptr;
@@ -61,6 +66,11 @@ public:
     int UserID() const { return CurrentUserID ? CurrentUserID() : -1; }
     bool UserIsAdmin() const { return CurrentUserIsAdmin && CurrentUserIsAdmin(); }
     bool InDebugMode() const { return DebugMode && DebugMode(); }
+    void LogEvent(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction) const
+    {
+        if (WriteEventLog)
+            WriteEventLog(message, context, logMessageType, transaction);
+    }
     // The owned dictionary of a slot, typed; null when it is absent.
     template <class T>
     T* Dct(TOwnedDctKey slot) const

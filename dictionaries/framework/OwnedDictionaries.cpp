@@ -3,7 +3,7 @@
 #include "dictionaries/framework/model/Dct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <algorithm>
 #include <cstring>

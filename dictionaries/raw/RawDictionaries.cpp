@@ -8,11 +8,19 @@
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/base/LogSink.h"
 
 void RegisterRawDictionaries()
 {
+    RegisterDocumentList({.List = dltRawDict, .Generator = QStringLiteral("VER_RAW_DICT_GEN")});
+    RegisterDocumentList({.List = dltProdDict, .Generator = QStringLiteral("VER_PROD_DICT_GEN")});
+    // Polled last, after the document lists.
+    RegisterDocumentList({.List = dltPriceListDict,
+                          .Generator = QStringLiteral("VER_PRICE_LIST_GEN"),
+                          .ChangedMessage = WM_PRICELISTS_CHANGED,
+                          .PollOrder = 80});
     RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(&ctx); },
                              .FreeOrder = 140});

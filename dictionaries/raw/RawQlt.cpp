@@ -343,19 +343,30 @@ bool TRawQlt::IsValidValue(double value) const
     return FRaw && FRaw->ExcludeFromValidation();
 }
 
+TRawQltRow TRawQltRow::Of(TFbQuery& row, const TRawQltColumns& columns)
+{
+    TRawQltRow r;
+    const bool hasMeasure = columns.MeasureID >= 0 && !row.Fields(columns.MeasureID).IsNull();
+    r.MeasureID = hasMeasure ? row.Fields(columns.MeasureID).AsInteger() : 0;
+    if (columns.QltVal >= 0) {
+        r.QltVal = RoundToDigits(ColumnDouble(row, columns.QltVal), 9);
+        r.ValueInDM = columns.ValueInDM >= 0 ? RoundToDigits(ColumnDouble(row, columns.ValueInDM), 9) : 0;
+        r.IsCalcByFormula = columns.IsCalcByFormula >= 0 && ColumnDouble(row, columns.IsCalcByFormula) != 0;
+    }
+    return r;
+}
+
 void TRawQlt::LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns)
 {
-    const bool hasMeasure = columns.MeasureID >= 0 && !row.Fields(columns.MeasureID).IsNull();
-    FCurrentMeasureID = hasMeasure ? row.Fields(columns.MeasureID).AsInteger() : 0;
-    if (columns.QltVal >= 0) {
-        FValue = RoundToDigits(ColumnDouble(row, columns.QltVal), 9);
-        FValueInDM = columns.ValueInDM >= 0 ? RoundToDigits(ColumnDouble(row, columns.ValueInDM), 9) : 0;
-        FIsCalcByFormula = columns.IsCalcByFormula >= 0 && ColumnDouble(row, columns.IsCalcByFormula) != 0;
-    } else {
-        FValue = 0;
-        FValueInDM = 0;
-        FIsCalcByFormula = false;
-    }
+    LoadFromRow(TRawQltRow::Of(row, columns));
+}
+
+void TRawQlt::LoadFromRow(const TRawQltRow& row)
+{
+    FCurrentMeasureID = row.MeasureID;
+    FValue = row.QltVal;
+    FValueInDM = row.ValueInDM;
+    FIsCalcByFormula = row.IsCalcByFormula;
     FOldValue = FValue;
 }
 

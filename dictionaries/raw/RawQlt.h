@@ -101,6 +101,18 @@ struct TRawQltColumns {
     static TRawQltColumns Of(TFbQuery& query);
 };
 
+// A value row as read: the unit (0: none stored), the values rounded to 9
+// places and the formula flag; a row without a value column reads as
+// zeros. What a store that is no query hands a value (a recipe line's).
+struct TRawQltRow {
+    int MeasureID = 0;
+    double QltVal = 0;
+    double ValueInDM = 0;
+    bool IsCalcByFormula = false;
+    // The query's current row, its columns at `columns`.
+    static TRawQltRow Of(TFbQuery& row, const TRawQltColumns& columns);
+};
+
 class TRawQlt {
 public:
     // The value of nutrient `qltID` of `raw`, in `list`: zero, not modified,
@@ -169,6 +181,8 @@ public:
     virtual bool IsValidValue(double value) const;
     // The row's unit, values (rounded to 9 places) and formula flag; not modified.
     virtual void LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns);
+    // The same from a row already read.
+    void LoadFromRow(const TRawQltRow& row);
     virtual void LoadFromRec(const TRawQltDataRec& rec);
     // Takes the other value's value, value on dry matter, formula flag and
     // unit, unless both values are equal.

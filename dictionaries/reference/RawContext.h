@@ -12,6 +12,15 @@
 
 #include <memory>
 
+// The versioned dictionaries of the raw materials (registered by
+// RegisterRawDictionaries, dictionaries/raw): raw materials, products and
+// price lists; a move of the price lists' version is announced to every
+// window (1040) once they are reloaded.
+inline constexpr TDocumentListType dltRawDict = DocumentListKind(8);
+inline constexpr TDocumentListType dltProdDict = DocumentListKind(9);
+inline constexpr TDocumentListType dltPriceListDict = DocumentListKind(11);
+inline constexpr int WM_PRICELISTS_CHANGED = 1040;
+
 class TAppContext;
 class TFbDatabase;
 class TQltDct;

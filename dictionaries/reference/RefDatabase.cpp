@@ -10,11 +10,12 @@
 
 TFbDatabase* MainDatabaseOf(const TAppContext* context)
 {
-    return (context ? *context : NoAppContext()).MainDatabase();
+    return (context ? *context : AppContext()).MainDatabase();
 }
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
 {
+    // An object made outside any dictionary works as a dictionary made without a context.
     return MainDatabaseOf(dct ? &dct->Context() : nullptr);
 }
 

@@ -16,6 +16,7 @@
 // (docs/architecture.md lists them).
 void RegisterReferenceDictionaries()
 {
+    RegisterDocumentList({.List = dltQltDict, .Generator = QStringLiteral("VER_QLT_DICT_GEN")});
     RegisterOwnedDictionary({.Key = OwnedDct::MeasureDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(&ctx); },
                              .LoadOrder = 50,

@@ -11,7 +11,7 @@
 #include "formulas/scripts/RawScript.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -53,7 +53,7 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
     // A move to another row posts the edited one first.
     dgrDDB->Model()->OnEditError = [this](const std::exception& e) {
         if (!IsEmptyNameRefusal(e))
-            TAppForms::HandleException(e);
+            HandleUnhandledError(e);
         else if (MResult != 1)
             TellEmptyName();
     };

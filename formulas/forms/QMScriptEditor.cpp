@@ -13,8 +13,8 @@
 #include "formulas/scripts/RawScriptParser.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/script/ScriptEngine.h"
-#include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -525,8 +525,8 @@ int TfmQMScriptEditor::GetActiveBookID()
 
 void TfmQMScriptEditor::SetTestRunScript(TScriptEngine* engine)
 {
-    if (TRawScriptList* list = AppRawScriptList())
-        list->SetEditorRun(engine != nullptr);
+    if (TAbstScriptListBase* list = ScriptList())
+        list->SetScriptUnderCheck(engine);
 }
 
 QVariant TfmQMScriptEditor::EditorGet(const QString& name)
@@ -558,11 +558,12 @@ void TfmQMScriptEditor::CompileScript()
     if (text.isEmpty())
         return;
     FEngine->Clear();
-    if (auto* raw = dynamic_cast<TRawScriptList*>(ScriptList()))
-        raw->ClearGlobalScript();
     FEngine->AddMethod(QStringLiteral("function Get(Name: String): Variant"),
                        [this](const QString&, QVariantList& args) { return EditorGet(args.value(0).toString()); });
     if (TAbstScriptListBase* list = ScriptList()) {
+        // A script the list compiled last (showing the item compiles it) is
+        // current until now; the functions must see the test program instead.
+        list->ClearGlobalScript();
         list->PerformScriptMethods(ModifyItemID, FItemID, FBookID, *FEngine);
         VarList = list->GetVarList(text);
     }
@@ -687,12 +688,8 @@ void TfmQMScriptEditor::StatusRun(bool error, const QString& msg, QPoint pos)
     QPalette p = edtScriptError->palette();
     p.setColor(QPalette::Text, error ? Maroon() : QColor(Qt::black));
     edtScriptError->setPalette(p);
-    if (!error) {
-        edtScriptError->setText(LC("Скрипт выполнен успешно"));
-        return;
-    }
-    QString text = msg;
-    if (pos != QPoint(-1, -1))
+    QString text = error ? msg : LC("Скрипт выполнен успешно");
+    if (error && pos != QPoint(-1, -1))
         text += QStringLiteral("   %1 : %2").arg(pos.y()).arg(pos.x());
     edtScriptError->setText(text);
     edtScriptError->setCursorPosition(0); // the message, not its end, in sight

@@ -138,12 +138,6 @@ void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)
     });
 }
 
-void TfmRacionScriptQltEditor::SetTestRunScript(TScriptEngine* engine)
-{
-    if (TRacionScriptList* list = AppRacionScriptList())
-        list->SetScriptUnderCheck(engine);
-}
-
 QStringList TfmRacionScriptQltEditor::FillScriptFuncList()
 {
     return {QStringLiteral("GetMin"),      QStringLiteral("GetMax"),        QStringLiteral("GetBalanced"),

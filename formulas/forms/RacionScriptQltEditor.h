@@ -31,7 +31,6 @@ protected:
     QString WriteScriptSQL(bool emptyText) override;
     QString BookColumn() const override { return QStringLiteral("RSES_ID"); }
     QString ItemColumn() const override { return QStringLiteral("BST_ID"); }
-    void SetTestRunScript(TScriptEngine* engine) override;
     QString ShowWordHint(const QString& word) override;
     int TestRunRawID() override { return 0; }
     std::optional<TScriptOwner> InheritedCodeOwner(int id, int level) override;

@@ -3,17 +3,17 @@
 #include "core/QueryHelpers.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "formulas/scripts/ScriptMath.h"
-#include "formulas/scripts/ScriptNames.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/script/VarArray.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-const char* const kFunctionDeclarations[] = {
+constexpr const char* kFunctionDeclarations[] = {
     "procedure Inherit",
     "procedure Inherited",
     "procedure CallGS(ABookName, AGSName: string)",
@@ -67,33 +67,32 @@ double ToDoubleOrZero(const QVariant& v)
     return ok ? d : 0;
 }
 
-ERacionScriptError ScriptError(const TAbstScript& script, const QString& message)
-{
-    const auto [line, column] = script.UserErrorPosition();
-    return ERacionScriptError(message, line, column);
-}
+// The underscores of each kind's prefix, by TRacionScriptTagID.
+constexpr std::array kPrefixLengths{0, 1, 3, 4};
+
+// A global script's name converts only as an argument of a global-script call.
+constexpr TScriptFamily::TArgumentRule kArgumentRules[] = {{int(TRacionScriptTagID::idGSID), GlobalScriptCalls}};
+// The 19 function names the display conversion never touches.
+constexpr const char* kUnconvertedFunctions[] = {
+    "GetMin", "GetMax", "GetBalanced", "SetMin", "SetMax", "SetMinMax", "SetMinMaxAndBalanced", "SetBalanced", "GetRelMin", "GetRelMax",
+    "GetRelBalanced", "SetRelMin", "SetRelMax", "SetRelMinMax", "SetRelMinMaxAndBalanced", "SetRelBalanced", "CallLS", "GetValue",
+    "SetRawInputNorm"};
 
 } // namespace
+
+const TScriptFamily RacionScriptFamily{.PrefixLengths = kPrefixLengths,
+                                       .GlobalScriptKind = int(TRacionScriptTagID::idGSID),
+                                       .Functions = kFunctionDeclarations,
+                                       .EmptyTextSetsNothing = true,
+                                       .ArgumentRules = kArgumentRules,
+                                       .UnconvertedWords = kUnconvertedFunctions};
 
 // ---------------------------------------------------------------------------
 
 ERacionScriptError::ERacionScriptError(const QString& engineMessage, int line, int column)
-    : EScriptError(line > 0 ? QStringLiteral("Ошибка в скрипте рациона (строка %1, столбец %2): %3").arg(line).arg(column).arg(engineMessage)
-                            : QStringLiteral("Ошибка в скрипте рациона: %1").arg(engineMessage)),
-      FEngineMessage(engineMessage), FLine(line), FColumn(column)
+    : EUserScriptError(QStringLiteral("Ошибка в скрипте рациона (строка %1, столбец %2): %3"), QStringLiteral("Ошибка в скрипте рациона: %1"),
+                       engineMessage, line, column)
 {}
-
-TRacionScript::TRacionScript(TAbstScriptListBase* owner) : TAbstScript(owner) {}
-
-TRacionScriptList* TRacionScript::List() const
-{
-    return static_cast<TRacionScriptList*>(Owner());
-}
-
-void TRacionScript::MakeCurrent()
-{
-    List()->SetCurrentScript(this);
-}
 
 TRacionScript* TRacionScript::GetInheritedScript()
 {
@@ -105,72 +104,12 @@ TRacionScript* TRacionScript::GetInheritedScript()
     return List()->GetScript(true, BookID, *parent);
 }
 
-void TRacionScript::Execute()
-{
-    TScriptEngine& fs = Engine();
-    if (!fs.IsCompiled()) {
-        if (ScriptText().trimmed().isEmpty())
-            return; // an empty script sets nothing
-        throw ScriptError(*this, fs.ErrorMsg());
-    }
-    try {
-        fs.Execute();
-    } catch (const ERacionScriptError&) {
-        throw;
-    } catch (const EScriptError& e) {
-        // A fault a check reported keeps the position it put into the engine.
-        if (List()->CurrentScript() == nullptr && fs.ErrorMsg() == e.Message())
-            throw;
-        throw ScriptError(*this, fs.ErrorMsg().isEmpty() ? e.Message() : fs.ErrorMsg());
-    } catch (const Exception& e) {
-        throw ScriptError(*this, fs.ErrorMsg().isEmpty() ? e.Message() : fs.ErrorMsg());
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Names and declarations
 
 TRacionScriptList::TRacionScriptList(IRacionScriptContext& context) : FContext(context) {}
 
 TRacionScriptList::~TRacionScriptList() = default;
-
-QString TRacionScriptList::GetPrefixID(TRacionScriptTagID kind)
-{
-    switch (kind) {
-    case TRacionScriptTagID::idQlt:
-        return QString();
-    case TRacionScriptTagID::idRacionParam:
-        return QStringLiteral("_");
-    case TRacionScriptTagID::idBookID:
-        return QStringLiteral("___");
-    case TRacionScriptTagID::idGSID:
-        return QStringLiteral("____");
-    }
-    return QString();
-}
-
-QString TRacionScriptList::ScriptParamToStr(int id, TRacionScriptTagID kind)
-{
-    return ScriptNames::Encode(GetPrefixID(kind), id);
-}
-
-int TRacionScriptList::ScriptParamToID(const QString& name, TRacionScriptTagID kind, bool safely)
-{
-    return ScriptNames::Decode(name, GetPrefixID(kind), safely);
-}
-
-const QStringList& TRacionScriptList::RacionScriptFuncNames()
-{
-    static const QStringList names{
-        QStringLiteral("GetMin"),          QStringLiteral("GetMax"),    QStringLiteral("GetBalanced"),
-        QStringLiteral("SetMin"),          QStringLiteral("SetMax"),    QStringLiteral("SetMinMax"),
-        QStringLiteral("SetMinMaxAndBalanced"), QStringLiteral("SetBalanced"), QStringLiteral("GetRelMin"),
-        QStringLiteral("GetRelMax"),       QStringLiteral("GetRelBalanced"), QStringLiteral("SetRelMin"),
-        QStringLiteral("SetRelMax"),       QStringLiteral("SetRelMinMax"), QStringLiteral("SetRelMinMaxAndBalanced"),
-        QStringLiteral("SetRelBalanced"),  QStringLiteral("CallLS"),    QStringLiteral("GetValue"),
-        QStringLiteral("SetRawInputNorm")};
-    return names;
-}
 
 void TRacionScriptList::BuildVarList(QStringList& varList, QStringList& varNames)
 {
@@ -192,40 +131,24 @@ void TRacionScriptList::BuildVarList(QStringList& varList, QStringList& varNames
     }
 }
 
-const QStringList& TRacionScriptList::GetVarInitList()
+void TRacionScriptList::BuildVarInitList(QStringList& lines)
 {
-    if (FVarInitList.isEmpty()) {
-        GetVarNames();
-        FVarInitList << QString() << QStringLiteral("InitFinish := 0;");
-        for (const QString& name : GetVarNames()) {
-            const bool isQlt = ScriptParamToID(name, TRacionScriptTagID::idQlt, true) != 0;
-            FVarInitList << name + (isQlt ? QStringLiteral(":= InitQltVar('") : QStringLiteral(":= InitRacionParamVar('")) + name
-                                + QStringLiteral("');");
-        }
-        for (const QString& name : UserVarNames())
-            FVarInitList << name + QStringLiteral(":= InitUserVar('") + name + QStringLiteral("');");
-        for (const QString& name : FMilkVarNames)
-            FVarInitList << name + QStringLiteral(":= InitMilkVar('") + name + QStringLiteral("');");
-        FVarInitList << QStringLiteral("InitFinish := 1;");
+    for (const QString& name : GetVarNames()) {
+        const bool isQlt = ScriptParamToID(name, TRacionScriptTagID::idQlt, true) != 0;
+        lines << InitLine(name, isQlt ? QStringLiteral("InitQltVar") : QStringLiteral("InitRacionParamVar"));
     }
-    return FVarInitList;
+    for (const QString& name : UserVarNames())
+        lines << InitLine(name, QStringLiteral("InitUserVar"));
+    for (const QString& name : FMilkVarNames)
+        lines << InitLine(name, QStringLiteral("InitMilkVar"));
 }
 
 void TRacionScriptList::Clear()
 {
-    TAbstScriptList<TRacionScript>::Clear();
+    TScriptFamilyList::Clear();
     FMilkVarNames.clear();
     FNutrients.clear();
-    FCurrentScript = nullptr;
-    FCallerEngine = nullptr;
-    FData = nullptr;
     FChangedQltIDs.clear();
-}
-
-void TRacionScriptList::ClearGlobalScript()
-{
-    FCurrentScript = nullptr;
-    FCallerEngine = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -240,50 +163,14 @@ TRacionScript* TRacionScriptList::LoadScript(bool isGroup, int bookID, int itemI
     return NewScript(isGroup, bookID, itemID, rcqID, text);
 }
 
-TRacionScript* TRacionScriptList::GetScript(bool isGroup, int bookID, int itemID)
+int TRacionScriptList::GroupOf(int bstID)
 {
-    if (TRacionScript* cached = FindScript(bookID, itemID, isGroup))
-        return cached;
-    if (!isGroup) {
-        if (TRacionScript* own = LoadScript(false, bookID, itemID))
-            return own;
-        if (!FContext.ParentBeastOf(itemID))
-            return nullptr;
-    }
-    for (int kind = itemID; kind != 0;) {
-        const std::optional<int> parent = FContext.ParentBeastOf(kind);
-        if (!parent)
-            return nullptr;
-        if (TRacionScript* cached = FindScript(bookID, kind, true))
-            return cached;
-        if (TRacionScript* loaded = LoadScript(true, bookID, kind))
-            return loaded;
-        kind = *parent;
-    }
-    return nullptr;
+    return FContext.ParentBeastOf(bstID) ? bstID : 0;
 }
 
-void TRacionScriptList::InitBeforeExec(IRacionScriptData* data, int itemID, TRacionScript* script)
+std::optional<int> TRacionScriptList::ParentOf(int bstID)
 {
-    FData = data;
-    SetNativeItemID(itemID);
-    FCurrentScript = script;
-}
-
-void TRacionScriptList::SetNativeItemID(int itemID)
-{
-    TAbstScriptListBase::SetNativeItemID(itemID);
-    FLastPerformItemID = itemID;
-}
-
-void TRacionScriptList::PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine)
-{
-    FLastPerformIsGroup = isGroup;
-    FLastPerformItemID = itemID;
-    FLastPerformBookID = bookID;
-    for (const char* declaration : kFunctionDeclarations)
-        engine.AddMethod(QString::fromLatin1(declaration),
-                         [this](const QString& upperName, QVariantList& args) { return CallMethod(upperName, args); });
+    return FContext.ParentBeastOf(bstID);
 }
 
 // ---------------------------------------------------------------------------
@@ -299,9 +186,9 @@ double TRacionScriptList::RunMilkScript(IRacionScriptData* racion, const QString
     TRacionScript* script = GetScript(false, bookID, itemID);
     if (!script)
         return 0;
-    IRacionScriptData* const oldData = FData;
+    IRacionScriptData* const oldData = Data();
     const int oldItem = NativeItemID();
-    TRacionScript* const oldScript = FCurrentScript;
+    TRacionScript* const oldScript = CurrentScript();
     const auto restore = ScopeExit([&] { InitBeforeExec(oldData, oldItem, oldScript); });
     InitBeforeExec(racion, itemID, script);
     script->Execute();
@@ -325,24 +212,20 @@ void TRacionScriptList::SetFSVarValue(const QString& varName, const QVariant&, c
 {
     if (varName.compare(QLatin1String("InitFinish"), Qt::CaseInsensitive) == 0)
         return;
-    int phase = 0;
-    if (UnderCheck())
-        phase = 1;
-    else if (FCurrentScript)
-        phase = static_cast<int>(ToDoubleOrZero(FCurrentScript->Engine().Variable(QStringLiteral("InitFinish"))));
-    if (phase != 1)
+    if (GuardPhase() != 1)
         return;
     if (ScriptParamToID(varName, TRacionScriptTagID::idQlt, true) == 0 || newValue.canConvert<TVarArray>())
         return;
     accept = false;
     if (UnderCheck()) {
-        const QStringList lines = FScriptUnderCheck->ProgramLines();
+        TScriptEngine& checked = *ScriptUnderCheck();
+        const QStringList lines = checked.ProgramLines();
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (lines.at(i).contains(varName + QStringLiteral(" :=")) || lines.at(i).contains(varName + QStringLiteral(":="))) {
-                FScriptUnderCheck->SetErrorMsg(QStringLiteral(
+                checked.SetErrorMsg(QStringLiteral(
                     "Запрещено напрямую присваивать значение показателю питательности. Используйте функции из списка, вызываемый нажатием Ctrl+Alt+Пробел."));
-                FScriptUnderCheck->SetErrorPos(QStringLiteral("%1:5").arg(i + 1));
-                throw EScriptError(FScriptUnderCheck->ErrorMsg());
+                checked.SetErrorPos(QStringLiteral("%1:5").arg(i + 1));
+                throw EScriptError(checked.ErrorMsg());
             }
     }
 }
@@ -352,7 +235,7 @@ void TRacionScriptList::SetFSVarValue(const QString& varName, const QVariant&, c
 
 void TRacionScriptList::ReportCheckError(const QString& message, const QString& searchText, bool caseSensitive, int columnOffset)
 {
-    TScriptEngine& fs = *FScriptUnderCheck;
+    TScriptEngine& fs = *ScriptUnderCheck();
     fs.SetErrorMsg(message);
     fs.SetErrorPos(QString());
     const QStringList lines = fs.ProgramLines();
@@ -370,7 +253,7 @@ void TRacionScriptList::ReportCheckError(const QString& message, const QString& 
 
 void TRacionScriptList::CheckQltParam(const QString& name1, TRacionQltCalcParam column, bool isRelation, const QString& name2)
 {
-    if (!UnderCheck() || FCurrentScript)
+    if (!UnderCheck() || CurrentScript())
         return;
     const bool bad = ScriptParamToID(name1, TRacionScriptTagID::idQlt, true) == 0
                      || (isRelation && ScriptParamToID(name2, TRacionScriptTagID::idQlt, true) == 0);
@@ -385,7 +268,7 @@ void TRacionScriptList::CheckQltParam(const QString& name1, TRacionQltCalcParam 
 
 void TRacionScriptList::CheckRacionParam(const QString& name)
 {
-    if (!UnderCheck() || FCurrentScript)
+    if (!UnderCheck() || CurrentScript())
         return;
     if (ScriptParamToID(name, TRacionScriptTagID::idRacionParam, true) != 0)
         return;
@@ -422,12 +305,12 @@ QVariant TRacionScriptList::GetQltVal(int qltID, TRacionQltCalcParam column, TRa
 void TRacionScriptList::SetQltValue(const QString& name, TRacionQltCalcParam column, const QVariant& value)
 {
     CheckQltParam(name, column, false, QString());
-    if (!FCurrentScript)
+    if (!CurrentScript())
         return;
     const int qltID = ScriptParamToID(name, TRacionScriptTagID::idQlt);
     if (std::find(FChangedQltIDs.begin(), FChangedQltIDs.end(), qltID) == FChangedQltIDs.end())
         FChangedQltIDs.push_back(qltID);
-    TScriptEngine& fs = FCurrentScript->Engine();
+    TScriptEngine& fs = CurrentScript()->Engine();
     const QVariant var = fs.Variable(name);
     if (!var.canConvert<TVarArray>())
         throw EVariantError(QStringLiteral("Variant is not an array"));
@@ -439,10 +322,10 @@ void TRacionScriptList::SetQltValue(const QString& name, TRacionQltCalcParam col
 QVariant TRacionScriptList::GetQltRelValue(const QString& name1, const QString& name2, TRacionQltCalcParam column)
 {
     CheckQltParam(name1, column, true, name2);
-    if (!FCurrentScript)
+    if (!CurrentScript())
         return QVariant();
     const int other = ScriptParamToID(name2, TRacionScriptTagID::idQlt);
-    const QVariant var = FCurrentScript->Engine().Variable(name1);
+    const QVariant var = CurrentScript()->Engine().Variable(name1);
     if (!var.canConvert<TVarArray>())
         return QVariant();
     const TVarArray table = var.value<TVarArray>();
@@ -457,10 +340,10 @@ QVariant TRacionScriptList::GetQltRelValue(const QString& name1, const QString& 
 void TRacionScriptList::SetQltRelValue(const QString& name1, const QString& name2, TRacionQltCalcParam column, const QVariant& value)
 {
     CheckQltParam(name1, column, true, name2);
-    if (!FCurrentScript)
+    if (!CurrentScript())
         return;
     const int other = ScriptParamToID(name2, TRacionScriptTagID::idQlt);
-    TScriptEngine& fs = FCurrentScript->Engine();
+    TScriptEngine& fs = CurrentScript()->Engine();
     const QVariant var = fs.Variable(name1);
     if (!var.canConvert<TVarArray>())
         throw EVariantError(QStringLiteral("Variant is not an array"));
@@ -475,77 +358,24 @@ void TRacionScriptList::SetQltRelValue(const QString& name1, const QString& name
 
 QVariant TRacionScriptList::InitMilkVar(const QString& name)
 {
-    if (FCallerEngine)
-        return FCallerEngine->Variable(name);
-    if (!FData)
+    if (CallingEngine())
+        return CallingEngine()->Variable(name);
+    if (!Data())
         return 0;
     std::optional<double> value;
     if (name == QLatin1String("Qlt_DVE"))
-        value = FData->RacionQltValue(kDVE, kScriptProteinMeasure);
+        value = Data()->RacionQltValue(kDVE, kScriptProteinMeasure);
     else if (name == QLatin1String("Qlt_nXP"))
-        value = FData->RacionQltValue(kNXP, kScriptProteinMeasure);
+        value = Data()->RacionQltValue(kNXP, kScriptProteinMeasure);
     else if (name == QLatin1String("Qlt_VEM"))
-        value = FData->RacionQltValue(kVEM, 0);
+        value = Data()->RacionQltValue(kVEM, 0);
     else if (name == QLatin1String("Qlt_NEL"))
-        value = FData->RacionQltValue(kNEL, 0);
+        value = Data()->RacionQltValue(kNEL, 0);
     return value.value_or(0);
 }
 
 // ---------------------------------------------------------------------------
-// Nested scripts
-
-TRacionScript* TRacionScriptList::Caller()
-{
-    return StackScript().empty() ? FCurrentScript : StackScript().back();
-}
-
-void TRacionScriptList::RunNested(TRacionScript* caller, TRacionScript* callee, bool copyUserAndMilk)
-{
-    TScriptEngine* const previousCaller = FCallerEngine;
-    const auto restore = ScopeExit([this, caller, previousCaller] {
-        FCallerEngine = previousCaller;
-        if (!StackScript().empty())
-            StackScript().pop_back();
-        FCurrentScript = caller;
-    });
-    FCurrentScript = callee;
-    StackScript().push_back(callee);
-    FCallerEngine = &caller->Engine();
-    callee->Execute();
-    TScriptEngine& to = caller->Engine();
-    const TScriptEngine& from = callee->Engine();
-    for (const QString& name : GetVarNames())
-        to.SetVariable(name, from.Variable(name));
-    if (!copyUserAndMilk)
-        return;
-    const QStringList callerNames = to.VariableNames();
-    const QStringList calleeNames = from.VariableNames();
-    auto copyShared = [&](const QStringList& names) {
-        for (const QString& name : names)
-            if (callerNames.contains(name, Qt::CaseInsensitive) && calleeNames.contains(name, Qt::CaseInsensitive)) {
-                try {
-                    to.SetVariable(name, from.Variable(name));
-                } catch (const Exception&) {
-                }
-            }
-    };
-    copyShared(UserVarNames());
-    copyShared(FMilkVarNames);
-}
-
-void TRacionScriptList::CallGlobalScript(const QString& gsName)
-{
-    if (UnderCheck())
-        return;
-    TRacionScript* caller = Caller();
-    if (!caller)
-        return;
-    TRacionScript* global = GetScript(false, caller->BookID, ScriptParamToID(gsName, TRacionScriptTagID::idGSID));
-    // Loading the script compiled it, which made it current: the caller stays.
-    FCurrentScript = caller;
-    if (global)
-        RunNested(caller, global, true);
-}
+// Inherit
 
 void TRacionScriptList::CallInherited()
 {
@@ -553,13 +383,9 @@ void TRacionScriptList::CallInherited()
         return;
     TRacionScript* caller = Caller();
     if (!caller)
-        caller = GetScript(FLastPerformIsGroup, FLastPerformBookID, FLastPerformItemID);
-    if (!caller)
-        return;
-    TRacionScript* inherited = caller->GetInheritedScript();
-    FCurrentScript = caller;
-    if (inherited)
-        RunNested(caller, inherited, false);
+        caller = GetScript(FItem.IsGroup, FItem.BookID, FItem.ItemID);
+    if (caller)
+        RunCalled(caller, caller->GetInheritedScript());
 }
 
 // ---------------------------------------------------------------------------
@@ -572,25 +398,25 @@ QVariant TRacionScriptList::CallMethod(const QString& upperName, QVariantList& a
     auto text = [&args](int i) { return args.value(i).toString(); };
 
     if (is("INITQLTVAR")) {
-        if (FCallerEngine)
-            return FCallerEngine->Variable(text(0));
+        if (CallingEngine())
+            return CallingEngine()->Variable(text(0));
         if (FNutrients.empty())
             GetVarNames();
         return NewQltVar(ScriptParamToID(text(0), TRacionScriptTagID::idQlt));
     }
     if (is("INITRACIONPARAMVAR")) {
-        if (FCallerEngine)
-            return FCallerEngine->Variable(text(0));
-        if (!FData)
+        if (CallingEngine())
+            return CallingEngine()->Variable(text(0));
+        if (!Data())
             return 0;
-        const QVariant value = FData->RacionParamValue(ScriptParamToID(text(0), TRacionScriptTagID::idRacionParam));
+        const QVariant value = Data()->RacionParamValue(ScriptParamToID(text(0), TRacionScriptTagID::idRacionParam));
         return IsEmptyValue(value) ? QVariant(0) : value;
     }
     if (is("INITUSERVAR")) {
-        if (!FCallerEngine)
+        if (!CallingEngine())
             return 0;
         try {
-            return FCallerEngine->Variable(text(0));
+            return CallingEngine()->Variable(text(0));
         } catch (const Exception&) {
             return 0;
         }
@@ -598,19 +424,19 @@ QVariant TRacionScriptList::CallMethod(const QString& upperName, QVariantList& a
     if (is("INITMILKVAR"))
         return InitMilkVar(text(0));
     if (is("GETVALUE")) {
-        if (!FData)
+        if (!Data())
             return 0;
         const int qltID = ScriptParamToID(text(0), TRacionScriptTagID::idQlt, true);
         const bool converted = qltID == kNXP || qltID == kDVE;
-        const std::optional<double> value = FData->RacionQltValue(qltID, converted ? kScriptProteinMeasure : 0);
+        const std::optional<double> value = Data()->RacionQltValue(qltID, converted ? kScriptProteinMeasure : 0);
         return value ? QVariant(*value) : QVariant(0);
     }
     if (is("GETMIN") || is("GETMAX") || is("GETBALANCED")) {
         const TRacionQltCalcParam column = is("GETMIN") ? rqpMin : is("GETMAX") ? rqpMax : rqpBalanced;
         CheckQltParam(text(0), column, false, QString());
-        if (!FCurrentScript)
+        if (!CurrentScript())
             return QVariant();
-        const QVariant var = FCurrentScript->Engine().Variable(text(0));
+        const QVariant var = CurrentScript()->Engine().Variable(text(0));
         if (!var.canConvert<TVarArray>())
             return QVariant();
         const QVariant cell = var.value<TVarArray>().Get({0, column});
@@ -662,28 +488,25 @@ QVariant TRacionScriptList::CallMethod(const QString& upperName, QVariantList& a
     }
     if (is("GETPARAM")) {
         CheckRacionParam(text(0));
-        if (!FCurrentScript)
+        if (!CurrentScript())
             return 0;
-        const QVariant value = FCurrentScript->Engine().Variable(text(0));
+        const QVariant value = CurrentScript()->Engine().Variable(text(0));
         return IsEmptyValue(value) ? QVariant(0) : value;
     }
     if (is("SETPARAM")) {
         CheckRacionParam(text(0));
-        if (FCurrentScript && ScriptParamToID(text(0), TRacionScriptTagID::idRacionParam) != 0)
-            FCurrentScript->Engine().SetVariable(text(0), args.value(1));
+        if (CurrentScript() && ScriptParamToID(text(0), TRacionScriptTagID::idRacionParam) != 0)
+            CurrentScript()->Engine().SetVariable(text(0), args.value(1));
         return QVariant();
     }
-    if (is("CALLLS")) {
-        CallGlobalScript(text(0));
-        return QVariant();
-    }
-    if (is("CALLGS")) {
-        CallGlobalScript(text(1));
+    if (is("CALLLS") || is("CALLGS")) {
+        // A global script also gives back the user and milk variables both declare.
+        CallGlobalScript(text(is("CALLLS") ? 0 : 1), UserVarNames() + FMilkVarNames);
         return QVariant();
     }
     if (is("SETRAWINPUTNORM")) {
-        if (!UnderCheck() && FData)
-            FData->SetRacionRawInputNormID(args.value(0).toInt());
+        if (!UnderCheck() && Data())
+            Data()->SetRacionRawInputNormID(args.value(0).toInt());
         return QVariant();
     }
     if (is("INHERIT") || is("INHERITED")) {

@@ -10,10 +10,11 @@
 // kind -10002) that compute the milk the ration's energy and protein allow.
 //
 // The scripts reach the ration they compute for only through
-// IRacionScriptData, which the ration recipe implements.
+// IRacionScriptData, which the ration recipe implements. It is a family of
+// ScriptFamily.h: what all families share is there, what is the
+// requirement scripts' own is here.
 
-#include "dictionaries/framework/OwnedDictionaries.h"
-#include "formulas/scripts/AbstScript.h"
+#include "formulas/scripts/ScriptFamily.h"
 
 #include <functional>
 #include <map>
@@ -64,51 +65,33 @@ public:
 // The kinds of variable names: nutrient "", ration parameter "_",
 // equation system "___", global script "____".
 enum class TRacionScriptTagID { idQlt, idRacionParam, idBookID, idGSID };
+
+// The names, functions and rules of the requirement scripts.
+extern const TScriptFamily RacionScriptFamily;
+
 // The columns of a nutrient variable.
 enum TRacionQltCalcParam { rqpQltID = 0, rqpMin = 1, rqpMax = 2, rqpBalanced = 3 };
 
 // A requirement script that failed to compile or to run: the position is
 // counted in the script's own text (0 when outside it).
-class ERacionScriptError : public EScriptError {
+class ERacionScriptError : public EUserScriptError {
 public:
     ERacionScriptError(const QString& engineMessage, int line, int column);
     QString ClassName() const override { return QStringLiteral("ERacionScriptError"); }
-    const QString& EngineMessage() const { return FEngineMessage; }
-    int Line() const { return FLine; }
-    int Column() const { return FColumn; }
-
-private:
-    QString FEngineMessage;
-    int FLine;
-    int FColumn;
 };
 
-class TRacionScript : public TAbstScript {
+// A requirement script; one with an empty text sets nothing when it runs.
+class TRacionScript : public TFamilyScript<TRacionScript, TRacionScriptList, ERacionScriptError> {
 public:
-    explicit TRacionScript(TAbstScriptListBase* owner);
-    TRacionScriptList* List() const;
-    void MakeCurrent() override;
+    using TFamilyScript::TFamilyScript;
     // The script of the parent kind for a group script; none otherwise.
     TRacionScript* GetInheritedScript();
-    // Runs the engine; a text that did not compile and a failing run
-    // (including a run over its step or time limit) raise ERacionScriptError.
-    void Execute();
 };
 
-class TRacionScriptList : public TAbstScriptList<TRacionScript>, public IOwnedDictionary {
+class TRacionScriptList : public TScriptFamilyList<TRacionScript, IRacionScriptData, TRacionScriptTagID, RacionScriptFamily> {
 public:
     explicit TRacionScriptList(IRacionScriptContext& context);
     ~TRacionScriptList() override;
-
-    static QString GetPrefixID(TRacionScriptTagID kind);
-    static QString ScriptParamToStr(int id, TRacionScriptTagID kind);
-    static int ScriptParamToID(const QString& name, TRacionScriptTagID kind, bool safely = false);
-
-    // The script of an equation system for an animal kind (or global-script
-    // id); with isGroup, also one inherited from a kind above.
-    TRacionScript* GetScript(bool isGroup, int bookID, int itemID);
-    void InitBeforeExec(IRacionScriptData* data, int itemID, TRacionScript* script);
-    IRacionScriptData* Data() const { return FData; }
 
     // The milk the ration's protein and energy allow (0 without a script).
     double GetMilkFromPP(IRacionScriptData* racion);
@@ -120,36 +103,26 @@ public:
     // last applied, in the order first set.
     std::vector<int>& ChangedQltIDs() { return FChangedQltIDs; }
 
-    // The engine an editor checks: the functions then only validate names,
-    // reporting a wrong one at its position.
-    void SetScriptUnderCheck(TScriptEngine* engine) { FScriptUnderCheck = engine; }
-
     const QStringList& MilkVarNames() const { return FMilkVarNames; }
-    const QStringList& GetVarInitList() override;
     void SetFSVarValue(const QString& varName, const QVariant& oldValue, const QVariant& newValue, bool& accept) override;
-    void PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine) override;
-    void SetNativeItemID(int itemID) override;
-    QVariant CallMethod(const QString& upperName, QVariantList& args);
-    void ClearGlobalScript();
+    // While an editor checks an engine (SetScriptUnderCheck) the functions
+    // only validate names, reporting a wrong one at its position.
+    QVariant CallMethod(const QString& upperName, QVariantList& args) override;
     void Clear() override;
-    void Load() override { Clear(); }
-    void Empty() override { Clear(); }
 
-    TRacionScript* CurrentScript() const { return FCurrentScript; }
-    void SetCurrentScript(TRacionScript* script) { FCurrentScript = script; }
     IRacionScriptContext& Context() const { return FContext; }
-    // The 19 function names the display conversion never touches.
-    static const QStringList& RacionScriptFuncNames();
 
 protected:
     void BuildVarList(QStringList& varList, QStringList& varNames) override;
+    void BuildVarInitList(QStringList& lines) override;
+    TRacionScript* LoadScript(bool isGroup, int bookID, int itemID) override;
+    // A kind of the tree is its own first group: a kind's script is found
+    // as a group's up the tree.
+    int GroupOf(int bstID) override;
+    std::optional<int> ParentOf(int bstID) override;
 
 private:
-    TRacionScript* LoadScript(bool isGroup, int bookID, int itemID);
     double RunMilkScript(IRacionScriptData* racion, const QString& varName);
-    TRacionScript* Caller();
-    void RunNested(TRacionScript* caller, TRacionScript* callee, bool copyUserAndMilk);
-    void CallGlobalScript(const QString& gsName);
     void CallInherited();
     QVariant NewQltVar(int qltID) const;
     QVariant InitMilkVar(const QString& name);
@@ -159,19 +132,11 @@ private:
     void CheckQltParam(const QString& name1, TRacionQltCalcParam column, bool isRelation, const QString& name2);
     void CheckRacionParam(const QString& name);
     [[noreturn]] void ReportCheckError(const QString& message, const QString& searchText, bool caseSensitive, int columnOffset);
-    bool UnderCheck() const { return FScriptUnderCheck != nullptr; }
 
     IRacionScriptContext& FContext;
-    IRacionScriptData* FData = nullptr;
-    TRacionScript* FCurrentScript = nullptr;
-    TScriptEngine* FCallerEngine = nullptr;
-    TScriptEngine* FScriptUnderCheck = nullptr;
     std::vector<int> FChangedQltIDs;
     std::vector<int> FNutrients;
     QStringList FMilkVarNames;
-    bool FLastPerformIsGroup = false;
-    int FLastPerformItemID = 0;
-    int FLastPerformBookID = 0;
 };
 
 // The context of a database: scripts from RACION_SCRIPT_QLT, nutrients

@@ -11,12 +11,12 @@
 //   parser.Parser(TScriptDisplayMode::sdmName, system, text);  // to show it
 //   parser.Parser(TScriptDisplayMode::sdmID, system, text);    // to store it
 
-#include "formulas/scripts/AbstScript.h"
+#include "formulas/scripts/ScriptFamilyParser.h"
 
 class TFbDatabase;
 class TRcpParamsDct;
 
-class TRacionScriptParser : public TAbstScriptParser {
+class TRacionScriptParser : public TScriptFamilyParser {
 public:
     // `nutrients` and `systems` (the equation systems the program offers)
     // are id and name in the dictionaries' order; the global scripts are
@@ -24,15 +24,8 @@ public:
     TRacionScriptParser(TFbDatabase* db, TNames nutrients, const TRcpParamsDct& params, TNames systems);
 
     void Refresh() override;
-    void RefreshGS() override;
-
-protected:
-    bool TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
-                      TScriptDisplayMode mode) const override;
-    QString ScriptParamName(int id, int kind) const override;
 
 private:
-    TFbDatabase* FDatabase;
     const TRcpParamsDct& FParams;
     TNames FSystems;
 };

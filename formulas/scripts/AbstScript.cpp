@@ -1,6 +1,5 @@
 #include "formulas/scripts/AbstScript.h"
 
-#include "core/QueryHelpers.h"
 #include "platform/script/ScriptErrors.h"
 
 #include <QRegularExpression>
@@ -106,6 +105,22 @@ void TAbstScriptListBase::AddUserDeclarations(const QString& scriptText)
         if (!FUserVarNames.join(QLatin1Char('\n')).toLower().contains(name.toLower()))
             FUserVarNames << name;
     }
+}
+
+const QStringList& TAbstScriptListBase::GetVarInitList()
+{
+    if (FVarInitList.isEmpty()) {
+        GetVarNames();
+        FVarInitList << QString() << QStringLiteral("InitFinish := 0;");
+        BuildVarInitList(FVarInitList);
+        FVarInitList << QStringLiteral("InitFinish := 1;");
+    }
+    return FVarInitList;
+}
+
+QString TAbstScriptListBase::InitLine(const QString& name, const QString& function)
+{
+    return name + QStringLiteral(":= ") + function + QStringLiteral("('") + name + QStringLiteral("');");
 }
 
 const QStringList& TAbstScriptListBase::GetVarNames()
@@ -259,14 +274,13 @@ void TAbstScriptParser::ListNutrients(int kind)
         Add(id, name, kind);
 }
 
-void TAbstScriptParser::ReadGlobalScripts(TFbDatabase* db, const QString& sql, int kind)
+void TAbstScriptParser::ListGlobalScripts(const std::vector<TGlobalScriptStore::TName>& names, int kind)
 {
     DropEntriesOfKind(kind);
     FGlobalScripts.clear();
     FGlobalScriptKind = kind;
-    const IGCFIBQuery q = ExecFIBSQL(db, sql);
-    for (; !q->Eof(); q->Next()) {
-        TGlobalScript script{q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString().trimmed()};
+    for (const TGlobalScriptStore::TName& name : names) {
+        TGlobalScriptStore::TName script{name.BookID, name.ID, name.Name.trimmed()};
         // The same script in many books is listed once.
         const bool listed = !FGlobalScripts.empty() && FGlobalScripts.back().ID == script.ID && FGlobalScripts.back().Name == script.Name;
         if (!listed)
@@ -280,7 +294,7 @@ QString TAbstScriptParser::Replacement(TScriptDisplayMode mode, int bookID, cons
     if (target.Kind != FGlobalScriptKind)
         return target.Text;
     const QString word = token.trimmed();
-    for (const TGlobalScript& script : FGlobalScripts) {
+    for (const TGlobalScriptStore::TName& script : FGlobalScripts) {
         if (script.BookID != bookID)
             continue;
         if (mode == TScriptDisplayMode::sdmID) {

@@ -13,6 +13,7 @@
 // from the declared values, so the initialisation lines decide what a run
 // starts from.
 
+#include "formulas/scripts/GlobalScriptStore.h"
 #include "platform/script/ScriptEngine.h"
 
 #include <QHash>
@@ -27,7 +28,6 @@
 // with the dictionary objects' names (shown).
 enum class TScriptDisplayMode { sdmNone, sdmID, sdmName };
 
-class TFbDatabase;
 class TAbstScriptListBase;
 
 class TAbstScript {
@@ -80,8 +80,10 @@ public:
     // The declaration lines, with the user declarations of `scriptText`
     // added when it has a "BeginDefVars" ... "EndDefVars" block.
     const QStringList& GetVarList(const QString& scriptText);
-    // The initialisation lines, built once.
-    virtual const QStringList& GetVarInitList() = 0;
+    // The initialisation lines, built once: an empty line,
+    // "InitFinish := 0;", the instance's lines (BuildVarInitList) and
+    // "InitFinish := 1;".
+    const QStringList& GetVarInitList();
     // The names of the generated dictionary variables.
     const QStringList& GetVarNames();
     const QStringList& UserVarNames() const { return FUserVarNames; }
@@ -96,22 +98,36 @@ public:
     virtual void SetFSVarValue(const QString& varName, const QVariant& oldValue, const QVariant& newValue, bool& accept);
     // Registers the instance's functions on an engine.
     virtual void PerformScriptMethods(bool isGroup, int itemID, int bookID, TScriptEngine& engine) = 0;
+    // No script of the kind is current and none is calling another: an
+    // editor's test program, which is no script of the list, runs next.
+    virtual void ClearGlobalScript() = 0;
     virtual int NativeItemID() const { return FNativeItemID; }
     virtual void SetNativeItemID(int itemID) { FNativeItemID = itemID; }
+    // The engine an editor test-runs (none outside such a run): its program
+    // is no script of the list, and the functions act on none of them.
+    void SetScriptUnderCheck(TScriptEngine* engine) { FScriptUnderCheck = engine; }
+    TScriptEngine* ScriptUnderCheck() const { return FScriptUnderCheck; }
+    bool UnderCheck() const { return FScriptUnderCheck != nullptr; }
 
 protected:
     // Appends the instance's dictionary declarations and their names.
     virtual void BuildVarList(QStringList& varList, QStringList& varNames) = 0;
-    QStringList FVarInitList;
+    // Appends the instance's initialisation lines; the declarations are built.
+    virtual void BuildVarInitList(QStringList& lines) = 0;
+    // The line that starts a variable from the value of an init function:
+    // "name:= function('name');".
+    static QString InitLine(const QString& name, const QString& function);
 
 private:
     void AddUserDeclarations(const QString& scriptText);
 
+    QStringList FVarInitList;
     QStringList FVarList;
     QStringList FVarNames;
     QStringList FUserVarNames;
     QStringList FTmpVarNames;
     int FNativeItemID = 0;
+    TScriptEngine* FScriptUnderCheck = nullptr;
 };
 
 // The cache of one script kind. Items are found by book, item and kind
@@ -235,10 +251,11 @@ protected:
     void RenameEntry(size_t index, const QString& name);
     // Empties the lists and lists the nutrients as the given kind.
     void ListNutrients(int kind);
-    // Lists the global scripts anew from `sql`, which selects book, id and
-    // name of each named one, ordered by id and name; each id and name is
-    // listed once, and every book's scripts are kept for Replacement.
-    void ReadGlobalScripts(TFbDatabase* db, const QString& sql, int kind);
+    // Lists the global scripts anew as entries of `kind` from the names of
+    // every book, ordered by id and name (TGlobalScriptStore::AllNames);
+    // each id and name is listed once, and every book's are kept for
+    // Replacement.
+    void ListGlobalScripts(const std::vector<TGlobalScriptStore::TName>& names, int kind);
 
     TScriptDisplayMode FScriptDisplayMode = TScriptDisplayMode::sdmNone;
     QString FScriptText;
@@ -262,11 +279,6 @@ private:
     mutable QString FDelimitedNamesFor;
     mutable bool FDelimitedNamesValid = false;
 
-    struct TGlobalScript {
-        int BookID = 0;
-        int ID = 0;
-        QString Name;
-    };
-    std::vector<TGlobalScript> FGlobalScripts;
+    std::vector<TGlobalScriptStore::TName> FGlobalScripts;
     int FGlobalScriptKind = -1;
 };

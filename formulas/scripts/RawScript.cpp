@@ -4,8 +4,9 @@
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScriptContext.h"
 #include "formulas/scripts/ScriptMath.h"
-#include "formulas/scripts/ScriptNames.h"
 #include "platform/base/ScopeGuard.h"
+
+#include <array>
 
 #include <cmath>
 #include <limits>
@@ -13,7 +14,7 @@
 namespace {
 
 // The functions of raw-material formulas, in the order they are registered.
-const char* const kFunctionDeclarations[] = {
+constexpr const char* kFunctionDeclarations[] = {
     "function IsConcentrate: Boolean",
     "function Digestibility(qlt_id, bst_id: string; QltSysID: string): double",
     "function K1(AQltID: string; AQltSysID: string): double",
@@ -32,54 +33,35 @@ const char* const kFunctionDeclarations[] = {
     "function Pow(Base, Exponent: double): double",
 };
 
+// The underscores of each kind's prefix, by TRawScriptTagID.
+constexpr std::array kPrefixLengths{0, 1, 2, 3, 4};
+
+// A quality system's name converts only as an argument of a coefficient
+// function, a global script's only as one of a global-script call.
+constexpr const char* kCoefficientCalls[] = {"K1", "K2", "DIGESTIBILITY"};
+constexpr TScriptFamily::TArgumentRule kArgumentRules[] = {{int(TRawScriptTagID::idQltSysID), kCoefficientCalls},
+                                                           {int(TRawScriptTagID::idGSID), GlobalScriptCalls}};
+
 constexpr double kJoulesPerCalorie = 4.1868;
 
-// The position of the engine's error inside the user's text of the script.
-ERawFormulaError FormulaError(const TAbstScript& script, const QString& message)
-{
-    const auto [line, column] = script.UserErrorPosition();
-    return ERawFormulaError(message, line, column);
-}
-
 } // namespace
+
+const TScriptFamily RawScriptFamily{.PrefixLengths = kPrefixLengths,
+                                    .GlobalScriptKind = int(TRawScriptTagID::idGSID),
+                                    .Functions = kFunctionDeclarations,
+                                    .EmptyTextSetsNothing = false,
+                                    .ArgumentRules = kArgumentRules};
 
 // ---------------------------------------------------------------------------
 // ERawFormulaError
 
 ERawFormulaError::ERawFormulaError(const QString& engineMessage, int line, int column)
-    : EScriptError(line > 0 ? QStringLiteral("Ошибка в формуле (строка %1, столбец %2): %3").arg(line).arg(column).arg(engineMessage)
-                            : QStringLiteral("Ошибка в формуле: %1").arg(engineMessage)),
-      FEngineMessage(engineMessage), FLine(line), FColumn(column)
+    : EUserScriptError(QStringLiteral("Ошибка в формуле (строка %1, столбец %2): %3"), QStringLiteral("Ошибка в формуле: %1"), engineMessage, line,
+                       column)
 {}
 
 // ---------------------------------------------------------------------------
 // TRawScript
-
-TRawScript::TRawScript(TAbstScriptListBase* owner) : TAbstScript(owner) {}
-
-TRawScriptList* TRawScript::List() const
-{
-    return static_cast<TRawScriptList*>(Owner());
-}
-
-void TRawScript::MakeCurrent()
-{
-    List()->SetCurrentScript(this);
-}
-
-void TRawScript::Execute()
-{
-    TScriptEngine& fs = Engine();
-    if (!fs.IsCompiled())
-        throw FormulaError(*this, fs.ErrorMsg());
-    try {
-        fs.Execute();
-    } catch (const ERawFormulaError&) {
-        throw; // raised by a script this one called, with its own position
-    } catch (const Exception& e) {
-        throw FormulaError(*this, fs.ErrorMsg().isEmpty() ? e.Message() : fs.ErrorMsg());
-    }
-}
 
 void TRawScript::Run(TAbstRawQltList& values, int rawID)
 {
@@ -102,21 +84,6 @@ TRawScriptList::TRawScriptList(IRawScriptContext& context) : FContext(context) {
 
 TRawScriptList::~TRawScriptList() = default;
 
-QString TRawScriptList::GetPrefixID(TRawScriptTagID kind)
-{
-    return QString(static_cast<int>(kind), QLatin1Char('_'));
-}
-
-QString TRawScriptList::ScriptParamToStr(int id, TRawScriptTagID kind)
-{
-    return ScriptNames::Encode(GetPrefixID(kind), id);
-}
-
-int TRawScriptList::ScriptParamToID(const QString& name, TRawScriptTagID kind, bool safely)
-{
-    return ScriptNames::Decode(name, GetPrefixID(kind), safely);
-}
-
 int TRawScriptList::QltIDOf(const QString& name, bool safely) const
 {
     const auto found = FQltByName.constFind(name);
@@ -138,23 +105,15 @@ void TRawScriptList::BuildVarList(QStringList& varList, QStringList& varNames)
     }
 }
 
-const QStringList& TRawScriptList::GetVarInitList()
+void TRawScriptList::BuildVarInitList(QStringList& lines)
 {
-    if (FVarInitList.isEmpty()) {
-        FVarInitList << QString() << QStringLiteral("InitFinish := 0;");
-        for (const QString& name : GetVarNames())
-            FVarInitList << name + QStringLiteral(":= InitVar('") + name + QStringLiteral("');");
-        FVarInitList << QStringLiteral("InitFinish := 1;");
-    }
-    return FVarInitList;
+    for (const QString& name : GetVarNames())
+        lines << InitLine(name, QStringLiteral("InitVar"));
 }
 
 void TRawScriptList::Clear()
 {
-    TAbstScriptList<TRawScript>::Clear();
-    FCurrentScript = nullptr;
-    FCallingEngine = nullptr;
-    FData = nullptr;
+    TScriptFamilyList::Clear();
     FStoredFormulas.clear();
     FQltByName.clear();
     FNameByQlt.clear();
@@ -191,51 +150,26 @@ TRawScript* TRawScriptList::LoadScript(bool isGroup, int bookID, int itemID)
     return NewScript(isGroup, bookID, itemID, row->FormulaID, row->Text);
 }
 
+int TRawScriptList::GroupOf(int rawID)
+{
+    return FContext.RawGroupOf(rawID);
+}
+
+std::optional<int> TRawScriptList::ParentOf(int groupID)
+{
+    return FContext.ParentGroupOf(groupID);
+}
+
 bool TRawScriptList::ChangeScript(int bookID, int itemID, bool isGroup, const QString& text)
 {
     FStoredFormulas.remove(bookID);
-    return TAbstScriptList<TRawScript>::ChangeScript(bookID, itemID, isGroup, text);
-}
-
-TRawScript* TRawScriptList::GetScript(bool isGroup, int bookID, int itemID)
-{
-    if (TRawScript* cached = FindScript(bookID, itemID, isGroup))
-        return cached;
-    int groupID = itemID;
-    if (!isGroup) {
-        if (TRawScript* own = LoadScript(false, bookID, itemID))
-            return own;
-        groupID = FContext.RawGroupOf(itemID);
-    }
-    while (groupID != 0) {
-        if (TRawScript* cached = FindScript(bookID, groupID, true))
-            return cached;
-        if (TRawScript* loaded = LoadScript(true, bookID, groupID))
-            return loaded;
-        groupID = FContext.ParentGroupOf(groupID);
-    }
-    return nullptr;
+    return TScriptFamilyList::ChangeScript(bookID, itemID, isGroup, text);
 }
 
 void TRawScriptList::InitBeforeExec(TAbstRawQltList* data, int itemID, TRawScript* script)
 {
-    FData = data;
-    SetNativeItemID(itemID);
-    FCurrentScript = script;
-    FItemIsGroup = false;
-    FItemID = itemID;
-}
-
-void TRawScriptList::SetNativeItemID(int itemID)
-{
-    TAbstScriptListBase::SetNativeItemID(itemID);
-    FItemID = itemID;
-}
-
-void TRawScriptList::ClearGlobalScript()
-{
-    FCurrentScript = nullptr;
-    FCallingEngine = nullptr;
+    TScriptFamilyList::InitBeforeExec(data, itemID, script);
+    FItem.IsGroup = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -244,9 +178,9 @@ void TRawScriptList::ClearGlobalScript()
 QVariant TRawScriptList::GetQltValue(const QString& qltName)
 {
     const int qltID = QltIDOf(qltName, false);
-    if (!FData)
+    if (!Data())
         return QVariant();
-    return FData->ReadQlt(qltID);
+    return Data()->ReadQlt(qltID);
 }
 
 QVariant TRawScriptList::GetScriptValue(const QVariantList& params)
@@ -256,58 +190,22 @@ QVariant TRawScriptList::GetScriptValue(const QVariantList& params)
 
 void TRawScriptList::SetFSVarValue(const QString& varName, const QVariant&, const QVariant&, bool& accept)
 {
-    if (!FData)
+    if (!Data())
         return;
     if (varName.compare(QLatin1String("InitFinish"), Qt::CaseInsensitive) == 0)
         return;
-    int phase = 0;
-    if (FEditorRun)
-        phase = 1;
-    else if (FCurrentScript)
-        phase = FCurrentScript->Engine().Variable(QStringLiteral("InitFinish")).toInt();
+    const int phase = GuardPhase();
     // A user variable whose name looks like a nutrient's is no nutrient.
     const int qltID = QltIDOf(varName, true);
     if (qltID == 0)
         return;
-    if (const TRawQlt* value = FData->GetByID(qltID))
+    if (const TRawQlt* value = Data()->GetByID(qltID))
         accept = value->IsCalcByFormula() || phase != 1;
-}
-
-void TRawScriptList::PerformScriptMethods(bool isGroup, int itemID, int, TScriptEngine& engine)
-{
-    FItemIsGroup = isGroup;
-    FItemID = itemID;
-    for (const char* declaration : kFunctionDeclarations)
-        engine.AddMethod(QString::fromLatin1(declaration),
-                         [this](const QString& upperName, QVariantList& args) { return CallMethod(upperName, args); });
-}
-
-TRawScript* TRawScriptList::Caller()
-{
-    return StackScript().empty() ? FCurrentScript : StackScript().back();
-}
-
-void TRawScriptList::RunNested(TRawScript* caller, TRawScript* callee)
-{
-    TRawScript* const previousCurrent = FCurrentScript;
-    TScriptEngine* const previousCalling = FCallingEngine;
-    const auto restore = ScopeExit([this, previousCurrent, previousCalling] {
-        FCallingEngine = previousCalling;
-        if (!StackScript().empty())
-            StackScript().pop_back();
-        FCurrentScript = previousCurrent;
-    });
-    FCurrentScript = callee;
-    StackScript().push_back(callee);
-    FCallingEngine = &caller->Engine();
-    callee->Execute();
-    for (const QString& name : GetVarNames())
-        caller->Engine().SetVariable(name, callee->Engine().Variable(name));
 }
 
 void TRawScriptList::RunInherited()
 {
-    if (FEditorRun)
+    if (UnderCheck())
         return;
     TRawScript* caller = Caller();
     if (!caller)
@@ -315,22 +213,7 @@ void TRawScriptList::RunInherited()
     const int firstGroup = caller->IsGroup ? FContext.ParentGroupOf(caller->ItemID) : FContext.RawGroupOf(caller->ItemID);
     if (firstGroup == 0)
         return;
-    if (TRawScript* inherited = GetScript(true, caller->BookID, firstGroup))
-        RunNested(caller, inherited);
-}
-
-void TRawScriptList::RunGlobalScript(const QString& gsName)
-{
-    if (FEditorRun)
-        return;
-    TRawScript* caller = Caller();
-    if (!caller)
-        return;
-    const int gsID = ScriptParamToID(gsName, TRawScriptTagID::idGSID);
-    if (gsID == 0)
-        return;
-    if (TRawScript* global = GetScript(false, caller->BookID, gsID))
-        RunNested(caller, global);
+    RunCalled(caller, GetScript(true, caller->BookID, firstGroup));
 }
 
 double TRawScriptList::Coefficient(const QString& upperName, const QVariantList& args)
@@ -342,8 +225,8 @@ double TRawScriptList::Coefficient(const QString& upperName, const QVariantList&
     TQltSysDM* systems = QltSystems();
     if (!systems || qltID == 0 || systemID == 0 || (digestibility && bstID == 0))
         return 0;
-    const int rawID = FItemIsGroup ? 0 : FItemID;
-    const int groupID = FItemIsGroup ? FItemID : 0;
+    const int rawID = FItem.IsGroup ? 0 : FItem.ItemID;
+    const int groupID = FItem.IsGroup ? FItem.ItemID : 0;
     if (digestibility) {
         const TDigestibilityCoeff* coeff = systems->Digestibility(systemID, bstID, qltID, rawID, groupID);
         return coeff ? coeff->Coeff() : 0;
@@ -359,35 +242,35 @@ QVariant TRawScriptList::CallMethod(const QString& upperName, QVariantList& args
     const QString& n = upperName;
     if (n == QLatin1String("INITVAR")) {
         const QString name = args.value(0).toString();
-        if (FCallingEngine)
-            return FCallingEngine->Variable(name);
-        return FCurrentScript ? GetQltValue(name) : QVariant();
+        if (CallingEngine())
+            return CallingEngine()->Variable(name);
+        return CurrentScript() ? GetQltValue(name) : QVariant();
     }
     if (n == QLatin1String("DIGESTIBILITY") || n == QLatin1String("K1") || n == QLatin1String("K2"))
         return Coefficient(n, args);
     if (n == QLatin1String("SETLOCAL2") || n == QLatin1String("SETLOCAL")) {
         const int qltID = n == QLatin1String("SETLOCAL2") ? args.value(0).toInt()
                                                           : ScriptParamToID(args.value(0).toString(), TRawScriptTagID::idQlt);
-        if (FCurrentScript)
-            FCurrentScript->Engine().SetVariable(ScriptParamToStr(qltID, TRawScriptTagID::idQlt), args.value(1));
+        if (CurrentScript())
+            CurrentScript()->Engine().SetVariable(ScriptParamToStr(qltID, TRawScriptTagID::idQlt), args.value(1));
         return QVariant();
     }
     if (n == QLatin1String("GETLOCAL2") || n == QLatin1String("GETLOCAL")) {
         const int qltID = n == QLatin1String("GETLOCAL2") ? args.value(0).toInt()
                                                           : ScriptParamToID(args.value(0).toString(), TRawScriptTagID::idQlt);
-        return FCurrentScript ? FCurrentScript->Engine().Variable(ScriptParamToStr(qltID, TRawScriptTagID::idQlt)) : QVariant();
+        return CurrentScript() ? CurrentScript()->Engine().Variable(ScriptParamToStr(qltID, TRawScriptTagID::idQlt)) : QVariant();
     }
     if (n == QLatin1String("INHERIT") || n == QLatin1String("INHERITED")) {
         RunInherited();
         return QVariant();
     }
     if (n == QLatin1String("CALLLS")) {
-        RunGlobalScript(args.value(0).toString());
+        CallGlobalScript(args.value(0).toString());
         return QVariant();
     }
     if (n == QLatin1String("CALLGS")) {
         // The book named is not looked at: only the calling script's book is searched.
-        RunGlobalScript(args.value(1).toString());
+        CallGlobalScript(args.value(1).toString());
         return QVariant();
     }
     if (n == QLatin1String("MJ2KCAL"))
@@ -399,6 +282,6 @@ QVariant TRawScriptList::CallMethod(const QString& upperName, QVariantList& args
     if (n == QLatin1String("POW"))
         return ScriptMath::Power(args.value(0).toDouble(), args.value(1).toDouble());
     if (n == QLatin1String("ISCONCENTRATE"))
-        return !FEditorRun && FCurrentScript && !FCurrentScript->IsGroup && FContext.FeedTypeOf(FCurrentScript->ItemID) == 1;
+        return !UnderCheck() && CurrentScript() && !CurrentScript()->IsGroup && FContext.FeedTypeOf(CurrentScript()->ItemID) == 1;
     return QVariant();
 }

@@ -1,6 +1,7 @@
 #include "formulas/scripts/RawScriptParser.h"
 
 #include "core/QueryHelpers.h"
+#include "formulas/scripts/RawGlobalScripts.h"
 #include "formulas/scripts/RawScript.h"
 
 namespace {
@@ -12,14 +13,10 @@ int KindOf(TRawScriptTagID kind)
 
 } // namespace
 
-TRawScriptParser::TRawScriptParser(TFbDatabase* db, TNames nutrients) : TAbstScriptParser(std::move(nutrients)), FDatabase(db)
+TRawScriptParser::TRawScriptParser(TFbDatabase* db, TNames nutrients)
+    : TScriptFamilyParser(RawScriptFamily, std::make_unique<TRawGlobalScripts>(db), std::move(nutrients)), FDatabase(db)
 {
     Refresh();
-}
-
-QString TRawScriptParser::ScriptParamName(int id, int kind) const
-{
-    return TRawScriptList::ScriptParamToStr(id, static_cast<TRawScriptTagID>(kind));
 }
 
 void TRawScriptParser::Refresh()
@@ -40,30 +37,4 @@ void TRawScriptParser::Refresh()
             Add(q->Fields(s.IdColumn).AsInteger(), q->Fields(s.NameColumn).AsString(), KindOf(s.Kind));
     }
     RefreshGS();
-}
-
-void TRawScriptParser::RefreshGS()
-{
-    ReadGlobalScripts(FDatabase,
-                      QStringLiteral("select gs.book_id, gs.raw_id, gs.gs_name from lib_qm_glob_script gs where gs.gs_name is not null "
-                                     "order by gs.raw_id, gs.gs_name"),
-                      KindOf(TRawScriptTagID::idGSID));
-}
-
-bool TRawScriptParser::TokenMatches(const QStringList& tokens, const std::vector<TEntry>& source, int i, int j,
-                                    TScriptDisplayMode mode) const
-{
-    const TEntry& entry = source[size_t(j)];
-    const bool equal = TAbstScriptParser::TokenMatches(tokens, source, i, j, mode);
-    const bool system = entry.Kind == KindOf(TRawScriptTagID::idQltSysID), global = entry.Kind == KindOf(TRawScriptTagID::idGSID);
-    if (mode == TScriptDisplayMode::sdmName || !equal || (!system && !global))
-        return equal;
-    for (int k = i - 1; k >= 0; --k) {
-        const QString word = tokens.at(k).trimmed().toUpper();
-        if (word == QLatin1String("CALLGS") || word == QLatin1String("CALLLS"))
-            return global;
-        if (word == QLatin1String("K1") || word == QLatin1String("K2") || word == QLatin1String("DIGESTIBILITY"))
-            return system;
-    }
-    return false;
 }

@@ -2,7 +2,7 @@
 
 #include "core/AbstApplication.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "platform/ui/AppForms.h"

@@ -13,7 +13,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/system/SettingsStore.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QComboBox>

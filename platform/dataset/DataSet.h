@@ -303,6 +303,9 @@ protected:
     void ClearRows();
     // Values in the order of the field definitions.
     void AddLoadedRow(std::vector<QVariant>&& values);
+    // The values a row holds (its fields' and the calculated ones): a row
+    // given to AddLoadedRow with room for them is not made again.
+    size_t RowSlots() const { return FSlotCount; }
     void ReserveRows(size_t count) { FRecords.reserve(count); }
 
     // Writes a value into the active record without checks or events.

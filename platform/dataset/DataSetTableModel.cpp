@@ -1,13 +1,11 @@
 #include "platform/dataset/DataSetTableModel.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/UnhandledErrors.h"
 #include "platform/dataset/VariantCompare.h"
-#include "platform/ui/AppForms.h"
 
-#include <QAbstractItemView>
 #include <QHash>
 #include <QItemSelectionModel>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -41,11 +39,11 @@ QVariant CellParamsRoleValue(const TCellParams& p, int role)
 {
     switch (role) {
     case Qt::BackgroundRole:
-        return p.Background.isValid() ? QVariant(p.Background) : QVariant();
+        return p.Background;
     case Qt::ForegroundRole:
-        return p.Foreground.isValid() ? QVariant(p.Foreground) : QVariant();
+        return p.Foreground;
     case Qt::FontRole:
-        return p.FontSet ? QVariant(p.Font) : QVariant();
+        return p.Font;
     default:
         return {};
     }
@@ -56,7 +54,7 @@ void ReportDataError(const TDataErrorEvent& handler, const std::exception& e)
     if (handler)
         handler(e);
     else
-        TAppForms::HandleException(e);
+        HandleUnhandledError(e);
 }
 
 TDataSetTableModel::TDataSetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -613,12 +611,13 @@ QModelIndex TDataSetTableModel::CurrentIndex(int column) const
     return row >= 0 && row < static_cast<int>(FRowKeys.size()) && column < columnCount() ? index(row, column) : QModelIndex();
 }
 
-void TDataSetTableModel::AttachView(QAbstractItemView* view)
+void TDataSetTableModel::AttachView(TAttachedView view)
 {
-    if (view->model() != this)
-        view->setModel(this);
-    FView = view;
-    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    FView = std::move(view);
+    QItemSelectionModel* selection = FView.Selection ? FView.Selection() : nullptr;
+    if (!selection)
+        return;
+    connect(selection, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 TDataSet* ds = DataSet();
                 if (FSyncing || !ds || !ds->Active() || !current.isValid())
@@ -641,20 +640,15 @@ void TDataSetTableModel::AttachView(QAbstractItemView* view)
 
 void TDataSetTableModel::SyncView()
 {
-    if (!FView || FSyncing || FAnnouncing || !FView->selectionModel())
+    QItemSelectionModel* selection = FView.Selection ? FView.Selection() : nullptr;
+    if (!selection || FSyncing || FAnnouncing)
         return;
-    const int column = FView->currentIndex().isValid() ? FView->currentIndex().column() : 0;
+    const int column = selection->currentIndex().isValid() ? selection->currentIndex().column() : 0;
     const QModelIndex idx = CurrentIndex(std::max(column, 0));
-    if (!idx.isValid() || FView->currentIndex() == idx)
+    if (!idx.isValid() || selection->currentIndex() == idx)
         return;
     FSyncing = true;
-    // Follow the row without moving sideways: the user's horizontal scroll stays.
-    const int horizontal = FView->horizontalScrollBar()->value();
-    const auto flags = FView->selectionMode() == QAbstractItemView::NoSelection
-        ? QItemSelectionModel::NoUpdate
-        : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
-    FView->selectionModel()->setCurrentIndex(idx, flags);
-    FView->scrollTo(idx);
-    FView->horizontalScrollBar()->setValue(horizontal);
+    if (FView.MoveTo)
+        FView.MoveTo(idx);
     FSyncing = false;
 }

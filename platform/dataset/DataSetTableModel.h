@@ -17,21 +17,19 @@
 //
 //   TDataSetTableModel model(&dataSource);
 //   model.AddColumn("RAW_NAME", "Сырьё");
-//   model.AttachView(&tableView);   // the view's current row follows the cursor
+//   AttachView(model, &tableView);  // platform/grid/ModelViews.h: the view's
+//                                   // current row follows the cursor
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
 
 #include <QAbstractTableModel>
-#include <QColor>
-#include <QFont>
 #include <QHash>
-#include <QPointer>
 #include <QStringList>
 #include <exception>
 #include <functional>
 
-class QAbstractItemView;
+class QItemSelectionModel;
 
 // What the model knows of a column: the data it shows and how it takes input.
 struct TDBGridColumn {
@@ -56,10 +54,10 @@ struct TCellParams {
     int Column = -1;
     TField* Field = nullptr;
     const TDBGridColumn* GridColumn = nullptr;
-    QColor Background;  // invalid: unchanged
-    QColor Foreground;
-    QFont Font;
-    bool FontSet = false;
+    // A QColor or QFont as the roles carry them; invalid: unchanged.
+    QVariant Background;
+    QVariant Foreground;
+    QVariant Font;
     bool Current = false; // the dataset's current row
 };
 
@@ -70,6 +68,15 @@ using TDataErrorEvent = std::function<void(const std::exception& e)>;
 QVariant CellParamsRoleValue(const TCellParams& params, int role);
 // A failed edit goes to the handler, else to the program's handler.
 void ReportDataError(const TDataErrorEvent& handler, const std::exception& e);
+
+// A view that shares a model's current row, as the model sees it (an item
+// view gives one through AttachView, platform/grid/ModelViews.h).
+struct TAttachedView {
+    // The view's selection model at this moment; null once the view is gone.
+    std::function<QItemSelectionModel*()> Selection;
+    // Makes the index the view's current one and brings it into sight.
+    std::function<void(const QModelIndex&)> MoveTo;
+};
 
 class TDataSetTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -118,7 +125,7 @@ public:
     std::function<void()> OnUpdateData;
 
     // Keeps the view's current row and the dataset's cursor together.
-    void AttachView(QAbstractItemView* view);
+    void AttachView(TAttachedView view);
     // The model index of the dataset's current row (column 0 or the given one).
     QModelIndex CurrentIndex(int column = 0) const;
 
@@ -201,6 +208,6 @@ private:
     std::vector<quint64> FRowKeys;
     bool FAnnouncing = false; // FRowKeys differ from the dataset's order
     int FLastCurrent = -1;
-    QPointer<QAbstractItemView> FView;
+    TAttachedView FView;
     bool FSyncing = false;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/dataset/VariantCompare.h"
 
-#include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QSet>
 #include <deque>
@@ -684,12 +683,13 @@ QVariant TDataSetTreeModel::headerData(int section, Qt::Orientation orientation,
 // ---------------------------------------------------------------------------
 // A view that shares the current row
 
-void TDataSetTreeModel::AttachView(QAbstractItemView* view)
+void TDataSetTreeModel::AttachView(TAttachedView view)
 {
-    if (view->model() != this)
-        view->setModel(this);
-    FView = view;
-    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    FView = std::move(view);
+    QItemSelectionModel* selection = FView.Selection ? FView.Selection() : nullptr;
+    if (!selection)
+        return;
+    connect(selection, &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 TDataSet* ds = DataSet();
                 if (FSyncing || !ds || !ds->Active() || !current.isValid())
@@ -709,13 +709,14 @@ void TDataSetTreeModel::AttachView(QAbstractItemView* view)
 
 void TDataSetTreeModel::SyncView()
 {
-    if (!FView || FSyncing || !FView->selectionModel())
+    QItemSelectionModel* selection = FView.Selection ? FView.Selection() : nullptr;
+    if (!selection || FSyncing)
         return;
     const QModelIndex idx = CurrentIndex();
-    if (!idx.isValid() || FView->currentIndex().internalPointer() == idx.internalPointer())
+    if (!idx.isValid() || selection->currentIndex().internalPointer() == idx.internalPointer())
         return;
     FSyncing = true;
-    FView->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    FView->scrollTo(idx);
+    if (FView.MoveTo)
+        FView.MoveTo(idx);
     FSyncing = false;
 }

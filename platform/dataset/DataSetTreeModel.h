@@ -14,9 +14,9 @@
 // rows that came, went or moved; only a build resets the model. Nodes are
 // found by key through an index, not by walking the tree.
 //
-// AttachView keeps a view's current node and the dataset's cursor together
-// (a view that follows the cursor its own way, the data-aware tree view,
-// listens to CurrentNodeChanged instead).
+// AttachView (platform/grid/ModelViews.h) keeps a view's current node and
+// the dataset's cursor together (a view that follows the cursor its own
+// way, the data-aware tree view, listens to CurrentNodeChanged instead).
 
 #include "platform/dataset/DataSetTableModel.h"
 
@@ -87,7 +87,7 @@ public:
     std::function<QVariant(const QModelIndex& index, int role)> OnNodeData;
     bool ReadOnly = true; // labels are edited through the dataset when false
 
-    void AttachView(QAbstractItemView* view);
+    void AttachView(TAttachedView view);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -178,6 +178,6 @@ private:
     QHash<QByteArray, TNode*> FByBookmark;
     int FNodeCount = 0;
     bool FCleared = false;
-    QPointer<QAbstractItemView> FView;
+    TAttachedView FView;
     bool FSyncing = false;
 };

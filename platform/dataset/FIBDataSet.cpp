@@ -11,6 +11,7 @@
 #include "platform/base/LogSink.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -413,7 +414,7 @@ bool TpFIBDataSet::ReadSelectRows(int count)
     const int columns = q.FieldCount();
     for (int read = 0; read < count && !q.Eof(); ++read) {
         std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(columns));
+        row.reserve(std::max(static_cast<size_t>(columns), RowSlots()));
         for (int i = 0; i < columns; ++i) {
             const TFbField& c = q.Fields(i);
             if (FBlobColumns[static_cast<size_t>(i)] && !c.IsNull())

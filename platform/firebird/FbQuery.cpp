@@ -722,24 +722,26 @@ void TFbQuery::ReadRow()
             f.FValue = *p != 0;
             break;
         case SQL_TEXT: {
-            const QByteArray raw(reinterpret_cast<const char*>(p), col.Length);
-            if (col.CharSet == kCharSetOctets)
-                f.FValue = raw;
-            else {
-                QString s = QString::fromUtf8(raw);
-                qsizetype end = s.size();
-                while (end > 0 && s[end - 1] == QLatin1Char(' '))
+            const char* text = reinterpret_cast<const char*>(p);
+            if (col.CharSet == kCharSetOctets) {
+                f.FValue = QByteArray(text, col.Length);
+            } else {
+                // The padding is cut before the text is decoded: one string, made once.
+                qsizetype end = col.Length;
+                while (end > 0 && text[end - 1] == ' ')
                     --end;
-                s.truncate(end);
-                f.FValue = s;
+                f.FValue = QString::fromUtf8(QByteArrayView(text, end));
             }
             break;
         }
         case SQL_VARYING: {
             ISC_USHORT len;
             std::memcpy(&len, p, sizeof len);
-            const QByteArray raw(reinterpret_cast<const char*>(p + sizeof len), len);
-            f.FValue = col.CharSet == kCharSetOctets ? QVariant(raw) : QVariant(QString::fromUtf8(raw));
+            const char* text = reinterpret_cast<const char*>(p + sizeof len);
+            if (col.CharSet == kCharSetOctets)
+                f.FValue = QByteArray(text, len);
+            else
+                f.FValue = QString::fromUtf8(QByteArrayView(text, len));
             break;
         }
         case SQL_TYPE_DATE: {

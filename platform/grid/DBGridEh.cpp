@@ -3,6 +3,7 @@
 #include "platform/dataset/VariantCompare.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridParts.h"
+#include "platform/grid/ModelViews.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAbstractButton>
@@ -96,7 +97,7 @@ TDBGridEh::TDBGridEh(QWidget* parent)
     SetRowLines(1);
 
     setModel(FModel);
-    FModel->AttachView(this);
+    AttachView(*FModel, this);
     FModel->OnUpdateData = [this] {
         // A post takes what is typed in the open cell first; a refused value
         // stops it. A post made while that text is being written (a field

@@ -3,6 +3,7 @@
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/ModelViews.h"
 
 #include <QAbstractItemView>
 
@@ -37,8 +38,20 @@ void SetGridDataSource(QAbstractItemView* grid, TDataSource* source)
         tree->SetDataSource(source);
     } else if (source) {
         auto* model = new TDataSetTableModel(source, grid);
-        model->AttachView(grid);
+        AttachView(*model, grid);
     }
+}
+
+TDataSet* GetGridDataSet(const QAbstractItemView* grid)
+{
+    TDataSource* source = GetGridDataSource(grid);
+    return source ? source->DataSet() : nullptr;
+}
+
+bool GridHasRecords(const QAbstractItemView* grid)
+{
+    const TDataSet* ds = GetGridDataSet(grid);
+    return ds && ds->Active() && !ds->IsEmpty();
 }
 
 TDataSource* GetEditDataSource(const QWidget* edit)

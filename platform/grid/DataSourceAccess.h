@@ -11,10 +11,15 @@
 
 class QAbstractItemView;
 class QWidget;
+class TDataSet;
 class TDataSource;
 
 // The data source the grid is bound to, or none.
 TDataSource* GetGridDataSource(const QAbstractItemView* grid);
+// The dataset of the grid's data source, or null.
+TDataSet* GetGridDataSet(const QAbstractItemView* grid);
+// The grid's dataset is open and holds rows.
+bool GridHasRecords(const QAbstractItemView* grid);
 // Binds the grid to the data source (none unbinds it). A grid over a
 // dataset model keeps its model and columns; any other grid gets a table
 // model of its own (every visible field a column) that keeps the grid's

@@ -39,7 +39,7 @@ bool RunReported(const std::function<void()>& operation, const std::function<voi
         if (onError)
             onError(e);
         else
-            TAppForms::HandleException(e);
+            HandleUnhandledError(e);
         return false;
     }
 }

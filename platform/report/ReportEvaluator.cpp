@@ -1,5 +1,6 @@
 #include "platform/report/ReportEvaluator.h"
 
+#include "platform/base/ReportText.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportErrors.h"
@@ -16,6 +17,14 @@
 #include <cmath>
 
 namespace {
+
+using ReportTextSyntax::MatchBrackets;
+using ReportTextSyntax::SkipQuoted;
+using ReportTextSyntax::TBracketMap;
+
+// How deeply brackets may nest in an expression, as in the script
+// compiler: deeper is no formula anyone writes.
+constexpr int kMaxExpressionNesting = 200;
 
 const QSet<QString>& Keywords()
 {
@@ -35,59 +44,6 @@ bool IsIdentStart(QChar c)
 bool IsIdentPart(QChar c)
 {
     return c == QLatin1Char('_') || c.isLetterOrNumber();
-}
-
-// The end of a quoted text that starts at i (the index after its closing quote).
-int SkipQuoted(const QString& s, int i)
-{
-    const QChar q = s.at(i);
-    ++i;
-    while (i < s.size()) {
-        if (s.at(i) == q) {
-            if (i + 1 < s.size() && s.at(i + 1) == q) {
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return i;
-}
-
-// How deeply brackets may nest in an expression, as in the script
-// compiler: deeper is no formula anyone writes.
-constexpr int kMaxExpressionNesting = 200;
-
-// The closing bracket of every opening one of s, found in one pass (quoted
-// texts inside brackets skipped; at the top level only when quotesAtTop),
-// -1 for one left open; and the deepest nesting met.
-struct TBracketMap {
-    std::vector<int> Close;
-    int MaxDepth = 0;
-};
-
-TBracketMap MatchBrackets(const QString& s, QChar openChar, QChar closeChar, bool quotesAtTop)
-{
-    TBracketMap map;
-    map.Close.assign(size_t(s.size()), -1);
-    std::vector<int> open;
-    for (int i = 0; i < s.size();) {
-        const QChar c = s.at(i);
-        if (c == QLatin1Char('\'') && (quotesAtTop || !open.empty())) {
-            i = SkipQuoted(s, i);
-            continue;
-        }
-        if (c == openChar) {
-            open.push_back(i);
-            map.MaxDepth = std::max(map.MaxDepth, int(open.size()));
-        } else if (c == closeChar && !open.empty()) {
-            map.Close[size_t(open.back())] = i;
-            open.pop_back();
-        }
-        ++i;
-    }
-    return map;
 }
 
 // The trimmed ranges [from, to) of a call's arguments between the brackets
@@ -125,33 +81,6 @@ std::vector<std::pair<int, int>> ArgumentRanges(const QString& s, int open, int 
     return ranges;
 }
 
-std::vector<TfrxTextPart> SplitText(const QString& text)
-{
-    std::vector<TfrxTextPart> parts;
-    QString literal;
-    const TBracketMap squares = MatchBrackets(text, QLatin1Char('['), QLatin1Char(']'), false);
-    int i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('[')) {
-            const int close = squares.Close[size_t(i)];
-            if (close > i) {
-                if (!literal.isEmpty())
-                    parts.push_back({false, literal});
-                literal.clear();
-                parts.push_back({true, text.mid(i + 1, close - i - 1)});
-                i = close + 1;
-                continue;
-            }
-        }
-        literal += c;
-        ++i;
-    }
-    if (!literal.isEmpty())
-        parts.push_back({false, literal});
-    return parts;
-}
-
 QDateTime DateTimeOf(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -176,11 +105,6 @@ bool IsDateLike(const QVariant& v)
 }
 
 } // namespace
-
-std::vector<TfrxTextPart> SplitReportText(const QString& text)
-{
-    return SplitText(text);
-}
 
 struct TfrxEvaluator::TCompiled {
     enum TKind { Literal, ScriptExpr, Field, Name, TotalPages, SysDate, SysTime };
@@ -320,13 +244,13 @@ void TfrxEvaluator::TranslateTemplate()
         Compile(view->VisibleExpr, view);
         if (auto* memo = dynamic_cast<TfrxMemoView*>(view)) {
             if (memo->AllowExpressions)
-                for (const TfrxTextPart& part : SplitText(memo->Text))
+                for (const TfrxTextPart& part : SplitReportText(memo->Text))
                     if (part.Expr)
                         Compile(part.Text, memo);
             for (const TfrxHighlight& h : memo->Highlights)
                 Compile(h.Condition, memo);
         } else if (auto* code = dynamic_cast<TfrxBarcodeView*>(view)) {
-            for (const TfrxTextPart& part : SplitText(code->Text))
+            for (const TfrxTextPart& part : SplitReportText(code->Text))
                 if (part.Expr)
                     Compile(part.Text, code);
         }
@@ -636,7 +560,7 @@ TfrxExpanded TfrxEvaluator::Expand(const QString& text, const TfrxComponent* own
         result.Text = text;
         return result;
     }
-    const std::vector<TfrxTextPart> parts = SplitText(text);
+    const std::vector<TfrxTextPart> parts = SplitReportText(text);
     result.Single = parts.size() == 1 && parts.front().Expr;
     for (const TfrxTextPart& part : parts) {
         if (!part.Expr) {

@@ -6,6 +6,8 @@
 // accumulators fed row by row. Plain field and variable references skip
 // the script altogether.
 
+#include "platform/base/ReportText.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -21,15 +23,6 @@ class TfrxDBDataset;
 class TfrxReport;
 class TfrxScriptObjects;
 
-// A piece of a report text: plain text, or the inside of one of its
-// [expression] brackets (without them).
-struct TfrxTextPart {
-    bool Expr = false;
-    QString Text;
-};
-// A report text cut into its plain and [expression] parts, in order; a
-// bracket left open is plain text.
-std::vector<TfrxTextPart> SplitReportText(const QString& text);
 
 // What the report's pages look like while they are made.
 struct TfrxRunState {

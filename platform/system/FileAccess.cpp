@@ -2,7 +2,9 @@
 
 #include "platform/system/HostInfo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -40,4 +42,29 @@ unsigned CheckFileAccess(const QString& path, unsigned desiredAccess)
 QString GetTempDir()
 {
     return HostInfo::UserTempDir() + QLatin1Char('/');
+}
+
+QString ResolvePathIgnoringCase(const QString& base, const QString& relative)
+{
+    QString path = base;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QStringList segments = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < segments.size(); ++i) {
+        const QString& segment = segments.at(i);
+        QString actual = segment;
+        if (!QFileInfo::exists(path + segment)) {
+            const QStringList entries = QDir(path.isEmpty() ? QStringLiteral(".") : path)
+                                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QString& e : entries)
+                if (e.compare(segment, Qt::CaseInsensitive) == 0) {
+                    actual = e;
+                    break;
+                }
+        }
+        path += actual;
+        if (i + 1 < segments.size())
+            path += QLatin1Char('/');
+    }
+    return path;
 }

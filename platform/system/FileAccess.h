@@ -1,7 +1,7 @@
 #pragma once
 // Files and folders as the program asks about them: existence (a path that
-// cannot be read still exists), the access the user has, and the user's
-// temporary folder.
+// cannot be read still exists), the access the user has, the user's
+// temporary folder, and a path found without regard to letter case.
 
 #include <QString>
 
@@ -14,3 +14,7 @@ constexpr unsigned FILE_GENERIC_EXECUTE = 0x1200A0;
 unsigned CheckFileAccess(const QString& path, unsigned desiredAccess);
 // The user's temporary folder with a trailing slash.
 QString GetTempDir();
+// The path of `relative` (segments separated by "/") under `base`, each
+// segment matched without regard to letter case when no entry of exactly
+// that name exists; the plain join when a segment is found in no case.
+QString ResolvePathIgnoringCase(const QString& base, const QString& relative);

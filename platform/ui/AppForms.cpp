@@ -1,13 +1,9 @@
 #include "platform/ui/AppForms.h"
 
 #include <QGuiApplication>
-#include <iostream>
 
 namespace {
 QPointer<QWidget> gMainForm;
-TAppForms::TExceptionHandler gHandler;
-int gCursor = crDefault;
-int gCursorChanges = 0;
 } // namespace
 
 namespace TAppForms {
@@ -26,16 +22,6 @@ QWidget* ActiveForm()
     return gMainForm.data();
 }
 
-void SetUnhandledExceptionHandler(TExceptionHandler handler) { gHandler = std::move(handler); }
-
-void HandleException(const std::exception& e)
-{
-    if (gHandler)
-        gHandler(e);
-    else
-        std::cerr << "Unhandled error: " << e.what() << std::endl;
-}
-
 void ProcessMessages()
 {
     if (QCoreApplication::instance())
@@ -44,16 +30,32 @@ void ProcessMessages()
 
 } // namespace TAppForms
 
-TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+void ShowScreenCursor(int cursor)
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor == crHourGlass)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+} // namespace
+
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    SetScreenCursorPresenter(ShowScreenCursor);
+    ShowScreenCursor(CurrentScreenCursor());
+}
+
+TQtApplication::~TQtApplication() { SetScreenCursorPresenter(nullptr); }
 
 bool TQtApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        TAppForms::HandleException(e);
+        HandleUnhandledError(e);
     } catch (...) {
-        TAppForms::HandleException(std::runtime_error("unknown error"));
+        HandleUnhandledError(std::runtime_error("unknown error"));
     }
     return false;
 }
@@ -65,26 +67,3 @@ void SendAppMessage(QObject* target, int msg, qintptr wParam, qintptr lParam)
     TAppMessageEvent event(msg, wParam, lParam);
     QCoreApplication::sendEvent(target, &event);
 }
-
-int ChangeScreenCursor(int cursor)
-{
-    const int previous = gCursor;
-    RestoreScreenCursor(cursor);
-    return previous;
-}
-
-void RestoreScreenCursor(int cursor)
-{
-    gCursor = cursor;
-    ++gCursorChanges;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-    if (cursor == crHourGlass)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-int CurrentScreenCursor() { return gCursor; }
-
-int ScreenCursorChangeCount() { return gCursorChanges; }

@@ -1,10 +1,12 @@
 #pragma once
 // What the original's application object offered every form: the main form,
-// the active form, the handler of errors escaping the event loop, the
-// screen cursor (ScreenCursor.h) and the window messages (custom events
+// the active form, the handler of errors escaping the event loop
+// (platform/base/UnhandledErrors.h), the screen cursor
+// (platform/base/ScreenCursor.h), which the GUI application shows, and the window messages (custom events
 // numbered as the original's WM_USER + n messages, 1025 to 1040).
 
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
+#include "platform/base/UnhandledErrors.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,21 +22,19 @@ void SetMainForm(QWidget* form);
 // The active top-level window, else the main form.
 QWidget* ActiveForm();
 
-using TExceptionHandler = std::function<void(const std::exception&)>;
-void SetUnhandledExceptionHandler(TExceptionHandler handler);
-void HandleException(const std::exception& e);
-
 // Lets pending events run (the original's ProcessMessages).
 void ProcessMessages();
 
 } // namespace TAppForms
 
 // The QApplication of the program: routes exceptions that escape an event
-// handler to the logger instead of ending the process.
+// handler to the logger instead of ending the process, and shows the
+// program's screen cursor while it lives.
 class TQtApplication : public QApplication {
     Q_OBJECT
 public:
     TQtApplication(int& argc, char** argv);
+    ~TQtApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

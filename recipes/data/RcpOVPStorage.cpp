@@ -1,7 +1,7 @@
 #include "recipes/data/RcpOVPStorage.h"
 
 #include "core/QueryHelpers.h"
-#include "recipes/model/OVPTemplateDbStorage.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
 
 std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& sheet)
 {

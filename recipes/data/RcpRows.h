@@ -1,9 +1,11 @@
 #pragma once
-// The rows of a stored recipe as the recipe gives them, and what storage
-// remembers of them between saves (RcpStorage.h).
+// The rows of a stored recipe as the recipe gives them, what storage
+// remembers of them between saves (RcpStorage.h), and a row read as the
+// recipe's objects take it.
 
 #include "recipes/data/RcpRowBatch.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpStoredRow.h"
 
 #include <QVariantList>
 #include <map>
@@ -26,3 +28,13 @@ public:
 
 // Takes the recipe's present rows as the stored ones (after a load).
 void RememberStoredRows(TAbstRcpData& rcp);
+
+// The current row of a query, for LoadRow of a line or a constraint.
+class TRcpQueryRow : public IRcpStoredRow {
+public:
+    explicit TRcpQueryRow(TFbQuery& query) : FQuery(query) {}
+    QVariant Value(const char* column) const override { return FQuery.FieldByName(QLatin1String(column)).Value(); }
+
+private:
+    TFbQuery& FQuery;
+};

@@ -8,6 +8,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpOVPStorage.h"
 #include "recipes/data/RcpRows.h"
@@ -41,6 +42,7 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     auto row = ExecFIBSQL(db, QStringLiteral("select * from rcplist where rcp_id = ?p"), {id}, tran);
     if (row->Eof())
         throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: нет строки рецепта."), {id}));
+    const TRcpQueryRow stored(*row);
     TRcpDocHeader& h = rcp.Doc();
     TRcpKindColumns columns;
     for (int i = 0; i < row->FieldCount(); ++i)
@@ -50,11 +52,11 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     rcp.StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     h.PriceCalcPerKg = FlagOf(*row, "PRICE_CALC_PER_KG");
     // The kinds of mode and state the program knows, nothing else.
-    rcp.SetCalcMode(static_cast<TCalcMode>(StoredInt(*row, "RCPLIST", "CALC_MODE", rcmOptimization, rcmManually)));
-    rcp.SetCalcState(static_cast<TCalcState>(StoredInt(*row, "RCPLIST", "CALC_STATE", rcsRcpNotCalc, rcsRcpOptimalDelta)),
+    rcp.SetCalcMode(static_cast<TCalcMode>(StoredInt(stored, "RCPLIST", "CALC_MODE", rcmOptimization, rcmManually)));
+    rcp.SetCalcState(static_cast<TCalcState>(StoredInt(stored, "RCPLIST", "CALC_STATE", rcsRcpNotCalc, rcsRcpOptimalDelta)),
                      true);
     h.IsEconomics = FlagOf(*row, "IS_ECONOMICS");
-    h.EconomicType = StoredInt(*row, "RCPLIST", "ECONOMIC_TYPE", etNone, etCow);
+    h.EconomicType = StoredInt(stored, "RCPLIST", "ECONOMIC_TYPE", etNone, etCow);
     rcp.SetRcpStatusID(IntOf(*row, "RSL_ID"));
     rcp.SetTRANSACTED(rcp.RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
     h.EconomicData = row->FieldByName(QStringLiteral("ECONOMIC")).IsNull() ? QByteArray()
@@ -76,12 +78,12 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     h.PackingTypeID = IntOf(*row, "PACKING_TYPE_ID");
     rcp.SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
     rcp.SetHumidityNormalisation(
-        static_cast<THumidityNormalisation>(StoredInt(*row, "RCPLIST", "PROD_HUMIDITY_NORM", hnNone, hnWetting)));
+        static_cast<THumidityNormalisation>(StoredInt(stored, "RCPLIST", "PROD_HUMIDITY_NORM", hnNone, hnWetting)));
     rcp.SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
     h.RcpDate = doc->FieldByName(QStringLiteral("CDATE")).AsDateTime();
     h.STRNUM = TextOf(*doc, "STRNUM");
-    rcp.SetProdQnt(StoredNumber(*row, "RCPLIST", "QNT", 0));
-    h.ProdPrice = StoredNumber(*row, "RCPLIST", "PROD_PRICE");
+    rcp.SetProdQnt(StoredNumber(stored, "RCPLIST", "QNT", 0));
+    h.ProdPrice = StoredNumber(stored, "RCPLIST", "PROD_PRICE");
     rcp.SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
     rcp.SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
     h.IsContractedRcp = FlagOf(*row, "IS_CONTRACTED_RCP");
@@ -153,13 +155,13 @@ void ReadConstraints(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCPCORRQ where rcp_id = :p1 and qlt_id_2 is null"), {rcp.RcpID()}, tran);
     for (; !rows->Eof(); rows->Next())
         if (TRcpQlt* qlt = rcp.QltList().GetByID(IntOf(*rows, "QLT_ID")))
-            qlt->LoadRow(*rows);
+            qlt->LoadRow(TRcpQueryRow(*rows));
     rcp.QltRelList().Clear();
     auto ratios = ExecFIBSQL(db, QStringLiteral("select * from rcpcorrq where rcp_id = :p and qlt_id_2 is not null order by pkgen_id"),
                              {rcp.RcpID()}, tran);
     for (; !ratios->Eof(); ratios->Next()) {
         auto ratio = std::make_unique<TRcpQltRelation>(&rcp, IntOf(*ratios, "QLT_ID"), IntOf(*ratios, "QLT_ID_2"));
-        ratio->LoadRow(*ratios);
+        ratio->LoadRow(TRcpQueryRow(*ratios));
         rcp.QltRelList().Add(std::move(ratio));
     }
     rcp.RebuildQltLists();
@@ -172,7 +174,7 @@ void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary)
     TAbstRawQltList& values = fromDictionary ? line.RawQltListForBatch() : line.RawQltList();
     if (fromDictionary) {
         values.ClearValues();
-        values.LoadFromQuery(nullptr);
+        line.LoadStoredValues(static_cast<TRcpRawQltList&>(values));
         values.SetLoaded(true);
         line.NestedIngredients().Load();
         line.FmntAffection().Load();
@@ -205,7 +207,7 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
 
-    line->LoadFromQuery(&row);
+    line->LoadRow(TRcpQueryRow(row));
     if (line->DocID() != 0) {
         auto nested = ExecFIBSQL(db, QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()}, tran);
         if (!nested->Eof())
@@ -247,7 +249,7 @@ void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     rcp.ClearCurrencyRates();
     auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()}, tran);
     for (; !rows->Eof(); rows->Next())
-        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), StoredNumber(*rows, "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
+        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), StoredNumber(TRcpQueryRow(*rows), "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
 }
 
 // The event-log entry of a copy.

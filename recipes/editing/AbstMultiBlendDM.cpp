@@ -1,13 +1,15 @@
-// The life cycle of the editing module: recipes in and out, documents
-// loaded and saved, the costs and the context texts. The grid tables are
-// built in MultiBlendGrids.cpp and MultiBlendQltGrids.cpp, the nutrient
-// values of the current raw in MultiBlendRawQlt.cpp.
+// The life cycle of the editing module: its parts made, recipes in and out,
+// documents loaded and saved, the optimisation, the kinds' operations handed
+// to the parts that do their work, and the context texts. The parts live in
+// the MultiBlend*.cpp files of their headers.
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
 
 #include <QSet>
 
@@ -20,44 +22,40 @@ const QString kRcpPricesPrivilege = QStringLiteral("visibility_rcp_prices");
 TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
     : FHost(std::move(host)),
       FStore(store),
-      FNeedLock(needLock),
-      FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return RcpCount(); })
+      FNeedLock(needLock)
 {
-    FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
-        [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
-            if (FHost.WriteLog)
-                FHost.WriteLog(message, context, type, tran != nullptr);
-        });
-    FUndoRedoMgr->SetOnGetContext([this](QString& context) { context = GetContextName(); });
-    if (FStore)
-        FUndoRedoMgr->SetTransaction(FStore->Transaction());
-    FShowRelationsInQltList = FHost.ShowRelationsInQltList;
     // Without a signed-in user or a security manager the prices stay hidden.
     FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
-    FNavigationDelayTimer.setSingleShot(true);
-    FNavigationDelayTimer.setInterval(NavigationDelay);
-    QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
-    CreateRcpQntGridFields();
-    CreateRawQltFields();
-    CreateUsedHotRawListFields();
-    BindEditHandlers();
-    mdsMultiBlendData.AfterScroll = [this](TDataSet*) { RawGridScrolled(); };
-    mdsRawQltData.BeforeEdit = [this](TDataSet*) {
-        if (!IsLoading() && FRawSrc != rsRcp)
-            Abort();
-    };
-    mdsRawQltData.BeforeInsert = mdsRawQltData.BeforeEdit;
+    FGrids = std::make_unique<TMultiBlendGrids>(*this);
+    FRawQlt = std::make_unique<TMultiBlendRawQltTable>(*this);
+    FEdits = std::make_unique<TMultiBlendEdits>(*this);
+    FHistory = std::make_unique<TMultiBlendHistory>(*this);
+    FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
+    FCosts = std::make_unique<TMultiBlendCosts>(*this);
+    FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
+    FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
+    FRaws = std::make_unique<TMultiBlendRaws>(*this);
+    FQlts = std::make_unique<TMultiBlendQltLists>(*this);
+    // The raw-nutrient table follows the raw grid's cursor.
+    FGrids->mdsMultiBlendData.AfterScroll = [this](TDataSet*) { FRawQlt->RawGridScrolled(); };
 }
 
 TAbstMultiBlendDM::~TAbstMultiBlendDM()
 {
-    FNavigationDelayTimer.stop();
-    mdsMultiBlendData.AfterScroll = nullptr;
-    mdsUsedHotRawLists.AfterScroll = nullptr;
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
+    // What the module wired between its parts goes before the parts do.
+    FSources.reset();
+    FGrids->mdsMultiBlendData.AfterScroll = nullptr;
     FActiveRcp = nullptr;
     FRcpList.clear();
+}
+
+TMultiBlendSources& TAbstMultiBlendDM::Sources()
+{
+    if (!FSources)
+        FSources = std::make_unique<TMultiBlendSources>(*this, FHost.Sources);
+    return *FSources;
 }
 
 // ------------------------------------------------------------------ recipes
@@ -138,21 +136,21 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         result = index;
     }
     taken->SetOwnerDataModule(this, IsSingleRcpModule());
-    taken->SetUndoRedoMgr(FUndoRedoMgr.get());
+    taken->SetUndoRedoMgr(&FHistory->UndoRedoMgr());
     BindRcpEvents(*taken);
     taken->SetCalcFmntAffection(useFmnt);
     if (!IsLoading())
-        CorrectRcpLists();
+        Qlts().CorrectRcpLists();
     if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
         taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
-    DoAttributeChange(paProdQnt, GetProdQnt());
-    const int lists = GetUsedPriceListsCount();
+    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+    const int lists = PriceLists().GetUsedPriceListsCount();
     if (lists > 1)
-        DoAttributeChange(paHotRawList, lists);
+        Attributes().DoAttributeChange(paHotRawList, lists);
     if (!FActiveRcp)
         FActiveRcp = taken;
     if (!IsLoading())
-        BuildData(true);
+        Grids().BuildData(true);
     return result;
 }
 
@@ -166,47 +164,45 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
                        GetContextName(), ltRemoved, true);
     if (FActiveRcp == rcp)
         FActiveRcp = nullptr;
-    FRcpCostOnOpen.erase(rcp);
+    FCosts->RecipeLeft(*rcp);
     FRcpList.erase(FRcpList.begin() + index);
     if (!FActiveRcp && !FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
     if (!IsLoading())
-        BuildData(true);
+        Grids().BuildData(true);
 }
 
 void TAbstMultiBlendDM::ClearRcpList()
 {
     FActiveRcp = nullptr;
-    FRcpCostOnOpen.clear();
+    FCosts->AllRecipesLeft();
     FRcpList.clear();
 }
 
 void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
 {
-    rcp.OnRawRoundDigitsChange = [this](int rawID) { LocateRawRow(rawID); };
+    rcp.OnRawRoundDigitsChange = [this](int rawID) { FGrids->LocateRawRow(rawID); };
     rcp.OnCalcStateChange = [this] { RcpCalcStateChange(); };
     rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
     rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
     TMixedFeedRcpData* changed = &rcp;
-    rcp.OnQltRoundDigitsChange = [this, changed](int) { RcpQltRoundDigitsChange(*changed); };
+    rcp.OnQltRoundDigitsChange = [this, changed](int) { Qlts().RcpQltRoundDigitsChange(*changed); };
 }
 
 void TAbstMultiBlendDM::RcpCalcStateChange()
 {
     if (!IsLoading())
-        ShowRecipeChanges();
+        Grids().ShowRecipeChanges();
     if (OnCalcStateChange)
         OnCalcStateChange();
 }
 
 void TAbstMultiBlendDM::RcpCalcModeChange()
 {
-    if (mdsRcpQntGridData.IsEditing()) {
-        FPostDelayOnRcpQntCalcMode.start();
+    if (FEdits->TakeCalcModeAfterHeaderEdit())
         return;
-    }
     if (!IsLoading())
-        ShowRecipeChanges();
+        Grids().ShowRecipeChanges();
     if (OnCalcModeChange)
         OnCalcModeChange();
 }
@@ -214,7 +210,7 @@ void TAbstMultiBlendDM::RcpCalcModeChange()
 void TAbstMultiBlendDM::RcpRefreshRequired()
 {
     if (!IsLoading())
-        BuildData(false);
+        Grids().BuildData(false);
 }
 
 // ---------------------------------------------------------------- documents
@@ -258,15 +254,8 @@ int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attac
         FMixID = mixID;
         result = attach();
     }
-    BuildData(true);
-    FCostOnOpen = GetTotalCost(false);
-    FRcpCostOnOpen.clear();
-    // Just opened, no price has changed yet: each recipe's change of its
-    // selling price starts here, as the document's change does.
-    for (const auto& rcp : FRcpList) {
-        FRcpCostOnOpen[rcp.get()] = rcp->OutCost();
-        rcp->SetPrevOutCost(rcp->OutCost());
-    }
+    Grids().BuildData(true);
+    FCosts->DocumentOpened();
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
     return result;
@@ -293,7 +282,7 @@ void TAbstMultiBlendDM::Save(bool showProgress)
         FStore->Save(*rcp);
     FStore->CommitRetaining();
     // Only a committed save ends the history: a failed one can still be undone.
-    FUndoRedoMgr->Clear();
+    FHistory->UndoRedoMgr().Clear();
     if (FActiveRcp && FHost.InvalidateDocumentList)
         FHost.InvalidateDocumentList(FActiveRcp->DocTypeID());
     FIsNew = false;
@@ -303,17 +292,6 @@ void TAbstMultiBlendDM::Cancel()
 {
     if (FStore)
         FStore->RollbackRetaining();
-}
-
-void TAbstMultiBlendDM::SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName)
-{
-    CheckLoaded();
-    if (!FActiveRcp)
-        return;
-    if (!FHost.HasPriceListAccess(hotRawListID))
-        throw EMultiBlendError(LC("Недостаточно прав для выполнения данной операции."));
-    if (!FHost.SaveRecipeAsPriceList || !FHost.SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FActiveRcp))
-        throw EMultiBlendError(LC("Ошибка сохранения, обратитесь к разработчику"));
 }
 
 // ---------------------------------------------------------------- valuation
@@ -330,162 +308,63 @@ void TAbstMultiBlendDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double p
 void TAbstMultiBlendDM::RevalueRcp(TMixedFeedRcpData& rcp)
 {
     rcp.CalcIntegrals();
-    ShowRecipeChanges(&rcp);
-    GetTotalCost(false);
+    Grids().ShowRecipeChanges(&rcp);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
 {
-    if (!FHost.Optimise)
-        throw EMultiBlendError(QStringLiteral("Optimisation is not available"));
     BeginOptimization();
     {
         const auto end = ScopeExit([this] { EndOptimization(); });
-        FHost.Optimise(rcp);
+        TOptimizeOptions options;
+        options.RunInDebugMode = FHost.RunInDebugMode;
+        OptimizeRecipe(rcp, FHost.SolverOptions ? FHost.SolverOptions() : TSimplexPBlockOptions{}, options);
     }
-    RevalueRcp(rcp);
+    // Valued by the optimiser as it finished: shown, not valued again.
+    Grids().ShowRecipeChanges(&rcp);
+    Costs().GetTotalCost(false);
+}
+
+// ------------------------------------------------- the kinds' operations
+
+TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                               const TNestedRecipeRead* nested)
+{
+    return FRaws->AddLine(rcp, rawID, hotRawListID, nested);
+}
+
+void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
+{
+    FRaws->RemoveFromEveryRcp(rawID, nestedRcpID, undoItem);
+}
+
+void TAbstMultiBlendDM::DelCurrRaw()
+{
+    FRaws->DeleteCurrentRaw();
+}
+
+void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
+{
+    FRaws->SetPriceInEveryRcp(rawID, newValue);
+}
+
+void TAbstMultiBlendDM::ReloadRawFromPrice()
+{
+    FPriceLists->ComposeFromPriceLists();
+}
+
+void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
+{
+    FGrids->ShowRawDisplayMode(mode);
+}
+
+void TAbstMultiBlendDM::AddRcpQlt(int qltID)
+{
+    FQlts->ShowInEveryRcp(qltID);
 }
 
 // -------------------------------------------------------------------- costs
-
-double TAbstMultiBlendDM::RcpOutCostSum(bool& notCalculated) const
-{
-    double sum = 0;
-    notCalculated = false;
-    for (const auto& rcp : FRcpList) {
-        if (rcp->CalcState() == rcsRcpNotCalc) {
-            notCalculated = true;
-            return 0;
-        }
-        if (rcp->IsRacion())
-            sum += rcp->OutCost() * rcp->HeadNumber() * (FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0);
-        else
-            sum += rcp->OutCost() * rcp->ProdQnt();
-    }
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetTotalCost(bool lockAttributesChange)
-{
-    if (IsOptimizing() && !lockAttributesChange)
-        return 0;
-    bool notCalculated = false;
-    const double sum = RcpOutCostSum(notCalculated);
-    if (lockAttributesChange)
-        return sum;
-    if (sum != FCurrCost) {
-        FPrevCost = FCurrCost;
-        FCurrCost = sum;
-        DoAttributeChange(paCost, sum);
-        // The shown base follows the user's choice of differences.
-        GetPrevCost();
-        DoAttributeChange(paCostWLost, GetCostWLost(0));
-    }
-    const double qnt = GetProdQnt();
-    DoAttributeChange(paAvgCost, qnt == 0 ? 0.0 : sum / qnt);
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetAverageCost()
-{
-    const double qnt = GetProdQnt();
-    return qnt == 0 ? 0 : GetTotalCost(false) / qnt;
-}
-
-double TAbstMultiBlendDM::GetPrevCost()
-{
-    const double base = FHost.ShowDeltaPriceSinceRcpOpen ? FCostOnOpen : FPrevCost;
-    DoAttributeChange(paPrevCost, base);
-    return base;
-}
-
-double TAbstMultiBlendDM::GetDeltaCost()
-{
-    double delta = 0;
-    if (FCurrCost != 0 && FHost.ShowDeltaPriceSinceRcpOpen)
-        delta = FCurrCost - FCostOnOpen;
-    else if (FCurrCost != 0 && FPrevCost != 0)
-        delta = FCurrCost - FPrevCost;
-    DoAttributeChange(paDeltaCost, delta);
-    return delta;
-}
-
-double TAbstMultiBlendDM::GetRcpDeltaPrice(int rcpID) const
-{
-    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
-    return rcp ? GetRcpDeltaPrice(*rcp) : 0;
-}
-
-double TAbstMultiBlendDM::GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const
-{
-    double base = rcp.PrevOutCost();
-    if (FHost.ShowDeltaPriceSinceRcpOpen) {
-        // A recipe added after opening has no price of that moment.
-        const auto opened = FRcpCostOnOpen.find(&rcp);
-        base = opened == FRcpCostOnOpen.end() ? 0 : opened->second;
-    }
-    return base == 0 ? 0 : rcp.OutCost() - base;
-}
-
-void TAbstMultiBlendDM::SetShowDeltaPriceSinceRcpOpen(bool value)
-{
-    FHost.ShowDeltaPriceSinceRcpOpen = value;
-    RefreshAttributes();
-}
-
-double TAbstMultiBlendDM::GetProdQnt() const
-{
-    double sum = 0;
-    for (const auto& rcp : FRcpList)
-        sum += rcp->ProdQnt();
-    return sum;
-}
-
-double TAbstMultiBlendDM::GetCostWLost(int rcpID) const
-{
-    const TMixedFeedRcpData* rcp = rcpID == 0 ? FActiveRcp : GetRcpByID(rcpID);
-    return rcp ? rcp->LostByRawSum() + rcp->RawCost() : 0;
-}
-
-double TAbstMultiBlendDM::GetRawTotalQnt(int rawID, int rcpID) const
-{
-    if (rcpID != 0) {
-        const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
-        return rcp ? rcp->GetRawTotalQnt(rawID) : 0;
-    }
-    double sum = 0;
-    for (const auto& rcp : FRcpList)
-        sum += rcp->GetRawTotalQnt(rawID);
-    return sum;
-}
-
-int TAbstMultiBlendDM::GetUsedPriceListsCount() const
-{
-    QSet<int> lists;
-    for (const auto& rcp : FRcpList)
-        for (int i = 0; i < rcp->RawList().Count(); ++i)
-            if (const int id = rcp->RawList().Items(i)->HotRawListID())
-                lists.insert(id);
-    return static_cast<int>(lists.size());
-}
-
-bool TAbstMultiBlendDM::IsRawDisabled(int rcpID, int rawID) const
-{
-    if (rcpID != 0) {
-        const TRcpRaw* line = GetRcpRawByID(GetRcpByID(rcpID), rawID);
-        return !line || line->IsDisabledIngredient();
-    }
-    for (const auto& rcp : FRcpList)
-        if (const TRcpRaw* line = rcp->GetRawByID(rawID); line && !line->IsDisabledIngredient())
-            return false;
-    return true;
-}
-
-void TAbstMultiBlendDM::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
-{
-    if (!IsLoading() && OnAttributeChange)
-        OnAttributeChange(attribute, value);
-}
 
 // ------------------------------------------------------------------ context
 
@@ -502,4 +381,12 @@ QString TAbstMultiBlendDM::GetContextName() const
 QString TAbstMultiBlendDM::GetContextFilterForLog() const
 {
     return Fmt(QStringLiteral("%s \"%%\" (ID=%d)%%"), KindWord(), FMixID);
+}
+
+INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const
+{
+    INestedRecipeSource* source = FStore ? FStore->NestedRecipes() : nullptr;
+    if (!source)
+        throw EMultiBlendError(LC("Рецепты архива недоступны: вложить рецепт нельзя"));
+    return *source;
 }

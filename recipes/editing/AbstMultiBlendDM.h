@@ -1,53 +1,63 @@
 #pragma once
 // TAbstMultiBlendDM: the editing model under every recipe editor. It owns
-// the recipes of one editor window side by side, shows them in in-memory
-// tables whose per-recipe columns ("RCP<id>_<suffix>") are made at run time
-// (the raw grid, the header grid, the nutrient, ratio and section grids and
-// the nutrient values of the current raw), keeps their undo history, and
-// loads and saves the document through its store.
+// the recipes of one editor window side by side, their document (loaded and
+// saved through its store) and their states (loading, optimising), and it is
+// composed of parts, each a class with its own state:
 //
-// The tables follow the recipes as narrowly as they can: after a change of
-// values (ShowRecipeChanges) only the rows whose cells differ are rewritten,
-// each announced alone, and a raw that comes or goes is one row appended or
-// deleted. The columns are made anew (a reset of the views) only when the
-// recipes themselves come or go (AttachRcp, DetachRcp, Load).
+//   Grids()        the grid tables: raw grid, header grid, nutrient, ratio
+//                  and section grids, their run-time columns, the rebuild
+//                  and the cell-exact update (TMultiBlendGrids)
+//   RawQlt()       the nutrient values of the current raw, and their edits
+//   Edits()        the cells typed into the grids, checked and applied
+//   History()      the undo history (its steps are applied by UndoRedoProc)
+//   Attributes()   the attribute panel's values and their announcement
+//   Costs()        totals and their changes
+//   Raws(), Qlts() the raw lines, and the nutrients, ratios and sections,
+//                  kept in step across the recipes
+//   PriceLists()   the price lists in use, prices and values read again
+//   Concentrate()  the concentrate of rations
+//   Sources()      the lists beside the editor to pick raws and recipes from
+//
+// The parts record undo steps and apply them (each part the steps it
+// records); the module's virtual operations are those the kinds of module
+// (single recipe, premix, programmes) override, and the parts call them
+// where a kind may differ.
 //
 // The module shows nothing: bad requests raise EMultiBlendError with the
 // program's text, and the window shows it.
 //
 //   TAbstMultiBlendDM dm(host, store, true);
-//   dm.Load(rcpID);                       // the recipe, its tables
-//   dm.SetRcpRawPct(*dm.ActiveRcp(), wheatID, 42);   // one row, one header row
+//   dm.Load(rcpID);                                   // the recipe, its tables
+//   dm.SetRcpRawPct(*dm.ActiveRcp(), wheatID, 42);    // one row, one header row
+//   dm.Raws().AddRaw(barleyID, listID, 0);            // into every recipe, one undo step
 //   dm.Save(false);
 
-#include "dictionaries/raw/Raw.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/ScopeGuard.h"
-#include "platform/dataset/DataSource.h"
-#include "platform/dataset/MemTable.h"
-#include "recipes/editing/FieldsCache.h"
-#include "recipes/editing/GridRowSync.h"
+#include "recipes/editing/MultiBlendAttributes.h"
+#include "recipes/editing/MultiBlendConcentrate.h"
+#include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editing/MultiBlendPriceLists.h"
+#include "recipes/editing/MultiBlendQltLists.h"
+#include "recipes/editing/MultiBlendRawQlt.h"
+#include "recipes/editing/MultiBlendRaws.h"
+#include "recipes/editing/MultiBlendSources.h"
 #include "recipes/editing/MultiBlendTypes.h"
 #include "recipes/model/RcpKinds.h"
-#include "recipes/model/undo/UndoRedoMgr.h"
 
-#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class TMultiobjectUndoRedoItem;
 struct TNestedRecipeRead;
 struct TParamStore;
-class TRacionRcpData;
-class TSection;
-class TRcpQlt;
 class TRcpRaw;
-class TRcpRawQlt;
 
 PABULON_EXCEPTION_CLASS(EMultiBlendError, Exception)
 
@@ -59,44 +69,69 @@ struct TRcpSection {
 };
 
 class TAbstMultiBlendDM : public IRawRecipeSet {
+    // The parts call the kinds' operations.
+    friend class TMultiBlendAttributes;
+    friend class TMultiBlendConcentrate;
+    friend class TMultiBlendCosts;
+    friend class TMultiBlendEdits;
+    friend class TMultiBlendGrids;
+    friend class TMultiBlendHistory;
+    friend class TMultiBlendPriceLists;
+    friend class TMultiBlendQltLists;
+    friend class TMultiBlendRawQltTable;
+    friend class TMultiBlendRaws;
+
 public:
     // Event-log message types of the module.
     enum TLogType { ltRemoved = 3, ltOpened = 7, ltClosed = 8, ltSaved = 9 };
-    // The fixed raw ids the grids treat apart.
-    static constexpr int PhytaseEffectRawID = 110;
-    static constexpr int SkippedRawID = 2;
-    static constexpr int ConcentrateSeqBase = 80000000;
+    // The window message sent to every window after a document was saved as new.
+    static constexpr int SavedAsNewMessage = 1034;
 
     TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock);
     virtual ~TAbstMultiBlendDM();
     TAbstMultiBlendDM(const TAbstMultiBlendDM&) = delete;
     TAbstMultiBlendDM& operator=(const TAbstMultiBlendDM&) = delete;
 
+    // ---- The parts
+    TMultiBlendGrids& Grids() const { return *FGrids; }
+    TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
+    TMultiBlendEdits& Edits() const { return *FEdits; }
+    TMultiBlendHistory& History() const { return *FHistory; }
+    TMultiBlendAttributes& Attributes() const { return *FAttributes; }
+    TMultiBlendCosts& Costs() const { return *FCosts; }
+    TMultiBlendRaws& Raws() const { return *FRaws; }
+    TMultiBlendQltLists& Qlts() const { return *FQlts; }
+    TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
+    TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
+    // Made when first asked for: a module without a window reads no lists.
+    TMultiBlendSources& Sources();
+
     // ---- Recipes
     int RcpCount() const { return static_cast<int>(FRcpList.size()); }
+    const std::vector<std::unique_ptr<TMixedFeedRcpData>>& Recipes() const { return FRcpList; }
     // By position (the recipe set's answer, narrowed to the recipe kind).
     TMixedFeedRcpData* GetRcp(int index) const override { return FRcpList.at(static_cast<size_t>(index)).get(); }
+    int GetRcpCount() const override { return RcpCount(); }
     TMixedFeedRcpData* GetRcpByID(int rcpID, int* index = nullptr) const;
     int IndexOfRcp(const TMixedFeedRcpData* rcp) const;
     TMixedFeedRcpData* ActiveRcp() const { return FActiveRcp; }
-    void SetActiveRcp(TMixedFeedRcpData* rcp);
+    virtual void SetActiveRcp(TMixedFeedRcpData* rcp);
     static TRcpRaw* GetRcpRawByID(const TMixedFeedRcpData* rcp, int rawID);
     // Raises "Recipe is not loaded" while the module holds no recipe.
     virtual void CheckLoaded() const;
     bool IsRacion() const { return GetIsRacion(); }
     bool IsPremix() const;
-    int MixID() const { return FMixID; }
-    bool IsNew() const { return FIsNew; }
-
     // Takes the recipe (appended, or inserted at `index`) and returns its
     // position; a recipe whose id is already here is refused, and the
     // caller keeps it. Outside loading the tables are built anew.
-    int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
+    virtual int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
     // Removes the recipe and frees it; "Rcp not found in list" otherwise.
     void DetachRcp(TMixedFeedRcpData* rcp);
     void ClearRcpList();
 
-    // ---- Documents
+    // ---- The document
+    int MixID() const { return FMixID; }
+    bool IsNew() const { return FIsNew; }
     // Opens the document (its recipes) and returns the number of recipes;
     // 0 while loading.
     int Load(int mixID);
@@ -104,130 +139,8 @@ public:
     int LoadRecipes(const std::vector<int>& rcpIDs);
     // Writes every recipe and commits; the undo history is cleared only
     // after the commit, so that a failed save can still be undone.
-    void Save(bool showProgress = false);
-    void Cancel();
-    // The active recipe's lines into a price list (or a new one under a
-    // folder), when the user has full access to the target.
-    void SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName);
-
-    // ---- Valuation
-    // Sets a line's share and revalues the recipe; the tables show the
-    // change cell by cell.
-    virtual void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct);
-    // Recomputes the recipe's values and shows what changed.
-    void RevalueRcp(TMixedFeedRcpData& rcp);
-    // The optimiser is there (the program gives it).
-    bool CanOptimize() const { return static_cast<bool>(FHost.Optimise); }
-    // Optimises the recipe through the program's optimiser; the tables follow.
-    void PerformOptimization(TMixedFeedRcpData& rcp);
-    void BeginOptimization() { ++FOptimizationProgress; }
-    void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }
-    bool IsOptimizing() const { return FOptimizationProgress > 0; }
-
-    // ---- Costs
-    double GetTotalCost(bool lockAttributesChange = false);
-    double GetAverageCost();
-    // The base of the cost difference: the cost when the document was opened
-    // while the user wants the change since then, else the cost before the
-    // last change; the difference is 0 without a base (see ShowDeltaPriceSinceRcpOpen).
-    double GetPrevCost();
-    double GetDeltaCost();
-    // The change of a recipe's selling price (0: the active recipe) over the
-    // same base; 0 without one.
-    double GetRcpDeltaPrice(int rcpID) const;
-    double GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const;
-    // The user wants the differences since the document was opened (the cost
-    // attributes are announced anew).
-    void SetShowDeltaPriceSinceRcpOpen(bool value);
-    double GetProdQnt() const;
-    double GetCostWLost(int rcpID) const;
-    double GetRawTotalQnt(int rawID, int rcpID) const;
-    int GetUsedPriceListsCount() const;
-    bool IsRawDisabled(int rcpID, int rawID) const;
-    bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
-
-    // ---- Context of the event log and of the undo history
-    virtual QString GetMixName() const;
-    virtual QString GetContextName() const;
-    QString GetContextFilterForLog() const;
-    QString KindWord() const;
-
-    // ---- Grid tables
-    void BuildData(bool resetFields, int rawID = 0);
-    void DisableBuildData() { ++FBuildDataCnt; }
-    void EnableBuildData(bool doNotBuildData = false);
-    bool IsBuildDataDisabled() const { return FBuildDataCnt > 0; }
-    // While the guard lives the tables are not built or shown: the caller
-    // shows the recipes once, when they are all done.
-    auto HoldShowing()
-    {
-        DisableBuildData();
-        return ScopeExit([this] { EnableBuildData(true); });
-    }
-    // Rewrites the cells that differ from the recipes, appends and deletes
-    // the rows that came or went; no table is built anew. With a recipe,
-    // only that one's values changed (its nutrients are valued alone).
-    void ShowRecipeChanges(TMixedFeedRcpData* changedRcp = nullptr);
-    void BeginLoading() { ++FLoading; }
-    void EndLoading() { FLoading = std::max(0, FLoading - 1); }
-    bool IsLoading() const { return FLoading > 0; }
-    void SetFieldsReadOnly(bool apply);
-    TRawDisplayMode RawDisplayMode() const { return FRawDisplayMode; }
-    void SetRawDisplayMode(TRawDisplayMode mode);
-    bool ShowRelationsInQltList() const { return FShowRelationsInQltList; }
-    void SetShowRelationsInQltList(bool value);
-    bool HasConcentrate() const { return FHasConcentrate; }
-    // The rounding digits of the recipe's nutrients go to every other
-    // recipe; the recipes composed by hand are checked again (calculated
-    // with a rounding deviation, or not calculated). The recipes raise it.
-    void RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp);
-    // The raw's nutrient values checked against the first recipe (a raw
-    // picked for adding); with `raiseError` a failing check with a text
-    // raises EMultiBlendError with it instead of answering false.
-    bool VerifyRawQlt(TRaw& raw, bool raiseError) const;
-    // The nutrient grid lists, for a nutrient that enzymes change, also its
-    // row without the effect (every recipe's PrintQltWOFmnt is the negation).
-    void ShowRcpQltFmnt(bool fmntVisible);
-    // Every recipe counts enzyme effects, or native trace elements.
-    void AccountingFmnt(bool fmntAccounting);
-    void AccountingBAV(bool bavAccounting);
-    // The balanced nutrients stand first in the nutrient grid (the tables
-    // are built anew).
-    void SetSortingBalansedQltFirst(bool value);
-    const TFieldsCache& FieldsCache() const { return FFieldsCache; }
-    // A switch every recipe keeps (shown, counted): the recipes that differ
-    // take the value as one step of the history; the tables are built anew.
-    void ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                         void (TMixedFeedRcpData::*set)(bool));
-    // The recipe of a per-recipe column ("RCP<id>_..."); 0 and none otherwise.
-    static int GetRcpIDByFieldName(const QString& name);
-    TMixedFeedRcpData* GetFieldRcp(const TField* field) const;
-    // How many times the tables were built anew (for the views' tests).
-    int BuildCount() const { return FBuildCount; }
-
-    // ---- Current rows
-    TRcpRaw* GetCurrentRaw() const;
-    TRcpRawQlt* GetCurrentRawQlt() const;
-    TRcpQlt* GetCurrentRcpQlt() const;
-
-    // ---- The current raw's nutrient values
-    void BuildRawQltData(TRawSrc source, int rawID = 0);
-    void RefreshCurrentRawQlt();
-    TRawSrc RawSrc() const { return FRawSrc; }
-    // The by-formula column of the recipe line's values: all off while the
-    // line's values are typed by hand (switchOff), else each value's own
-    // flag. Only the table changes; the cursor stays on its nutrient.
-    void SyncStateCalcByFormulas(bool switchOff);
-    // The composition (g/t of each ingredient, nested ones counted by their
-    // share in the line) and the calculated nutrients of an archived recipe,
-    // as the archive list under the cursor shows it; nothing is editable.
-    void FillRawQltTableFromArchiveRcp(int rcpID);
-    // Delay of the refresh after the raw grid's cursor moved, ms.
-    static constexpr int NavigationDelay = 300;
-
-    // ---- New recipes and new documents (MultiBlendCreate.cpp)
-    // The window message sent to every window after a document was saved as new.
-    static constexpr int SavedAsNewMessage = 1034;
+    virtual void Save(bool showProgress = false);
+    virtual void Cancel();
     // One new recipe per product, in order; a module that held a recipe
     // gives them its raws at its prices; raws no recipe allows then leave.
     void CreateRecipes(const std::vector<int>& prodIDs,
@@ -235,212 +148,92 @@ public:
     // Stores the document again under a new id ("ID", and "DOC_NUM", in the
     // parameters) and goes on with the new one.
     TParamStore& SaveAsNew(TParamStore& params);
-    // The price list new recipes take.
-    virtual int GetHotRawListID() const;
+    // True unless another document of the kind has the number (in the
+    // numbering period) and the user declines to keep it.
+    bool CheckDocNumIsUnique(int newNum);
+    // The recipe of that id (0: every recipe) can be printed; false for an
+    // id not in the module.
+    bool CanPrint(int rcpID) const;
+    // The economics template of the recipes' animal kind, when economics is on.
+    bool GetEconomicTemplate(QByteArray& stream);
+    IMultiBlendStore* Store() const { return FStore; }
+    // The store's stored recipes to nest; EMultiBlendError for a store without.
+    INestedRecipeSource& NestedRecipes() const;
+    const TMultiBlendHost& Host() const { return FHost; }
+    // The signed-in user may see the recipes' prices.
+    bool AllowedShowRcpPrices() const { return FAllowedShowRcpPrices; }
 
-    // ---- Raw lines across the recipes (MultiBlendRaws.cpp)
-    // Every recipe of the module holds the same raws: a raw or a nested
-    // recipe comes into every recipe, or leaves every recipe, as one step
-    // of the undo history (the recipes before and after).
-    //
-    // One ingredient into one recipe, priced from the price list; the
-    // line, or none when the recipe has the raw already or does not know it.
-    // A stored recipe, read once for the command (CheckNestedRecipe), comes
-    // in as a nested recipe instead; ENestedRecipeRefused leaves the recipe
-    // as it was.
-    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
-                                        const TNestedRecipeRead* nested);
-    // A raw into every recipe (a price other than 0 overrides the list's);
-    // the last recipe's line, none without recipes.
-    TRcpRaw* AddRaw(int rawID, int hotRawListID, double price, bool disableUndoRedo = false);
-    // A raw into every recipe from the first price list of the used-price-list
-    // table that prices it (none: without a price list).
-    TRcpRaw* SmartAddRaw(int rawID);
-    // An archived recipe (its product) into every recipe; the premix
-    // concentration other than 0 bounds its share from both sides.
-    TRcpRaw* AddRcpIngredient(int prodID, int rcpID, int hotRawListID, double prmxConc = 0);
-    // Without undo, when the raw grid shows the raw.
-    void DeleteRaw(int rawID);
-    // The raw of the raw grid's row leaves every recipe (the concentrate
-    // row switches the concentrate off).
-    virtual void DelCurrRaw();
-    // An archived recipe leaves every recipe, with undo.
-    void DeleteRcpIngredient(int prodID, int rcpID);
-    // The raw leaves every recipe as one undo step, when the raw grid shows it.
-    void DeleteRawWithUndo(int rawID);
-    // The ingredient (a nested recipe by its document) leaves every recipe;
-    // with an undo item each recipe's copies go into it.
-    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
-    // An ingredient of a host line (0: the raw grid's row) in every recipe
-    // that holds the host; the removal changes the active recipe only.
-    void AddNestedIngredient(int rawID, int hostRawID);
-    void RemoveNestedIngredient(int rawID, int hostRawID);
-    // The active recipe's line of the raw grid's row is a premix (it takes
-    // nested ingredients); false past the last row or without the line.
-    bool CurrentRcpRawIsPremix() const;
-    // The raw is kept out of the optimisation of the recipe of that id (0:
-    // of every recipe that holds it), or taken in again; one undo step.
-    void DisableRaw(int rcpID, int rawID);
-    void EnableRaw(int rcpID, int rawID);
-    // The raw's price per tonne in every recipe that holds it.
-    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
-    // Prices, values or both again from the lines' price lists.
-    // False when every recipe agreed with its price lists already.
-    bool RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID, bool calcRawPctByDM);
-    // Every recipe reprices its lines from their currency prices.
-    void RefreshRawPrice();
-    // Every recipe composed again from its price list (the product's
-    // recommended raws), one undo step; ENoActivePriceList, with nothing
-    // changed, when a recipe has no list the program knows.
-    virtual void ReloadRawFromPrice();
-    // The nutrient values of the raw's line in every recipe that holds it
-    // read again from the price list (0: each line's own list), or from the
-    // raw dictionary. With calcRawPctByDM a line keeps the dry matter it
-    // brings (its share follows), else its share. One undo step; false when
-    // no recipe's line has the source (nothing changed).
-    bool ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM);
-    bool ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM);
-    // The active recipe's line of an enzyme whose values fail the raw check
-    // becomes a dose-response matrix through the program's dialog, on the
-    // module's transaction; false when nothing was converted.
-    bool ConvertRawQltToTensor(int rawID);
-    // The other recipes' lines take the price lists of this recipe's lines.
-    void SynchHotRawList(const TMixedFeedRcpData& source);
-    // Whether a share change makes the raw appear in or vanish from the module.
-    bool RawUsageChanges(const TMixedFeedRcpData* excludedRcp, int rawID, double oldPct, double newPct) const;
-    // The recipes' own price lists, then those the first recipe's lines
-    // name and that price their raws, in the order of the lines.
-    std::vector<int> UsedHotRawListIDs() const;
-    // The warning about price lists changed since the recipes (or the
-    // active recipe's programme) last read them, empty when none did; the
-    // flags are deleted in the module's transaction (kept by the next save).
-    QString CheckHotRawListPriceChangeFlag();
+    // ---- States
+    void BeginLoading() { ++FLoading; }
+    void EndLoading() { FLoading = std::max(0, FLoading - 1); }
+    bool IsLoading() const { return FLoading > 0; }
+    void BeginOptimization() { ++FOptimizationProgress; }
+    void EndOptimization() { FOptimizationProgress = std::max(0, FOptimizationProgress - 1); }
+    bool IsOptimizing() const { return FOptimizationProgress > 0; }
 
-    // ---- The used-price-list table (MultiBlendUsedPriceLists.cpp): the price
-    // lists the recipes take raws from, and those the user added to pick from.
-    // Rebuilt from the first recipe's lines; lists added by hand stay unless
-    // removeUnusedPrice. The cursor stays on its list where it can.
-    void RefreshUsedHotRawLists(bool removeUnusedPrice);
-    // A list to pick raws from (the table's new current row); a list the table
-    // has already becomes current.
-    void AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName);
-    void ResetHotRawLists();
-    // The list under the table's cursor, 0 when the table is empty.
-    int CurrentUsedHotRawListID() const;
-    // The table's cursor moved to another list (the pickers follow it).
-    std::function<void(int priceListID)> OnUsedHotRawListChange;
+    // ---- Valuation
+    // Sets a line's share and revalues the recipe; the tables show the
+    // change cell by cell.
+    virtual void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double pct);
+    // Recomputes the recipe's values and shows what changed.
+    void RevalueRcp(TMixedFeedRcpData& rcp);
+    // Optimises the recipe with the optimiser of its kind (a ration's and a
+    // premix's have rows of their own) as one step of the history; the
+    // optimiser values the recipe, the tables follow it cell by cell.
+    void PerformOptimization(TMixedFeedRcpData& rcp);
 
-    // ---- Nutrients, ratios and sections across the recipes (MultiBlendQltLists.cpp)
-    // A nutrient shown in every recipe; one undo step unless it was shown.
-    virtual void AddRcpQlt(int qltID);
-    // 0: the nutrient grid's row.
-    void DeleteRcpQlt(int qltID);
-    void AddRcpRelation(int qltID, int qltID_2);
-    // 0: the ratio grid's row.
-    void DeleteRcpRelation(int qltID, int qltID_2);
-    // Every recipe shows what any recipe shows, and holds every ratio any
-    // recipe holds (a ratio it gets is not balanced).
-    void CorrectQltList();
-    void CorrectRelationList();
-    void CorrectRcpLists();
-    // The active recipe shows exactly the listed nutrients; the others show
-    // them too.
-    virtual void ApplyQltIDList(const std::vector<int>& qltIDs);
-    // The nutrients of an alternative nutrient group (read in the store's transaction).
-    virtual void SyncRcpQltListWithQltGroup(int altQltGroupID);
-    // The active recipe's nutrient formula book.
-    int QltCalcSystem() const;
-    // Every recipe values its lines by the book (0 keeps the values), one undo step.
-    void SetQltCalcSystem(int value);
-    // The unit of a nutrient's limits (0: the nutrient grid's row) in every
-    // recipe that limits it: the limits converted and rounded to the unit's
-    // digits; one undo step. EMeasureConvertError for units without a factor.
-    void ChangeQltMeasureID(int newMeasureID, int qltID);
-    // The active recipe's norms read again (the others show them too); one undo step.
-    void ReloadRcpQltConstraints();
-    // The active recipe's energy minimum becomes the value; its other limits follow.
-    void CorrectMetabolizableEnergy(double value);
-    // A section's name or a ration's head number typed into the sections
-    // grid goes to the section; a cell of no section is cleared.
-    void SectionsFieldChange(TField* field);
-    TSection* AddSection(TRacionRcpData& rcp, const QString& name);
-    // 0: the sections table's row; every ration deletes its section of that id.
-    void DeleteSection(int sectionID);
-    int SectionsCount() const;
+    // ---- Context of the event log and of the undo history
+    virtual QString GetMixName() const;
+    virtual QString GetContextName() const;
+    QString GetContextFilterForLog() const;
+    QString KindWord() const;
 
-    // ---- Concentrate (MultiBlendConcentrate.cpp)
-    // On: in every ration the concentrated feeds (feed type 1, dry matter
-    // at least 80 %) become components and the concentrate line comes in;
-    // off: the line leaves, the components are kept in the undo item.
-    void SetHasConcentrate(bool value);
-    // The window message sent to every window after a concentrate was archived.
-    static constexpr int ConcentrateSavedMessage = 1031;
-    // The active ration's concentrate as a concentrate recipe of the
-    // archive, written in a transaction of its own (nothing is written
-    // when a step fails); its id, 0 when nothing was saved.
-    int SaveConcentrateToArchive();
-    // The text of the concentrate-membership column: "False" on the
-    // concentrate row.
-    static QString ConcFieldGetText(int rawID, bool value);
-    // The rounding digits of the raw lines (or of the nutrients) of a
-    // recipe (0: the active one) set up in the program's dialog at the id
-    // (0: the grid's row), then carried to every other recipe; one undo
-    // step; false when cancelled or without a recipe.
-    bool SetupRoundDigits(bool setupRaw, int id, int rcpID);
-    // What the window tells the user after a command did its work.
-    std::function<void(const QString& text)> OnInformation;
-
-    // ---- IRawRecipeSet
-    int GetRcpCount() const override { return RcpCount(); }
-
-    // ---- Events
-    std::function<void(TParamAttribute attribute, const QVariant& value)> OnAttributeChange;
-    std::function<void()> OnAfterBuildData;
-    std::function<void()> OnPriceChange;
-    std::function<void()> OnPercentChange;
-    std::function<void()> OnCalcStateChange;
-    std::function<void()> OnCalcModeChange;
-    std::function<void(TRcpRaw* line)> OnRawScroll;
-    // A forecast of a recipe's price (none: no forecast column).
-    std::function<void(int mixID, double& value)> OnPrognosisQuery;
-
-    // ---- Grid edits (MultiBlendEdits.cpp). Each changes the recipes,
-    // records its undo item (none while the history is locked) and shows
-    // the change in the tables.
-    void ChangeRcpRawPct(TRcpRaw* raw, double newValue);
-    void SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax);
-    void SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value);
-    void SetRawDMValue(TRcpRaw* raw, double newValue);
-    void SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax);
-    void SetQltPrintable(int qltID, int qltID2, bool value);
-    // Refuses a ratio the recipe does not hold ("Не удалось включить данное отношение.").
-    void SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value);
-    // False when the value was refused (nothing changed).
-    bool SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo = false);
-    void SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue);
-    void SetRawQltCalcByFormula(int rawID, int qltID, bool value);
-    static TRcpQlt* GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2);
-    // The share of a line as its column shows it (g/t for a dose over 100 %).
-    static double ShownRawPct(const TRcpRaw& raw);
-    // Copies the line's nutrient values to the same raw in the other recipes.
-    void SyncRawQltWithOtherRcps(TRcpRaw& raw);
+    // ---- The window's part
     // Asked before humidity or dry matter corrects the other values, and
     // before a recipe number already in use is kept; no answer is No.
     std::function<bool(const QString& question)> OnConfirm;
-    std::function<void(TField* sender)> OnFieldDataChange;
-    std::function<void(TMixedFeedRcpData* rcp)> OnRcpStrnumChange;
-    // A ration fed in sections takes the sum of their heads.
-    void UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp);
+    // What the window tells the user after a command did its work.
+    std::function<void(const QString& text)> OnInformation;
+    // A recipe's calculation state or mode changed.
+    std::function<void()> OnCalcStateChange;
+    std::function<void()> OnCalcModeChange;
 
-    // ---- Attributes and setters (MultiBlendAttributes.cpp)
-    // An attribute edited on the editor's panel.
+    // ---- Operations the kinds of module override; the parts named do the work
+    // The price list new recipes take.
+    virtual int GetHotRawListID() const;
+    virtual QString GetHotRawListName() const;
+    // The raw grid shows the concentrate whole or short (Grids().ShowRawDisplayMode).
+    virtual void SetRawDisplayMode(TRawDisplayMode mode);
+    // One ingredient into one recipe (Raws().AddLine).
+    virtual TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
+                                        const TNestedRecipeRead* nested);
+    // The raw of the raw grid's row leaves every recipe (the concentrate
+    // row switches the concentrate off; Raws().DeleteCurrentRaw).
+    virtual void DelCurrRaw();
+    // The ingredient leaves every recipe (Raws().RemoveFromEveryRcp).
+    virtual void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem);
+    // The raw's price per tonne in every recipe that holds it, as typed
+    // (Raws().SetPriceInEveryRcp).
+    virtual void SetRawPriceInAllRcps(int rawID, double newValue);
+    // Every recipe composed again from its price list (PriceLists().ComposeFromPriceLists).
+    virtual void ReloadRawFromPrice();
+    // A nutrient shown in every recipe (Qlts().ShowInEveryRcp).
+    virtual void AddRcpQlt(int qltID);
+    // An attribute edited on the editor's panel (Attributes().Apply).
     virtual void AttributeChange(TParamAttribute attribute, const QVariant& value);
-    // Fires every attribute again.
+    // Every attribute announced again (Attributes().FireAll).
     virtual void RefreshAttributes();
+    // The current raw's values and every attribute again.
     virtual void RefreshAll();
+    // Applies a step (its old value) through the operation that recorded it:
+    // whole recipes from their copies, the other steps by the part that
+    // records them.
+    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+
+    // ---- The document's attributes (the active recipe's, or the first
+    // recipe's for those every recipe shares); a change is one undo step.
     virtual QString GetDescription() const;
     virtual void SetDescription(const QString& value);
-    virtual QString GetHotRawListName() const;
     virtual QString GetClientName() const { return {}; }
     virtual void SetMixName(const QString&) {}
     virtual TDateTime GetMixDate() const;
@@ -451,168 +244,22 @@ public:
     virtual void SetDaysOfFeeding(int value);
     int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
     virtual void SetHeadNumber(int value);
-    // The first recipe's status, -1 without recipes.
-    int Status() const;
-    void SetStatus(int value);
-    int HumidityNormalisation() const;
-    void SetHumidityNormalisation(int value);
-    int EnterpriseID() const;
-    QString EnterpriseName() const;
-    void SetEnterpriseID(int value);
+    // The first recipe's enterprise (0: none); every recipe takes it.
+    virtual int EnterpriseID() const;
+    virtual void SetEnterpriseID(int value);
     double MixerVolume() const;
     virtual void SetMixerVolume(double value);
-    double ConcentratePercent() const;
-    void SetConcentratePercent(double value);
-    void SetManualQltCalc(int rawID, bool value);
-    void SetQltByDMSate(int rawID, bool state);
-    // Raw 0 is the raw under the raw grid's cursor.
-    void SetIsOuterDoze(int rawID, bool value);
-    void SetIsDavalRaw(int rawID, bool value);
-    // The active recipe's line of the raw (0: the current raw) is dosed
-    // over 100 %, or is the customer's own raw; false without the line.
-    bool GetIsOuterDoze(int rawID) const;
-    bool GetIsDavalRaw(int rawID) const;
-    void SetPriceCalcPerKg(bool value);
-    // Delay of the header row's post after a calculation-mode change made
-    // while the row was being edited, ms.
-    static constexpr int CalcModePostDelay = 200;
-
-    // The first recipe's enzyme additivity matrix (0: none).
-    int FmntAddMatrixID() const;
-    // Every recipe counts its enzymes by the program's matrix of that id
-    // (0 or an unknown id: by none), one undo step.
-    void SetFmntAddMatrix(int value);
-    // The first recipe's phytase activity version (0: none).
-    int PhytaseTensorListVersion() const;
-    void SetPhytaseTensorListVersion(int value);
-    // Economics is shown while some recipe has it; a change is announced
-    // (turning off resets the economic type first).
-    bool UpdateEconomicsState();
     virtual void SetEconomicType(int) {}
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
-    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnEconomicStateChange;
-    // A recipe's economics flag edited in the header grid.
-    std::function<void(TAbstMultiBlendDM* sender, bool value)> OnIsEconomicsChange;
-    // A number typed on the panel: empty, null or not a number is 0.
-    static double AttributeFloat(const QVariant& value);
-
-    // ---- Document numbers, printing, economics (MultiBlendDocNum.cpp)
-    // True unless another document of the kind has the number (in the
-    // numbering period) and the user declines to keep it.
-    bool CheckDocNumIsUnique(int newNum);
-    // The recipe of that id (0: every recipe) can be printed; false for an
-    // id not in the module.
-    bool CanPrint(int rcpID) const;
-    // The economics template of the recipes' animal kind, when economics is on.
-    bool GetEconomicTemplate(QByteArray& stream);
-
-    // ---- Undo and redo (MultiBlendUndo.cpp)
-    // Every change the editor can save is a step of the history, so that a
-    // changed recipe asks to be saved. The tags of the steps beyond those of
-    // the editing table of tags:
-    enum TMoreUndoTag {
-        mutDavalRaw = 61,
-        mutMixDate = 62,
-        mutMixVersion = 63,
-        mutExternalID = 64,
-        mutConcentratePercent = 65,
-        mutRawOrder = 66,
-        mutHeaderName = 67,
-    };
-    // The change as one step of the history: each recipe's copy before and
-    // after it (nothing is recorded while the history is locked). The caller
-    // shows the change.
-    void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
-    // The order of the raws (their sequence in the recipes; empty: the
-    // automatic order) as one step of the history.
-    void SetRawOrder(const std::vector<int>& rawOrder);
-    bool CanUndo() const { return FUndoRedoMgr->UndoItemCount() > 0; }
-    bool CanRedo() const { return FUndoRedoMgr->RedoItemCount() > 0; }
-    void Undo() { FUndoRedoMgr->Undo(); }
-    void Redo() { FUndoRedoMgr->Redo(); }
-    // Applies an item's old value through the operation that recorded it.
-    virtual void UndoRedoProc(TAbstUndoRedoItem& item);
-    // A named integer of an item's bag; a missing one is an error of the bag.
-    static int UndoParam(const TAbstUndoRedoItem& item, const char* name);
-    // The value an item applies (its old value), of the type it was recorded with.
-    template <class T>
-    static const T& OldOf(const TAbstUndoRedoItem& item)
-    {
-        return static_cast<const TTypedUndoRedoItem<T>&>(item).OldValue();
-    }
-
-    TUndoRedoMgr& UndoRedoMgr() { return *FUndoRedoMgr; }
-    IMultiBlendStore* Store() const { return FStore; }
-    // The store's stored recipes to nest; EMultiBlendError for a store without.
-    INestedRecipeSource& NestedRecipes() const;
-    const TMultiBlendHost& Host() const { return FHost; }
-
-    TMemTableEh mdsMultiBlendData{QStringLiteral("mdsMultiBlendData")};
-    TMemTableEh mdsRcpQltData{QStringLiteral("mdsRcpQltData")};
-    TMemTableEh mdsRcpRelData{QStringLiteral("mdsRcpRelData")};
-    TMemTableEh mdsRawQltData{QStringLiteral("mdsRawQltData")};
-    TMemTableEh mdsRcpQntGridData{QStringLiteral("mdsRcpQntGridData")};
-    TMemTableEh mdsSections{QStringLiteral("mdsSections")};
-    TMemTableEh mdsUsedHotRawLists{QStringLiteral("mdsUsedHotRawLists")};
-    TDataSource dsMultiBlendData{&mdsMultiBlendData};
-    TDataSource dsRcpQltData{&mdsRcpQltData};
-    TDataSource dsRcpRelData{&mdsRcpRelData};
-    TDataSource dsRawQltData{&mdsRawQltData};
-    TDataSource dsRcpQntGridData{&mdsRcpQntGridData};
-    TDataSource dsSections{&mdsSections};
-    TDataSource dsUsedHotRawLists{&mdsUsedHotRawLists};
 
 protected:
-    // ---- Operations the kinds of module give
+    // ---- The document of a kind
     virtual int LoadMix(int mixID);
     // Reads the stored recipes (all of them, or none is taken) and attaches them.
     int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
-    // The feeding sections of a ration (none for other recipes).
-    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
-    // Hooks of the descendants' own columns and cells.
-    virtual void SetupRawGridFields() {}
-    virtual void AfterCreateQltFields(TMemTableEh& table) {}
-    virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
-    virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
-    // The central handler of grid edits (MultiBlendEdits.cpp): it checks
-    // the edit, then hands it by the column's kind to the grid's handler.
-    virtual void FieldDataChange(TField* field);
-    virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
-    // The raw of the raw grid's row, the nutrient (and second nutrient of a
-    // ratio) of a nutrient grid's row.
-    int RawIDOfGridRow() const;
-    void QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const;
-    // The typed cell is posted before the recipes change, so that the rows
-    // written back land on a table that is not being edited.
-    static void PostEdit(TDataSet& table);
-    // A line's share in the unit of the share column (the undo of a share
-    // edit records this unit).
-    virtual double ColumnRawPct(const TRcpRaw& raw) const { return ShownRawPct(raw); }
-    // The most a line's share column (and its limits) can hold: the whole
-    // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
-    // 100 %); a ration's line is what a head eats in a day, at most
-    // MaxRacionAmount.
-    virtual double ShareColumnMax(const TRcpRaw& raw) const;
-    static constexpr double MaxRacionAmount = 1000;
-    // What is typed for a line (its share, a limit, a ration's dry matter)
-    // and for a nutrient or ratio limit is checked before anything changes:
-    // a share or a limit of a line is a number from 0 to ShareColumnMax, no
-    // minimum is above its maximum (a nutrient's 0 is no limit). A refused
-    // value gives up the cell's edit and raises EInputRefused saying why.
-    void CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind, double value) const;
-    void CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind, double value) const;
-    // Registers an undo item whose procedure is this module's UndoRedoProc.
-    template <class T>
-    void RegisterUndo(const QString& description, int tag, const T& newValue, const T& oldValue,
-                      const TUndoParams& params = {})
-    {
-        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
-        FUndoRedoMgr->AddDataAction(description, tag, newValue, oldValue, proc, proc, params.isEmpty() ? nullptr : &params);
-    }
     // The kind, type and folder of the recipes CreateRecipes makes.
     virtual std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID);
     // A new recipe of the class T for NewMixRecipe, of the module's type and
@@ -634,173 +281,61 @@ protected:
     // and number, the same lines and settings), not stored; none without
     // the recipe kinds.
     std::unique_ptr<TMixedFeedRcpData> NewDocumentCopy(const TMixedFeedRcpData& rcp) const;
-    // The raw of the raw grid's row leaves every recipe (with an undo step
-    // or without); the cursor goes to the row that followed, or the new last.
-    void RemoveRawOfGridRow(bool withUndo);
-    // One customer's price sheets take their loss percentage from the
-    // module's quantity: 0.7 below 2 t, 0.2 above (0.1 from 20 t with the
-    // bulk step), and are computed again.
-    void ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep);
+
+    // ---- Hooks of the kinds' own columns, cells and lines
+    // The feeding sections of a ration (none for other recipes).
+    virtual std::vector<TRcpSection> RcpSections(const TMixedFeedRcpData& rcp) const;
+    virtual void SetupRawGridFields() {}
+    virtual void AfterCreateQltFields(TMemTableEh& table) {}
+    virtual void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) {}
+    virtual void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) {}
+    // The central handler of grid edits (Edits().FieldTyped): it checks the
+    // edit, then hands it by the column's kind to the grid's handler
+    // (Edits().RawCellTyped, QltCellTyped).
+    virtual void FieldDataChange(TField* field);
+    virtual void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    virtual void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value);
+    // A line's share in the unit of the share column (the undo of a share
+    // edit records this unit).
+    virtual double ColumnRawPct(const TRcpRaw& raw) const { return TMultiBlendEdits::ShownRawPct(raw); }
+    // The most a line's share column (and its limits) can hold: the whole
+    // feed in the column's unit (100 %, or 1,000,000 g/t for a dose over
+    // 100 %); a ration's line is what a head eats in a day, at most
+    // TMultiBlendEdits::MaxRacionAmount.
+    virtual double ShareColumnMax(const TRcpRaw& raw) const;
     // The line's place in the module's storage (programmes keep one).
     virtual void AssignStorageID(TRcpRaw& line) {}
-    // A multi-object undo item whose entries restore recipe copies; none
-    // while the history is locked.
-    TMultiobjectUndoRedoItem* CreateRcpsUndoItem(const QString& text, int tag);
-    // Runs the change on every recipe; with an item, each recipe's copy
-    // before and after goes into it.
-    void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
-    // Restores the recipe of an undo entry from its copy.
-    void RestoreRcpCopy(TAbstUndoRedoItem& item);
-    // Fires the price-list attribute: the name below two lists, else the count.
-    void FireHotRawListAttribute();
-    QString RawShortName(int rawID) const;
-    // The line as the module's settings want it after it came in: a
-    // concentrate component, values by the calculation system.
-    void PrepareAddedLine(TMixedFeedRcpData& rcp, TRcpRaw& line);
-    // The concentrate components of every recipe (rows by recipe, raw ids
-    // padded with 0), null when there is none.
-    QVariant ConcentrateComponents() const;
-    // The concentrate line leaves every recipe, the calculation states stay.
-    void RemoveConcentrateLine();
-    // The undo of the switch: the mode, then the components it had.
-    void RestoreConcentrate(bool value, const QVariant& components);
-    QString QltShortName(int qltID) const;
-    QString RelationName(int qltID, int qltID_2) const;
-    // The table that shows the ratios.
-    TMemTableEh& RelationTable();
-
-    void DoAttributeChange(TParamAttribute attribute, const QVariant& value);
-    // Columns of the descendants: one common column, or one per recipe.
-    TField& AddCommonField(TMemTableEh& table, const QString& name, TFieldType type, TMultiBlendCollumnType kind,
-                           const QString& title = {}, bool visible = true, int size = 0);
-    struct TRcpFieldSpec {
-        const char* Suffix;
-        QString Title;
-        TMultiBlendCollumnType Kind;
-        TFieldType Type;
-    };
-    void AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible = true);
-    // The unit mark of shares in the column titles ("%" here).
-    void SetMeaUnitMark(const QString& mark) { FMeaUnitMark = mark; }
 
 private:
-    // Reads the values of the raw's lines from what `source` gives for each
-    // (none: the line stays), as one undo step; false when none had one.
-    bool ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
-                      const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source);
-    void SetRawDisabled(int rcpID, int rawID, bool disabled);
-    // The rounding digits of one recipe's lines, or of its nutrients and
-    // ratios, given to the same lines or nutrients of every other recipe.
-    void CopyRawRoundDigits(const TMixedFeedRcpData& from);
-    void CopyQltRoundDigits(const TMixedFeedRcpData& from);
-    // The recipes composed by hand: calculated with a rounding deviation
-    // when their rounding check passes, else not calculated.
-    void RecheckHandMadeRecipes();
-    // Grid edits (MultiBlendEdits.cpp).
-    void BindEditHandlers();
-    void RawQltValueChange(TField* field);
-    void RawQltCalcByFormulaChange(TField* field);
-    bool ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM);
-    void RefreshRawQltData();
-    // Header-grid edits (MultiBlendHeaderEdits.cpp).
-    void BindHeaderEditHandlers();
-    void HeaderEditDone(TField* field, TMixedFeedRcpData* rcp);
-    void HeaderNameChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderNumChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderQntChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderProdChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp);
-    void HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp);
-    // Undo of a header-grid edit (MultiBlendUndo.cpp).
-    void UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp);
-    void ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue);
-    // The first recipe's line of a raw (raw 0: the raw grid's current one).
-    TRcpRaw* FirstRcpRaw(int& rawID) const;
-    // Changes the raw's line in every recipe that holds it, then values
-    // the recipes again and shows them.
-    void ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change);
     int OpenDocument(int mixID, const std::function<int()>& attach);
-    // Grid building (MultiBlendGrids.cpp, MultiBlendQltGrids.cpp, MultiBlendRawQlt.cpp).
-    TMultiblendDataSetType DataSetType(const TDataSet& table) const;
-    void CreateRawGridFields();
-    void CreateRcpQntGridFields();
-    void CreateQltGridFields(TMemTableEh& table);
-    void CreateSectionFields();
-    void CreateRawQltFields();
-    void CreateUsedHotRawListFields();
-    // A change of the used-price-list table that the views and the pickers
-    // see once, when it is done.
-    void ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change);
-    TGridRows RawGridRows();
-    void FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex);
-    TGridRows RcpQntGridRows();
-    TGridRows QltGridRows();
-    void AppendQltRows(TGridRows& rows, bool displayed);
-    void AppendRelRows(TGridRows& rows, TMultiblendDataSetType type);
-    TGridRows SectionRows() const;
-    void FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder);
-    TGridRowSyncResult SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
-                                 const QStringList& sortKeys, int onlyRcp = -1);
-    void SyncQltTables(int onlyRcp);
-    void SortRawGrid();
-    void RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key);
-    void PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type);
-    void BuildRawQltTable(int rawID, TRawSrc source);
-    TGridRows RawQltRowsFromRcp(int rawID);
-    TGridRows RawQltRowsFromRawDict(int rawID);
-    TGridRows RawQltRowsFromPriceList(int rawID);
-    TGridRows RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList);
-    void SetRawQltCanEdit(TGridRows& rows, int rawID);
-    void RawQltValueGetText(TField* field, QString& text, bool displayText);
-    void RawGridScrolled();
+    // The module hears of a recipe's changes of its rounding digits, its
+    // calculation state and mode, and of its wish to be shown anew.
     void BindRcpEvents(TMixedFeedRcpData& rcp);
     void RcpCalcStateChange();
     void RcpCalcModeChange();
     void RcpRefreshRequired();
-    void LocateRawRow(int rawID);
-    double RcpOutCostSum(bool& notCalculated) const;
 
     TMultiBlendHost FHost;
     IMultiBlendStore* FStore;
     bool FNeedLock;
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
-    std::unique_ptr<TUndoRedoMgr> FUndoRedoMgr;
-    TFieldsCache FFieldsCache;
-    double FPrevCost = 0;
-    double FCurrCost = 0;
-    double FCostOnOpen = 0;
-    // Each recipe's selling price when the document was opened (a recipe
-    // saved as new takes the place, and the price, of the old one).
-    std::unordered_map<const TMixedFeedRcpData*, double> FRcpCostOnOpen;
-    int FLoading = 0;
-    int FOptimizationProgress = 0;
-    int FBuildDataCnt = 0;
-    bool FNeedBuildData = false;
-    bool FResetFields = false;
-    int FBuildCount = 0;
     int FMixID = 0;
     bool FIsNew = true;
-    bool FHasConcentrate = false;
-    bool FShowRelationsInQltList = false;
-    bool FAllowedShowRcpPrices = false;
-    TRawDisplayMode FRawDisplayMode = rdmConcentrateFull;
-    TRawSrc FRawSrc = rsRcp;
-    int FRawSrcRawID = 0;
-    // The recipe whose nutrient cells are valued (-1: every recipe).
-    int FOnlyRcp = -1;
-    // Per recipe: the nutrients whose values enzymes change, as last valued.
-    std::vector<std::unordered_map<int, bool>> FQltAffected;
-    bool FChangingRcpRawQlt = false;
-    QString FMeaUnitMark = QStringLiteral("%");
-    QTimer FNavigationDelayTimer;
-    QTimer FPostDelayOnRcpQntCalcMode;
+    int FLoading = 0;
+    int FOptimizationProgress = 0;
     int FClientID = 0;
-    bool FPrevEconomicsState = false;
+    bool FAllowedShowRcpPrices = false;
+    // The parts, each made before those that use it and gone after them.
+    std::unique_ptr<TMultiBlendGrids> FGrids;
+    std::unique_ptr<TMultiBlendRawQltTable> FRawQlt;
+    std::unique_ptr<TMultiBlendEdits> FEdits;
+    std::unique_ptr<TMultiBlendHistory> FHistory;
+    std::unique_ptr<TMultiBlendAttributes> FAttributes;
+    std::unique_ptr<TMultiBlendCosts> FCosts;
+    std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
+    std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
+    std::unique_ptr<TMultiBlendRaws> FRaws;
+    std::unique_ptr<TMultiBlendQltLists> FQlts;
+    std::unique_ptr<TMultiBlendSources> FSources;
 };

@@ -2,6 +2,8 @@
 // through AttributeChange, the module-wide setters with their undo items,
 // and the re-sending of every attribute. Attributes are fired unless the
 // module is loading.
+#include "recipes/editing/MultiBlendAttributes.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -10,58 +12,36 @@
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 
-double TAbstMultiBlendDM::AttributeFloat(const QVariant& value)
+double TMultiBlendAttributes::AttributeFloat(const QVariant& value)
 {
     bool ok = false;
     const double result = value.isNull() ? 0 : value.toDouble(&ok);
     return ok ? result : 0;
 }
 
-TRcpRaw* TAbstMultiBlendDM::FirstRcpRaw(int& rawID) const
-{
-    if (rawID == 0) {
-        const TRcpRaw* current = FRcpList.empty() ? nullptr : GetCurrentRaw();
-        if (!current)
-            return nullptr;
-        rawID = current->RawID();
-    }
-    return FRcpList.empty() ? nullptr : GetRcpRawByID(FRcpList.front().get(), rawID);
-}
-
-void TAbstMultiBlendDM::ChangeRawInAllRcps(int rawID, const std::function<void(TRcpRaw& line)>& change)
-{
-    for (const auto& rcp : FRcpList)
-        if (TRcpRaw* line = rcp->GetRawByID(rawID)) {
-            change(*line);
-            rcp->CalcIntegrals();
-        }
-    ShowRecipeChanges();
-    GetTotalCost(false);
-}
-
-void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+void TMultiBlendAttributes::Apply(TParamAttribute attribute, const QVariant& value)
 {
     switch (attribute) {
     case paName:
-        SetMixName(value.toString());
+        FDM.SetMixName(value.toString());
         break;
     case paDescription:
-        SetDescription(value.toString());
+        FDM.SetDescription(value.toString());
         break;
     case paDate:
-        SetMixDate(DateTimeFromQt(value.toDateTime()));
+        FDM.SetMixDate(DateTimeFromQt(value.toDateTime()));
         break;
     case paQltCalcSystem:
-        SetQltCalcSystem(value.toInt());
+        FDM.Qlts().SetQltCalcSystem(value.toInt());
         break;
     case paDaysOfFeeding:
-        SetDaysOfFeeding(value.toInt());
+        FDM.SetDaysOfFeeding(value.toInt());
         break;
     case paNumberOfHeads:
-        SetHeadNumber(value.toInt());
+        FDM.SetHeadNumber(value.toInt());
         break;
     case paMixerVolume:
-        SetMixerVolume(AttributeFloat(value));
+        FDM.SetMixerVolume(AttributeFloat(value));
         break;
     case paRcpStatus:
         SetStatus(value.toInt());
@@ -74,44 +54,54 @@ void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVarian
         break;
     case paPhytaseTensorListVersion:
         SetPhytaseTensorListVersion(value.toInt());
-        BuildData(false);
+        FDM.Grids().BuildData(false);
         break;
     case paConcentratePercent:
-        SetConcentratePercent(AttributeFloat(value));
+        FDM.Concentrate().SetConcentratePercent(AttributeFloat(value));
         break;
     default:
         break;
     }
 }
 
-void TAbstMultiBlendDM::RefreshAttributes()
+void TMultiBlendAttributes::FireAll()
 {
-    DoAttributeChange(paName, GetMixName());
-    DoAttributeChange(paDescription, GetDescription());
-    DoAttributeChange(paDate, DateTimeToQt(GetMixDate()));
-    GetTotalCost(false);
-    DoAttributeChange(paClientName, GetClientName());
-    GetPrevCost();
-    GetDeltaCost();
-    FireHotRawListAttribute();
-    DoAttributeChange(paAvgCost, GetAverageCost());
-    DoAttributeChange(paProdQnt, GetProdQnt());
-    DoAttributeChange(paQltCalcSystem, ActiveRcp() ? ActiveRcp()->CurrentQltCalcSystem() : 0);
+    DoAttributeChange(paName, FDM.GetMixName());
+    DoAttributeChange(paDescription, FDM.GetDescription());
+    DoAttributeChange(paDate, DateTimeToQt(FDM.GetMixDate()));
+    FDM.Costs().GetTotalCost(false);
+    DoAttributeChange(paClientName, FDM.GetClientName());
+    FDM.Costs().GetPrevCost();
+    FDM.Costs().GetDeltaCost();
+    FDM.PriceLists().FireHotRawListAttribute();
+    DoAttributeChange(paAvgCost, FDM.Costs().GetAverageCost());
+    DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
+    DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp() ? FDM.ActiveRcp()->CurrentQltCalcSystem() : 0);
     DoAttributeChange(paEnterpriseName, EnterpriseName());
-    DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
-    DoAttributeChange(paNumberOfHeads, HeadNumber());
-    DoAttributeChange(paMixerVolume, MixerVolume());
-    DoAttributeChange(paCostWLost, GetCostWLost(0));
+    DoAttributeChange(paDaysOfFeeding, FDM.DaysOfFeeding());
+    DoAttributeChange(paNumberOfHeads, FDM.HeadNumber());
+    DoAttributeChange(paMixerVolume, FDM.MixerVolume());
+    DoAttributeChange(paCostWLost, FDM.Costs().GetCostWLost(0));
     DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
     DoAttributeChange(paRcpStatus, Status());
     DoAttributeChange(paPhytaseTensorListVersion, PhytaseTensorListVersion());
     DoAttributeChange(paHumidityNormalisation, HumidityNormalisation());
-    DoAttributeChange(paConcentratePercent, ConcentratePercent());
+    DoAttributeChange(paConcentratePercent, FDM.Concentrate().ConcentratePercent());
+}
+
+void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    FAttributes->Apply(attribute, value);
+}
+
+void TAbstMultiBlendDM::RefreshAttributes()
+{
+    FAttributes->FireAll();
 }
 
 void TAbstMultiBlendDM::RefreshAll()
 {
-    RefreshCurrentRawQlt();
+    RawQlt().RefreshCurrentRawQlt();
     RefreshAttributes();
 }
 
@@ -124,9 +114,9 @@ void TAbstMultiBlendDM::SetDescription(const QString& value)
 {
     if (!FActiveRcp)
         return;
-    RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
+    History().RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
     FActiveRcp->SetCOMMENT(value);
-    DoAttributeChange(paDescription, value);
+    Attributes().DoAttributeChange(paDescription, value);
 }
 
 QString TAbstMultiBlendDM::GetHotRawListName() const
@@ -142,7 +132,7 @@ TDateTime TAbstMultiBlendDM::GetMixDate() const
 void TAbstMultiBlendDM::SetClientID(int value)
 {
     if (!IsLoading())
-        RegisterUndo(LC("Изменение клиента"), 15, value, FClientID);
+        History().RegisterUndo(LC("Изменение клиента"), 15, value, FClientID);
     FClientID = value;
 }
 
@@ -153,8 +143,8 @@ void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
     // Recorded once the ration took the value (it refuses one out of range).
     const int old = FActiveRcp->DaysOfFeeding();
     FActiveRcp->SetDaysOfFeeding(value);
-    RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
-    GetTotalCost(false);
+    History().RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
+    Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::SetHeadNumber(int value)
@@ -163,37 +153,38 @@ void TAbstMultiBlendDM::SetHeadNumber(int value)
         return;
     const int old = FActiveRcp->HeadNumber();
     FActiveRcp->SetHeadNumber(value);
-    RegisterUndo(LC("Изменение количества голов"), 57, value, old);
-    GetTotalCost(false);
+    History().RegisterUndo(LC("Изменение количества голов"), 57, value, old);
+    Costs().GetTotalCost(false);
 }
 
-int TAbstMultiBlendDM::Status() const
+int TMultiBlendAttributes::Status() const
 {
-    return FRcpList.empty() ? -1 : FRcpList.front()->RcpStatusID();
+    return FDM.Recipes().empty() ? -1 : FDM.Recipes().front()->RcpStatusID();
 }
 
-void TAbstMultiBlendDM::SetStatus(int value)
+void TMultiBlendAttributes::SetStatus(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    RegisterUndo(LC("Изменение статуса"), 21, value, Status());
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(LC("Изменение статуса"), 21, value, Status());
+    for (const auto& rcp : FDM.Recipes())
         rcp->SetRcpStatusID(value);
 }
 
-int TAbstMultiBlendDM::HumidityNormalisation() const
+int TMultiBlendAttributes::HumidityNormalisation() const
 {
-    return FRcpList.empty() ? 0 : static_cast<int>(FRcpList.front()->HumidityNormalisation());
+    return FDM.Recipes().empty() ? 0 : static_cast<int>(FDM.Recipes().front()->HumidityNormalisation());
 }
 
-void TAbstMultiBlendDM::SetHumidityNormalisation(int value)
+void TMultiBlendAttributes::SetHumidityNormalisation(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value, HumidityNormalisation());
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value,
+                               HumidityNormalisation());
+    for (const auto& rcp : FDM.Recipes())
         rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
-    BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
 int TAbstMultiBlendDM::EnterpriseID() const
@@ -201,9 +192,9 @@ int TAbstMultiBlendDM::EnterpriseID() const
     return FRcpList.empty() ? 0 : FRcpList.front()->EnterpriseID();
 }
 
-QString TAbstMultiBlendDM::EnterpriseName() const
+QString TMultiBlendAttributes::EnterpriseName() const
 {
-    return FHost.EnterpriseName ? FHost.EnterpriseName(EnterpriseID()) : QString();
+    return FDM.Host().EnterpriseName ? FDM.Host().EnterpriseName(FDM.EnterpriseID()) : QString();
 }
 
 void TAbstMultiBlendDM::SetEnterpriseID(int value)
@@ -211,10 +202,10 @@ void TAbstMultiBlendDM::SetEnterpriseID(int value)
     if (FRcpList.empty())
         return;
     // Recorded even when unchanged: every recipe reloads its enterprise.
-    RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
+    History().RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
     for (const auto& rcp : FRcpList)
         rcp->SetEnterpriseID(value);
-    DoAttributeChange(paEnterpriseName, EnterpriseName());
+    Attributes().DoAttributeChange(paEnterpriseName, Attributes().EnterpriseName());
 }
 
 double TAbstMultiBlendDM::MixerVolume() const
@@ -226,156 +217,123 @@ void TAbstMultiBlendDM::SetMixerVolume(double value)
 {
     if (FRcpList.empty() || value == MixerVolume())
         return;
-    RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
+    History().RegisterUndo(LC("Изменение Объема миксера"), 52, value, MixerVolume());
     for (const auto& rcp : FRcpList)
         rcp->Doc().MixerVolume = value;
 }
 
-double TAbstMultiBlendDM::ConcentratePercent() const
+int TMultiBlendAttributes::FmntAddMatrixID() const
 {
-    return FActiveRcp ? FActiveRcp->ConcentratePercent() : 0;
-}
-
-void TAbstMultiBlendDM::SetConcentratePercent(double value)
-{
-    if (!FActiveRcp || FActiveRcp->ConcentratePercent() == value)
-        return;
-    RegisterUndo(LC("Изменение процента ввода концентрата"), mutConcentratePercent, value,
-                 FActiveRcp->ConcentratePercent());
-    FActiveRcp->SetConcentratePercent(value);
-}
-
-void TAbstMultiBlendDM::SetManualQltCalc(int rawID, bool value)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима задания показателей питательности (ручной/по формулам) для %s"),
-                     first->RawShortName()),
-                 37, value, first->ManualQltCalc(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetManualQltCalc(value); });
-    RefreshCurrentRawQlt();
-}
-
-void TAbstMultiBlendDM::SetQltByDMSate(int rawID, bool state)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима ввода показателей (на СВ или на натуральную влажность) для %s"),
-                     first->RawShortName()),
-                 39, state, first->QltByDM(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [state](TRcpRaw& line) { line.SetQltByDM(state); });
-    RefreshCurrentRawQlt();
-}
-
-void TAbstMultiBlendDM::SetIsOuterDoze(int rawID, bool value)
-{
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение режима \"сверх 100%%\" для %s"), first->RawShortName()), 45, value,
-                 first->IsOuterDoze(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsOuterDoze(value); });
-}
-
-void TAbstMultiBlendDM::SetIsDavalRaw(int rawID, bool value)
-{
-    // An undo step like every other mark of a line: without it a recipe
-    // whose only change is this mark closed without the question to save.
-    const TRcpRaw* first = FirstRcpRaw(rawID);
-    if (!first)
-        return;
-    RegisterUndo(Fmt(LC("Изменение признака давальческого сырья для %s"), first->RawShortName()), 61, value,
-                 first->IsDavalRaw(), {{QStringLiteral("RAWID"), rawID}});
-    ChangeRawInAllRcps(rawID, [value](TRcpRaw& line) { line.SetIsDavalRaw(value); });
-}
-
-namespace {
-
-const TRcpRaw* ActiveRcpRaw(const TAbstMultiBlendDM& dm, int rawID)
-{
-    if (rawID == 0) {
-        const TRcpRaw* current = dm.GetCurrentRaw();
-        rawID = current ? current->RawID() : 0;
-    }
-    return rawID != 0 && dm.ActiveRcp() ? TAbstMultiBlendDM::GetRcpRawByID(dm.ActiveRcp(), rawID) : nullptr;
-}
-
-} // namespace
-
-bool TAbstMultiBlendDM::GetIsOuterDoze(int rawID) const
-{
-    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
-    return line && line->IsOuterDoze();
-}
-
-bool TAbstMultiBlendDM::GetIsDavalRaw(int rawID) const
-{
-    const TRcpRaw* line = ActiveRcpRaw(*this, rawID);
-    return line && line->IsDavalRaw();
-}
-
-int TAbstMultiBlendDM::FmntAddMatrixID() const
-{
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return 0;
-    const TMixedFeedRcpData& first = *FRcpList.front();
+    const TMixedFeedRcpData& first = *FDM.Recipes().front();
     return first.FermentAddMatrix() ? first.FermentAddMatrix()->ID() : first.Doc().FermentAddMatrixID;
 }
 
-void TAbstMultiBlendDM::SetFmntAddMatrix(int value)
+void TMultiBlendAttributes::SetFmntAddMatrix(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
-    TFermentAddMatrix* matrix = value != 0 && FHost.Rcp ? FHost.Rcp->FermentMatrix(value) : nullptr;
-    for (const auto& rcp : FRcpList) {
+    FDM.History().RegisterUndo(LC("Изменение матрицы аддитивности ферментов"), 19, value, FmntAddMatrixID());
+    TFermentAddMatrix* matrix = value != 0 && FDM.Host().Rcp ? FDM.Host().Rcp->FermentMatrix(value) : nullptr;
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->SetFermentAddMatrix(matrix);
         rcp->Doc().FermentAddMatrixID = matrix ? value : 0;
         // The enzymes' effects are counted again by the new matrix.
         rcp->ResetFermentAdditivity();
         rcp->CalcIntegrals();
     }
-    ShowRecipeChanges();
-    GetTotalCost(false);
+    FDM.Grids().ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
 }
 
-int TAbstMultiBlendDM::PhytaseTensorListVersion() const
+int TMultiBlendAttributes::PhytaseTensorListVersion() const
 {
-    return FRcpList.empty() ? 0 : FRcpList.front()->PhytaseTensorListVersionID();
+    return FDM.Recipes().empty() ? 0 : FDM.Recipes().front()->PhytaseTensorListVersionID();
 }
 
-void TAbstMultiBlendDM::SetPhytaseTensorListVersion(int value)
+void TMultiBlendAttributes::SetPhytaseTensorListVersion(int value)
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
-    RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
-    for (const auto& rcp : FRcpList) {
+    FDM.History().RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->SetPhytaseTensorListVersionID(value);
         rcp->CalcIntegrals();
     }
 }
 
-bool TAbstMultiBlendDM::UpdateEconomicsState()
+bool TMultiBlendAttributes::UpdateEconomicsState()
 {
-    if (IsLoading())
+    if (FDM.IsLoading())
         return FPrevEconomicsState;
     bool state = false;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         state = state || rcp->IsEconomics();
     const bool changed = state != FPrevEconomicsState;
     FPrevEconomicsState = state;
     if (changed && OnEconomicStateChange) {
         if (!state)
-            SetEconomicType(etNone);
-        OnEconomicStateChange(this, state);
+            FDM.SetEconomicType(etNone);
+        OnEconomicStateChange(&FDM, state);
     }
     return state;
 }
 
-void TAbstMultiBlendDM::SetPriceCalcPerKg(bool value)
+void TMultiBlendAttributes::SetPriceCalcPerKg(bool value)
 {
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         rcp->Doc().PriceCalcPerKg = value;
+}
+
+void TMultiBlendAttributes::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (!FDM.IsLoading() && OnAttributeChange)
+        OnAttributeChange(attribute, value);
+}
+
+bool TMultiBlendAttributes::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    switch (item.PropertyTag()) {
+    case 15:
+        FDM.SetClientID(TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 19:
+        SetFmntAddMatrix(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
+        return true;
+    case 20:
+        SetPhytaseTensorListVersion(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paPhytaseTensorListVersion, TMultiBlendHistory::OldOf<int>(item));
+        FDM.Grids().BuildData(true);
+        return true;
+    case 21:
+        SetStatus(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paRcpStatus, TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 22:
+        SetHumidityNormalisation(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paHumidityNormalisation, TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 23:
+        FDM.SetDescription(TMultiBlendHistory::OldOf<QString>(item));
+        return true;
+    case 25:
+        FDM.SetEnterpriseID(TMultiBlendHistory::OldOf<int>(item));
+        return true;
+    case 52:
+        FDM.SetMixerVolume(TMultiBlendHistory::OldOf<double>(item));
+        DoAttributeChange(paMixerVolume, TMultiBlendHistory::OldOf<double>(item));
+        return true;
+    case 57:
+        FDM.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paNumberOfHeads, FDM.HeadNumber());
+        return true;
+    case 58:
+        FDM.SetDaysOfFeeding(TMultiBlendHistory::OldOf<int>(item));
+        DoAttributeChange(paDaysOfFeeding, FDM.DaysOfFeeding());
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,6 +1,8 @@
 // The concentrate of the module's rations: the switch that marks the
 // concentrated feeds as components and brings in the concentrate line, and
 // its undo, which gives the components back line by line.
+#include "recipes/editing/MultiBlendConcentrate.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -16,13 +18,13 @@ constexpr double kConcentrateMinDryMatter = 0.8;
 
 } // namespace
 
-QVariant TAbstMultiBlendDM::ConcentrateComponents() const
+QVariant TMultiBlendConcentrate::ConcentrateComponents() const
 {
     // Row i: the raw ids of recipe i's components in line order, padded
     // with 0 to the longest row; null when no line is a component.
     std::vector<std::vector<int>> rows;
     size_t width = 0;
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         std::vector<int> ids;
         for (const auto& line : rcp->RawList())
             if (line->Concentrated())
@@ -42,15 +44,15 @@ QVariant TAbstMultiBlendDM::ConcentrateComponents() const
     return array;
 }
 
-void TAbstMultiBlendDM::SetHasConcentrate(bool value)
+void TMultiBlendConcentrate::SetHasConcentrate(bool value)
 {
-    if (FRcpList.empty() || value == FHasConcentrate)
+    if (FDM.Recipes().empty() || value == FHasConcentrate)
         return;
-    RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
-                 {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
+    FDM.History().RegisterUndo(LC("Изменение режима \"концентрат\""), kConcentrateUndoTag, value, FHasConcentrate,
+                               {{QStringLiteral("RAWIDARRAY"), value ? QVariant() : ConcentrateComponents()}});
     FHasConcentrate = value;
     if (value) {
-        for (const auto& rcp : FRcpList) {
+        for (const auto& rcp : FDM.Recipes()) {
             if (!rcp->IsRacion())
                 continue;
             for (const auto& line : rcp->RawList())
@@ -58,62 +60,62 @@ void TAbstMultiBlendDM::SetHasConcentrate(bool value)
                     line->SetConcentrated(line->FeedTypeID() == 1
                                          && line->DryMatterFraction() >= kConcentrateMinDryMatter - 1e-9);
             if (!rcp->GetRawByID(RcpIDs::VirtualConcentrateRaw))
-                AddIngredientToRcp(*rcp, RcpIDs::VirtualConcentrateRaw, 0, nullptr);
+                FDM.AddIngredientToRcp(*rcp, RcpIDs::VirtualConcentrateRaw, 0, nullptr);
             rcp->CalcIntegrals();
         }
     } else {
         RemoveConcentrateLine();
     }
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::RemoveConcentrateLine()
+void TMultiBlendConcentrate::RemoveConcentrateLine()
 {
     // Taking the line out changes no recipe's calculation state.
     std::vector<TCalcState> states;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         states.push_back(rcp->CalcState());
     {
         // The caller shows the recipes once the states are back.
-        const auto held = HoldShowing();
-        RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
+        const auto held = FDM.Grids().HoldShowing();
+        FDM.RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
     }
-    for (size_t i = 0; i < FRcpList.size(); ++i) {
-        FRcpList[i]->SetCalcState(states[i], true);
-        FRcpList[i]->SetCalcConcentrates(false);
+    for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
+        FDM.Recipes()[i]->SetCalcState(states[i], true);
+        FDM.Recipes()[i]->SetCalcConcentrates(false);
     }
 }
 
-void TAbstMultiBlendDM::RestoreConcentrate(bool value, const QVariant& components)
+void TMultiBlendConcentrate::RestoreConcentrate(bool value, const QVariant& components)
 {
     SetHasConcentrate(value);
     if (!value || components.isNull())
         return;
     const QVariantList rows = components.toList();
-    for (int i = 0; i < rows.size() && i < RcpCount(); ++i)
+    for (int i = 0; i < rows.size() && i < FDM.RcpCount(); ++i)
         for (const QVariant& id : rows[i].toList())
             if (id.toInt() != 0)
-                if (TRcpRaw* line = GetRcp(i)->GetRawByID(id.toInt()))
+                if (TRcpRaw* line = FDM.GetRcp(i)->GetRawByID(id.toInt()))
                     line->SetConcentrated(true);
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         rcp->CalcIntegrals();
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-QString TAbstMultiBlendDM::ConcFieldGetText(int rawID, bool value)
+QString TMultiBlendConcentrate::ConcFieldGetText(int rawID, bool value)
 {
     return rawID == RcpIDs::VirtualConcentrateRaw || !value ? QStringLiteral("False") : QStringLiteral("True");
 }
 
-int TAbstMultiBlendDM::SaveConcentrateToArchive()
+int TMultiBlendConcentrate::SaveConcentrateToArchive()
 {
-    TMixedFeedRcpData* active = FActiveRcp;
+    TMixedFeedRcpData* active = FDM.ActiveRcp();
     const TRcpRaw* concLine = active ? active->GetRawByID(RcpIDs::VirtualConcentrateRaw) : nullptr;
-    if (!concLine || !FStore || !FHost.Rcp || !FHost.SelectConcentrateProduct)
+    if (!concLine || !FDM.Store() || !FDM.Host().Rcp || !FDM.Host().SelectConcentrateProduct)
         return 0;
     int prodID = 0, docGroupID = 0;
     QString comment;
-    if (!FHost.SelectConcentrateProduct(prodID, docGroupID, comment))
+    if (!FDM.Host().SelectConcentrateProduct(prodID, docGroupID, comment))
         return 0;
     if (prodID == 0)
         throw EMultiBlendError(LC("Для сохранения концентрата необходимо указать тип продукции."));
@@ -123,9 +125,9 @@ int TAbstMultiBlendDM::SaveConcentrateToArchive()
     QString number;
     // Everything in one transaction of its own: a step that fails leaves
     // nothing of the concentrate in the archive.
-    FStore->InSeparateTransaction([&](TFbTransaction* tran) {
+    FDM.Store()->InSeparateTransaction([&](TFbTransaction* tran) {
         std::unique_ptr<TMixedFeedRcpData> conc = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-            *FHost.Rcp, tran, prodID, RcpIDs::DocConcentrate, docGroupID, 0, nullptr, active->HotRawListID());
+            *FDM.Host().Rcp, tran, prodID, RcpIDs::DocConcentrate, docGroupID, 0, nullptr, active->HotRawListID());
         conc->SetCOMMENT(comment);
         conc->Clear();
         for (const auto& line : active->RawList()) {
@@ -163,15 +165,50 @@ int TAbstMultiBlendDM::SaveConcentrateToArchive()
         conc->SetCLIENT_ID(active->CLIENT_ID());
         conc->Doc().ConcentratePercent = concLine->RawPct();
         conc->SetConcentratePercent(concLine->RawPct());
-        FStore->Save(*conc);
+        FDM.Store()->Save(*conc);
         newID = conc->RcpID();
         number = conc->Doc().STRNUM;
     });
-    if (FHost.BroadcastMessage)
-        FHost.BroadcastMessage(ConcentrateSavedMessage, newID, 0);
-    if (OnInformation)
-        OnInformation(Fmt(LC("Концентрат успешно сохранен в архив с номером %s"), number));
-    if (FHost.InvalidateDocumentList)
-        FHost.InvalidateDocumentList(RcpIDs::DocConcentrate);
+    if (FDM.Host().BroadcastMessage)
+        FDM.Host().BroadcastMessage(ConcentrateSavedMessage, newID, 0);
+    if (FDM.OnInformation)
+        FDM.OnInformation(Fmt(LC("Концентрат успешно сохранен в архив с номером %s"), number));
+    if (FDM.Host().InvalidateDocumentList)
+        FDM.Host().InvalidateDocumentList(RcpIDs::DocConcentrate);
     return newID;
+}
+
+double TMultiBlendConcentrate::ConcentratePercent() const
+{
+    return FDM.ActiveRcp() ? FDM.ActiveRcp()->ConcentratePercent() : 0;
+}
+
+void TMultiBlendConcentrate::SetConcentratePercent(double value)
+{
+    if (!FDM.ActiveRcp() || FDM.ActiveRcp()->ConcentratePercent() == value)
+        return;
+    FDM.History().RegisterUndo(LC("Изменение процента ввода концентрата"), TMultiBlendHistory::mutConcentratePercent,
+                               value, FDM.ActiveRcp()->ConcentratePercent());
+    FDM.ActiveRcp()->SetConcentratePercent(value);
+}
+
+void TMultiBlendConcentrate::JoinAddedLine(TRcpRaw& line) const
+{
+    if (FDM.IsRacion() && FHasConcentrate && (line.FeedTypeID() == 1 || line.IsNestedRecipe()))
+        line.SetConcentrated(true);
+}
+
+bool TMultiBlendConcentrate::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    switch (item.PropertyTag()) {
+    case kConcentrateUndoTag:
+        RestoreConcentrate(TMultiBlendHistory::OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
+        return true;
+    case TMultiBlendHistory::mutConcentratePercent:
+        SetConcentratePercent(TMultiBlendHistory::OldOf<double>(item));
+        FDM.Attributes().DoAttributeChange(paConcentratePercent, ConcentratePercent());
+        return true;
+    default:
+        return false;
+    }
 }

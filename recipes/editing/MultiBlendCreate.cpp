@@ -45,7 +45,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
     std::map<int, TNestedRecipeRead> nestedReads;
     // One rebuild at the end.
     {
-        const auto held = HoldShowing();
+        const auto held = Grids().HoldShowing();
         for (size_t i = 0; i < prodIDs.size(); ++i) {
             std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
             rcp->SetCurrentQltCalcSystem(calcSystem);
@@ -97,8 +97,8 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
                         rcp->RemoveIngredient(rawID, 0);
             }
     }
-    BuildData(true);
-    FireHotRawListAttribute();
+    Grids().BuildData(true);
+    PriceLists().FireHotRawListAttribute();
 }
 
 std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewDocumentCopy(const TMixedFeedRcpData& rcp) const
@@ -149,16 +149,15 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     {
         const auto endLoading = ScopeExit([this] { EndLoading(); });
         FActiveRcp = nullptr;
-        if (const auto node = FRcpCostOnOpen.extract(FRcpList[index].get()))
-            FRcpCostOnOpen[fresh.get()] = node.mapped();
+        FCosts->RecipeReplaced(*FRcpList[index], *fresh);
         FRcpList.erase(FRcpList.begin() + index);
         AttachRcp(std::move(fresh), index);
     }
     FActiveRcp = GetRcp(index);
     FMixID = FActiveRcp->RcpID();
     FIsNew = false;
-    FUndoRedoMgr->Clear();
-    BuildData(true);
+    FHistory->UndoRedoMgr().Clear();
+    Grids().BuildData(true);
     params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
     params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->DOC_NUM());
 }

@@ -1,9 +1,11 @@
-// Edits typed into the cells of the raw, nutrient and ratio grids and of
-// the current raw's nutrient values: each becomes a change of one recipe
-// or of every recipe, with its undo item, and the tables show the change
-// row by row. The cell is posted first, so that the rows written back
+// Edits typed into the cells of the raw, nutrient and ratio grids: each
+// becomes a change of one recipe or of every recipe, with its undo item,
+// and the tables show the change row by row. The cell is posted first, so that the rows written back
 // from the recipes land on a table that is not being edited.
+#include "recipes/editing/MultiBlendEdits.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/GridCells.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
 #include "localisation/LCStrings.h"
@@ -17,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-double FieldFloat(const TField* field)
-{
-    return field->IsNull() ? 0 : field->AsFloat();
-}
 
 // Gives up an edit the module refuses without a word: the cell keeps its value.
 [[noreturn]] void RefuseEdit(TDataSet& table)
@@ -41,76 +38,74 @@ double FieldFloat(const TField* field)
 
 } // namespace
 
-void TAbstMultiBlendDM::PostEdit(TDataSet& table)
+void TMultiBlendEdits::PostEdit(TDataSet& table)
 {
     if (table.IsEditing())
         table.Post();
 }
 
-int TAbstMultiBlendDM::RawIDOfGridRow() const
+int TMultiBlendEdits::RawIDOfGridRow() const
 {
-    return FFieldsCache.CommonField(mdstMultiblendData, mbctID)->AsInteger();
+    return FDM.Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID)->AsInteger();
 }
 
-void TAbstMultiBlendDM::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
+void TMultiBlendEdits::QltIDsOfGridRow(const TDataSet& table, int& qltID, int& qltID2) const
 {
-    const TMultiblendDataSetType type = DataSetType(table);
-    qltID = FFieldsCache.CommonField(type, mbctID)->AsInteger();
-    const TField* second = FFieldsCache.CommonField(type, mbctID2);
+    const TMultiblendDataSetType type = FDM.Grids().DataSetType(table);
+    qltID = FDM.Grids().FieldsCache().CommonField(type, mbctID)->AsInteger();
+    const TField* second = FDM.Grids().FieldsCache().CommonField(type, mbctID2);
     qltID2 = second ? second->AsInteger() : 0;
 }
 
-void TAbstMultiBlendDM::BindEditHandlers()
+TMultiBlendEdits::TMultiBlendEdits(TAbstMultiBlendDM& dm) : FDM(dm)
 {
-    TField& calc = mdsRawQltData.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA"));
-    calc.OnChange = [this](TField* f) { RawQltCalcByFormulaChange(f); };
     BindHeaderEditHandlers();
 }
 
 // -------------------------------------------------------------- dispatcher
 
-void TAbstMultiBlendDM::FieldDataChange(TField* field)
+void TMultiBlendEdits::FieldTyped(TField* field)
 {
     TDataSet& table = *field->DataSet();
-    if (IsLoading() || table.ControlsDisabled())
+    if (FDM.IsLoading() || table.ControlsDisabled())
         return;
-    if (&table == &mdsRawQltData) {
-        RawQltValueChange(field);
+    if (&table == &FDM.RawQlt().mdsRawQltData) {
+        FDM.RawQlt().ValueTyped(field);
         return;
     }
     const auto kind = static_cast<TMultiBlendCollumnType>(field->Tag());
-    if (kind == mbctPrice && !FAllowedShowRcpPrices)
+    if (kind == mbctPrice && !FDM.AllowedShowRcpPrices())
         RefuseEdit(table);
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const double value = FieldFloat(field);
-    if (&table == &mdsMultiBlendData)
-        RawGridEdit(field, kind, value);
-    else if (&table == &mdsRcpQltData || &table == &mdsRcpRelData)
-        QltGridEdit(field, kind, value);
+    if (&table == &FDM.Grids().mdsMultiBlendData)
+        FDM.RawGridEdit(field, kind, value);
+    else if (&table == &FDM.Grids().mdsRcpQltData || &table == &FDM.Grids().mdsRcpRelData)
+        FDM.QltGridEdit(field, kind, value);
 }
 
-void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+void TMultiBlendEdits::RawCellTyped(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    TMemTableEh& table = mdsMultiBlendData;
+    TMemTableEh& table = FDM.Grids().mdsMultiBlendData;
     const int rawID = RawIDOfGridRow();
-    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = FDM.Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctPrice: {
-        const TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
-        if (line && line->HotRawListID() != 0 && !FHost.HasPriceListAccess(line->HotRawListID()))
+        const TRcpRaw* line = FDM.GetRcpRawByID(FDM.ActiveRcp(), rawID);
+        if (line && line->HotRawListID() != 0 && !FDM.Host().HasPriceListAccess(line->HotRawListID()))
             RefuseEdit(table);
         PostEdit(table);
-        SetRawPriceInAllRcps(rawID, value);
-        if (OnPriceChange)
-            OnPriceChange();
+        FDM.SetRawPriceInAllRcps(rawID, value);
+        if (FDM.Grids().OnPriceChange)
+            FDM.Grids().OnPriceChange();
         break;
     }
     case mbctPercent: {
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
-        ChangeRcpRawPct(GetRcpRawByID(rcp, rawID), value);
+        ChangeRcpRawPct(FDM.GetRcpRawByID(rcp, rawID), value);
         if (rcp && rcp->ManualModifiedRcp()) {
             QString message;
             rcp->ValidateRcp(message, true);
@@ -118,23 +113,23 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         break;
     }
     case mbctMinPercent:
-        if (IsPremix())
+        if (FDM.IsPremix())
             return;
         [[fallthrough]];
     case mbctMaxPercent:
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
         SetRcpRawLimit(rcp, rawID, value, kind == mbctMaxPercent);
         break;
     case mbctRoundDigit:
-        if (TRcpRaw* line = GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
+        if (TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID); line && line->RoundDigits() != static_cast<int>(value)) {
             PostEdit(table);
             line->SetRoundDigits(static_cast<int>(value));
         }
         break;
     case mbctMultiSelID:
-        if (TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID))
+        if (TRcpRaw* line = FDM.GetRcpRawByID(FDM.ActiveRcp(), rawID))
             line->SetConcentrated(value == 1);
         break;
     case mbctConc:
@@ -142,22 +137,22 @@ void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, 
         SetRawConcentrated(rcp, rawID, field->AsBoolean());
         break;
     case mbctSV:
-        if (const TRcpRaw* line = GetRcpRawByID(rcp, rawID))
+        if (const TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID))
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
-        SetRawDMValue(GetRcpRawByID(rcp, rawID), value);
+        SetRawDMValue(FDM.GetRcpRawByID(rcp, rawID), value);
         break;
     default:
         break;
     }
 }
 
-void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+void TMultiBlendEdits::QltCellTyped(TField* field, TMultiBlendCollumnType kind, double value)
 {
     TDataSet& table = *field->DataSet();
     int qltID = 0, qltID2 = 0;
     QltIDsOfGridRow(table, qltID, qltID2);
-    TMixedFeedRcpData* rcp = GetFieldRcp(field);
+    TMixedFeedRcpData* rcp = FDM.Grids().GetFieldRcp(field);
     switch (kind) {
     case mbctMinPercent:
     case mbctMaxPercent:
@@ -184,19 +179,36 @@ void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, 
     }
 }
 
+// ------------------------------------------- the kinds' operations
+
+void TAbstMultiBlendDM::FieldDataChange(TField* field)
+{
+    FEdits->FieldTyped(field);
+}
+
+void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    FEdits->RawCellTyped(field, kind, value);
+}
+
+void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    FEdits->QltCellTyped(field, kind, value);
+}
+
 // ------------------------------------------------------- checks at entry
 
 double TAbstMultiBlendDM::ShareColumnMax(const TRcpRaw& raw) const
 {
     if (IsRacion())
-        return MaxRacionAmount;
+        return TMultiBlendEdits::MaxRacionAmount;
     return raw.IsInnerDoze() ? 100 : 100 * 10000;
 }
 
-void TAbstMultiBlendDM::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
-                                      double value) const
+void TMultiBlendEdits::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMultiBlendCollumnType kind,
+                                     double value) const
 {
-    const double most = kind == mbctSV ? MaxRacionAmount : ShareColumnMax(line);
+    const double most = kind == mbctSV ? MaxRacionAmount : FDM.ShareColumnMax(line);
     if (!std::isfinite(value) || value < 0 || value > most)
         RefuseEdit(table, Fmt(LC("Ввод сырья \"%s\" задаётся числом от 0 до %s."), line.RawName(), FloatToStr(most)));
     // The concentrate line keeps its bounds equal itself.
@@ -212,8 +224,8 @@ void TAbstMultiBlendDM::CheckRawEntry(TDataSet& table, const TRcpRaw& line, TMul
     }
 }
 
-void TAbstMultiBlendDM::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
-                                      double value) const
+void TMultiBlendEdits::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMultiBlendCollumnType kind,
+                                     double value) const
 {
     if (!std::isfinite(value))
         RefuseEdit(table, Fmt(LC("Ограничение показателя питательности \"%s\" задаётся числом."), qlt.QltName()));
@@ -227,58 +239,60 @@ void TAbstMultiBlendDM::CheckQltEntry(TDataSet& table, const TRcpQlt& qlt, TMult
 
 // --------------------------------------------------------------- raw lines
 
-double TAbstMultiBlendDM::ShownRawPct(const TRcpRaw& raw)
+double TMultiBlendEdits::ShownRawPct(const TRcpRaw& raw)
 {
     return raw.IsInnerDoze() ? raw.RawPct() : raw.RawPct() * 10000;
 }
 
-void TAbstMultiBlendDM::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
+void TMultiBlendEdits::ShowRcpEdit(TMixedFeedRcpData* rcp, bool revalue)
 {
     if (revalue && rcp)
         rcp->CalcIntegrals();
-    ShowRecipeChanges(rcp);
+    FDM.Grids().ShowRecipeChanges(rcp);
     if (revalue)
-        GetTotalCost(false);
+        FDM.Costs().GetTotalCost(false);
 }
 
-void TAbstMultiBlendDM::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
+void TMultiBlendEdits::ChangeRcpRawPct(TRcpRaw* raw, double newValue)
 {
     if (!raw)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     if (!rcp)
         return;
-    const double oldShown = ColumnRawPct(*raw);
-    RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
-                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    const double oldShown = FDM.ColumnRawPct(*raw);
+    FDM.History().RegisterUndo(Fmt(LC("Изменение %% ввода %s"), raw->RawShortName()), 30, newValue, oldShown,
+                               {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     if (newValue == oldShown)
         return;
     const double share = raw->IsInnerDoze() ? newValue : newValue / 10000;
     const double oldPct = raw->RawPct();
     const int rawID = raw->RawID();
     // Asked before the change: the other recipes do not change with it.
-    const bool usageChanges = RawUsageChanges(rcp, rawID, oldPct, share);
-    SetRcpRawPct(*rcp, rawID, share);
-    if (OnPercentChange)
-        OnPercentChange();
-    if (OnPriceChange)
-        OnPriceChange();
+    const bool usageChanges = FDM.Raws().RawUsageChanges(rcp, rawID, oldPct, share);
+    FDM.SetRcpRawPct(*rcp, rawID, share);
+    if (FDM.Grids().OnPercentChange)
+        FDM.Grids().OnPercentChange();
+    if (FDM.Grids().OnPriceChange)
+        FDM.Grids().OnPriceChange();
     // A raw that starts or stops being used anywhere moves in the raw grid.
     if (usageChanges)
-        BuildData(false);
+        FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
+void TMultiBlendEdits::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double newValue, bool isMax)
 {
-    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID);
     if (!line)
         return;
     const TUndoParams params{{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}};
     if (isMax) {
-        RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue, line->RawMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max %% ввода %s"), line->RawShortName()), 27, newValue,
+                                   line->RawMax(), params);
         line->SetRawMax(newValue);
     } else {
-        RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue, line->RawMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min %% ввода %s"), line->RawShortName()), 26, newValue,
+                                   line->RawMin(), params);
         line->SetRawMin(newValue);
     }
     // The concentrate line's bounds stay equal: its share is the one wanted.
@@ -289,52 +303,53 @@ void TAbstMultiBlendDM::SetRcpRawLimit(TMixedFeedRcpData* rcp, int rawID, double
     ShowRcpEdit(rcp, false);
 }
 
-void TAbstMultiBlendDM::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value)
+void TMultiBlendEdits::SetRawConcentrated(TMixedFeedRcpData* rcp, int rawID, bool value)
 {
-    TRcpRaw* line = GetRcpRawByID(rcp, rawID);
+    TRcpRaw* line = FDM.GetRcpRawByID(rcp, rawID);
     if (!line || line->Concentrated() == value)
         return;
-    RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
-                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение состава концентрата"), 41, value, line->Concentrated(),
+                               {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("RCPID"), rcp->RcpID()}});
     line->SetConcentrated(value);
     // The concentrate line rounds as finely as its finest line.
-    if (TRcpRaw* conc = GetRcpRawByID(FActiveRcp, RcpIDs::VirtualConcentrateRaw)) {
+    if (TRcpRaw* conc = FDM.GetRcpRawByID(FDM.ActiveRcp(), RcpIDs::VirtualConcentrateRaw)) {
         int digits = 0;
-        for (const auto& l : FActiveRcp->RawList())
+        for (const auto& l : FDM.ActiveRcp()->RawList())
             if (l->Concentrated() && !l->IsVirtualConcentrate())
                 digits = std::max(digits, l->RoundDigits());
         if (conc->RoundDigits() != digits)
             conc->SetRoundDigits(digits);
     }
-    BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::SetRawDMValue(TRcpRaw* raw, double newValue)
+void TMultiBlendEdits::SetRawDMValue(TRcpRaw* raw, double newValue)
 {
     if (!raw)
         return;
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw->Rcp());
     const double old = raw->DMValue();
-    RegisterUndo(Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
-                 {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
+    FDM.History().RegisterUndo(
+        Fmt(LC("Изменение ввода сухого вещества %s"), raw->RawShortName()), 60, newValue, old,
+        {{QStringLiteral("RAWID"), raw->RawID()}, {QStringLiteral("RCPID"), rcp ? rcp->RcpID() : 0}});
     if (newValue == old)
         return;
     raw->SetDMValue(newValue);
-    if (OnPercentChange)
-        OnPercentChange();
-    if (OnPriceChange)
-        OnPriceChange();
+    if (FDM.Grids().OnPercentChange)
+        FDM.Grids().OnPercentChange();
+    if (FDM.Grids().OnPriceChange)
+        FDM.Grids().OnPriceChange();
     ShowRcpEdit(rcp, true);
 }
 
 // ---------------------------------------------------- nutrients and ratios
 
-TRcpQlt* TAbstMultiBlendDM::GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2)
+TRcpQlt* TMultiBlendEdits::GetRcpQltByID(const TMixedFeedRcpData* rcp, int qltID, int qltID2)
 {
     return rcp ? rcp->GetQltByID(qltID, qltID2) : nullptr;
 }
 
-void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax)
+void TMultiBlendEdits::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int qltID2, double newValue, bool isMax)
 {
     TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
     if (!q)
@@ -343,32 +358,35 @@ void TAbstMultiBlendDM::SetRcpQltLimit(TMixedFeedRcpData* rcp, int qltID, int ql
                              {QStringLiteral("QLTID"), qltID},
                              {QStringLiteral("QLTID2"), qltID2}};
     if (isMax) {
-        RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue, q->QltMax(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение max ограничений %s"), q->QltShortName()), 29, newValue,
+                                   q->QltMax(), params);
         q->SetQltMax(newValue);
     } else {
-        RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue, q->QltMin(), params);
+        FDM.History().RegisterUndo(Fmt(LC("Изменение min ограничений %s"), q->QltShortName()), 28, newValue,
+                                   q->QltMin(), params);
         q->SetQltMin(newValue);
     }
     ShowRcpEdit(rcp, false);
 }
 
-void TAbstMultiBlendDM::SetQltPrintable(int qltID, int qltID2, bool value)
+void TMultiBlendEdits::SetQltPrintable(int qltID, int qltID2, bool value)
 {
     const TRcpQlt* first = nullptr;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (!first)
             first = GetRcpQltByID(rcp.get(), qltID, qltID2);
     if (!first)
         return;
-    RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value, first->Printable(),
-                 {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
-    for (const auto& rcp : FRcpList)
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака печати %s"), first->QltShortName()), 42, value,
+                               first->Printable(),
+                               {{QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, qltID2))
             q->SetPrintable(value);
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
+void TMultiBlendEdits::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int qltID2, bool value)
 {
     TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
     if (!q) {
@@ -378,163 +396,13 @@ void TAbstMultiBlendDM::SetQltBalanced(TMixedFeedRcpData* rcp, int qltID, int ql
     }
     if (q->Balanced() == value)
         return;
-    RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value, q->Balanced(),
-                 {{QStringLiteral("RCPID"), rcp->RcpID()},
-                  {QStringLiteral("QLTID"), qltID},
-                  {QStringLiteral("QLTID_2"), qltID2}});
+    FDM.History().RegisterUndo(Fmt(LC("Изменение признака балансировки %s"), q->QltShortName()), 43, value,
+                               q->Balanced(),
+                               {{QStringLiteral("RCPID"), rcp->RcpID()},
+                                {QStringLiteral("QLTID"), qltID},
+                                {QStringLiteral("QLTID_2"), qltID2}});
     q->SetBalanced(value);
 }
 
 // ---------------------------------------------- nutrient values of the raw
 
-void TAbstMultiBlendDM::RawQltValueChange(TField* field)
-{
-    if (IsLoading() || !FActiveRcp || FChangingRcpRawQlt)
-        return;
-    TRcpRaw* line = GetCurrentRaw();
-    if (!line)
-        return;
-    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-    const double value = FieldFloat(field);
-    if (qltID == 0) {
-        const int ingredient = mdsRawQltData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
-        PostEdit(mdsRawQltData);
-        SetNestedIngredientPct(line->RawID(), ingredient, value);
-        return;
-    }
-    PostEdit(mdsRawQltData);
-    if (!SetRawQltValue(line, qltID, value, false))
-        Abort();
-}
-
-bool TAbstMultiBlendDM::SetRawQltValue(TRcpRaw* raw, int qltID, double newValue, bool fromUndo)
-{
-    if (!raw || !raw->RawQltByID(qltID))
-        return false;
-    bool recalcByDM = true;
-    if ((qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) && !fromUndo) {
-        const TQlt* qlt = GetRcpQltByID(dynamic_cast<TMixedFeedRcpData*>(raw->Rcp()), qltID, 0);
-        const QString name = qlt ? qlt->QltName() : QString::number(qltID);
-        recalcByDM = !OnConfirm
-                     || OnConfirm(Fmt(LC("Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке "
-                                         "всех остальных показателей!\r\n\r\nПровести корректировку?"),
-                                      name));
-    }
-    return ApplyRawQltValue(*raw, qltID, newValue, recalcByDM);
-}
-
-bool TAbstMultiBlendDM::ApplyRawQltValue(TRcpRaw& raw, int qltID, double newValue, bool recalcByDM)
-{
-    TRcpRawQlt* v = raw.RawQltByID(qltID);
-    auto* rcp = dynamic_cast<TMixedFeedRcpData*>(raw.Rcp());
-    if (!v || !rcp)
-        return false;
-    const TRcpQlt* qlt = rcp->GetQltByID(qltID);
-    const double factor = qlt && qlt->BaseToCurrent() != 0 ? qlt->BaseToCurrent() : 1;
-    const double base = newValue / factor;
-    TAbstRawQltList& list = raw.RcpRawQltList();
-    list.SetPerformRecalcByDMChange(recalcByDM);
-    const auto recalcBack = ScopeExit([&list] { list.SetPerformRecalcByDMChange(true); });
-    double old;
-    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter) {
-        // The correction keeps the values on dry matter and recomputes the
-        // values as fed; without it the values as fed stay.
-        old = v->Value() * factor;
-        recalcByDM ? v->SetValueInDM(base) : v->SetValue(base);
-    } else if (raw.QltByDM()) {
-        old = v->ValueInDM() * factor;
-        v->SetValueInDM(base);
-    } else {
-        old = v->Value() * factor;
-        v->SetValue(base);
-    }
-    const QString qltName = qlt ? qlt->QltShortName() : QString::number(qltID);
-    TUndoParams params{{QStringLiteral("RAWID"), raw.RawID()},
-                       {QStringLiteral("RCPID"), rcp->RcpID()},
-                       {QStringLiteral("QLTID"), qltID}};
-    // Humidity and dry matter are undone as they were entered: with or
-    // without the correction of the other values.
-    if (qltID == RcpIDs::Humidity || qltID == RcpIDs::DryMatter)
-        params.insert(QStringLiteral("RECALCBYDM"), recalcByDM);
-    RegisterUndo(Fmt(LC("Изменение содержания %s в %s"), qltName, raw.RawShortName()), 33, newValue, old, params);
-    RecalcRawQltByFormulas(raw, rcp->CurrentQltCalcSystem());
-    SyncRawQltWithOtherRcps(raw);
-    for (const auto& r : FRcpList)
-        r->CalcIntegrals();
-    ShowRecipeChanges();
-    GetTotalCost(false);
-    RefreshRawQltData();
-    return true;
-}
-
-void TAbstMultiBlendDM::SyncRawQltWithOtherRcps(TRcpRaw& raw)
-{
-    for (const auto& rcp : FRcpList) {
-        if (rcp.get() == raw.Rcp())
-            continue;
-        if (TRcpRaw* other = rcp->GetRawByID(raw.RawID()))
-            other->RcpRawQltList().Assign(raw.RcpRawQltList());
-    }
-}
-
-void TAbstMultiBlendDM::SetNestedIngredientPct(int hostRawID, int ingredientRawID, double newValue)
-{
-    bool registered = false;
-    for (const auto& rcp : FRcpList) {
-        TRcpRaw* host = rcp->GetRawByID(hostRawID);
-        const TNestedIngredientsList* list = host ? host->NestedIngredientsIfMade() : nullptr;
-        const TNestedIngredient* entry = list ? list->GetIngredientByRawID(ingredientRawID) : nullptr;
-        if (!entry)
-            continue;
-        if (!registered) {
-            RegisterUndo(Fmt(LC("Изменение %% ввода вложенного ингредиента %s"), entry->Ingredient()->RawShortName()),
-                         32, newValue, entry->Pct() * 10000,
-                         {{QStringLiteral("RAWID"), hostRawID}, {QStringLiteral("NESTEDINGREDIENTID"), ingredientRawID}});
-            registered = true;
-        }
-        host->SetNestedIngredientPct(ingredientRawID, newValue / 10000);
-        rcp->CalcIntegrals();
-    }
-    ShowRecipeChanges();
-    GetTotalCost(false);
-    RefreshRawQltData();
-}
-
-void TAbstMultiBlendDM::RawQltCalcByFormulaChange(TField* field)
-{
-    if (IsLoading() || FChangingRcpRawQlt || !FActiveRcp)
-        return;
-    TRcpRaw* line = GetCurrentRaw();
-    const int qltID = mdsRawQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-    if (!line || !line->RawQltByID(qltID))
-        return;
-    PostEdit(mdsRawQltData);
-    SetRawQltCalcByFormula(line->RawID(), qltID, field->AsBoolean() && qltID != 0);
-}
-
-void TAbstMultiBlendDM::SetRawQltCalcByFormula(int rawID, int qltID, bool value)
-{
-    TRcpRaw* line = GetRcpRawByID(FActiveRcp, rawID);
-    TRcpRawQlt* v = line ? line->RawQltByID(qltID) : nullptr;
-    if (!v)
-        return;
-    const TRcpQlt* qlt = FActiveRcp->GetQltByID(qltID);
-    RegisterUndo(Fmt(LC("Изменение режима задания значение %s (ручной/по формулам) для %s"),
-                     qlt ? qlt->QltShortName() : QString::number(qltID), line->RawShortName()),
-                 38, value, v->IsCalcByFormula(),
-                 {{QStringLiteral("RAWID"), rawID}, {QStringLiteral("QLTID"), qltID}});
-    v->SetIsCalcByFormula(value);
-    // A value that follows its formula again takes the formula's result now.
-    if (value)
-        RecalcRawQltByFormulas(*line, FActiveRcp->CurrentQltCalcSystem());
-    SyncRawQltWithOtherRcps(*line);
-    for (const auto& r : FRcpList)
-        r->CalcIntegrals();
-    ShowRecipeChanges();
-    RefreshRawQltData();
-}
-
-void TAbstMultiBlendDM::RefreshRawQltData()
-{
-    BuildRawQltData(FRawSrc, FRawSrcRawID);
-}

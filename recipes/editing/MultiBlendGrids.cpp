@@ -2,6 +2,8 @@
 // grid and the header grid, the rebuild with its counters, and the narrow
 // update that shows changed values cell by cell. Every cell is written
 // through the field cache.
+#include "recipes/editing/MultiBlendGrids.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/GridCells.h"
 
@@ -26,9 +28,18 @@ const QString kRcpID = QStringLiteral("RCP_ID");
 
 } // namespace
 
+TMultiBlendGrids::TMultiBlendGrids(TAbstMultiBlendDM& dm)
+    : FDM(dm),
+      FFieldsCache([this](const TDataSet& table) { return DataSetType(table); }, [this] { return FDM.RcpCount(); }),
+      FShowRelationsInQltList(dm.Host().ShowRelationsInQltList),
+      FSortingBalansedQltFirst(dm.Host().SortingBalansedQltFirst)
+{
+    CreateRcpQntGridFields();
+}
+
 // ------------------------------------------------------------------ columns
 
-TMultiblendDataSetType TAbstMultiBlendDM::DataSetType(const TDataSet& table) const
+TMultiblendDataSetType TMultiBlendGrids::DataSetType(const TDataSet& table) const
 {
     if (&table == &mdsMultiBlendData)
         return mdstMultiblendData;
@@ -41,8 +52,8 @@ TMultiblendDataSetType TAbstMultiBlendDM::DataSetType(const TDataSet& table) con
     Abort();
 }
 
-TField& TAbstMultiBlendDM::AddCommonField(TMemTableEh& table, const QString& name, TFieldType type,
-                                          TMultiBlendCollumnType kind, const QString& title, bool visible, int size)
+TField& TMultiBlendGrids::AddCommonField(TMemTableEh& table, const QString& name, TFieldType type,
+                                         TMultiBlendCollumnType kind, const QString& title, bool visible, int size)
 {
     TField& field = table.AddField(name, type, size);
     field.SetTag(kind);
@@ -54,19 +65,19 @@ TField& TAbstMultiBlendDM::AddCommonField(TMemTableEh& table, const QString& nam
     return field;
 }
 
-void TAbstMultiBlendDM::AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible)
+void TMultiBlendGrids::AddRcpFields(TMemTableEh& table, const std::vector<TRcpFieldSpec>& family, bool visible)
 {
     const TMultiblendDataSetType type = DataSetType(table);
-    for (int i = 0; i < RcpCount(); ++i)
+    for (int i = 0; i < FDM.RcpCount(); ++i)
         for (const TRcpFieldSpec& spec : family) {
             TField& field = table.AddField(
-                QStringLiteral("RCP%1_%2").arg(GetRcp(i)->RcpID()).arg(QLatin1String(spec.Suffix)), spec.Type);
+                QStringLiteral("RCP%1_%2").arg(FDM.GetRcp(i)->RcpID()).arg(QLatin1String(spec.Suffix)), spec.Type);
             field.SetTag(spec.Kind);
             field.SetDisplayLabel(spec.Title);
             field.SetVisible(visible);
             field.OnChange = [this](TField* f) {
-                if (!IsLoading())
-                    FieldDataChange(f);
+                if (!FDM.IsLoading())
+                    FDM.FieldDataChange(f);
             };
             if (spec.Kind == mbctPercent || spec.Kind == mbctNorm)
                 field.OnGetText = [this, type](TField* f, QString& text, bool display) {
@@ -76,7 +87,7 @@ void TAbstMultiBlendDM::AddRcpFields(TMemTableEh& table, const std::vector<TRcpF
         }
 }
 
-void TAbstMultiBlendDM::CreateRawGridFields()
+void TMultiBlendGrids::CreateRawGridFields()
 {
     TMemTableEh& t = mdsMultiBlendData;
     AddCommonField(t, kRawSeqID, ftInteger, mbctSeqID, {}, false);
@@ -85,14 +96,14 @@ void TAbstMultiBlendDM::CreateRawGridFields()
     AddCommonField(t, QStringLiteral("EXTERNAL_ID"), ftWideString, mbctExternalID, LC("Внеш. ключ"), true, 38);
     AddCommonField(t, QStringLiteral("RAW_NAME"), ftWideString, mbctName, LC("Наименование"), true, 128);
     TField& price = AddCommonField(t, QStringLiteral("RAW_PRICE"), ftBCD, mbctPrice,
-                                   Fmt(LC("Цена 1 т., %s"), FHost.CurrencyShortName));
+                                   Fmt(LC("Цена 1 т., %s"), FDM.Host().CurrencyShortName));
     price.OnChange = [this](TField* f) {
-        if (!IsLoading())
-            FieldDataChange(f);
+        if (!FDM.IsLoading())
+            FDM.FieldDataChange(f);
     };
-    if (!FAllowedShowRcpPrices)
+    if (!FDM.AllowedShowRcpPrices())
         price.OnGetText = [](TField*, QString& text, bool) { text = LC("'недоступно'"); };
-    const QString kind = IsRacion() ? LC("Рацион") : LC("Рецепт");
+    const QString kind = FDM.IsRacion() ? LC("Рацион") : LC("Рецепт");
     AddRcpFields(t, {{"CONCENTRATE", LC("Конц."), mbctConc, ftBoolean},
                      {"PERCENT", kind + QStringLiteral(", ") + FMeaUnitMark, mbctPercent, ftFloat},
                      {"CONC_PCT", LC("В конц."), mbctConcPct, ftFloat},
@@ -105,15 +116,15 @@ void TAbstMultiBlendDM::CreateRawGridFields()
     for (const auto& f : t.Fields())
         if (f->Tag() == mbctMaxPrice)
             f->SetDisplayFormat(QStringLiteral("#,##0"));
-    for (int i = 0; i < RcpCount(); ++i) {
-        const int id = GetRcp(i)->RcpID();
+    for (int i = 0; i < FDM.RcpCount(); ++i) {
+        const int id = FDM.GetRcp(i)->RcpID();
         for (const auto& [suffix, kindOf] : {std::pair{"RND", mbctRoundDigit}, std::pair{"LIMIT_TYPE", mbctLimitType}}) {
             TField& f = t.AddField(QStringLiteral("RCP%1_%2").arg(id).arg(QLatin1String(suffix)), ftInteger);
             f.SetTag(kindOf);
             f.SetVisible(false);
             FFieldsCache.AddRcpField(i, &f);
         }
-        if (GetRcp(i)->IsRacion()) {
+        if (FDM.GetRcp(i)->IsRacion()) {
             TField& sv = t.AddField(QStringLiteral("RCP%1_SV").arg(id), ftFloat);
             sv.SetTag(mbctSV);
             sv.SetDisplayLabel(LC("СВ, кг"));
@@ -139,10 +150,10 @@ void TAbstMultiBlendDM::CreateRawGridFields()
     AddCommonField(t, QStringLiteral("COMP_REJ"), ftFloat, mbctCompRejectionGlobalRestrict, LC("Отказ от огранич."))
         .SetDisplayFormat(QStringLiteral("#,##0"));
     AddCommonField(t, QStringLiteral("GLOB_LIMIT_TYPE"), ftInteger, mbctGlobalRestrictLimitType, {}, false);
-    SetupRawGridFields();
+    FDM.SetupRawGridFields();
 }
 
-void TAbstMultiBlendDM::CreateRcpQntGridFields()
+void TMultiBlendGrids::CreateRcpQntGridFields()
 {
     TMemTableEh& t = mdsRcpQntGridData;
     const auto add = [&t](const char* name, TFieldType type, const QString& title = {}, int size = 0) -> TField& {
@@ -151,7 +162,7 @@ void TAbstMultiBlendDM::CreateRcpQntGridFields()
             f.SetDisplayLabel(title);
         return f;
     };
-    const QString currency = FHost.CurrencyShortName;
+    const QString currency = FDM.Host().CurrencyShortName;
     add("RCP_ID", ftInteger).SetVisible(false);
     add("RCP_NAME", ftWideString, LC("Рецепт"), 128);
     add("RCP_NUM", ftInteger, LC("№"));
@@ -184,7 +195,7 @@ void TAbstMultiBlendDM::CreateRcpQntGridFields()
 
 // --------------------------------------------------------------------- rows
 
-void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex)
+void TMultiBlendGrids::FillRawRowValues(std::vector<QVariant>& row, int rawID, int concRcpIndex)
 {
     const TMultiblendDataSetType t = mdstMultiblendData;
     double sum = 0;
@@ -192,10 +203,10 @@ void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, 
     bool concentrated = false;
     TRcpRaw* lastLine = nullptr;
     std::vector<std::pair<int, TRcpRaw*>> lines;
-    for (int i = 0; i < RcpCount(); ++i) {
+    for (int i = 0; i < FDM.RcpCount(); ++i) {
         if (rawID == RcpIDs::VirtualConcentrateRaw && i != concRcpIndex)
             continue;
-        TMixedFeedRcpData* rcp = GetRcp(i);
+        TMixedFeedRcpData* rcp = FDM.GetRcp(i);
         TRcpRaw* line = rcp->GetRawByID(rawID);
         if (!line)
             continue;
@@ -222,7 +233,7 @@ void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, 
         PutCell(row, FFieldsCache.Rcp(i, t, mbctRoundDigit), NullIfZero(line->RoundDigits()));
         PutCell(row, FFieldsCache.Rcp(i, t, mbctLimitType), NullIfZero(line->LimitType()));
         PutCell(row, FFieldsCache.Common(t, mbctDocID), NullIfZero(line->DocID()));
-        if (i == RcpCount() - 1)
+        if (i == FDM.RcpCount() - 1)
             lastLine = line;
     }
     const bool unused = sum == 0 && !outerDose;
@@ -232,13 +243,13 @@ void TAbstMultiBlendDM::FillRawRowValues(std::vector<QVariant>& row, int rawID, 
             line->SetRawSortOptions(rsonRawNotUsed, unused);
             line->SetRawSortOptions(rsonInConcentrate, FRawDisplayMode == rdmConcentrateFull && concentrated);
         }
-        FillRawRowFields(row, index, *line);
+        FDM.FillRawRowFields(row, index, *line);
     }
     if (lastLine)
         PutCell(row, FFieldsCache.Common(t, mbctSeqID), lastLine->SortingValue());
 }
 
-TGridRows TAbstMultiBlendDM::RawGridRows()
+TGridRows TMultiBlendGrids::RawGridRows()
 {
     const TMultiblendDataSetType t = mdstMultiblendData;
     struct TEntry {
@@ -247,8 +258,8 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
     };
     std::map<int, TEntry> entries;
     bool concentrate = false;
-    for (int i = 0; i < RcpCount(); ++i) {
-        const TRcpRawList& list = GetRcp(i)->RawList();
+    for (int i = 0; i < FDM.RcpCount(); ++i) {
+        const TRcpRawList& list = FDM.GetRcp(i)->RawList();
         for (int k = 0; k < list.Count(); ++k) {
             TRcpRaw* line = list.Items(k);
             const int id = line->RawID();
@@ -268,7 +279,7 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
                      [](const auto& a, const auto& b) { return a.second.SequenceID < b.second.SequenceID; });
     const int width = mdsMultiBlendData.FieldCount();
     TGridRows rows;
-    rows.reserve(ordered.size() + (concentrate ? size_t(RcpCount()) : 0));
+    rows.reserve(ordered.size() + (concentrate ? size_t(FDM.RcpCount()) : 0));
     for (const auto& [rawID, entry] : ordered) {
         if (rawID == PhytaseEffectRawID)
             continue;
@@ -278,17 +289,19 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
         PutCell(row, FFieldsCache.Common(t, mbctSeqID), entry.SequenceID);
         PutCell(row, FFieldsCache.Common(t, mbctExternalID), line->ExternalID());
         PutCell(row, FFieldsCache.Common(t, mbctName),
-            line->DocID() != 0 || FHost.UseRawFullNameInWindows ? line->RawName() : line->RawShortName());
-        PutCell(row, FFieldsCache.Common(t, mbctPrice), FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
+                line->DocID() != 0 || FDM.Host().UseRawFullNameInWindows ? line->RawName() : line->RawShortName());
+        PutCell(row, FFieldsCache.Common(t, mbctPrice),
+                FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
         PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
         FillRawRowValues(row, rawID, -1);
-        PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(GetRawTotalQnt(rawID, 0)));
+        PutCell(row, FFieldsCache.Common(t, mbctRawTotalQNT), NullIfZero(FDM.Costs().GetRawTotalQnt(rawID, 0)));
         rows.push_back(std::move(row));
     }
-    FHasConcentrate = FHasConcentrate || concentrate;
-    if (FHasConcentrate)
-        for (int i = 0; i < RcpCount(); ++i) {
-            TMixedFeedRcpData* rcp = GetRcp(i);
+    if (concentrate)
+        FDM.Concentrate().LineFound();
+    if (FDM.Concentrate().HasConcentrate())
+        for (int i = 0; i < FDM.RcpCount(); ++i) {
+            TMixedFeedRcpData* rcp = FDM.GetRcp(i);
             rcp->SetCalcConcentrates(false);
             TRcpRaw* line = rcp->GetRawByID(RcpIDs::VirtualConcentrateRaw);
             if (!line)
@@ -299,7 +312,7 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
             PutCell(row, FFieldsCache.Common(t, mbctConcentrateRcpID), rcp->RcpID());
             PutCell(row, FFieldsCache.Common(t, mbctInnerDose), line->IsInnerDoze());
             PutCell(row, FFieldsCache.Common(t, mbctPrice),
-                FAllowedShowRcpPrices ? QVariant(line->RawPrice()) : QVariant());
+                    FDM.AllowedShowRcpPrices() ? QVariant(line->RawPrice()) : QVariant());
             PutCell(row, FFieldsCache.Common(t, mbctName), Fmt(LC("Концентрат %s"), rcp->Doc().STRNUM));
             FillRawRowValues(row, RcpIDs::VirtualConcentrateRaw, i);
             PutCell(row, FFieldsCache.Common(t, mbctSeqID), ConcentrateSeqBase + i);
@@ -309,7 +322,7 @@ TGridRows TAbstMultiBlendDM::RawGridRows()
     return rows;
 }
 
-TGridRows TAbstMultiBlendDM::RcpQntGridRows()
+TGridRows TMultiBlendGrids::RcpQntGridRows()
 {
     TMemTableEh& t = mdsRcpQntGridData;
     const auto slot = [&t](const char* name) { return static_cast<size_t>(t.FieldByName(QLatin1String(name)).Index()); };
@@ -322,7 +335,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
                  prodName = slot("RCP_PROD_NAME"), heads = slot("RCP_HEAD_NUMBER"),
                  suppNumber = slot("RCP_SUPP_NUMBER"), wLost = slot("RCP_COST_W_LOST"), beast = slot("RCP_BEAST_ID");
     TGridRows rows;
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         std::vector<QVariant> row(static_cast<size_t>(t.FieldCount()));
         row[id] = rcp->RcpID();
         row[name] = rcp->Doc().STRNUM;
@@ -348,9 +361,9 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
         row[prodName] = rcp->KPROD();
         row[heads] = rcp->HeadNumber();
         row[suppNumber] = rcp->Doc().SuppNumber;
-        row[wLost] = GetCostWLost(rcp->RcpID());
+        row[wLost] = FDM.Costs().GetCostWLost(rcp->RcpID());
         row[beast] = rcp->BeastType();
-        FillRcpHeaderRow(row, *rcp);
+        FDM.FillRcpHeaderRow(row, *rcp);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -358,7 +371,7 @@ TGridRows TAbstMultiBlendDM::RcpQntGridRows()
 
 // ------------------------------------------------------------------ rebuild
 
-void TAbstMultiBlendDM::FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder)
+void TMultiBlendGrids::FillTable(TMemTableEh& table, TGridRows rows, const QString& sortOrder)
 {
     if (!table.Active())
         table.CreateDataSet();
@@ -367,8 +380,8 @@ void TAbstMultiBlendDM::FillTable(TMemTableEh& table, TGridRows rows, const QStr
     table.AppendRows(std::move(rows));
 }
 
-TGridRowSyncResult TAbstMultiBlendDM::SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
-                                                const QStringList& sortKeys, int onlyRcp)
+TGridRowSyncResult TMultiBlendGrids::SyncTable(TMemTableEh& table, const TGridRows& rows, const QStringList& keys,
+                                               const QStringList& sortKeys, int onlyRcp)
 {
     if (!table.Active())
         return {};
@@ -391,7 +404,7 @@ TGridRowSyncResult TAbstMultiBlendDM::SyncTable(TMemTableEh& table, const TGridR
     return SyncGridRows(table, keyFields, rows, options);
 }
 
-void TAbstMultiBlendDM::SyncQltTables(int onlyRcp)
+void TMultiBlendGrids::SyncQltTables(int onlyRcp)
 {
     FOnlyRcp = onlyRcp;
     const auto all = ScopeExit([this] { FOnlyRcp = -1; });
@@ -413,7 +426,7 @@ void TAbstMultiBlendDM::SyncQltTables(int onlyRcp)
     }
 }
 
-void TAbstMultiBlendDM::RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key)
+void TMultiBlendGrids::RestoreCursor(TMemTableEh& table, const QString& keyFields, const QVariant& key)
 {
     if (!table.Active() || table.IsEmpty())
         return;
@@ -421,11 +434,11 @@ void TAbstMultiBlendDM::RestoreCursor(TMemTableEh& table, const QString& keyFiel
         table.First();
 }
 
-void TAbstMultiBlendDM::SortRawGrid()
+void TMultiBlendGrids::SortRawGrid()
 {
     QString order = kRawSeqID;
-    const TRcpSettings& settings = FHost.Rcp->Settings();
-    if (IsSingleRcpModule() && !IsPremix()
+    const TRcpSettings& settings = FDM.Host().Rcp->Settings();
+    if (FDM.IsSingleRcpModule() && !FDM.IsPremix()
         && (settings.PrintRawInDescendingOrder || settings.PrintRawInExternalIdOrder)) {
         for (const auto& f : mdsMultiBlendData.Fields())
             if ((f->Tag() == mbctPercent && settings.PrintRawInDescendingOrder)
@@ -439,7 +452,7 @@ void TAbstMultiBlendDM::SortRawGrid()
     mdsMultiBlendData.SetSortOrder(order);
 }
 
-void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
+void TMultiBlendGrids::BuildData(bool resetFields, int rawID)
 {
     if (IsBuildDataDisabled()) {
         FNeedBuildData = true;
@@ -453,14 +466,14 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     const QVariant qltKey = currentKey(mdsRcpQltData, QStringLiteral("QLT_ID"));
     const QVariant relKey = currentKey(mdsRcpRelData, QStringLiteral("QLT_ID;QLT_ID_2"));
     QList<TDataSet*> tables{&mdsMultiBlendData, &mdsRcpQltData, &mdsRcpRelData, &mdsRcpQntGridData, &mdsSections};
-    BeginLoading();
+    FDM.BeginLoading();
     for (TDataSet* t : tables)
         t->DisableControls();
     const auto finish = ScopeExit([&] {
         for (TDataSet* t : tables)
             t->EnableControls();
-        EndLoading();
-        RefreshCurrentRawQlt();
+        FDM.EndLoading();
+        FDM.RawQlt().RefreshCurrentRawQlt();
     });
     ++FBuildCount;
     // The raw grid.
@@ -477,7 +490,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     FillTable(mdsRcpQntGridData, RcpQntGridRows(), {});
     FillTable(mdsMultiBlendData, RawGridRows(), {});
     SortRawGrid();
-    RefreshUsedHotRawLists(false);
+    FDM.PriceLists().RefreshUsedHotRawLists(false);
     // The nutrient and ratio grids, and the sections of rations.
     for (TMemTableEh* t : {&mdsRcpQltData, &mdsRcpRelData})
         if (FResetFields || t->FieldCount() == 0)
@@ -487,7 +500,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     TGridRows relRows;
     AppendRelRows(relRows, mdstRcpRelData);
     FillTable(mdsRcpRelData, std::move(relRows), QStringLiteral("QLT_SEQ_ID"));
-    if (IsRacion()) {
+    if (FDM.IsRacion()) {
         if (mdsSections.Active())
             mdsSections.Close();
         mdsSections.ClearFields();
@@ -497,7 +510,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
     RestoreCursor(mdsMultiBlendData, kRawID, rawKey);
     RestoreCursor(mdsRcpQltData, QStringLiteral("QLT_ID"), qltKey);
     RestoreCursor(mdsRcpRelData, QStringLiteral("QLT_ID;QLT_ID_2"), relKey);
-    RestoreCursor(mdsRcpQntGridData, kRcpID, FActiveRcp ? QVariant(FActiveRcp->RcpID()) : QVariant());
+    RestoreCursor(mdsRcpQntGridData, kRcpID, FDM.ActiveRcp() ? QVariant(FDM.ActiveRcp()->RcpID()) : QVariant());
     SetFieldsReadOnly(true);
     FResetFields = false;
     FNeedBuildData = false;
@@ -509,7 +522,7 @@ void TAbstMultiBlendDM::BuildData(bool resetFields, int rawID)
         OnAfterBuildData();
 }
 
-void TAbstMultiBlendDM::EnableBuildData(bool doNotBuildData)
+void TMultiBlendGrids::EnableBuildData(bool doNotBuildData)
 {
     FBuildDataCnt = std::max(0, FBuildDataCnt - 1);
     if (FBuildDataCnt > 0)
@@ -519,30 +532,30 @@ void TAbstMultiBlendDM::EnableBuildData(bool doNotBuildData)
     FNeedBuildData = false;
 }
 
-void TAbstMultiBlendDM::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
+void TMultiBlendGrids::ShowRecipeChanges(TMixedFeedRcpData* changedRcp)
 {
     if (IsBuildDataDisabled()) {
         FNeedBuildData = true;
         return;
     }
-    if (!mdsMultiBlendData.Active() || FFieldsCache.RcpBlockCount() != RcpCount()) {
+    if (!mdsMultiBlendData.Active() || FFieldsCache.RcpBlockCount() != FDM.RcpCount()) {
         BuildData(true);
         return;
     }
-    BeginLoading();
-    const auto endLoading = ScopeExit([this] { EndLoading(); });
+    FDM.BeginLoading();
+    const auto endLoading = ScopeExit([this] { FDM.EndLoading(); });
     SetFieldsReadOnly(false);
     SyncTable(mdsRcpQntGridData, RcpQntGridRows(), {kRcpID}, {});
     SyncTable(mdsMultiBlendData, RawGridRows(), {kRawID, kConcRcpID}, {kRawSeqID});
-    SyncQltTables(changedRcp ? IndexOfRcp(changedRcp) : -1);
-    if (IsRacion())
+    SyncQltTables(changedRcp ? FDM.IndexOfRcp(changedRcp) : -1);
+    if (FDM.IsRacion())
         SyncTable(mdsSections, SectionRows(), {QStringLiteral("SECTION_ID"), kRcpID}, {});
     SetFieldsReadOnly(true);
     if (OnPercentChange)
         OnPercentChange();
 }
 
-void TAbstMultiBlendDM::SetFieldsReadOnly(bool apply)
+void TMultiBlendGrids::SetFieldsReadOnly(bool apply)
 {
     static const QList<int> writable{mbctPrice, mbctMinPercent, mbctMaxPercent, mbctPrint, mbctBalance,
                                      mbctRoundDigit, mbctConc, mbctActivity, mbctNorm, mbctInFeed, mbctRawRatio,
@@ -564,7 +577,7 @@ void TAbstMultiBlendDM::SetFieldsReadOnly(bool apply)
     }
 }
 
-void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
+void TMultiBlendGrids::ShowRawDisplayMode(TRawDisplayMode mode)
 {
     if (mode == FRawDisplayMode)
         return;
@@ -572,52 +585,19 @@ void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
     BuildData(false, 0);
 }
 
-void TAbstMultiBlendDM::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                                        void (TMixedFeedRcpData::*set)(bool))
+void TMultiBlendGrids::SetSortingBalansedQltFirst(bool value)
 {
-    // Stored with the recipes: a switch that changes one is a step of the
-    // history; one that changes none records nothing.
-    const bool changes = std::any_of(FRcpList.begin(), FRcpList.end(),
-                                     [&](const auto& rcp) { return ((*rcp).*get)() != value; });
-    if (changes)
-        ChangeRcpsAsOneStep(text, [&] {
-            for (const auto& rcp : FRcpList)
-                ((*rcp).*set)(value);
-        });
+    FSortingBalansedQltFirst = value;
     BuildData(false, 0);
 }
 
-void TAbstMultiBlendDM::ShowRcpQltFmnt(bool fmntVisible)
-{
-    ChangeRcpSwitch(LC("Изменение показа воздействия ферментов"), !fmntVisible, &TMixedFeedRcpData::PrintQltWOFmnt,
-                    &TMixedFeedRcpData::SetPrintQltWOFmnt);
-}
-
-void TAbstMultiBlendDM::AccountingFmnt(bool fmntAccounting)
-{
-    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting,
-                    &TMixedFeedRcpData::CalcFmntAffection, &TMixedFeedRcpData::SetCalcFmntAffection);
-}
-
-void TAbstMultiBlendDM::AccountingBAV(bool bavAccounting)
-{
-    ChangeRcpSwitch(LC("Изменение учета нативного содержания БАВ"), bavAccounting, &TMixedFeedRcpData::CalcNativeBAV,
-                    &TMixedFeedRcpData::SetCalcNativeBAV);
-}
-
-void TAbstMultiBlendDM::SetSortingBalansedQltFirst(bool value)
-{
-    FHost.SortingBalansedQltFirst = value;
-    BuildData(false, 0);
-}
-
-void TAbstMultiBlendDM::SetShowRelationsInQltList(bool value)
+void TMultiBlendGrids::SetShowRelationsInQltList(bool value)
 {
     FShowRelationsInQltList = value;
     BuildData(false, 0);
 }
 
-int TAbstMultiBlendDM::GetRcpIDByFieldName(const QString& name)
+int TMultiBlendGrids::GetRcpIDByFieldName(const QString& name)
 {
     const qsizetype underscore = name.indexOf(QLatin1Char('_'));
     if (!name.contains(QStringLiteral("RCP")) || underscore < 0)
@@ -627,13 +607,13 @@ int TAbstMultiBlendDM::GetRcpIDByFieldName(const QString& name)
     return ok ? id : 0;
 }
 
-TMixedFeedRcpData* TAbstMultiBlendDM::GetFieldRcp(const TField* field) const
+TMixedFeedRcpData* TMultiBlendGrids::GetFieldRcp(const TField* field) const
 {
     const int id = field ? GetRcpIDByFieldName(field->FieldName()) : 0;
-    return id == 0 ? nullptr : GetRcpByID(id);
+    return id == 0 ? nullptr : FDM.GetRcpByID(id);
 }
 
-void TAbstMultiBlendDM::PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type)
+void TMultiBlendGrids::PercentGetText(TField* field, QString& text, bool displayText, TMultiblendDataSetType type)
 {
     if (!displayText) {
         text = field->IsNull() ? QString() : field->AsString();
@@ -648,7 +628,7 @@ void TAbstMultiBlendDM::PercentGetText(TField* field, QString& text, bool displa
         text = QStringLiteral("0");
         return;
     }
-    const int index = IndexOfRcp(GetFieldRcp(field));
+    const int index = FDM.IndexOfRcp(GetFieldRcp(field));
     const TFieldsCache::TEntry& rnd = FFieldsCache.Rcp(index, type, mbctRoundDigit);
     const int digits = rnd.Field && !rnd.Field->IsNull() ? rnd.Field->AsInteger() : 0;
     text = Format(QStringLiteral("%8.*n"), {digits, value});
@@ -656,27 +636,32 @@ void TAbstMultiBlendDM::PercentGetText(TField* field, QString& text, bool displa
 
 // -------------------------------------------------------------- current rows
 
-TRcpRaw* TAbstMultiBlendDM::GetCurrentRaw() const
+TRcpRaw* TMultiBlendGrids::GetCurrentRaw() const
 {
-    CheckLoaded();
+    FDM.CheckLoaded();
     if (!mdsMultiBlendData.Active() || mdsMultiBlendData.IsEmpty())
         return nullptr;
     const TField* id = FFieldsCache.CommonField(mdstMultiblendData, mbctID);
-    return id ? GetRcpRawByID(FActiveRcp, id->AsInteger()) : nullptr;
+    return id ? FDM.GetRcpRawByID(FDM.ActiveRcp(), id->AsInteger()) : nullptr;
 }
 
-TRcpQlt* TAbstMultiBlendDM::GetCurrentRcpQlt() const
+TRcpQlt* TMultiBlendGrids::GetCurrentRcpQlt() const
 {
     const TField* id = FFieldsCache.CommonField(mdstRcpQltData, mbctID);
-    if (!FActiveRcp || !id || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty())
+    if (!FDM.ActiveRcp() || !id || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty())
         return nullptr;
-    return FActiveRcp->GetQltByID(id->AsInteger());
+    return FDM.ActiveRcp()->GetQltByID(id->AsInteger());
 }
 
-void TAbstMultiBlendDM::LocateRawRow(int rawID)
+void TMultiBlendGrids::LocateRawRow(int rawID)
 {
-    if (IsLoading())
+    if (FDM.IsLoading())
         ShowRecipeChanges();
-    else if (FActiveRcp)
-        RevalueRcp(*FActiveRcp);
+    else if (FDM.ActiveRcp())
+        FDM.RevalueRcp(*FDM.ActiveRcp());
+}
+
+TMemTableEh& TMultiBlendGrids::RelationTable()
+{
+    return FShowRelationsInQltList ? mdsRcpQltData : mdsRcpRelData;
 }

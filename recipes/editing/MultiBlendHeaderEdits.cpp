@@ -3,6 +3,8 @@
 // head number. Each edit changes the recipe of the row and records its undo
 // item (the programme module applies the header's own tags); the row is
 // posted first, and the tables then show the recipe.
+#include "recipes/editing/MultiBlendEdits.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -16,58 +18,66 @@ const QString kRcpID = QStringLiteral("RCP_ID");
 
 } // namespace
 
-void TAbstMultiBlendDM::BindHeaderEditHandlers()
+void TMultiBlendEdits::BindHeaderEditHandlers()
 {
-    TMemTableEh& t = mdsRcpQntGridData;
-    const auto bind = [this, &t](const char* name, void (TAbstMultiBlendDM::*handler)(TField*, TMixedFeedRcpData&)) {
+    TMemTableEh& t = FDM.Grids().mdsRcpQntGridData;
+    const auto bind = [this, &t](const char* name, void (TMultiBlendEdits::*handler)(TField*, TMixedFeedRcpData&)) {
         t.FieldByName(QLatin1String(name)).OnChange = [this, handler](TField* f) {
-            if (IsLoading() || f->DataSet()->ControlsDisabled())
+            if (FDM.IsLoading() || f->DataSet()->ControlsDisabled())
                 return;
-            TMixedFeedRcpData* rcp = GetRcpByID(f->DataSet()->FieldByName(kRcpID).AsInteger());
+            TMixedFeedRcpData* rcp = FDM.GetRcpByID(f->DataSet()->FieldByName(kRcpID).AsInteger());
             if (rcp)
                 (this->*handler)(f, *rcp);
         };
     };
-    bind("RCP_NAME", &TAbstMultiBlendDM::HeaderNameChange);
-    bind("RCP_NUM", &TAbstMultiBlendDM::HeaderNumChange);
-    bind("RCP_QNT", &TAbstMultiBlendDM::HeaderQntChange);
-    bind("RCP_COMMENT", &TAbstMultiBlendDM::HeaderCommentChange);
-    bind("RCP_SUPP_NUMBER", &TAbstMultiBlendDM::HeaderSuppNumberChange);
-    bind("RCP_MIN_PRICE", &TAbstMultiBlendDM::HeaderPriceChange);
-    bind("RCP_MAX_PRICE", &TAbstMultiBlendDM::HeaderPriceChange);
-    bind("RCP_PRODTYPE", &TAbstMultiBlendDM::HeaderProdTypeChange);
-    bind("RCP_PROD_ID", &TAbstMultiBlendDM::HeaderProdChange);
-    bind("RCP_BEAST_ID", &TAbstMultiBlendDM::HeaderBeastChange);
-    bind("RCP_HEAD_NUMBER", &TAbstMultiBlendDM::HeaderHeadNumberChange);
-    bind("RCP_CALC_MODE", &TAbstMultiBlendDM::HeaderCalcModeChange);
-    bind("RCP_IS_ECONOMICS", &TAbstMultiBlendDM::HeaderIsEconomicsChange);
+    bind("RCP_NAME", &TMultiBlendEdits::HeaderNameChange);
+    bind("RCP_NUM", &TMultiBlendEdits::HeaderNumChange);
+    bind("RCP_QNT", &TMultiBlendEdits::HeaderQntChange);
+    bind("RCP_COMMENT", &TMultiBlendEdits::HeaderCommentChange);
+    bind("RCP_SUPP_NUMBER", &TMultiBlendEdits::HeaderSuppNumberChange);
+    bind("RCP_MIN_PRICE", &TMultiBlendEdits::HeaderPriceChange);
+    bind("RCP_MAX_PRICE", &TMultiBlendEdits::HeaderPriceChange);
+    bind("RCP_PRODTYPE", &TMultiBlendEdits::HeaderProdTypeChange);
+    bind("RCP_PROD_ID", &TMultiBlendEdits::HeaderProdChange);
+    bind("RCP_BEAST_ID", &TMultiBlendEdits::HeaderBeastChange);
+    bind("RCP_HEAD_NUMBER", &TMultiBlendEdits::HeaderHeadNumberChange);
+    bind("RCP_CALC_MODE", &TMultiBlendEdits::HeaderCalcModeChange);
+    bind("RCP_IS_ECONOMICS", &TMultiBlendEdits::HeaderIsEconomicsChange);
     // A calculation mode changed while its header row was being edited is
     // taken once the grid's edit has finished.
     FPostDelayOnRcpQntCalcMode.setSingleShot(true);
     FPostDelayOnRcpQntCalcMode.setInterval(CalcModePostDelay);
     QObject::connect(&FPostDelayOnRcpQntCalcMode, &QTimer::timeout, [this] {
         FPostDelayOnRcpQntCalcMode.stop();
-        if (mdsRcpQntGridData.IsEditing())
-            mdsRcpQntGridData.Post();
-        ShowRecipeChanges();
-        GetTotalCost(false);
+        if (FDM.Grids().mdsRcpQntGridData.IsEditing())
+            FDM.Grids().mdsRcpQntGridData.Post();
+        FDM.Grids().ShowRecipeChanges();
+        FDM.Costs().GetTotalCost(false);
     });
 }
 
-void TAbstMultiBlendDM::HeaderEditDone(TField* field, TMixedFeedRcpData* rcp)
+bool TMultiBlendEdits::TakeCalcModeAfterHeaderEdit()
+{
+    if (!FDM.Grids().mdsRcpQntGridData.IsEditing())
+        return false;
+    FPostDelayOnRcpQntCalcMode.start();
+    return true;
+}
+
+void TMultiBlendEdits::HeaderEditDone(TField* field, TMixedFeedRcpData* rcp)
 {
     if (field->DataSet()->IsEditing())
         field->DataSet()->Post();
-    ShowRecipeChanges(rcp);
+    FDM.Grids().ShowRecipeChanges(rcp);
 }
 
-void TAbstMultiBlendDM::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     if (field->AsString() != rcp.Doc().STRNUM)
-        RegisterUndo(LC("Изменение наименования рецепта"), mutHeaderName, field->AsString(), rcp.Doc().STRNUM,
-                     {{QStringLiteral("RCPID"), rcp.RcpID()}});
+        FDM.History().RegisterUndo(LC("Изменение наименования рецепта"), TMultiBlendHistory::mutHeaderName,
+                                   field->AsString(), rcp.Doc().STRNUM, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().STRNUM = field->AsString();
     if (OnRcpStrnumChange)
         OnRcpStrnumChange(&rcp);
@@ -76,10 +86,10 @@ void TAbstMultiBlendDM::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
     HeaderEditDone(field, nullptr);
 }
 
-void TAbstMultiBlendDM::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int num = field->AsInteger();
-    if (num != rcp.DOC_NUM() && !CheckDocNumIsUnique(num)) {
+    if (num != rcp.DOC_NUM() && !FDM.CheckDocNumIsUnique(num)) {
         field->DataSet()->Cancel();
         Abort();
     }
@@ -87,12 +97,13 @@ void TAbstMultiBlendDM::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
         OnFieldDataChange(field);
     if (num == rcp.DOC_NUM())
         return;
-    RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetDOC_NUM(num);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
@@ -101,41 +112,43 @@ void TAbstMultiBlendDM::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
         return;
     const double old = rcp.ProdQnt();
     rcp.SetProdQnt(qnt);
-    RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    if (OnPriceChange)
-        OnPriceChange();
-    DoAttributeChange(paProdQnt, GetProdQnt());
+    FDM.History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old,
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    if (FDM.Grids().OnPriceChange)
+        FDM.Grids().OnPriceChange();
+    FDM.Attributes().DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
     ApplyQntToLossRow(rcp, false);
     HeaderEditDone(field, &rcp);
-    GetTotalCost(false);
+    FDM.Costs().GetTotalCost(false);
 }
 
-void TAbstMultiBlendDM::HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const QString text = field->AsString();
     if (text == rcp.COMMENT())
         return;
-    RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetCOMMENT(text);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderSuppNumberChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const QString text = field->AsString();
     if (text == rcp.Doc().SuppNumber)
         return;
-    RegisterUndo(LC("Изменение дополнительного номера рецепта"), 7, text, rcp.Doc().SuppNumber,
-                 {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение дополнительного номера рецепта"), 7, text, rcp.Doc().SuppNumber,
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.Doc().SuppNumber = text;
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
@@ -144,66 +157,70 @@ void TAbstMultiBlendDM::HeaderPriceChange(TField* field, TMixedFeedRcpData& rcp)
     const double old = isMax ? rcp.MaxPrice() : rcp.MinPrice();
     if (value == old)
         return;
-    RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта") : LC("Изменение минимальной цены рецепта"),
-                 isMax ? 11 : 10, value, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(isMax ? LC("Изменение максимальной цены рецепта")
+                                     : LC("Изменение минимальной цены рецепта"),
+                               isMax ? 11 : 10, value, old, {{QStringLiteral("RCPID"), rcp.RcpID()}});
     isMax ? rcp.SetMaxPrice(value) : rcp.SetMinPrice(value);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rcp)
 {
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const int value = field->AsInteger();
     if (value == rcp.ProdTypeID())
         return;
-    RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdTypeID(value);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
     if (value == rcp.ProdID())
         return;
-    RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdID(value);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
     if (value == rcp.BeastType())
         return;
-    RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(), {{QStringLiteral("RCPID"), rcp.RcpID()}});
+    FDM.History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(),
+                               {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetBeastType(value);
     HeaderEditDone(field, &rcp);
 }
 
-void TAbstMultiBlendDM::HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
     if (value != rcp.HeadNumber()) {
         // A ration fed in sections counts its heads there.
-        if (rcp.IsRacion() && !RcpSections(rcp).empty()) {
+        if (rcp.IsRacion() && !FDM.RcpSections(rcp).empty()) {
             field->DataSet()->Cancel();
             throw EMultiBlendError(LC("Для данного рациона число голов задано в секциях раздачи кормов"));
         }
-        RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.HeadNumber(),
-                     {{QStringLiteral("RCPID"), rcp.RcpID()}});
+        FDM.History().RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.HeadNumber(),
+                                   {{QStringLiteral("RCPID"), rcp.RcpID()}});
         rcp.SetHeadNumber(value);
         HeaderEditDone(field, &rcp);
-        GetTotalCost(false);
+        FDM.Costs().GetTotalCost(false);
     }
     if (OnFieldDataChange)
         OnFieldDataChange(field);
 }
 
-void TAbstMultiBlendDM::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
 {
-    const std::vector<TRcpSection> sections = RcpSections(rcp);
+    const std::vector<TRcpSection> sections = FDM.RcpSections(rcp);
     if (sections.empty())
         return;
     int sum = 0;
@@ -211,11 +228,11 @@ void TAbstMultiBlendDM::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
         sum += s.HeadNumber;
     if (rcp.HeadNumber() != sum)
         rcp.SetHeadNumber(sum);
-    DoAttributeChange(paNumberOfHeads, sum);
-    ShowRecipeChanges(&rcp);
+    FDM.Attributes().DoAttributeChange(paNumberOfHeads, sum);
+    FDM.Grids().ShowRecipeChanges(&rcp);
 }
 
-void TAbstMultiBlendDM::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rcp)
 {
     // The recipe records the change of its mode itself and announces it
     // (OnCalcModeChange) once the row is posted.
@@ -223,24 +240,137 @@ void TAbstMultiBlendDM::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& r
     rcp.SetCalcMode(field->AsInteger() == 1 ? rcmManually : rcmOptimization);
 }
 
-void TAbstMultiBlendDM::HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp)
+void TMultiBlendEdits::HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const bool value = field->AsInteger() == 1;
     PostEdit(*field->DataSet());
     rcp.SetIsEconomics(value);
     if (OnIsEconomicsChange)
-        OnIsEconomicsChange(this, value);
+        OnIsEconomicsChange(&FDM, value);
 }
 
-void TAbstMultiBlendDM::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
+void TMultiBlendEdits::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
 {
-    if (!FHost.Rcp || FHost.Rcp->Settings().ClientSignature.toUpper() != QLatin1String("SOLVANE"))
+    if (!FDM.Host().Rcp || FDM.Host().Rcp->Settings().ClientSignature.toUpper() != QLatin1String("SOLVANE"))
         return;
     TOVPCalculator& sheet = rcp.OVPCalculator();
     TOVPItem* loss = sheet.FindByFlag(OVPFlags::PctLost);
     if (!loss)
         return;
-    const double qnt = GetProdQnt();
+    const double qnt = FDM.Costs().GetProdQnt();
     loss->SetArgument(bulkStep && qnt >= 20 ? 0.1 : qnt < 2 ? 0.7 : 0.2);
     rcp.RefreshOutCost();
+}
+
+void TMultiBlendEdits::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
+{
+    // The header grid's edits of one recipe: the old value back into it.
+    switch (item.PropertyTag()) {
+    case 5:
+        rcp.SetDOC_NUM(TMultiBlendHistory::OldOf<int>(item));
+        break;
+    case 7:
+        rcp.Doc().SuppNumber = TMultiBlendHistory::OldOf<QString>(item);
+        break;
+    case 10:
+        rcp.SetMinPrice(TMultiBlendHistory::OldOf<double>(item));
+        break;
+    case 11:
+        rcp.SetMaxPrice(TMultiBlendHistory::OldOf<double>(item));
+        break;
+    case 13:
+        rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
+        if (FDM.Grids().OnPriceChange)
+            FDM.Grids().OnPriceChange();
+        FDM.Attributes().DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
+        break;
+    case 24:
+        rcp.SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
+        break;
+    case TMultiBlendHistory::mutHeaderName:
+        rcp.Doc().STRNUM = TMultiBlendHistory::OldOf<QString>(item);
+        if (OnRcpStrnumChange)
+            OnRcpStrnumChange(&rcp);
+        break;
+    case 59:
+        rcp.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
+        break;
+    default:
+        return;
+    }
+    FDM.Grids().ShowRecipeChanges(&rcp);
+    if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
+        FDM.Costs().GetTotalCost(false);
+}
+
+bool TMultiBlendEdits::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    const auto param = [&item](const char* name) { return TMultiBlendHistory::UndoParam(item, name); };
+    const auto rcp = [&] { return FDM.GetRcpByID(param("RCPID")); };
+    const auto line = [&] { return TAbstMultiBlendDM::GetRcpRawByID(rcp(), param("RAWID")); };
+    const int tag = item.PropertyTag();
+    switch (tag) {
+    case 5:
+    case 7:
+    case 10:
+    case 11:
+    case 13:
+    case 24:
+    case 59:
+    case TMultiBlendHistory::mutHeaderName:
+        if (TMixedFeedRcpData* r = rcp())
+            UndoHeaderEdit(item, *r);
+        return true;
+    case 16:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
+            FDM.Grids().ShowRecipeChanges(r);
+            FDM.Attributes().DoAttributeChange(paProdType, r->ProdTypeID());
+        }
+        return true;
+    case 17:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
+            FDM.Grids().ShowRecipeChanges(r);
+            FDM.Attributes().DoAttributeChange(paProdID, r->ProdID());
+        }
+        return true;
+    case 18:
+        if (TMixedFeedRcpData* r = rcp()) {
+            r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
+            FDM.Grids().ShowRecipeChanges(r);
+            FDM.Attributes().DoAttributeChange(paBeastID, r->BeastType());
+        }
+        return true;
+    case 26:
+    case 27:
+        if (TMixedFeedRcpData* r = rcp())
+            SetRcpRawLimit(r, param("RAWID"), TMultiBlendHistory::OldOf<double>(item), tag == 27);
+        return true;
+    case 28:
+    case 29:
+        if (TMixedFeedRcpData* r = rcp())
+            SetRcpQltLimit(r, param("QLTID"), param("QLTID2"), TMultiBlendHistory::OldOf<double>(item), tag == 29);
+        return true;
+    case 30:
+        ChangeRcpRawPct(line(), TMultiBlendHistory::OldOf<double>(item));
+        return true;
+    case 41:
+        SetRawConcentrated(rcp(), param("RAWID"), TMultiBlendHistory::OldOf<bool>(item));
+        return true;
+    case 42:
+        SetQltPrintable(param("QLTID"), param("QLTID_2"), TMultiBlendHistory::OldOf<bool>(item));
+        return true;
+    case 43:
+        if (TRcpQlt* q = GetRcpQltByID(rcp(), param("QLTID"), param("QLTID_2"))) {
+            q->SetBalanced(TMultiBlendHistory::OldOf<bool>(item));
+            FDM.Grids().ShowRecipeChanges();
+        }
+        return true;
+    case 60:
+        SetRawDMValue(line(), TMultiBlendHistory::OldOf<double>(item));
+        return true;
+    default:
+        return false;
+    }
 }

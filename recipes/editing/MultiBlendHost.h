@@ -8,8 +8,10 @@
 // (no answer) is denied.
 
 #include "core/AccessTypes.h"
+#include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
 #include "recipes/data/RcpNestedSource.h"
+#include "solver/SimplexPBlock.h"
 
 #include <QString>
 #include <functional>
@@ -69,6 +71,15 @@ private:
     TDbNestedRecipeSource FNested;
 };
 
+// What the source lists beside the editor need of the program.
+struct TMultiBlendSourcesEnv {
+    // The version of a shared document list (raw dictionary, price lists);
+    // none: the raw lists are read again at every refresh.
+    std::function<qint64(TDocumentListType list)> DocumentListVersion;
+    // The raw dictionary is read again when another workstation changed it.
+    std::function<void()> ReloadRawDctIfChanged;
+};
+
 struct TMultiBlendHost {
     // The recipes' context (dictionaries, settings, kinds); required.
     IRcpContext* Rcp = nullptr;
@@ -101,9 +112,14 @@ struct TMultiBlendHost {
     // matrix: the animal kind offered (0: none) and the dose in g/t, which
     // the user may change; false when cancelled.
     std::function<bool(TRaw& raw, int beastID, double& dose)> ConvertRawQltToTensor;
-    // The optimiser of one recipe (none: the module cannot optimise).
-    std::function<void(TMixedFeedRcpData& rcp)> Optimise;
+    // How the solver of an optimisation runs (the dumps of every solve while
+    // the user's setting is on), asked at each optimisation; none: no dumps.
+    std::function<TSimplexPBlockOptions()> SolverOptions;
+    // The time an optimisation took goes into the recipe's status lines.
+    bool RunInDebugMode = false;
 
+    // The source lists' dictionaries (TMultiBlendSources).
+    TMultiBlendSourcesEnv Sources;
     // The name of an enterprise (none: no name shown).
     std::function<QString(int enterpriseID)> EnterpriseName;
 

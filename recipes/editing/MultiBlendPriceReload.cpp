@@ -1,7 +1,8 @@
-// The recipes' raw lists composed again from their price lists, one raw's
-// nutrient values read again from a price list or the raw dictionary, and
-// an enzyme line whose nutrient values the raw check refuses turned into a
-// dose-response matrix.
+// The recipes' raw lists composed again from their price lists, their
+// prices and values read again from the lists, and one raw's nutrient values
+// read again from a price list or the raw dictionary.
+#include "recipes/editing/MultiBlendPriceLists.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/PriceListDct.h"
@@ -17,40 +18,36 @@
 
 #include <optional>
 
-namespace {
-
-constexpr int kPercent = 4;
-constexpr int kGramsPerTonne = 20;
-
-} // namespace
-
-void TAbstMultiBlendDM::ReloadRawFromPrice()
+void TMultiBlendPriceLists::ComposeFromPriceLists()
 {
-    if (FRcpList.empty())
+    if (FDM.Recipes().empty())
         return;
     // Every recipe must have its list before any changes: nothing half done.
-    for (const auto& rcp : FRcpList)
-        if (!FHost.PriceLists || rcp->HotRawListID() == 0 || !FHost.PriceLists->GetPriceList(rcp->HotRawListID()))
+    for (const auto& rcp : FDM.Recipes())
+        if (!FDM.Host().PriceLists || rcp->HotRawListID() == 0
+            || !FDM.Host().PriceLists->GetPriceList(rcp->HotRawListID()))
             throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
-    ChangeEveryRcp(item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FHost.PriceLists, false); });
-    BuildData(false);
+    TMultiobjectUndoRedoItem* item =
+        FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
+    FDM.History().ChangeEveryRcp(
+        item, [this](TMixedFeedRcpData& rcp) { ComposeFromHotRawList(rcp, FDM.Host().PriceLists, false); });
+    FDM.Grids().BuildData(false);
     FireHotRawListAttribute();
 }
 
-bool TAbstMultiBlendDM::ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
-                                     const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source)
+bool TMultiBlendPriceLists::ReloadRawQlt(int rawID, const QString& text, bool calcRawPctByDM,
+                                         const std::function<TRaw*(TMixedFeedRcpData& rcp, TRcpRaw& line)>& source)
 {
-    if (rawID == 0 || FRcpList.empty())
+    if (rawID == 0 || FDM.Recipes().empty())
         return false;
     // The sources first: a raw no source knows changes nothing and leaves
     // no step behind.
     std::vector<std::pair<TRcpRaw*, TRaw*>> lines;
     {
         std::optional<TPriceListOperation> lookups;
-        if (FHost.Rcp)
-            lookups.emplace(*FHost.Rcp);
-        for (const auto& rcp : FRcpList)
+        if (FDM.Host().Rcp)
+            lookups.emplace(*FDM.Host().Rcp);
+        for (const auto& rcp : FDM.Recipes())
             if (TRcpRaw* line = rcp->GetRawByID(rawID))
                 if (TRaw* from = source(*rcp, *line))
                     lines.emplace_back(line, from);
@@ -58,7 +55,7 @@ bool TAbstMultiBlendDM::ReloadRawQlt(int rawID, const QString& text, bool calcRa
     if (lines.empty())
         return false;
     // A step of the history, so that the recipe asks to be saved.
-    ChangeRcpsAsOneStep(text, [&] {
+    FDM.History().ChangeRcpsAsOneStep(text, [&] {
         for (const auto& [line, from] : lines) {
             const double dm = line->DMValue();
             const double pct = line->RawPct();
@@ -70,61 +67,83 @@ bool TAbstMultiBlendDM::ReloadRawQlt(int rawID, const QString& text, bool calcRa
             else if (line->RawPct() != pct)
                 line->SetRawPct(pct);
         }
-        for (const auto& rcp : FRcpList)
+        for (const auto& rcp : FDM.Recipes())
             rcp->CalcIntegrals();
     });
-    BuildData(false);
-    GetTotalCost(false);
+    FDM.Grids().BuildData(false);
+    FDM.Costs().GetTotalCost(false);
     return true;
 }
 
-bool TAbstMultiBlendDM::ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM)
+bool TMultiBlendPriceLists::ReloadRawQltFromPriceList(int rawID, int hotRawListID, bool calcRawPctByDM)
 {
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), RawShortName(rawID)), calcRawPctByDM,
-                        [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из прайс-листа"), FDM.Raws().RawShortName(rawID)),
+                        calcRawPctByDM, [this, hotRawListID](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             TRcpPriceEntry entry;
                             const int listID = hotRawListID != 0 ? hotRawListID : line.HotRawListID();
-                            if (!FHost.Rcp || listID == 0 || !FHost.Rcp->PriceListEntry(listID, line.RawID(), entry))
+                            if (!FDM.Host().Rcp || listID == 0
+                                || !FDM.Host().Rcp->PriceListEntry(listID, line.RawID(), entry))
                                 return nullptr;
                             return entry.Raw;
                         });
 }
 
-bool TAbstMultiBlendDM::ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM)
+bool TMultiBlendPriceLists::ReloadRawQltFromRawDict(int rawID, bool calcRawPctByDM)
 {
-    TRawDct* raws = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
-    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), RawShortName(rawID)), calcRawPctByDM,
-                        [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
+    TRawDct* raws = FDM.Host().Rcp ? FDM.Host().Rcp->RawDct() : nullptr;
+    return ReloadRawQlt(rawID, Fmt(LC("Загрузка питательности %s из справочника"), FDM.Raws().RawShortName(rawID)),
+                        calcRawPctByDM, [raws](TMixedFeedRcpData&, TRcpRaw& line) -> TRaw* {
                             // A nested recipe's line has no raw of the dictionary behind it.
                             return raws && !line.IsNestedRecipe() ? raws->GetByID(line.RawID()) : nullptr;
                         });
 }
 
-bool TAbstMultiBlendDM::ConvertRawQltToTensor(int rawID)
+bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
+                                         bool calcRawPctByDM)
 {
-    TRcpRaw* line = FActiveRcp ? FActiveRcp->GetRawByID(rawID) : nullptr;
-    if (!line || line->VerifyQlt(FActiveRcp, nullptr))
-        return false;
-    if (!line->RawQltTensorList().IsEmpty())
-        throw EMultiBlendError(LC("Матрица ферментов не пуста, продолжение невозможно!"));
-    if (!FHost.ConvertRawQltToTensor)
-        return false;
-    const int beastID = line->BeastList().Count() == 0 ? FActiveRcp->BeastType() : 0;
-    // The dose offered is the line's maximum share in g/t.
-    double dose = line->RawMax();
-    TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
-    const TMeasure* percent = measures ? measures->GetByID(kPercent) : nullptr;
-    // Percent and g/t are of one kind: their factor is in the direct table.
-    if (double coefficient = 0; percent
-                                && (percent->TryConvertTo(kGramsPerTonne, true, coefficient)
-                                    || percent->TryConvertTo(kGramsPerTonne, false, coefficient)))
-        dose *= coefficient;
-    if (!FHost.ConvertRawQltToTensor(*line, beastID, dose))
-        return false;
-    // A step of the history, so that the recipe asks to be saved.
-    ChangeRcpsAsOneStep(LC("Конвертировать питательность фермента в матрицу значений"), [&] {
-        line->ConvertRawQltListToTensor(FStore ? FStore->Transaction() : nullptr, dose, false);
+    QString text;
+    switch (refreshType) {
+    case prBoth:
+        text = LC("Сверить цены и качество с прайслистом");
+        break;
+    case prPrice:
+        text = LC("Сверить цены с прайслистом");
+        break;
+    case prQlt:
+        text = LC("Сверить качество с прайслистом");
+        break;
+    default:
+        text = QStringLiteral("???");
+    }
+    bool changed = false;
+    FDM.History().ChangeEveryRcp(FDM.History().CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
+        if (rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM))
+            changed = true;
+        rcp.CalcIntegrals();
     });
-    ShowRecipeChanges(FActiveRcp);
-    return true;
+    FDM.Grids().ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
+    FireHotRawListAttribute();
+    return changed;
+}
+
+void TMultiBlendPriceLists::RefreshRawPrice()
+{
+    for (const auto& rcp : FDM.Recipes()) {
+        rcp->RefreshRawPrice();
+        rcp->CalcIntegrals();
+    }
+    FDM.Grids().ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
+}
+
+void TMultiBlendPriceLists::SynchHotRawList(const TMixedFeedRcpData& source)
+{
+    for (const auto& rcp : FDM.Recipes()) {
+        if (rcp.get() == &source)
+            continue;
+        for (const auto& line : source.RawList())
+            if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
+                other->SetHotRawListID(line->HotRawListID());
+    }
 }

@@ -1,6 +1,8 @@
 // The nutrient, ratio and section grids of the editing module: one row per
 // nutrient (a nutrient that enzymes change gets a "+Ф" row with the effect
 // above its plain row), one per ratio, one per feeding section of a ration.
+#include "recipes/editing/MultiBlendGrids.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/GridCells.h"
 
@@ -20,7 +22,7 @@ constexpr int kDailyFeedRequirement = 282;
 
 } // namespace
 
-void TAbstMultiBlendDM::CreateQltGridFields(TMemTableEh& table)
+void TMultiBlendGrids::CreateQltGridFields(TMemTableEh& table)
 {
     if (table.Active())
         table.Close();
@@ -32,17 +34,17 @@ void TAbstMultiBlendDM::CreateQltGridFields(TMemTableEh& table)
     AddCommonField(table, QStringLiteral("QLT_ID"), ftInteger, mbctID, {}, false);
     AddCommonField(table, QStringLiteral("QLT_ID_2"), ftInteger, mbctID2, {}, false);
     AddCommonField(table, QStringLiteral("PRINT"), ftBoolean, mbctPrint, LC("Печ.")).OnChange = [this](TField* f) {
-        if (!IsLoading())
-            FieldDataChange(f);
+        if (!FDM.IsLoading())
+            FDM.FieldDataChange(f);
     };
     AddCommonField(table, QStringLiteral("EXTERNAL_ID"), ftWideString, mbctExternalID, LC("Внеш. ключ"), true, 38);
     AddCommonField(table, QStringLiteral("QLT_NAME"), ftWideString, mbctName, LC("Наименование"), true, 32);
     AddCommonField(table, QStringLiteral("MEASURE_NAME"), ftWideString, mbctMeasureName, LC("Ед. изм."), true, 16);
     AddCommonField(table, QStringLiteral("MEASURE_ID"), ftInteger, mbctMeasureID, {}, false);
-    const QString kind = IsRacion() ? LC("Рацион") : LC("Рецепт");
+    const QString kind = FDM.IsRacion() ? LC("Рацион") : LC("Рецепт");
     std::vector<TRcpFieldSpec> first{{"BALANCE", LC("Бал."), mbctBalance, ftBoolean},
                                      {"PERCENT", kind, mbctPercent, ftFloat}};
-    if (RcpCount() > 0 && GetRcp(0)->IsRacion())
+    if (FDM.RcpCount() > 0 && FDM.GetRcp(0)->IsRacion())
         first.push_back({"SV", LC("В кг СВ"), mbctSV, ftFloat});
     first.push_back({"CONC_PCT", LC("В конц."), mbctConcPct, ftFloat});
     first.push_back({"MIN", LC("Мин."), mbctMinPercent, ftFloat});
@@ -54,26 +56,26 @@ void TAbstMultiBlendDM::CreateQltGridFields(TMemTableEh& table)
     for (const auto& f : table.Fields())
         if (f->Tag() == mbctDelta)
             f->SetDisplayFormat(QStringLiteral("+#0.00;-#0.00; "));
-    for (int i = 0; i < RcpCount(); ++i)
+    for (int i = 0; i < FDM.RcpCount(); ++i)
         for (const auto& [suffix, kindOf] : {std::pair{"RND", mbctRoundDigit}, std::pair{"LIMIT_TYPE", mbctLimitType}}) {
-            TField& f = table.AddField(QStringLiteral("RCP%1_%2").arg(GetRcp(i)->RcpID()).arg(QLatin1String(suffix)),
-                                       ftInteger);
+            TField& f = table.AddField(
+                QStringLiteral("RCP%1_%2").arg(FDM.GetRcp(i)->RcpID()).arg(QLatin1String(suffix)), ftInteger);
             f.SetTag(kindOf);
             f.SetVisible(false);
             FFieldsCache.AddRcpField(i, &f);
         }
     AddCommonField(table, QStringLiteral("FMNT_AFFECTED"), ftBoolean, mbctFmntAffected, LC("С учетом фермента"), false);
     AddCommonField(table, QStringLiteral("CAN_EDIT"), ftBoolean, mbctCanEdit, LC("Запись редактируема"), false);
-    AfterCreateQltFields(table);
+    FDM.AfterCreateQltFields(table);
     table.CreateDataSet();
 }
 
-void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
+void TMultiBlendGrids::AppendQltRows(TGridRows& rows, bool displayed)
 {
     const TMultiblendDataSetType t = mdstRcpQltData;
     // Each recipe valued here is valued once per nutrient; the others keep
     // what the last valuation said of their enzyme effects.
-    const int count = RcpCount();
+    const int count = FDM.RcpCount();
     std::vector<std::unordered_map<int, TRcpQltValues>> values(static_cast<size_t>(count));
     FQltAffected.resize(static_cast<size_t>(count));
     const auto forEachQlt = [displayed](TMixedFeedRcpData& rcp, const auto& call) {
@@ -90,7 +92,7 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
             continue;
         auto& affected = FQltAffected[static_cast<size_t>(i)];
         affected.clear();
-        forEachQlt(*GetRcp(i), [&](TRcpQlt* qlt) {
+        forEachQlt(*FDM.GetRcp(i), [&](TRcpQlt* qlt) {
             TRcpQltValues& v = values[static_cast<size_t>(i)][qlt->ID()];
             qlt->CalcAllValues(v);
             affected[qlt->ID()] = v.FmntAffected;
@@ -108,18 +110,18 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
     };
     std::map<int, TKept> kept;
     for (int i = 0; i < count; ++i)
-        forEachQlt(*GetRcp(i), [&](TRcpQlt* qlt) {
+        forEachQlt(*FDM.GetRcp(i), [&](TRcpQlt* qlt) {
             const bool affected = isAffected(i, qlt->ID());
             auto [it, added] = kept.try_emplace(qlt->ID(), TKept{qlt, affected});
             if (!added && !it->second.Affected && affected)
                 it->second = TKept{qlt, affected};
         });
-    const bool plainOfAffected = FActiveRcp && !FActiveRcp->PrintQltWOFmnt();
+    const bool plainOfAffected = FDM.ActiveRcp() && !FDM.ActiveRcp()->PrintQltWOFmnt();
     const int width = mdsRcpQltData.FieldCount();
     const auto writeRow = [&](TRcpQlt* qlt, bool enzymeRow, bool affected) {
         std::vector<QVariant> row(static_cast<size_t>(width));
         PutCell(row, FFieldsCache.Common(t, mbctSeqID), qlt->SequenceID());
-        if (FHost.SortingBalansedQltFirst) {
+        if (FSortingBalansedQltFirst) {
             PutCell(row, FFieldsCache.Common(t, mbctAddSeq1), qlt->IsVirtualNutrient() ? 1 : qlt->Balanced() ? 10 : 20);
             PutCell(row, FFieldsCache.Common(t, mbctAddSeq2), 0);
         }
@@ -132,8 +134,8 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
         PutCell(row, FFieldsCache.Common(t, mbctPrint), qlt->Printable());
         PutCell(row, FFieldsCache.Common(t, mbctFmntAffected), enzymeRow);
         PutCell(row, FFieldsCache.Common(t, mbctCanEdit), enzymeRow || !affected);
-        for (int i = 0; i < RcpCount(); ++i) {
-            TRcpQlt* own = FOnlyRcp < 0 || FOnlyRcp == i ? GetRcp(i)->GetQltByID(qlt->ID()) : nullptr;
+        for (int i = 0; i < FDM.RcpCount(); ++i) {
+            TRcpQlt* own = FOnlyRcp < 0 || FOnlyRcp == i ? FDM.GetRcp(i)->GetQltByID(qlt->ID()) : nullptr;
             if (!own)
                 continue;
             auto& valued = values[static_cast<size_t>(i)];
@@ -147,7 +149,7 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
             PutCell(row, FFieldsCache.Rcp(i, t, mbctBalance), own->Balanced());
             PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent),
                 NullIfZero((enzymeRow ? v.Value : v.PureValue) * own->BaseToCurrent()));
-            if (GetRcp(i)->IsRacion())
+            if (FDM.GetRcp(i)->IsRacion())
                 PutCell(row, FFieldsCache.Rcp(i, t, mbctSV), NullIfZero(v.ValueInDM));
             PutCell(row, FFieldsCache.Rcp(i, t, mbctConcPct), NullIfZero(v.ValueInConc));
             if (enzymeRow || !ownAffected) {
@@ -174,14 +176,14 @@ void TAbstMultiBlendDM::AppendQltRows(TGridRows& rows, bool displayed)
     const int qltIndex = FFieldsCache.Common(t, mbctID).Index;
     for (auto& row : rows)
         if (row[static_cast<size_t>(qltIndex)].toInt() == kDailyFeedRequirement)
-            for (int i = 0; i < RcpCount(); ++i)
-                PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent), GetRcp(i)->DaylyFeedRequirement());
+            for (int i = 0; i < FDM.RcpCount(); ++i)
+                PutCell(row, FFieldsCache.Rcp(i, t, mbctPercent), FDM.GetRcp(i)->DaylyFeedRequirement());
 }
 
-void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
+void TMultiBlendGrids::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
 {
     std::map<std::pair<int, int>, TRcpQltRelation*> kept;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         for (const auto& rel : rcp->QltRelList())
             kept[{rel->ID(), rel->QltID_2()}] = rel.get();
     TMemTableEh& table = t == mdstRcpRelData ? mdsRcpRelData : mdsRcpQltData;
@@ -189,7 +191,7 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
     for (const auto& [ids, rel] : kept) {
         std::vector<QVariant> row(static_cast<size_t>(width));
         PutCell(row, FFieldsCache.Common(t, mbctSeqID), rel->SequenceID());
-        PutCell(row, FFieldsCache.Common(t, mbctAddSeq1), FHost.SortingBalansedQltFirst && !rel->Balanced() ? 50 : 15);
+        PutCell(row, FFieldsCache.Common(t, mbctAddSeq1), FSortingBalansedQltFirst && !rel->Balanced() ? 50 : 15);
         PutCell(row, FFieldsCache.Common(t, mbctAddSeq2), 10);
         PutCell(row, FFieldsCache.Common(t, mbctID), ids.first);
         PutCell(row, FFieldsCache.Common(t, mbctID2), ids.second);
@@ -198,10 +200,10 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
         PutCell(row, FFieldsCache.Common(t, mbctMeasureName), rel->MeasureName());
         PutCell(row, FFieldsCache.Common(t, mbctPrint), rel->Printable());
         PutCell(row, FFieldsCache.Common(t, mbctFmntAffected), false);
-        for (int i = 0; i < RcpCount(); ++i) {
+        for (int i = 0; i < FDM.RcpCount(); ++i) {
             if (FOnlyRcp >= 0 && FOnlyRcp != i)
                 continue;
-            TMixedFeedRcpData* rcp = GetRcp(i);
+            TMixedFeedRcpData* rcp = FDM.GetRcp(i);
             TRcpQlt* own = rcp->GetQltByID(ids.first, ids.second);
             if (!own)
                 continue;
@@ -224,7 +226,7 @@ void TAbstMultiBlendDM::AppendRelRows(TGridRows& rows, TMultiblendDataSetType t)
     }
 }
 
-TGridRows TAbstMultiBlendDM::QltGridRows()
+TGridRows TMultiBlendGrids::QltGridRows()
 {
     TGridRows rows;
     AppendQltRows(rows, true);
@@ -233,14 +235,14 @@ TGridRows TAbstMultiBlendDM::QltGridRows()
     return rows;
 }
 
-void TAbstMultiBlendDM::CreateSectionFields()
+void TMultiBlendGrids::CreateSectionFields()
 {
     mdsSections.AddField(QStringLiteral("SECTION_ID"), ftInteger).SetVisible(false);
     mdsSections.AddField(QStringLiteral("RCP_ID"), ftInteger).SetVisible(false);
     TField& name = mdsSections.AddField(QStringLiteral("NAME"), ftWideString, 16);
     name.SetDisplayLabel(LC("Секция"));
     name.SetDisplayWidth(18);
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         TField& f = mdsSections.AddField(QStringLiteral("RCP_%1").arg(rcp->RcpID()), ftInteger);
         f.SetDisplayLabel(rcp->Doc().STRNUM);
         f.SetDisplayWidth(20);
@@ -248,7 +250,7 @@ void TAbstMultiBlendDM::CreateSectionFields()
     }
     for (int i = 0; i < mdsSections.FieldCount(); ++i)
         if (TField* f = mdsSections.Fields()[i]; f->FieldName() == QStringLiteral("NAME") || f->Tag() != 0)
-            f->OnChange = [this](TField* sender) { SectionsFieldChange(sender); };
+            f->OnChange = [this](TField* sender) { FDM.Qlts().SectionsFieldChange(sender); };
     mdsSections.CreateDataSet();
 }
 
@@ -263,16 +265,16 @@ std::vector<TRcpSection> TAbstMultiBlendDM::RcpSections(const TMixedFeedRcpData&
     return sections;
 }
 
-TGridRows TAbstMultiBlendDM::SectionRows() const
+TGridRows TMultiBlendGrids::SectionRows() const
 {
     TGridRows rows;
     const int width = mdsSections.FieldCount();
     // Sections sit in the first three columns, then one column per recipe.
-    for (int i = 0; i < RcpCount(); ++i)
-        for (const TRcpSection& section : RcpSections(*GetRcp(i))) {
+    for (int i = 0; i < FDM.RcpCount(); ++i)
+        for (const TRcpSection& section : FDM.RcpSections(*FDM.GetRcp(i))) {
             std::vector<QVariant> row(static_cast<size_t>(width));
             row[0] = section.ID;
-            row[1] = GetRcp(i)->RcpID();
+            row[1] = FDM.GetRcp(i)->RcpID();
             row[2] = section.Name;
             if (3 + i < width)
                 row[static_cast<size_t>(3 + i)] = section.HeadNumber;

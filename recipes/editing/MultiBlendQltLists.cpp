@@ -3,6 +3,8 @@
 // recipe as one undo step, the lists are made to agree, the calculation
 // system switches for all recipes at once. The tables show the rows that
 // came or went, each announced alone.
+#include "recipes/editing/MultiBlendQltLists.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/reference/AltQltGroup.h"
@@ -45,115 +47,112 @@ int CurrentInt(TMemTableEh& table, const QString& field)
 
 } // namespace
 
-QString TAbstMultiBlendDM::QltShortName(int qltID) const
+QString TMultiBlendQltLists::QltShortName(int qltID) const
 {
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (const TRcpQlt* qlt = rcp->GetQltByID(qltID))
             return qlt->QltShortName();
     return {};
 }
 
-TMemTableEh& TAbstMultiBlendDM::RelationTable()
-{
-    return FShowRelationsInQltList ? mdsRcpQltData : mdsRcpRelData;
-}
-
 // ---------------------------------------------------------------- nutrients
 
-void TAbstMultiBlendDM::AddRcpQlt(int qltID)
+void TMultiBlendQltLists::ShowInEveryRcp(int qltID)
 {
-    if (FRcpList.empty() || qltID == 0)
+    if (FDM.Recipes().empty() || qltID == 0)
         return;
-    const TRcpQlt* first = FRcpList.front()->GetQltByID(qltID);
+    const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     // A nutrient shown already changes nothing and is not recorded.
     if (!first || !first->Visible()) {
-        RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, qltID, 0);
+        FDM.History().RegisterUndo(Fmt(LC("Добавление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag,
+                                   qltID, 0);
     }
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->AddQltConstraint(qltID);
         rcp->CalcIntegrals();
     }
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::DeleteRcpQlt(int qltID)
+void TMultiBlendQltLists::DeleteRcpQlt(int qltID)
 {
     const bool fromGrid = qltID == 0;
     if (fromGrid)
-        qltID = CurrentInt(mdsRcpQltData, kQltID);
-    if (FRcpList.empty() || qltID == 0)
+        qltID = CurrentInt(FDM.Grids().mdsRcpQltData, kQltID);
+    if (FDM.Recipes().empty() || qltID == 0)
         return;
-    const TRcpQlt* first = FRcpList.front()->GetQltByID(qltID);
+    const TRcpQlt* first = FDM.Recipes().front()->GetQltByID(qltID);
     if (first && first->Visible()) {
-        RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0, qltID);
+        FDM.History().RegisterUndo(Fmt(LC("Удаление показателя питательности %s"), QltShortName(qltID)), kQltUndoTag, 0,
+                                   qltID);
     }
-    const int row = mdsRcpQltData.Active() ? mdsRcpQltData.RecNo() : 0;
-    for (const auto& rcp : FRcpList)
+    const int row = FDM.Grids().mdsRcpQltData.Active() ? FDM.Grids().mdsRcpQltData.RecNo() : 0;
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* qlt = rcp->GetQltByID(qltID))
             rcp->RemoveQltConstraint(*qlt);
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     // The row after it takes the cursor, the last row when it was the last.
-    if (fromGrid && mdsRcpQltData.Active() && !mdsRcpQltData.IsEmpty())
-        mdsRcpQltData.SetRecNo(std::min(std::max(row, 1), mdsRcpQltData.RecordCount()));
+    if (fromGrid && FDM.Grids().mdsRcpQltData.Active() && !FDM.Grids().mdsRcpQltData.IsEmpty())
+        FDM.Grids().mdsRcpQltData.SetRecNo(std::min(std::max(row, 1), FDM.Grids().mdsRcpQltData.RecordCount()));
 }
 
 // ------------------------------------------------------------------- ratios
 
-QString TAbstMultiBlendDM::RelationName(int qltID, int qltID_2) const
+QString TMultiBlendQltLists::RelationName(int qltID, int qltID_2) const
 {
     return QltShortName(qltID) + QStringLiteral("/") + QltShortName(qltID_2);
 }
 
-void TAbstMultiBlendDM::AddRcpRelation(int qltID, int qltID_2)
+void TMultiBlendQltLists::AddRcpRelation(int qltID, int qltID_2)
 {
-    if (FRcpList.empty() || qltID == 0 || qltID_2 == 0)
+    if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true, false,
-                 RelationParams(qltID, qltID_2));
-    FUndoRedoMgr->Lock();
-    const auto unlock = ScopeExit([this] { FUndoRedoMgr->Unlock(); });
-    for (const auto& rcp : FRcpList) {
+    FDM.History().RegisterUndo(Fmt(LC("Добавление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, true,
+                               false, RelationParams(qltID, qltID_2));
+    FDM.History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
+    for (const auto& rcp : FDM.Recipes()) {
         rcp->AddQltRelConstraint(qltID, qltID_2);
         rcp->CalcIntegrals();
     }
-    ShowRecipeChanges();
-    TMemTableEh& table = RelationTable();
+    FDM.Grids().ShowRecipeChanges();
+    TMemTableEh& table = FDM.Grids().RelationTable();
     if (table.Active())
         table.Locate(kQltPair, QVariantList{qltID, qltID_2});
 }
 
-void TAbstMultiBlendDM::DeleteRcpRelation(int qltID, int qltID_2)
+void TMultiBlendQltLists::DeleteRcpRelation(int qltID, int qltID_2)
 {
     // The ratio grid's row stands in for a missing id, also while the
     // ratios are shown in the nutrient grid.
     if (qltID == 0)
-        qltID = CurrentInt(mdsRcpRelData, kQltID);
+        qltID = CurrentInt(FDM.Grids().mdsRcpRelData, kQltID);
     if (qltID_2 == 0)
-        qltID_2 = CurrentInt(mdsRcpRelData, kQltID2);
-    if (FRcpList.empty() || qltID == 0 || qltID_2 == 0)
+        qltID_2 = CurrentInt(FDM.Grids().mdsRcpRelData, kQltID2);
+    if (FDM.Recipes().empty() || qltID == 0 || qltID_2 == 0)
         return;
-    RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false, true,
-                 RelationParams(qltID, qltID_2));
-    TMemTableEh& table = RelationTable();
+    FDM.History().RegisterUndo(Fmt(LC("Удаление отношения %s"), RelationName(qltID, qltID_2)), kRelationUndoTag, false,
+                               true, RelationParams(qltID, qltID_2));
+    TMemTableEh& table = FDM.Grids().RelationTable();
     const int row = table.Active() ? table.RecNo() : 0;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (TRcpQlt* relation = rcp->GetQltByID(qltID, qltID_2))
             rcp->RemoveQltConstraint(*relation);
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     if (table.Active() && !table.IsEmpty())
         table.SetRecNo(std::min(std::max(row, 1), table.RecordCount()));
 }
 
 // ---------------------------------------------------------- lists agreeing
 
-void TAbstMultiBlendDM::CorrectQltList()
+void TMultiBlendQltLists::CorrectQltList()
 {
     std::vector<int> shown;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         for (const TRcpQlt* qlt : rcp->DisplayedQltList())
             if (std::find(shown.begin(), shown.end(), qlt->ID()) == shown.end())
                 shown.push_back(qlt->ID());
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         bool changed = false;
         for (const int id : shown)
             if (TRcpQlt* qlt = rcp->GetQltByID(id); qlt && !qlt->Visible()) {
@@ -165,53 +164,54 @@ void TAbstMultiBlendDM::CorrectQltList()
     }
 }
 
-void TAbstMultiBlendDM::CorrectRelationList()
+void TMultiBlendQltLists::CorrectRelationList()
 {
     std::vector<std::pair<int, int>> pairs;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         for (const auto& relation : rcp->QltRelList()) {
             const std::pair<int, int> pair{relation->ID(), relation->QltID_2()};
             if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
                 pairs.push_back(pair);
         }
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         for (const auto& [qltID, qltID_2] : pairs)
             if (!rcp->GetQltByID(qltID, qltID_2))
                 if (TRcpQltRelation* added = rcp->AddQltRelConstraint(qltID, qltID_2))
                     added->SetBalanced(false);
 }
 
-void TAbstMultiBlendDM::CorrectRcpLists()
+void TMultiBlendQltLists::CorrectRcpLists()
 {
     CorrectQltList();
     CorrectRelationList();
 }
 
-void TAbstMultiBlendDM::ApplyQltIDList(const std::vector<int>& qltIDs)
+void TMultiBlendQltLists::ApplyQltIDList(const std::vector<int>& qltIDs)
 {
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
-    ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение списка показателей питательности"), [&] {
         for (const int id : qltIDs)
-            if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(id); !qlt || !qlt->Visible())
-                FActiveRcp->AddQltConstraint(id);
+            if (const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(id); !qlt || !qlt->Visible())
+                FDM.ActiveRcp()->AddQltConstraint(id);
         std::vector<TRcpQlt*> hidden;
-        for (TRcpQlt* qlt : FActiveRcp->DisplayedQltList())
+        for (TRcpQlt* qlt : FDM.ActiveRcp()->DisplayedQltList())
             if (std::find(qltIDs.begin(), qltIDs.end(), qlt->ID()) == qltIDs.end())
                 hidden.push_back(qlt);
         for (TRcpQlt* qlt : hidden)
-            FActiveRcp->RemoveQltConstraint(*qlt);
+            FDM.ActiveRcp()->RemoveQltConstraint(*qlt);
         CorrectRcpLists();
-        for (const auto& rcp : FRcpList)
+        for (const auto& rcp : FDM.Recipes())
             rcp->CalcIntegrals();
     });
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::SyncRcpQltListWithQltGroup(int altQltGroupID)
+void TMultiBlendQltLists::SyncRcpQltListWithQltGroup(int altQltGroupID)
 {
-    auto* groups =
-        FHost.Rcp ? dynamic_cast<TAltQltGroupDct*>(FHost.Rcp->Raws().Owned(OwnedDct::AltQltGroupDct)) : nullptr;
+    auto* groups = FDM.Host().Rcp
+                       ? dynamic_cast<TAltQltGroupDct*>(FDM.Host().Rcp->Raws().Owned(OwnedDct::AltQltGroupDct))
+                       : nullptr;
     const TAltQltGroupItem* group = groups ? groups->GetByID(altQltGroupID) : nullptr;
     if (!group)
         return;
@@ -223,52 +223,54 @@ void TAbstMultiBlendDM::SyncRcpQltListWithQltGroup(int altQltGroupID)
 
 // ------------------------------------------------------- calculation system
 
-int TAbstMultiBlendDM::QltCalcSystem() const
+int TMultiBlendQltLists::QltCalcSystem() const
 {
-    CheckLoaded();
-    return FActiveRcp ? FActiveRcp->CurrentQltCalcSystem() : 0;
+    FDM.CheckLoaded();
+    return FDM.ActiveRcp() ? FDM.ActiveRcp()->CurrentQltCalcSystem() : 0;
 }
 
-void TAbstMultiBlendDM::SetQltCalcSystem(int value)
+void TMultiBlendQltLists::SetQltCalcSystem(int value)
 {
-    if (FRcpList.empty() || value == FRcpList.front()->CurrentQltCalcSystem())
+    if (FDM.Recipes().empty() || value == FDM.Recipes().front()->CurrentQltCalcSystem())
         return;
-    ChangeEveryRcp(CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
-                   [value](TMixedFeedRcpData& rcp) {
-                       rcp.SetCurrentQltCalcSystem(value);
-                       // Book 0 keeps every line's values.
-                       if (value != 0)
-                           for (const auto& line : rcp.RawList())
-                               RecalcRawQltByFormulas(*line, value);
-                       rcp.CalcIntegrals();
-                   });
-    FUndoRedoMgr->Lock();
-    const auto unlock = ScopeExit([this] { FUndoRedoMgr->Unlock(); });
-    ShowRecipeChanges();
-    RefreshCurrentRawQlt();
-    DoAttributeChange(paQltCalcSystem, value);
+    FDM.History().ChangeEveryRcp(
+        FDM.History().CreateRcpsUndoItem(LC("Изменение системы оценки питательности"), kQltCalcSystemUndoTag),
+        [value](TMixedFeedRcpData& rcp) {
+            rcp.SetCurrentQltCalcSystem(value);
+            // Book 0 keeps every line's values.
+            if (value != 0)
+                for (const auto& line : rcp.RawList())
+                    RecalcRawQltByFormulas(*line, value);
+            rcp.CalcIntegrals();
+        });
+    FDM.History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { FDM.History().UndoRedoMgr().Unlock(); });
+    FDM.Grids().ShowRecipeChanges();
+    FDM.RawQlt().RefreshCurrentRawQlt();
+    FDM.Attributes().DoAttributeChange(paQltCalcSystem, value);
 }
 
 // ----------------------------------------------------------------- sections
 
-TSection* TAbstMultiBlendDM::AddSection(TRacionRcpData& rcp, const QString& name)
+TSection* TMultiBlendQltLists::AddSection(TRacionRcpData& rcp, const QString& name)
 {
     TSection* section = nullptr;
-    ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section = rcp.Sections().New(name); });
-    ShowRecipeChanges();
-    if (section && mdsSections.Active())
-        mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                      [&] { section = rcp.Sections().New(name); });
+    FDM.Grids().ShowRecipeChanges();
+    if (section && FDM.Grids().mdsSections.Active())
+        FDM.Grids().mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());
     return section;
 }
 
-void TAbstMultiBlendDM::DeleteSection(int sectionID)
+void TMultiBlendQltLists::DeleteSection(int sectionID)
 {
     if (sectionID == 0)
-        sectionID = CurrentInt(mdsSections, QStringLiteral("SECTION_ID"));
+        sectionID = CurrentInt(FDM.Grids().mdsSections, QStringLiteral("SECTION_ID"));
     if (sectionID == 0)
         return;
-    ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
-        for (const auto& rcp : FRcpList)
+    FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] {
+        for (const auto& rcp : FDM.Recipes())
             if (auto* racion = dynamic_cast<TRacionRcpData*>(rcp.get())) {
                 TSections& sections = racion->Sections();
                 for (int i = sections.Count() - 1; i >= 0; --i)
@@ -276,10 +278,69 @@ void TAbstMultiBlendDM::DeleteSection(int sectionID)
                         sections.Delete(sections.Items(i));
             }
     });
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-int TAbstMultiBlendDM::SectionsCount() const
+int TMultiBlendQltLists::SectionsCount() const
 {
-    return mdsSections.Active() ? mdsSections.RecordCount() : 0;
+    return FDM.Grids().mdsSections.Active() ? FDM.Grids().mdsSections.RecordCount() : 0;
+}
+
+void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
+                                          void (TMixedFeedRcpData::*set)(bool))
+{
+    // Stored with the recipes: a switch that changes one is a step of the
+    // history; one that changes none records nothing.
+    const bool changes = std::any_of(FDM.Recipes().begin(), FDM.Recipes().end(),
+                                     [&](const auto& rcp) { return ((*rcp).*get)() != value; });
+    if (changes)
+        FDM.History().ChangeRcpsAsOneStep(text, [&] {
+            for (const auto& rcp : FDM.Recipes())
+                ((*rcp).*set)(value);
+        });
+    FDM.Grids().BuildData(false, 0);
+}
+
+void TMultiBlendQltLists::ShowRcpQltFmnt(bool fmntVisible)
+{
+    ChangeRcpSwitch(LC("Изменение показа воздействия ферментов"), !fmntVisible, &TMixedFeedRcpData::PrintQltWOFmnt,
+                    &TMixedFeedRcpData::SetPrintQltWOFmnt);
+}
+
+void TMultiBlendQltLists::AccountingFmnt(bool fmntAccounting)
+{
+    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting, &TMixedFeedRcpData::CalcFmntAffection,
+                    &TMixedFeedRcpData::SetCalcFmntAffection);
+}
+
+void TMultiBlendQltLists::AccountingBAV(bool bavAccounting)
+{
+    ChangeRcpSwitch(LC("Изменение учета нативного содержания БАВ"), bavAccounting, &TMixedFeedRcpData::CalcNativeBAV,
+                    &TMixedFeedRcpData::SetCalcNativeBAV);
+}
+
+bool TMultiBlendQltLists::ApplyUndo(TAbstUndoRedoItem& item)
+{
+    const auto param = [&item](const char* name) { return TMultiBlendHistory::UndoParam(item, name); };
+    switch (item.PropertyTag()) {
+    case 34:
+        // A nutrient added (old value 0) or removed (old value its id).
+        if (const int old = TMultiBlendHistory::OldOf<int>(item); old != 0)
+            FDM.AddRcpQlt(old);
+        else
+            DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
+        return true;
+    case 35:
+        // A ratio: the value in effect tells which way to go.
+        if (static_cast<const TBooleanUndoRedoItem&>(item).Value())
+            DeleteRcpRelation(param("QLTID"), param("QLTID_2"));
+        else
+            AddRcpRelation(param("QLTID"), param("QLTID_2"));
+        return true;
+    case 44:
+        ChangeQltMeasureID(TMultiBlendHistory::OldOf<int>(item), param("QLTID"));
+        return true;
+    default:
+        return false;
+    }
 }

@@ -2,6 +2,8 @@
 // nutrient's limits are shown in (every recipe, one undo step), the norms
 // read again for the active recipe, the metabolisable energy corrected with
 // every limit, and the names and head numbers typed into the sections grid.
+#include "recipes/editing/MultiBlendQltLists.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "core/NumericHelpers.h"
@@ -21,25 +23,26 @@ constexpr int kMeasureUndoTag = 44;
 
 } // namespace
 
-void TAbstMultiBlendDM::ChangeQltMeasureID(int newMeasureID, int qltID)
+void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
 {
-    if (!FActiveRcp || newMeasureID == 0)
+    if (!FDM.ActiveRcp() || newMeasureID == 0)
         return;
-    if (qltID == 0 && mdsRcpQltData.Active() && !mdsRcpQltData.IsEmpty()) {
+    if (qltID == 0 && FDM.Grids().mdsRcpQltData.Active() && !FDM.Grids().mdsRcpQltData.IsEmpty()) {
         int second = 0;
-        QltIDsOfGridRow(mdsRcpQltData, qltID, second);
+        FDM.Edits().QltIDsOfGridRow(FDM.Grids().mdsRcpQltData, qltID, second);
     }
-    const TRcpQlt* constraint = qltID != 0 ? GetRcpQltByID(FActiveRcp, qltID, 0) : nullptr;
-    TMeasureDct* measures = FHost.Rcp ? FHost.Rcp->Raws().MeasureDct() : nullptr;
+    const TRcpQlt* constraint = qltID != 0 ? TMultiBlendEdits::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
+    TMeasureDct* measures = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().MeasureDct() : nullptr;
     if (!constraint || !measures)
         return;
     TMeasure* measure = measures->GetByID(newMeasureID);
     if (!measure)
         throw EMultiBlendError(Fmt(QStringLiteral("Unknown measure %d"), newMeasureID));
-    RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag, newMeasureID,
-                 constraint->CurrentMeasureID(), TUndoParams{{QStringLiteral("QLTID"), qltID}});
-    for (const auto& rcp : FRcpList) {
-        TRcpQlt* q = GetRcpQltByID(rcp.get(), qltID, 0);
+    FDM.History().RegisterUndo(Fmt(LC("Изменение единицы измерения %s"), constraint->QltShortName()), kMeasureUndoTag,
+                               newMeasureID, constraint->CurrentMeasureID(),
+                               TUndoParams{{QStringLiteral("QLTID"), qltID}});
+    for (const auto& rcp : FDM.Recipes()) {
+        TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp.get(), qltID, 0);
         if (!q || !q->CurrentMeasure())
             continue;
         const double factor = q->CurrentMeasure()->ConvertTo(*measure);
@@ -51,40 +54,43 @@ void TAbstMultiBlendDM::ChangeQltMeasureID(int newMeasureID, int qltID)
         q->SetQltMin(qltMin);
         q->SetQltMax(qltMax);
     }
-    BuildData(false);
+    FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::ReloadRcpQltConstraints()
+void TMultiBlendQltLists::ReloadRcpQltConstraints()
 {
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
-    std::unique_ptr<TAbstRcpData> before = FActiveRcp->Duplicate();
-    FActiveRcp->ReloadQltConstraints();
+    std::unique_ptr<TAbstRcpData> before = FDM.ActiveRcp()->Duplicate();
+    FDM.ActiveRcp()->ReloadQltConstraints();
     CorrectRcpLists();
-    if (TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
-        FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(FActiveRcp->Duplicate()),
-                                                 std::make_unique<TRcpUndoCopy>(std::move(before)), FActiveRcp->RcpID());
-    BuildData(false);
+    if (TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
+        FDM.History().UndoRedoMgr().AddDataActionToMultiaction(
+            *item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
+            std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
+    FDM.Grids().BuildData(false);
 }
 
-void TAbstMultiBlendDM::CorrectMetabolizableEnergy(double value)
+void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)
 {
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
-    ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"), [&] { FActiveRcp->CorrectMetabolizableEnergy(value); });
-    ShowRecipeChanges(FActiveRcp);
+    FDM.History().ChangeRcpsAsOneStep(LC("Корректировка обменной энергии"),
+                                      [&] { FDM.ActiveRcp()->CorrectMetabolizableEnergy(value); });
+    FDM.Grids().ShowRecipeChanges(FDM.ActiveRcp());
 }
 
 // ----------------------------------------------------------------- sections
 
-void TAbstMultiBlendDM::SectionsFieldChange(TField* field)
+void TMultiBlendQltLists::SectionsFieldChange(TField* field)
 {
-    if (!IsRacion() || !field || mdsSections.ControlsDisabled())
+    if (!FDM.IsRacion() || !field || FDM.Grids().mdsSections.ControlsDisabled())
         return;
-    const int sectionID = mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
-    const int rcpID = field->Tag() != 0 ? field->Tag() : mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    const int sectionID = FDM.Grids().mdsSections.FieldByName(QStringLiteral("SECTION_ID")).AsInteger();
+    const int rcpID =
+        field->Tag() != 0 ? field->Tag() : FDM.Grids().mdsSections.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
     TSection* section = nullptr;
-    if (auto* racion = dynamic_cast<TRacionRcpData*>(GetRcpByID(rcpID)))
+    if (auto* racion = dynamic_cast<TRacionRcpData*>(FDM.GetRcpByID(rcpID)))
         for (int i = 0; i < racion->Sections().Count() && !section; ++i)
             if (racion->Sections().Items(i)->ID() == sectionID)
                 section = racion->Sections().Items(i);
@@ -97,10 +103,12 @@ void TAbstMultiBlendDM::SectionsFieldChange(TField* field)
     // A section is kept with its ration: a change is a step of the history.
     if (field->FieldName() == QStringLiteral("NAME")) {
         if (section->Name() != field->AsString())
-            ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetName(field->AsString()); });
+            FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                              [&] { section->SetName(field->AsString()); });
         return;
     }
     const int heads = field->IsNull() ? 0 : field->AsInteger();
     if (section->HeadNumber() != heads)
-        ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"), [&] { section->SetHeadNumber(heads); });
+        FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
+                                          [&] { section->SetHeadNumber(heads); });
 }

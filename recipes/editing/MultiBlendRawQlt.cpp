@@ -3,6 +3,8 @@
 // recipe's price list or of the dictionary while a source list is browsed;
 // and, row by row, whether a value may be edited. The table follows the raw grid's cursor 300 ms after
 // the last move, so that fast scrolling refreshes it once.
+#include "recipes/editing/MultiBlendRawQlt.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
@@ -73,7 +75,29 @@ void AppendIngredientRows(TGridRows& rows, const TNestedIngredientsList* ingredi
 
 } // namespace
 
-void TAbstMultiBlendDM::CreateRawQltFields()
+TMultiBlendRawQltTable::TMultiBlendRawQltTable(TAbstMultiBlendDM& dm) : FDM(dm)
+{
+    FNavigationDelayTimer.setSingleShot(true);
+    FNavigationDelayTimer.setInterval(NavigationDelay);
+    QObject::connect(&FNavigationDelayTimer, &QTimer::timeout, [this] { RefreshCurrentRawQlt(); });
+    CreateRawQltFields();
+    mdsRawQltData.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).OnChange = [this](TField* f) {
+        RawQltCalcByFormulaChange(f);
+    };
+    // A source list's values are shown, not edited.
+    mdsRawQltData.BeforeEdit = [this](TDataSet*) {
+        if (!FDM.IsLoading() && FRawSrc != rsRcp)
+            Abort();
+    };
+    mdsRawQltData.BeforeInsert = mdsRawQltData.BeforeEdit;
+}
+
+TMultiBlendRawQltTable::~TMultiBlendRawQltTable()
+{
+    FNavigationDelayTimer.stop();
+}
+
+void TMultiBlendRawQltTable::CreateRawQltFields()
 {
     TMemTableEh& t = mdsRawQltData;
     t.AddField(QStringLiteral("IS_CALC_BY_FORMULA"), ftBoolean).SetDisplayLabel(LC("По формуле"));
@@ -93,14 +117,14 @@ void TAbstMultiBlendDM::CreateRawQltFields()
     for (TField* f : {&asv, &value}) {
         f->OnGetText = [this](TField* fld, QString& text, bool display) { RawQltValueGetText(fld, text, display); };
         f->OnChange = [this](TField* fld) {
-            if (!IsLoading() && !FChangingRcpRawQlt)
-                FieldDataChange(fld);
+            if (!FDM.IsLoading() && !FChangingRcpRawQlt)
+                FDM.FieldDataChange(fld);
         };
     }
     t.CreateDataSet();
 }
 
-void TAbstMultiBlendDM::RawQltValueGetText(TField* field, QString& text, bool displayText)
+void TMultiBlendRawQltTable::RawQltValueGetText(TField* field, QString& text, bool displayText)
 {
     if (!displayText) {
         text = field->IsNull() ? QString() : field->AsString();
@@ -115,9 +139,9 @@ void TAbstMultiBlendDM::RawQltValueGetText(TField* field, QString& text, bool di
     text = Format(QStringLiteral("%15.*n"), {(digits->IsNull() ? 2 : digits->AsInteger()) + 1, value});
 }
 
-void TAbstMultiBlendDM::RawGridScrolled()
+void TMultiBlendRawQltTable::RawGridScrolled()
 {
-    if (IsLoading()) {
+    if (FDM.IsLoading()) {
         RefreshCurrentRawQlt();
         return;
     }
@@ -125,40 +149,42 @@ void TAbstMultiBlendDM::RawGridScrolled()
     FNavigationDelayTimer.start();
 }
 
-void TAbstMultiBlendDM::RefreshCurrentRawQlt()
+void TMultiBlendRawQltTable::RefreshCurrentRawQlt()
 {
     FNavigationDelayTimer.stop();
-    if (mdsMultiBlendData.ControlsDisabled())
+    if (FDM.Grids().mdsMultiBlendData.ControlsDisabled())
         return;
     BuildRawQltData(FRawSrc, FRawSrcRawID);
-    if (OnRawScroll && FActiveRcp && FRawSrc == rsRcp)
-        if (TRcpRaw* line = GetCurrentRaw())
+    if (OnRawScroll && FDM.ActiveRcp() && FRawSrc == rsRcp)
+        if (TRcpRaw* line = FDM.Grids().GetCurrentRaw())
             OnRawScroll(line);
 }
 
-void TAbstMultiBlendDM::BuildRawQltData(TRawSrc source, int rawID)
+void TMultiBlendRawQltTable::BuildRawQltData(TRawSrc source, int rawID)
 {
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
     FRawSrc = source;
     FRawSrcRawID = source == rsRcp ? 0 : rawID;
     int id = rawID;
     if (source == rsRcp) {
-        const TField* raw = FFieldsCache.CommonField(mdstMultiblendData, mbctID);
-        id = raw && mdsMultiBlendData.Active() && !mdsMultiBlendData.IsEmpty() ? raw->AsInteger() : 0;
+        const TField* raw = FDM.Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
+        id = raw && FDM.Grids().mdsMultiBlendData.Active() && !FDM.Grids().mdsMultiBlendData.IsEmpty()
+                 ? raw->AsInteger()
+                 : 0;
     }
     BuildRawQltTable(id, source);
 }
 
-TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
+TGridRows TMultiBlendRawQltTable::RawQltRowsFromRcp(int rawID)
 {
     TGridRows rows;
-    TRcpRaw* line = FActiveRcp->GetRawByID(rawID);
+    TRcpRaw* line = FDM.ActiveRcp()->GetRawByID(rawID);
     if (!line)
         return rows;
-    AppendIngredientRows(rows, line->NestedIngredientsIfMade(), FHost.UseRawFullNameInWindows);
-    const auto& displayed = FActiveRcp->DisplayedQltList();
-    for (const auto& qlt : FActiveRcp->QltList()) {
+    AppendIngredientRows(rows, line->NestedIngredientsIfMade(), FDM.Host().UseRawFullNameInWindows);
+    const auto& displayed = FDM.ActiveRcp()->DisplayedQltList();
+    for (const auto& qlt : FDM.ActiveRcp()->QltList()) {
         if (qlt->IsVirtualNutrient())
             continue;
         TRcpRawQlt* value = line->RawQltByID(qlt->ID());
@@ -166,7 +192,7 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
             continue;
         const bool listed = std::find(displayed.begin(), displayed.end(), qlt.get()) != displayed.end()
                             || (qlt->IsTraceElement() && line->IsPremix()) || qlt->ID() == RcpIDs::DryMatter
-                            || (IsPremix() && qlt->PrintableForWideReport());
+                            || (FDM.IsPremix() && qlt->PrintableForWideReport());
         if (!listed)
             continue;
         const double factor = qlt->BaseToCurrent();
@@ -199,18 +225,18 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromRcp(int rawID)
     return rows;
 }
 
-TGridRows TAbstMultiBlendDM::RawQltRowsFromRawDict(int rawID)
+TGridRows TMultiBlendRawQltTable::RawQltRowsFromRawDict(int rawID)
 {
-    TRawDct* dct = FHost.Rcp ? FHost.Rcp->RawDct() : nullptr;
+    TRawDct* dct = FDM.Host().Rcp ? FDM.Host().Rcp->RawDct() : nullptr;
     TRaw* raw = dct ? dct->GetByID(rawID) : nullptr;
     return raw ? RawQltRowsOfRaw(*raw, rawID, false) : TGridRows{};
 }
 
-TGridRows TAbstMultiBlendDM::RawQltRowsFromPriceList(int rawID)
+TGridRows TMultiBlendRawQltTable::RawQltRowsFromPriceList(int rawID)
 {
     TRcpPriceEntry entry;
-    const int listID = FActiveRcp->HotRawListID();
-    if (!FHost.Rcp || listID == 0 || !FHost.Rcp->PriceListEntry(listID, rawID, entry) || !entry.Raw)
+    const int listID = FDM.ActiveRcp()->HotRawListID();
+    if (!FDM.Host().Rcp || listID == 0 || !FDM.Host().Rcp->PriceListEntry(listID, rawID, entry) || !entry.Raw)
         return {};
     return RawQltRowsOfRaw(*entry.Raw, rawID, true);
 }
@@ -219,11 +245,11 @@ TGridRows TAbstMultiBlendDM::RawQltRowsFromPriceList(int rawID)
 // the recipe shows and, for a premix, its trace elements; a price list lists
 // the nutrients shown (a value is by formula only when the row is not kept
 // by hand), then a premix's further trace elements as they are stored.
-TGridRows TAbstMultiBlendDM::RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList)
+TGridRows TMultiBlendRawQltTable::RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceList)
 {
     TGridRows rows;
-    AppendIngredientRows(rows, raw.NestedIngredientsIfMade(), FHost.UseRawFullNameInWindows);
-    const auto& displayed = FActiveRcp->DisplayedQltList();
+    AppendIngredientRows(rows, raw.NestedIngredientsIfMade(), FDM.Host().UseRawFullNameInWindows);
+    const auto& displayed = FDM.ActiveRcp()->DisplayedQltList();
     const auto shown = [&displayed](const TRcpQlt* qlt) {
         return std::find(displayed.begin(), displayed.end(), qlt) != displayed.end();
     };
@@ -247,20 +273,20 @@ TGridRows TAbstMultiBlendDM::RawQltRowsOfRaw(TRaw& raw, int rawID, bool priceLis
         rows.push_back(std::move(row));
         listedIDs.insert(qlt.ID());
     };
-    for (const auto& qlt : FActiveRcp->QltList())
+    for (const auto& qlt : FDM.ActiveRcp()->QltList())
         if (!qlt->IsVirtualNutrient() && (shown(qlt.get()) || (!priceList && raw.IsPremix() && qlt->IsTraceElement())))
             append(*qlt, true, priceList && raw.ManualQltCalc());
     if (priceList && raw.IsPremix())
-        for (const auto& qlt : FActiveRcp->QltList())
+        for (const auto& qlt : FDM.ActiveRcp()->QltList())
             if (!qlt->IsVirtualNutrient() && qlt->IsTraceElement() && !listedIDs.count(qlt->ID()))
                 append(*qlt, false, false);
     return rows;
 }
 
-void TAbstMultiBlendDM::SetRawQltCanEdit(TGridRows& rows, int rawID)
+void TMultiBlendRawQltTable::SetRawQltCanEdit(TGridRows& rows, int rawID)
 {
-    const TRcpRaw* line = FActiveRcp->GetRawByID(rawID);
-    const bool listAllowed = line && (line->HotRawListID() == 0 || FHost.HasPriceListAccess(line->HotRawListID()));
+    const TRcpRaw* line = FDM.ActiveRcp()->GetRawByID(rawID);
+    const bool listAllowed = line && (line->HotRawListID() == 0 || FDM.Host().HasPriceListAccess(line->HotRawListID()));
     int below = -1;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int qltID = (*it)[rqQltID].toInt();
@@ -269,9 +295,9 @@ void TAbstMultiBlendDM::SetRawQltCanEdit(TGridRows& rows, int rawID)
             bool provisional;
             if (line->DocID() != 0)
                 provisional = true;
-            else if (const TRcpQlt* qlt = FActiveRcp->GetQltByID(qltID))
-                provisional = (FActiveRcp->CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix())
-                              && qltID != below;
+            else if (const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(qltID))
+                provisional =
+                    (FDM.ActiveRcp()->CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix()) && qltID != below;
             else
                 provisional = !(qltID == below && below != 0);
             editable = provisional && listAllowed;
@@ -283,18 +309,18 @@ void TAbstMultiBlendDM::SetRawQltCanEdit(TGridRows& rows, int rawID)
     }
 }
 
-void TAbstMultiBlendDM::BuildRawQltTable(int rawID, TRawSrc source)
+void TMultiBlendRawQltTable::BuildRawQltTable(int rawID, TRawSrc source)
 {
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
-    BeginLoading();
+    FDM.BeginLoading();
     const QVariant current = mdsRawQltData.Active() && !mdsRawQltData.IsEmpty()
                                  ? mdsRawQltData.Fields()[rqQltID]->Value()
                                  : QVariant();
     mdsRawQltData.DisableControls();
     const auto done = ScopeExit([this] {
         mdsRawQltData.EnableControls();
-        EndLoading();
+        FDM.EndLoading();
     });
     TGridRows rows = source == rsRcp        ? RawQltRowsFromRcp(rawID)
                      : source == rsAllRaw   ? RawQltRowsFromRawDict(rawID)
@@ -306,11 +332,11 @@ void TAbstMultiBlendDM::BuildRawQltTable(int rawID, TRawSrc source)
     SetRawQltCanEdit(rows, rawID);
     FChangingRcpRawQlt = source == rsRcp;
     const auto changed = ScopeExit([this] { FChangingRcpRawQlt = false; });
-    FillTable(mdsRawQltData, std::move(rows), {});
-    RestoreCursor(mdsRawQltData, QStringLiteral("QLT_ID"), current);
+    TMultiBlendGrids::FillTable(mdsRawQltData, std::move(rows), {});
+    TMultiBlendGrids::RestoreCursor(mdsRawQltData, QStringLiteral("QLT_ID"), current);
 }
 
-void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
+void TMultiBlendRawQltTable::SyncStateCalcByFormulas(bool switchOff)
 {
     TMemTableEh& t = mdsRawQltData;
     // A source list's values keep the list's own flags.
@@ -324,10 +350,10 @@ void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
     t.DisableControls();
     const auto restore = ScopeExit([&] {
         flag.SetReadOnly(readOnly);
-        RestoreCursor(t, QStringLiteral("QLT_ID"), current);
+        TMultiBlendGrids::RestoreCursor(t, QStringLiteral("QLT_ID"), current);
         t.EnableControls();
     });
-    TRcpRaw* line = switchOff ? nullptr : GetCurrentRaw();
+    TRcpRaw* line = switchOff ? nullptr : FDM.Grids().GetCurrentRaw();
     for (t.First(); !t.Eof(); t.Next()) {
         const TRcpRawQlt* value = line ? line->RawQltByID(t.Fields()[rqQltID]->AsInteger()) : nullptr;
         const bool shown = value && value->IsCalcByFormula();
@@ -339,32 +365,32 @@ void TAbstMultiBlendDM::SyncStateCalcByFormulas(bool switchOff)
     }
 }
 
-TRcpRawQlt* TAbstMultiBlendDM::GetCurrentRawQlt() const
+TRcpRawQlt* TMultiBlendRawQltTable::GetCurrentRawQlt() const
 {
-    TRcpRaw* line = GetCurrentRaw();
+    TRcpRaw* line = FDM.Grids().GetCurrentRaw();
     if (!line || !mdsRawQltData.Active() || mdsRawQltData.IsEmpty())
         return nullptr;
     return line->RawQltByID(mdsRawQltData.Fields()[rqQltID]->AsInteger());
 }
 
-void TAbstMultiBlendDM::FillRawQltTableFromArchiveRcp(int rcpID)
+void TMultiBlendRawQltTable::FillRawQltTableFromArchiveRcp(int rcpID)
 {
     FNavigationDelayTimer.stop();
     TMemTableEh& t = mdsRawQltData;
     const QVariant current = t.Active() && !t.IsEmpty() ? t.Fields()[rqQltID]->Value() : QVariant();
-    BeginLoading();
+    FDM.BeginLoading();
     t.DisableControls();
     TGridRows rows;
     const auto done = ScopeExit([&] {
-        FillTable(t, std::move(rows), {});
-        RestoreCursor(t, QStringLiteral("QLT_ID"), current);
+        TMultiBlendGrids::FillTable(t, std::move(rows), {});
+        TMultiBlendGrids::RestoreCursor(t, QStringLiteral("QLT_ID"), current);
         t.EnableControls();
-        EndLoading();
+        FDM.EndLoading();
     });
-    TFbTransaction* tran = FStore ? FStore->Transaction() : nullptr;
-    if (!tran || !FHost.Rcp)
+    TFbTransaction* tran = FDM.Store() ? FDM.Store()->Transaction() : nullptr;
+    if (!tran || !FDM.Host().Rcp)
         return;
-    TRawDct* raws = FHost.Rcp->RawDct();
+    TRawDct* raws = FDM.Host().Rcp->RawDct();
     for (IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(), kArchiveIngredientsSql, {rcpID, rcpID}, tran); !q->Eof(); q->Next()) {
         const TRaw* raw = raws ? raws->GetByID(q->Fields(0).AsInteger()) : nullptr;
         if (!raw)
@@ -381,12 +407,12 @@ void TAbstMultiBlendDM::FillRawQltTableFromArchiveRcp(int rcpID)
         row[rqQltVal] = q->Fields(1).AsDouble() * 10000;
         rows.push_back(std::move(row));
     }
-    if (!FActiveRcp)
+    if (!FDM.ActiveRcp())
         return;
     std::map<int, double> values;
     for (IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(), kArchiveQltSql, {rcpID}, tran); !q->Eof(); q->Next())
         values.emplace(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
-    for (const TRcpQlt* qlt : FActiveRcp->DisplayedQltList()) {
+    for (const TRcpQlt* qlt : FDM.ActiveRcp()->DisplayedQltList()) {
         const auto value = values.find(qlt->ID());
         if (value == values.end())
             continue;

@@ -1,5 +1,7 @@
 // The rounding digits of one recipe set up in the program's dialog and
 // carried to every recipe of the module as one undo step.
+#include "recipes/editing/MultiBlendQltLists.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -7,81 +9,73 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
-bool TAbstMultiBlendDM::SetupRoundDigits(bool setupRaw, int id, int rcpID)
+bool TMultiBlendQltLists::SetupRoundDigits(bool setupRaw, int id, int rcpID)
 {
-    if (FRcpList.empty() || !FHost.SetupRoundDigits)
+    if (FDM.Recipes().empty() || !FDM.Host().SetupRoundDigits)
         return false;
     if (id == 0) {
         if (setupRaw) {
-            if (const TRcpRaw* line = GetCurrentRaw())
+            if (const TRcpRaw* line = FDM.Grids().GetCurrentRaw())
                 id = line->RawID();
-        } else if (const TRcpQlt* qlt = GetCurrentRcpQlt()) {
+        } else if (const TRcpQlt* qlt = FDM.Grids().GetCurrentRcpQlt()) {
             id = qlt->ID();
         }
     }
-    TMixedFeedRcpData* edited = rcpID != 0 ? GetRcpByID(rcpID) : FActiveRcp;
+    TMixedFeedRcpData* edited = rcpID != 0 ? FDM.GetRcpByID(rcpID) : FDM.ActiveRcp();
     if (!edited)
         return false;
     std::unique_ptr<TAbstRcpData> beforeDialog = edited->Duplicate();
-    if (!FHost.SetupRoundDigits(*edited, setupRaw, id))
+    if (!FDM.Host().SetupRoundDigits(*edited, setupRaw, id))
         return false;
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(
+    TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(
         setupRaw ? LC("Изменение настройки точности округления процентов ввода сырья")
                  : LC("Изменение настройки точности округления показателей питательности"),
         rutWholeRecipe);
     // The edited recipe's entry goes back to before the dialog; the others
     // to before the digits were carried over to them.
     std::vector<std::unique_ptr<TAbstRcpData>> before;
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         before.push_back(rcp.get() == edited ? nullptr : rcp->Duplicate());
     {
         // Carried over once, checked and shown once, for raw shares and
         // nutrients alike.
-        const auto held = HoldShowing();
+        const auto held = FDM.Grids().HoldShowing();
         if (setupRaw)
-            CopyRawRoundDigits(*edited);
+            FDM.Raws().CopyRawRoundDigits(*edited);
         else
             CopyQltRoundDigits(*edited);
-        for (const auto& rcp : FRcpList)
+        for (const auto& rcp : FDM.Recipes())
             rcp->CalcIntegrals();
         if (!setupRaw)
             RecheckHandMadeRecipes();
     }
     if (item)
-        for (size_t i = 0; i < FRcpList.size(); ++i) {
-            TMixedFeedRcpData* rcp = FRcpList[i].get();
+        for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
+            TMixedFeedRcpData* rcp = FDM.Recipes()[i].get();
             std::unique_ptr<TAbstRcpData> old = rcp == edited ? std::move(beforeDialog) : std::move(before[i]);
-            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                     std::make_unique<TRcpUndoCopy>(std::move(old)), rcp->RcpID());
+            FDM.History().UndoRedoMgr().AddDataActionToMultiaction(
+                *item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()), std::make_unique<TRcpUndoCopy>(std::move(old)),
+                rcp->RcpID());
         }
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
     return true;
 }
 
-void TAbstMultiBlendDM::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
+void TMultiBlendQltLists::RcpQltRoundDigitsChange(TMixedFeedRcpData& rcp)
 {
-    if (IsLoading())
+    if (FDM.IsLoading())
         return;
     {
-        const auto held = HoldShowing();
+        const auto held = FDM.Grids().HoldShowing();
         CopyQltRoundDigits(rcp);
         RecheckHandMadeRecipes();
     }
-    ShowRecipeChanges();
+    FDM.Grids().ShowRecipeChanges();
 }
 
-void TAbstMultiBlendDM::CopyRawRoundDigits(const TMixedFeedRcpData& from)
+void TMultiBlendQltLists::CopyQltRoundDigits(const TMixedFeedRcpData& from)
 {
-    for (const auto& rcp : FRcpList)
-        if (rcp.get() != &from)
-            for (const auto& line : from.RawList())
-                if (TRcpRaw* other = rcp->GetRawByID(line->RawID()))
-                    other->SetRoundDigits(line->RoundDigits());
-}
-
-void TAbstMultiBlendDM::CopyQltRoundDigits(const TMixedFeedRcpData& from)
-{
-    for (const auto& rcp : FRcpList) {
+    for (const auto& rcp : FDM.Recipes()) {
         if (rcp.get() == &from)
             continue;
         for (const auto& qlt : rcp->QltList())
@@ -93,9 +87,9 @@ void TAbstMultiBlendDM::CopyQltRoundDigits(const TMixedFeedRcpData& from)
     }
 }
 
-void TAbstMultiBlendDM::RecheckHandMadeRecipes()
+void TMultiBlendQltLists::RecheckHandMadeRecipes()
 {
-    for (const auto& rcp : FRcpList)
+    for (const auto& rcp : FDM.Recipes())
         if (rcp->ManualModifiedRcp())
             rcp->SetCalcState(rcp->Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
 }

@@ -8,7 +8,7 @@
 
 void CustomSortRcpRaws(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
 {
-    dm.SetRawOrder(rawOrder);
+    dm.Raws().SetRawOrder(rawOrder);
 }
 
 void ApplyRawOrder(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
@@ -21,7 +21,7 @@ void ApplyRawOrder(TAbstMultiBlendDM& dm, const std::vector<int>& rawOrder)
             if (TRcpRaw* line = rawOrder[pos] != 0 ? rcp.GetRawByID(rawOrder[pos]) : nullptr)
                 line->SetRcpRawSequenceID(static_cast<int>(pos) + 1);
     }
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
 }
 
 std::vector<int> RawOrderOf(const TMixedFeedRcpData& rcp)

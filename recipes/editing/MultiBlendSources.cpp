@@ -6,6 +6,7 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -106,15 +107,18 @@ TMultiBlendSources::TMultiBlendSources(TAbstMultiBlendDM& dm, TMultiBlendSources
     FPostDelayTimer.setInterval(PostDelay);
     QObject::connect(&FPostDelayTimer, &QTimer::timeout, [this] { PostTicks(); });
     FRawGridLink = std::make_unique<TRawGridLink>(*this);
-    FRawGridLink->SetDataSource(&FDM.dsMultiBlendData);
+    FRawGridLink->SetDataSource(&FDM.Grids().dsMultiBlendData);
     // The price-list raws are those of the used price list under its cursor.
-    FDM.OnUsedHotRawListChange = [this](int priceListID) {
+    FDM.PriceLists().OnUsedHotRawListChange = [this](int priceListID) {
         if (fdsExistsRaw.Active() && priceListID != FExistsRawListID)
             OpenRawList(fdsExistsRaw);
     };
 }
 
-TMultiBlendSources::~TMultiBlendSources() { FDM.OnUsedHotRawListChange = nullptr; }
+TMultiBlendSources::~TMultiBlendSources()
+{
+    FDM.PriceLists().OnUsedHotRawListChange = nullptr;
+}
 
 TFbTransaction* TMultiBlendSources::Transaction() const
 {
@@ -220,7 +224,7 @@ void TMultiBlendSources::ReadRawList(TMemTableEh& list, TFbTransaction* tran)
     const bool priced = &list == &fdsExistsRaw;
     QVariantList params{RawGroupID()};
     if (priced) {
-        FExistsRawListID = FDM.CurrentUsedHotRawListID();
+        FExistsRawListID = FDM.PriceLists().CurrentUsedHotRawListID();
         params << FExistsRawListID;
     }
     std::vector<std::vector<QVariant>> rows;
@@ -452,7 +456,7 @@ bool TMultiBlendSources::IsOldVersionRcp(int rcpID) const
 
 bool TMultiBlendSources::RawGridHas(const QString& fieldName, int value) const
 {
-    const TMemTableEh& grid = FDM.mdsMultiBlendData;
+    const TMemTableEh& grid = FDM.Grids().mdsMultiBlendData;
     return grid.Active() && value != 0 && !grid.Lookup(fieldName, value, fieldName).isNull();
 }
 
@@ -488,9 +492,9 @@ void TMultiBlendSources::RawSelChange(TField* field)
         else if (!fromPriceList && context && context->RawDct())
             raw = context->RawDct()->GetByID(rawID);
         QString refusal;
-        if (raw && !FDM.VerifyRawQlt(*raw, false)) {
+        if (raw && !FDM.Raws().VerifyRawQlt(*raw, false)) {
             try {
-                FDM.VerifyRawQlt(*raw, true);
+                FDM.Raws().VerifyRawQlt(*raw, true);
             } catch (const EMultiBlendError& e) {
                 refusal = QString::fromUtf8(e.what());
             }
@@ -500,13 +504,14 @@ void TMultiBlendSources::RawSelChange(TField* field)
             RefuseTick(field, LC("Добавляемый ингредиент с матричными значениями питательности уже содержится в сырье."));
         if (!RawGridHas(kRawID, rawID)) {
             try {
-                FDM.AddRaw(rawID, listID, fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
+                FDM.Raws().AddRaw(rawID, listID,
+                                  fromPriceList ? list.FieldByName(QStringLiteral("PRICE")).AsFloat() : 0);
             } catch (const std::exception& e) {
                 RefuseTick(field, QString::fromUtf8(e.what()));
             }
         }
     } else if (RawGridHas(kRawID, rawID)) {
-        FDM.DeleteRawWithUndo(rawID);
+        FDM.Raws().DeleteRawWithUndo(rawID);
     }
     FPostDelayTimer.start();
 }
@@ -521,7 +526,7 @@ void TMultiBlendSources::RcpSelChange(TField* field)
     const int rcpID = list.FieldByName(kRcpID).AsInteger();
     const int prodID = list.FieldByName(kProdID).AsInteger();
     if (field->AsInteger() == 0) {
-        FDM.DeleteRcpIngredient(prodID, rcpID);
+        FDM.Raws().DeleteRcpIngredient(prodID, rcpID);
         FPostDelayTimer.start();
         return;
     }
@@ -538,7 +543,7 @@ void TMultiBlendSources::RcpSelChange(TField* field)
                                       + list.FieldByName(QStringLiteral("PROD_NAME")).AsString()));
         const double prmxConc = &list == &fdsRcpList_Prmx ? list.FieldByName(QStringLiteral("PRMX_CONC")).AsFloat() : 0;
         try {
-            FDM.AddRcpIngredient(prodID, rcpID, FDM.GetHotRawListID(), prmxConc);
+            FDM.Raws().AddRcpIngredient(prodID, rcpID, FDM.GetHotRawListID(), prmxConc);
         } catch (const std::exception& e) {
             RefuseTick(field, QString::fromUtf8(e.what()));
         }
@@ -548,10 +553,3 @@ void TMultiBlendSources::RcpSelChange(TField* field)
 
 // ------------------------------------------------------ the module's part
 
-void TAbstMultiBlendDM::DeleteRawWithUndo(int rawID)
-{
-    if (!mdsMultiBlendData.Active() || mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), rawID, QStringLiteral("RAW_ID")).isNull())
-        return;
-    TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(Fmt(LC("Удаление сырья %s"), RawShortName(rawID)), rutWholeRecipe);
-    RemoveIngredientFromAllRcps(rawID, 0, item);
-}

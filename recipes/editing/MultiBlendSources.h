@@ -12,13 +12,16 @@
 // A refused tick goes back to 0 and raises EMultiBlendError with the
 // program's words; the window shows it.
 //
-//   TMultiBlendSources sources(dm, env);
+// The module composes it (dm.Sources()), made when a window first asks for
+// the lists.
+//
+//   TMultiBlendSources& sources = dm.Sources();
 //   sources.OpenRawGroups();                   // the raw lists follow the group
 //   sources.fdsAllRaw.Locate("RAW_ID", wheat);
 //   sources.fdsAllRaw.Edit();
 //   sources.fdsAllRaw.FieldByName("SEL").SetValue(1);   // wheat in every recipe
 
-#include "core/DocListVersions.h"
+#include "recipes/editing/MultiBlendHost.h"
 #include "platform/base/DateTime.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -32,14 +35,6 @@
 class TAbstMultiBlendDM;
 class TFbDatabase;
 class TFbTransaction;
-
-struct TMultiBlendSourcesEnv {
-    // The version of a shared document list (raw dictionary, price lists);
-    // none: the raw lists are read again at every refresh.
-    std::function<qint64(TDocumentListType list)> DocumentListVersion;
-    // The raw dictionary is read again when another workstation changed it.
-    std::function<void()> ReloadRawDctIfChanged;
-};
 
 class TMultiBlendSources {
 public:

@@ -3,6 +3,8 @@
 // the values afterwards. The procedure applies the value through the same
 // operation that recorded the item; that operation records nothing while
 // the history is locked, and leaves the tables as after a user's edit.
+#include "recipes/editing/MultiBlendHistory.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -16,55 +18,45 @@ namespace {
 
 int Param(const TAbstUndoRedoItem& item, const char* name)
 {
-    return TAbstMultiBlendDM::UndoParam(item, name);
-}
-
-QString OrderText(const std::vector<int>& order)
-{
-    QStringList ids;
-    for (const int id : order)
-        ids << QString::number(id);
-    return ids.join(QLatin1Char(','));
-}
-
-std::vector<int> OrderOfText(const QString& text)
-{
-    std::vector<int> order;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        order.push_back(id.toInt());
-    return order;
+    return TMultiBlendHistory::UndoParam(item, name);
 }
 
 } // namespace
 
-void TAbstMultiBlendDM::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
+TMultiBlendHistory::TMultiBlendHistory(TAbstMultiBlendDM& dm) : FDM(dm)
+{
+    FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(
+        [this](const QString& message, const QString& context, int type, TFbTransaction* tran) {
+            if (FDM.Host().WriteLog)
+                FDM.Host().WriteLog(message, context, type, tran != nullptr);
+        });
+    FUndoRedoMgr->SetOnGetContext([this](QString& context) { context = FDM.GetContextName(); });
+    if (FDM.Store())
+        FUndoRedoMgr->SetTransaction(FDM.Store()->Transaction());
+}
+
+TUndoRedoProc TMultiBlendHistory::Proc()
+{
+    return [this](TAbstUndoRedoItem& item) { FDM.UndoRedoProc(item); };
+}
+
+void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
 {
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(text, rutWholeRecipe);
     std::vector<std::pair<TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>> before;
     if (item)
-        for (const auto& rcp : FRcpList)
+        for (const auto& rcp : FDM.Recipes())
             before.emplace_back(rcp.get(), rcp->Duplicate());
     change();
     if (!item)
         return;
     for (auto& [rcp, copy] : before)
-        if (IndexOfRcp(rcp) >= 0)
+        if (FDM.IndexOfRcp(rcp) >= 0)
             FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
                                                      std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
 }
 
-void TAbstMultiBlendDM::SetRawOrder(const std::vector<int>& rawOrder)
-{
-    if (FRcpList.empty())
-        return;
-    const QString old = OrderText(RawOrderOf(*FRcpList.front()));
-    const QString wanted = OrderText(rawOrder);
-    if (old != wanted)
-        RegisterUndo(LC("Изменение порядка сырья"), mutRawOrder, wanted, old);
-    ApplyRawOrder(*this, rawOrder);
-}
-
-int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name)
+int TMultiBlendHistory::UndoParam(const TAbstUndoRedoItem& item, const char* name)
 {
     const auto it = item.Params().constFind(QLatin1String(name));
     if (it == item.Params().constEnd())
@@ -72,16 +64,16 @@ int TAbstMultiBlendDM::UndoParam(const TAbstUndoRedoItem& item, const char* name
     return it->toInt();
 }
 
-void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
+void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
 {
     const TRcpUndoCopy* copy = nullptr;
     TMixedFeedRcpData* rcp = nullptr;
     if (auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item)) {
         copy = dynamic_cast<const TRcpUndoCopy*>(multi->CurrentUndoRedoOldValue());
-        rcp = GetRcpByID(multi->CurrentUndoRedoID());
+        rcp = FDM.GetRcpByID(multi->CurrentUndoRedoID());
     } else if (auto* object = dynamic_cast<TObjectUndoRedoItem*>(&item)) {
         copy = dynamic_cast<const TRcpUndoCopy*>(object->OldValue().get());
-        rcp = copy ? GetRcpByID(copy->Rcp().RcpID()) : nullptr;
+        rcp = copy ? FDM.GetRcpByID(copy->Rcp().RcpID()) : nullptr;
     }
     if (rcp && copy) {
         rcp->SetStrongCopy(true);
@@ -90,229 +82,51 @@ void TAbstMultiBlendDM::RestoreRcpCopy(TAbstUndoRedoItem& item)
         if (item.PropertyTag() == rutOVPAlg)
             rcp->RefreshOutCost();
     }
-    ShowRecipeChanges();
-    GetTotalCost(false);
-    FireHotRawListAttribute();
-    if (item.PropertyTag() == 56 && FActiveRcp)
-        DoAttributeChange(paQltCalcSystem, FActiveRcp->CurrentQltCalcSystem());
-}
-
-void TAbstMultiBlendDM::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
-{
-    // The header grid's edits of one recipe: the old value back into it.
-    switch (item.PropertyTag()) {
-    case 5:
-        rcp.SetDOC_NUM(OldOf<int>(item));
-        break;
-    case 7:
-        rcp.Doc().SuppNumber = OldOf<QString>(item);
-        break;
-    case 10:
-        rcp.SetMinPrice(OldOf<double>(item));
-        break;
-    case 11:
-        rcp.SetMaxPrice(OldOf<double>(item));
-        break;
-    case 13:
-        rcp.SetProdQnt(OldOf<double>(item));
-        if (OnPriceChange)
-            OnPriceChange();
-        DoAttributeChange(paProdQnt, GetProdQnt());
-        break;
-    case 24:
-        rcp.SetCOMMENT(OldOf<QString>(item));
-        break;
-    case mutHeaderName:
-        rcp.Doc().STRNUM = OldOf<QString>(item);
-        if (OnRcpStrnumChange)
-            OnRcpStrnumChange(&rcp);
-        break;
-    case 59:
-        rcp.SetHeadNumber(OldOf<int>(item));
-        break;
-    default:
-        return;
-    }
-    ShowRecipeChanges(&rcp);
-    if (item.PropertyTag() == 13 || item.PropertyTag() == 59)
-        GetTotalCost(false);
+    FDM.Grids().ShowRecipeChanges();
+    FDM.Costs().GetTotalCost(false);
+    FDM.PriceLists().FireHotRawListAttribute();
+    if (item.PropertyTag() == 56 && FDM.ActiveRcp())
+        FDM.Attributes().DoAttributeChange(paQltCalcSystem, FDM.ActiveRcp()->CurrentQltCalcSystem());
 }
 
 void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    const int tag = item.PropertyTag();
-    const auto rcp = [&] { return GetRcpByID(Param(item, "RCPID")); };
-    const auto line = [&] { return GetRcpRawByID(rcp(), Param(item, "RAWID")); };
-    switch (tag) {
+    switch (item.PropertyTag()) {
     case rutWholeRecipe:
     case rutOVPAlg:
     case 56: // nutrient calculation system
         // Recipes put back whole from their copies.
-        RestoreRcpCopy(item);
-        return;
-    case 5:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
-    case 24:
-    case 59:
-    case mutHeaderName:
-        if (TMixedFeedRcpData* r = rcp())
-            UndoHeaderEdit(item, *r);
-        return;
-    case 15:
-        SetClientID(OldOf<int>(item));
-        return;
-    case 16:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdTypeID(OldOf<int>(item));
-            ShowRecipeChanges(r);
-            DoAttributeChange(paProdType, r->ProdTypeID());
-        }
-        return;
-    case 17:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdID(OldOf<int>(item));
-            ShowRecipeChanges(r);
-            DoAttributeChange(paProdID, r->ProdID());
-        }
-        return;
-    case 18:
-        if (TMixedFeedRcpData* r = rcp()) {
-            r->SetBeastType(OldOf<int>(item));
-            ShowRecipeChanges(r);
-            DoAttributeChange(paBeastID, r->BeastType());
-        }
-        return;
-    case 19:
-        SetFmntAddMatrix(OldOf<int>(item));
-        DoAttributeChange(paFmntAddMX, FmntAddMatrixID());
-        return;
-    case 20:
-        SetPhytaseTensorListVersion(OldOf<int>(item));
-        DoAttributeChange(paPhytaseTensorListVersion, OldOf<int>(item));
-        BuildData(true);
-        return;
-    case 21:
-        SetStatus(OldOf<int>(item));
-        DoAttributeChange(paRcpStatus, OldOf<int>(item));
-        return;
-    case 22:
-        SetHumidityNormalisation(OldOf<int>(item));
-        DoAttributeChange(paHumidityNormalisation, OldOf<int>(item));
-        return;
-    case 23:
-        SetDescription(OldOf<QString>(item));
-        return;
-    case 25:
-        SetEnterpriseID(OldOf<int>(item));
-        return;
-    case 26:
-    case 27:
-        if (TMixedFeedRcpData* r = rcp())
-            SetRcpRawLimit(r, Param(item, "RAWID"), OldOf<double>(item), tag == 27);
-        return;
-    case 28:
-    case 29:
-        if (TMixedFeedRcpData* r = rcp())
-            SetRcpQltLimit(r, Param(item, "QLTID"), Param(item, "QLTID2"), OldOf<double>(item), tag == 29);
-        return;
-    case 30:
-        ChangeRcpRawPct(line(), OldOf<double>(item));
-        return;
-    case 31:
-        // The recorded price is in the recipe's unit: no module's conversion
-        // of typed prices applies to it.
-        TAbstMultiBlendDM::SetRawPriceInAllRcps(Param(item, "RAWID"), OldOf<double>(item));
-        return;
-    case 32:
-        SetNestedIngredientPct(Param(item, "RAWID"), Param(item, "NESTEDINGREDIENTID"), OldOf<double>(item));
-        return;
-    case 33:
-        if (TRcpRaw* l = line()) {
-            const auto recalc = item.Params().constFind(QStringLiteral("RECALCBYDM"));
-            ApplyRawQltValue(*l, Param(item, "QLTID"), OldOf<double>(item),
-                             recalc == item.Params().constEnd() || recalc->toBool());
-        }
-        return;
-    case 34:
-        // A nutrient added (old value 0) or removed (old value its id).
-        if (const int old = OldOf<int>(item); old != 0)
-            AddRcpQlt(old);
-        else
-            DeleteRcpQlt(static_cast<const TIntegerUndoRedoItem&>(item).Value());
-        return;
-    case 35:
-        // A ratio: the value in effect tells which way to go.
-        if (static_cast<const TBooleanUndoRedoItem&>(item).Value())
-            DeleteRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
-        else
-            AddRcpRelation(Param(item, "QLTID"), Param(item, "QLTID_2"));
-        return;
-    case 36:
-        // A nested ingredient added (old value 0) or removed.
-        if (const int old = OldOf<int>(item); old != 0)
-            AddNestedIngredient(old, Param(item, "RAWID"));
-        else
-            RemoveNestedIngredient(static_cast<const TIntegerUndoRedoItem&>(item).Value(), Param(item, "RAWID"));
-        return;
-    case 37:
-        SetManualQltCalc(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case 38:
-        SetRawQltCalcByFormula(Param(item, "RAWID"), Param(item, "QLTID"), OldOf<bool>(item));
-        return;
-    case 39:
-        SetQltByDMSate(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case 40:
-        RestoreConcentrate(OldOf<bool>(item), item.Params().value(QStringLiteral("RAWIDARRAY")));
-        return;
-    case 41:
-        SetRawConcentrated(rcp(), Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case 42:
-        SetQltPrintable(Param(item, "QLTID"), Param(item, "QLTID_2"), OldOf<bool>(item));
-        return;
-    case 43:
-        if (TRcpQlt* q = GetRcpQltByID(rcp(), Param(item, "QLTID"), Param(item, "QLTID_2"))) {
-            q->SetBalanced(OldOf<bool>(item));
-            ShowRecipeChanges();
-        }
-        return;
-    case 44:
-        ChangeQltMeasureID(OldOf<int>(item), Param(item, "QLTID"));
-        return;
-    case 45:
-        SetIsOuterDoze(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case mutDavalRaw:
-        SetIsDavalRaw(Param(item, "RAWID"), OldOf<bool>(item));
-        return;
-    case mutConcentratePercent:
-        SetConcentratePercent(OldOf<double>(item));
-        DoAttributeChange(paConcentratePercent, ConcentratePercent());
-        return;
-    case mutRawOrder:
-        ApplyRawOrder(*this, OrderOfText(OldOf<QString>(item)));
-        return;
-    case 52:
-        SetMixerVolume(OldOf<double>(item));
-        DoAttributeChange(paMixerVolume, OldOf<double>(item));
-        return;
-    case 57:
-        SetHeadNumber(OldOf<int>(item));
-        DoAttributeChange(paNumberOfHeads, HeadNumber());
-        return;
-    case 58:
-        SetDaysOfFeeding(OldOf<int>(item));
-        DoAttributeChange(paDaysOfFeeding, DaysOfFeeding());
-        return;
-    case 60:
-        SetRawDMValue(line(), OldOf<double>(item));
+        FHistory->RestoreRcpCopy(item);
         return;
     default:
+        // The parts apply the steps they record; a step none of them knows changes nothing.
+        [[maybe_unused]] const bool applied = FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item)
+                                              || FQlts->ApplyUndo(item) || FAttributes->ApplyUndo(item)
+                                              || FRawQlt->ApplyUndo(item) || FEdits->ApplyUndo(item);
         return;
+    }
+}
+
+TMultiobjectUndoRedoItem* TMultiBlendHistory::CreateRcpsUndoItem(const QString& text, int tag)
+{
+    if (FDM.Recipes().empty())
+        return nullptr;
+    const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { FDM.UndoRedoProc(item); };
+    return FUndoRedoMgr->CreateMultidataAction(text, tag, proc, proc, nullptr);
+}
+
+void TMultiBlendHistory::ChangeEveryRcp(TMultiobjectUndoRedoItem* item,
+                                        const std::function<void(TMixedFeedRcpData&)>& change)
+{
+    // The list may not change under the walk: the recipes are taken first.
+    std::vector<TMixedFeedRcpData*> recipes;
+    for (const auto& rcp : FDM.Recipes())
+        recipes.push_back(rcp.get());
+    for (TMixedFeedRcpData* rcp : recipes) {
+        std::unique_ptr<TAbstRcpData> before = item ? rcp->Duplicate() : nullptr;
+        change(*rcp);
+        if (item)
+            FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                     std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
     }
 }

@@ -3,6 +3,8 @@
 // beside the pickers; its cursor chooses the list the price-list picker
 // shows, and adding a raw without naming a list takes the first of its lists
 // that prices the raw.
+#include "recipes/editing/MultiBlendPriceLists.h"
+
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "localisation/LCStrings.h"
@@ -15,7 +17,17 @@ const QString kID = QStringLiteral("ID");
 
 } // namespace
 
-void TAbstMultiBlendDM::CreateUsedHotRawListFields()
+TMultiBlendPriceLists::TMultiBlendPriceLists(TAbstMultiBlendDM& dm) : FDM(dm)
+{
+    CreateUsedHotRawListFields();
+}
+
+TMultiBlendPriceLists::~TMultiBlendPriceLists()
+{
+    mdsUsedHotRawLists.AfterScroll = nullptr;
+}
+
+void TMultiBlendPriceLists::CreateUsedHotRawListFields()
 {
     TMemTableEh& t = mdsUsedHotRawLists;
     t.AddField(kID, ftInteger).SetVisible(false);
@@ -29,13 +41,13 @@ void TAbstMultiBlendDM::CreateUsedHotRawListFields()
     };
 }
 
-int TAbstMultiBlendDM::CurrentUsedHotRawListID() const
+int TMultiBlendPriceLists::CurrentUsedHotRawListID() const
 {
     const TMemTableEh& t = mdsUsedHotRawLists;
     return t.Active() && !t.IsEmpty() ? t.FieldByName(kID).AsInteger() : 0;
 }
 
-void TAbstMultiBlendDM::ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change)
+void TMultiBlendPriceLists::ChangeUsedHotRawListsQuietly(const std::function<void(TMemTableEh&)>& change)
 {
     TMemTableEh& t = mdsUsedHotRawLists;
     const auto scroll = std::exchange(t.AfterScroll, nullptr);
@@ -47,7 +59,7 @@ void TAbstMultiBlendDM::ChangeUsedHotRawListsQuietly(const std::function<void(TM
     change(t);
 }
 
-void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
+void TMultiBlendPriceLists::RefreshUsedHotRawLists(bool removeUnusedPrice)
 {
     TMemTableEh& t = mdsUsedHotRawLists;
     const int current = CurrentUsedHotRawListID();
@@ -56,11 +68,11 @@ void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
         if (removeUnusedPrice)
             table.EmptyTable();
         // One look at whether the price lists changed elsewhere, not one per line.
-        if (FHost.Rcp)
-            FHost.Rcp->BeginPriceListOperation();
+        if (FDM.Host().Rcp)
+            FDM.Host().Rcp->BeginPriceListOperation();
         const auto end = ScopeExit([this] {
-            if (FHost.Rcp)
-                FHost.Rcp->EndPriceListOperation();
+            if (FDM.Host().Rcp)
+                FDM.Host().Rcp->EndPriceListOperation();
         });
         for (const int id : UsedHotRawListIDs()) {
             if (table.Locate(kID, id))
@@ -68,9 +80,9 @@ void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
             QString name;
             int clientID = 0;
             QString clientName;
-            if (!FHost.Rcp || !FHost.Rcp->PriceListName(id, name))
+            if (!FDM.Host().Rcp || !FDM.Host().Rcp->PriceListName(id, name))
                 continue;
-            FHost.Rcp->PriceListClient(id, clientID, clientName);
+            FDM.Host().Rcp->PriceListClient(id, clientID, clientName);
             table.AppendRecord({id, clientID, clientName, name});
         }
         if (current == 0 || !table.Locate(kID, current))
@@ -82,7 +94,7 @@ void TAbstMultiBlendDM::RefreshUsedHotRawLists(bool removeUnusedPrice)
         t.AfterScroll(&t);
 }
 
-void TAbstMultiBlendDM::AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName)
+void TMultiBlendPriceLists::AddNewPriceList(int id, int clientID, const QString& listName, const QString& clientName)
 {
     ChangeUsedHotRawListsQuietly([&](TMemTableEh& table) {
         if (!table.Locate(kID, id))
@@ -92,13 +104,13 @@ void TAbstMultiBlendDM::AddNewPriceList(int id, int clientID, const QString& lis
         mdsUsedHotRawLists.AfterScroll(&mdsUsedHotRawLists);
 }
 
-void TAbstMultiBlendDM::ResetHotRawLists()
+void TMultiBlendPriceLists::ResetHotRawLists()
 {
     if (mdsUsedHotRawLists.Active())
         mdsUsedHotRawLists.EmptyTable();
 }
 
-TRcpRaw* TAbstMultiBlendDM::SmartAddRaw(int rawID)
+TRcpRaw* TMultiBlendPriceLists::SmartAddRaw(int rawID)
 {
     // The table's lists in its order; its cursor stays where it is.
     int listID = 0;
@@ -110,8 +122,63 @@ TRcpRaw* TAbstMultiBlendDM::SmartAddRaw(int rawID)
             id = t.FieldByName(kID).AsInteger();
         }
         TRcpPriceEntry entry;
-        if (FHost.Rcp && FHost.Rcp->PriceListEntry(id, rawID, entry))
+        if (FDM.Host().Rcp && FDM.Host().Rcp->PriceListEntry(id, rawID, entry))
             listID = id;
     }
-    return AddRaw(rawID, listID, 0, false);
+    return FDM.Raws().AddRaw(rawID, listID, 0, false);
+}
+
+void TMultiBlendPriceLists::SaveAsHotRawList(int clientID, int hotRawListID, const QString& hotRawListName)
+{
+    FDM.CheckLoaded();
+    if (!FDM.ActiveRcp())
+        return;
+    if (!FDM.Host().HasPriceListAccess(hotRawListID))
+        throw EMultiBlendError(LC("Недостаточно прав для выполнения данной операции."));
+    if (!FDM.Host().SaveRecipeAsPriceList
+        || !FDM.Host().SaveRecipeAsPriceList(clientID, hotRawListID, hotRawListName, *FDM.ActiveRcp()))
+        throw EMultiBlendError(LC("Ошибка сохранения, обратитесь к разработчику"));
+}
+
+int TMultiBlendPriceLists::GetUsedPriceListsCount() const
+{
+    QSet<int> lists;
+    for (const auto& rcp : FDM.Recipes())
+        for (int i = 0; i < rcp->RawList().Count(); ++i)
+            if (const int id = rcp->RawList().Items(i)->HotRawListID())
+                lists.insert(id);
+    return static_cast<int>(lists.size());
+}
+
+void TMultiBlendPriceLists::FireHotRawListAttribute()
+{
+    // The raw lines changed: so may the lists they take raws from.
+    RefreshUsedHotRawLists(false);
+    const int lists = GetUsedPriceListsCount();
+    FDM.Attributes().DoAttributeChange(paHotRawList, lists < 2 ? QVariant(FDM.GetHotRawListName()) : QVariant(lists));
+}
+
+std::vector<int> TMultiBlendPriceLists::UsedHotRawListIDs() const
+{
+    std::vector<int> ids;
+    if (FDM.Recipes().empty())
+        return ids;
+    // The recipes' own price lists first: their raws are offered before any
+    // line comes from them (a recipe without raws, a price list just chosen).
+    for (const auto& rcp : FDM.Recipes()) {
+        const int id = rcp->HotRawListID();
+        QString name;
+        if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end() && FDM.Host().Rcp
+            && FDM.Host().Rcp->PriceListName(id, name))
+            ids.push_back(id);
+    }
+    for (const auto& line : FDM.Recipes().front()->RawList()) {
+        const int id = line->HotRawListID();
+        if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())
+            continue;
+        TRcpPriceEntry entry;
+        if (FDM.Host().Rcp && FDM.Host().Rcp->PriceListEntry(id, line->RawID(), entry))
+            ids.push_back(id);
+    }
+    return ids;
 }

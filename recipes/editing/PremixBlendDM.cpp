@@ -29,15 +29,15 @@ bool IsHiddenInPremix(int kind)
 TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
     : TSingleRcpDM(std::move(host), store, needLock)
 {
-    SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
+    Grids().SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
     // The two grids follow each other: a component and the nutrient it carries.
-    auto rawScroll = mdsMultiBlendData.AfterScroll;
-    mdsMultiBlendData.AfterScroll = [this, rawScroll](TDataSet* ds) {
+    auto rawScroll = Grids().mdsMultiBlendData.AfterScroll;
+    Grids().mdsMultiBlendData.AfterScroll = [this, rawScroll](TDataSet* ds) {
         if (rawScroll)
             rawScroll(ds);
         RawGridScrolledToComponent();
     };
-    mdsRcpQltData.AfterScroll = [this](TDataSet*) { QltGridScrolledToNutrient(); };
+    Grids().mdsRcpQltData.AfterScroll = [this](TDataSet*) { QltGridScrolledToNutrient(); };
 }
 
 TPremixRcpData* TPrmxDM::ActivePremix() const
@@ -54,8 +54,8 @@ int TPrmxDM::LoadMix(int mixID)
 {
     const int result = TSingleRcpDM::LoadMix(mixID);
     // A premix is always composed by hand; that is no edit to undo.
-    UndoRedoMgr().Lock();
-    const auto unlock = ScopeExit([this] { UndoRedoMgr().Unlock(); });
+    History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { History().UndoRedoMgr().Unlock(); });
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->SetCalcMode(rcmManually);
     return result;
@@ -67,7 +67,7 @@ TPremixRaw* TPrmxDM::LineOf(int rawID) const
     if (!premix)
         return nullptr;
     if (rawID == 0) {
-        TRcpRaw* current = GetCurrentRaw();
+        TRcpRaw* current = Grids().GetCurrentRaw();
         return dynamic_cast<TPremixRaw*>(current);
     }
     return dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
@@ -94,8 +94,8 @@ void TPrmxDM::Recalculated()
 
 void TPrmxDM::SetupRawGridFields()
 {
-    TMemTableEh& t = mdsMultiBlendData;
-    TField& activity = AddCommonField(t, QStringLiteral("Activity"), ftFloat, mbctActivity, LC("Активность"));
+    TMemTableEh& t = Grids().mdsMultiBlendData;
+    TField& activity = Grids().AddCommonField(t, QStringLiteral("Activity"), ftFloat, mbctActivity, LC("Активность"));
     activity.SetDisplayFormat(QStringLiteral("#,##0.000"));
     activity.OnGetText = [](TField* f, QString& text, bool display) {
         const double value = f->IsNull() ? 0 : f->AsFloat();
@@ -108,7 +108,8 @@ void TPrmxDM::SetupRawGridFields()
         if (!IsLoading())
             FieldDataChange(f);
     };
-    AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat}, {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
+                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
     const QString currency = Host().CurrencyShortName;
     const bool perTonne = PricesPerTonne();
     for (const auto& f : t.Fields()) {
@@ -142,9 +143,10 @@ void TPrmxDM::SetupRawGridFields()
 
 void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
 {
-    if (&table != &mdsRcpQltData)
+    if (&table != &Grids().mdsRcpQltData)
         return;
-    AddRcpFields(table, {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
+    Grids().AddRcpFields(table,
+                         {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
     for (const auto& f : table.Fields())
         if (IsHiddenInPremix(f->Tag()) || f->Tag() == mbctBalance || f->Tag() == mbctDelta)
             f->SetVisible(false);
@@ -153,15 +155,16 @@ void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
 void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
 {
     const TMultiblendDataSetType t = mdstMultiblendData;
-    PutCell(row, FieldsCache().Common(t, mbctActivity), NullIfZero(line.Activity()));
+    PutCell(row, Grids().FieldsCache().Common(t, mbctActivity), NullIfZero(line.Activity()));
     if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
-        PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
-        PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
     }
-    PutCell(row, FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
+    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent),
+            NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
     // Prices are shown per kilogram unless the setting says per tonne.
     if (!PricesPerTonne() && AllowedShowRcpPrices())
-        PutCell(row, FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
+        PutCell(row, Grids().FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
 }
 
 QString TPrmxDM::PrmxDoseText(double value)
@@ -241,7 +244,7 @@ void TPrmxDM::SetMixerVolume(double value)
     // cannot be split into).
     const double old = premix->MixerCapacity();
     premix->SetMixerCapacity(value);
-    RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, old);
+    History().RegisterUndo(LC("Изменение Объема миксера"), putMixerVolume, value, old);
     Recalculated();
 }
 
@@ -252,11 +255,11 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
         // Recorded once the premix took the value (it refuses one not above 0).
         const double old = GetConcentration();
         SetConcentration(value.toDouble());
-        RegisterUndo(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(), old);
+        History().RegisterUndo(LC("Изменение концентрации премикса"), putConcentration, value.toDouble(), old);
         break;
     }
     case paMixerVolume:
-        SetMixerVolume(AttributeFloat(value));
+        SetMixerVolume(TMultiBlendAttributes::AttributeFloat(value));
         break;
     default:
         TSingleRcpDM::AttributeChange(attribute, value);
@@ -267,39 +270,40 @@ void TPrmxDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 void TPrmxDM::RefreshAttributes()
 {
     TSingleRcpDM::RefreshAttributes();
-    DoAttributeChange(paConcentration, GetConcentration());
-    DoAttributeChange(paMixerVolume, GetMixerVolume());
+    Attributes().DoAttributeChange(paConcentration, GetConcentration());
+    Attributes().DoAttributeChange(paMixerVolume, GetMixerVolume());
 }
 
 // ---------------------------------------------------- grid synchronisation
 
 void TPrmxDM::RawGridScrolledToComponent()
 {
-    if (FAllreadyNavigating || mdsMultiBlendData.ControlsDisabled() || IsLoading())
+    if (FAllreadyNavigating || Grids().mdsMultiBlendData.ControlsDisabled() || IsLoading())
         return;
     FAllreadyNavigating = true;
     const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
-    const TPremixRaw* line = ActivePremix() && !mdsMultiBlendData.IsEmpty() ? LineOf(0) : nullptr;
-    if (!line || line->PrimaryQltID() == 0 || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty())
+    const TPremixRaw* line = ActivePremix() && !Grids().mdsMultiBlendData.IsEmpty() ? LineOf(0) : nullptr;
+    if (!line || line->PrimaryQltID() == 0 || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty())
         return;
-    if (mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
+    if (Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
         return;
-    mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
+    Grids().mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
 }
 
 void TPrmxDM::QltGridScrolledToNutrient()
 {
-    if (FAllreadyNavigating || mdsRcpQltData.ControlsDisabled() || IsLoading())
+    if (FAllreadyNavigating || Grids().mdsRcpQltData.ControlsDisabled() || IsLoading())
         return;
     FAllreadyNavigating = true;
     const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
     TPremixRcpData* premix = ActivePremix();
-    if (!premix || !mdsRcpQltData.Active() || mdsRcpQltData.IsEmpty() || mdsMultiBlendData.IsEmpty())
+    if (!premix || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty()
+        || Grids().mdsMultiBlendData.IsEmpty())
         return;
-    const int qltID = mdsRcpQltData.FieldByName(kQltID).AsInteger();
+    const int qltID = Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger();
     const TPremixRaw* current = LineOf(0);
     if (current && current->PrimaryQltID() == qltID)
         return;
     if (const TPremixRaw* carrier = premix->GetRawByPrimaryQltID(qltID))
-        mdsMultiBlendData.Locate(kRawID, carrier->RawID());
+        Grids().mdsMultiBlendData.Locate(kRawID, carrier->RawID());
 }

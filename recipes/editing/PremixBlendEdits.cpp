@@ -38,26 +38,26 @@ double TPrmxDM::ShareColumnMax(const TRcpRaw& raw) const
 
 void TPrmxDM::ShowPremix(TMixedFeedRcpData& rcp)
 {
-    ShowRecipeChanges(&rcp);
-    GetTotalCost(false);
+    Grids().ShowRecipeChanges(&rcp);
+    Costs().GetTotalCost(false);
 }
 
 // ---------------------------------------------------------- the raw grid
 
 void TPrmxDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    const int rawID = RawIDOfGridRow();
+    const int rawID = Edits().RawIDOfGridRow();
     switch (kind) {
     case mbctActivity:
-        PostEdit(mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetRawActivity(rawID, value);
         break;
     case mbctInFeed:
-        PostEdit(mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetDozeInFeed(rawID, value);
         break;
     case mbctRawRatio:
-        PostEdit(mdsMultiBlendData);
+        TMultiBlendEdits::PostEdit(Grids().mdsMultiBlendData);
         SetRawRatio(rawID, value);
         break;
     default:
@@ -96,8 +96,8 @@ void TPrmxDM::ChangeDozeInFeed(TMixedFeedRcpData& rcp, TPremixRaw& line, double 
 {
     // A carrier's dose follows from its nutrient, a filler's from the rest.
     if (line.PrimaryQltID() == 0 && !line.IsFiller() && value != line.DozeInFeed()) {
-        RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value, line.DozeInFeed(),
-                     {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+        History().RegisterUndo(ValueChangeText(LC("В корме"), line.RawShortName()), putDozeInFeed, value,
+                               line.DozeInFeed(), {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
         line.SetDozeInFeed(value);
     }
     ShowPremix(rcp);
@@ -115,8 +115,8 @@ void TPrmxDM::ChangeRawRatio(TMixedFeedRcpData& rcp, TPremixRaw& line, double va
         ShowPremix(rcp); // the typed cell shows the premix again
         return;
     }
-    RegisterUndo(ValueChangeText(LC("% источника"), line.RawShortName()), putRawRatio, value, line.RawRatio(),
-                 {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+    History().RegisterUndo(ValueChangeText(LC("% источника"), line.RawShortName()), putRawRatio, value, line.RawRatio(),
+                           {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
     line.SetRawRatio(value);
     RevalueRcp(rcp);
 }
@@ -131,8 +131,8 @@ void TPrmxDM::SetRawActivity(int rawID, double value)
 
 void TPrmxDM::ChangeActivity(TMixedFeedRcpData& rcp, TPremixRaw& line, double value)
 {
-    RegisterUndo(Fmt(LC("Изменение активности %s"), line.RawShortName()), putActivity, value, line.Activity(),
-                 {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
+    History().RegisterUndo(Fmt(LC("Изменение активности %s"), line.RawShortName()), putActivity, value, line.Activity(),
+                           {{kRawID, line.RawID()}, {kRcpID, rcp.RcpID()}});
     // The premix calculates itself again with the new activity.
     line.SetActivity(value);
     ShowPremix(rcp);
@@ -148,32 +148,34 @@ void TPrmxDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double val
     }
     TDataSet& table = *field->DataSet();
     int qltID = 0, qltID2 = 0;
-    QltIDsOfGridRow(table, qltID, qltID2);
-    PostEdit(table);
+    Edits().QltIDsOfGridRow(table, qltID, qltID2);
+    TMultiBlendEdits::PostEdit(table);
     if (kind == mbctNorm)
-        SetQltNorm(GetFieldRcp(field), qltID, qltID2, value);
+        SetQltNorm(Grids().GetFieldRcp(field), qltID, qltID2, value);
     else
-        SetQltInFeed(GetFieldRcp(field), qltID, qltID2, value);
+        SetQltInFeed(Grids().GetFieldRcp(field), qltID, qltID2, value);
 }
 
 void TPrmxDM::SetQltNorm(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
 {
-    TRcpQlt* q = GetRcpQltByID(rcp, qltID, qltID2);
+    TRcpQlt* q = TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2);
     if (!q || value == q->QltMin())
         return;
-    RegisterUndo(ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
-                 {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    History().RegisterUndo(
+        ValueChangeText(LC("Норма"), q->QltShortName()), putQltNorm, value, q->QltMin(),
+        {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     q->SetQltMin(value);
     ShowPremix(*rcp);
 }
 
 void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double value)
 {
-    auto* q = dynamic_cast<TPremixQlt*>(GetRcpQltByID(rcp, qltID, qltID2));
+    auto* q = dynamic_cast<TPremixQlt*>(TMultiBlendEdits::GetRcpQltByID(rcp, qltID, qltID2));
     if (!q || value == q->ValueInFeed())
         return;
-    RegisterUndo(ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
-                 {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
+    History().RegisterUndo(
+        ValueChangeText(LC("В корме"), q->QltShortName()), putQltInFeed, value, q->ValueInFeed(),
+        {{kRcpID, rcp->RcpID()}, {QStringLiteral("QLTID"), qltID}, {QStringLiteral("QLTID_2"), qltID2}});
     q->SetValueInFeed(value);
     ShowPremix(*rcp);
 }
@@ -182,8 +184,8 @@ void TPrmxDM::SetQltInFeed(TMixedFeedRcpData* rcp, int qltID, int qltID2, double
 
 TPremixRaw* TPrmxDM::LineOf(const TAbstUndoRedoItem& item) const
 {
-    TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));
-    return dynamic_cast<TPremixRaw*>(GetRcpRawByID(rcp, UndoParam(item, "RAWID")));
+    TMixedFeedRcpData* rcp = GetRcpByID(TMultiBlendHistory::UndoParam(item, "RCPID"));
+    return dynamic_cast<TPremixRaw*>(GetRcpRawByID(rcp, TMultiBlendHistory::UndoParam(item, "RAWID")));
 }
 
 void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
@@ -192,29 +194,30 @@ void TPrmxDM::UndoRedoProc(TAbstUndoRedoItem& item)
     switch (item.PropertyTag()) {
     case putQltNorm:
     case putQltInFeed: {
-        TMixedFeedRcpData* rcp = GetRcpByID(UndoParam(item, "RCPID"));
-        const int qltID = UndoParam(item, "QLTID"), qltID2 = UndoParam(item, "QLTID_2");
+        TMixedFeedRcpData* rcp = GetRcpByID(TMultiBlendHistory::UndoParam(item, "RCPID"));
+        const int qltID = TMultiBlendHistory::UndoParam(item, "QLTID"),
+                  qltID2 = TMultiBlendHistory::UndoParam(item, "QLTID_2");
         if (item.PropertyTag() == putQltNorm)
-            SetQltNorm(rcp, qltID, qltID2, OldOf<double>(item));
+            SetQltNorm(rcp, qltID, qltID2, TMultiBlendHistory::OldOf<double>(item));
         else
-            SetQltInFeed(rcp, qltID, qltID2, OldOf<double>(item));
+            SetQltInFeed(rcp, qltID, qltID2, TMultiBlendHistory::OldOf<double>(item));
         return;
     }
     case putActivity:
         if (TPremixRaw* line = LineOf(item))
-            ChangeActivity(*rcpOf(*line), *line, OldOf<double>(item));
+            ChangeActivity(*rcpOf(*line), *line, TMultiBlendHistory::OldOf<double>(item));
         return;
     case putDozeInFeed:
         if (TPremixRaw* line = LineOf(item))
-            ChangeDozeInFeed(*rcpOf(*line), *line, OldOf<double>(item));
+            ChangeDozeInFeed(*rcpOf(*line), *line, TMultiBlendHistory::OldOf<double>(item));
         return;
     case putRawRatio:
         if (TPremixRaw* line = LineOf(item))
-            ChangeRawRatio(*rcpOf(*line), *line, OldOf<double>(item));
+            ChangeRawRatio(*rcpOf(*line), *line, TMultiBlendHistory::OldOf<double>(item));
         return;
     case putConcentration:
-        SetConcentration(OldOf<double>(item));
-        DoAttributeChange(paConcentration, GetConcentration());
+        SetConcentration(TMultiBlendHistory::OldOf<double>(item));
+        Attributes().DoAttributeChange(paConcentration, GetConcentration());
         return;
     default:
         TSingleRcpDM::UndoRedoProc(item);

@@ -130,7 +130,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         before.emplace_back(dm.GetRcp(i), dm.GetRcp(i)->Duplicate());
     int set = 0;
     try {
-        TUndoRedoMgr& history = dm.UndoRedoMgr();
+        TUndoRedoMgr& history = dm.History().UndoRedoMgr();
         const bool locked = history.Lock();
         const auto unlock = ScopeExit([&] {
             if (locked)
@@ -138,7 +138,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         });
         if (addMissing)
             for (const TRawPctImportLine& line : plan.Lines)
-                dm.AddRaw(line.RawID, rcp.HotRawListID(), 0, true);
+                dm.Raws().AddRaw(line.RawID, rcp.HotRawListID(), 0, true);
         for (const auto& line : rcp.RawList())
             if (TAbstRcpData::NotExcludedRaw(line->RawID()))
                 line->SetRawPct(0);
@@ -154,16 +154,17 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
             const auto weak = ScopeExit([recipe = recipe] { recipe->SetStrongCopy(false); });
             recipe->Assign(*copy);
         }
-        dm.ShowRecipeChanges();
+        dm.Grids().ShowRecipeChanges();
         throw;
     }
     const TUndoRedoProc proc = [&dm](TAbstUndoRedoItem& item) { dm.UndoRedoProc(item); };
-    if (TMultiobjectUndoRedoItem* item = dm.UndoRedoMgr().CreateMultidataAction(
+    if (TMultiobjectUndoRedoItem* item = dm.History().UndoRedoMgr().CreateMultidataAction(
             LC("Загрузка % ввода сырья из Excel"), rutWholeRecipe, proc, proc, nullptr))
         for (auto& [recipe, copy] : before)
-            dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
-                                                        std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
-    dm.ShowRecipeChanges();
-    dm.GetTotalCost(false);
+            dm.History().UndoRedoMgr().AddDataActionToMultiaction(
+                *item, std::make_unique<TRcpUndoCopy>(recipe->Duplicate()),
+                std::make_unique<TRcpUndoCopy>(std::move(copy)), recipe->RcpID());
+    dm.Grids().ShowRecipeChanges();
+    dm.Costs().GetTotalCost(false);
     return set;
 }

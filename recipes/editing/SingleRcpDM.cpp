@@ -90,10 +90,10 @@ void TSingleRcpDM::SetMixName(const QString& value)
     if (!rcp)
         return;
     if (rcp->Doc().STRNUM != value)
-        RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
+        History().RegisterUndo(LC("Изменение наименования рецепта"), 1, value, rcp->Doc().STRNUM);
     rcp->Doc().STRNUM = value;
-    if (OnRcpStrnumChange)
-        OnRcpStrnumChange(rcp);
+    if (Edits().OnRcpStrnumChange)
+        Edits().OnRcpStrnumChange(rcp);
 }
 
 void TSingleRcpDM::SetMixNum(int value)
@@ -101,13 +101,13 @@ void TSingleRcpDM::SetMixNum(int value)
     CheckLoaded();
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (value != MixNum())
-        RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
+        History().RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
     if (NumberIsMonthNumber())
         rcp->SetUlvikMonthNumber(value);
     else
         rcp->SetDOC_NUM(value);
-    DoAttributeChange(paNum, value);
-    DoAttributeChange(paName, GetMixName());
+    Attributes().DoAttributeChange(paNum, value);
+    Attributes().DoAttributeChange(paName, GetMixName());
 }
 
 void TSingleRcpDM::SetMixVersion(int value)
@@ -116,19 +116,19 @@ void TSingleRcpDM::SetMixVersion(int value)
     if (!NumberIsMonthNumber())
         return;
     if (value != MixVersion())
-        RegisterUndo(LC("Изменение версии рецепта"), mutMixVersion, value, MixVersion());
+        History().RegisterUndo(LC("Изменение версии рецепта"), TMultiBlendHistory::mutMixVersion, value, MixVersion());
     ActiveRcp()->SetDOC_NUM(value);
-    DoAttributeChange(paVersion, value);
-    DoAttributeChange(paName, GetMixName());
+    Attributes().DoAttributeChange(paVersion, value);
+    Attributes().DoAttributeChange(paName, GetMixName());
 }
 
 void TSingleRcpDM::SetMixSuppNum(const QString& value)
 {
     CheckLoaded();
     if (value != MixSuppNum())
-        RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
+        History().RegisterUndo(LC("Изменение дополнительного номера рецепта"), 6, value, MixSuppNum());
     ActiveRcp()->Doc().SuppNumber = value;
-    DoAttributeChange(paSuppNum, value);
+    Attributes().DoAttributeChange(paSuppNum, value);
 }
 
 void TSingleRcpDM::SetMixDate(const TDateTime& value)
@@ -136,10 +136,11 @@ void TSingleRcpDM::SetMixDate(const TDateTime& value)
     CheckLoaded();
     const QDateTime date = DateTimeToQt(value);
     if (date != ActiveRcp()->Doc().RcpDate)
-        RegisterUndo(LC("Изменение даты рецепта"), mutMixDate, date.toString(Qt::ISODateWithMs),
-                     ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
+        History().RegisterUndo(LC("Изменение даты рецепта"), TMultiBlendHistory::mutMixDate,
+                               date.toString(Qt::ISODateWithMs),
+                               ActiveRcp()->Doc().RcpDate.toString(Qt::ISODateWithMs));
     ActiveRcp()->Doc().RcpDate = date;
-    DoAttributeChange(paDate, DateTimeToQt(value));
+    Attributes().DoAttributeChange(paDate, DateTimeToQt(value));
 }
 
 void TSingleRcpDM::SetDescription(const QString& value)
@@ -153,7 +154,8 @@ void TSingleRcpDM::SetProdID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdID() == value)
         return;
-    RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(),
+                           {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdID(value);
 }
 
@@ -162,7 +164,8 @@ void TSingleRcpDM::SetProdtype(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp || rcp->ProdTypeID() == value)
         return;
-    RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(), {{QStringLiteral("RCPID"), rcp->RcpID()}});
+    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(),
+                           {{QStringLiteral("RCPID"), rcp->RcpID()}});
     rcp->SetProdTypeID(value);
 }
 
@@ -174,8 +177,8 @@ void TSingleRcpDM::SetMinPrice(double value)
     // Recorded once the recipe took the value (it refuses one that is no number).
     const double old = rcp->MinPrice();
     rcp->SetMinPrice(value);
-    RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
-    DoAttributeChange(paMinPrice, value);
+    History().RegisterUndo(LC("Изменение минимальной цены рецепта"), 8, value, old);
+    Attributes().DoAttributeChange(paMinPrice, value);
 }
 
 void TSingleRcpDM::SetMaxPrice(double value)
@@ -185,8 +188,8 @@ void TSingleRcpDM::SetMaxPrice(double value)
         return;
     const double old = rcp->MaxPrice();
     rcp->SetMaxPrice(value);
-    RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
-    DoAttributeChange(paMaxPrice, value);
+    History().RegisterUndo(LC("Изменение максимальной цены рецепта"), 9, value, old);
+    Attributes().DoAttributeChange(paMaxPrice, value);
 }
 
 void TSingleRcpDM::SetBeastID(int value)
@@ -204,7 +207,7 @@ void TSingleRcpDM::SetBeastID(int value)
                                        kind->Name()));
     }
     if (rcp->BeastType() != value)
-        RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
+        History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
     rcp->SetBeastType(value);
 }
 
@@ -213,9 +216,10 @@ void TSingleRcpDM::SetExternalID(const QString& value)
     if (!ActiveRcp())
         return;
     if (value != ActiveRcp()->Doc().ExternalID)
-        RegisterUndo(LC("Изменение внешнего кода рецепта"), mutExternalID, value, ActiveRcp()->Doc().ExternalID);
+        History().RegisterUndo(LC("Изменение внешнего кода рецепта"), TMultiBlendHistory::mutExternalID, value,
+                               ActiveRcp()->Doc().ExternalID);
     ActiveRcp()->Doc().ExternalID = value;
-    DoAttributeChange(paExternalID, value);
+    Attributes().DoAttributeChange(paExternalID, value);
 }
 
 void TSingleRcpDM::SetProdQnt(double value)
@@ -226,13 +230,13 @@ void TSingleRcpDM::SetProdQnt(double value)
         return;
     const double old = rcp->ProdQnt();
     rcp->SetProdQnt(value);
-    RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
-    ApplyQntToLossRow(*rcp, true);
-    DoAttributeChange(paProdQnt, value);
-    ShowRecipeChanges(rcp);
-    GetTotalCost(false);
-    GetPrevCost();
-    GetDeltaCost();
+    History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
+    Edits().ApplyQntToLossRow(*rcp, true);
+    Attributes().DoAttributeChange(paProdQnt, value);
+    Grids().ShowRecipeChanges(rcp);
+    Costs().GetTotalCost(false);
+    Costs().GetPrevCost();
+    Costs().GetDeltaCost();
 }
 
 void TSingleRcpDM::SetEconomicType(int value)
@@ -250,7 +254,7 @@ void TSingleRcpDM::SetIsEconomics(bool value)
     if (!ActiveRcp())
         return;
     ActiveRcp()->SetIsEconomics(value);
-    UpdateEconomicsState();
+    Attributes().UpdateEconomicsState();
 }
 
 void TSingleRcpDM::SetClientID(int value)
@@ -259,7 +263,7 @@ void TSingleRcpDM::SetClientID(int value)
         rcp->SetCLIENT_ID(value);
     if (value != ClientID())
         TAbstMultiBlendDM::SetClientID(value);
-    DoAttributeChange(paClientName, GetClientName());
+    Attributes().DoAttributeChange(paClientName, GetClientName());
 }
 
 int TSingleRcpDM::GetHotRawListID() const
@@ -278,13 +282,14 @@ void TSingleRcpDM::SetHotRawListID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (rcp->HotRawListID() == value)
         return;
-    ChangeEveryRcp(CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe), [value](TMixedFeedRcpData& r) {
-        r.SetHotRawListID(value > 0 ? value : 0);
-        r.CalcIntegrals();
-    });
-    ShowRecipeChanges(rcp);
-    GetTotalCost(false);
-    DoAttributeChange(paHotRawList, GetHotRawListName());
+    History().ChangeEveryRcp(History().CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe),
+                             [value](TMixedFeedRcpData& r) {
+                                 r.SetHotRawListID(value > 0 ? value : 0);
+                                 r.CalcIntegrals();
+                             });
+    Grids().ShowRecipeChanges(rcp);
+    Costs().GetTotalCost(false);
+    Attributes().DoAttributeChange(paHotRawList, GetHotRawListName());
 }
 
 // -------------------------------------------------------------- attributes
@@ -299,13 +304,13 @@ void TSingleRcpDM::AttributeChange(TParamAttribute attribute, const QVariant& va
         SetMixNum(IntOf(value));
         break;
     case paProdQnt:
-        SetProdQnt(AttributeFloat(value));
+        SetProdQnt(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paMinPrice:
-        SetMinPrice(AttributeFloat(value));
+        SetMinPrice(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paMaxPrice:
-        SetMaxPrice(AttributeFloat(value));
+        SetMaxPrice(TMultiBlendAttributes::AttributeFloat(value));
         break;
     case paProdType:
         SetProdtype(IntOf(value));
@@ -336,59 +341,59 @@ void TSingleRcpDM::RefreshAttributes()
     TAbstMultiBlendDM::RefreshAttributes();
     if (!ActiveRcp())
         return;
-    DoAttributeChange(paNum, MixNum());
-    DoAttributeChange(paVersion, MixVersion());
-    DoAttributeChange(paSuppNum, MixSuppNum());
-    DoAttributeChange(paMinPrice, MinPrice());
-    DoAttributeChange(paMaxPrice, MaxPrice());
-    DoAttributeChange(paProdType, Prodtype());
-    DoAttributeChange(paProdID, ProdID());
-    DoAttributeChange(paBeastID, BeastID());
-    DoAttributeChange(paExternalID, ExternalID());
-    DoAttributeChange(paCost1T, ActiveRcp()->OutCost());
+    Attributes().DoAttributeChange(paNum, MixNum());
+    Attributes().DoAttributeChange(paVersion, MixVersion());
+    Attributes().DoAttributeChange(paSuppNum, MixSuppNum());
+    Attributes().DoAttributeChange(paMinPrice, MinPrice());
+    Attributes().DoAttributeChange(paMaxPrice, MaxPrice());
+    Attributes().DoAttributeChange(paProdType, Prodtype());
+    Attributes().DoAttributeChange(paProdID, ProdID());
+    Attributes().DoAttributeChange(paBeastID, BeastID());
+    Attributes().DoAttributeChange(paExternalID, ExternalID());
+    Attributes().DoAttributeChange(paCost1T, ActiveRcp()->OutCost());
 }
 
 void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
 {
-    const auto intOld = [&item] { return OldOf<int>(item); };
-    const auto floatOld = [&item] { return OldOf<double>(item); };
-    const auto textOld = [&item] { return OldOf<QString>(item); };
+    const auto intOld = [&item] { return TMultiBlendHistory::OldOf<int>(item); };
+    const auto floatOld = [&item] { return TMultiBlendHistory::OldOf<double>(item); };
+    const auto textOld = [&item] { return TMultiBlendHistory::OldOf<QString>(item); };
     switch (item.PropertyTag()) {
     case 1:
         SetMixName(textOld());
-        DoAttributeChange(paName, GetMixName());
+        Attributes().DoAttributeChange(paName, GetMixName());
         return;
     case 4:
         SetMixNum(intOld());
-        DoAttributeChange(paNum, MixNum());
-        DoAttributeChange(paName, GetMixName());
+        Attributes().DoAttributeChange(paNum, MixNum());
+        Attributes().DoAttributeChange(paName, GetMixName());
         return;
     case 6:
         SetMixSuppNum(textOld());
-        DoAttributeChange(paSuppNum, MixSuppNum());
+        Attributes().DoAttributeChange(paSuppNum, MixSuppNum());
         return;
     case 8:
         SetMinPrice(floatOld());
-        DoAttributeChange(paMinPrice, floatOld());
+        Attributes().DoAttributeChange(paMinPrice, floatOld());
         return;
     case 9:
         SetMaxPrice(floatOld());
-        DoAttributeChange(paMaxPrice, floatOld());
+        Attributes().DoAttributeChange(paMaxPrice, floatOld());
         return;
     case 12:
         SetProdQnt(floatOld());
         return;
     case 18:
         SetBeastID(intOld());
-        DoAttributeChange(paBeastID, BeastID());
+        Attributes().DoAttributeChange(paBeastID, BeastID());
         return;
-    case mutMixDate:
+    case TMultiBlendHistory::mutMixDate:
         SetMixDate(DateTimeFromQt(QDateTime::fromString(textOld(), Qt::ISODateWithMs)));
         return;
-    case mutMixVersion:
+    case TMultiBlendHistory::mutMixVersion:
         SetMixVersion(intOld());
         return;
-    case mutExternalID:
+    case TMultiBlendHistory::mutExternalID:
         SetExternalID(textOld());
         return;
     default:
@@ -448,7 +453,7 @@ void TSingleRcpDM::CheckOnOpen()
 void TSingleRcpDM::DelCurrRaw()
 {
     // The concentrate's row switches the concentrate off (a step of its own).
-    const TMemTableEh& grid = mdsMultiBlendData;
+    const TMemTableEh& grid = Grids().mdsMultiBlendData;
     if (grid.Active() && !grid.IsEmpty()
         && grid.FieldByName(QStringLiteral("RAW_ID")).AsInteger() == RcpIDs::VirtualConcentrateRaw) {
         TAbstMultiBlendDM::DelCurrRaw();
@@ -456,9 +461,9 @@ void TSingleRcpDM::DelCurrRaw()
     }
     // One undo step (the recipe before and after), so that the deletion
     // marks the recipe changed; the recipe is valued again at once.
-    RemoveRawOfGridRow(true);
+    Raws().RemoveRawOfGridRow(true);
     for (int i = 0; i < RcpCount(); ++i)
         GetRcp(i)->CalcIntegrals();
-    ShowRecipeChanges();
-    GetTotalCost(false);
+    Grids().ShowRecipeChanges();
+    Costs().GetTotalCost(false);
 }

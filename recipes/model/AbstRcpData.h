@@ -289,8 +289,8 @@ public:
     void GetNestedIngredients(TNestedIngredientsList* list, bool fromConcentrate) const;
     // The supplements of certificates by category.
     QString GetSuppRawComponents(bool premixCertificate, bool showPct) const;
-    // Whether the recipe belongs to a feed programme, and its name.
-    static bool IsPartOfFeedPrg(TFbDatabase* db, int rcpID, TFbTransaction* tran, QString& feedName);
+    // Whether the recipe belongs to a feed programme, and its name (empty
+    // when it belongs to none).
     bool IsPartOfFeedPrg(QString& feedName) const;
     void ClearSensitivity();
     void ShowQltBalanceChart();

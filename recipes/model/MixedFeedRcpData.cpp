@@ -1,14 +1,13 @@
 #include "recipes/model/RcpKinds.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
-#include "platform/firebird/FbQuery.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpValueChecks.h"
 
 #include <cassert>
@@ -186,13 +185,10 @@ void TMixedFeedRcpData::ChangeProdOverPrice(int prodTypeID)
     }
     if (!OnProcessingSurcharge)
         return;
-    const IGCFIBQuery q =
-        ExecFIBSQL(Context().Raws().MainDatabase(),
-                   QStringLiteral("select prod_over_price p, processing_name from prodtypes where prodtype_id = ?p"),
-                   {prodTypeID}, Tran());
-    if (!q->Eof())
-        OnProcessingSurcharge(q->FieldByName(QStringLiteral("PROCESSING_NAME")).AsString(),
-                              q->FieldByName(QStringLiteral("P")).AsDouble());
+    QString name;
+    double charge = 0;
+    if (Context().Queries().ProdTypeCharge(Tran(), prodTypeID, name, charge))
+        OnProcessingSurcharge(name, charge);
 }
 
 // ---------------------------------------------------------------------------

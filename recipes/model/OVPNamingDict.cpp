@@ -1,9 +1,6 @@
 #include "recipes/model/OVPNamingDict.h"
 
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 
 #include <algorithm>
 
@@ -17,26 +14,16 @@ void AddOnce(std::vector<int>& list, int id)
 
 } // namespace
 
-std::unique_ptr<TOVPNamingDict> TOVPNamingDict::Loaded(TFbDatabase* db)
+std::unique_ptr<TOVPNamingDict> TOVPNamingDict::Loaded(std::unique_ptr<IOVPNamingStorage> storage)
 {
-    auto names = std::make_unique<TOVPNamingDict>(db);
+    auto names = std::make_unique<TOVPNamingDict>(std::move(storage));
     names->Load();
     return names;
 }
 
 void TOVPNamingDict::Load()
 {
-    std::map<int, QString> items;
-    const auto tran = CreateReadCommittedTransaction(FDb);
-    TFbQuery q(FDb, tran.get());
-    q.SetSQL(QStringLiteral("select OAVN_ID, OAVN_NAME  from v_ovp_alg_val_naming order by oavn_name"));
-    q.ExecQuery();
-    while (!q.Eof()) {
-        items.emplace(q.FieldByName(QStringLiteral("OAVN_ID")).AsInteger(), q.FieldByName(QStringLiteral("OAVN_NAME")).AsString());
-        q.Next();
-    }
-    tran->Commit();
-    FItems = std::move(items);
+    FItems = FStorage->Load();
     FDeleted.clear();
     FInserted.clear();
     FUpdated.clear();
@@ -73,7 +60,7 @@ void TOVPNamingDict::CheckName(const QString& name, int id) const
 int TOVPNamingDict::CreateNew(const QString& name)
 {
     CheckName(name, 0);
-    const int id = static_cast<int>(GetNewID(FDb, QStringLiteral("OVP_ALG_VAL_NAMING_GEN"), 1));
+    const int id = FStorage->NewID();
     FItems[id] = name;
     FInserted.push_back(id);
     return id;
@@ -100,36 +87,22 @@ void TOVPNamingDict::EditValue(int id, const QString& name)
     FItems[id] = name;
 }
 
+std::vector<TOVPRec> TOVPNamingDict::Entries(const std::vector<int>& ids) const
+{
+    std::vector<TOVPRec> entries;
+    for (const int id : ids)
+        if (Contains(id))
+            entries.push_back({id, Name(id)});
+    return entries;
+}
+
 void TOVPNamingDict::Save()
 {
     if (!Modified())
         return;
-    const auto tran = CreateReadCommittedTransaction(FDb);
     try {
-        TFbQuery q(FDb, tran.get());
-        q.SetSQL(QStringLiteral("delete from v_ovp_alg_val_naming where OAVN_ID=?p"));
-        for (const int id : FDeleted) {
-            q.SetParam(0, id);
-            q.ExecQuery();
-        }
-        q.SetSQL(QStringLiteral("update v_ovp_alg_val_naming set OAVN_NAME=?p1 where OAVN_ID=?p2"));
-        for (const int id : FUpdated)
-            if (Contains(id)) {
-                q.SetParam(0, Name(id));
-                q.SetParam(1, id);
-                q.ExecQuery();
-            }
-        q.SetSQL(QStringLiteral("Insert into v_ovp_alg_val_naming (OAVN_ID, OAVN_NAME)  Values(?p1,?p2)"));
-        for (const int id : FInserted)
-            if (Contains(id)) {
-                q.SetParam(0, id);
-                q.SetParam(1, Name(id));
-                q.ExecQuery();
-            }
-        tran->Commit();
+        FStorage->Save(FDeleted, Entries(FUpdated), Entries(FInserted));
     } catch (const std::exception& e) {
-        if (tran->Active())
-            tran->Rollback();
         throw EOVPNamingSaveError(LC("Не удалось сохранить стоимостные показатели: ") + QString::fromUtf8(e.what()));
     }
     FDeleted.clear();

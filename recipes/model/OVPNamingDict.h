@@ -8,7 +8,10 @@
 // A save that fails is rolled back, keeps the changes for another try and
 // raises EOVPNamingSaveError, so that no window reports it as done.
 //
-//   TOVPNamingDict names(db);
+// The names are kept by a storage (the database's: TOVPNamingDbStorage,
+// recipes/data/OVPNamingDbStorage.h).
+//
+//   TOVPNamingDict names(std::make_unique<TOVPNamingDbStorage>(db));
 //   names.Load();
 //   int id = names.CreateNew("Доставка");    // EOVPNamingError for a name present
 //   names.Save();
@@ -20,8 +23,6 @@
 #include <memory>
 #include <vector>
 
-class TFbDatabase;
-
 PABULON_EXCEPTION_CLASS(EOVPNamingError, Exception)
 PABULON_EXCEPTION_CLASS(EOVPNamingSaveError, Exception)
 
@@ -30,11 +31,26 @@ struct TOVPRec {
     QString Name;
 };
 
+// Where the names are kept.
+class IOVPNamingStorage {
+public:
+    virtual ~IOVPNamingStorage() = default;
+    // The names as stored, by key.
+    virtual std::map<int, QString> Load() = 0;
+    // The key of a new name, from OVP_ALG_VAL_NAMING_GEN (negative outside
+    // database developer mode).
+    virtual int NewID() = 0;
+    // Deletes, renames and inserts, in this order, in one transaction: all
+    // of it or, raising, nothing.
+    virtual void Save(const std::vector<int>& deleted, const std::vector<TOVPRec>& renamed,
+                      const std::vector<TOVPRec>& inserted) = 0;
+};
+
 class TOVPNamingDict {
 public:
-    explicit TOVPNamingDict(TFbDatabase* db) : FDb(db) {}
+    explicit TOVPNamingDict(std::unique_ptr<IOVPNamingStorage> storage) : FStorage(std::move(storage)) {}
     // The names as stored now.
-    static std::unique_ptr<TOVPNamingDict> Loaded(TFbDatabase* db);
+    static std::unique_ptr<TOVPNamingDict> Loaded(std::unique_ptr<IOVPNamingStorage> storage);
 
     void Load();
     void Cancel() { Load(); }
@@ -58,7 +74,10 @@ public:
 private:
     void CheckName(const QString& name, int id) const;
 
-    TFbDatabase* FDb;
+    // The entries of `ids` the dictionary holds.
+    std::vector<TOVPRec> Entries(const std::vector<int>& ids) const;
+
+    std::unique_ptr<IOVPNamingStorage> FStorage;
     std::map<int, QString> FItems;
     std::vector<int> FDeleted, FInserted, FUpdated;
 };

@@ -1,7 +1,6 @@
 #include "recipes/model/PremixRcpData.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawInputNorms.h"
@@ -11,10 +10,10 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpQueries.h"
+#include "recipes/model/RcpStoredRow.h"
 #include "recipes/model/RcpValueChecks.h"
 
 #include <cassert>
@@ -43,11 +42,6 @@ double LossOf(const TRcpRaw& line)
 {
     const double k = line.CoeffLost();
     return k > 0 ? k : 1.0;
-}
-
-TFbDatabase* DatabaseOf(const TAbstRcpData& rcp)
-{
-    return rcp.Tran() ? rcp.Tran()->DefaultDatabase() : nullptr;
 }
 
 } // namespace
@@ -145,11 +139,11 @@ bool TPremixRaw::GetIsPremix() const
     return TMixedFeedRaw::GetIsPremix() || IsPremixSource() || PrimaryQltID() != 0;
 }
 
-void TPremixRaw::LoadFromQuery(TFbQuery* query)
+void TPremixRaw::LoadRow(const IRcpStoredRow& row)
 {
-    TMixedFeedRaw::LoadFromQuery(query);
+    TMixedFeedRaw::LoadRow(row);
     TPremixRcpData* premix = PrmxRcp();
-    if (!query || !premix)
+    if (!premix)
         return;
     TRawDct* raws = premix->Context().RawDct();
     TRaw* raw = raws ? raws->GetByID(RawID()) : nullptr;
@@ -168,7 +162,7 @@ void TPremixRaw::LoadFromQuery(TFbQuery* query)
     const double price = RoundToDigits(RawPrice(), 2);
     premix->LockPrice();
     const auto unlock = ScopeExit([premix] { premix->UnLockPrice(); });
-    SetCurrencyPrice(RoundToDigits(query->FieldByName(QStringLiteral("CURRENCY_PRICE")).AsDouble(), 2));
+    SetCurrencyPrice(RoundToDigits(row.Value("CURRENCY_PRICE").toDouble(), 2));
     SetRawPrice(price);
 }
 
@@ -266,14 +260,11 @@ int TPremixQlt::SrcCount() const
 {
     if (!FSrcCount) {
         const TPremixRcpData* premix = PrmxRcp();
-        TFbDatabase* db = premix ? DatabaseOf(*premix) : nullptr;
-        if (!db)
+        const std::optional<int> sources = premix ? premix->Context().Queries().PremixSourceCount(premix->Tran(), ID()) : std::nullopt;
+        if (!sources)
             return 0;
-        const IGCFIBQuery q = ExecFIBSQL(
-            db, QStringLiteral("select count(raw_id) c from raw_dict_raw where  is_Premix_Source = 1 and primary_qlt_id = ?p1"),
-            {ID()}, premix->Tran());
         // A nutrient without any source has no other source either.
-        FSrcCount = std::max(0, (q->Eof() ? 0 : q->Fields(0).AsInteger()) - 1);
+        FSrcCount = std::max(0, *sources - 1);
     }
     return *FSrcCount;
 }
@@ -409,23 +400,15 @@ void TPremixRcpData::LoadKindRows()
     TMixedFeedRcpData::LoadKindRows();
     MarkTraceElementsForWideReport();
     FStoredPremixRows.clear();
-    TFbDatabase* db = DatabaseOf(*this);
-    if (!db)
-        return;
-    const IGCFIBQuery q = ExecFIBSQL(db,
-                                     QStringLiteral("select rr.raw_id, prl.is_filler, prl.in_feed, prl.raw_ratio, prl.rcprep_id from "
-                                                    "prmx_raw_list prl join rcprep rr on rr.rcprep_id = prl.rcprep_id "
-                                                    "where rr.rcp_id = ?p"),
-                                     {RcpID()}, Tran());
-    for (; !q->Eof(); q->Next()) {
-        auto* line = dynamic_cast<TPremixRaw*>(GetRawByID(q->Fields(0).AsInteger()));
+    for (const TPremixLineRow& row : Context().Queries().PremixLines(Tran(), RcpID())) {
+        auto* line = dynamic_cast<TPremixRaw*>(GetRawByID(row.RawID));
         if (!line)
             continue;
-        line->SetIsFiller(q->Fields(1).AsInteger() == 1, true);
+        line->SetIsFiller(row.IsFiller, true);
         const QString of = QStringLiteral(" (") + line->LineName() + QLatin1Char(')');
-        line->FInFeed = StoredNumber(q->Fields(2).Value(), StoredField("PRMX_RAW_LIST", "IN_FEED") + of);
-        line->FRawRatio = StoredNumber(q->Fields(3).Value(), StoredField("PRMX_RAW_LIST", "RAW_RATIO") + of);
-        FStoredPremixRows[q->Fields(4).AsInteger()] = {q->Fields(1).AsInteger() == 1 ? 1 : 0, line->FInFeed, line->FRawRatio};
+        line->FInFeed = StoredNumber(row.InFeed, StoredField("PRMX_RAW_LIST", "IN_FEED") + of);
+        line->FRawRatio = StoredNumber(row.RawRatio, StoredField("PRMX_RAW_LIST", "RAW_RATIO") + of);
+        FStoredPremixRows[row.RcpRepID] = {row.IsFiller ? 1 : 0, line->FInFeed, line->FRawRatio};
     }
 }
 
@@ -433,10 +416,7 @@ void TPremixRcpData::SaveKindRows()
 {
     TMixedFeedRcpData::SaveKindRows();
     FSavedPremixRows.clear();
-    TFbDatabase* db = DatabaseOf(*this);
-    if (!db)
-        return;
-    IGCFIBQuery q;
+    std::vector<TPremixLineValues> changed;
     for (const auto& item : RawList()) {
         const auto* line = dynamic_cast<const TPremixRaw*>(item.get());
         if (!line || item->RcpRepID() == 0)
@@ -446,13 +426,10 @@ void TPremixRcpData::SaveKindRows()
         const auto stored = FStoredPremixRows.find(line->RcpRepID());
         if (stored != FStoredPremixRows.end() && stored->second == row)
             continue;
-        if (!q)
-            q = PrepareFIBSQLQuery(db,
-                                   QStringLiteral("update or insert into prmx_raw_list ( RCPREP_ID, IS_FILLER, IN_FEED, "
-                                                  "RAW_RATIO)values ( ?p1, ?p2, ?p3, ?p4)"),
-                                   Tran());
-        ExecPreparedFIBSQL(q, QVariantList{line->RcpRepID()} + row);
+        changed.push_back({line->RcpRepID(), line->IsFiller(), line->DozeInFeed(), line->RawRatio()});
     }
+    if (!changed.empty())
+        Context().Queries().WritePremixLines(*this, changed);
 }
 
 void TPremixRcpData::KindRowsSaved()
@@ -559,29 +536,13 @@ TRcpQlt* TPremixRcpData::AddQltConstraint(int qltID)
 
 int TPremixRcpData::GetSynchRawIDByQltID(int qltID) const
 {
-    if (TFbDatabase* db = DatabaseOf(*this)) {
-        const IGCFIBQuery fromList = ExecFIBSQL(
-            db,
-            QStringLiteral("select   rl.raw_id,   coalesce(     (select max(rrr.rcprep_id)      from doc_dct ddd      join "
-                           "rcprep rrr on rrr.rcp_id=ddd.doc_id and ddd.doc_type_id=22 and rrr.raw_id=rl.raw_id      ), 0) "
-                           "m_id from hot_raw_list rl   join raw_dict_raw rr on rr.raw_id=rl.raw_id and rr.primary_qlt_id = "
-                           "?qid where rl.hot_raw_list_id=?hrlid order by m_id desc "),
-            {qltID, HotRawListID()}, Tran());
-        if (!fromList->Eof())
-            return fromList->Fields(0).AsInteger();
-        QString sql = QStringLiteral(
-            "select rr.raw_id from rcprep rr   join raw_dict_raw rd on rd.raw_id=rr.raw_id and "
-            "rd.primary_qlt_id=rr.qlt_id where rr.qlt_id = ?q1 and  rcp_id = (select max(rl.rcp_id)          from rcplist "
-            "rl             join rcprep rr on rr.rcp_id = rl.rcp_id             join hot_raw_lists hrl on "
-            "hrl.hot_raw_list_id = rr.hot_raw_list_id          where rr.qlt_id = ?q2              and rl.rcp_id <> "
-            "?rcp_id              and hrl.hot_raw_list_id = ?hrl) ");
-        if (Context().Raws().EnableRawBlocking())
-            sql += QStringLiteral(
-                " and not exists (select 1 from RAW_BLOCKING_LIST rbl where rbl.raw_id = rd.raw_id) ");
-        const IGCFIBQuery latest = ExecFIBSQL(db, sql, {qltID, qltID, RcpID(), HotRawListID()}, Tran());
-        if (!latest->Eof() && latest->Fields(0).AsInteger() != 0)
-            return latest->Fields(0).AsInteger();
-    }
+    IRcpQueries& queries = Context().Queries();
+    if (const std::optional<int> listed = queries.PriceListCarrier(Tran(), qltID, HotRawListID()))
+        return *listed;
+    const bool skipBlocked = Context().Raws().EnableRawBlocking();
+    if (const std::optional<int> latest = queries.LatestPremixCarrier(Tran(), qltID, RcpID(), HotRawListID(), skipBlocked);
+        latest && *latest != 0)
+        return *latest;
     TRawDct* raws = Context().RawDct();
     return raws ? raws->GetPremixRawByPrimaryQltID(qltID) : 0;
 }
@@ -711,22 +672,12 @@ int TPremixRcpData::PriceListFiller()
 
 void TPremixRcpData::AddFillersOfLatestPremix()
 {
-    TFbDatabase* db = DatabaseOf(*this);
-    if (!db || HotRawListID() == 0)
+    if (HotRawListID() == 0)
         return;
-    const IGCFIBQuery q = ExecFIBSQL(
-        db,
-        QStringLiteral("select RR1.RAW_ID, PRL1.RAW_RATIO from RCPREP RR1   join PRMX_RAW_LIST PRL1 on RR1.RCPREP_ID = "
-                       "PRL1.RCPREP_ID where PRL1.IS_FILLER = 1 and RCP_ID = (select max(RL.RCP_ID)          from RCPLIST "
-                       "RL            join RCPREP RR on RR.RCP_ID + 0 = RL.RCP_ID + 0            join prmx_raw_list prl on "
-                       "rr.rcprep_id = prl.rcprep_id            join hot_raw_lists hrl on hrl.hot_raw_list_id = "
-                       "rr.hot_raw_list_id          where prl.is_filler = 1            and RL.RCP_ID <> :RCP_ID            "
-                       "and hrl.hot_raw_list_id = :hrl_id)"),
-        {RcpID(), HotRawListID()}, Tran());
-    for (; !q->Eof(); q->Next())
-        if (TPremixRaw* line = PrmxAddIngredient(q->Fields(0).AsInteger(), q->Fields(1).AsDouble(), HotRawListID(), 0)) {
+    for (const TPremixFiller& filler : Context().Queries().LatestPremixFillers(Tran(), RcpID(), HotRawListID()))
+        if (TPremixRaw* line = PrmxAddIngredient(filler.RawID, filler.RawRatio, HotRawListID(), 0)) {
             line->SetIsFiller(true, true);
-            line->SetRawRatio(q->Fields(1).AsDouble());
+            line->SetRawRatio(filler.RawRatio);
         }
 }
 

@@ -81,7 +81,7 @@ public:
     void SetMeasureID(int value) { FMeasureID = value; }
     // The recipe line's columns; then a carrier takes its nutrient's
     // measure and place, and the prices are kept to the kopeck.
-    void LoadFromQuery(TFbQuery* query) override;
+    void LoadRow(const IRcpStoredRow& row) override;
     // Sets the carrier's content of its nutrient (a fraction) and
     // calculates the premix again.
     void SetActivity(double value);
@@ -117,7 +117,7 @@ public:
     double ValueInBlends() const;
     // How many other premix sources of the raw dictionary carry the
     // nutrient (its sources less one, not below 0); 0 without a database.
-    // Asked of the database once, when first wanted.
+    // Asked of the recipe's queries once, when first wanted.
     int SrcCount() const;
 
 protected:

@@ -1,17 +1,15 @@
 #include "recipes/model/RacionRcpData.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/rations/RcpParamsDct.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpValueChecks.h"
 #include "localisation/LCStrings.h"
 
@@ -89,39 +87,18 @@ void TSection::SetHeadNumber(int value)
 
 void TSection::Write() const
 {
-    TFbTransaction* tran = FRacion->Tran();
-    TFbDatabase* db = tran->DefaultDatabase();
-    switch (FState) {
-    case stUpdated:
-        ExecFIBSQL(db, QStringLiteral("UPDATE SECTIONS SET SECTION_NAME=:SN, HEAD_NUMBER=:HN WHERE SECTION_ID=:SID"),
-                   {FName, FHeadNumber, FID}, tran);
-        break;
-    case stInserted:
-        ExecFIBSQL(db,
-                   QStringLiteral("Insert into SECTIONS (SECTION_ID, SECTION_NAME, RACION_ID, HEAD_NUMBER) VALUES(:ID, :SN, :RID, :HN)"),
-                   {FID, FName, FRacion->RcpID(), FHeadNumber}, tran);
-        break;
-    case stDeleted:
-        ExecFIBSQL(db, QStringLiteral("DELETE FROM SECTIONS WHERE SECTION_ID=:ID"), {FID}, tran);
-        break;
-    case stNormal:
-        break;
-    }
+    if (FState != stNormal)
+        FRacion->Context().Queries().WriteSection(FRacion->Tran(), FState, {FID, FRacion->RcpID(), FName, FHeadNumber});
 }
 
 void TSections::Load()
 {
     FItems.clear();
     FDeleted.clear();
-    TFbTransaction* tran = FOwner->Tran();
-    const IGCFIBQuery q = ExecFIBSQL(
-        tran->DefaultDatabase(),
-        QStringLiteral("SELECT SECTION_ID, RACION_ID, SECTION_NAME, HEAD_NUMBER FROM SECTIONS WHERE RACION_ID=:RID ORDER BY SECTION_NAME"),
-        {FOwner->RcpID()}, tran);
-    for (; !q->Eof(); q->Next()) {
-        auto section = std::make_unique<TSection>(FOwner, q->Fields(2).AsString());
-        section->SetID(q->Fields(0).AsInteger());
-        section->SetHeadNumber(StoredInt(q->Fields(3).Value(), StoredField("SECTIONS", "HEAD_NUMBER"), 0, kRcpMaxHeadNumber));
+    for (const TSectionRow& row : FOwner->Context().Queries().Sections(FOwner->Tran(), FOwner->RcpID())) {
+        auto section = std::make_unique<TSection>(FOwner, row.Name);
+        section->SetID(row.ID);
+        section->SetHeadNumber(StoredInt(row.HeadNumber, StoredField("SECTIONS", "HEAD_NUMBER"), 0, kRcpMaxHeadNumber));
         section->SetState(stNormal);
         FItems.push_back(std::move(section));
     }
@@ -258,15 +235,12 @@ void TRacionRcpData::SaveKindRows()
 void TRacionRcpData::DoSetProdID(int value)
 {
     TMixedFeedRcpData::DoSetProdID(value);
-    TFbTransaction* tran = Tran();
-    if (value == 0 || !FSeedAnimal || !tran || !tran->DefaultDatabase())
+    if (value == 0 || !FSeedAnimal)
         return;
-    const IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(),
-                                     QStringLiteral("select val, racion_param_id from prod_params where raw_id = ?rawid and racion_param_id in (1, 2, 8) "),
-                                     {value}, tran);
-    for (; !q->Eof(); q->Next()) {
-        const QVariant v = q->Fields(0).IsNull() ? QVariant(0.0) : q->Fields(0).Value();
-        switch (q->Fields(1).AsInteger()) {
+    for (const auto& [param, stored] : Context().Queries().AnimalOfProduct(Tran(), value)) {
+        // A NULL stands for none of it.
+        const QVariant v = stored.isNull() ? QVariant(0.0) : stored;
+        switch (param) {
         case RacionParamIDs::BodyWeight:
             FFactorialEngine->SetParams(fepBodyWeight, v);
             break;

@@ -1,8 +1,10 @@
 #pragma once
 // What a recipe asks of the running program: the dictionaries (through the
-// raw materials' context), the products, row keys from the generators and
-// the settings it reads. A recipe gets its context when it is made; the
-// application supplies one over its own objects, tests one in memory.
+// raw materials' context), the products, row keys from the generators, the
+// settings it reads and the queries of what it reads and writes in the
+// database beside its own rows (RcpQueries.h). A recipe gets its context
+// when it is made; the application supplies one over its own objects
+// (TAppRcpContext, recipes/data), tests one in memory.
 
 #include "core/Types.h"
 
@@ -23,6 +25,7 @@ class TRcpParamsDct;
 class TRcpParamScriptList;
 class TRaw;
 class TFbTransaction;
+class IRcpQueries;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -99,13 +102,6 @@ public:
     virtual bool EditRawCoeffLoss(TAbstRcpData& rcp, int rawID) { return false; }
 };
 
-// Whether a recipe status (RCP_STATUS_LIST) exists, read in `tran`; true
-// without a database.
-bool StoredRcpStatusExists(TFbTransaction* tran, int statusID);
-// The processing of a product type as stored (PRODTYPES), read in `tran`;
-// false without a database or without such a type.
-bool StoredProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing);
-
 // Every service is declared here without a body, so that a context that
 // leaves one out does not compile: the application's (TAppRcpContext) and
 // the tests' in memory answer each of them.
@@ -158,7 +154,7 @@ public:
     // The rows of a price list in the list's own order, each a raw with the
     // row's own flags (a filler, values entered by hand); none for an unknown list.
     virtual std::vector<TRaw*> PriceListRaws(int listID) = 0;
-    // Whether a recipe status exists, read in `tran` (StoredRcpStatusExists).
+    // Whether a recipe status exists, read in `tran`; true without a database.
     virtual bool RcpStatusExists(TFbTransaction* tran, int statusID) = 0;
     // The processing of a product type (PRODTYPES), read in `tran`; false
     // when there is no such type.
@@ -167,6 +163,9 @@ public:
     virtual void WriteEventLog(const QString& message, const QString& context, int logMessageType, TFbTransaction* tran) = 0;
     // The recipe kinds and their print modules, none before they are registered.
     virtual const TRcpKindRegistry* Kinds() = 0;
+    // What the recipe reads and writes in the database beside its own rows
+    // (the application's: TRcpDbQueries, recipes/data).
+    virtual IRcpQueries& Queries() = 0;
 };
 
 // The price-list look-ups of one operation, made on price lists brought up

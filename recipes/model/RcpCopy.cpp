@@ -165,7 +165,7 @@ std::unique_ptr<TAbstRcpData> TAbstRcpData::Duplicate() const
 
 void TAbstRcpData::ApplyUndoCopy(const TRcpUndoCopy* copy)
 {
-    if (!copy)
+    if (!copy || copy->Pending())
         return;
     FStrongCopy = true;
     auto clear = ScopeExit([this] { FStrongCopy = false; });
@@ -177,6 +177,9 @@ void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
 {
     if (item.PropertyTag() == rutWholeRecipe) {
         auto* typed = dynamic_cast<TObjectUndoRedoItem*>(&item);
+        // The recipe as the step left it, for the redo, when it was not kept yet.
+        if (auto* now = typed ? dynamic_cast<TRcpUndoCopy*>(typed->Value().get()) : nullptr; now && now->Pending())
+            now->Keep(Duplicate());
         ApplyUndoCopy(typed ? dynamic_cast<const TRcpUndoCopy*>(typed->OldValue().get()) : nullptr);
     } else if (item.PropertyTag() == rutOVPAlg) {
         // One entry per recipe changed: this recipe takes its own copy.

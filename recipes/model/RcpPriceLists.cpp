@@ -9,8 +9,8 @@
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpQueries.h"
 
 #include <map>
 #include <vector>
@@ -217,12 +217,12 @@ void TAbstRcpData::SetEnterpriseID(int value)
 
 const TClientInfo* TAbstRcpData::Client()
 {
-    TFbDatabase* db = FTran ? FTran->DefaultDatabase() : nullptr;
-    if (FDoc.ClientID == 0 || !db)
+    if (FDoc.ClientID == 0)
         return nullptr;
     if (!FClient) {
         auto client = std::make_unique<TClientInfo>();
-        client->GetClientInfo(db, FDoc.ClientID);
+        if (!FContext->Queries().ReadClient(FTran, FDoc.ClientID, *client))
+            return nullptr;
         FClient = std::move(client);
     }
     return FClient.get();

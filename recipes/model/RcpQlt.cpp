@@ -4,9 +4,9 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpStoredRow.h"
 #include "recipes/model/RcpValueChecks.h"
 
 #include <algorithm>
@@ -530,12 +530,12 @@ bool TRcpQlt::IsDuplicateOfPairedQlt(bool inConc) const
     return false;
 }
 
-void TRcpQlt::LoadRow(TFbQuery& row)
+void TRcpQlt::LoadRow(const IRcpStoredRow& row)
 {
     // Each value within what its field holds, the nutrient named with it.
     const QString qlt = QStringLiteral(" (%1)").arg(Name().isEmpty() ? QString::number(ID()) : Name());
     const auto field = [&](const char* name) { return StoredField("RCPCORRQ", name) + qlt; };
-    const auto value = [&](const char* name) { return row.FieldByName(QLatin1String(name)).Value(); };
+    const auto value = [&](const char* name) { return row.Value(name); };
     const auto number = [&](const char* name) { return StoredNumber(value(name), field(name)); };
     const auto integer = [&](const char* name, int min, int max) { return StoredInt(value(name), field(name), min, max); };
     const auto flag = [&](const char* name) { return integer(name, INT_MIN, INT_MAX) != 0; };

@@ -20,7 +20,7 @@
 
 class TAbstRcpData;
 class TMeasure;
-class TFbQuery;
+class IRcpStoredRow;
 
 // Every value of one constraint, filled in one pass.
 struct TRcpQltValues {
@@ -140,7 +140,7 @@ public:
 
     // Reads a row of RCPCORRQ; a value its field cannot hold raises
     // ERcpDamaged (RcpValueChecks.h).
-    virtual void LoadRow(TFbQuery& row);
+    virtual void LoadRow(const IRcpStoredRow& row);
     void AssignProperties(const TAbstDctObject& source) override;
     QString ClassName() const override { return QStringLiteral("TRcpQlt"); }
 

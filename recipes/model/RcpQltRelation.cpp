@@ -2,8 +2,8 @@
 
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Measure.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpStoredRow.h"
 
 #include <algorithm>
 
@@ -112,10 +112,10 @@ void TRcpQltRelation::CalcRelationLimits()
     SetQltMax(maxValue);
 }
 
-void TRcpQltRelation::LoadRow(TFbQuery& row)
+void TRcpQltRelation::LoadRow(const IRcpStoredRow& row)
 {
     TRcpQlt::LoadRow(row);
-    FQltID_2 = row.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger();
+    FQltID_2 = row.Value("QLT_ID_2").toInt();
     ResolveSides();
 }
 

@@ -13,9 +13,10 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpQueries.h"
+#include "recipes/model/RcpStoredRow.h"
 #include "recipes/model/RcpValueChecks.h"
 
 #include <algorithm>
@@ -69,6 +70,21 @@ IRawRecipe* TRcpRaw::OwnerRecipe() const
 std::unique_ptr<TAbstRawQltList> TRcpRaw::NewRawQltList()
 {
     return std::make_unique<TRcpRawQltList>(this);
+}
+
+void TRcpRaw::LoadRawQltList(TAbstRawQltList& list)
+{
+    auto* values = dynamic_cast<TRcpRawQltList*>(&list);
+    if (QltStorage() || !values)
+        TRaw::LoadRawQltList(list);
+    else
+        LoadStoredValues(*values);
+}
+
+void TRcpRaw::LoadStoredValues(TRcpRawQltList& values)
+{
+    if (FRcp)
+        values.LoadStored(FRcp->Context().Queries().LineValues(FRcp->Tran(), StorageID(), FRcp->FeedPrgID() != 0));
 }
 
 std::unique_ptr<TNestedIngredientsList> TRcpRaw::NewNestedIngredients()
@@ -499,16 +515,13 @@ QString TRcpRaw::LineName() const
     return ExpandNameFormat(format, FDocNum, DocKProd(), FDocComment);
 }
 
-void TRcpRaw::LoadFromQuery(TFbQuery* query)
+void TRcpRaw::LoadRow(const IRcpStoredRow& row)
 {
-    if (!query)
-        return;
-    TFbQuery& row = *query;
     // Each value within what its field holds (ERcpDamaged names the field
     // and the line).
     const QString line = QStringLiteral(" (") + (Name().isEmpty() ? QString::number(RawID()) : Name()) + QLatin1Char(')');
     const auto field = [&](const char* name) { return StoredField("RCPREP", name) + line; };
-    const auto value = [&](const char* name) { return row.FieldByName(QLatin1String(name)).Value(); };
+    const auto value = [&](const char* name) { return row.Value(name); };
     const auto integer = [&](const char* name, int min = INT_MIN, int max = INT_MAX) {
         return StoredInt(value(name), field(name), min, max);
     };

@@ -22,6 +22,7 @@ class IRcpContext;
 class TRcpRawQlt;
 class TRcpRawQltList;
 class TNestedIngredient;
+class IRcpStoredRow;
 
 class TRcpRaw : public TRaw {
 public:
@@ -172,9 +173,14 @@ public:
     bool IsRecipeLine() const override { return true; }
     QString ClassName() const override { return QStringLiteral("TRcpRaw"); }
     // The line's own columns of its recipe row (RCPREP); the dictionary
-    // part comes from the raw. A line is read only from its row: without
-    // one nothing is read.
-    void LoadFromQuery(TFbQuery* query) override;
+    // part comes from the raw. A value its field cannot hold raises
+    // ERcpDamaged (RcpValueChecks.h).
+    virtual void LoadRow(const IRcpStoredRow& row);
+    // A line is read only from its row (LoadRow), never by the raw's query.
+    void LoadFromQuery(TFbQuery*) override {}
+    // Reads the line's stored nutrient values (by its storage id) into
+    // `values`, through the recipe's queries; a line outside a recipe has none.
+    void LoadStoredValues(TRcpRawQltList& values);
 
 protected:
     virtual double GetRawPct() const;
@@ -189,6 +195,9 @@ protected:
     std::unique_ptr<TAbstRawQltList> NewRawQltList() override;
     std::unique_ptr<TNestedIngredientsList> NewNestedIngredients() override;
     std::unique_ptr<TFmntAffection> NewFmntAffection() override;
+    // The values from the feed programme's store when the line has one,
+    // else through the recipe's queries (LoadStoredValues).
+    void LoadRawQltList(TAbstRawQltList& list) override;
 
     TAbstRcpData* FRcp;
     double FRawPct = 0;

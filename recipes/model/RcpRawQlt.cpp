@@ -1,7 +1,6 @@
 #include "recipes/model/RcpRawQlt.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
@@ -9,10 +8,9 @@
 #include "dictionaries/reference/FermentCategory.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpValueChecks.h"
 
 #include <cmath>
@@ -27,12 +25,6 @@ bool IsMoisture(int qltID)
 double ToDouble(const QVariant& value)
 {
     return value.isNull() ? 0.0 : value.toDouble();
-}
-
-double NullableColumn(TFbQuery& row, const char* name)
-{
-    TFbField* field = row.FindField(QLatin1String(name));
-    return field && !field->IsNull() ? field->AsDouble() : 0.0;
 }
 
 // Whether a nutrient is a trace element (the recipe's constraint, else the dictionary).
@@ -426,11 +418,11 @@ void TRcpRawQlt::DoSetValueInDM(double value)
 // ---------------------------------------------------------------------------
 // Loading, copying, saving
 
-void TRcpRawQlt::LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns)
+void TRcpRawQlt::LoadStored(const TRcpRawQltRow& row)
 {
-    TRawQlt::LoadFromQuery(row, columns);
-    FValueNative = NullableColumn(row, "VALUE_NATIVE");
-    FValuePremix = NullableColumn(row, "VALUE_PREMIX");
+    TRawQlt::LoadFromRow(row.Value);
+    FValueNative = row.ValueNative;
+    FValuePremix = row.ValuePremix;
     FValueWOFerment = FValue;
     FOldValue = FValueWOFerment;
     // A stored value that is no finite number makes the recipe damaged.
@@ -472,17 +464,27 @@ void TRcpRawQlt::ClearValues()
     SetValuePremix(0);
 }
 
-void TRcpRawQlt::WriteRow(TFbTransaction* tran)
+TRcpRawQltRow TRcpRawQlt::StoredRow() const
 {
     // The stored value is the one without enzyme effects: loading reads it
     // back as such, so the effects are never applied twice.
+    TRcpRawQltRow row;
+    row.QltID = ID();
+    row.Value.QltVal = FValueWOFerment;
+    row.Value.ValueInDM = ValueInDM();
+    row.Value.IsCalcByFormula = IsCalcByFormula();
+    row.ValueNative = ValueNative();
+    row.ValuePremix = ValuePremix();
+    return row;
+}
+
+void TRcpRawQlt::WriteRow(TFbTransaction* tran)
+{
     const TRcpRaw* line = Line();
-    ExecFIBSQL(Raws().MainDatabase(),
-               QStringLiteral("update or insert into rcp_raw_qlt (rcprep_id, qlt_id, qlt_val, value_in_dm, value_native, "
-                              "value_premix, is_calc_by_formula) values (:p1, :p2, :p3, :pa4, :p5, :p6, :p7)"),
-               {line ? line->RcpRepID() : 0, ID(), FValueWOFerment, ValueInDM(), ValueNative(), ValuePremix(),
-                IsCalcByFormula() ? 1 : 0},
-               tran);
+    TAbstRcpData* rcp = Rcp();
+    if (!rcp)
+        throw Exception(QStringLiteral("TRcpRawQlt: a value of a line outside a recipe has nowhere to be written"));
+    rcp->Context().Queries().WriteLineValue(*rcp, tran, line ? line->RcpRepID() : 0, StoredRow());
 }
 
 // ---------------------------------------------------------------------------
@@ -525,14 +527,14 @@ std::unique_ptr<TRawQlt> TRcpRawQltList::NewValue(int qltID)
     return std::make_unique<TRcpRawQlt>(Line(), this, qltID);
 }
 
+void TRcpRawQltList::LoadStored(const std::vector<TRcpRawQltRow>& rows)
+{
+    for (const TRcpRawQltRow& row : rows)
+        if (TRcpRawQlt* value = GetByID(row.QltID))
+            value->LoadStored(row);
+}
+
 std::shared_ptr<TFbQuery> TRcpRawQltList::OpenLoadQuery()
 {
-    const TAbstRcpData* rcp = Line() ? Line()->Rcp() : nullptr;
-    const QString sql = rcp && rcp->FeedPrgID() != 0
-                            ? QStringLiteral("select feed_prg_raw_list_id rcprep_id, qlt_id, qlt_val, value_in_dm,   "
-                                             "value_native, value_premix, is_calc_by_formula from feed_prg_raw_qlt where "
-                                             "feed_prg_raw_list_id = ?p2")
-                            : QStringLiteral("select * from rcp_raw_qlt where rcprep_id = ?p2");
-    return ExecFIBSQL(Raws().MainDatabase(), sql, {Line() ? Line()->StorageID() : 0},
-                      rcp ? rcp->Tran() : nullptr);
+    throw Exception(QStringLiteral("TRcpRawQltList: a line's values are read through its recipe's queries"));
 }

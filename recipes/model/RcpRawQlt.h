@@ -11,6 +11,7 @@
 class TRcpRaw;
 class TRcpQlt;
 class TAbstRcpData;
+struct TRcpRawQltRow;
 
 class TRcpRawQlt : public TRawQlt {
 public:
@@ -43,11 +44,15 @@ public:
     // SetValueInDM); its value on dry matter follows.
     void SetValueWOFerment(double value);
 
-    void LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns) override;
+    // A stored row of the line's value (RcpQueries.h); a value that is no
+    // finite number makes the recipe damaged (ERcpDamaged).
+    void LoadStored(const TRcpRawQltRow& row);
+    // The value as it is stored: without enzyme effects (what LoadStored reads back).
+    TRcpRawQltRow StoredRow() const;
     void LoadFromRec(const TRawQltDataRec& rec) override;
     void Assign(const TRawQlt& source) override;
     void ClearValues();
-    // Writes the value without enzyme effects (what loading reads back).
+    // Writes StoredRow through the recipe's queries.
     void WriteRow(TFbTransaction* tran) override;
 
 protected:
@@ -89,8 +94,12 @@ public:
     // Rounded to the recipe nutrient's digits + 1 (+ 2 for a percent
     // nutrient in a ration) and set in base units when it differs.
     void AssignNewQltValue(int qltID, double value) override;
+    // Takes the stored rows: each of a known nutrient becomes its value.
+    void LoadStored(const std::vector<TRcpRawQltRow>& rows);
 
 protected:
     std::unique_ptr<TRawQlt> NewValue(int qltID) override;
+    // A line's values are read by its recipe's queries (TRcpRaw::LoadStoredValues),
+    // never by a query of the list: raises.
     std::shared_ptr<TFbQuery> OpenLoadQuery() override;
 };

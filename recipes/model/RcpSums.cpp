@@ -2,7 +2,6 @@
 #include "recipes/model/AbstRcpData.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawDct.h"
@@ -11,8 +10,8 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/model/RcpQueries.h"
 
 #include <QSet>
 #include <cmath>
@@ -374,24 +373,10 @@ QString TAbstRcpData::GetSuppRawComponents(bool premixCertificate, bool showPct)
     return any ? result + QLatin1Char('.') : QString();
 }
 
-bool TAbstRcpData::IsPartOfFeedPrg(TFbDatabase* db, int rcpID, TFbTransaction* tran, QString& feedName)
-{
-    feedName.clear();
-    IGCFIBQuery q = ExecFIBSQL(db,
-                               QStringLiteral("select feed_prg_num, feed_prg_date, feed_prg_name from feed_prg_rcp fpr, "
-                                              "feed_prg_list fpl where fpl.feed_prg_id=fpr.feed_prg_id and fpr.rcp_id=:p"),
-                               {rcpID}, tran);
-    if (q->Eof())
-        return false;
-    feedName = QStringLiteral("\"%1 %2 %3\"")
-                   .arg(q->FieldByName(QStringLiteral("FEED_PRG_NAME")).AsString(), LC("№"),
-                        q->FieldByName(QStringLiteral("FEED_PRG_NUM")).AsString());
-    return true;
-}
-
 bool TAbstRcpData::IsPartOfFeedPrg(QString& feedName) const
 {
-    return IsPartOfFeedPrg(FContext->Raws().MainDatabase(), FRcpID, FTran, feedName);
+    feedName.clear();
+    return FContext->Queries().FeedPrgOfRecipe(FTran, FRcpID, feedName);
 }
 
 void TAbstRcpData::ClearSensitivity()

@@ -2,7 +2,7 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
+#include "recipes/model/RcpStoredRow.h"
 
 #include <cmath>
 
@@ -67,12 +67,12 @@ QString RacionParamField(int paramID)
     return StoredField("RCP_PARAMS", "VAL") + QStringLiteral(" (RACION_PARAM_ID=%1)").arg(paramID);
 }
 
-double StoredNumber(TFbQuery& row, const char* table, const char* column, double min, double max)
+double StoredNumber(const IRcpStoredRow& row, const char* table, const char* column, double min, double max)
 {
-    return StoredNumber(row.FieldByName(QLatin1String(column)).Value(), StoredField(table, column), min, max);
+    return StoredNumber(row.Value(column), StoredField(table, column), min, max);
 }
 
-int StoredInt(TFbQuery& row, const char* table, const char* column, int min, int max)
+int StoredInt(const IRcpStoredRow& row, const char* table, const char* column, int min, int max)
 {
-    return StoredInt(row.FieldByName(QLatin1String(column)).Value(), StoredField(table, column), min, max);
+    return StoredInt(row.Value(column), StoredField(table, column), min, max);
 }

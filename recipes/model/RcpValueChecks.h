@@ -17,7 +17,7 @@
 #include <QString>
 #include <QVariant>
 
-class TFbQuery;
+class IRcpStoredRow;
 
 // A value of a stored recipe that its field cannot hold: the recipe is
 // damaged. The storage names the recipe in the message the user reads.
@@ -65,9 +65,9 @@ QString ValueText(const QVariant& value);
 double StoredNumber(const QVariant& value, const QString& field, double min = -kRcpMaxMagnitude,
                     double max = kRcpMaxMagnitude, double null = 0);
 int StoredInt(const QVariant& value, const QString& field, int min, int max, int null = 0);
-double StoredNumber(TFbQuery& row, const char* table, const char* column, double min = -kRcpMaxMagnitude,
+double StoredNumber(const IRcpStoredRow& row, const char* table, const char* column, double min = -kRcpMaxMagnitude,
                     double max = kRcpMaxMagnitude);
-int StoredInt(TFbQuery& row, const char* table, const char* column, int min, int max);
+int StoredInt(const IRcpStoredRow& row, const char* table, const char* column, int min, int max);
 // "TABLE.COLUMN".
 QString StoredField(const char* table, const char* column);
 // The value column of a ration parameter's row (RCP_PARAMS), with its id.

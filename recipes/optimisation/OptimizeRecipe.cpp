@@ -85,7 +85,9 @@ void CheckDryMatterForNormalisation(TMixedFeedRcpData& rcp)
                 line.get());
 }
 
-// The undo step of one optimisation: the recipe before and after.
+// The undo step of one optimisation: the recipe before it, and the recipe
+// as optimised once the step is undone (an optimisation never undone costs
+// one copy).
 class TOptimizeUndo {
 public:
     explicit TOptimizeUndo(TMixedFeedRcpData& rcp) : FRcp(rcp)
@@ -102,8 +104,7 @@ public:
         const QString description =
             Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), LC("Оптимизация рецепта"), FRcp.Doc().STRNUM, FRcp.RcpID());
         const TUndoRedoProc proc = [rcp = &FRcp](TAbstUndoRedoItem& item) { rcp->UndoRedoProc(item); };
-        mgr->AddDataAction(description, rutWholeRecipe, std::make_shared<TRcpUndoCopy>(FRcp.Duplicate()), FOld, proc,
-                           proc, nullptr);
+        mgr->AddDataAction(description, rutWholeRecipe, TRcpUndoCopy::WhenUndone(), FOld, proc, proc, nullptr);
     }
 
 private:
@@ -345,4 +346,15 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
     }
     wrapUp();
     return result;
+}
+
+bool OptimizeRecipe(TMixedFeedRcpData& rcp, const TSimplexPBlockOptions& block, const TOptimizeOptions& options)
+{
+    static const TOptimizerKinds kinds = [] {
+        TOptimizerKinds made;
+        RegisterOptimizerKinds(made);
+        return made;
+    }();
+    const std::unique_ptr<TSOptimizer> opt = kinds.Make(rcp, block);
+    return PerformOptimize(*opt, options);
 }

@@ -4,11 +4,12 @@
 // calculation state and the status lines of the recipe, and one undo step
 // in the history of the editing module that holds the recipe.
 //
-//   auto opt = kinds.Make(rcp, blockOptions);
-//   if (!PerformOptimize(*opt))
+//   if (!OptimizeRecipe(rcp, blockOptions))
 //       show(rcp.StatusMsg());       // the refusal or the failure, in words
 
+class TMixedFeedRcpData;
 class TSOptimizer;
+struct TSimplexPBlockOptions;
 
 struct TOptimizeOptions {
     // Add the time the optimisation took to the status lines.
@@ -20,6 +21,9 @@ struct TOptimizeOptions {
 // and a recipe without a solution give false with the reason in the
 // recipe's status lines (and CalcError for the refusals).
 bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options = {});
+// PerformOptimize with the optimiser of the recipe's kind (a ration's and a
+// premix's have rows of their own; RegisterOptimizerKinds).
+bool OptimizeRecipe(TMixedFeedRcpData& rcp, const TSimplexPBlockOptions& block, const TOptimizeOptions& options = {});
 
 // The checks before an optimisation, in order; false (the error recorded in
 // the recipe) at the first that fails. Humidity normalisation needs the dry

@@ -104,6 +104,17 @@ void TSOptimizer::BeginOptimization()
     FOptIterCount = 0;
     // The lines' values may have been edited since the last one.
     FCoeffs.Clear();
+    FNames.clear();
+}
+
+const std::string& TSOptimizer::NameOf(const void* object, const QString& name)
+{
+    TName& kept = FNames[object];
+    if (kept.Source != name) {
+        kept.Source = name;
+        kept.Utf8 = Utf8(name);
+    }
+    return kept.Utf8;
 }
 
 bool TSOptimizer::TakesPart(const TRcpRaw& line)
@@ -111,9 +122,9 @@ bool TSOptimizer::TakesPart(const TRcpRaw& line)
     return !line.IsVirtualConcentrate() && !line.IsDisabledIngredient();
 }
 
-std::unique_ptr<TSimplexConstraintRow> TSOptimizer::NewRow(const TSimplexPBlock& block) const
+std::unique_ptr<TSimplexConstraintRow> TSOptimizer::NewRow(TSimplexPBlock& block) const
 {
-    return std::make_unique<TSimplexConstraintRow>(FRcp.RcpID(), block.Columns());
+    return block.NewRow(FRcp.RcpID());
 }
 
 int TSOptimizer::CountRaws()
@@ -253,7 +264,7 @@ void TSOptimizer::BuildQltConstraints(TSimplexPBlock& block)
         auto row = NewRow(block);
         row->SetMinLimit(qlt->TempQltMin());
         row->SetMaxLimit(qlt->TempQltMax());
-        const std::string name = Utf8(qlt->QltName());
+        const std::string& name = NameOf(qlt, qlt->QltName());
         row->SetConstrName(name);
         row->SetRelatedObject(qlt, true);
         // The lines that take no part read 0 in the table.
@@ -288,7 +299,7 @@ void TSOptimizer::BuildRelationConstraints(TSimplexPBlock& block)
         auto row = NewRow(block);
         row->SetMinLimit(ratio->TempQltMin());
         row->SetMaxLimit(ratio->TempQltMax());
-        row->SetConstrName(Utf8(ratio->QltName()));
+        row->SetConstrName(NameOf(ratio, ratio->QltName()));
         row->SetRelatedObject(ratio, true);
         BuildRatioRow(block, *rcp, ratio->ID(), ratio->QltID_2(), *row);
         block.AddConstraintRow(std::move(row));
@@ -336,7 +347,7 @@ void TSOptimizer::BuildRawConstraints(TSimplexPBlock& block)
         if (line.IsVirtualConcentrate())
             continue;
         auto row = NewRow(block);
-        row->SetConstrName(Utf8(line.RawName()));
+        row->SetConstrName(NameOf(&line, line.RawName()));
         double lo = line.IsDisabledIngredient() ? 0 : line.TempRawMin();
         double hi = line.IsDisabledIngredient() ? 0 : line.TempRawMax();
         if (!line.IsInnerDoze()) {
@@ -435,7 +446,7 @@ void TSOptimizer::BuildObjective(TSimplexPBlock& block)
         if (line.IsVirtualConcentrate())
             continue;
         block.Objective()[j] = line.RawPrice();
-        block.ObjectiveNames()[j] = Utf8(line.RawName());
+        block.ObjectiveNames()[j] = NameOf(&line, line.RawName());
     }
 }
 

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TRcpQltRelation;
@@ -186,9 +187,12 @@ protected:
     virtual void BuildAdditionalConstraints(TSimplexPBlock& block) {}
     virtual void BuildObjective(TSimplexPBlock& block);
     // A new row of the block's width for the recipe.
-    std::unique_ptr<TSimplexConstraintRow> NewRow(const TSimplexPBlock& block) const;
+    std::unique_ptr<TSimplexConstraintRow> NewRow(TSimplexPBlock& block) const;
     // Lines that take part in the rows: not the virtual concentrate, not disabled.
     static bool TakesPart(const TRcpRaw& line);
+    // The name of a line, nutrient or ratio as the rows and columns carry
+    // it (UTF-8), made once while the name stays what it was.
+    const std::string& NameOf(const void* object, const QString& name);
 
 private:
     // The bisection of FindSolution, from an infeasible block.
@@ -212,6 +216,11 @@ private:
     int FSuppConstrCount = 0;
     std::map<TRcpQlt*, double> FElasticCoeffs;
     TRcpCoeffTable FCoeffs;
+    struct TName {
+        QString Source;
+        std::string Utf8;
+    };
+    std::unordered_map<const void*, TName> FNames;
 };
 
 // The temporary limits of every nutrient, ratio and line from the stored

@@ -164,9 +164,12 @@ void TSOptimizer::CalcQltDiffPrices()
 
 void TSOptimizer::CalcShadowPrices()
 {
-    TempPBlock().Assign(ResultPBlock());
-    SetOptStage("CalcShadowPrices");
-    SolveBlock(TempPBlock());
+    // The copy's solve is read by nothing: it is made for its dump alone.
+    if (FOptions.DebugFlag) {
+        TempPBlock().Assign(ResultPBlock());
+        SetOptStage("CalcShadowPrices");
+        SolveBlock(TempPBlock());
+    }
     CalcRawShadowPrices(ResultPBlock());
 }
 
@@ -185,6 +188,11 @@ void TSOptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         if (raw.IsVirtualConcentrate() || raw.RawPct() == 0 || raw.RawPrice() == 0 || raw.RawMin() == raw.RawMax())
             continue;
         raw.SetShadowPrice(0);
+        // A line its minimum holds in keeps its share at any price: pricing
+        // it out finds no price at which it leaves (with the dumps on, the
+        // solve is made for its dump).
+        if (raw.TempRawMin() > 0 && !raw.IsDisabledIngredient() && !FOptions.DebugFlag)
+            continue;
         const double kept = block.Objective()[i];
         auto restore = ScopeExit([&] { block.Objective()[i] = kept; });
         block.Objective()[i] = 1e9;

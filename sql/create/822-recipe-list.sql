@@ -2,12 +2,17 @@
 -- of their numbers, for the archives and the recipe pickers of the editors.
 -- DGROUP_ID: the folder whose tree is listed, null or 1 for every folder.
 -- FETCHING_LIMIT 1 stops at the setting FetchingLimit (0: no limit) and
--- marks the last row with LIMIT_EXCEEDED 1 when rows were left over.
--- Each row is sent once the next one is read, so one row past the limit
--- is read and tells that the list was cut.
+-- marks the last row with LIMIT_EXCEEDED 1 when rows were left over: at the
+-- limit one row more is fetched (into variables of its own) to tell.
 -- The tree of the folder (SP_SEL_DOC_GROUPS, each folder once) is joined
 -- to its recipes, every folder or one tree: one of the two halves of the union reads.
--- Only the keys are sorted, the columns of a row are read when it is sent.
+-- Only the keys are sorted: the list then reads each document's and recipe's
+-- row once, in that order (the sorted keys drive the left joins), and keeps
+-- the documents that are recipes.
+-- The product's name is that of the data language, else of the default
+-- language, else of language 1 (as V_RAW_DICT names it): the languages are
+-- read once, and a name is looked up in the next language only when the
+-- last had none.
 -- The period takes whole days, from the start of the first to the end of the last.
 set term ^ ;
 create or alter procedure SP_SEL_RCP_LIST (DOC_TYPE_ID integer, DATE_N timestamp, DATE_K timestamp,
@@ -18,15 +23,60 @@ returns (RCP_ID integer, PROD_ID integer, DOC_NUM integer, CDATE timestamp, MDAT
   EXTERNAL_ID varchar(64), PRMX_CONC double precision, LIMIT_EXCEEDED smallint)
 as
 declare variable MAX_ROWS integer;
-declare variable FETCH_ROWS integer;
 declare variable N integer;
 declare variable ALL_FOLDERS smallint;
 declare variable DAY_N timestamp;
 declare variable DAY_AFTER_K timestamp;
-declare variable R_RCP_ID integer;
-declare variable R_DOC_NUM integer;
 declare variable ROOT_ID integer;
+declare variable LANG_ID integer;
+declare variable DEFAULT_LANG_ID integer;
+declare variable NEXT_RCP_ID integer;
+declare variable NEXT_PROD_ID integer;
+declare variable NEXT_DOC_NUM integer;
+declare variable NEXT_CDATE timestamp;
+declare variable NEXT_MDATE timestamp;
+declare variable NEXT_STRNUM varchar(64);
+declare variable NEXT_KPROD varchar(64);
+declare variable NEXT_PROD_NAME varchar(255);
+declare variable NEXT_CLIENT_ID integer;
+declare variable NEXT_CLIENT_NAME varchar(32);
+declare variable NEXT_PROD_PRICE double precision;
+declare variable NEXT_QNT double precision;
+declare variable NEXT_COMMENT varchar(1000);
+declare variable NEXT_DOC_GROUP_ID integer;
+declare variable NEXT_PRODTYPE_ID integer;
+declare variable NEXT_BST_ID integer;
+declare variable NEXT_RSL_ID integer;
+declare variable NEXT_EXTERNAL_ID varchar(64);
+declare variable NEXT_PRMX_CONC double precision;
+declare variable LIST cursor for (
+  select k.DOC_ID, l.PROD_ID, d.DOC_NUM, d.CDATE, d.MDATE, d.STRNUM, p.KPROD,
+      coalesce((select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = :LANG_ID),
+        (select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = :DEFAULT_LANG_ID),
+        (select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = 1)) as PROD_NAME,
+      d.CLIENT_ID, c.CLIENT_NAME, l.PROD_PRICE, l.QNT, d.COMMENT, d.DOC_GROUP_ID, l.PRODTYPE_ID, l.BST_ID, l.RSL_ID,
+      l.EXTERNAL_ID, l.PRMX_CONC
+    from (select d.DOC_ID, d.DOC_NUM
+        from DOC_DCT d
+        where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 1, :DOC_TYPE_ID, -1)
+          and (:DATE_N is null or d.CDATE >= :DAY_N)
+          and (:DATE_K is null or d.CDATE < :DAY_AFTER_K)
+      union all
+      select d.DOC_ID, d.DOC_NUM
+        from (select distinct DOC_GROUP_ID from SP_SEL_DOC_GROUPS(:ROOT_ID, 0)) g
+        join DOC_DCT d on d.DOC_GROUP_ID = g.DOC_GROUP_ID
+        where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 0, :DOC_TYPE_ID, -1)
+          and (:DATE_N is null or d.CDATE >= :DAY_N)
+          and (:DATE_K is null or d.CDATE < :DAY_AFTER_K)
+      order by 2, 1) k
+    left join DOC_DCT d on d.DOC_ID = k.DOC_ID
+    left join RCPLIST l on l.RCP_ID = k.DOC_ID
+    left join PROD_DICT p on p.RAW_ID = l.PROD_ID
+    left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID
+    where l.RCP_ID is not null);
 begin
+  LANG_ID = F_DATA_LANG_ID();
+  DEFAULT_LANG_ID = F_DEFAULT_DATA_LANG_ID();
   ALL_FOLDERS = iif(DGROUP_ID is null or DGROUP_ID = 1, 1, 0);
   ROOT_ID = null;
   if (ALL_FOLDERS = 0) then
@@ -38,48 +88,27 @@ begin
     select coalesce(max(cast(V_VAL as integer)), 0) from CFG
       where ATTRIB_NAME = 'FetchingLimit' and USER_ID = -1
       into :MAX_ROWS;
-  FETCH_ROWS = iif(MAX_ROWS > 0 and MAX_ROWS < 2147483647, MAX_ROWS + 1, 2147483647);
   N = 0;
   LIMIT_EXCEEDED = 0;
-  for select d.DOC_ID, d.DOC_NUM
-        from DOC_DCT d
-        join RCPLIST l on l.RCP_ID = d.DOC_ID
-        where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 1, :DOC_TYPE_ID, -1)
-          and (:DATE_N is null or d.CDATE >= :DAY_N)
-          and (:DATE_K is null or d.CDATE < :DAY_AFTER_K)
-      union all
-      select d.DOC_ID, d.DOC_NUM
-        from (select distinct DOC_GROUP_ID from SP_SEL_DOC_GROUPS(:ROOT_ID, 0)) g
-        join DOC_DCT d on d.DOC_GROUP_ID = g.DOC_GROUP_ID
-        join RCPLIST l on l.RCP_ID = d.DOC_ID
-        where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 0, :DOC_TYPE_ID, -1)
-          and (:DATE_N is null or d.CDATE >= :DAY_N)
-          and (:DATE_K is null or d.CDATE < :DAY_AFTER_K)
-      order by 2, 1
-      rows :FETCH_ROWS
-      into :R_RCP_ID, :R_DOC_NUM do
+  open LIST;
+  fetch LIST into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
+    :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC;
+  while (row_count > 0) do
   begin
-    if (MAX_ROWS > 0 and N = MAX_ROWS) then
-    begin
-      LIMIT_EXCEEDED = 1;
-      suspend;
-      exit;
-    end
-    if (N > 0) then
-      suspend;
     N = N + 1;
-    select d.DOC_ID, l.PROD_ID, d.DOC_NUM, d.CDATE, d.MDATE, d.STRNUM, p.KPROD, r.RAW_NAME, d.CLIENT_ID, c.CLIENT_NAME,
-        l.PROD_PRICE, l.QNT, d.COMMENT, d.DOC_GROUP_ID, l.PRODTYPE_ID, l.BST_ID, l.RSL_ID, l.EXTERNAL_ID, l.PRMX_CONC
-      from DOC_DCT d
-      join RCPLIST l on l.RCP_ID = d.DOC_ID
-      left join PROD_DICT p on p.RAW_ID = l.PROD_ID
-      left join V_RAW_DICT r on r.RAW_ID = l.PROD_ID
-      left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID
-      where d.DOC_ID = :R_RCP_ID
-      into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
-        :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC;
-  end
-  if (N > 0) then
+    if (N = MAX_ROWS) then
+    begin
+      fetch LIST into :NEXT_RCP_ID, :NEXT_PROD_ID, :NEXT_DOC_NUM, :NEXT_CDATE, :NEXT_MDATE, :NEXT_STRNUM, :NEXT_KPROD,
+        :NEXT_PROD_NAME, :NEXT_CLIENT_ID, :NEXT_CLIENT_NAME, :NEXT_PROD_PRICE, :NEXT_QNT, :NEXT_COMMENT,
+        :NEXT_DOC_GROUP_ID, :NEXT_PRODTYPE_ID, :NEXT_BST_ID, :NEXT_RSL_ID, :NEXT_EXTERNAL_ID, :NEXT_PRMX_CONC;
+      LIMIT_EXCEEDED = iif(row_count > 0, 1, 0);
+      suspend;
+      leave;
+    end
     suspend;
+    fetch LIST into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
+      :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC;
+  end
+  close LIST;
 end^
 set term ; ^

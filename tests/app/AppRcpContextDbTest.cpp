@@ -4,9 +4,9 @@
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
+#include "recipes/data/AppRcpContext.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/model/AppRcpContext.h"
 #include "recipes/model/RcpKinds.h"
 
 namespace {

@@ -15,12 +15,13 @@
 #include "core/AttributesList.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDct.h"
+#include "recipes/data/OVPTemplateList.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/OVPCalculator.h"
-#include "recipes/model/OVPTemplateList.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
@@ -145,19 +146,27 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     App->SetSimplexDebugFlag(true); // "Отладка симплекс-метода"
     IRcpContext& context = Context();
     const TMultiBlendHost host = RcpArchiveHost().RecipeEditorEnv().Host;
-    ASSERT_TRUE(host.Optimise);
+    ASSERT_TRUE(host.SolverOptions);
     TFbTransaction tran(Db());
     tran.StartTransaction();
+    // Each recipe optimised in an editing module of its own, as its editor does.
+    std::vector<std::unique_ptr<TAbstMultiBlendDM>> modules;
+    const auto optimise = [&](std::unique_ptr<TMixedFeedRcpData> rcp) -> TMixedFeedRcpData& {
+        auto& dm = *modules.emplace_back(std::make_unique<TAbstMultiBlendDM>(host, nullptr, false));
+        TMixedFeedRcpData& held = *dm.GetRcp(dm.AttachRcp(std::move(rcp)));
+        dm.PerformOptimization(held);
+        return held;
+    };
 
     // A compound feed: each line keeps its share as solved before it took its digits.
-    auto feed = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, ProductID("BR_START"), 21, 1, 0,
-                                                                  nullptr, kDemoPriceList);
+    auto made = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, ProductID("BR_START"), 21, 1, 0,
+                                                                 nullptr, kDemoPriceList);
     // As the archive makes a new recipe: the vitamins of every raw counted
     // (as in the product's demo recipe), the lines from the price list.
-    feed->SetCalcNativeBAV(true);
-    ComposeFromHotRawList(*feed, AppPriceListDct(AppContext()), false);
-    ASSERT_GT(feed->RawList().Count(), 5);
-    host.Optimise(*feed);
+    made->SetCalcNativeBAV(true);
+    ComposeFromHotRawList(*made, AppPriceListDct(AppContext()), false);
+    ASSERT_GT(made->RawList().Count(), 5);
+    TMixedFeedRcpData* feed = &optimise(std::move(made));
     ASSERT_NE(feed->OptResult(), OptResults::NoSolution) << feed->StatusMsg().join(QLatin1Char('\n')).toStdString();
     // Rounded to its digits, a line's share before rounding gives its share,
     // but for the one line of each group of equal digits that took the
@@ -188,7 +197,8 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     EXPECT_TRUE(QFileInfo::exists(App->StartupDir + QStringLiteral("DebugSimplex/000001/000001-SecondPhaseOpt")));
 
     // A ration: its optimiser adds the row of the ration's dry-matter share.
-    auto ration = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, kDairyRation, RcpIDs::DocRacion);
+    auto madeRation = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, kDairyRation, RcpIDs::DocRacion);
+    TRacionRcpData* ration = madeRation.get();
     ration->SetHotRawListID(kDemoPriceList);
     ComposeFromHotRawList(*ration, AppPriceListDct(AppContext()), false);
     for (const auto& qlt : ration->QltList())
@@ -202,7 +212,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     dmShare->SetQltMax(90);
     dmShare->SetBalanced(true);
     ration->RebuildQltLists();
-    host.Optimise(*ration);
+    optimise(std::move(madeRation));
     EXPECT_EQ(ration->OptResult(), OptResults::Optimal) << ration->StatusMsg().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(HasRow(FirstModel(), dmShare->QltName())) << FirstModel().toStdString();
 

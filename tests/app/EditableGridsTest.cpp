@@ -9,7 +9,7 @@
 #include "app/RootAppPanel.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -35,6 +35,7 @@
 #include "platform/base/Values.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "tests/support/ModalMessageBoxes.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // prepared, taken by new recipes, written only when confirmed.
 #include "AppDbTestSupport.h"
 
-#include "recipes/model/OVPTemplateList.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/RcpKinds.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/RootAppPanel.h"
 #include "core/AttributesList.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"

@@ -11,9 +11,9 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
-#include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/ProdDictDM.h"
 #include "platform/base/Format.h"

@@ -12,8 +12,8 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
-#include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"

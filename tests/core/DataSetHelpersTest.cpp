@@ -3,12 +3,12 @@
 #include "core/DataSetHelpers.h"
 
 #include "core/QueryHelpers.h"
-#include "core/forms/FKViolationHandler.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbClient.h"
+#include "tests/core/HelpersDbFixture.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -31,69 +31,6 @@ std::unique_ptr<TMemTableEh> Table(const std::vector<std::pair<int, QString>>& r
     t->First();
     return t;
 }
-
-class HelpersDb : public testing_support::TFreshDbTest {
-protected:
-    void SetUp() override
-    {
-        TFreshDbTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const char* sql : {
-                 "create exception E_VITALINFO_DELETING 'The row is needed by the program'",
-                 "create table CLIENTS_DICT (CLIENT_ID integer not null primary key, CLIENT_NAME varchar(64))",
-                 "create table DOC_TYPES (DOC_TYPE_ID integer not null primary key, DOC_TYPE_NAME varchar(64))",
-                 "create view V_DOC_TYPES (DOC_TYPE_ID, DOC_TYPE_NAME) as select DOC_TYPE_ID, DOC_TYPE_NAME from DOC_TYPES",
-                 "create table DOC_DCT (DOC_ID integer not null primary key, DOC_TYPE_ID integer, DOC_NUM varchar(20), "
-                 "CDATE date, CLIENT_ID integer)",
-                 "create table RAW_DICT (RAW_ID integer not null primary key, RAW_NAME varchar(64), SEQUENCE_ID integer, "
-                 "CLIENT_ID integer, NOTE blob sub_type text, DATA blob sub_type 0)",
-                 "create table RCPREP (RCPREP_ID integer not null primary key, RCP_ID integer, RAW_ID integer, "
-                 "constraint FK_RCPREP_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID))",
-                 "create table RAW_USE (USE_ID integer not null primary key, RAW_ID integer, "
-                 "constraint FK_RAW_USE_RAW foreign key (RAW_ID) references RAW_DICT (RAW_ID))",
-                 "create trigger RAW_DICT_BD for RAW_DICT before delete as begin "
-                 "if (old.RAW_ID = 99) then exception E_VITALINFO_DELETING; end",
-                 "insert into DOC_TYPES values (1, 'Рецепт')",
-                 "insert into CLIENTS_DICT values (1, 'Ферма')",
-                 "insert into DOC_DCT values (10, 1, '12', '2024-01-05', 1)",
-                 "insert into DOC_DCT values (11, 1, '13', '2024-02-07', null)",
-             })
-            Exec(QString::fromUtf8(sql));
-        for (int i = 1; i <= 5; ++i)
-            Exec(QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, SEQUENCE_ID, CLIENT_ID) values (%1, 'Сырьё %1', %1, 1)").arg(i));
-        Exec(QStringLiteral("insert into RAW_DICT (RAW_ID, RAW_NAME, SEQUENCE_ID, CLIENT_ID) values (99, 'Вода', 99, 2)"));
-        Exec(QStringLiteral("insert into RCPREP values (1, 10, 2)"));
-        Exec(QStringLiteral("insert into RCPREP values (2, 11, 2)"));
-        Exec(QStringLiteral("insert into RAW_USE values (1, 3)"));
-    }
-    void TearDown() override
-    {
-        Raws.reset();
-        Db.reset();
-    }
-    void Exec(const QString& sql) { ExecFIBSQLCommit(Db.get(), sql); }
-    QVariant Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        IGCFIBQuery q = ExecFIBSQLCommit(Db.get(), sql, params);
-        return q->Eof() ? QVariant() : q->Fields(0).Value();
-    }
-    TpFIBDataSet& OpenRaws(bool cached = false)
-    {
-        Raws = std::make_unique<TpFIBDataSet>(QStringLiteral("fdsRaw"));
-        Raws->SetDatabase(Db.get());
-        Raws->SetSelectSQL(QStringLiteral("select RAW_ID, RAW_NAME from RAW_DICT order by RAW_ID"));
-        Raws->SetDeleteSQL(QStringLiteral("delete from RAW_DICT where RAW_ID = :OLD_RAW_ID"));
-        Raws->SetUpdateSQL(QStringLiteral("update RAW_DICT set RAW_NAME = :RAW_NAME where RAW_ID = :OLD_RAW_ID"));
-        Raws->AutoUpdateOptions.KeyFields = QStringLiteral("RAW_ID");
-        Raws->SetCachedUpdates(cached);
-        Raws->Open();
-        return *Raws;
-    }
-    int RawCount() { return Scalar(QStringLiteral("select count(*) from RAW_DICT")).toInt(); }
-
-    std::unique_ptr<TpFIBDataSet> Raws;
-};
 
 } // namespace
 
@@ -265,23 +202,6 @@ TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
     EXPECT_EQ(RawCount(), 6);
 }
 
-TEST_F(HelpersDb, ForeignKeyRefusalListsTheDocuments)
-{
-    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
-    TpFIBDataSet& raws = OpenRaws(true);
-    raws.Locate(QStringLiteral("RAW_ID"), 2);
-    EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
-                                     &TfmFKViolationHandler::ShowDependedObjects));
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    // The dates in the program's short form.
-    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("УДАЛЯЕМАЯ ЗАПИСЬ ПРИСУТСТВУЕТ В СЛЕДУЮЩИХ РЕЦЕПТАХ:\r\n")
-                                         + QStringLiteral("Рецепт№12 от 05.01.2024\r")
-                                         + QStringLiteral("Рецепт№13 от 07.02.2024\r"));
-    EXPECT_EQ(RawCount(), 6);
-    EXPECT_FALSE(raws.UpdatesPending());
-    EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 2);
-}
-
 TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
 {
     TMessageBoxRecorder boxes(TMsgAnswer::Yes);
@@ -291,23 +211,6 @@ TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(raws.RecordCount(), 6);
     EXPECT_FALSE(raws.UpdatesPending());
-}
-
-TEST_F(HelpersDb, DetailWithoutDocumentColumnGivesTheGeneralMessage)
-{
-    TMessageBoxRecorder boxes(TMsgAnswer::Yes);
-    TpFIBDataSet& raws = OpenRaws();
-    raws.Locate(QStringLiteral("RAW_ID"), 3);
-    const TRecordDeletion deletion = DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true, {},
-                                                         &TfmFKViolationHandler::ShowDependedObjects);
-    EXPECT_FALSE(deletion);
-    // The refusal is the caller's to show.
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_FALSE(deletion.Refusal.Succeeded());
-    ShowOutcome(deletion.Refusal);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("На удаляемый объект ссылаются другие объекты, удаление невозможно"));
-    EXPECT_EQ(RawCount(), 6);
 }
 
 TEST_F(HelpersDb, ProtectedRowIsReported)
@@ -323,29 +226,6 @@ TEST_F(HelpersDb, ProtectedRowIsReported)
     EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("Данный объект нельзя удалить,\r\nон необходим")));
     EXPECT_EQ(RawCount(), 6);
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 99);
-}
-
-TEST_F(HelpersDb, FKMessageParsing)
-{
-    // The message of the engine, taken from a real refusal.
-    QString msg;
-    try {
-        Exec(QStringLiteral("delete from RAW_DICT where RAW_ID = 2"));
-    } catch (const EFIBInterBaseError& e) {
-        EXPECT_EQ(e.SQLCode(), -530);
-        msg = e.Message();
-    }
-    auto names = TfmFKViolationHandler::ParseMessage(msg);
-    EXPECT_EQ(names.DetailTable, QStringLiteral("RCPREP"));
-    EXPECT_EQ(names.Constraint, QStringLiteral("FK_RCPREP_RAW"));
-    // The older form: a "(null)" part with two constraint markers before the table.
-    names = TfmFKViolationHandler::ParseMessage(QStringLiteral(
-        "Error \"(null)\" at constraint \"X\": violation of FOREIGN KEY constraint \"FK_A\" on table \"RCPREP\" x"));
-    EXPECT_EQ(names.Constraint, QStringLiteral("FK_A"));
-    EXPECT_EQ(names.DetailTable, QStringLiteral("RCPREP"));
-    TMessageBoxRecorder boxes;
-    TfmFKViolationHandler::ShowDependedObjects(Db.get(), {}, {}, 2); // empty message: nothing
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(HelpersDb, MoveRecordSequence)

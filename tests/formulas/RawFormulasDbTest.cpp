@@ -5,13 +5,13 @@
 // recalculation of many.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
-#include "dictionaries/reference/Qlt.h"
-#include "recipes/model/AppRcpContext.h"
+#include "recipes/data/AppRcpContext.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawFormulas.h"
@@ -118,6 +118,27 @@ TEST_F(RawFormulas, ARawMaterialsOwnScriptWinsUntilItIsRemoved)
     EXPECT_TRUE(modified) << "a group's script for a raw material";
     EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
     EXPECT_NEAR(V(Wheat, MEPoultry), PoultryME(Wheat), 0.006);
+}
+
+TEST_F(RawFormulas, AfterACallTheCallingFormulaIsCurrentAgainAlsoWhereTheCallCompiledTheCallee)
+{
+    // Neither the global script nor the group script above is compiled
+    // before the first call: the call compiles it.
+    const QString setAfter = QStringLiteral("SetLocal('__123', GetLocal('__123') + 7);");
+    struct TCase {
+        int RawID;
+        const char* Call;
+    };
+    for (const TCase& c : {TCase{Wheat, "CallLS('______m2100000001');"}, TCase{Barley, "Inherit;"}}) {
+        SCOPED_TRACE(c.Call);
+        AppRawScriptList()->Clear();
+        AddOwnScript(c.RawID, QStringLiteral("__123 := 1;\n%1\n__123 := 2;\n%2").arg(QString::fromUtf8(c.Call), setAfter));
+        ByFormula(c.RawID, {MEPoultry});
+        EXPECT_TRUE(Raw(c.RawID).RawQltList().PerformCalculation(Book));
+        EXPECT_DOUBLE_EQ(V(c.RawID, MEPoultry), 9) << "SetLocal and GetLocal after the call reach the calling formula";
+        EXPECT_TRUE(AppRawScriptList()->StackScript().empty());
+        EXPECT_EQ(AppRawScriptList()->CurrentScript(), AppRawScriptList()->FindScript(Book, c.RawID, false));
+    }
 }
 
 TEST_F(RawFormulas, ManualValuesAreLeftAlone)

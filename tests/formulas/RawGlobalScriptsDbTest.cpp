@@ -2,10 +2,12 @@
 // distribution database: names and ids of new ones, the pseudo raw that
 // stays while a book uses it, renames, the copy of a book, the editor's
 // tree, and a copied book's scripts running the global script they share.
-// The shipped book 1 has the global script -2100000001.
+// The shipped book 1 has the global script -2100000001. The ration
+// equation systems keep theirs in their own tables the same way.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "formulas/FormulaServices.h"
+#include "formulas/rations/RacionGlobalScripts.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 #include "formulas/scripts/RawScript.h"
 #include "platform/base/Exceptions.h"
@@ -71,6 +73,50 @@ TEST_F(RawGlobalScripts, TheFirstGlobalScriptOfADatabaseWithoutAnyIsTheRootMinus
     EXPECT_EQ(gs.FirstCandidateID(), TRawGlobalScripts::RootID - 1);
     EXPECT_EQ(gs.Add(Book), TRawGlobalScripts::RootID - 1);
     EXPECT_EQ(gs.Add(UserBook), TRawGlobalScripts::RootID - 2) << "whatever book it belongs to";
+}
+
+TEST_F(RawGlobalScripts, EachFamilyDrawsNewIdsBelowItsRootAndKeepsItsNamesPerBook)
+{
+    struct TFamily {
+        const char* Names;
+        std::function<std::unique_ptr<TGlobalScriptStore>()> Store;
+        int Root, Book, OtherBook;
+        const char* Items;
+        const char* Key;
+    };
+    const TFamily families[] = {
+        {"LIB_QM_GLOB_SCRIPT", [this] { return std::make_unique<TRawGlobalScripts>(MainDb()); }, TRawGlobalScripts::RootID, Book, UserBook,
+         "RAW_DICT", "RAW_ID"},
+        {"RACION_GLOB_SCRIPT", [this] { return std::make_unique<TRacionGlobalScripts>(MainDb()); }, TRacionGlobalScripts::RootID, 1, 3, "BEAST",
+         "BST_ID"},
+    };
+    for (const TFamily& f : families) {
+        SCOPED_TRACE(f.Names);
+        const QString names = QString::fromLatin1(f.Names), items = QString::fromLatin1(f.Items), key = QString::fromLatin1(f.Key);
+        Exec(QStringLiteral("delete from %1").arg(names));
+        const std::unique_ptr<TGlobalScriptStore> gs = f.Store();
+        ASSERT_TRUE(gs->Insert(-5, f.Book, QStringLiteral("Выше корня")));
+        EXPECT_EQ(gs->FirstCandidateID(), f.Root - 1) << "an id above the root is no global script to the readers";
+        QString name;
+        const int first = gs->Add(f.Book, &name);
+        EXPECT_EQ(first, f.Root - 1);
+        EXPECT_EQ(name, QStringLiteral("GS"));
+        EXPECT_EQ(gs->Add(f.OtherBook, &name), f.Root - 2) << "ids are drawn over all books";
+        EXPECT_EQ(name, QStringLiteral("GS")) << "names per book";
+        EXPECT_THROW(gs->Rename(f.Book, first, QStringLiteral("выше КОРНЯ")), Exception);
+        gs->Rename(f.Book, first, QStringLiteral("Энергия"));
+        EXPECT_TRUE(gs->NameExists(f.Book, QStringLiteral("ЭНЕРГИЯ")));
+        EXPECT_FALSE(gs->NameExists(f.OtherBook, QStringLiteral("Энергия")));
+        std::vector<std::pair<int, QString>> listed;
+        for (const TGlobalScriptStore::TName& n : gs->AllNames())
+            listed.emplace_back(n.ID, n.Name);
+        EXPECT_EQ(listed, (std::vector<std::pair<int, QString>>{{f.Root - 2, QStringLiteral("GS")}, {f.Root - 1, QStringLiteral("Энергия")},
+                                                                {-5, QStringLiteral("Выше корня")}}))
+            << "every book's, ordered by id";
+        gs->Delete(f.Book, first);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from %1 where %2 = ?").arg(names, key), {first}), 0);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from %1 where %2 = ?").arg(items, key), {first}), 0) << "no book uses the id any more";
+    }
 }
 
 TEST_F(RawGlobalScripts, RenamingRefusesANameTheBookHasInAnyLetterCase)

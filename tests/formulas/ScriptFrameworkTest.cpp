@@ -4,6 +4,7 @@
 // away.
 #include "tests/formulas/MemoryScriptContext.h"
 
+#include "formulas/rations/RacionScript.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/ScriptNames.h"
 
@@ -34,6 +35,30 @@ TEST(ScriptNames, EncodeAndDecodeEveryKind)
     EXPECT_EQ(TRawScriptList::ScriptParamToID(QStringLiteral("0"), Tag::idQlt), 0) << "a plain number";
     EXPECT_THROW(TRawScriptList::ScriptParamToID(QStringLiteral("__abc"), Tag::idQlt), EConvertError);
     EXPECT_EQ(TRawScriptList::ScriptParamToID(QStringLiteral("__abc"), Tag::idQlt, true), 0);
+}
+
+TEST(ScriptNames, EachFamilyNamesItsKindsWithItsOwnPrefixes)
+{
+    using RTag = TRacionScriptTagID;
+    struct C {
+        QString Name;
+        QString Expected;
+        int Decoded;
+    };
+    const C cases[] = {
+        {TRacionScriptList::ScriptParamToStr(7, RTag::idQlt), "__7", TRacionScriptList::ScriptParamToID("__7", RTag::idQlt)},
+        {TRacionScriptList::ScriptParamToStr(7, RTag::idRacionParam), "___7", TRacionScriptList::ScriptParamToID("___7", RTag::idRacionParam)},
+        {TRacionScriptList::ScriptParamToStr(7, RTag::idBookID), "_____7", TRacionScriptList::ScriptParamToID("_____7", RTag::idBookID)},
+        {TRacionScriptList::ScriptParamToStr(-7, RTag::idGSID), "______m7", -TRacionScriptList::ScriptParamToID("______m7", RTag::idGSID)},
+        {TRawScriptList::ScriptParamToStr(7, Tag::idBookID), "_____7", TRawScriptList::ScriptParamToID("_____7", Tag::idBookID)},
+        {TRawScriptList::ScriptParamToStr(7, Tag::idBst), "___7", TRawScriptList::ScriptParamToID("___7", Tag::idBst)},
+    };
+    for (const C& c : cases) {
+        EXPECT_EQ(c.Name, c.Expected);
+        EXPECT_EQ(c.Decoded, 7) << c.Expected.toStdString();
+    }
+    EXPECT_EQ(TRacionScriptList::ScriptParamToID(QStringLiteral("____7"), RTag::idBookID), 0) << "a quality system's name is none of the rations'";
+    EXPECT_EQ(RacionScriptFamily.Prefix(9), QString()) << "a kind beyond the list has no prefix";
 }
 
 class RawScriptListTest : public ::testing::Test {

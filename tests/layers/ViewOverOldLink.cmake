@@ -1,6 +1,8 @@
 # A folder that moved inside another one left a link in an old build's
 # include view; rebuilding the view replaces the link and never reaches
-# through it into the sources.
+# through it into the sources. A folder a layer no longer sees leaves its
+# view.
+cmake_minimum_required(VERSION 3.25)
 include(${PABULON_CMAKE_DIR}/Pabulon.cmake)
 set(work ${WORK_DIR}/view-over-old-link)
 file(REMOVE_RECURSE ${work})
@@ -23,5 +25,24 @@ file(WRITE ${work}/src/c/top.h "// a source\n")
 _pabulon_view_add(${work}/fresh/view c)
 if(NOT IS_SYMLINK ${work}/fresh/view/c OR NOT EXISTS ${work}/fresh/view/c/top.h)
   message(FATAL_ERROR "a fresh view does not show a top-level folder")
+endif()
+# A layer that no longer sees a folder (the folder went to a layer above)
+# loses its link; a link whose source is gone goes too; the rest stays.
+set_property(GLOBAL PROPERTY PABULON_ALL_FOLDERS c d)
+file(WRITE ${work}/src/d/upper.h "// a source\n")
+_pabulon_view_add(${work}/fresh/view d)
+file(WRITE ${work}/src/c/gone.h "// a source\n")
+file(MAKE_DIRECTORY ${work}/fresh/view/e)
+file(CREATE_LINK ${work}/src/c/gone.h ${work}/fresh/view/e/gone.h SYMBOLIC)
+file(REMOVE ${work}/src/c/gone.h)
+_pabulon_view_prune(${work}/fresh/view c)
+if(EXISTS ${work}/fresh/view/d OR IS_SYMLINK ${work}/fresh/view/d)
+  message(FATAL_ERROR "the view still shows a folder its layer no longer sees")
+endif()
+if(IS_SYMLINK ${work}/fresh/view/e/gone.h)
+  message(FATAL_ERROR "the view keeps a link to a source that is gone")
+endif()
+if(NOT IS_SYMLINK ${work}/fresh/view/c OR NOT EXISTS ${work}/src/d/upper.h)
+  message(FATAL_ERROR "pruning the view took what it still sees, or touched the sources")
 endif()
 file(REMOVE_RECURSE ${work})

@@ -2,7 +2,8 @@
 // templates, the file of the base language made from the templates, and
 // the one the program ships.
 #include "localisation/LangDct.h"
-#include "localisation/ReportLngBuilder.h"
+#include "localisation/ui/FormTranslation.h"
+#include "localisation/ui/ReportLngBuilder.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/XMLFR3MetaInfo.h"
 #include "localisation/XMLTransMgr.h"
@@ -81,7 +82,7 @@ TEST(ReportLngFile, TranslationPutsTheLanguagesTextsIntoTheTemplatesTextViews)
     loc_test::WriteFile(path, QString::fromUtf8(kTemplate));
     TfrxReport report;
     report.LoadFromFile(path);
-    t.Mgr().TranslateFR3(2, report);
+    TranslateReport(t.Mgr(), 2, report);
     // An empty text is applied; a barcode is not a text view.
     EXPECT_EQ(Memos(report), QStringLiteral("mCaption=Label|mWeight=Net weight: [Weight] kg|mEmpty="));
     EXPECT_EQ(report.FindObjectAs<TfrxBarcodeView>(QStringLiteral("bcCode"))->Text, QStringLiteral("123456"));
@@ -90,13 +91,13 @@ TEST(ReportLngFile, TranslationPutsTheLanguagesTextsIntoTheTemplatesTextViews)
     const QString other = t.Dir() + QStringLiteral("/label.fr3");
     loc_test::WriteFile(other, QString::fromUtf8(kTemplate));
     report.LoadFromFile(other);
-    t.Mgr().TranslateFR3(2, report);
+    TranslateReport(t.Mgr(), 2, report);
     EXPECT_TRUE(Memos(report).startsWith(QStringLiteral("mCaption=Этикетка")));
 
     // The report language of the dictionary is the default.
     t.Dct().SetReportLangID(2);
     report.LoadFromFile(path);
-    t.Mgr().TranslateFR3(report);
+    TranslateReport(t.Mgr(), report);
     EXPECT_TRUE(Memos(report).startsWith(QStringLiteral("mCaption=Label")));
 }
 
@@ -105,23 +106,23 @@ TEST(ReportLngFile, AMissingOrBrokenFileRaisesAndIsTriedAgain)
     loc_test::TLangTestApp t;
     TfrxReport report;
     try {
-        t.Mgr().TranslateFR3(2, report);
+        TranslateReport(t.Mgr(), 2, report);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Error loading reports language file.\r\n") + t.Dir() + QStringLiteral("/FR3_EN.lng."));
     }
     loc_test::WriteFile(t.Dir() + QStringLiteral("/FR3_EN.lng"), QStringLiteral("<FR3MetaInfo><Reports>"));
     try {
-        t.Mgr().TranslateFR3(2, report);
+        TranslateReport(t.Mgr(), 2, report);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Error loading interface localization.\r\n"))) << e.what();
     }
     // Mended on disk, the next load reads it (the broken one was not kept).
     loc_test::WriteFile(t.Dir() + QStringLiteral("/FR3_EN.lng"), Fr3Xml({}));
-    EXPECT_NO_THROW(t.Mgr().TranslateFR3(2, report));
+    EXPECT_NO_THROW(TranslateReport(t.Mgr(), 2, report));
     try {
-        t.Mgr().TranslateFR3(77, report);
+        TranslateReport(t.Mgr(), 77, report);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unknown report language ID=77."));
@@ -171,7 +172,7 @@ TEST(ReportLngFile, TheBaseFileListsEveryTextViewOfTheTemplatesForTheEditor)
     mgr.XMLFR3NewTransTo.SaveToFile(t.Dir() + QStringLiteral("/FR3_EN.lng"));
     TfrxReport report;
     report.LoadFromFile(dir->filePath(QStringLiteral("Common/Label.fr3")));
-    t.Mgr().TranslateFR3(2, report);
+    TranslateReport(t.Mgr(), 2, report);
     EXPECT_EQ(Memos(report), QStringLiteral("mCaption=Label|mWeight=Масса нетто: [Weight] кг|mEmpty=Примечание"));
 }
 

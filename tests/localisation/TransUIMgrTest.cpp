@@ -1,6 +1,7 @@
 // Translating a small form tree through the interface translation manager.
 #include "localisation/LangDct.h"
-#include "localisation/TransProps.h"
+#include "localisation/ui/FormTranslation.h"
+#include "localisation/ui/TransProps.h"
 #include "localisation/TransUIMgr.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -178,7 +179,7 @@ TEST(TransUIMgr, TranslatesAFormTree)
     loc_test::TLangTestApp t;
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, EnglishForms()));
     TfmTestDlg dlg;
-    t.Mgr().Translate(2, &dlg);
+    TranslateForm(t.Mgr(), 2, &dlg);
     const struct {
         QString actual;
         const char* expected;
@@ -235,7 +236,7 @@ TEST(TransUIMgr, AFormOfAnotherNameGetsOnlyComponentEntries)
     loc_test::TLangTestApp t;
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, EnglishForms("fmOtherName")));
     TfmTestDlg dlg;
-    t.Mgr().Translate(2, &dlg);
+    TranslateForm(t.Mgr(), 2, &dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
     EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Yes"));
 }
@@ -248,7 +249,7 @@ TEST(TransUIMgr, FormLevelPropertyNamesMatchExactly)
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
-    t.Mgr().Translate(2, &dlg);
+    TranslateForm(t.Mgr(), 2, &dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
     EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Yes"));
 }
@@ -264,7 +265,7 @@ TEST(TransUIMgr, GridEntriesFollowTheirRecordedField)
         + QStringLiteral("</Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmTestDlg dlg;
-    t.Mgr().Translate(2, &dlg);
+    TranslateForm(t.Mgr(), 2, &dlg);
     // Moved columns follow their field, also from past the grid's column
     // count; a field the grid no longer shows names no column.
     EXPECT_EQ(dlg.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
@@ -276,7 +277,7 @@ TEST(TransUIMgr, FormWithoutEntriesKeepsItsTextsButHintsFollowCaptions)
     loc_test::TLangTestApp t;
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}));
     TfmTestDlg dlg;
-    t.Mgr().Translate(2, &dlg);
+    TranslateForm(t.Mgr(), 2, &dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Базовая форма"));
     EXPECT_EQ(dlg.btnOK->text(), QStringLiteral("Да"));
     EXPECT_EQ(dlg.btnOK->toolTip(), QStringLiteral("Да"));
@@ -303,7 +304,7 @@ TEST(TransUIMgr, MissingAndBrokenFiles)
     loc_test::TLangTestApp t;
     TfmTestDlg dlg;
     try {
-        t.Mgr().Translate(3, &dlg);
+        TranslateForm(t.Mgr(), 3, &dlg);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Error loading interface language file.\r\n") + t.Dir() + QStringLiteral("/DE.lng."));
@@ -345,7 +346,7 @@ TEST(TransGrid, ColumnTitlesHintsPickListsFootersAndEditCaptions)
         + QStringLiteral("</Components><Properties/></Form></Forms>");
     t.WriteLng(QStringLiteral("EN"), loc_test::LngXml({}, forms));
     TfmGridTrans form;
-    t.Mgr().Translate(2, &form);
+    TranslateForm(t.Mgr(), 2, &form);
     TColumnEh* code = form.dgrRaw->Columns()[0];
     TColumnEh* status = form.dgrRaw->Columns()[1];
     EXPECT_EQ(code->Title().Caption(), QStringLiteral("Code"));

@@ -333,6 +333,74 @@ TEST(SimplexPBlockTest, AssignCopiesRowsAndVectors)
     EXPECT_EQ(2u, target.ResultValues().size());
 }
 
+// A block built again makes its rows in the room of those it had: each
+// comes back as a new row would be, of the block's width.
+TEST(SimplexPBlockTest, NewRowsOfABlockBuiltAgainAreAsNew)
+{
+    TSimplexPBlock block(nullptr, {});
+    block.SetColumns(3);
+    auto row = block.NewRow(5);
+    row->SetConstrName("Protein");
+    row->SetMin(2, 7);
+    row->SetMax(1, 8);
+    row->SetMinLimit(1);
+    row->SetMaxLimit(2);
+    row->SetIsMinLimitMandatory(true);
+    row->SetActive(false);
+    static int nutrient = 0;
+    row->SetRelatedObject(&nutrient, true);
+    const TSimplexConstraintRow* used = &block.AddConstraintRow(std::move(row));
+    block.ClearRows();
+    block.SetColumns(2);
+    const std::unique_ptr<TSimplexConstraintRow> again = block.NewRow(6);
+    EXPECT_EQ(used, again.get()) << "the room of the removed row";
+    EXPECT_EQ(2, again->Columns());
+    EXPECT_EQ(6, again->RcpID());
+    EXPECT_EQ("", again->ConstrName());
+    EXPECT_EQ((std::vector<double>{0, 0}), again->MinCoefficients());
+    EXPECT_EQ((std::vector<double>{0, 0}), again->MaxCoefficients());
+    EXPECT_EQ(0, again->MinLimit());
+    EXPECT_EQ(0, again->MaxLimit());
+    EXPECT_FALSE(again->IsMinLimitMandatory());
+    EXPECT_TRUE(again->Active());
+    EXPECT_EQ(nullptr, again->RelatedObject());
+    EXPECT_FALSE(again->IsQlt());
+    EXPECT_NE(used, block.NewRow(6).get()) << "a new row once the room is used";
+}
+
+// A block that goes back and forth between two sets of rows (a limit that
+// drops out of the model and comes back) solves each set in place, from its
+// own last basis, as a block solving it afresh finds it; the sensitivity
+// read through the block reads the model of its last solve.
+TEST(SimplexPBlockTest, ABlockGoingBackToTheRowsBeforeSolvesThemInPlace)
+{
+    TSimplexPBlock block(nullptr, {});
+    FillFeed(block);
+    block.Row(0).SetMaxLimit(0.25);
+    TSimplexSensitivity sensitivity(block.LPS());
+    const struct {
+        double ProteinMax; // 0: the maximum drops out of the model
+        bool InPlace;
+    } steps[] = {{0.25, false}, {0, false}, {0.28, true}, {0, true}, {0.26, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.ProteinMax);
+        block.Row(0).SetMaxLimit(step.ProteinMax);
+        ASSERT_EQ(TSimplexStatus::Solved, block.Simplex());
+        EXPECT_EQ(step.InPlace, block.LPS().LoadedInPlace());
+        EXPECT_EQ(block.ModelRows().size(), step.ProteinMax == 0 ? 5u : 6u);
+        TSimplexPBlock fresh(nullptr, {});
+        fresh.Assign(block);
+        ASSERT_EQ(TSimplexStatus::Solved, fresh.Simplex());
+        EXPECT_NEAR(fresh.LPS().ObjectiveValue(), block.LPS().ObjectiveValue(), 1e-9);
+        block.FetchFromBasis(false);
+        fresh.FetchFromBasis(false);
+        EXPECT_NEAR(fresh.ResultValues()[0], block.ResultValues()[0], 1e-9);
+        sensitivity.CalcSensitivity();
+        EXPECT_EQ(block.LPS().ColumnCount(), 2);
+        EXPECT_NO_THROW(sensitivity.GetSensitivity(1));
+    }
+}
+
 TEST(SimplexPBlockTest, GetRowByRelObjectFindsTheFirst)
 {
     int a = 0, b = 0;

@@ -9,6 +9,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "platform/firebird/FbDatabase.h"
+#include "recipes/data/RcpDbQueries.h"
 
 namespace DemoSet {
 constexpr int PriceList = 2;
@@ -33,6 +34,8 @@ struct TDemoRcpContext : TMemoryRcpContext {
     void Load(TFbDatabase* db)
     {
         Demo.Db = db;
+        // Its recipes' queries read the database too.
+        RcpQueries = &DbQueries;
         // The nutrient dictionary reads the application's connection.
         App.Database = [db] { return db; };
         SetAppContext(&App);
@@ -44,14 +47,21 @@ struct TDemoRcpContext : TMemoryRcpContext {
         Demo.Raws.LoadAllRawQlt(DbTran.get());
         Demo.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
         Products.ForceLoad(DbTran.get());
-        PriceLists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
+        // The price lists are the program's own, as the windows find them.
+        auto lists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
+        PriceLists = lists.get();
         PriceLists->Load(DbTran.get());
+        Dictionaries = std::make_unique<TOwnedDictionaries>(App);
+        Dictionaries->Set(OwnedDct::PriceListDct, std::move(lists));
+        App.Dictionaries = Dictionaries.get();
     }
     ~TDemoRcpContext() override { Unload(); }
     // Lets the database go (before it closes).
     void Unload()
     {
-        PriceLists.reset();
+        App.Dictionaries = nullptr;
+        PriceLists = nullptr;
+        Dictionaries.reset();
         if (DbTran && DbTran->Active())
             DbTran->Rollback();
         Demo.Db = nullptr;
@@ -70,6 +80,9 @@ struct TDemoRcpContext : TMemoryRcpContext {
 
     TAppContext App;
     TDemoRawContext Demo;
+    TRcpDbQueries DbQueries;
     std::unique_ptr<TFbTransaction> DbTran;
-    std::unique_ptr<TPriceListDct> PriceLists;
+    std::unique_ptr<TOwnedDictionaries> Dictionaries;
+    // The price lists (in Dictionaries).
+    TPriceListDct* PriceLists = nullptr;
 };

@@ -74,7 +74,7 @@ public:
     }
     bool IsCalcAminoAcidByProtein() override { return AminoAcidsByProtein; }
     bool DoNotValidateRaws() override { return DoNotValidate; }
-    bool EnableRawBlocking() override { return false; }
+    bool EnableRawBlocking() override { return RawBlocking; }
     int CurrentQltCalcSystem() override { return 1; }
     void InvalidateRawDct() override {}
     void NoteRawDctVersion() override {}
@@ -87,6 +87,8 @@ public:
     TCurrencyDct* Currencies = nullptr;
     bool AminoAcidsByProtein = false;
     bool DoNotValidate = false;
+    // Raw materials may be blocked (off by default).
+    bool RawBlocking = false;
     // The other dictionaries of the program a test gives (the price lists).
     std::map<TOwnedDctKey, IOwnedDictionary*> MoreOwned;
 

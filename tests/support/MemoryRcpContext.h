@@ -2,7 +2,9 @@
 // A recipe's context in memory: the units, nutrients and raw materials of
 // the raw materials' memory context, products, settings, counting
 // generators and the recipe kinds. Nothing here reaches a database; the
-// transaction a recipe needs is one without a database.
+// transaction a recipe needs is one without a database. A fixture whose
+// recipes run on a database gives the context that database's queries
+// (RcpQueries = &a TRcpDbQueries, recipes/data/RcpDbQueries.h).
 
 #include "tests/support/MemoryRawContext.h"
 
@@ -10,11 +12,60 @@
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRawQlt.h"
 
 #include <map>
 #include <set>
 #include <vector>
+
+// The recipe's queries without a database: every read finds nothing. A
+// transaction on a database is refused (the fixture forgot the database's
+// queries), and so is every write (nothing in memory keeps it).
+class TMemoryRcpQueries : public IRcpQueries {
+public:
+    std::vector<TRcpRawQltRow> LineValues(TFbTransaction* tran, int, bool) override { return Read<std::vector<TRcpRawQltRow>>(tran); }
+    void WriteLineValue(const TAbstRcpData&, TFbTransaction*, int, const TRcpRawQltRow&) override { Refuse(); }
+    bool ProdTypeCharge(TFbTransaction* tran, int, QString&, double&) override { return Read<bool>(tran); }
+    std::optional<int> PremixSourceCount(TFbTransaction* tran, int) override { return Read<std::optional<int>>(tran); }
+    std::vector<TPremixLineRow> PremixLines(TFbTransaction* tran, int) override { return Read<std::vector<TPremixLineRow>>(tran); }
+    void WritePremixLines(const TAbstRcpData&, const std::vector<TPremixLineValues>&) override { Refuse(); }
+    std::optional<int> PriceListCarrier(TFbTransaction* tran, int, int) override { return Read<std::optional<int>>(tran); }
+    std::optional<int> LatestPremixCarrier(TFbTransaction* tran, int, int, int, bool) override
+    {
+        return Read<std::optional<int>>(tran);
+    }
+    std::vector<TPremixFiller> LatestPremixFillers(TFbTransaction* tran, int, int) override
+    {
+        return Read<std::vector<TPremixFiller>>(tran);
+    }
+    std::vector<TSectionRow> Sections(TFbTransaction* tran, int) override { return Read<std::vector<TSectionRow>>(tran); }
+    void WriteSection(TFbTransaction*, TStateType state, const TSectionRow&) override
+    {
+        if (state != stNormal)
+            Refuse();
+    }
+    std::vector<std::pair<int, QVariant>> AnimalOfProduct(TFbTransaction* tran, int) override
+    {
+        return Read<std::vector<std::pair<int, QVariant>>>(tran);
+    }
+    bool FeedPrgOfRecipe(TFbTransaction* tran, int, QString& feedName) override
+    {
+        feedName.clear();
+        return Read<bool>(tran);
+    }
+    bool ReadClient(TFbTransaction* tran, int, TClientInfo&) override { return Read<bool>(tran); }
+
+private:
+    template <class T>
+    static T Read(TFbTransaction* tran)
+    {
+        if (tran && tran->DefaultDatabase())
+            throw Exception(QStringLiteral("A recipe context in memory reads no database: give it the database's queries"));
+        return T{};
+    }
+    [[noreturn]] static void Refuse() { throw Exception(QStringLiteral("no database in memory")); }
+};
 
 class TMemoryRcpContext : public IRcpContext {
 public:
@@ -64,6 +115,7 @@ public:
     const TRcpSettings& Settings() override { return RcpSettings; }
     int GenID(const QString&, int step) override { return NextID += step; }
     const TRcpKindRegistry* Kinds() override { return &KindRegistry; }
+    IRcpQueries& Queries() override { return RcpQueries ? *RcpQueries : NoDatabase; }
     int LastActiveHotRawList(TRcpType) override { return LastPriceList; }
     TRacionScriptList* RacionScripts() override { return RacionScriptList; }
     TRcpParamsDct* RcpParams() override { return RcpParamsDct; }
@@ -144,6 +196,9 @@ public:
     TRcpSettings RcpSettings;
     TRcpKindRegistry KindRegistry;
     TFbTransaction Tran;
+    // The queries of the recipes on a database; none: TMemoryRcpQueries.
+    IRcpQueries* RcpQueries = nullptr;
+    TMemoryRcpQueries NoDatabase;
     int NextID = 1000;
     // The price list a new recipe starts on (0: none).
     int LastPriceList = 0;

@@ -1,15 +1,13 @@
-// The main of every test executable: a Qt application on the offscreen
-// platform, with the user's configuration, data and temporary folders
-// pointed into a private folder so that tests never touch the real ones.
+#include "tests/support/TestMain.h"
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/script/ScriptEngine.h"
-#include "platform/ui/AppForms.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -37,7 +35,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunTestProgram(int argc, char** argv, const TTestApplicationMaker& makeApplication)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,7 +48,7 @@ int main(int argc, char** argv)
     }
     PointUserFoldersInto(home.Path());
     ::testing::InitGoogleTest(&argc, argv);
-    TQtApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     PointProgramStoresInto(home.Path());
     SetLCStringDefaults();
     // A script of a test ends by its step budget, never by how busy the

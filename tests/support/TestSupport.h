@@ -28,28 +28,8 @@ private:
     std::function<TMsgAnswer(const TMessageBoxRequest&)> FAnswerer;
 };
 
-// Shows every message box as the program does for a user: a real modal box
-// with an event loop of its own, which takes the focus from the window
-// (an open cell editor closes, deferred deletions run); once the box is the
-// active window it is answered (by the answerer, else its first button) and
-// recorded.
-class TModalMessageBoxes {
-public:
-    explicit TModalMessageBoxes(std::function<TMsgAnswer(const TMessageBoxRequest&)> answerer = {});
-    ~TModalMessageBoxes();
-    TModalMessageBoxes(const TModalMessageBoxes&) = delete;
-    TModalMessageBoxes& operator=(const TModalMessageBoxes&) = delete;
-    void SetAnswerer(std::function<TMsgAnswer(const TMessageBoxRequest&)> answerer) { FAnswerer = std::move(answerer); }
-    const std::vector<TMessageBoxRequest>& Boxes() const { return FBoxes; }
-    void Clear() { FBoxes.clear(); }
-    // Texts of the boxes shown so far, one a line.
-    QString Texts() const;
-
-private:
-    TMsgAnswer Show(const TMessageBoxRequest& req);
-    std::vector<TMessageBoxRequest> FBoxes;
-    std::function<TMsgAnswer(const TMessageBoxRequest&)> FAnswerer;
-};
+// The suite's default answer: every box with its first button.
+TMsgAnswer FirstButtonAnswer(const TMessageBoxRequest& req);
 
 // Installs a logger over a temporary file for the test's lifetime.
 class TLogCapture {

@@ -20,6 +20,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBControls.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/WindowFit.h"

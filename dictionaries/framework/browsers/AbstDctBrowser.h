@@ -37,7 +37,7 @@
 
 #include "core/DocListVersions.h"
 #include "core/ParamStore.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/BrowserTypes.h"
 #include "dictionaries/framework/controls/AbstSearch.h"

@@ -22,6 +22,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbError.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "platform/ui/AppForms.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
-#include "dictionaries/framework/model/ObjectGroup.h"
+#include "dictionaries/framework/model/ObjectTree.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/FIBDataSet.h"

@@ -14,6 +14,7 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QAction>

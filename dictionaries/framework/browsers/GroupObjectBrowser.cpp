@@ -4,9 +4,10 @@
 #include "core/DataSetHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/RightsMessages.h"
-#include "platform/base/ScopeGuard.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include <QAction>
 #include <QDrag>

@@ -8,8 +8,8 @@
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
+#include "dictionaries/framework/controls/GroupTreeItems.h"
 #include "dictionaries/framework/model/Dct.h"
-#include "dictionaries/framework/model/GroupTreeItems.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -105,7 +105,7 @@ void TfrmGroups::BuildData()
 {
     if (!FObjTree)
         throw Exception(QStringLiteral("Not assigned object tree."));
-    FObjTree->FillTreeView(dbtGroups, FNodeImgIndex, FGroupRoot);
+    FillGroupTreeView(*FObjTree, dbtGroups, FNodeImgIndex, FGroupRoot);
     if (QTreeWidgetItem* first = dbtGroups->topLevelItem(0))
         first->setExpanded(true);
     UpdateMoveActions();
@@ -116,7 +116,7 @@ void TfrmGroups::RefreshTreeView()
     if (!FObjTree)
         return;
     const int selected = SelGroupID();
-    FObjTree->FillTreeView(dbtGroups, FNodeImgIndex, FGroupRoot);
+    FillGroupTreeView(*FObjTree, dbtGroups, FNodeImgIndex, FGroupRoot);
     if (QTreeWidgetItem* item = FindGroupItem(dbtGroups, selected))
         dbtGroups->setCurrentItem(item);
     UpdateMoveActions();
@@ -225,7 +225,7 @@ void TfrmGroups::AddGroup()
         node->Delete();
         return;
     }
-    node->AddToTreeView(dbtGroups, parentItem, FNodeImgIndex, true);
+    AddGroupNodeToTreeView(node, dbtGroups, parentItem, FNodeImgIndex, true);
     if (SynchGroupChangesWithDB)
         SaveTree();
     SynchDataDocACL(syncAdd);

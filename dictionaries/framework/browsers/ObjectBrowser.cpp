@@ -1,5 +1,6 @@
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "platform/grid/DataSourceAccess.h"
 
 #include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
@@ -7,7 +8,7 @@
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
@@ -16,7 +17,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QIcon>

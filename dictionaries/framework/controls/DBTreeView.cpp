@@ -41,7 +41,7 @@ public:
             FTree->EditLabel(index, line->text());
         } catch (const EAbort&) {
         } catch (const std::exception& e) {
-            TAppForms::HandleException(e);
+            HandleUnhandledError(e);
         }
     }
 

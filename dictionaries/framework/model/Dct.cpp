@@ -5,6 +5,7 @@
 #include "platform/firebird/FbTransaction.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -80,6 +81,72 @@ TBaseDct::~TAbstDct()
     FOwned.clear();
 }
 
+void TBaseDct::SetDctTree(std::unique_ptr<TAbstDctObjectTree> tree)
+{
+    FDctTree = std::move(tree);
+}
+
+TAbstTree* TBaseDct::GroupTree() const
+{
+    return FDctTree.get();
+}
+
+void TBaseDct::EnterObject(TAbstDctObject* object)
+{
+    if (GetByID(object->FID) != object) {
+        if (ContainsKey(object->FID))
+            throw EListError(DctIndexMsg::Duplicates());
+        FItems.emplace(object->FID, object);
+    }
+    TAbstObjectTreeNode* node = DctTree()->NodeByID(object->FGroupID);
+    auto* group = dynamic_cast<TBaseDctGroup*>(node->NodeObject());
+    if (!group)
+        throw EListError(DctIndexMsg::ItemNotFound());
+    group->SubObjects().Add(object);
+    if (object->FSequenceID == 0)
+        object->AssignNewSequenceID();
+    if (object->FModified)
+        ReorderObjects(object);
+}
+
+void TBaseDct::RegroupObject(TAbstDctObject* object, int newGroupID)
+{
+    // Both groups are looked up before anything changes, so a missing
+    // group leaves the object where it was.
+    TAbstDctObjectTree* tree = DctTree();
+    auto* oldGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(object->FGroupID)->NodeObject());
+    auto* newGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(newGroupID)->NodeObject());
+    if (!oldGroup || !newGroup)
+        throw EListError(DctIndexMsg::ItemNotFound());
+    oldGroup->ExtractSubObject(object->FID);
+    object->FGroupID = newGroupID;
+    object->AssignNewSequenceID();
+    newGroup->SubObjects().Add(object);
+    ReorderObjects(object);
+    object->FModified = true;
+}
+
+std::optional<int> TBaseDct::SequenceIDAtEndOfGroup(int groupID) const
+{
+    TAbstDctObjectTree* tree = DctTree();
+    if (!tree)
+        return std::nullopt;
+    const std::vector<int> groups = tree->PreOrderGroupIDs();
+    auto it = std::find(groups.begin(), groups.end(), groupID);
+    if (it == groups.end())
+        return std::nullopt;
+    for (++it; it != groups.end(); ++it) {
+        auto* group = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(*it)->NodeObject());
+        if (!group || group->SubObjects().Count() == 0)
+            continue;
+        int smallest = std::numeric_limits<int>::max();
+        for (const auto& [id, object] : group->SubObjects().Items())
+            smallest = std::min(smallest, object->SequenceID());
+        return smallest;
+    }
+    return DctOrder::LastSequenceID;
+}
+
 const TAppContext& TBaseDct::Context() const
 {
     return FContext ? *FContext : AppContext();
@@ -126,7 +193,7 @@ void TBaseDct::Remove(TAbstDctObject* object)
 {
     if (TAbstDctObjectTree* tree = DctTree()) {
         if (TAbstDctObjectLink* link = tree->FindLink(object->FID); link && link->DctObject() == object) {
-            if (TObjectGroup* group = link->Owner()->NodeObject())
+            if (auto* group = dynamic_cast<TBaseDctGroup*>(link->Owner()->NodeObject()))
                 group->ExtractSubObject(object->FID);
             tree->RemoveLink(object->FID, object);
         }

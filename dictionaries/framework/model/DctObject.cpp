@@ -1,12 +1,10 @@
 #include "dictionaries/framework/model/DctObject.h"
 
 #include "dictionaries/framework/AppContext.h"
-#include "dictionaries/framework/model/Dct.h"
+#include "dictionaries/framework/model/BaseDct.h"
+#include "dictionaries/framework/model/ObjectTree.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-
-#include <algorithm>
-#include <limits>
 
 TAbstDctObject::TAbstDctObject(TBaseDct* owner) : FOwner(owner) {}
 
@@ -22,7 +20,7 @@ TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const
 {
     if (!FOwner || FGroupID == 0)
         return nullptr;
-    TAbstDctObjectTree* tree = FOwner->DctTree();
+    TAbstTree* tree = FOwner->GroupTree();
     if (!tree || tree->Count() == 0)
         return nullptr;
     return tree->NodeByID(FGroupID);
@@ -121,66 +119,27 @@ void TAbstDctObject::SetOwner(TBaseDct* newOwner)
         throw Exception(QStringLiteral("Owner already assigned"));
     newOwner->CheckObject(this, true);
     FOwner = newOwner;
-    if (newOwner->GetByID(FID) != this) {
-        if (newOwner->ContainsKey(FID))
-            throw EListError(DctIndexMsg::Duplicates());
-        newOwner->FItems.emplace(FID, this);
-    }
-    TAbstObjectTreeNode* node = newOwner->DctTree()->NodeByID(FGroupID);
-    auto* group = dynamic_cast<TBaseDctGroup*>(node->NodeObject());
-    if (!group)
-        throw EListError(DctIndexMsg::ItemNotFound());
-    group->SubObjects().Add(this);
-    if (FSequenceID == 0)
-        AssignNewSequenceID();
-    if (FModified)
-        newOwner->ReorderObjects(this);
+    newOwner->EnterObject(this);
 }
 
 void TAbstDctObject::AssignNewSequenceID()
 {
-    if (!FOwner || !FOwner->DctTree())
+    if (!FOwner)
         return;
-    TAbstDctObjectTree* tree = FOwner->DctTree();
-    const std::vector<int> groups = tree->PreOrderGroupIDs();
-    auto it = std::find(groups.begin(), groups.end(), FGroupID);
-    if (it == groups.end())
-        return;
-    for (++it; it != groups.end(); ++it) {
-        auto* group = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(*it)->NodeObject());
-        if (!group || group->SubObjects().Count() == 0)
-            continue;
-        int smallest = std::numeric_limits<int>::max();
-        for (const auto& [id, object] : group->SubObjects().Items())
-            smallest = std::min(smallest, object->SequenceID());
-        FSequenceID = smallest;
-        return;
-    }
-    FSequenceID = DctOrder::LastSequenceID;
+    if (const std::optional<int> sequenceID = FOwner->SequenceIDAtEndOfGroup(FGroupID))
+        FSequenceID = *sequenceID;
 }
 
 void TAbstDctObject::SetGroupID(int newGroupID)
 {
     if (newGroupID == FGroupID || newGroupID == 0)
         return;
-    TBaseDctGroup* oldGroup = nullptr;
-    TBaseDctGroup* newGroup = nullptr;
     if (FOwner) {
-        // Both groups are looked up before anything changes, so a missing
-        // group leaves the object where it was.
-        TAbstDctObjectTree* tree = FOwner->DctTree();
-        oldGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(FGroupID)->NodeObject());
-        newGroup = dynamic_cast<TBaseDctGroup*>(tree->NodeByID(newGroupID)->NodeObject());
-        if (!oldGroup || !newGroup)
-            throw EListError(DctIndexMsg::ItemNotFound());
-        oldGroup->ExtractSubObject(FID);
+        FOwner->RegroupObject(this, newGroupID);
+        return;
     }
     FGroupID = newGroupID;
     AssignNewSequenceID();
-    if (FOwner) {
-        newGroup->SubObjects().Add(this);
-        FOwner->ReorderObjects(this);
-    }
     FModified = true;
 }
 

@@ -132,18 +132,3 @@ public:
     }
     using CAbstDctObjClass::CreateNew;
 };
-
-// Ties one object to the tree node of its group; lives in the object index
-// of the dictionary tree.
-class TAbstDctObjectLink {
-public:
-    TAbstDctObjectLink(TAbstObjectTreeNode* owner, TAbstDctObject* dctObject)
-        : FOwner(owner), FDctObject(dctObject)
-    {}
-    TAbstObjectTreeNode* Owner() const { return FOwner; }
-    TAbstDctObject* DctObject() const { return FDctObject; }
-
-private:
-    TAbstObjectTreeNode* FOwner;
-    TAbstDctObject* FDctObject;
-};

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/model/DctObjectGroup.h"
 
-#include "dictionaries/framework/model/Dct.h"
+#include "dictionaries/framework/model/BaseDct.h"
 #include "localisation/LCStrings.h"
 
 // ---------------------------------------------------------------------------

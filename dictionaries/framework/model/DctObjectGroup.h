@@ -5,13 +5,10 @@
 // the untyped views that windows use for any dictionary; the typed
 // instances derive from them and only add typed access.
 
-#include "dictionaries/framework/model/ObjectTree.h"
+#include "dictionaries/framework/model/DctObjectTree.h"
 
 #include <map>
 #include <vector>
-
-template <class T>
-class TSubObjectList;
 
 // The objects filed directly in one group, by ID (the dictionary owns
 // them). Adding indexes the object in the tree (node of this group);
@@ -75,7 +72,8 @@ public:
     // Files an object at load time, without the on-demand loading.
     void FileObject(TAbstDctObject* object);
 
-    TAbstDctObject* ExtractSubObject(int key) override;
+    // Detaches the object with that key without destroying it; none when absent.
+    TAbstDctObject* ExtractSubObject(int key);
     // Refused while the group files objects, then as TObjectGroup::Delete.
     void Delete() override;
 
@@ -109,7 +107,7 @@ public:
     {
         return static_cast<TSubObjectList<T>&>(TDctObjectGroup<TAbstDctObject>::SubObjects());
     }
-    T* ExtractSubObject(int key) override
+    T* ExtractSubObject(int key)
     {
         return static_cast<T*>(TDctObjectGroup<TAbstDctObject>::ExtractSubObject(key));
     }
@@ -124,5 +122,3 @@ public:
     using TDctObjectGroup<TAbstDctObject>::EnumSubObjects;
 };
 
-// The untyped view of any dictionary group.
-using TBaseDctGroup = TDctObjectGroup<TAbstDctObject>;

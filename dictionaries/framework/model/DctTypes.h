@@ -12,12 +12,17 @@ class TAbstDctObject;
 class TFbTransaction;
 
 // The dictionary generic over its object and group classes, and its untyped
-// instance through which windows and objects hold any dictionary.
+// instance through which windows and objects hold any dictionary
+// (BaseDct.h); the group that files objects and its list of them
+// (DctObjectGroup.h), untyped.
 template <class T>
 class TDctObjectGroup;
+template <class T>
+class TSubObjectList;
 template <class T, class G>
 class TAbstDct;
-using TBaseDct = TAbstDct<TAbstDctObject, TDctObjectGroup<TAbstDctObject>>;
+using TBaseDctGroup = TDctObjectGroup<TAbstDctObject>;
+using TBaseDct = TAbstDct<TAbstDctObject, TBaseDctGroup>;
 
 // A lookup or insertion that breaks a key index: "Item not found",
 // "Duplicates not allowed".

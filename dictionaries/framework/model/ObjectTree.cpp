@@ -5,7 +5,6 @@
 #include "platform/base/Values.h"
 #include "platform/dataset/DataSet.h"
 
-#include <QTreeWidget>
 #include <algorithm>
 
 namespace {
@@ -14,6 +13,101 @@ QString MoveIntoChildMessage()
     return QStringLiteral("Не могу переместить родительский элемент в дочерний.");
 }
 } // namespace
+
+// ---------------------------------------------------------------------------
+// TObjectGroup
+
+TObjectGroup::TObjectGroup(TAbstObjectTreeNode* owner, int id, int parentID)
+    : FParentID(parentID), FID(id), FOwner(owner)
+{}
+
+TObjectGroup::~TObjectGroup() = default;
+
+void TObjectGroup::SetGUID(const QUuid& guid)
+{
+    FGUID = guid;
+    FModified = true;
+}
+
+void TObjectGroup::SetSequenceID(int value)
+{
+    if (value == FSequenceID)
+        return;
+    TAbstObjectTreeNode* parent = FOwner ? FOwner->Parent() : nullptr;
+    if (parent) {
+        // The group changes places with the first sibling at or after the
+        // wanted position (an exchange, not a move).
+        auto& siblings = parent->FChildren;
+        auto self = std::find(siblings.begin(), siblings.end(), FOwner);
+        auto target = std::find_if(siblings.begin(), siblings.end(), [value](TAbstObjectTreeNode* n) {
+            return n->NodeObject() && n->NodeObject()->SequenceID() >= value;
+        });
+        if (self != siblings.end() && target != siblings.end())
+            std::iter_swap(self, target);
+    }
+    FSequenceID = value;
+    FModified = true;
+    if (parent)
+        FOwner->RenumberSiblings();
+}
+
+void TObjectGroup::SetParentID(int parentID)
+{
+    FParentID = parentID;
+    FModified = true;
+}
+
+void TObjectGroup::SetName(const QString& name)
+{
+    FName = name;
+    FModified = true;
+}
+
+void TObjectGroup::Save(TFbTransaction* tran)
+{
+    TAbstTree* tree = FOwner ? FOwner->Owner() : nullptr;
+    if (!tree || !tree->OnNodeDataEvent)
+        Abort();
+    if (!FModified)
+        return;
+    if (FIsNew) {
+        tree->OnNodeDataEvent(this, ndekInsert, tran);
+        FIsNew = false;
+    } else {
+        tree->OnNodeDataEvent(this, ndekUpdate, tran);
+    }
+    FModified = false;
+}
+
+void TObjectGroup::Delete()
+{
+    if (FParentID == 0)
+        throw Exception(LC("Нельзя удалить корневую группу"));
+    TAbstTree* tree = FOwner ? FOwner->Owner() : nullptr;
+    if (!tree || !tree->OnNodeDataEvent)
+        throw Exception(LC("Обработка TObjectGroup.Delete невозможна"));
+    tree->OnNodeDataEvent(this, ndekDelete, nullptr);
+    tree->DestroyNode(FOwner); // destroys this group too
+}
+
+TObjectGroup* TObjectGroup::Load(TAbstObjectTreeNode* owner, int id, int parentID, int sequenceID,
+                                 const QString& name, const QUuid& guid)
+{
+    if (!owner)
+        throw Exception(QStringLiteral("TObjectGroup Load error: AOwner not assigned"));
+    if (owner->NodeObject())
+        throw Exception(QStringLiteral("TObjectGroup object already loaded"));
+    std::unique_ptr<TObjectGroup> created = owner->CreateNodeObject(id, parentID);
+    TObjectGroup* group = created.get();
+    owner->SetNodeObject(std::move(created));
+    group->FName = name;
+    group->FSequenceID = sequenceID;
+    group->FGUID = guid;
+    group->FIsNew = false;
+    owner->LinkToParent();
+    group->FModified = false;
+    return group;
+}
 
 // ---------------------------------------------------------------------------
 // TAbstObjectTreeNode
@@ -295,22 +389,6 @@ void TAbstObjectTreeNode::AppendRows(TDataSet* dataSet, bool recursive) const
     }
 }
 
-QTreeWidgetItem* TAbstObjectTreeNode::AddToTreeView(QTreeWidget* view, QTreeWidgetItem* parentItem, int imageIndex,
-                                                    bool selectItem)
-{
-    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(view);
-    item->setText(0, FNodeObject ? FNodeObject->Name() : QString());
-    item->setData(0, GroupIDRole, FNodeObject ? FNodeObject->ID() : 0);
-    // An image index of 1 takes over the parent item's image.
-    int image = imageIndex;
-    if (imageIndex == 1 && parentItem)
-        image = parentItem->data(0, ImageIndexRole).toInt();
-    item->setData(0, ImageIndexRole, image);
-    if (selectItem && view)
-        view->setCurrentItem(item);
-    return item;
-}
-
 bool TAbstObjectTreeNode::NodeLess(const TAbstObjectTreeNode* a, const TAbstObjectTreeNode* b)
 {
     const TObjectGroup* ga = a ? a->NodeObject() : nullptr;
@@ -459,28 +537,6 @@ bool TAbstTree::HasModifiedGroups() const
     return false;
 }
 
-void TAbstTree::AddItems(QTreeWidget* view, QTreeWidgetItem* parentItem, TAbstObjectTreeNode* node, int imageIndex)
-{
-    for (TAbstObjectTreeNode* child : node->FChildren) {
-        if (OnFilterTreeNode && !OnFilterTreeNode(child))
-            continue;
-        QTreeWidgetItem* item = child->AddToTreeView(view, parentItem, imageIndex, false);
-        item->setData(0, ImageIndexRole, imageIndex);
-        AddItems(view, item, child, imageIndex);
-    }
-}
-
-void TAbstTree::FillTreeView(QTreeWidget* treeView, int imageIndex, int rootID)
-{
-    TAbstObjectTreeNode* start = rootID != 0 ? NodeByID(rootID) : FRoot;
-    treeView->clear();
-    if (!start || (OnFilterTreeNode && !OnFilterTreeNode(start)))
-        return;
-    QTreeWidgetItem* top = start->AddToTreeView(treeView, nullptr, imageIndex, false);
-    AddItems(treeView, top, start, imageIndex);
-    treeView->setCurrentItem(top);
-}
-
 void TAbstTree::SortLevel(TAbstObjectTreeNode* node)
 {
     for (TAbstObjectTreeNode* child : node->FChildren)
@@ -492,63 +548,4 @@ void TAbstTree::Sort()
 {
     if (FRoot)
         SortLevel(FRoot);
-}
-
-// ---------------------------------------------------------------------------
-// TAbstDctObjectTree
-
-TAbstDctObjectTree::TAbstDctObjectTree(TBaseDct* owner) : FDct(owner) {}
-
-TAbstDctObjectTree::~TAbstDctObjectTree()
-{
-    SetDeleting();
-    DestroyAllNodes();
-    FSubObjectsIdx.clear();
-}
-
-void TAbstDctObjectTree::Clear()
-{
-    TAbstTree::Clear();
-    FSubObjectsIdx.clear();
-}
-
-TAbstDctObjectLink* TAbstDctObjectTree::FindLink(int dctObjID) const
-{
-    auto it = FSubObjectsIdx.find(dctObjID);
-    return it == FSubObjectsIdx.end() ? nullptr : it->second.get();
-}
-
-TAbstObjectTreeNode* TAbstDctObjectTree::GetNodeByOID(int dctObjID) const
-{
-    TAbstDctObjectLink* link = FindLink(dctObjID);
-    return link ? link->Owner() : nullptr;
-}
-
-bool TAbstDctObjectTree::InheritsFrom(int groupID, int objectID) const
-{
-    TAbstObjectTreeNode* group = FindNode(groupID);
-    if (!group)
-        return false;
-    TAbstObjectTreeNode* objectNode = GetNodeByOID(objectID);
-    if (!objectNode)
-        return false;
-    return objectNode == group || objectNode->InheritsFrom(group);
-}
-
-void TAbstDctObjectTree::AddLink(TAbstObjectTreeNode* node, TAbstDctObject* object)
-{
-    if (Deleting())
-        return;
-    if (FSubObjectsIdx.count(object->ID()))
-        throw EListError(DctIndexMsg::Duplicates());
-    FSubObjectsIdx.emplace(object->ID(), std::make_unique<TAbstDctObjectLink>(node, object));
-}
-
-void TAbstDctObjectTree::RemoveLink(int dctObjID, const TAbstDctObject* object)
-{
-    if (Deleting())
-        return;
-    auto it = FSubObjectsIdx.find(dctObjID);
-    if (it != FSubObjectsIdx.end() && (!object || it->second->DctObject() == object))
-        FSubObjectsIdx.erase(it);
 }

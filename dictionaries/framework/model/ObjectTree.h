@@ -1,29 +1,99 @@
 #pragma once
-// The group tree of a dictionary: nodes that each hold one group, ordered
-// children lists, the index of nodes by group ID and, for dictionary trees,
-// the index of objects by object ID.
+// The group tree: groups, the nodes that each hold one group, ordered
+// children lists and the index of nodes by group ID. It knows nothing of
+// dictionaries: a dictionary's tree, which also files its objects, is
+// built on it (DctObjectTree.h).
+//
+// A group and its node go together: the node holds the group, the group
+// moves, saves and deletes itself through its node and tree. A group's
+// SequenceID is its 1-based position among the children of its parent.
 //
 // Ownership: the tree owns every node it created; a node owns its group;
-// children lists and the group index only point at nodes; the object tree
-// owns the links of its object index.
+// children lists and the group index only point at nodes.
 
-#include "dictionaries/framework/model/DctObject.h"
-#include "dictionaries/framework/model/ObjectGroup.h"
+#include "dictionaries/framework/model/DctTypes.h"
 
 #include <QString>
+#include <QUuid>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+class TAbstObjectTreeNode;
 class TAbstTree;
-class TAbstDctObjectTree;
 class TDataSet;
-class QTreeWidget;
-class QTreeWidgetItem;
 
-// Item data roles of tree-view items filled from a group tree.
+// Item data roles of tree-view items filled from a group tree
+// (dictionaries/framework/controls/GroupTreeItems.h).
 constexpr int GroupIDRole = 0x0100;    // Qt::UserRole: the group ID
 constexpr int ImageIndexRole = 0x0101; // the image index of the item
+
+class TObjectGroup {
+public:
+    // Stores node, ID and parent ID; the group is new (not yet in its table).
+    TObjectGroup(TAbstObjectTreeNode* owner, int id, int parentID);
+    virtual ~TObjectGroup();
+    TObjectGroup(const TObjectGroup&) = delete;
+    TObjectGroup& operator=(const TObjectGroup&) = delete;
+
+    int ID() const { return FID; }
+    const QUuid& GUID() const { return FGUID; }
+    void SetGUID(const QUuid& guid);
+    const QString& Name() const { return FName; }
+    int SequenceID() const { return GetSequenceID(); }
+    int ParentID() const { return FParentID; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified) { FModified = modified; }
+    bool IsNew() const { return FIsNew; }
+    TAbstObjectTreeNode* Owner() const { return FOwner; }
+
+    virtual int GetSequenceID() const { return FSequenceID; }
+    // Moves the group among its siblings; the stored value ends as the
+    // group's position, not necessarily the value given.
+    virtual void SetSequenceID(int value);
+    // Stores the parent and marks the group modified; the tree is not touched.
+    virtual void SetParentID(int parentID);
+    virtual void SetName(const QString& name);
+    // Writes a modified group through the tree's node-data event (insert
+    // for a new group, update otherwise). Aborts silently without an event.
+    virtual void Save(TFbTransaction* tran);
+    // Deletes the row through the node-data event and then the group with
+    // its node. The root group is refused. `this` is gone afterwards.
+    virtual void Delete();
+
+    // Creates the group in the node through the node's group class and
+    // links the node into its tree; the parent must be loaded already.
+    static TObjectGroup* Load(TAbstObjectTreeNode* owner, int id, int parentID, int sequenceID,
+                              const QString& name, const QUuid& guid);
+
+protected:
+    // Writes the position without moving the group (renumbering).
+    void StoreSequenceID(int value) { FSequenceID = value; }
+
+private:
+    friend class TAbstObjectTreeNode;
+    friend class TAbstTree;
+    int FParentID;
+    int FID;
+    QUuid FGUID;
+    TAbstObjectTreeNode* FOwner;
+    QString FName;
+    bool FModified = false;
+    int FSequenceID = 0;
+    bool FIsNew = true;
+};
+
+// The class reference of a group class: creates a group on a node.
+using TObjectGroupClass = std::function<std::unique_ptr<TObjectGroup>(TAbstObjectTreeNode* owner, int id, int parentID)>;
+
+template <class G>
+TObjectGroupClass GroupClassOf()
+{
+    return [](TAbstObjectTreeNode* owner, int id, int parentID) -> std::unique_ptr<TObjectGroup> {
+        return std::make_unique<G>(owner, id, parentID);
+    };
+}
 
 class TAbstObjectTreeNode {
 public:
@@ -86,10 +156,6 @@ public:
     // when `recursive`. The cursor ends on the first row.
     void FillDataSet(TDataSet* dataSet, bool recursive);
 
-    // A child item under the parent item (a top item without one).
-    QTreeWidgetItem* AddToTreeView(QTreeWidget* view, QTreeWidgetItem* parentItem, int imageIndex,
-                                   bool selectItem);
-
     // Orders two nodes by their groups' SequenceID, then group ID.
     static bool NodeLess(const TAbstObjectTreeNode* a, const TAbstObjectTreeNode* b);
 
@@ -143,8 +209,6 @@ public:
     virtual bool Save(TFbTransaction* tran);
     // A group reachable from the root waits for Save.
     bool HasModifiedGroups() const;
-    // Shows the groups below `rootID` (the root when 0) in a tree view.
-    virtual void FillTreeView(QTreeWidget* treeView, int imageIndex, int rootID);
     // Orders every children list by SequenceID, deeper levels first.
     void Sort();
 
@@ -160,38 +224,12 @@ private:
     friend class TAbstObjectTreeNode;
     void RegisterNode(TAbstObjectTreeNode* node, bool raiseOnDuplicate);
     void UnregisterNode(TAbstObjectTreeNode* node);
-    void AddItems(QTreeWidget* view, QTreeWidgetItem* parentItem, TAbstObjectTreeNode* node, int imageIndex);
     void SortLevel(TAbstObjectTreeNode* node);
 
     std::unordered_map<int, TAbstObjectTreeNode*> FGroupsIdx;
     std::unordered_map<TAbstObjectTreeNode*, std::unique_ptr<TAbstObjectTreeNode>> FNodes;
     TAbstObjectTreeNode* FRoot = nullptr;
     bool FDeleting = false;
-};
-
-// A tree whose groups file dictionary objects.
-class TAbstDctObjectTree : public TAbstTree {
-public:
-    explicit TAbstDctObjectTree(TBaseDct* owner);
-    ~TAbstDctObjectTree() override;
-
-    TBaseDct* Dct() const { return FDct; }
-    void Clear() override;
-    // The node of the group that files the object, or none.
-    TAbstObjectTreeNode* GetNodeByOID(int dctObjID) const;
-    TAbstDctObjectLink* FindLink(int dctObjID) const;
-    // False when the group is not in the tree; otherwise whether the object
-    // is filed in that group or below it.
-    bool InheritsFrom(int groupID, int objectID) const;
-    int LinkCount() const { return static_cast<int>(FSubObjectsIdx.size()); }
-
-    // Object index maintenance (sub-object lists): "Duplicates not allowed".
-    void AddLink(TAbstObjectTreeNode* node, TAbstDctObject* object);
-    void RemoveLink(int dctObjID, const TAbstDctObject* object);
-
-private:
-    TBaseDct* FDct;
-    std::unordered_map<int, std::unique_ptr<TAbstDctObjectLink>> FSubObjectsIdx;
 };
 
 // ---------------------------------------------------------------------------
@@ -226,24 +264,6 @@ public:
     Node* Root() const { return static_cast<Node*>(RootNode()); }
     void SetRoot(Node* root) { SetRootNode(root); }
     Node* GetNodeByID(int id) const { return static_cast<Node*>(FindNode(id)); }
-
-protected:
-    std::unique_ptr<TAbstObjectTreeNode> CreateNode() override { return std::make_unique<Node>(this); }
-};
-
-template <class T, class G>
-class TGenericDctObjectTree : public TAbstDctObjectTree {
-public:
-    using Node = TObjectTreeNode<G>;
-    using TAbstDctObjectTree::TAbstDctObjectTree;
-
-    Node* Root() const { return static_cast<Node*>(RootNode()); }
-    void SetRoot(Node* root) { SetRootNode(root); }
-    Node* GetNodeByID(int id) const { return static_cast<Node*>(FindNode(id)); }
-    Node* GetNodeByOID(int dctObjID) const
-    {
-        return static_cast<Node*>(TAbstDctObjectTree::GetNodeByOID(dctObjID));
-    }
 
 protected:
     std::unique_ptr<TAbstObjectTreeNode> CreateNode() override { return std::make_unique<Node>(this); }

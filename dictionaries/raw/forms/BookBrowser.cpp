@@ -7,8 +7,8 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
 
 #include <QAction>
 #include <QImage>

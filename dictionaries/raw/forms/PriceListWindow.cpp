@@ -1,3 +1,4 @@
+#include "core/forms/ReportGlue.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 
@@ -34,7 +35,7 @@
 #include "platform/grid/ColumnEh.h"
 #include "platform/report/Report.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -882,7 +883,7 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAc
         // and the name its export proposes.
         const QString listName = dm->ReportValue(listID, QStringLiteral("PriceListName")).toString();
         const QString caption = sender ? sender->text().remove(QLatin1Char('&')).trimmed() : windowTitle();
-        AbstApp()->LoadReport(report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName);
+        LoadReport(*AbstApp(), report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName);
     } catch (const EReportTemplateNotFound& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;

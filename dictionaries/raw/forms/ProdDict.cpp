@@ -8,6 +8,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/ReportGlue.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -29,7 +30,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/Report.h"
 #include "platform/ui/AppForms.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QPointer>
@@ -110,7 +111,7 @@ void TProdNumberEdit::Commit()
         // The value stays; it is shown again before the box takes the
         // focus, so that leaving the edit does not refuse it once more.
         SetValue(FValue);
-        TAppForms::HandleException(EInputRefused(Fmt(LC("\"%s\" - не число."), typed)));
+        HandleUnhandledError(EInputRefused(Fmt(LC("\"%s\" - не число."), typed)));
         return;
     }
     if (value == FValue)
@@ -207,7 +208,7 @@ void TfmAbstProdDict::DoPrint()
     TProdReqReportData data(*dm);
     TfrxReport report(&data.Owner());
     const auto restore = ScopeExit([&] { AbstApp()->SetFRExportPath(exportDir); });
-    AbstApp()->LoadReport(report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
+    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
     data.Apply(report);
     report.ShowReport(true, this);
 }

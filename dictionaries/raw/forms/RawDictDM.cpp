@@ -3,6 +3,7 @@
 #include "core/AbstApplication.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/ReportGlue.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "dictionaries/raw/forms/DictReportData.h"
@@ -18,7 +19,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <cmath>
@@ -267,8 +268,8 @@ void TdmRawDict::PrintRawQltCross(QAction* sender, int rawGroupID)
     const auto* group = raws ? raws->GetGroup(rawGroupID) : nullptr;
     const QString groupName = group ? group->Name() : QString();
     const QString exportName = (sender ? sender->text().trimmed() : QString()) + QLatin1Char(' ') + groupName;
-    AbstApp()->LoadReport(report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
-                          Context().Settings ? Context().Settings->ReportsExportPath() : QString());
+    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
+               Context().Settings ? Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }
@@ -279,8 +280,8 @@ void TdmRawDict::DoPrintQlt(QAction* sender, TfrmRawQlt& frame)
     const QString exportName = (sender ? sender->text() : QString()) + QLatin1Char(' ') + rawName;
     TRawQltReportData data(frame);
     TfrxReport report(&data.Owner());
-    AbstApp()->LoadReport(report, QStringLiteral("Dcts/RawNutrValue"), exportName,
-                          frame.Context().Settings ? frame.Context().Settings->ReportsExportPath() : QString());
+    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawNutrValue"), exportName,
+               frame.Context().Settings ? frame.Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }

@@ -19,7 +19,7 @@
 #include "platform/base/Values.h"
 #include "platform/dataset/VariantCompare.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QScopedValueRollback>
 #include <QHash>

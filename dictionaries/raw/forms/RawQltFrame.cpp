@@ -22,7 +22,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "platform/base/Values.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 
 #include <QAction>
 #include <QChart>

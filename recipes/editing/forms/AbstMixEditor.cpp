@@ -8,9 +8,9 @@
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 
@@ -218,22 +218,22 @@ void TfmAbstMixEditor::CreateActions()
 
 void TfmAbstMixEditor::RefreshUndoActions()
 {
-    const TUndoRedoMgr& history = FMixDM->UndoRedoMgr();
+    const TUndoRedoMgr& history = FMixDM->History().UndoRedoMgr();
     const auto describe = [](QAction* action, const TAbstUndoRedoItem* item) {
         action->setToolTip(item ? action->text() + QStringLiteral(" \"") + item->Description() + QLatin1Char('"')
                                 : action->text());
     };
-    acUndo->setEnabled(FMixDM->CanUndo());
-    describe(acUndo, FMixDM->CanUndo() ? history.CurrentItem() : nullptr);
-    acRedo->setEnabled(FMixDM->CanRedo());
-    describe(acRedo, FMixDM->CanRedo() ? history.Items(history.CurrentItemIndex() + 1) : nullptr);
+    acUndo->setEnabled(FMixDM->History().CanUndo());
+    describe(acUndo, FMixDM->History().CanUndo() ? history.CurrentItem() : nullptr);
+    acRedo->setEnabled(FMixDM->History().CanRedo());
+    describe(acRedo, FMixDM->History().CanRedo() ? history.Items(history.CurrentItemIndex() + 1) : nullptr);
 }
 
 void TfmAbstMixEditor::FillUndoList()
 {
     dxUndoCaption = nullptr;
     pmUndoList->clear();
-    const std::vector<TAbstUndoRedoItem*> applied = FMixDM->UndoRedoMgr().FillUndoList();
+    const std::vector<TAbstUndoRedoItem*> applied = FMixDM->History().UndoRedoMgr().FillUndoList();
     // The newest first: choosing an entry undoes it and everything after it.
     for (int i = static_cast<int>(applied.size()) - 1, steps = 1; i >= 0; --i, ++steps) {
         QAction* entry = pmUndoList->addAction(applied[static_cast<size_t>(i)]->Description());
@@ -263,8 +263,8 @@ void TfmAbstMixEditor::UndoSteps(int steps)
 {
     RunReported([this, steps] {
         PostGridEdits();
-        for (int i = 0; i < steps && FMixDM->CanUndo(); ++i)
-            FMixDM->Undo();
+        for (int i = 0; i < steps && FMixDM->History().CanUndo(); ++i)
+            FMixDM->History().Undo();
     });
     RefreshAfterUndo();
 }
@@ -273,8 +273,8 @@ void TfmAbstMixEditor::RedoSteps(int steps)
 {
     RunReported([this, steps] {
         PostGridEdits();
-        for (int i = 0; i < steps && FMixDM->CanRedo(); ++i)
-            FMixDM->Redo();
+        for (int i = 0; i < steps && FMixDM->History().CanRedo(); ++i)
+            FMixDM->History().Redo();
     });
     RefreshAfterUndo();
 }
@@ -308,7 +308,7 @@ void TfmAbstMixEditor::Initialize()
     pnlTitleAttributes->setText(GetAttributesTitle());
     RefreshCostAttributes();
     RefreshActions();
-    for (TMemTableEh* table : {&FMixDM->mdsRcpQltData, &FMixDM->mdsRcpRelData})
+    for (TMemTableEh* table : {&FMixDM->Grids().mdsRcpQltData, &FMixDM->Grids().mdsRcpRelData})
         if (table->Active())
             table->First();
     UpdateCaption();
@@ -332,8 +332,6 @@ void TfmAbstMixEditor::showEvent(QShowEvent* event)
 
 void TfmAbstMixEditor::RefreshActions()
 {
-    // The optimiser is the program's: without it the command waits.
-    acRcpOptimization->setVisible(FMixDM->CanOptimize());
     const TMixedFeedRcpData* rcp = ActiveRcp();
     acCalcMixByManually->setVisible(rcp != nullptr);
     acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);
@@ -440,7 +438,7 @@ TMixedFeedRcpData* TfmAbstMixEditor::GetRcpOfSelectedColumn() const
 {
     const TDBGridEh* grid = dgrRcpQM->hasFocus() ? dgrRcpQM : dgrDDB;
     const TField* field = grid->SelectedField();
-    const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    const int id = field ? TMultiBlendGrids::GetRcpIDByFieldName(field->FieldName()) : 0;
     if (TMixedFeedRcpData* rcp = id != 0 ? FMixDM->GetRcpByID(id) : nullptr)
         return rcp;
     return ActiveRcp() ? ActiveRcp() : (FMixDM->RcpCount() > 0 ? FMixDM->GetRcp(0) : nullptr);

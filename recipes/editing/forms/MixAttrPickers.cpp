@@ -132,14 +132,14 @@ void TMixAttrPickers::OfferMeasurePicker(TColumnEh* measureColumn)
 
 void TMixAttrPickers::ChangeQltMeasure()
 {
-    TMemTableEh& limits = FDM.mdsRcpQltData;
+    TMemTableEh& limits = FDM.Grids().mdsRcpQltData;
     if (FReadOnly || !FHooks.SelectMeasure || !FDM.ActiveRcp() || !limits.Active() || limits.IsEmpty())
         return;
     // The limits grid's own row decides; a row of no nutrient has no unit
     // to change.
     const TField* qltField = limits.FindField(QStringLiteral("QLT_ID"));
     const int qltID = qltField ? qltField->AsInteger() : 0;
-    const TRcpQlt* constraint = qltID != 0 ? TAbstMultiBlendDM::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
+    const TRcpQlt* constraint = qltID != 0 ? TMultiBlendEdits::GetRcpQltByID(FDM.ActiveRcp(), qltID, 0) : nullptr;
     if (!constraint) {
         AppMessageBox(LC("У вложенных ингредиентов нельзя изменить единицу измерения."), CONFMSG_ERROR);
         return;
@@ -147,7 +147,7 @@ void TMixAttrPickers::ChangeQltMeasure()
     const int chosen = FHooks.SelectMeasure(constraint->CurrentMeasureID());
     if (chosen == 0 || chosen == constraint->CurrentMeasureID())
         return;
-    RunReported([this, chosen, qltID] { FDM.ChangeQltMeasureID(chosen, qltID); });
+    RunReported([this, chosen, qltID] { FDM.Qlts().ChangeQltMeasureID(chosen, qltID); });
     FChanged();
 }
 
@@ -157,7 +157,7 @@ void TMixAttrPickers::SelectPriceList()
     if (FReadOnly || !single || !FHooks.SelectPriceList || !single->ActiveRcp())
         return;
     // Lists taken line by line are switched on the price-list page.
-    if (FDM.GetUsedPriceListsCount() > 1) {
+    if (FDM.PriceLists().GetUsedPriceListsCount() > 1) {
         AppMessageBox(LC("Невозможно выполнить операцию так как используется несколько прайс-листов.\r\n"
                          "Сменить прайс-листы можно во вкладке \"Прайс-листы\""),
                       CONFMSG_ERROR);
@@ -168,10 +168,10 @@ void TMixAttrPickers::SelectPriceList()
     if (chosen == 0 || chosen == current)
         return;
     RunReported([single, chosen] {
-        single->ResetHotRawLists();
+        single->PriceLists().ResetHotRawLists();
         single->SetHotRawListID(chosen);
         // The lists the recipes take raws from are now the new one's.
-        single->RefreshUsedHotRawLists(false);
+        single->PriceLists().RefreshUsedHotRawLists(false);
     });
     FChanged();
 }

@@ -63,12 +63,12 @@ TRcpRaw* TMixCalcModeChecks::CurrentLine() const
 {
     // The values' grid shows a recipe's line only on the recipes' own page
     // (the source pages show a price list's raw there).
-    return FDM.RcpCount() > 0 && FDM.RawSrc() == rsRcp ? FDM.GetCurrentRaw() : nullptr;
+    return FDM.RcpCount() > 0 && FDM.RawQlt().RawSrc() == rsRcp ? FDM.Grids().GetCurrentRaw() : nullptr;
 }
 
 void TMixCalcModeChecks::Sync()
 {
-    const bool recipeLines = FDM.RawSrc() == rsRcp;
+    const bool recipeLines = FDM.RawQlt().RawSrc() == rsRcp;
     pnlCalcMode->setVisible(FAllowed && recipeLines);
     const TRcpRaw* raw = CurrentLine();
     if (raw) {
@@ -82,7 +82,7 @@ void TMixCalcModeChecks::Sync()
         flag->SetColor(byFormulas ? QColor() : ButtonFace());
         // Values typed by hand follow no formula, whatever each one keeps.
         if (raw)
-            RunReported([this, byFormulas] { FDM.SyncStateCalcByFormulas(!byFormulas); });
+            RunReported([this, byFormulas] { FDM.RawQlt().SyncStateCalcByFormulas(!byFormulas); });
     }
     FGrid.SetColor(byFormulas || !recipeLines ? QColor() : kManualValuesTint);
     FGrid.viewport()->update();
@@ -92,13 +92,13 @@ void TMixCalcModeChecks::ManualQltCalcClicked(bool byFormulas)
 {
     // The box means values by formulas, the module's flag values by hand.
     ApplyClick(chkRawManualQltCalc, byFormulas, LC("Изменить режим расчета для вложенных рецептов нельзя."),
-               [this, byFormulas](int rawID) { FDM.SetManualQltCalc(rawID, !byFormulas); });
+               [this, byFormulas](int rawID) { FDM.Raws().SetManualQltCalc(rawID, !byFormulas); });
 }
 
 void TMixCalcModeChecks::QltByDMClicked(bool onDryMatter)
 {
     ApplyClick(chkQltByDM, onDryMatter, LC("Изменить режим ввода данных для вложенных рецептов нельзя."),
-               [this, onDryMatter](int rawID) { FDM.SetQltByDMSate(rawID, onDryMatter); });
+               [this, onDryMatter](int rawID) { FDM.Raws().SetQltByDMSate(rawID, onDryMatter); });
 }
 
 void TMixCalcModeChecks::ApplyClick(QCheckBox* box, bool checked, const QString& nestedRefusal,

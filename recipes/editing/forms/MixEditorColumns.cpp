@@ -117,7 +117,7 @@ void TfmAbstMixEditor::BuildMixColumns()
 {
     TDBGridEh& grid = *dgrDDB;
     const TMixColumnWidths& w = FSettings.Widths;
-    const TFieldsCache& fields = FMixDM->FieldsCache();
+    const TFieldsCache& fields = FMixDM->Grids().FieldsCache();
     const TMultiblendDataSetType t = mdstMultiblendData;
     const TMixType mix = GetMixType();
     grid.Columns().BeginUpdate();
@@ -125,7 +125,7 @@ void TfmAbstMixEditor::BuildMixColumns()
         grid.Columns().EndUpdate();
         grid.SetFrozenCols(2);
     });
-    if (!StartColumns(grid, &FMixDM->dsMultiBlendData))
+    if (!StartColumns(grid, &FMixDM->Grids().dsMultiBlendData))
         return;
     const TColumnAdder add(grid, fields, t);
     if (FSettings.DisplayExternalID)
@@ -140,7 +140,7 @@ void TfmAbstMixEditor::BuildMixColumns()
             price->SetReadOnly(true);
     }
 
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
         if (IsPremixMixType(mix))
@@ -181,10 +181,10 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
 {
     TDBGridEh& grid = *dgrRcpQM;
     const TMixColumnWidths& w = FSettings.Widths;
-    const TFieldsCache& fields = FMixDM->FieldsCache();
+    const TFieldsCache& fields = FMixDM->Grids().FieldsCache();
     // The ratio table shares the constraint table's field names.
     const TMultiblendDataSetType t = mdstRcpQltData;
-    const TMultiblendDataSetType bound = source == &FMixDM->dsRcpRelData ? mdstRcpRelData : mdstRcpQltData;
+    const TMultiblendDataSetType bound = source == &FMixDM->Grids().dsRcpRelData ? mdstRcpRelData : mdstRcpQltData;
     const TMixType mix = GetMixType();
     grid.Columns().BeginUpdate();
     const auto end = ScopeExit([&grid] {
@@ -201,7 +201,7 @@ void TfmAbstMixEditor::BuildQltColumns(TDataSource* source)
     add.Common(mbctName, w.WidthRawName);
     add.Common(mbctMeasureName, w.WidthPrice);
 
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
         if (!IsPremixMixType(mix))
@@ -233,7 +233,7 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
     grid.SetUseMultiTitle(true);
     {
         QScopedValueRollback lock(fLockColEnter, fLockColEnter + 1);
-        BuildQltColumns(relations ? &FMixDM->dsRcpRelData : &FMixDM->dsRcpQltData);
+        BuildQltColumns(relations ? &FMixDM->Grids().dsRcpRelData : &FMixDM->Grids().dsRcpQltData);
         grid.SetSelectedIndex(0);
     }
     grid.SetEditing(!relations);
@@ -271,7 +271,7 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
 void TfmAbstMixEditor::SetupRawQMGridColumns()
 {
     TDBGridEh& grid = *dgrRawQM;
-    grid.SetDataSource(&FMixDM->dsRawQltData);
+    grid.SetDataSource(&FMixDM->RawQlt().dsRawQltData);
     grid.SetAllowedOperations(alopUpdateEh);
     grid.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         RawQltCellLook(column, params);
@@ -299,9 +299,9 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
 {
     // The virtual concentrate line has no values of its own, and a row the
     // module marks fixed takes no input.
-    const TField* rawID = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
-    const TField* canEdit = FMixDM->mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
-    if ((rawID && FMixDM->mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
+    const TField* rawID = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
+    const TField* canEdit = FMixDM->RawQlt().mdsRawQltData.FindField(QStringLiteral("CAN_EDIT"));
+    if ((rawID && FMixDM->Grids().mdsMultiBlendData.Active() && rawID->AsInteger() == RcpIDs::VirtualConcentrateRaw)
         || (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean()))
         params.ReadOnly = true;
 }
@@ -309,15 +309,15 @@ void TfmAbstMixEditor::CanEditRawQlt(TColCellParamsEh& params)
 void TfmAbstMixEditor::RawQltCellLook(TColumnEh* column, TColCellParamsEh& params)
 {
     const QString name = column->FieldName();
-    const bool editing = FMixDM->mdsRawQltData.State() == dsEdit;
+    const bool editing = FMixDM->RawQlt().mdsRawQltData.State() == dsEdit;
     if ((params.State & gdSelected) && !editing)
         return;
     if (name == QLatin1String("QLT_VAL") && FSettings.AllowEditingRcpRawQlt)
         params.Background = MixColors::EditableRawQlt;
-    if (name != QLatin1String("QLT_NAME") || FMixDM->RawSrc() != rsRcp || !ActiveRcp())
+    if (name != QLatin1String("QLT_NAME") || FMixDM->RawQlt().RawSrc() != rsRcp || !ActiveRcp())
         return;
-    const TField* qltID = FMixDM->mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
-    TRcpRaw* raw = FMixDM->GetCurrentRaw();
+    const TField* qltID = FMixDM->RawQlt().mdsRawQltData.FindField(QStringLiteral("QLT_ID"));
+    TRcpRaw* raw = FMixDM->Grids().GetCurrentRaw();
     std::vector<int> errors;
     if (qltID && raw && !raw->VerifyQlt(ActiveRcp(), &errors)
         && std::find(errors.begin(), errors.end(), qltID->AsInteger()) != errors.end())
@@ -334,7 +334,7 @@ int TfmAbstMixEditor::CalcPctColumnWidth(const TDBGridEh& grid, int rcpID) const
     // the active recipe's block leaves out when recipes are compared).
     int width = w.WidthPct;
     const bool comparedActive = IsCompareMode() && ActiveRcp() && ActiveRcp()->RcpID() == rcpID;
-    if (!FMixDM->HasConcentrate() || comparedActive)
+    if (!FMixDM->Concentrate().HasConcentrate() || comparedActive)
         width -= w.WidthCheckCol;
     if (IsRacionMixType(GetMixType()))
         width -= 50;
@@ -409,7 +409,7 @@ void TfmAbstMixEditor::MixCellParams(TColumnEh* column, bool editMode, TColCellP
 {
     if (!editMode)
         return;
-    const TField* id = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctID);
+    const TField* id = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctID);
     if (!id || id->AsInteger() != RcpIDs::VirtualConcentrateRaw)
         return;
     const QString name = column->FieldName().toUpper();
@@ -423,7 +423,7 @@ void TfmAbstMixEditor::QltCellParams(TColumnEh* column, bool editMode, TColCellP
     if (!editMode)
         return;
     const TMultiblendDataSetType d = FColumnsCache.GetGridType(*column->Grid());
-    const TField* canEdit = FMixDM->FieldsCache().CommonField(d, mbctCanEdit);
+    const TField* canEdit = FMixDM->Grids().FieldsCache().CommonField(d, mbctCanEdit);
     if (canEdit && !canEdit->IsNull() && !canEdit->AsBoolean())
         params.ReadOnly = true;
 }
@@ -432,7 +432,7 @@ void TfmAbstMixEditor::SyncRcpColumnsVisibility()
 {
     if (!FColumnsCache.IsValid())
         return;
-    const bool hasConc = FMixDM->HasConcentrate();
+    const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     const bool manual = acCalcMixByManually->isChecked();
     // Compared, recipes show their shares and no limits.
     const bool compare = IsCompareMode();

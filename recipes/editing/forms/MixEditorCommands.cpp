@@ -93,7 +93,7 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
                   QString::fromLatin1(FEditor.metaObject()->className()), &FEditor.font());
     CreateActions();
     if (IMultiBlendStore* store = FEditor.MixDM().Store(); store && store->Transaction()) {
-        SourcePages = new TMixEditorSourcePages(FEditor, FEnv.Sources, FEnv.FetchingLimit, this);
+        SourcePages = new TMixEditorSourcePages(FEditor, FEnv.FetchingLimit, this);
         SourcePages->OnInformation = [](const QString& text) { AppMessageBox(text, CONFMSG_INFO); };
     }
     // What a command of the module has done is told in a box (a concentrate filed).
@@ -114,8 +114,8 @@ TMixEditorCommands::TMixEditorCommands(TfmAbstMixEditor& editor, TMixEditorComma
         if (!field)
             ScheduleUpdateActions();
     };
-    for (TDataSource* source : {&dm.dsMultiBlendData, &dm.dsRcpQltData, &dm.dsRcpRelData, &dm.dsRawQltData,
-                                &dm.dsUsedHotRawLists})
+    for (TDataSource* source : {&dm.Grids().dsMultiBlendData, &dm.Grids().dsRcpQltData, &dm.Grids().dsRcpRelData,
+                                &dm.RawQlt().dsRawQltData, &dm.PriceLists().dsUsedHotRawLists})
         connect(source, &TDataSource::DataChanged, this, moved);
     if (SourcePages) {
         for (TDataSource* source : {&SourcePages->Sources().dsExistsRaw, &SourcePages->Sources().dsAllRaw})
@@ -299,8 +299,8 @@ void TMixEditorCommands::DoAddCommand()
         AddRawsFromPriceList();
     } else if (grid == FEditor.dgrRcpQM) {
         TAbstMultiBlendDM& dm = FEditor.MixDM();
-        if (dm.ShowRelationsInQltList()) {
-            const int preset = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
+        if (dm.Grids().ShowRelationsInQltList()) {
+            const int preset = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID_2")) != 0 ? 2 : 1;
             const int choice = TfmChooseVariantDlg::ChooseVariant(
                 {LC("Показатель питательности"), LC("Отношение качественных показателей")}, LC("Добавить"), preset);
             if (choice == 1)
@@ -327,11 +327,11 @@ void TMixEditorCommands::AddRawsFromPriceList()
         return;
     int last = 0;
     for (const int rawID : chosen)
-        if (dm.AddRaw(rawID, listID, 0))
+        if (dm.Raws().AddRaw(rawID, listID, 0))
             last = rawID;
     if (last == 0)
         return;
-    dm.BuildData(false, last);
+    dm.Grids().BuildData(false, last);
     RefreshAfterEdit();
 }
 
@@ -339,13 +339,14 @@ void TMixEditorCommands::AddRcpQltFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(AppContext(), &dm.mdsRcpQltData, chosen, CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"))))
+    if (!TfmQltDict::SelectQltListFor(AppContext(), &dm.Grids().mdsRcpQltData, chosen,
+                                      CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"))))
         return;
     if (chosen.empty())
         return;
     for (const int qltID : chosen)
         dm.AddRcpQlt(qltID);
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     LocateQlt(chosen.back());
     RefreshAfterEdit();
 }
@@ -354,18 +355,18 @@ void TMixEditorCommands::AddRcpRelationFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     TRcpQltDesc pair;
-    pair.QltID = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID"));
-    pair.QltID_2 = CurrentInt(&dm.mdsRcpRelData, QStringLiteral("QLT_ID_2"));
+    pair.QltID = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID"));
+    pair.QltID_2 = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID_2"));
     if (TfmRelationQltDict::ShowModalBrowser(AppContext(), pair) != 1)
         return;
-    dm.AddRcpRelation(pair.QltID, pair.QltID_2);
-    dm.BuildData(false);
+    dm.Qlts().AddRcpRelation(pair.QltID, pair.QltID_2);
+    dm.Grids().BuildData(false);
     RefreshAfterEdit();
 }
 
 void TMixEditorCommands::LocateQlt(int qltID)
 {
-    TMemTableEh& table = FEditor.MixDM().mdsRcpQltData;
+    TMemTableEh& table = FEditor.MixDM().Grids().mdsRcpQltData;
     if (qltID != 0 && table.Active())
         table.Locate(QStringLiteral("QLT_ID"), qltID);
 }
@@ -380,10 +381,10 @@ void TMixEditorCommands::DoDeleteCommand()
     if (grid == FEditor.dgrDDB) {
         DeleteCurrRawAsk();
     } else if (grid == FEditor.dgrRcpQM) {
-        if (dm.ShowRelationsInQltList()) {
-            const int qltID_2 = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID_2"));
+        if (dm.Grids().ShowRelationsInQltList()) {
+            const int qltID_2 = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID_2"));
             if (qltID_2 != 0)
-                DeleteRcpRelationAsk(CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")), qltID_2);
+                DeleteRcpRelationAsk(CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID")), qltID_2);
             else
                 DeleteRcpQltAsk();
         } else if (RelationsPageShown()) {
@@ -397,8 +398,8 @@ void TMixEditorCommands::DoDeleteCommand()
 void TMixEditorCommands::DeleteCurrRawAsk()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const QString name = CurrentText(&dm.mdsMultiBlendData, QStringLiteral("RAW_NAME"));
-    if (CurrentInt(&dm.mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
+    const QString name = CurrentText(&dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_NAME"));
+    if (CurrentInt(&dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID")) == 0)
         return;
     if (!AskYes(Fmt(LC("Удалить ингредиент \"%s\"?"), name)))
         return;
@@ -409,24 +410,26 @@ void TMixEditorCommands::DeleteCurrRawAsk()
 void TMixEditorCommands::DeleteRcpQltAsk()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    if (CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
+    if (CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID")) == 0)
         return;
-    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"), CurrentText(&dm.mdsRcpQltData, QStringLiteral("QLT_NAME")))))
+    if (!AskYes(Fmt(LC("Удалить показатель питательности \"%s\"?"),
+                    CurrentText(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_NAME")))))
         return;
-    dm.DeleteRcpQlt(0);
+    dm.Qlts().DeleteRcpQlt(0);
     RefreshAfterEdit();
 }
 
 void TMixEditorCommands::DeleteRcpRelationAsk(int qltID, int qltID_2)
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    TDataSet* table = dm.ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.mdsRcpQltData) : &dm.mdsRcpRelData;
+    TDataSet* table = dm.Grids().ShowRelationsInQltList() ? static_cast<TDataSet*>(&dm.Grids().mdsRcpQltData)
+                                                          : &dm.Grids().mdsRcpRelData;
     if (qltID == 0 && CurrentInt(table, QStringLiteral("QLT_ID")) == 0)
         return;
     if (!AskYes(Fmt(LC("Удалить показатель соотношение показателей питательности \"%s\"?"),
                     CurrentText(table, QStringLiteral("QLT_NAME")))))
         return;
-    dm.DeleteRcpRelation(qltID, qltID_2);
+    dm.Qlts().DeleteRcpRelation(qltID, qltID_2);
     RefreshAfterEdit();
 }
 
@@ -439,7 +442,7 @@ void TMixEditorCommands::RefreshPrice(TPriceRefreshType refreshType, bool refres
     FEditor.PostGridEdits();
     const bool wholeRecipe = priceListID == 0 && newPriceListID == 0;
     const bool byDM = wholeRecipe && refreshType != prPrice && FEnv.CalcRawPctByDMOnLoadQltFrom;
-    const bool changed = dm.RefreshPrice(refreshType, priceListID, newPriceListID, byDM);
+    const bool changed = dm.PriceLists().RefreshPrice(refreshType, priceListID, newPriceListID, byDM);
     if (refreshCosts)
         FEditor.RefreshCostAttributes();
     RefreshAfterEdit();
@@ -455,7 +458,7 @@ void TMixEditorCommands::RefreshPrice(TPriceRefreshType refreshType, bool refres
 
 void TMixEditorCommands::CollectRawList(QStringList& names, std::vector<int>& ids) const
 {
-    TMemTableEh& table = FEditor.MixDM().mdsMultiBlendData;
+    TMemTableEh& table = FEditor.MixDM().Grids().mdsMultiBlendData;
     if (!table.Active())
         return;
     // The rows in the grid's order; the cursor stays where it was.
@@ -592,19 +595,19 @@ void TMixEditorCommands::SetupRoundDigits(bool setupRaw)
     if (!rcp)
         return;
     FEditor.PostGridEdits();
-    if (FEditor.MixDM().SetupRoundDigits(setupRaw, 0, rcp->RcpID()))
+    if (FEditor.MixDM().Qlts().SetupRoundDigits(setupRaw, 0, rcp->RcpID()))
         RefreshAfterEdit();
 }
 
 void TMixEditorCommands::SignRcpQltListByGroup()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const int current = CurrentInt(&dm.mdsRcpQltData, QStringLiteral("QLT_ID"));
+    const int current = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"));
     int groupID = 0;
     if (!TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), groupID) || groupID == 0)
         return;
-    dm.SyncRcpQltListWithQltGroup(groupID);
-    dm.BuildData(false);
+    dm.Qlts().SyncRcpQltListWithQltGroup(groupID);
+    dm.Grids().BuildData(false);
     LocateQlt(current);
     RefreshAfterEdit();
 }
@@ -614,7 +617,7 @@ void TMixEditorCommands::ReloadQltConstraints()
     if (!FEditor.ActiveRcp() || FReadOnly)
         return;
     FEditor.PostGridEdits();
-    FEditor.MixDM().ReloadRcpQltConstraints();
+    FEditor.MixDM().Qlts().ReloadRcpQltConstraints();
     RefreshAfterEdit();
 }
 
@@ -639,5 +642,5 @@ void TMixEditorCommands::SaveAsHotRawListDlg()
     QString name = dm.GetHotRawListName();
     if (TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name) != 1)
         return;
-    dm.SaveAsHotRawList(clientID, listID, name);
+    dm.PriceLists().SaveAsHotRawList(clientID, listID, name);
 }

@@ -14,7 +14,6 @@
 
 #include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
-#include "recipes/editing/MultiBlendSources.h"
 #include "recipes/model/RcpTypes.h"
 
 #include <QObject>
@@ -53,9 +52,8 @@ struct TMixEditorCommandsEnv {
     bool CalcRawPctByDMOnLoadQltFrom = false;
     // The tool windows' commands (sheet, analyses, charts, workbook).
     TMixEditorToolsEnv Tools;
-    // The source pages beside the recipe grids (a module over a database
-    // only) and the number of recipes their archives are cut at (0: no cut).
-    TMultiBlendSourcesEnv Sources;
+    // The number of recipes the archives of the source pages (a module over
+    // a database only) are cut at (0: no cut).
     int FetchingLimit = 0;
 };
 

@@ -79,9 +79,9 @@ void TMixEditorConcActions::SyncConcActions(bool apply)
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
     bool conc = false;
     bool down = false;
-    if (dm.HasConcentrate()) {
+    if (dm.Concentrate().HasConcentrate()) {
         conc = true;
-        down = dm.RawDisplayMode() == rdmConcentrateFull;
+        down = dm.Grids().RawDisplayMode() == rdmConcentrateFull;
     }
     if (acConc->isChecked() == conc && acConcDown->isChecked() == down)
         return;
@@ -119,9 +119,9 @@ void TMixEditorConcActions::ApplyConcentrateMode(bool fromConc)
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     if (acConc->isChecked()) {
         dm.SetRawDisplayMode(acConcDown->isChecked() ? rdmConcentrateFull : rdmConcentrateShort);
-        dm.SetHasConcentrate(true);
+        dm.Concentrate().SetHasConcentrate(true);
     } else {
-        dm.SetHasConcentrate(false);
+        dm.Concentrate().SetHasConcentrate(false);
         acConcDown->setChecked(false);
     }
     acConcDown->setEnabled(!FReadOnly && acConc->isChecked());
@@ -137,5 +137,5 @@ void TMixEditorConcActions::SaveConcentrate()
     if (!acConc->isChecked() || !CanSaveConcentrate())
         return;
     FEditor.PostGridEdits();
-    FEditor.MixDM().SaveConcentrateToArchive();
+    FEditor.MixDM().Concentrate().SaveConcentrateToArchive();
 }

@@ -84,7 +84,7 @@ int TfmAbstMixEditor::ColumnRcpIndex(const TColumnEh* column) const
 
 bool TfmAbstMixEditor::IsCurrentRawUnused() const
 {
-    const TField* unused = FMixDM->FieldsCache().CommonField(mdstMultiblendData, mbctIsUnusedRaw);
+    const TField* unused = FMixDM->Grids().FieldsCache().CommonField(mdstMultiblendData, mbctIsUnusedRaw);
     return unused && !unused->IsNull() && unused->AsBoolean();
 }
 
@@ -129,7 +129,7 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
     const TField* field = column->Field();
     if (!field || !FMixDM)
         return;
-    const TFieldsCache& fc = FMixDM->FieldsCache();
+    const TFieldsCache& fc = FMixDM->Grids().FieldsCache();
     const int kind = field->Tag();
     const TMultiblendDataSetType type = FColumnsCache.GetGridType(*grid);
     const bool mainGrid = grid == dgrDDB;
@@ -244,7 +244,7 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
         if (price && price->AsFloat() == 0)
             params.Background = MixColors::ZeroPrice;
     }
-    TRcpRaw* raw = type == mdstMultiblendData && active ? FMixDM->GetCurrentRaw() : nullptr;
+    TRcpRaw* raw = type == mdstMultiblendData && active ? FMixDM->Grids().GetCurrentRaw() : nullptr;
     if (mainGrid && kind == mbctName && raw) {
         QColor own;
         if (raw->IsOuterDoze())
@@ -262,12 +262,13 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
         if (rawID != 0) {
             bool strike = false;
             if (IsProgrammeMixType(GetMixType()))
-                strike = FMixDM->IsRawDisabled(0, rawID)
-                    || (FMixDM->IsRawDisabled(rcpID, rawID)
+                strike =
+                    FMixDM->Raws().IsRawDisabled(0, rawID)
+                    || (FMixDM->Raws().IsRawDisabled(rcpID, rawID)
                         && IsKind(kind, {mbctPercent, mbctMinPercent, mbctMaxPercent, mbctMinusPrice, mbctPlusPrice,
                                          mbctMinPrice, mbctMaxPrice, mbctFeedPrgRawMin, mbctFeedPrgRawMax}));
             else
-                strike = FMixDM->IsRawDisabled(rcpID, rawID);
+                strike = FMixDM->Raws().IsRawDisabled(rcpID, rawID);
             if (strike)
                 params.Font.setStrikeOut(true);
         }
@@ -290,7 +291,7 @@ TMultiBlendCollumnType TfmAbstMixEditor::GetRcpFrameFirstKind(const TDBGridEh& g
 {
     if (&grid == dgrRcpQM)
         return mbctBalance;
-    return FMixDM->HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
+    return FMixDM->Concentrate().HasConcentrate() && !IsCompareMode() ? mbctConc : mbctPercent;
 }
 
 void TfmAbstMixEditor::DrawRcpFrame(TDBGridEh* grid, const QRect& rect, TColumnEh* column)
@@ -355,7 +356,7 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
     const int kind = field->Tag();
     const bool mainGrid = grid == dgrDDB;
     const TMultiblendDataSetType type = FColumnsCache.GetGridType(*grid);
-    const TFieldsCache& fc = FMixDM->FieldsCache();
+    const TFieldsCache& fc = FMixDM->Grids().FieldsCache();
     const int index = FMixDM->IndexOfRcp(active);
     const TField* limitType = fc.RcpField(index, type, mbctLimitType);
     const TField* minus = fc.RcpField(index, type, mbctMinusPrice);
@@ -465,7 +466,7 @@ void TfmAbstMixEditor::RefreshPriceFooters()
             continue;
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
         // The change of the selling price over the base the user chose.
-        const double delta = FMixDM->GetRcpDeltaPrice(*rcp);
+        const double delta = FMixDM->Costs().GetRcpDeltaPrice(*rcp);
         if (pct->FooterCount() > 1)
             pct->Footers(1).SetValue(FormatFloat(format, delta));
         if (pct->FooterCount() > 2)
@@ -557,7 +558,7 @@ void TfmAbstMixEditor::GridMouseUp(TDBGridEh* grid)
     // grid's own current cell enters it too when it belongs to a recipe
     // other than the active one (the other grid made that one active).
     const TField* field = grid->SelectedField();
-    const int rcpID = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    const int rcpID = field ? TMultiBlendGrids::GetRcpIDByFieldName(field->FieldName()) : 0;
     const bool otherRcp = rcpID != 0 && (!ActiveRcp() || ActiveRcp()->RcpID() != rcpID);
     if (grid->SelectedIndex() != FMouseDownColumn || otherRcp)
         ColEnter(grid);
@@ -601,7 +602,7 @@ void TfmAbstMixEditor::ColEnter(TDBGridEh* grid)
     if (fLockColEnter > 0 || FMouseDownGrid)
         return;
     const TField* field = grid->SelectedField();
-    const int id = field ? TAbstMultiBlendDM::GetRcpIDByFieldName(field->FieldName()) : 0;
+    const int id = field ? TMultiBlendGrids::GetRcpIDByFieldName(field->FieldName()) : 0;
     if (TMixedFeedRcpData* rcp = id != 0 ? FMixDM->GetRcpByID(id) : nullptr)
         SetActiveRcp(rcp);
     RefreshGridColumns();

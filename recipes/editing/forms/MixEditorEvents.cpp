@@ -65,18 +65,18 @@ void SetFontColor(QLineEdit* edit, const QColor& color)
 void TfmAbstMixEditor::WireModule(bool on)
 {
     TAbstMultiBlendDM& dm = *FMixDM;
-    Wire(dm.OnAttributeChange, on,
+    Wire(dm.Attributes().OnAttributeChange, on,
          [this](TParamAttribute attribute, const QVariant& value) { DoAttributeChange(attribute, value); });
-    Wire(dm.OnPriceChange, on, [this] { RefreshCostAttributes(); });
-    Wire(dm.OnPercentChange, on, [this] { DoPercentChange(); });
+    Wire(dm.Grids().OnPriceChange, on, [this] { RefreshCostAttributes(); });
+    Wire(dm.Grids().OnPercentChange, on, [this] { DoPercentChange(); });
     Wire(dm.OnCalcModeChange, on, [this] { DoRcpDataChange(); });
     Wire(dm.OnCalcStateChange, on, [this] { DoGridsColumnsChange(); });
-    Wire(dm.OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
-    Wire(dm.OnFieldDataChange, on, [this](TField*) {
+    Wire(dm.RawQlt().OnRawScroll, on, [this](TRcpRaw*) { RefreshRawQltEditing(); });
+    Wire(dm.Edits().OnFieldDataChange, on, [this](TField*) {
         RefreshGridColumns();
         RefreshUndoActions();
     });
-    Wire(dm.OnRcpStrnumChange, on, [this](TMixedFeedRcpData*) {
+    Wire(dm.Edits().OnRcpStrnumChange, on, [this](TMixedFeedRcpData*) {
         RefreshColumnTitles(*dgrDDB);
         RefreshColumnTitles(*dgrRcpQM);
         UpdateCaption();
@@ -84,7 +84,7 @@ void TfmAbstMixEditor::WireModule(bool on)
     Wire(dm.OnConfirm, on, [](const QString& question) {
         return AppMessageBox(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
     });
-    Wire(dm.OnAfterBuildData, on, [this] {
+    Wire(dm.Grids().OnAfterBuildData, on, [this] {
         // New recipes or new columns in the tables: the grids follow them.
         if (FInitialized && FColumnsCache.RcpCount() != FMixDM->RcpCount())
             SetupGrids();
@@ -101,8 +101,8 @@ void TfmAbstMixEditor::InitMixDM()
     if (FOwnMixDM && FSelKey != 0) {
         dm.Load(FSelKey);
     } else {
-        if (dm.RcpCount() > 0 && !dm.mdsMultiBlendData.Active())
-            dm.BuildData(true);
+        if (dm.RcpCount() > 0 && !dm.Grids().mdsMultiBlendData.Active())
+            dm.Grids().BuildData(true);
         dm.RefreshAttributes();
     }
     BindRcpCalcErrors(true);
@@ -158,7 +158,7 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
         edtAttrEnterprise->setText(value.toString());
         break;
     case paHotRawList: {
-        const int lists = FMixDM->GetUsedPriceListsCount();
+        const int lists = FMixDM->PriceLists().GetUsedPriceListsCount();
         edtAttrHotRawList->setText(lists > 1 ? Fmt(LC(" Используется несколько прайс-листов (%d)"), lists)
                                              : value.toString());
         break;
@@ -173,10 +173,10 @@ void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVaria
 void TfmAbstMixEditor::RefreshCostAttributes()
 {
     // The module knows the base of the difference the user chose.
-    DoAttributeChange(paPrevCost, FMixDM->GetPrevCost());
-    FTotalCost = FMixDM->GetTotalCost(false);
+    DoAttributeChange(paPrevCost, FMixDM->Costs().GetPrevCost());
+    FTotalCost = FMixDM->Costs().GetTotalCost(false);
     DoAttributeChange(paCost, FTotalCost);
-    DoAttributeChange(paDeltaCost, FMixDM->GetDeltaCost());
+    DoAttributeChange(paDeltaCost, FMixDM->Costs().GetDeltaCost());
     if (const TMixedFeedRcpData* rcp = ActiveRcp()) {
         DoAttributeChange(paCost1T, rcp->OutCost());
         edtAttrRawCost1T->setText(MoneyText(rcp->RawCost(), FSettings.CurrencyHasParts, FSettings.CurrencyShortName));
@@ -242,7 +242,7 @@ void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)
     rcp.SetCalcState(state, true);
     if (&rcp == ActiveRcp())
         RefreshGridColumns();
-    TMemTableEh& header = FMixDM->mdsRcpQntGridData;
+    TMemTableEh& header = FMixDM->Grids().mdsRcpQntGridData;
     TField* stateField = header.FindField(QStringLiteral("RCP_CALC_STATE"));
     if (!stateField || !header.Active() || header.IsEmpty())
         return;
@@ -266,7 +266,7 @@ void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
         return;
     if (IsRawLineError(error.ErrorCode) && error.RelatedObject) {
         const auto* line = static_cast<const TRcpRaw*>(error.RelatedObject);
-        FMixDM->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->ID());
+        FMixDM->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->ID());
     } else if (error.ErrorCode == RcpCalcErrors::QltConstraintConflict && error.RelatedObject) {
         // The related object is a nutrient limit or a ratio; a ratio is
         // known by being one of the active recipe's ratios.
@@ -277,11 +277,11 @@ void TfmAbstMixEditor::DoRcpCalcError(const TRcpCalcError& error)
                     relation = r.get();
         pgcRcpQM->setCurrentWidget(relation ? tsRcpRelations : tsRcpQM);
         if (relation)
-            FMixDM->mdsRcpRelData.Locate(QStringLiteral("QLT_ID;QLT_ID_2"),
-                                          QVariantList{relation->ID(), relation->QltID_2()});
+            FMixDM->Grids().mdsRcpRelData.Locate(QStringLiteral("QLT_ID;QLT_ID_2"),
+                                                 QVariantList{relation->ID(), relation->QltID_2()});
         else
-            FMixDM->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"),
-                                         static_cast<const TRcpQlt*>(error.RelatedObject)->ID());
+            FMixDM->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"),
+                                                 static_cast<const TRcpQlt*>(error.RelatedObject)->ID());
     }
     FMsgCalcError += error.Msg + QStringLiteral("\r\n");
 }

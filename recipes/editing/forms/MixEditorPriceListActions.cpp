@@ -87,7 +87,10 @@ void TMixEditorPriceListActions::CreateListMenus()
     pmPriceListRaw = FCommands.NewGridMenu(pages->dgrRawList, "pmPriceListRaw", {acRefreshPriceList, pmiRawErrorMsg2});
 }
 
-int TMixEditorPriceListActions::CurrentPriceListID() const { return FEditor.MixDM().CurrentUsedHotRawListID(); }
+int TMixEditorPriceListActions::CurrentPriceListID() const
+{
+    return FEditor.MixDM().PriceLists().CurrentUsedHotRawListID();
+}
 
 void TMixEditorPriceListActions::UpdateActions()
 {
@@ -164,15 +167,15 @@ void TMixEditorPriceListActions::AddPriceListFromDlg()
     const int listID = params.GetVar(QStringLiteral("SelKey")).toInt();
     if (listID == 0)
         return;
-    FEditor.MixDM().AddNewPriceList(listID, params.GetVar(QStringLiteral("ClientID")).toInt(),
-                                    params.GetVar(QStringLiteral("SelName")).toString(),
-                                    params.GetVar(QStringLiteral("ClientName")).toString());
+    FEditor.MixDM().PriceLists().AddNewPriceList(listID, params.GetVar(QStringLiteral("ClientID")).toInt(),
+                                                 params.GetVar(QStringLiteral("SelName")).toString(),
+                                                 params.GetVar(QStringLiteral("ClientName")).toString());
 }
 
 void TMixEditorPriceListActions::DeleteUnusedPrice()
 {
     if (!FReadOnly)
-        FEditor.MixDM().RefreshUsedHotRawLists(true);
+        FEditor.MixDM().PriceLists().RefreshUsedHotRawLists(true);
 }
 
 void TMixEditorPriceListActions::RefreshPriceList()

@@ -159,7 +159,7 @@ void TMixEditorRawActions::CreateRawErrorPanel()
         if (!field)
             FollowRawError();
     };
-    connect(&FEditor.MixDM().dsMultiBlendData, &TDataSource::DataChanged, this, follow);
+    connect(&FEditor.MixDM().Grids().dsMultiBlendData, &TDataSource::DataChanged, this, follow);
     if (TMixEditorSourcePages* pages = FCommands.SourcePages) {
         connect(&pages->Sources().dsExistsRaw, &TDataSource::DataChanged, this, follow);
         connect(&pages->Sources().dsAllRaw, &TDataSource::DataChanged, this, follow);
@@ -184,7 +184,7 @@ TRaw* TMixEditorRawActions::GetFocusedRaw() const
     const TMixEditorSourcePages* pages = FCommands.SourcePages;
     const QWidget* page = pages ? pages->pgcMain->currentWidget() : nullptr;
     if (!pages || page == pages->tsFeedPrg)
-        return dm.RcpCount() > 0 ? dm.GetCurrentRaw() : nullptr;
+        return dm.RcpCount() > 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     if (page != pages->tsHotRaw && page != pages->tsAllRaw)
         return nullptr;
     const int rawID = TMixEditorCommands::CurrentInt(pages->dgrRawList->DataSet(), kRawID);
@@ -192,7 +192,9 @@ TRaw* TMixEditorRawActions::GetFocusedRaw() const
         return nullptr;
     if (page == pages->tsHotRaw) {
         TPriceListRaw* row = nullptr;
-        return FEnv.PriceLists && FEnv.PriceLists->TryGetByRawID(dm.CurrentUsedHotRawListID(), rawID, row) ? row : nullptr;
+        return FEnv.PriceLists && FEnv.PriceLists->TryGetByRawID(dm.PriceLists().CurrentUsedHotRawListID(), rawID, row)
+                   ? row
+                   : nullptr;
     }
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;
     return raws ? raws->GetByID(rawID) : nullptr;
@@ -212,7 +214,7 @@ QString TMixEditorRawActions::GetRawErrorText() const
 int TMixEditorRawActions::CurrentRawID() const
 {
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const TRcpRaw* line = dm.RcpCount() > 0 ? dm.GetCurrentRaw() : nullptr;
+    const TRcpRaw* line = dm.RcpCount() > 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     // The concentrate line has no values or limits of its own.
     return line && !line->IsVirtualConcentrate() ? line->RawID() : 0;
 }
@@ -227,10 +229,10 @@ void TMixEditorRawActions::UpdateActions()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const bool edits = !FReadOnly && FEditor.ActiveRcp() != nullptr;
     const int rawID = CurrentRawID();
-    const bool premix = edits && dm.CurrentRcpRawIsPremix();
+    const bool premix = edits && dm.Raws().CurrentRcpRawIsPremix();
     acAddNestedIngredient->setEnabled(premix);
     // A row of the values' grid that is an ingredient (no nutrient).
-    const TMemTableEh& values = dm.mdsRawQltData;
+    const TMemTableEh& values = dm.RawQlt().mdsRawQltData;
     const bool ingredientRow = values.Active() && !values.IsEmpty()
                                && FEditor.dgrRawQM->DataSet() == &values
                                && TMixEditorCommands::CurrentInt(&values, kQltID) == 0
@@ -239,11 +241,11 @@ void TMixEditorRawActions::UpdateActions()
     for (QAction* action : {acRefreshRawQltFromPriceList, acRefreshRawQltFromRawDict})
         action->setEnabled(edits && rawID != 0);
     dxbRefreshRawQlt->menuAction()->setEnabled(edits && rawID != 0);
-    TRcpRaw* line = rawID != 0 ? dm.GetCurrentRaw() : nullptr;
+    TRcpRaw* line = rawID != 0 ? dm.Grids().GetCurrentRaw() : nullptr;
     // Only values the raw check refuses are turned into a matrix.
     acConvertRawQltToTensor->setEnabled(edits && line && !line->VerifyQlt(FEditor.ActiveRcp(), nullptr));
     acIsRcpRawDisabled->setEnabled(edits && rawID != 0);
-    acIsRcpRawDisabled->setChecked(rawID != 0 && dm.IsRawDisabled(CurrentActiveRcpID(), rawID));
+    acIsRcpRawDisabled->setChecked(rawID != 0 && dm.Raws().IsRawDisabled(CurrentActiveRcpID(), rawID));
     const bool reason = OnRawPage() && !GetRawErrorText().isEmpty();
     acRawErrorMsg->setEnabled(reason);
     pmiRawErrorMsg->setVisible(reason);
@@ -265,18 +267,18 @@ void TMixEditorRawActions::AddNestedIngredients()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
-    if (!rcp || !dm.CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
+    if (!rcp || !dm.Raws().CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
         return;
-    TRcpRaw* host = dm.GetCurrentRaw();
+    TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
-        RawFrameHooks().PickNestedIngredients(AppContext(), TMixEditorCommands::CurrentInt(&dm.mdsRawQltData, kRawID), host);
+        RawFrameHooks().PickNestedIngredients(AppContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
     if (chosen.empty())
         return;
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;
     for (const int rawID : chosen) {
         // A raw with dose-response matrices comes in once; the others still do.
         if (rcp->CanAddThisMatrixRaw(rawID)) {
-            dm.AddNestedIngredient(rawID, 0);
+            dm.Raws().AddNestedIngredient(rawID, 0);
             continue;
         }
         const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
@@ -289,16 +291,16 @@ void TMixEditorRawActions::AddNestedIngredients()
 void TMixEditorRawActions::DeleteNestedIngredient()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    const TMemTableEh& values = dm.mdsRawQltData;
+    const TMemTableEh& values = dm.RawQlt().mdsRawQltData;
     const int rawID = TMixEditorCommands::CurrentInt(&values, kRawID);
-    if (!dm.CurrentRcpRawIsPremix() || rawID == 0 || TMixEditorCommands::CurrentInt(&values, kQltID) != 0)
+    if (!dm.Raws().CurrentRcpRawIsPremix() || rawID == 0 || TMixEditorCommands::CurrentInt(&values, kQltID) != 0)
         return;
     if (!TMixEditorCommands::AskYes(
             Fmt(LC("Удалить ингредиент \"%s\"?"), TMixEditorCommands::CurrentText(&values, QStringLiteral("QLT_NAME")))))
         return;
-    dm.RemoveNestedIngredient(rawID, 0);
+    dm.Raws().RemoveNestedIngredient(rawID, 0);
     // The host's values without the ingredient.
-    dm.BuildRawQltData(rsRcp);
+    dm.RawQlt().BuildRawQltData(rsRcp);
     FEditor.RefreshAfterUndo();
 }
 
@@ -308,9 +310,10 @@ void TMixEditorRawActions::ReloadRawQlt(bool fromPriceList)
     const int rawID = CurrentRawID();
     if (rawID == 0 || FReadOnly)
         return;
-    const QString name = dm.GetCurrentRaw()->RawShortName();
-    const bool done = fromPriceList ? dm.ReloadRawQltFromPriceList(rawID, 0, FEnv.CalcRawPctByDMOnLoadQltFrom)
-                                    : dm.ReloadRawQltFromRawDict(rawID, FEnv.CalcRawPctByDMOnLoadQltFrom);
+    const QString name = dm.Grids().GetCurrentRaw()->RawShortName();
+    const bool done = fromPriceList
+                          ? dm.PriceLists().ReloadRawQltFromPriceList(rawID, 0, FEnv.CalcRawPctByDMOnLoadQltFrom)
+                          : dm.PriceLists().ReloadRawQltFromRawDict(rawID, FEnv.CalcRawPctByDMOnLoadQltFrom);
     FEditor.RefreshAfterUndo();
     if (done)
         return;
@@ -322,7 +325,7 @@ void TMixEditorRawActions::ReloadRawQlt(bool fromPriceList)
 void TMixEditorRawActions::ConvertRawQltToTensor()
 {
     const int rawID = CurrentRawID();
-    if (rawID != 0 && !FReadOnly && FEditor.MixDM().ConvertRawQltToTensor(rawID))
+    if (rawID != 0 && !FReadOnly && FEditor.MixDM().Raws().ConvertRawQltToTensor(rawID))
         FEditor.RefreshAfterUndo();
 }
 
@@ -333,10 +336,10 @@ void TMixEditorRawActions::SwitchRawDisabled()
     const int rcpID = CurrentActiveRcpID();
     if (rawID == 0 || rcpID == 0 || FReadOnly)
         return;
-    if (dm.IsRawDisabled(rcpID, rawID))
-        dm.EnableRaw(rcpID, rawID);
+    if (dm.Raws().IsRawDisabled(rcpID, rawID))
+        dm.Raws().EnableRaw(rcpID, rawID);
     else
-        dm.DisableRaw(rcpID, rawID);
+        dm.Raws().DisableRaw(rcpID, rawID);
     FEditor.RefreshAfterUndo();
 }
 

@@ -39,7 +39,7 @@ void TMixEditorCommands::SetupRawCoeffLoss()
     if (!rcp)
         return;
     FEditor.PostGridEdits();
-    const TRcpRaw* line = FEditor.MixDM().GetCurrentRaw();
+    const TRcpRaw* line = FEditor.MixDM().Grids().GetCurrentRaw();
     if (::SetupRawCoeffLoss(*rcp, line ? line->RawID() : 0))
         RefreshAfterEdit();
 }

@@ -11,9 +11,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include <QAction>
@@ -51,24 +51,28 @@ void AddListColumns(TDBGridEh& grid, TDataSet& list)
 
 } // namespace
 
-TMixEditorSourcePages::TMixEditorSourcePages(TfmAbstMixEditor& editor, TMultiBlendSourcesEnv env, int fetchingLimit,
-                                             QObject* parent)
-    : QObject(parent),
-      FEditor(editor),
-      FSources(std::make_unique<TMultiBlendSources>(editor.MixDM(), std::move(env))),
-      FFetchingLimit(fetchingLimit)
+TMixEditorSourcePages::TMixEditorSourcePages(TfmAbstMixEditor& editor, int fetchingLimit, QObject* parent)
+    : QObject(parent), FEditor(editor), FFetchingLimit(fetchingLimit)
 {
     setObjectName(QStringLiteral("MixEditorSourcePages"));
     CreatePages();
-    FSources->OnRawListScroll = [this](TMemTableEh& list, int rawID) { RawListScrolled(list, rawID); };
-    FSources->OnRcpListScroll = [this](TMemTableEh&, int rcpID) {
+    Sources().OnRawListScroll = [this](TMemTableEh& list, int rawID) { RawListScrolled(list, rawID); };
+    Sources().OnRcpListScroll = [this](TMemTableEh&, int rcpID) {
         if (rcpID != 0)
-            RunReported([this, rcpID] { FEditor.MixDM().FillRawQltTableFromArchiveRcp(rcpID); });
+            RunReported([this, rcpID] { FEditor.MixDM().RawQlt().FillRawQltTableFromArchiveRcp(rcpID); });
     };
+}
+
+TMultiBlendSources& TMixEditorSourcePages::Sources() const
+{
+    return FEditor.MixDM().Sources();
 }
 
 TMixEditorSourcePages::~TMixEditorSourcePages()
 {
+    // The module may stay after the window: its lists tell the pages no more.
+    Sources().OnRawListScroll = nullptr;
+    Sources().OnRcpListScroll = nullptr;
     // The window's panels may have taken the grids already; those left let
     // go of the lists before the lists go.
     for (const QPointer<QWidget>& view : FViews) {
@@ -113,7 +117,7 @@ int TMixEditorSourcePages::ArchivedRecipeToOpen(const TDBGridEh& grid) const
 void TMixEditorSourcePages::OpenArchivedRecipe(const TDBGridEh& grid)
 {
     // The ticks wait for no recipe window.
-    FSources->PostTicks();
+    Sources().PostTicks();
     if (const int rcpID = ArchivedRecipeToOpen(grid); rcpID != 0 && FOpenArchivedRecipe)
         FOpenArchivedRecipe(rcpID);
 }
@@ -134,7 +138,7 @@ void TMixEditorSourcePages::FlipTick(TDBGridEh& grid)
         return;
     const auto hourGlass = HourGlassScope();
     // The tick is posted whatever its handler answers (a refusal puts it back).
-    const auto post = ScopeExit([this] { FSources->PostTicks(); });
+    const auto post = ScopeExit([this] { Sources().PostTicks(); });
     list->Edit();
     sel->SetValue(sel->AsInteger() == 0 ? 1 : 0);
 }
@@ -172,7 +176,7 @@ void TMixEditorSourcePages::CreatePages()
     tsFeedPrg = grids;
     pgcMain->addTab(grids, LC("Рецепт"));
 
-    TMultiBlendSources& s = *FSources;
+    TMultiBlendSources& s = Sources();
     tsHotRaw = NewTabPage(pgcMain, "tsHotRaw", LC("Прайс-листы"));
     tsAllRaw = NewTabPage(pgcMain, "tsAllRaw", LC("Все сырье"));
     tsArchivCons = NewArchivePage("tsArchivCons", LC("Архив концентратов"), "dgrArchivCons", dgrArchivCons, &s.dsRcpList_Cons);
@@ -201,7 +205,7 @@ void TMixEditorSourcePages::CreatePages()
     auto* pricesLayout = new QVBoxLayout(pnlPrices);
     pricesLayout->setContentsMargins(0, 0, 0, 0);
     dgrHotRawLists = NewNamed<TDBGridEh>(pnlPrices, "dgrHotRawLists");
-    dgrHotRawLists->SetDataSource(&FEditor.MixDM().dsUsedHotRawLists);
+    dgrHotRawLists->SetDataSource(&FEditor.MixDM().PriceLists().dsUsedHotRawLists);
     dgrHotRawLists->SetReadOnly(true);
     // The client and the list's name side by side in the narrow panel.
     dgrHotRawLists->SetAutoFitColWidths(true);
@@ -280,7 +284,7 @@ TDBGridEh* TMixEditorSourcePages::GetPageGrid() const
 void TMixEditorSourcePages::PageChanged()
 {
     QWidget* page = pgcMain->currentWidget();
-    TMultiBlendSources& s = *FSources;
+    TMultiBlendSources& s = Sources();
     const bool archive = IsArchivePage(page);
     for (QWidget* w : {static_cast<QWidget*>(dtpStart), static_cast<QWidget*>(dtpEnd),
                        static_cast<QWidget*>(btnLoadRcpArchiveByPeriod)})
@@ -305,8 +309,9 @@ void TMixEditorSourcePages::PageChanged()
         }
         s.RefreshRawExistanceData();
         s.MarkSelectedSources();
-        FEditor.MixDM().BuildRawQltData(priced ? rsHotRawList : rsAllRaw,
-                                        list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
+        FEditor.MixDM().RawQlt().BuildRawQltData(
+            priced ? rsHotRawList : rsAllRaw,
+            list.IsEmpty() ? 0 : list.FieldByName(QStringLiteral("RAW_ID")).AsInteger());
         RawFindChanged();
         dgrRawList->setFocus();
     } else if (archive) {
@@ -314,15 +319,15 @@ void TMixEditorSourcePages::PageChanged()
         RawFindChanged();
     } else {
         s.PostTicks();
-        FEditor.MixDM().BuildRawQltData(rsRcp);
+        FEditor.MixDM().RawQlt().BuildRawQltData(rsRcp);
     }
 }
 
 void TMixEditorSourcePages::RawListScrolled(TMemTableEh& list, int rawID)
 {
     const QWidget* page = pgcMain->currentWidget();
-    if ((page == tsHotRaw && &list == &FSources->fdsExistsRaw) || (page == tsAllRaw && &list == &FSources->fdsAllRaw))
-        FEditor.MixDM().BuildRawQltData(page == tsHotRaw ? rsHotRawList : rsAllRaw, rawID);
+    if ((page == tsHotRaw && &list == &Sources().fdsExistsRaw) || (page == tsAllRaw && &list == &Sources().fdsAllRaw))
+        FEditor.MixDM().RawQlt().BuildRawQltData(page == tsHotRaw ? rsHotRawList : rsAllRaw, rawID);
 }
 
 void TMixEditorSourcePages::RawFindChanged()
@@ -330,7 +335,7 @@ void TMixEditorSourcePages::RawFindChanged()
     QWidget* page = pgcMain->currentWidget();
     const QString text = edtRawFind->text().toUpper();
     if (page == tsHotRaw || page == tsAllRaw) {
-        FSources->SetRawDSFilterText(text);
+        Sources().SetRawDSFilterText(text);
         return;
     }
     TDBGridEh* grid = GetPageGrid();
@@ -340,7 +345,7 @@ void TMixEditorSourcePages::RawFindChanged()
     const int selected = grid->SelectedIndex();
     const TColumnEh* column = selected >= 0 && selected < grid->Columns().Count() ? grid->Columns()[selected] : nullptr;
     const QString field = column && column->FieldName() != kSel ? column->FieldName() : QStringLiteral("DOC_NUM");
-    FSources->FilterRcpIngridients(*grid->DataSource()->DataSet(), field, edtRawFind->text());
+    Sources().FilterRcpIngridients(*grid->DataSource()->DataSet(), field, edtRawFind->text());
 }
 
 void TMixEditorSourcePages::LoadRcpArchiveByPeriod()
@@ -349,7 +354,7 @@ void TMixEditorSourcePages::LoadRcpArchiveByPeriod()
     if (!IsArchivePage(page))
         return;
     const auto hourGlass = HourGlassScope();
-    TMultiBlendSources& s = *FSources;
+    TMultiBlendSources& s = Sources();
     s.SetRcpFetchingLimit(chkRcpFetchingLimit->isVisible() && chkRcpFetchingLimit->isChecked());
     TMemTableEh& list = page == tsArchivCons ? s.fdsRcpList_Cons : page == tsArchivFeed ? s.fdsRcpList_RCP : s.fdsRcpList_Prmx;
     // The end date counts whole: the list reads up to the day after.

@@ -7,7 +7,7 @@
 // recipe of the editor, clearing the tick takes it out; the raw-nutrient
 // grid shows the raw (or archived recipe) under the list's cursor.
 //
-//   auto* pages = new TMixEditorSourcePages(editor, env, editor);   // the editor owns it
+//   auto* pages = new TMixEditorSourcePages(editor, fetchingLimit, editor);   // the editor owns it
 //   pages->pgcMain->setCurrentWidget(pages->tsAllRaw);
 
 #include "recipes/editing/MultiBlendSources.h"
@@ -32,10 +32,11 @@ class TMixEditorSourcePages : public QObject {
     Q_OBJECT
 public:
     // The archive lists are cut at this many recipes when the limit is on.
-    TMixEditorSourcePages(TfmAbstMixEditor& editor, TMultiBlendSourcesEnv env, int fetchingLimit, QObject* parent);
+    TMixEditorSourcePages(TfmAbstMixEditor& editor, int fetchingLimit, QObject* parent);
     ~TMixEditorSourcePages() override;
 
-    TMultiBlendSources& Sources() const { return *FSources; }
+    // The lists of the editor's module.
+    TMultiBlendSources& Sources() const;
     // Reading only: nothing can be ticked, the raw pages are hidden.
     void SetReadOnly();
     // Reads the archive of the current page for the period of the two dates.
@@ -91,7 +92,6 @@ private:
     bool IsArchivePage(const QWidget* page) const;
 
     TfmAbstMixEditor& FEditor;
-    std::unique_ptr<TMultiBlendSources> FSources;
     int FFetchingLimit = 0;
     bool FReadOnly = false;
     std::function<void(int rcpID)> FOpenArchivedRecipe;

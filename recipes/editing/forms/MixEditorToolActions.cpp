@@ -148,7 +148,7 @@ void TMixEditorToolActions::SetReadOnly()
 
 void TMixEditorToolActions::RefreshAfterChange()
 {
-    FEditor.MixDM().BuildData(false);
+    FEditor.MixDM().Grids().BuildData(false);
     FEditor.RefreshAfterUndo();
 }
 
@@ -183,8 +183,8 @@ void TMixEditorToolActions::AnalyseQlt()
     // each with its undo step.
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const auto apply = [&dm, rcp](TRcpQlt& qlt, double min, double max) {
-        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, min, false);
-        dm.SetRcpQltLimit(rcp, qlt.QltID(), 0, max, true);
+        dm.Edits().SetRcpQltLimit(rcp, qlt.QltID(), 0, min, false);
+        dm.Edits().SetRcpQltLimit(rcp, qlt.QltID(), 0, max, true);
     };
     if (ShowQltParametricAnalysis(*rcp, CurrentQltID(), &FEditor, FReadOnly ? TQltLevelApply{} : apply))
         RefreshAfterChange();
@@ -239,7 +239,7 @@ void TMixEditorToolActions::WhatIsThis()
 
 int TMixEditorToolActions::CurrentRawID() const
 {
-    const TRcpRaw* line = FEditor.ActiveRcp() ? FEditor.MixDM().GetCurrentRaw() : nullptr;
+    const TRcpRaw* line = FEditor.ActiveRcp() ? FEditor.MixDM().Grids().GetCurrentRaw() : nullptr;
     return line ? line->RawID() : 0;
 }
 
@@ -248,8 +248,8 @@ int TMixEditorToolActions::CurrentQltID() const
     const TDBGridEh* grid = FCommands.FocusedGrid();
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
     if (grid == FEditor.dgrRcpQM)
-        return CurrentQltOf(FCommands.RelationsPageShown() ? dm.mdsRcpRelData : dm.mdsRcpQltData);
+        return CurrentQltOf(FCommands.RelationsPageShown() ? dm.Grids().mdsRcpRelData : dm.Grids().mdsRcpQltData);
     if (grid == FEditor.dgrRawQM)
-        return CurrentQltOf(dm.mdsRawQltData);
+        return CurrentQltOf(dm.RawQlt().mdsRawQltData);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "core/ParamStore.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "localisation/LCStrings.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/RawPctImport.h"
 

@@ -86,7 +86,7 @@ TMixEditorViewActions::TMixEditorViewActions(TMixEditorCommands& commands, TfmAb
 
     // The user's choices of the last time.
     const TAbstMultiBlendDM& dm = FEditor.MixDM();
-    acDisplayRelationsInQltList->setChecked(ReadChoice("ShowRelationsInQltList", dm.ShowRelationsInQltList()));
+    acDisplayRelationsInQltList->setChecked(ReadChoice("ShowRelationsInQltList", dm.Grids().ShowRelationsInQltList()));
     ApplyRelationsInQltList(true);
     acDisplayRcpQMPanelVert->setChecked(ReadChoice("DisplayRcpQMPanelVert", false));
     if (acDisplayRcpQMPanelVert->isChecked())
@@ -175,8 +175,8 @@ void TMixEditorViewActions::ApplyRelationsInQltList(bool loading)
         pages->setCurrentWidget(FEditor.tsRcpQM);
     pages->setTabVisible(pages->indexOf(FEditor.tsRcpRelations), !joined);
     TAbstMultiBlendDM& dm = FEditor.MixDM();
-    if (dm.ShowRelationsInQltList() != joined)
-        dm.SetShowRelationsInQltList(joined);
+    if (dm.Grids().ShowRelationsInQltList() != joined)
+        dm.Grids().SetShowRelationsInQltList(joined);
     if (loading)
         return;
     FEditor.SetupRcpQMGridColumns();
@@ -202,6 +202,6 @@ void TMixEditorViewActions::SetPriceCalcPerKg()
         return;
     const bool perKg = acPricePerKG->isChecked();
     // A step of the history, so that the recipe asks to be saved.
-    dm.ChangeRcpsAsOneStep(acPricePerKG->text(), [&dm, perKg] { dm.SetPriceCalcPerKg(perKg); });
+    dm.History().ChangeRcpsAsOneStep(acPricePerKG->text(), [&dm, perKg] { dm.Attributes().SetPriceCalcPerKg(perKg); });
     FEditor.RefreshAfterUndo();
 }

@@ -1,11 +1,12 @@
 #include "recipes/editing/forms/OVPSheetWindow.h"
 
-#include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "core/Logger.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/FeedPrgOVP.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
@@ -13,7 +14,6 @@
 #include "recipes/editing/forms/WindowAccess.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 
+#include "core/forms/FormSupport.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
-#include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/WindowAccess.h"
-#include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

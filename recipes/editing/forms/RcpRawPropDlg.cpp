@@ -13,7 +13,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
-#include "platform/ui/ScreenCursor.h"
+#include "platform/base/ScreenCursor.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/model/AbstRcpData.h"
@@ -203,7 +203,7 @@ void TMixEditorCommands::EditPriceSources()
     if (!rcp)
         return;
     FEditor.PostGridEdits();
-    const TRcpRaw* current = dm.GetCurrentRaw();
+    const TRcpRaw* current = dm.Grids().GetCurrentRaw();
     // The recipe as it was: the window changes it in place.
     std::unique_ptr<TAbstRcpData> before = rcp->Duplicate();
     const TMultiBlendHost& host = dm.Host();
@@ -215,15 +215,16 @@ void TMixEditorCommands::EditPriceSources()
     const bool changed = TdmRcpRawProp::PriceSourcesDiffer(*before, *rcp);
     if (!changed)
         return;
-    TMultiobjectUndoRedoItem* item = dm.UndoRedoMgr().CreateMultidataAction(
-        LC("Прайс-листы и курсы валют"), rutWholeRecipe,
-        [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
+    TMultiobjectUndoRedoItem* item = dm.History().UndoRedoMgr().CreateMultidataAction(
+        LC("Прайс-листы и курсы валют"), rutWholeRecipe, [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); },
+        [&dm](TAbstUndoRedoItem& i) { dm.UndoRedoProc(i); }, nullptr);
     if (item)
-        dm.UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
-                                                    std::make_unique<TRcpUndoCopy>(std::move(before)), rcp->RcpID());
-    dm.RefreshRawPrice();
-    dm.SynchHotRawList(*rcp);
+        dm.History().UndoRedoMgr().AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                              std::make_unique<TRcpUndoCopy>(std::move(before)),
+                                                              rcp->RcpID());
+    dm.PriceLists().RefreshRawPrice();
+    dm.PriceLists().SynchHotRawList(*rcp);
     FEditor.RefreshCostAttributes();
-    dm.BuildData(false);
+    dm.Grids().BuildData(false);
     RefreshAfterEdit();
 }

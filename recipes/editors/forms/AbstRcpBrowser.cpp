@@ -25,10 +25,12 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpDocumentLists.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
@@ -814,7 +816,7 @@ bool TfmAbstRcpBrowser::DeleteCurrentRecord()
 {
     if (ActiveControl() == dgrDDB && DataSetHasRecords(&fdsDct)) {
         QString programmes;
-        if (TAbstRcpData::IsPartOfFeedPrg(Database(), CurrentRcpID(), fibtDct(), programmes)) {
+        if (IsRcpPartOfFeedPrg(Database(), CurrentRcpID(), fibtDct(), programmes)) {
             AppMessageBox(Fmt(LC("Удалить рецепт нельзя так как он включен в кормовую программу %s."), programmes),
                           CONFMSG_ERROR);
             return false;

@@ -7,6 +7,7 @@
 // privileges of its own name.
 
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/model/RcpDocumentLists.h"
 
 class TfmRcpListBrowser : public TfmAbstRcpBrowser {
     Q_OBJECT

@@ -267,7 +267,7 @@ void TfmRecipeEditor::RefreshCostAttributes()
 {
     TfmAbstMixEditor::RefreshCostAttributes();
     if (edtAttrCostWLost && ActiveRcp())
-        edtAttrCostWLost->setText(MoneyEditText(MixDM().GetCostWLost(0), Settings().CurrencyHasParts));
+        edtAttrCostWLost->setText(MoneyEditText(MixDM().Costs().GetCostWLost(0), Settings().CurrencyHasParts));
 }
 
 // ------------------------------------------------------------ caption, save as new, close
@@ -335,7 +335,7 @@ QString TfmRecipeEditor::SaveQuestion() const
 
 bool TfmRecipeEditor::ConfirmClose()
 {
-    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().CanUndo()))
+    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().History().CanUndo()))
         return true;
     PostGridEdits();
     const TMsgAnswer answer = AppMessageBox(SaveQuestion(), CONFMSG_QUESTION, TMsgButtons::YesNoCancel);

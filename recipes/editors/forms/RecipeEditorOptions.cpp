@@ -40,23 +40,23 @@ void TfmRecipeEditor::CreateOptionActions()
         dgrDDB->viewport()->update();
     };
     acShowQltFmnt = NewOption("acShowQltFmnt", LC("Показывать воздействие ферментов"),
-                              [this](bool checked) { MixDM().ShowRcpQltFmnt(checked); });
-    acCalcFmntAffection = NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"),
-                                    [this, repaint](bool checked) {
-                                        MixDM().AccountingFmnt(checked);
-                                        repaint();
-                                    });
-    acCalcNativeBAV = NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"),
-                                [this, repaint](bool checked) {
-                                    MixDM().AccountingBAV(checked);
-                                    repaint();
-                                });
+                              [this](bool checked) { MixDM().Qlts().ShowRcpQltFmnt(checked); });
+    acCalcFmntAffection =
+        NewOption("acCalcFmntAffection", LC("Учет воздействия ферментов"), [this, repaint](bool checked) {
+            MixDM().Qlts().AccountingFmnt(checked);
+            repaint();
+        });
+    acCalcNativeBAV =
+        NewOption("acCalcNativeBAV", LC("Учитывать нативное содержание БАВ"), [this, repaint](bool checked) {
+            MixDM().Qlts().AccountingBAV(checked);
+            repaint();
+        });
     acShowDeltaPriceSinceRcpOpen =
         NewOption("acShowDeltaPriceSinceRcpOpen", LC("Показывать разницу в цене с момента открытия рецепта"),
                   [this](bool checked) {
                       if (OnShowDeltaPriceSinceRcpOpenChange)
                           OnShowDeltaPriceSinceRcpOpenChange(checked);
-                      MixDM().SetShowDeltaPriceSinceRcpOpen(checked);
+                      MixDM().Costs().SetShowDeltaPriceSinceRcpOpen(checked);
                       RefreshCostAttributes();
                   });
     acSortingBalansedQltFirst =
@@ -64,7 +64,7 @@ void TfmRecipeEditor::CreateOptionActions()
                   [this](bool checked) {
                       if (OnSortingBalansedQltFirstChange)
                           OnSortingBalansedQltFirstChange(checked);
-                      MixDM().SetSortingBalansedQltFirst(checked);
+                      MixDM().Grids().SetSortingBalansedQltFirst(checked);
                   });
     LoadViewSettings();
     SyncOptionActions();
@@ -73,8 +73,8 @@ void TfmRecipeEditor::CreateOptionActions()
 void TfmRecipeEditor::LoadViewSettings()
 {
     // The user's own choices, as the program holds them.
-    acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Host().ShowDeltaPriceSinceRcpOpen);
-    acSortingBalansedQltFirst->setChecked(MixDM().Host().SortingBalansedQltFirst);
+    acShowDeltaPriceSinceRcpOpen->setChecked(MixDM().Costs().ShowDeltaPriceSinceRcpOpen());
+    acSortingBalansedQltFirst->setChecked(MixDM().Grids().SortingBalansedQltFirst());
 }
 
 void TfmRecipeEditor::ApplyViewSettings()
@@ -100,15 +100,15 @@ void TfmRecipeEditor::SyncOptionActions()
         return;
     // Every recipe takes the first one's switches; the tables are built
     // once, when all are set. Opening the editor is no change of the user's.
-    MixDM().DisableBuildData();
-    const auto rebuild = ScopeExit([this] { MixDM().EnableBuildData(); });
-    MixDM().UndoRedoMgr().Lock();
-    const auto unlock = ScopeExit([this] { MixDM().UndoRedoMgr().Unlock(); });
+    MixDM().Grids().DisableBuildData();
+    const auto rebuild = ScopeExit([this] { MixDM().Grids().EnableBuildData(); });
+    MixDM().History().UndoRedoMgr().Lock();
+    const auto unlock = ScopeExit([this] { MixDM().History().UndoRedoMgr().Unlock(); });
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
-    MixDM().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
+    MixDM().Qlts().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
     acCalcFmntAffection->setChecked(first.CalcFmntAffection());
-    MixDM().AccountingFmnt(acCalcFmntAffection->isChecked());
+    MixDM().Qlts().AccountingFmnt(acCalcFmntAffection->isChecked());
     acCalcNativeBAV->setChecked(first.CalcNativeBAV());
-    MixDM().AccountingBAV(acCalcNativeBAV->isChecked());
+    MixDM().Qlts().AccountingBAV(acCalcNativeBAV->isChecked());
 }

@@ -64,14 +64,14 @@ void TfmRecipeEditor::CreatePopupActions()
     connect(FCommands->pmDefault, &QMenu::aboutToShow, this, [this] { SyncRawPopup(); });
     connect(acOuterDoze, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().SetIsOuterDoze(0, checked); }, ShowError);
-        MixDM().BuildData(false);
+        RunReported([&] { MixDM().Raws().SetIsOuterDoze(0, checked); }, ShowError);
+        MixDM().Grids().BuildData(false);
         dgrDDB->viewport()->update();
         RefreshUndoActions();
     });
     connect(acDavalRaw, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().SetIsDavalRaw(0, checked); }, ShowError);
+        RunReported([&] { MixDM().Raws().SetIsDavalRaw(0, checked); }, ShowError);
         dgrDDB->viewport()->update();
     });
 
@@ -81,7 +81,7 @@ void TfmRecipeEditor::CreatePopupActions()
     FCommands->pmRcpQM->addSeparator();
     FCommands->pmRcpQM->addAction(acCorrectME);
     connect(FCommands->pmRcpQM, &QMenu::aboutToShow, this, [this] {
-        const TMemTableEh& limits = MixDM().mdsRcpQltData;
+        const TMemTableEh& limits = MixDM().Grids().mdsRcpQltData;
         acCorrectME->setEnabled(acCorrectME->isVisible() && limits.Active() && !limits.IsEmpty());
     });
     connect(acCorrectME, &QAction::triggered, this, [this] { AskCorrectedME(); });
@@ -91,11 +91,11 @@ void TfmRecipeEditor::CreatePopupActions()
 
 void TfmRecipeEditor::SyncRawPopup()
 {
-    const bool hasRaw = MixDM().GetCurrentRaw() != nullptr;
+    const bool hasRaw = MixDM().Grids().GetCurrentRaw() != nullptr;
     acOuterDoze->setEnabled(hasRaw);
     acDavalRaw->setEnabled(hasRaw);
-    acOuterDoze->setChecked(MixDM().GetIsOuterDoze(0));
-    acDavalRaw->setChecked(MixDM().GetIsDavalRaw(0));
+    acOuterDoze->setChecked(MixDM().Raws().GetIsOuterDoze(0));
+    acDavalRaw->setChecked(MixDM().Raws().GetIsDavalRaw(0));
 }
 
 void TfmRecipeEditor::AskCorrectedME()
@@ -115,7 +115,7 @@ void TfmRecipeEditor::AskCorrectedME()
         double value = 0;
         if (TryStrToFloat(text.trimmed(), value)) {
             PostGridEdits();
-            RunReported([&] { MixDM().CorrectMetabolizableEnergy(value); }, ShowError);
+            RunReported([&] { MixDM().Qlts().CorrectMetabolizableEnergy(value); }, ShowError);
             return;
         }
         if (AppMessageBox(LC("Введено неверно значение. Повторить ввод?"), CONFMSG_QUESTION, TMsgButtons::YesNo)

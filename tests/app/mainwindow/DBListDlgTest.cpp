@@ -4,7 +4,7 @@
 
 #include "app/mainwindow/DBListDlg.h"
 #include "core/DatabaseList.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "app/security/SecDM.h"
 #include "core/forms/FormSupport.h"
 

@@ -6,7 +6,7 @@
 #include "app/RootAppPanel.h"
 #include "app/mainwindow/PluginList.h"
 #include "core/DatabaseList.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/HelpViewer.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"

@@ -4,10 +4,11 @@
 
 #include "app/notify/RefreshPoller.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/model/PrgDocumentLists.h"
 
 #include <QWidget>
 
@@ -153,4 +154,44 @@ TEST_F(ChangeNotification, ReloadAfterALocalEditFollowsTheEditedDictionary)
     App->ReloadDictionaries(nullptr);
     EXPECT_EQ(Journal, (std::vector<QString>{QStringLiteral("Raw"), QStringLiteral("Prod"), QStringLiteral("Price"),
                                               QStringLiteral("Qlt")}));
+}
+
+// The lists as the subsystems register them: their stored numbers,
+// generators and messages.
+TEST_F(ChangeNotification, EveryListIsRegisteredWithItsNumberGeneratorAndMessage)
+{
+    struct TListCase {
+        int Number;
+        const char* Generator;
+        int Message;
+    };
+    const TListCase cases[] = {
+        {1, "VER_RCPLIST_GEN", 1030},  {2, "VER_CONCLIST_GEN", 1031},   {3, "VER_RACIONLIST_GEN", 1032},
+        {4, "VER_PREMIXLIST_GEN", 1033}, {5, "VER_FEEDPRG_GEN", 1034},   {6, "VER_PREMIX_GEN", 1036},
+        {7, "VER_RACIONPRG_GEN", 1035}, {8, "VER_RAW_DICT_GEN", 0},      {9, "VER_PROD_DICT_GEN", 0},
+        {10, "VER_QLT_DICT_GEN", 0},    {11, "VER_PRICE_LIST_GEN", 1040},
+    };
+    std::vector<TDocumentListType> expected;
+    for (const TListCase& c : cases) {
+        const TDocumentListType list = DocumentListKind(c.Number);
+        expected.push_back(list);
+        EXPECT_EQ(DocListGeneratorName(list), QString::fromLatin1(c.Generator)) << c.Number;
+        EXPECT_EQ(DocListChangedMessage(list), c.Message) << c.Number;
+    }
+    EXPECT_EQ(RegisteredDocumentLists(), expected);
+    EXPECT_EQ(DocListGeneratorName(dltUnknown), QStringLiteral("???"));
+}
+
+// Lists that all moved at once are reported one an action, in the fixed
+// order recipes, concentrates, rations, premixes, feed programmes, ration
+// programmes, premix programmes, price lists.
+TEST_F(ChangeNotification, ListsThatAllMovedAreReportedInTheFixedOrder)
+{
+    for (const char* generator : {"VER_PRICE_LIST_GEN", "VER_PREMIX_GEN", "VER_RACIONPRG_GEN", "VER_FEEDPRG_GEN",
+                                  "VER_PREMIXLIST_GEN", "VER_RACIONLIST_GEN", "VER_CONCLIST_GEN", "VER_RCPLIST_GEN",
+                                  "VER_RAW_DICT_GEN", "VER_PROD_DICT_GEN", "VER_QLT_DICT_GEN"})
+        SaveOnOtherWorkstation(generator);
+    for (quint32 t = 6000; t <= 60000; t += 6000)
+        TickAt(t);
+    EXPECT_EQ(Window.Received, (std::vector<int>{1030, 1031, 1032, 1033, 1034, 1035, 1036, 1040}));
 }

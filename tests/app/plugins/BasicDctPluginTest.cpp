@@ -6,8 +6,8 @@
 #include "app/RootAppPanel.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/plugins/BasicDctPlugin.h"
-#include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WindowList.h"
 
 #include <QAction>
 #include <QApplication>

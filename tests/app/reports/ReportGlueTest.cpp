@@ -3,6 +3,7 @@
 // report functions, and the engine's language.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "core/forms/ReportGlue.h"
 #include "localisation/LangDct.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportErrors.h"
@@ -67,14 +68,14 @@ TEST_F(ReportGlue, LoadReportFindsTheTemplateWhateverTheLetterCaseOfItsFolders)
     Write(QStringLiteral("Common/Multiblend/Rep.fr3"), QStringLiteral("общий"));
     Write(QStringLiteral("ClientReports/quellmont/Rep.fr3"), QStringLiteral("заказчика"));
     TfrxReport report;
-    App->LoadReport(report, QStringLiteral("Common\\MultiBlend\\Rep"));
+    LoadReport(*App, report, QStringLiteral("Common\\MultiBlend\\Rep"));
     EXPECT_EQ(Caption(report), QStringLiteral("общий"));
     EXPECT_EQ(report.FileName(), App->ReportsDir + QStringLiteral("Common/Multiblend/Rep.fr3"));
     // The customer folder is named by the signature, in any letter case.
     App->SetClientSignature(QStringLiteral("QUELLMONT"));
-    App->LoadReport(report, QStringLiteral("Common\\MultiBlend\\Rep"));
+    LoadReport(*App, report, QStringLiteral("Common\\MultiBlend\\Rep"));
     EXPECT_EQ(Caption(report), QStringLiteral("заказчика"));
-    App->LoadReport(report, QStringLiteral("ClientReports\\QUELLMONT\\Rep"));
+    LoadReport(*App, report, QStringLiteral("ClientReports\\QUELLMONT\\Rep"));
     EXPECT_EQ(Caption(report), QStringLiteral("заказчика"));
 }
 
@@ -92,7 +93,7 @@ TEST_F(ReportGlue, LoadReportSetsTheExportNameTranslatesAndEnablesTheOwnersDataS
     TfrxReport report(&owner);
     report.EnableDataSet(&stranger);
     App->LangDct->SetReportLangID(2);
-    App->LoadReport(report, QStringLiteral("Common/Rep"), QStringLiteral("Рецепт 1/2"), Dir.path());
+    LoadReport(*App, report, QStringLiteral("Common/Rep"), QStringLiteral("Рецепт 1/2"), Dir.path());
     EXPECT_EQ(Caption(report), QStringLiteral("Heading"));
     EXPECT_EQ(report.EnabledDataSets(), (std::vector<TfrxDBDataset*>{&second, &first}));
     for (const TReportExportFilter& f : App->ExportFilters()) {
@@ -101,7 +102,7 @@ TEST_F(ReportGlue, LoadReportSetsTheExportNameTranslatesAndEnablesTheOwnersDataS
     }
     // In debug mode templates keep their own texts.
     App->RunInDebugMode = true;
-    App->LoadReport(report, QStringLiteral("Common/Rep"));
+    LoadReport(*App, report, QStringLiteral("Common/Rep"));
     EXPECT_EQ(Caption(report), QStringLiteral("Заголовок"));
 }
 
@@ -111,11 +112,11 @@ TEST_F(ReportGlue, AMissingTemplateReachesTheCallerAndABrokenOneSaysWhere)
     WriteReportLng(QStringLiteral("RU"), {});
     Write(QStringLiteral("Common/Rep.fr3"), QStringLiteral("прежний"));
     TfrxReport report;
-    App->LoadReport(report, QStringLiteral("Common/Rep"));
+    LoadReport(*App, report, QStringLiteral("Common/Rep"));
     // The window that asked shows the text; the report stays as it was.
     TMessageBoxRecorder boxes;
     try {
-        App->LoadReport(report, QStringLiteral("Common/Missing"));
+        LoadReport(*App, report, QStringLiteral("Common/Missing"));
         ADD_FAILURE() << "no error";
     } catch (const EReportTemplateNotFound& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Не найден шаблон отчета: %1Common/Missing.fr3\r\n").arg(App->ReportsDir));
@@ -128,7 +129,7 @@ TEST_F(ReportGlue, AMissingTemplateReachesTheCallerAndABrokenOneSaysWhere)
     broken.write("<Report Name=\"B\">\n<Page Name=\"P\">\n<Memo>\n</Report>\n");
     broken.close();
     try {
-        App->LoadReport(report, QStringLiteral("Common/Broken"));
+        LoadReport(*App, report, QStringLiteral("Common/Broken"));
         ADD_FAILURE() << "no error";
     } catch (const EReportError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Common/Broken.fr3"))) << e.what();
@@ -148,7 +149,7 @@ TEST_F(ReportGlue, ReportsRoundAndShowTheEnterprisesLogo)
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
     TfrxReport report;
-    App->LoadReport(report, QStringLiteral("Common/Rep"));
+    LoadReport(*App, report, QStringLiteral("Common/Rep"));
     App->SetRoundPremixTechCard05(false);
     ASSERT_TRUE(report.PrepareReport());
     const TfrxPreparedPages& pages = report.PreparedPages();

@@ -49,9 +49,9 @@ protected:
     }
     // The users window as the main window opens it (kept modal so that the
     // test owns it), shown and prepared.
-    static std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
+    std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({nullptr, params, nullptr, true}));
+        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
         w->BrowseMode = mode;
         w->show();
         QApplication::setActiveWindow(w.get());

@@ -5,6 +5,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 

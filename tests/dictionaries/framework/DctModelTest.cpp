@@ -1,26 +1,11 @@
 // Objects, groups, the group tree and the dictionary in memory.
 
 #include "localisation/LCStrings.h"
-#include "tests/dictionaries/framework/TestDct.h"
+#include "tests/dictionaries/framework/DctModelFixture.h"
 
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace dct_test;
-
 namespace {
-
-class DctModel : public ::testing::Test {
-protected:
-    // Root 1 > 2 "Feeds" (> 4 "Premixes", 5 "Grain"), 3 "Minerals".
-    void SetUp() override
-    {
-        dct.Build({Row(1, 0, 1, "Root"), Row(2, 1, 1, "Feeds"), Row(3, 1, 2, "Minerals"), Row(4, 2, 1, "Premixes"),
-                   Row(5, 2, 2, "Grain")});
-    }
-    TTestDct::Node* Node(int id) { return dct.DctTree()->GetNodeByID(id); }
-    TTestDct dct;
-};
 
 TEST_F(DctModel, LoadedTreeHasRootPreOrderAndCleanGroups)
 {
@@ -301,26 +286,6 @@ TEST_F(DctModel, SaveWritesModifiedObjectsAndReportsIt)
     dct.AddObj(1, 1, 100, "a")->SetName("renamed");
     EXPECT_TRUE(dct.Save(nullptr));
     EXPECT_EQ(dct.Count(), 0);
-}
-
-TEST_F(DctModel, FillTreeViewHonoursTheFilter)
-{
-    QTreeWidget view;
-    dct.DctTree()->OnFilterTreeNode = [](TAbstObjectTreeNode* n) { return n->NodeObject()->ID() != 2; };
-    dct.DctTree()->FillTreeView(&view, 3, 0);
-    ASSERT_EQ(view.topLevelItemCount(), 1);
-    QTreeWidgetItem* top = view.topLevelItem(0);
-    EXPECT_EQ(top->text(0), QStringLiteral("Root"));
-    ASSERT_EQ(top->childCount(), 1);
-    EXPECT_EQ(top->child(0)->text(0), QStringLiteral("Minerals"));
-    EXPECT_EQ(top->child(0)->data(0, GroupIDRole).toInt(), 3);
-    EXPECT_EQ(top->child(0)->data(0, ImageIndexRole).toInt(), 3);
-    EXPECT_EQ(view.currentItem(), top);
-
-    dct.DctTree()->OnFilterTreeNode = nullptr;
-    dct.DctTree()->FillTreeView(&view, 0, 2);
-    ASSERT_EQ(view.topLevelItemCount(), 1);
-    EXPECT_EQ(view.topLevelItem(0)->childCount(), 2);
 }
 
 TEST_F(DctModel, SortOrdersChildrenBySequenceThenID)

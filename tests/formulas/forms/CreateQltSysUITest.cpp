@@ -75,7 +75,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
                                                               : QStringLiteral("Новый справочник коэффициентов регрессии"));
         EXPECT_FALSE(dlg.bbOK->isEnabled()) << "no name yet";
         for (int i = 0; i < dlg.lbxQlt->count(); ++i)
-            EXPECT_FALSE(IsVirtualNutrient(dlg.lbxQlt->item(i)->data(Qt::UserRole).toInt()));
+            EXPECT_FALSE(IsVirtualNutrient(RawContext().QltDct(), dlg.lbxQlt->item(i)->data(Qt::UserRole).toInt()));
         TypeText(dlg.edtQltSysName, QStringLiteral("Проверка"));
         EXPECT_TRUE(dlg.bbOK->isEnabled());
         Boxes.Clear();

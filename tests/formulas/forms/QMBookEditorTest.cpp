@@ -98,7 +98,7 @@ TEST_F(QMBookEditorTest, TheMenuEntryOpensTheEditorWithABookButtonPerBook)
         if (e.ClassName == QStringLiteral("TfmQMBookEditor"))
             entry = e;
     ASSERT_TRUE(entry.Open) << "the entry has its window";
-    QWidget* w = entry.Open(nullptr);
+    QWidget* w = entry.Open(App->Context(), nullptr);
     auto* editor = qobject_cast<TfmQMBookEditor*>(w);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Система оценки питательности ингредиентов"));

@@ -73,7 +73,7 @@ TEST_F(RacionEQSysEditorTest, TheMenuEntryOpensTheSystemsAlongTheChildrenOfCattl
         if (e.ClassName == QStringLiteral("TfmRacionEQSysEditor"))
             entry = e;
     ASSERT_TRUE(entry.Open);
-    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(nullptr));
+    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(App->Context(), nullptr));
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Системы оценки требований к питательности рациона"));
     for (int system : {1, 2, 3, UserSystem})
@@ -106,6 +106,24 @@ TEST_F(RacionEQSysEditorTest, AKindsScriptIsTestRunAndSavedInVariableForm)
     EXPECT_FALSE(Script().RunScript());
     EXPECT_EQ(Script().sedtScript->Caret().first, 1) << "the line with the wrong name";
     EXPECT_FALSE(Script().edtScriptError->text().isEmpty());
+}
+
+TEST_F(RacionEQSysEditorTest, TheDeliveredCowsScriptTestRunsWhereOpeningItCompiledItForTheRations)
+{
+    // Showing the kind compiled its script into the rations' cache; the
+    // test run checks the editor's own program all the same.
+    Open(1);
+    SelectKind(Cows);
+    ASSERT_TRUE(Script().sedtScript->text().contains(QStringLiteral("SetMinMaxAndBalanced"))) << Script().sedtScript->text().toStdString();
+    Boxes.Clear();
+    EXPECT_TRUE(Script().RunScript()) << Script().edtScriptError->text().toStdString();
+    EXPECT_EQ(Script().edtScriptError->text(), QStringLiteral("Скрипт выполнен успешно"));
+    for (const TMessageBoxRequest& box : Boxes.Boxes())
+        ADD_FAILURE() << box.Text.toStdString();
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(Editor->grab().save(QDir(dir).filePath(QStringLiteral("requirement-script-editor-cows-test-run.png"))));
+    }
 }
 
 TEST_F(RacionEQSysEditorTest, TheHoverHintNamesTheEntryUnderTheMouse)

@@ -1,6 +1,6 @@
 #include "localisation/forms/LangSettingDlg.h"
 
-#include "core/WindowList.h"
+#include "core/forms/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "tests/support/TestSupport.h"

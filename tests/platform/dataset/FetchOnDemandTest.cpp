@@ -4,59 +4,13 @@
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/FIBDataSet.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbTransaction.h"
-#include "tests/support/TestDb.h"
+#include "tests/platform/dataset/FetchOnDemandFixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
-#include <QScrollBar>
 #include <QSet>
-#include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace {
-
-constexpr int kRows = 250;
-constexpr int kPage = 40;
-
-class FetchOnDemandTest : public testing_support::TFreshDbTest {
-protected:
-    void SetUp() override
-    {
-        TFreshDbTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Exec(QStringLiteral("create table ITEMS (ID integer not null primary key, NAME varchar(40), NOTE blob sub_type text)"));
-        Exec(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                            "insert into ITEMS values (:i, 'Строка ' || :i, 'примечание ' || :i); i = i + 1; end end")
-                 .arg(kRows));
-        Tr = std::make_unique<TFbTransaction>(Db.get());
-        Tr->SetReadCommitted();
-        Ds.SetName(QStringLiteral("fdsItems"));
-        Ds.SetDatabase(Db.get());
-        Ds.SetTransaction(Tr.get());
-        Ds.SetSelectSQL(QStringLiteral("select ID, NAME, NOTE from ITEMS order by ID"));
-        Ds.SetInsertSQL(QStringLiteral("insert into ITEMS (ID, NAME) values (:ID, :NAME)"));
-        Ds.SetDeleteSQL(QStringLiteral("delete from ITEMS where ID = :OLD_ID"));
-        Ds.AutoUpdateOptions.KeyFields = QStringLiteral("ID");
-        Ds.SetFetchPageSize(kPage);
-    }
-    void TearDown() override
-    {
-        Ds.Close();
-        Tr.reset();
-        TFreshDbTest::TearDown();
-    }
-    int Id() const { return Ds.FieldByName(QStringLiteral("ID")).AsInteger(); }
-
-    std::unique_ptr<TFbTransaction> Tr;
-    TpFIBDataSet Ds;
-};
-
-} // namespace
 
 TEST_F(FetchOnDemandTest, OpeningReadsTheFirstPageAndTheCursorReadsOnRowByRow)
 {
@@ -174,30 +128,3 @@ TEST_F(FetchOnDemandTest, RowsLeftWhenTheTransactionEndsAreRefusedAloudNotDroppe
     EXPECT_FALSE(Ds.RowsPending());
 }
 
-TEST_F(FetchOnDemandTest, AViewShowsTheFirstPageAndReadsOnAsItScrollsToTheEnd)
-{
-    Ds.Open();
-    TDataSource source(&Ds);
-    TDataSetTableModel model(&source);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
-    QTableView view;
-    view.setModel(&model);
-    model.AttachView(&view);
-    view.resize(400, 300);
-    view.show();
-    QApplication::processEvents();
-    EXPECT_LT(model.rowCount(), kRows);
-    EXPECT_GE(model.rowCount(), kPage);
-    // The user drags the scroll bar to its end again and again.
-    for (int i = 0; i < kRows && model.rowCount() < kRows; ++i) {
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(model.rowCount(), kRows);
-    QSet<QString> names;
-    for (int r = 0; r < kRows; ++r)
-        names.insert(model.data(model.index(r, 1)).toString());
-    EXPECT_EQ(names.size(), kRows);
-    EXPECT_EQ(model.data(model.index(kRows - 1, 1)).toString(), QStringLiteral("Строка %1").arg(kRows));
-    EXPECT_FALSE(Ds.RowsPending());
-}

@@ -2,47 +2,11 @@
 
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"
-#include "platform/dataset/MemTable.h"
+#include "tests/platform/dataset/ModelsFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTableView>
-#include <QTreeView>
 #include <gtest/gtest.h>
-
-namespace {
-
-class Models : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        T.AddField(QStringLiteral("ID"), ftInteger);
-        T.AddField(QStringLiteral("PARENT"), ftInteger);
-        T.AddField(QStringLiteral("NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Наименование"));
-        T.AddField(QStringLiteral("PRICE"), ftFloat).SetDisplayFormat(QStringLiteral("#,##0.00"));
-        T.AddField(QStringLiteral("USED"), ftBoolean);
-        T.AddField(QStringLiteral("HIDDEN"), ftInteger).SetVisible(false);
-        T.CreateDataSet();
-        T.AppendRecord({1, QVariant(), QStringLiteral("Корень"), 1.0, true});
-        T.AppendRecord({2, 1, QStringLiteral("Злаки"), 1234.5, false});
-        T.AppendRecord({3, 2, QStringLiteral("Пшеница"), 10.0, true});
-        T.AppendRecord({4, 1, QStringLiteral("Жмыхи"), 20.0, false});
-        T.AppendRecord({5, 2, QStringLiteral("Ячмень"), 30.0, false});
-        T.First();
-        Source.SetDataSet(&T);
-    }
-    // The tree of the rows below root 1.
-    void BindTree(TDataSetTreeModel& tree)
-    {
-        tree.SetDataSource(&Source);
-        tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
-        tree.SetRootID(1);
-    }
-    TMemTableEh T;
-    TDataSource Source;
-};
-
-} // namespace
 
 TEST_F(Models, TableShowsFieldsAndFollowsEdits)
 {
@@ -153,51 +117,6 @@ TEST_F(Models, RefusedEditReportsAndKeepsValue)
     EXPECT_FALSE(model.flags(model.index(0, 3)) & Qt::ItemIsEditable);
 }
 
-TEST_F(Models, ColumnsColoursAndFonts)
-{
-    TDataSetTableModel model(&Source);
-    model.AddColumn(QStringLiteral("NAME"), QStringLiteral("Имя"));
-    TDBGridColumn& used = model.AddColumn(QStringLiteral("ID"));
-    used.CheckBox = true;
-    used.CheckedValue = 3;
-    model.ColumnsChanged();
-    model.OnGetCellParams = [](TDataSet* ds, TCellParams& p) {
-        if (ds->FieldByName(QStringLiteral("PRICE")).AsFloat() > 100)
-            p.Background = Qt::red;
-        if (p.Current) {
-            p.Font.setBold(true);
-            p.FontSet = true;
-        }
-    };
-    EXPECT_EQ(model.columnCount(), 2);
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
-    EXPECT_EQ(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
-    EXPECT_FALSE(model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(model.data(model.index(0, 0), Qt::FontRole).value<QFont>().bold());
-    EXPECT_FALSE(model.data(model.index(1, 0), Qt::FontRole).isValid());
-    EXPECT_EQ(model.data(model.index(2, 1), Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(model.data(model.index(1, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
-}
-
-TEST_F(Models, ViewAndDataSetShareTheCurrentRow)
-{
-    QTableView view;
-    TDataSetTableModel model(&Source);
-    model.AttachView(&view);
-    EXPECT_EQ(view.currentIndex().row(), 0);
-    T.Locate(QStringLiteral("ID"), 4);
-    EXPECT_EQ(view.currentIndex().row(), 3);
-    view.setCurrentIndex(model.index(1, 1));
-    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
-    // A pending edit is posted when the view moves on.
-    T.Edit();
-    T.FieldByName(QStringLiteral("PRICE")).SetValue(5);
-    view.setCurrentIndex(model.index(4, 1));
-    EXPECT_EQ(T.State(), dsBrowse);
-    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 5);
-    EXPECT_TRUE(view.isColumnHidden(5) || model.columnCount() == 5);
-}
-
 TEST_F(Models, TreeOverSelfReferencingRows)
 {
     TDataSetTreeModel tree;
@@ -260,19 +179,6 @@ TEST_F(Models, TreeAnnouncesAMovedRowAloneWithoutReadingTheOthers)
     ASSERT_EQ(changes.count(), 1) << "only the moved row is announced";
     EXPECT_EQ(changes[0][0].value<QModelIndex>(), tree.IndexOfKey(5));
     EXPECT_EQ(tree.CurrentIndex(), tree.IndexOfKey(5));
-}
-
-TEST_F(Models, TreeViewFollowsTheCursor)
-{
-    QTreeView view;
-    TDataSetTreeModel tree;
-    tree.SetDataSource(&Source);
-    tree.SetFields(QStringLiteral("ID"), QStringLiteral("PARENT"), QStringLiteral("NAME"));
-    tree.AttachView(&view);
-    T.Locate(QStringLiteral("ID"), 3);
-    EXPECT_EQ(tree.KeyOf(view.currentIndex()).toInt(), 3);
-    view.setCurrentIndex(tree.IndexOfKey(4));
-    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 4);
 }
 
 TEST_F(Models, TreeKeepsItsNodesAndTheirOrderWhileRowsChange)

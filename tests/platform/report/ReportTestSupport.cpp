@@ -1,7 +1,7 @@
 #include "tests/platform/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include "core/ReportGlue.h"
+#include "core/forms/ReportGlue.h"
 #include "platform/report/ReportServices.h"
 
 #include <QProcess>

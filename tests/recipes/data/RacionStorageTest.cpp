@@ -4,6 +4,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RacionRcpData.h"
 #include "tests/support/TestDb.h"
@@ -15,6 +16,8 @@ namespace {
 
 class TDbRcpContext : public TMemoryRcpContext {
 public:
+    TDbRcpContext() { RcpQueries = &DbQueries; }
+    TRcpDbQueries DbQueries;
     int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
 };
 

@@ -4,6 +4,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpCopy.h"
@@ -162,6 +163,8 @@ TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
     ASSERT_TRUE(testing_support::CopyDistributionDb(file));
     auto db = testing_support::OpenDb(file);
     TMemoryRcpContext ctx;
+    TRcpDbQueries queries;
+    ctx.RcpQueries = &queries;
     ctx.Raw.Db = db.get();
     ctx.Tran.SetDefaultDatabase(db.get());
     ctx.AddRaw(-1, {{18, 88}});

@@ -6,9 +6,10 @@
 #include "core/NumericHelpers.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
-#include "dictionaries/reference/Currency.h"
-#include "recipes/data/RcpStorage.h"
 #include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/reference/Currency.h"
+#include "recipes/data/RcpDbQueries.h"
+#include "recipes/data/RcpStorage.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ namespace {
 // Row keys from the database's generators, as the program takes them.
 class TDbRcpContext : public TMemoryRcpContext {
 public:
+    TDbRcpContext() { RcpQueries = &DbQueries; }
+    TRcpDbQueries DbQueries;
     int GenID(const QString& generator, int step) override
     {
         return static_cast<int>(::GenID(Raw.Db, generator, step));

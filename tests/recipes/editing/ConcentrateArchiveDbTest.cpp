@@ -48,18 +48,18 @@ TEST_F(ConcentrateArchiveDbTest, AFailedStepLeavesNothingAndASuccessWritesEveryt
     TRcpDbStore store(Ctx, tran);
     TAbstMultiBlendDM dm(Host, &store, false);
     ASSERT_EQ(dm.Load(RationID), 1);
-    dm.SetHasConcentrate(true);
+    dm.Concentrate().SetHasConcentrate(true);
     const double share = dm.ActiveRcp()->GetRawByID(100)->RawPct();
     EXPECT_NEAR(share, 100.0 * 6 / 26, 1e-9) << "the concentrate's share in the ration";
     const int before = Concentrates();
 
     // Its lines are refused after its header was written.
     RefuseLineRows(true);
-    EXPECT_ANY_THROW(dm.SaveConcentrateToArchive());
+    EXPECT_ANY_THROW(dm.Concentrate().SaveConcentrateToArchive());
     EXPECT_EQ(Concentrates(), before) << "nothing half-written";
 
     RefuseLineRows(false);
-    const int id = dm.SaveConcentrateToArchive();
+    const int id = dm.Concentrate().SaveConcentrateToArchive();
     ASSERT_NE(id, 0);
     EXPECT_EQ(Concentrates(), before + 1) << "committed apart from the ration's transaction";
     EXPECT_EQ(testing_support::ScalarSql(Db.get(), QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"), {id}).toInt(), 1)

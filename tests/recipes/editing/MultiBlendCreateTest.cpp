@@ -45,7 +45,7 @@ TEST_F(MultiBlendCreate, NewRecipesTakeTheActiveRecipesRawsAtItsPrices)
     }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetRawByID(-2), nullptr) << "a raw no recipe allows leaves every recipe";
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 3);
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 3);
     EXPECT_GE(RowOfRaw(*dm, -1), 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(MultiBlendCreate, NewRecipesReadANestedRecipeOnceForAll)
     Store.Nested.Values = {{18, 91, 0, 0, 100, 0}};
     auto dm = NewDM();
     dm->Load(a);
-    ASSERT_NE(dm->AddRcpIngredient(-40, archived, 0, 0.5), nullptr);
+    ASSERT_NE(dm->Raws().AddRcpIngredient(-40, archived, 0, 0.5), nullptr);
     Store.Nested.LockChecks = Store.Nested.Reads = 0;
 
     dm->CreateRecipes({-301, -302}, {});
@@ -78,7 +78,7 @@ TEST_F(MultiBlendCreate, AnEmptyModuleGetsOneRecipePerProduct)
     EXPECT_EQ(dm->GetRcp(0)->ProdID(), -301);
     EXPECT_EQ(dm->GetRcp(2)->ProdID(), -303);
     EXPECT_TRUE(dm->IsNew());
-    EXPECT_EQ(dm->mdsRcpQntGridData.RecordCount(), 3);
+    EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 3);
 }
 
 TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
@@ -87,7 +87,7 @@ TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
     Host.BroadcastMessage = [this](int message, int wParam, int) { Messages.emplace_back(message, wParam); };
     auto dm = NewDM();
     dm->Load(a);
-    dm->UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    dm->History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
     TParamStore params;
 
     dm->SaveAsNew(params);
@@ -101,9 +101,9 @@ TEST_F(MultiBlendCreate, ADocumentSavedAsNewGoesOnUnderItsNewID)
     EXPECT_DOUBLE_EQ(dm->ActiveRcp()->GetRawByID(-1)->RawPct(), 60) << "the lines come along";
     EXPECT_EQ(Store.Saved, std::vector<int>{id}) << "only the new document is written";
     EXPECT_EQ(Store.Commits, 1);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(Messages, (std::vector<std::pair<int, int>>{{1034, id}}));
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 0, "RCP_ID").toInt(), id);
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 0, "RCP_ID").toInt(), id);
 }
 
 } // namespace

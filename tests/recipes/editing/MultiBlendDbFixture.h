@@ -5,14 +5,18 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "recipes/data/RcpDbQueries.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Its recipes' queries on the database too.
 class TDbRcpContext : public TMemoryRcpContext {
 public:
+    TDbRcpContext() { RcpQueries = &DbQueries; }
+    TRcpDbQueries DbQueries;
     int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
 };
 

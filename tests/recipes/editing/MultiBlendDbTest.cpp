@@ -57,19 +57,19 @@ TEST_F(MultiBlendDbTest, AStoredRecipeIsEditedAndSavedInTheModulesTransaction)
     TRcpDbStore store(Ctx, tran);
     TAbstMultiBlendDM dm(Host, &store, true);
     ASSERT_EQ(dm.Load(RcpID), 1);
-    EXPECT_EQ(dm.mdsMultiBlendData.RecordCount(), 2);
+    EXPECT_EQ(dm.Grids().mdsMultiBlendData.RecordCount(), 2);
     dm.SetRcpRawPct(*dm.ActiveRcp(), -1, 55);
-    dm.UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
+    dm.History().UndoRedoMgr().AddDataAction(QStringLiteral("share"), 1, 55.0, 60.0, nullptr, nullptr, nullptr);
 
     // The database refuses the rows: the edit and its history stay.
     RefuseLineRows(true);
     EXPECT_ANY_THROW(dm.Save());
-    EXPECT_EQ(dm.UndoRedoMgr().UndoItemCount(), 1);
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), 1);
     EXPECT_DOUBLE_EQ(StoredPct(-1), 60);
 
     RefuseLineRows(false);
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     EXPECT_TRUE(tran.Active()) << "committed keeping the transaction and its lock";
     EXPECT_DOUBLE_EQ(StoredPct(-1), 55);
     tran.Rollback();
@@ -98,7 +98,7 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     auto dm = std::make_unique<TAbstMultiBlendDM>(Host, nullptr, false);
     dm->AttachRcp(std::move(rcp));
 
-    TMemTableEh& q = dm->mdsRcpQltData;
+    TMemTableEh& q = dm->Grids().mdsRcpQltData;
     std::vector<std::pair<QString, bool>> fatRows;
     for (int r = 0; r < q.DisplayRowCount(); ++r)
         if (Cell(q, r, "QLT_ID").toInt() == 9)
@@ -109,9 +109,9 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     EXPECT_TRUE(fatRows.front().second) << "the enzyme row takes the limits";
     EXPECT_FALSE(fatRows[1].second) << "the plain row does not";
 
-    ASSERT_TRUE(dm->mdsMultiBlendData.Locate("RAW_ID", -21));
-    dm->RefreshCurrentRawQlt();
-    TMemTableEh& t = dm->mdsRawQltData;
+    ASSERT_TRUE(dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -21));
+    dm->RawQlt().RefreshCurrentRawQlt();
+    TMemTableEh& t = dm->RawQlt().mdsRawQltData;
     const int enzymeRow = RowOfQlt(t, 9);
     ASSERT_GE(enzymeRow, 0);
     EXPECT_EQ(Cell(t, enzymeRow, "FMNT_AFFECTED").toInt(), 1) << "the row with the effect comes first";
@@ -151,9 +151,9 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     dm.SetMixNum(77);
     dm.SetDescription(QStringLiteral("winter"));
     dm.SetMixSuppNum(QStringLiteral("S-1"));
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 3);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 3);
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     const auto stored = [&](int id) {
         TFbTransaction reader(Db.get());
         reader.StartTransaction();
@@ -199,7 +199,7 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     ASSERT_EQ(broadcast.size(), 1u);
     EXPECT_EQ(std::get<0>(broadcast[0]), TSingleRcpDM::SavedAsNewMessage);
     EXPECT_EQ(dm.ActiveRcp()->RcpID(), newID) << "the module goes on with the copy";
-    EXPECT_FALSE(dm.CanUndo());
+    EXPECT_FALSE(dm.History().CanUndo());
     tran.Rollback();
 }
 
@@ -258,9 +258,9 @@ TEST_F(MultiBlendDbTest, AnArchivedRecipeUnderThePickerShowsItsIngredientsAndCal
     TRcpDbStore store(Ctx, tran);
     TAbstMultiBlendDM dm(Host, &store, false);
     ASSERT_EQ(dm.Load(RcpID), 1);
-    dm.FillRawQltTableFromArchiveRcp(id);
+    dm.RawQlt().FillRawQltTableFromArchiveRcp(id);
 
-    TMemTableEh& t = dm.mdsRawQltData;
+    TMemTableEh& t = dm.RawQlt().mdsRawQltData;
     std::vector<QString> rows;
     for (int i = 0; i < t.DisplayRowCount(); ++i) {
         const TDataSet::TRecordScope scope(t, i);

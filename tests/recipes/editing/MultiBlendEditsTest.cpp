@@ -30,8 +30,8 @@ protected:
         Store.Stored[A]->SetCalcMode(rcmManually);
         Dm = NewDM();
         Dm->Load(A);
-        Dm->mdsMultiBlendData.Locate("RAW_ID", -1);
-        Dm->RefreshCurrentRawQlt();
+        Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
+        Dm->RawQlt().RefreshCurrentRawQlt();
     }
     TMixedFeedRcpData& Rcp() { return *Dm->GetRcpByID(A); }
 
@@ -43,7 +43,7 @@ protected:
     }
     int RowOfRel(int qltID, int qltID2)
     {
-        TMemTableEh& t = Dm->mdsRcpRelData;
+        TMemTableEh& t = Dm->Grids().mdsRcpRelData;
         for (int r = 0; r < t.DisplayRowCount(); ++r)
             if (Cell(t, r, "QLT_ID").toInt() == qltID && Cell(t, r, "QLT_ID_2").toInt() == qltID2)
                 return r;
@@ -97,7 +97,7 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
         SCOPED_TRACE(c.Name);
         const double old = c.Read(Rcp());
         before.push_back(old);
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         TDataSource* source = nullptr;
         int row = -1;
         QString field = QLatin1String(c.Field);
@@ -105,80 +105,80 @@ TEST_F(MultiBlendEdits, EveryEditChangesTheRecipeAndUndoesAndRedoes)
             field = Col(A, c.Field);
         switch (c.Grid) {
         case gRaw:
-            source = &Dm->dsMultiBlendData;
+            source = &Dm->Grids().dsMultiBlendData;
             row = RowOfRaw(*Dm, c.Key);
             break;
         case gQlt:
-            source = &Dm->dsRcpQltData;
-            row = RowOfQlt(Dm->mdsRcpQltData, c.Key);
+            source = &Dm->Grids().dsRcpQltData;
+            row = RowOfQlt(Dm->Grids().mdsRcpQltData, c.Key);
             break;
         case gRel:
-            source = &Dm->dsRcpRelData;
+            source = &Dm->Grids().dsRcpRelData;
             row = RowOfRel(c.Key, 9);
             break;
         case gRawQlt:
-            source = &Dm->dsRawQltData;
-            row = RowOfQlt(Dm->mdsRawQltData, c.Key);
+            source = &Dm->RawQlt().dsRawQltData;
+            row = RowOfQlt(Dm->RawQlt().mdsRawQltData, c.Key);
             break;
         }
         ASSERT_GE(row, 0);
         EXPECT_TRUE(Type(*source, row, field, c.Typed)) << LastError.toStdString();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After);
-        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "one item";
-        TAbstUndoRedoItem* item = Dm->UndoRedoMgr().CurrentItem();
+        ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = Dm->History().UndoRedoMgr().CurrentItem();
         EXPECT_EQ(item->PropertyTag(), c.Tag);
         if (c.Description) {
             EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
         }
 
-        Dm->Undo();
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), old) << "undone";
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_DOUBLE_EQ(c.Read(Rcp()), c.After) << "redone";
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
     }
     // Back to the start, the last edit first.
     for (size_t i = cases.size(); i-- > 0;) {
-        Dm->Undo();
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(cases[i].Read(Rcp()), before[i]) << cases[i].Name;
     }
-    EXPECT_FALSE(Dm->CanUndo());
-    EXPECT_TRUE(Dm->CanRedo());
-    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
+    EXPECT_FALSE(Dm->History().CanUndo());
+    EXPECT_TRUE(Dm->History().CanRedo());
+    EXPECT_NEAR(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), Col(A, "PERCENT")).toDouble(), 60, 1e-9)
         << "the tables show the recipe after undo";
-    EXPECT_NEAR(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
+    EXPECT_NEAR(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200, 1e-9);
 }
 
 TEST_F(MultiBlendEdits, AShareEditRewritesItsRowsWithoutARebuild)
 {
     Open();
-    TViewSpy raws(Dm->dsMultiBlendData), header(Dm->dsRcpQntGridData);
-    Dm->mdsMultiBlendData.Locate("RAW_ID", -2); // the grid's cursor on the row to edit
+    TViewSpy raws(Dm->Grids().dsMultiBlendData), header(Dm->Grids().dsRcpQntGridData);
+    Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -2); // the grid's cursor on the row to edit
     raws.Clear();
     header.Clear();
-    const int builds = Dm->BuildCount();
+    const int builds = Dm->Grids().BuildCount();
     const int row = RowOfRaw(*Dm, -2);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
-    EXPECT_EQ(Dm->BuildCount(), builds);
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    EXPECT_EQ(Dm->Grids().BuildCount(), builds);
     EXPECT_EQ(raws.Resets.count(), 0);
     const std::vector<int> changed = raws.ChangedRows();
     EXPECT_EQ(std::set<int>(changed.begin(), changed.end()), std::set<int>{row});
     EXPECT_EQ(header.ChangedRows(), std::vector<int>{0}) << "the recipe's price";
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.35 * 500);
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, "RCP_COST_W_LOST").toDouble(), 0.6 * 200 + 0.35 * 500);
 
     // The same share again: an item, and nothing else.
     raws.Clear();
-    const int items = Dm->UndoRedoMgr().Count();
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + 1);
-    EXPECT_EQ(Dm->BuildCount(), builds);
+    const int items = Dm->History().UndoRedoMgr().Count();
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "PERCENT"), "35"));
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + 1);
+    EXPECT_EQ(Dm->Grids().BuildCount(), builds);
 
     // A raw that no recipe used before comes into use: the tables are built again.
     Rcp().AddIngredient(-3, 0, 0);
-    Dm->BuildData(false);
-    const int builtAgain = Dm->BuildCount();
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "5"));
-    EXPECT_EQ(Dm->BuildCount(), builtAgain + 1);
+    Dm->Grids().BuildData(false);
+    const int builtAgain = Dm->Grids().BuildCount();
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "5"));
+    EXPECT_EQ(Dm->Grids().BuildCount(), builtAgain + 1);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 5);
 }
 
@@ -187,17 +187,17 @@ TEST_F(MultiBlendEdits, AShareDosedOverAHundredPercentIsTypedInGramsPerTonne)
     Open();
     Rcp().AddIngredient(-3, 0, 0)->SetIsOuterDoze(true);
     Rcp().GetRawByID(-3)->SetRawPct(0.02);
-    Dm->BuildData(false);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
+    Dm->Grids().BuildData(false);
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT"), "250"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-3)->RawPct(), 0.025);
-    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->History().UndoRedoMgr().CurrentItem());
     ASSERT_NE(item, nullptr);
     EXPECT_DOUBLE_EQ(item->Value(), 250);
     EXPECT_DOUBLE_EQ(item->OldValue(), 200);
-    Dm->Undo();
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
-    Dm->Redo();
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
+    Dm->History().Undo();
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 200);
+    Dm->History().Redo();
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -3), Col(A, "PERCENT")).toDouble(), 250);
 }
 
 TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
@@ -211,30 +211,30 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
     if (const TRcpQlt* ratio = Dm->GetRcpByID(b)->GetQltByID(7, 9))
         Dm->GetRcpByID(b)->RemoveQltConstraint(ratio->pkgen_id());
     ASSERT_EQ(Dm->GetRcpByID(b)->GetQltByID(7, 9), nullptr) << "the ratio is the first recipe's";
-    const int items = Dm->UndoRedoMgr().Count();
+    const int items = Dm->History().UndoRedoMgr().Count();
 
     // A ratio the recipe does not hold cannot be balanced.
-    EXPECT_FALSE(Type(Dm->dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
+    EXPECT_FALSE(Type(Dm->Grids().dsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE"), true));
     EXPECT_EQ(LastError, QStringLiteral("Не удалось включить данное отношение."));
-    EXPECT_FALSE(Cell(Dm->mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
+    EXPECT_FALSE(Cell(Dm->Grids().mdsRcpRelData, RowOfRel(7, 9), Col(b, "BALANCE")).toBool());
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
 
     // The price of a price list the user may only read.
     Rcp().GetRawByID(-1)->SetHotRawListID(7);
     ListAccess = atReadOnly;
-    EXPECT_FALSE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE", "999"));
+    EXPECT_FALSE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE", "999"));
     EXPECT_TRUE(LastError.isEmpty()) << "refused without a word";
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), items);
-    EXPECT_FALSE(Dm->mdsMultiBlendData.IsEditing());
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, RowOfRaw(*Dm, -1), "RAW_PRICE").toDouble(), 200);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items);
+    EXPECT_FALSE(Dm->Grids().mdsMultiBlendData.IsEditing());
 }
 
 TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
 {
     Open();
     Rcp().SetCalcMode(rcmManually);
-    Dm->SetFieldsReadOnly(true);
+    Dm->Grids().SetFieldsReadOnly(true);
     Rcp().GetRawByID(-2)->SetRawMax(40);
     Rcp().GetQltByID(7)->SetQltMin(16);
     Rcp().GetQltByID(7)->SetQltMax(20);
@@ -273,20 +273,22 @@ TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const double before = c.Read();
-        const int items = Dm->UndoRedoMgr().Count();
-        TDataSource& source = c.RawGrid ? Dm->dsMultiBlendData : Dm->dsRcpQltData;
-        const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->mdsRcpQltData, c.Key);
+        const int items = Dm->History().UndoRedoMgr().Count();
+        TDataSource& source = c.RawGrid ? Dm->Grids().dsMultiBlendData : Dm->Grids().dsRcpQltData;
+        const int row = c.RawGrid ? RowOfRaw(*Dm, c.Key) : RowOfQlt(Dm->Grids().mdsRcpQltData, c.Key);
         ASSERT_GE(row, 0);
         LastError.clear();
         EXPECT_FALSE(Type(source, row, Col(A, c.Column), QString::fromLatin1(c.Typed)));
         EXPECT_EQ(LastError, c.Error);
         EXPECT_EQ(c.Read(), before) << "nothing changed";
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items) << "nothing recorded";
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items) << "nothing recorded";
         EXPECT_FALSE(source.DataSet()->IsEditing());
     }
     // A nutrient limit of 0 is no limit, and a share within the whole is taken.
-    EXPECT_TRUE(Type(Dm->dsRcpQltData, RowOfQlt(Dm->mdsRcpQltData, 7), Col(A, "MAX"), "0")) << LastError.toStdString();
-    EXPECT_TRUE(Type(Dm->dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100")) << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsRcpQltData, RowOfQlt(Dm->Grids().mdsRcpQltData, 7), Col(A, "MAX"), "0"))
+        << LastError.toStdString();
+    EXPECT_TRUE(Type(Dm->Grids().dsMultiBlendData, RowOfRaw(*Dm, -2), Col(A, "PERCENT"), "100"))
+        << LastError.toStdString();
     EXPECT_DOUBLE_EQ(soy()->RawPct(), 100);
 }
 
@@ -300,12 +302,12 @@ TEST_F(MultiBlendEdits, TheConcentrateLinesBoundsStayEqual)
     Dm->Load(A);
     const int row = RowOfRaw(*Dm, 100, A);
     ASSERT_GE(row, 0);
-    ASSERT_TRUE(Type(Dm->dsMultiBlendData, row, Col(A, "MIN"), "25"));
+    ASSERT_TRUE(Type(Dm->Grids().dsMultiBlendData, row, Col(A, "MIN"), "25"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 25);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 25);
-    EXPECT_DOUBLE_EQ(Cell(Dm->mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
-    Dm->Undo();
-    Dm->Undo();
+    EXPECT_DOUBLE_EQ(Cell(Dm->Grids().mdsMultiBlendData, row, Col(A, "MAX")).toDouble(), 25);
+    Dm->History().Undo();
+    Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMin(), 30);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(100)->RawMax(), 30);
 }
@@ -322,16 +324,16 @@ TEST_F(MultiBlendEdits, HumidityIsUndoneAsItWasEntered)
     TRcpRaw* wheat = Rcp().GetRawByID(-1);
     const double protein = wheat->RawQltByID(7)->Value();
     const double humidity = wheat->RawQltByID(17) ? wheat->RawQltByID(17)->Value() : 0;
-    ASSERT_TRUE(Dm->SetRawQltValue(wheat, 17, 14));
+    ASSERT_TRUE(Dm->RawQlt().SetRawQltValue(wheat, 17, 14));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Изменение значения показателя питательности\r\n")));
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
     EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "No keeps the other values";
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), humidity, 1e-9) << "the humidity comes back";
     EXPECT_DOUBLE_EQ(wheat->RawQltByID(7)->Value(), protein) << "still without a correction";
     EXPECT_EQ(asked.size(), 1u) << "undo asks nothing";
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_NEAR(wheat->RawQltByID(17)->Value(), 14, 1e-9);
 }
 
@@ -339,10 +341,10 @@ TEST_F(MultiBlendEdits, TheHistoryKeepsTheLastThirtyEdits)
 {
     Open();
     for (int i = 1; i <= 35; ++i)
-        Dm->SetRcpRawLimit(&Rcp(), -2, i, true);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
-    while (Dm->CanUndo())
-        Dm->Undo();
+        Dm->Edits().SetRcpRawLimit(&Rcp(), -2, i, true);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), TUndoRedoMgr::MaxItemCount);
+    while (Dm->History().CanUndo())
+        Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-2)->RawMax(), 5) << "the oldest kept edit undone";
 }
 
@@ -362,28 +364,28 @@ TEST_F(MultiBlendEdits, SettersRecordAndUndo)
         {"days", [&] { Dm->SetDaysOfFeeding(30); }, [&] { return double(Dm->DaysOfFeeding()); }, 58, true},
         {"mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, true},
         {"same mixer", [&] { Dm->SetMixerVolume(2.5); }, [&] { return Dm->MixerVolume(); }, 52, false},
-        {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); },
-         25, true},
-        {"outer dose", [&] { Dm->SetIsOuterDoze(-2, true); },
+        {"enterprise", [&] { Dm->SetEnterpriseID(Dm->EnterpriseID()); }, [&] { return double(Dm->EnterpriseID()); }, 25,
+         true},
+        {"outer dose", [&] { Dm->Raws().SetIsOuterDoze(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->IsOuterDoze()); }, 45, true},
-        {"by dry matter", [&] { Dm->SetQltByDMSate(-2, true); },
+        {"by dry matter", [&] { Dm->Raws().SetQltByDMSate(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->QltByDM()); }, 39, true},
-        {"by hand", [&] { Dm->SetManualQltCalc(-2, true); },
+        {"by hand", [&] { Dm->Raws().SetManualQltCalc(-2, true); },
          [&] { return double(Rcp().GetRawByID(-2)->ManualQltCalc()); }, 37, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const double old = c.Read();
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         c.Set();
         const double now = c.Read();
-        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Recorded ? 1 : 0));
+        ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Recorded ? 1 : 0));
         if (!c.Recorded)
             continue;
-        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
-        Dm->Undo();
+        EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->History().Undo();
         EXPECT_DOUBLE_EQ(c.Read(), old);
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_DOUBLE_EQ(c.Read(), now);
     }
 }
@@ -412,38 +414,38 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
         {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
         {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
-        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TAbstMultiBlendDM::mutHeaderName},
+        {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TMultiBlendHistory::mutHeaderName},
     };
     std::vector<TMixedFeedRcpData*> renamed;
-    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
+    Dm->Edits().OnRcpStrnumChange = [&](TMixedFeedRcpData* rcp) { renamed.push_back(rcp); };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Field);
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         const QString before = c.Read(Rcp()).toString();
-        ASSERT_TRUE(Type(Dm->dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
+        ASSERT_TRUE(Type(Dm->Grids().dsRcpQntGridData, 0, QLatin1String(c.Field), c.Typed)) << LastError.toStdString();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString());
-        EXPECT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
+        EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
         if (!c.Tag)
             continue;
-        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
-        Dm->Undo();
+        EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        Dm->History().Undo();
         EXPECT_EQ(c.Read(Rcp()).toString(), before) << "undone";
-        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
-        Dm->Redo();
+        EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, c.Field).toString(), before) << "the header row shows it";
+        Dm->History().Redo();
         EXPECT_EQ(c.Read(Rcp()).toString(), c.Typed.toString()) << "redone";
-        EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
+        EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, c.Field).toString(), c.Typed.toString());
     }
     // The name typed, undone and redone.
     EXPECT_EQ(renamed, std::vector<TMixedFeedRcpData*>(3, &Rcp()));
-    EXPECT_DOUBLE_EQ(Dm->GetProdQnt(), 25);
-    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing());
+    EXPECT_DOUBLE_EQ(Dm->Costs().GetProdQnt(), 25);
+    EXPECT_FALSE(Dm->Grids().mdsRcpQntGridData.IsEditing());
 }
 
 TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
 {
     Open();
     std::vector<QVariant> fired;
-    Dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    Dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paDescription)
             fired.push_back(v);
     };
@@ -451,10 +453,10 @@ TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
     Dm->AttributeChange(paDescription, QStringLiteral("spring"));
     EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(Dm->GetDescription(), QStringLiteral("spring"));
-    ASSERT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
-    Dm->Undo();
+    ASSERT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
+    Dm->History().Undo();
     EXPECT_EQ(Rcp().COMMENT(), before);
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(fired, (std::vector<QVariant>{QStringLiteral("spring"), before, QStringLiteral("spring")}));
 }
@@ -478,24 +480,24 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     TSectionsDM dm(Host, &Store, false);
     dm.Load(id);
     std::vector<std::pair<TParamAttribute, QVariant>> fired;
-    dm.OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
+    dm.Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
     Dm.reset();
     const int heads = dm.GetRcp(0)->HeadNumber();
-    TDataSetTableModel model(&dm.dsRcpQntGridData);
+    TDataSetTableModel model(&dm.Grids().dsRcpQntGridData);
     model.AutoPost = true;
     QString error;
     model.OnEditError = [&error](const std::exception& e) { error = static_cast<const Exception&>(e).Message(); };
     EXPECT_FALSE(model.setData(model.index(0, model.ColumnOfField(QStringLiteral("RCP_HEAD_NUMBER"))), "12", Qt::EditRole));
     EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
-    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
 
-    dm.UpdateHeadNumberFromSections(*dm.GetRcp(0));
+    dm.Edits().UpdateHeadNumberFromSections(*dm.GetRcp(0));
     EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
     ASSERT_FALSE(fired.empty());
     EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
-    EXPECT_EQ(Cell(dm.mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
+    EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
 }
 
 TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenAfterThePause)
@@ -503,15 +505,15 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
     Open();
     int modeEvents = 0;
     Dm->OnCalcModeChange = [&] { ++modeEvents; };
-    Dm->mdsRcpQntGridData.Edit();
+    Dm->Grids().mdsRcpQntGridData.Edit();
     Rcp().SetCalcMode(rcmOptimization);
     EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
-    EXPECT_TRUE(Dm->mdsRcpQntGridData.IsEditing());
+    EXPECT_TRUE(Dm->Grids().mdsRcpQntGridData.IsEditing());
     QEventLoop pause;
-    QTimer::singleShot(TAbstMultiBlendDM::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
+    QTimer::singleShot(TMultiBlendEdits::CalcModePostDelay * 3, &pause, &QEventLoop::quit);
     pause.exec();
-    EXPECT_FALSE(Dm->mdsRcpQntGridData.IsEditing()) << "posted";
-    EXPECT_EQ(Cell(Dm->mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+    EXPECT_FALSE(Dm->Grids().mdsRcpQntGridData.IsEditing()) << "posted";
+    EXPECT_EQ(Cell(Dm->Grids().mdsRcpQntGridData, 0, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 }
 
 // -------------------------------------------------- nutrient values of a raw
@@ -519,37 +521,38 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
 TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
 {
     Open();
-    const int row = RowOfQlt(Dm->mdsRawQltData, 9);
+    const int row = RowOfQlt(Dm->RawQlt().mdsRawQltData, 9);
     ASSERT_GE(row, 0);
     TRcpRawQlt* value = Rcp().GetRawByID(-1)->RawQltByID(9);
     const bool before = value->IsCalcByFormula();
-    ASSERT_TRUE(Type(Dm->dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
+    ASSERT_TRUE(Type(Dm->RawQlt().dsRawQltData, row, QStringLiteral("IS_CALC_BY_FORMULA"), !before));
     EXPECT_EQ(value->IsCalcByFormula(), !before);
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->Description(),
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 38);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Изменение режима задания значение Q9 (ручной/по формулам) для R-1"));
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_EQ(value->IsCalcByFormula(), before);
 
     Ctx.AddRaw(-4, {{18, 90}, {7, 20}});
     Rcp().GetRawByID(-1)->AddNestedIngredient(-4);
     Rcp().GetRawByID(-1)->SetNestedIngredientPct(-4, 0.2);
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     int nested = -1;
-    for (int r = 0; r < Dm->mdsRawQltData.DisplayRowCount(); ++r)
-        if (Cell(Dm->mdsRawQltData, r, "QLT_ID").toInt() == 0 && Cell(Dm->mdsRawQltData, r, "RAW_ID").toInt() == -4)
+    for (int r = 0; r < Dm->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
+        if (Cell(Dm->RawQlt().mdsRawQltData, r, "QLT_ID").toInt() == 0
+            && Cell(Dm->RawQlt().mdsRawQltData, r, "RAW_ID").toInt() == -4)
             nested = r;
     ASSERT_GE(nested, 0);
-    ASSERT_TRUE(Type(Dm->dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
+    ASSERT_TRUE(Type(Dm->RawQlt().dsRawQltData, nested, QStringLiteral("QLT_VAL"), "5000"));
     const auto pct = [&] {
         return Rcp().GetRawByID(-1)->NestedIngredientsIfMade()->GetIngredientByRawID(-4)->Pct();
     };
     EXPECT_DOUBLE_EQ(pct(), 0.5);
-    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->UndoRedoMgr().CurrentItem());
+    auto* item = dynamic_cast<TDoubleUndoRedoItem*>(Dm->History().UndoRedoMgr().CurrentItem());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->PropertyTag(), 32);
     EXPECT_DOUBLE_EQ(item->OldValue(), 2000);
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_DOUBLE_EQ(pct(), 0.2);
 }
 
@@ -559,19 +562,19 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
     TRcpRaw& wheat = *Rcp().GetRawByID(-1);
     wheat.RawQltByID(7)->SetIsCalcByFormula(true);
     wheat.RawQltByID(9)->SetIsCalcByFormula(false);
-    Dm->RefreshCurrentRawQlt();
-    TMemTableEh& t = Dm->mdsRawQltData;
+    Dm->RawQlt().RefreshCurrentRawQlt();
+    TMemTableEh& t = Dm->RawQlt().mdsRawQltData;
     ASSERT_TRUE(t.Locate(QStringLiteral("QLT_ID"), 9));
     // The column is written even while the field takes no input.
     t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).SetReadOnly(true);
     const auto flagOf = [&](int qltID) { return Cell(t, RowOfQlt(t, qltID), "IS_CALC_BY_FORMULA").toBool(); };
-    const TAbstUndoRedoItem* lastStep = Dm->UndoRedoMgr().CurrentItem();
+    const TAbstUndoRedoItem* lastStep = Dm->History().UndoRedoMgr().CurrentItem();
     struct TCase {
         bool SwitchOff;
         bool Flag7;
     };
     for (const TCase c : {TCase{true, false}, TCase{false, true}}) {
-        Dm->SyncStateCalcByFormulas(c.SwitchOff);
+        Dm->RawQlt().SyncStateCalcByFormulas(c.SwitchOff);
         EXPECT_EQ(flagOf(7), c.Flag7) << c.SwitchOff;
         EXPECT_FALSE(flagOf(9)) << c.SwitchOff;
         EXPECT_EQ(t.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
@@ -579,7 +582,7 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
     }
     // The values keep their own flags, and nothing is recorded.
     EXPECT_TRUE(wheat.RawQltByID(7)->IsCalcByFormula());
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem(), lastStep);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem(), lastStep);
     EXPECT_TRUE(t.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).ReadOnly());
 }
 

@@ -58,7 +58,7 @@ protected:
         rcp->AddQltConstraint(kFibre);
         DM->AttachRcp(std::move(rcp));
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->BuildData(true);
+        DM->Grids().BuildData(true);
     }
     void TearDown() override
     {
@@ -82,7 +82,7 @@ TEST_F(MultiBlendEnzymeMatrixDbTest, TheValuesBecomeATensorOfTheRecipesKindAtThe
 {
     ASSERT_FALSE(Line().VerifyQlt(DM->ActiveRcp(), nullptr)) << "the raw check refuses 250 %";
 
-    EXPECT_TRUE(DM->ConvertRawQltToTensor(kEnzyme));
+    EXPECT_TRUE(DM->Raws().ConvertRawQltToTensor(kEnzyme));
 
     EXPECT_EQ(Asked, 1);
     EXPECT_EQ(OfferedKind, kBroilers) << "the line lists no kinds: the recipe's is offered";
@@ -100,7 +100,7 @@ TEST_F(MultiBlendEnzymeMatrixDbTest, TheValuesBecomeATensorOfTheRecipesKindAtThe
     // A line with a matrix is not converted twice.
     Line().RawQltList().GetByID(kProtein)->SetValue(250);
     try {
-        DM->ConvertRawQltToTensor(kEnzyme);
+        DM->Raws().ConvertRawQltToTensor(kEnzyme);
         ADD_FAILURE() << "a second matrix was made";
     } catch (const EMultiBlendError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Матрица ферментов не пуста, продолжение невозможно!"));
@@ -113,14 +113,14 @@ TEST_F(MultiBlendEnzymeMatrixDbTest, ALineWithItsOwnKindsIsOfferedNoKindAndACanc
     Line().BeastList().Add(&Broilers);
     Accept = false;
 
-    EXPECT_FALSE(DM->ConvertRawQltToTensor(kEnzyme));
+    EXPECT_FALSE(DM->Raws().ConvertRawQltToTensor(kEnzyme));
 
     EXPECT_EQ(Asked, 1);
     EXPECT_EQ(OfferedKind, 0);
     EXPECT_TRUE(Line().RawQltTensorList().IsEmpty());
     EXPECT_DOUBLE_EQ(Value(kProtein), 250);
-    EXPECT_FALSE(DM->ConvertRawQltToTensor(-1)) << "a line whose values pass";
-    EXPECT_FALSE(DM->ConvertRawQltToTensor(-77)) << "a raw the recipe lacks";
+    EXPECT_FALSE(DM->Raws().ConvertRawQltToTensor(-1)) << "a line whose values pass";
+    EXPECT_FALSE(DM->Raws().ConvertRawQltToTensor(-77)) << "a raw the recipe lacks";
     EXPECT_EQ(Asked, 1);
 }
 

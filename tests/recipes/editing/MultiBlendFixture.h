@@ -187,7 +187,7 @@ protected:
     }
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
     {
-        TMemTableEh& t = dm.mdsMultiBlendData;
+        TMemTableEh& t = dm.Grids().mdsMultiBlendData;
         for (int r = 0; r < t.DisplayRowCount(); ++r) {
             const TDataSet::TRecordScope scope(t, r);
             if (t.FieldByName("RAW_ID").AsInteger() == rawID && t.FieldByName("CONC_RCPID").AsInteger() == concRcpID)

@@ -23,7 +23,7 @@ class MultiBlendQltMeasure : public TMultiBlendFixture {
 protected:
     static TRcpQlt* Limit(TAbstMultiBlendDM& dm, int index, int qltID = kDryMatter)
     {
-        return TAbstMultiBlendDM::GetRcpQltByID(dm.GetRcp(index), qltID, 0);
+        return TMultiBlendEdits::GetRcpQltByID(dm.GetRcp(index), qltID, 0);
     }
 };
 
@@ -39,9 +39,9 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
             q->SetQltMin(80.5 + i);
             q->SetQltMax(90.25);
         }
-        const int steps = dm->UndoRedoMgr().Count();
+        const int steps = dm->History().UndoRedoMgr().Count();
 
-        dm->ChangeQltMeasureID(kGramsPerKg, kDryMatter);
+        dm->Qlts().ChangeQltMeasureID(kGramsPerKg, kDryMatter);
 
         for (int i = 0; i < n; ++i) {
             const TRcpQlt* q = Limit(*dm, i);
@@ -50,24 +50,24 @@ TEST_F(MultiBlendQltMeasure, AUnitChangeConvertsTheLimitsOfEveryRecipeAsOneUndoS
             EXPECT_DOUBLE_EQ(q->QltMax(), 902.5);
             EXPECT_EQ(q->RoundDigits(), 2);
         }
-        ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1);
-        EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->PropertyTag(), 44);
+        ASSERT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1);
+        EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 44);
 
-        dm->Undo();
+        dm->History().Undo();
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(Limit(*dm, i)->CurrentMeasureID(), kPercent);
             EXPECT_DOUBLE_EQ(Limit(*dm, i)->QltMin(), 80.5 + i);
         }
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "the undo records nothing";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1) << "the undo records nothing";
     }
 }
 
 TEST_F(MultiBlendQltMeasure, NoUnitOrNoConstraintChangesNothing)
 {
     auto dm = ModuleOf(2);
-    dm->ChangeQltMeasureID(0, kDryMatter);
-    dm->ChangeQltMeasureID(kGramsPerKg, 987654);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    dm->Qlts().ChangeQltMeasureID(0, kDryMatter);
+    dm->Qlts().ChangeQltMeasureID(kGramsPerKg, 987654);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_NE(Limit(*dm, 0)->CurrentMeasureID(), kGramsPerKg);
 }
 
@@ -86,14 +86,14 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
         rcp.GetQltByID(7)->SetQltMax(20);
     }
     dm->SetActiveRcp(dm->GetRcp(0));
-    dm->BuildData(false);
-    TMemTableEh& grid = dm->mdsRcpQltData;
+    dm->Grids().BuildData(false);
+    TMemTableEh& grid = dm->Grids().mdsRcpQltData;
     ASSERT_TRUE(grid.Locate(QStringLiteral("QLT_ID"), 9));
-    const int steps = dm->UndoRedoMgr().Count();
-    TViewSpy view(dm->dsRcpQltData);
+    const int steps = dm->History().UndoRedoMgr().Count();
+    TViewSpy view(dm->Grids().dsRcpQltData);
     view.Clear();
 
-    dm->CorrectMetabolizableEnergy(3000);
+    dm->Qlts().CorrectMetabolizableEnergy(3000);
 
     // The factor is 3000 / 2800 = 15 / 14; each limit is rounded to its digits.
     const int active = dm->GetRcp(0)->RcpID(), other = dm->GetRcp(1)->RcpID();
@@ -120,16 +120,16 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     }
     EXPECT_EQ(view.Resets.count(), 0) << "the rows are rewritten in place";
     EXPECT_EQ(grid.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 9) << "the cursor stays";
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), steps + 1) << "one undo step";
-    dm->Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), steps + 1) << "one undo step";
+    dm->History().Undo();
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, kEnergy)->QltMin(), 2800) << "undone";
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 16);
-    dm->Redo();
+    dm->History().Redo();
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14) << "redone";
 
     // Without an energy minimum nothing changes.
     Limit(*dm, 0, kEnergy)->SetQltMin(0);
-    dm->CorrectMetabolizableEnergy(2000);
+    dm->Qlts().CorrectMetabolizableEnergy(2000);
     EXPECT_DOUBLE_EQ(Limit(*dm, 0, 7)->QltMin(), 17.14);
 }
 
@@ -138,22 +138,22 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     auto dm = RationModule();
     const int id = dm->GetRcp(0)->RcpID();
     auto& racion = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0));
-    TSection* section = dm->AddSection(racion, QStringLiteral("Группа 1"));
+    TSection* section = dm->Qlts().AddSection(racion, QStringLiteral("Группа 1"));
     ASSERT_NE(section, nullptr);
-    TMemTableEh& t = dm->mdsSections;
+    TMemTableEh& t = dm->Grids().mdsSections;
     ASSERT_TRUE(t.Locate(QStringLiteral("SECTION_ID"), section->ID()));
     const int row = t.CurrentDisplayRow();
 
-    EXPECT_TRUE(TypeIntoCell(dm->dsSections, row, QStringLiteral("NAME"), QStringLiteral("Несушки")));
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("NAME"), QStringLiteral("Несушки")));
     EXPECT_EQ(section->Name(), QStringLiteral("Несушки"));
-    EXPECT_TRUE(TypeIntoCell(dm->dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
     EXPECT_EQ(section->HeadNumber(), 1200);
 
     // Kept with the ration, each change is a step of the history.
     const int sectionID = section->ID();
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), 3);
-    dm->Undo();
-    dm->Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 3);
+    dm->History().Undo();
+    dm->History().Undo();
     const auto find = [&]() -> const TSection* {
         const TSections& sections = dynamic_cast<TRacionRcpData&>(*dm->GetRcp(0)).Sections();
         for (int i = 0; i < sections.Count(); ++i)
@@ -164,7 +164,7 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     ASSERT_NE(find(), nullptr);
     EXPECT_EQ(find()->Name(), QStringLiteral("Группа 1"));
     EXPECT_EQ(find()->HeadNumber(), 0);
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_EQ(find(), nullptr) << "the added section leaves again";
 }
 
@@ -174,7 +174,7 @@ TEST_F(MultiBlendQltMeasure, RecomposingFromPriceListsTheProgramDoesNotKnowChang
     const int lines = dm->GetRcp(0)->RawList().Count();
     EXPECT_THROW(dm->ReloadRawFromPrice(), ENoActivePriceList);
     EXPECT_EQ(dm->GetRcp(0)->RawList().Count(), lines);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "no undo step for nothing";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "no undo step for nothing";
 }
 
 TEST_F(MultiBlendQltMeasure, ALineWhoseValuesPassTheCheckIsNotOfferedForTheEnzymeMatrix)
@@ -188,7 +188,7 @@ TEST_F(MultiBlendQltMeasure, ALineWhoseValuesPassTheCheckIsNotOfferedForTheEnzym
     TRcpRaw* line = dm->ActiveRcp()->GetRawByID(-1);
     ASSERT_NE(line, nullptr);
     line->SetRawMax(0.05);
-    EXPECT_FALSE(dm->ConvertRawQltToTensor(-1)) << "values that pass the check";
+    EXPECT_FALSE(dm->Raws().ConvertRawQltToTensor(-1)) << "values that pass the check";
     EXPECT_EQ(asked, 0);
 }
 

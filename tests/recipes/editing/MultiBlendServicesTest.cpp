@@ -23,7 +23,7 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
     Ctx.Matrices[5] = &matrix;
     auto dm = ModuleOf(2);
     std::vector<QVariant> told;
-    dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paFmntAddMX)
             told.push_back(v);
     };
@@ -34,21 +34,21 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
     };
     for (const TCase& c : {TCase{"the program's matrix", 5, &matrix}, TCase{"an unknown one is none", 9, nullptr},
                            TCase{"none", 0, nullptr}}) {
-        const int old = dm->FmntAddMatrixID();
+        const int old = dm->Attributes().FmntAddMatrixID();
         dm->AttributeChange(paFmntAddMX, c.Value);
         for (int i = 0; i < dm->RcpCount(); ++i) {
             EXPECT_EQ(dm->GetRcp(i)->FermentAddMatrix(), c.Matrix) << c.Name;
             EXPECT_EQ(dm->GetRcp(i)->Doc().FermentAddMatrixID, c.Matrix ? c.Value : 0) << c.Name << " is stored";
         }
-        const TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+        const TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
         ASSERT_TRUE(item);
         EXPECT_EQ(item->PropertyTag(), 19);
         EXPECT_EQ(item->Description(), QStringLiteral("Изменение матрицы аддитивности ферментов"));
-        dm->Undo();
-        EXPECT_EQ(dm->FmntAddMatrixID(), old) << c.Name;
+        dm->History().Undo();
+        EXPECT_EQ(dm->Attributes().FmntAddMatrixID(), old) << c.Name;
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back().toInt(), old) << "the panel shows the matrix again";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_EQ(dm->GetRcp(1)->FermentAddMatrix(), c.Matrix) << c.Name;
     }
     told.clear();
@@ -69,17 +69,17 @@ TEST_F(MultiBlendServices, NutrientRoundingDigitsReachEveryRecipeAndRecheckTheHa
     TMixedFeedRcpData& byHand = *dm->GetRcp(1);
     EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
     EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(), static_cast<int>(byHand.CalcState()));
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(), static_cast<int>(byHand.CalcState()));
 }
 
 TEST_F(MultiBlendServices, APickedRawIsCheckedAgainstTheFirstRecipe)
 {
     TRaw* wrong = Ctx.AddRaw(-9, {{18, 88}, {7, -5}});
     auto dm = ModuleOf(1);
-    EXPECT_TRUE(dm->VerifyRawQlt(*Ctx.AddRaw(-8, {{18, 88}, {7, 5}}), true));
-    EXPECT_FALSE(dm->VerifyRawQlt(*wrong, false));
+    EXPECT_TRUE(dm->Raws().VerifyRawQlt(*Ctx.AddRaw(-8, {{18, 88}, {7, 5}}), true));
+    EXPECT_FALSE(dm->Raws().VerifyRawQlt(*wrong, false));
     try {
-        dm->VerifyRawQlt(*wrong, true);
+        dm->Raws().VerifyRawQlt(*wrong, true);
         ADD_FAILURE() << "refused with the check's text";
     } catch (const EMultiBlendError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("R-9\r\nимеет ошибочную питательность:"))) << e.Message().toStdString();
@@ -93,23 +93,24 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
     int modeChanges = 0;
     dm->OnCalcModeChange = [&] { ++modeChanges; };
     std::vector<bool> economics;
-    dm->OnIsEconomicsChange = [&](TAbstMultiBlendDM* sender, bool value) {
+    dm->Edits().OnIsEconomicsChange = [&](TAbstMultiBlendDM* sender, bool value) {
         EXPECT_EQ(sender, dm.get());
         economics.push_back(value);
     };
-    ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 1, "RCP_CALC_MODE", 1));
+    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_CALC_MODE", 1));
     EXPECT_EQ(second.CalcMode(), rcmManually);
     EXPECT_EQ(dm->GetRcp(0)->CalcMode(), rcmOptimization) << "the row's recipe only";
     EXPECT_EQ(modeChanges, 1);
-    EXPECT_EQ(dm->UndoRedoMgr().CurrentItem()->Description(), QStringLiteral("Режим оптимизации (100% или авто)"));
-    dm->Undo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
+              QStringLiteral("Режим оптимизации (100% или авто)"));
+    dm->History().Undo();
     EXPECT_EQ(second.CalcMode(), rcmOptimization);
-    EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 
     for (const int typed : {1, 0}) {
-        ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 1, "RCP_IS_ECONOMICS", typed));
+        ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_IS_ECONOMICS", typed));
         EXPECT_EQ(second.IsEconomics(), typed == 1);
-        EXPECT_EQ(Cell(dm->mdsRcpQntGridData, 1, "RCP_IS_ECONOMICS").toInt(), typed);
+        EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_IS_ECONOMICS").toInt(), typed);
     }
     EXPECT_EQ(economics, (std::vector<bool>{true, false}));
 }
@@ -138,7 +139,7 @@ TEST_F(MultiBlendServices, OneCustomersLossPercentageFollowsTheQuantity)
     single.Load(rcpID);
     for (const TCase& c : {TCase{1.5, 0.7, 0.7}, TCase{3, 0.2, 0.2}, TCase{25, 0.2, 0.1}}) {
         lossRow(*dm->GetRcp(0));
-        ASSERT_TRUE(TypeIntoCell(dm->dsRcpQntGridData, 0, "RCP_QNT", c.Qnt));
+        ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 0, "RCP_QNT", c.Qnt));
         EXPECT_DOUBLE_EQ(lossRow(*dm->GetRcpByID(id))->Argument(), c.Header) << c.Qnt;
         lossRow(*single.ActiveRcp());
         single.SetProdQnt(c.Qnt);

@@ -42,19 +42,18 @@ protected:
     {
         Ctx.Tran.StartTransaction();
         Store = std::make_unique<TRcpDbStore>(Ctx, Ctx.Tran);
+        Host.Sources.DocumentListVersion = [this](TDocumentListType) { return Version; };
         DM = std::make_unique<TAbstMultiBlendDM>(Host, Store.get(), false);
         for (int i = 0; i < 2; ++i)
             DM->AttachRcp(Ctx.NewRecipe<TMixedFeedRcpData>(21));
         DM->SetActiveRcp(DM->GetRcp(0));
-        DM->AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
-        TMultiBlendSourcesEnv env;
-        env.DocumentListVersion = [this](TDocumentListType) { return Version; };
-        Sources = std::make_unique<TMultiBlendSources>(*DM, env);
+        DM->PriceLists().AddNewPriceList(kList, 0, QStringLiteral("Demo"), QString());
+        Sources = &DM->Sources();
         Sources->OpenRawGroups();
     }
     void TearDown() override
     {
-        Sources.reset();
+        Sources = nullptr;
         DM.reset();
         TMultiBlendDbFixture::TearDown();
     }
@@ -97,7 +96,7 @@ protected:
     qint64 Version = 1;
     std::unique_ptr<TRcpDbStore> Store;
     std::unique_ptr<TAbstMultiBlendDM> DM;
-    std::unique_ptr<TMultiBlendSources> Sources;
+    TMultiBlendSources* Sources = nullptr;
 };
 
 const QString kRawID = QStringLiteral("RAW_ID");
@@ -109,22 +108,22 @@ TEST_F(MultiBlendSourcesDbTest, ATickBringsTheRawIntoEveryRecipeAsOneUndoStepAnd
     TMemTableEh& all = Sources->fdsAllRaw;
     Sources->OpenRawList(all);
     ASSERT_TRUE(Lists(all, Raws[0]));
-    const int steps = DM->UndoRedoMgr().Count();
+    const int steps = DM->History().UndoRedoMgr().Count();
 
     EXPECT_EQ(Tick(all, kRawID, Raws[0], 1), QString());
     EXPECT_EQ(Holding(Raws[0]), 2);
-    EXPECT_EQ(DM->UndoRedoMgr().Count(), steps + 1);
+    EXPECT_EQ(DM->History().UndoRedoMgr().Count(), steps + 1);
     EXPECT_EQ(DM->GetRcp(0)->GetRawByID(Raws[0])->HotRawListID(), 0) << "from the dictionary: no price list";
 
     EXPECT_EQ(Tick(all, kRawID, Raws[0], 0), QString());
     EXPECT_EQ(Holding(Raws[0]), 0);
-    EXPECT_EQ(DM->UndoRedoMgr().Count(), steps + 2) << "the removal is a step of its own";
+    EXPECT_EQ(DM->History().UndoRedoMgr().Count(), steps + 2) << "the removal is a step of its own";
 
-    DM->Undo();
+    DM->History().Undo();
     EXPECT_EQ(Holding(Raws[0]), 2);
     Sources->MarkSelectedSources();
     EXPECT_EQ(Sel(all, kRawID, Raws[0]), 1) << "the tick follows the recipes";
-    DM->Undo();
+    DM->History().Undo();
     EXPECT_EQ(Holding(Raws[0]), 0);
     Sources->MarkSelectedSources();
     EXPECT_EQ(Sel(all, kRawID, Raws[0]), 0);
@@ -139,12 +138,12 @@ TEST_F(MultiBlendSourcesDbTest, TheTicksFollowAnUndoAndARedoByThemselves)
     Sources->OpenRawList(all);
     ASSERT_EQ(Tick(priced, kRawID, Raws[1], 1), QString());
 
-    DM->Undo();
+    DM->History().Undo();
     EXPECT_EQ(Holding(Raws[1]), 0);
     EXPECT_EQ(Sel(priced, kRawID, Raws[1]), 0);
     EXPECT_EQ(Sel(all, kRawID, Raws[1]), 0);
 
-    DM->Redo();
+    DM->History().Redo();
     EXPECT_EQ(Holding(Raws[1]), 2);
     EXPECT_EQ(Sel(priced, kRawID, Raws[1]), 1);
     EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
@@ -154,7 +153,7 @@ TEST_F(MultiBlendSourcesDbTest, TheTicksFollowAnUndoAndARedoByThemselves)
     QSignalSpy reset(&view, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&view, &QAbstractItemModel::dataChanged);
     DM->SetRawPriceInAllRcps(Raws[1], 123);
-    DM->Undo();
+    DM->History().Undo();
     EXPECT_EQ(reset.count() + changed.count(), 0);
     EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
 }
@@ -179,14 +178,14 @@ TEST_F(MultiBlendSourcesDbTest, ThePriceListsRawsComeWithTheListsPriceAndATickIn
     EXPECT_EQ(Sel(all, kRawID, Raws[1]), 1);
 
     // A raw taken without the price list is ticked in the dictionary's list only.
-    DM->AddRaw(Raws[2], 0, 0);
+    DM->Raws().AddRaw(Raws[2], 0, 0);
     Sources->MarkSelectedSources();
     EXPECT_EQ(Sel(all, kRawID, Raws[2]), 1);
     EXPECT_EQ(Sel(priced, kRawID, Raws[2]), 0);
-    const int steps = DM->UndoRedoMgr().Count();
+    const int steps = DM->History().UndoRedoMgr().Count();
     EXPECT_EQ(Tick(priced, kRawID, Raws[2], 1), QStringLiteral("В рецепте уже содержится ингредиент с тем же самым типом продукции"));
     EXPECT_EQ(Sel(priced, kRawID, Raws[2]), 0) << "the refused tick goes back";
-    EXPECT_EQ(DM->UndoRedoMgr().Count(), steps);
+    EXPECT_EQ(DM->History().UndoRedoMgr().Count(), steps);
     EXPECT_EQ(DM->GetRcp(0)->GetRawByID(Raws[2])->HotRawListID(), 0);
 }
 
@@ -272,12 +271,12 @@ TEST_F(MultiBlendSourcesDbTest, TheArchiveListsFilterAndRefuseTheModulesOwnRecip
     Sources->FilterRcpIngridients(feeds, QStringLiteral("STRNUM"), QString());
     EXPECT_EQ(feeds.RecordCount(), 2);
 
-    const int steps = DM->UndoRedoMgr().Count();
+    const int steps = DM->History().UndoRedoMgr().Count();
     const QString old = Tick(feeds, kRcpID, stored[1], 1);
     EXPECT_TRUE(old.startsWith(QStringLiteral("Рецепт \""))) << old.toStdString();
     EXPECT_TRUE(old.contains(QStringLiteral("сохранен в старой версии программы"))) << old.toStdString();
     EXPECT_EQ(Sel(feeds, kRcpID, stored[1]), 0);
-    EXPECT_EQ(DM->UndoRedoMgr().Count(), steps);
+    EXPECT_EQ(DM->History().UndoRedoMgr().Count(), steps);
 
     // One of the module's own recipes, stored, is listed and refused.
     TRcpStorage::Save(*DM->GetRcp(1));
@@ -285,7 +284,7 @@ TEST_F(MultiBlendSourcesDbTest, TheArchiveListsFilterAndRefuseTheModulesOwnRecip
     Sources->RefreshRCPList_RCP(EncodeDateTime(2000, 1, 1), 0);
     ASSERT_EQ(feeds.RecordCount(), 3);
     EXPECT_EQ(Tick(feeds, kRcpID, DM->GetRcp(1)->RcpID(), 1), QStringLiteral("Нельзя добавлять рецепт в состав самого себя"));
-    EXPECT_EQ(DM->UndoRedoMgr().Count(), steps);
+    EXPECT_EQ(DM->History().UndoRedoMgr().Count(), steps);
 
     Sources->SetRcpFetchingLimit(true);
     Sources->RefreshRCPList_RCP(EncodeDateTime(2000, 1, 1), 0);

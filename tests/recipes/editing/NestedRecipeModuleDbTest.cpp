@@ -76,11 +76,11 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     TAbstMultiBlendDM dm(Host, &store, true);
     ASSERT_EQ(dm.LoadRecipes({grower->RcpID()}), 1);
     const int lines = dm.ActiveRcp()->RawList().Count();
-    const int items = dm.UndoRedoMgr().Count();
+    const int items = dm.History().UndoRedoMgr().Count();
 
     // The recipe into itself.
     try {
-        dm.AddRcpIngredient(GrowerProd, grower->RcpID(), 0);
+        dm.Raws().AddRcpIngredient(GrowerProd, grower->RcpID(), 0);
         ADD_FAILURE() << "nested into itself";
     } catch (const EMultiBlendError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Нельзя добавлять рецепт в состав самого себя"));
@@ -92,16 +92,16 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     ExecFIBSQL(second.get(), QStringLiteral("select * from doc_dct where doc_id = :doc_id with lock"), {starter->RcpID()},
                &editing);
     try {
-        dm.AddRcpIngredient(StarterProd, starter->RcpID(), 0);
+        dm.Raws().AddRcpIngredient(StarterProd, starter->RcpID(), 0);
         ADD_FAILURE() << "nested while open elsewhere";
     } catch (const ENestedRecipeLocked& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Рецепт который вы пытаетесь добавить открыт другим пользователем!"));
     }
     EXPECT_EQ(dm.ActiveRcp()->RawList().Count(), lines);
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), items) << "nothing to undo";
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), items) << "nothing to undo";
     editing.Rollback();
 
-    TRcpRaw* line = dm.AddRcpIngredient(StarterProd, starter->RcpID(), 0);
+    TRcpRaw* line = dm.Raws().AddRcpIngredient(StarterProd, starter->RcpID(), 0);
 
     ASSERT_TRUE(line);
     EXPECT_EQ(line->RawID(), RcpIDs::FirstStubRaw);
@@ -109,11 +109,12 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
     EXPECT_EQ(line->FeedTypeID(), 1);
     EXPECT_DOUBLE_EQ(line->RawPrice(), sellingPrice);
     EXPECT_GT(ExpectCalculatedValues(*line, *starter), 10);
-    EXPECT_FALSE(dm.mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull()) << "a row of the grid";
-    ASSERT_EQ(dm.UndoRedoMgr().Count(), items + 1);
-    dm.UndoRedoMgr().Undo();
+    EXPECT_FALSE(dm.Grids().mdsMultiBlendData.Lookup("DOC_ID", starter->RcpID(), "RAW_ID").isNull())
+        << "a row of the grid";
+    ASSERT_EQ(dm.History().UndoRedoMgr().Count(), items + 1);
+    dm.History().UndoRedoMgr().Undo();
     EXPECT_EQ(NestedLines(dm, starter->RcpID()), 0);
-    dm.UndoRedoMgr().Redo();
+    dm.History().UndoRedoMgr().Redo();
     ASSERT_EQ(NestedLines(dm, starter->RcpID()), 1);
 
     // Saved as the same nested line.

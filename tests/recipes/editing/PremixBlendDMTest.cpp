@@ -59,7 +59,7 @@ protected:
     }
     static QVariant RawCell(TPrmxDM& dm, int rawID, const QString& field)
     {
-        TMemTableEh& t = dm.mdsMultiBlendData;
+        TMemTableEh& t = dm.Grids().mdsMultiBlendData;
         for (int r = 0; r < t.DisplayRowCount(); ++r) {
             const TDataSet::TRecordScope scope(t, r);
             if (t.FieldByName("RAW_ID").AsInteger() == rawID)
@@ -89,17 +89,17 @@ TEST_F(PrmxDM, APremixLoadsByHandWithItsColumnsInGramsPerTonne)
     auto dm = Open(id);
     ASSERT_TRUE(dm->ActivePremix());
     EXPECT_EQ(dm->ActivePremix()->CalcMode(), rcmManually);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << "loading records nothing";
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "loading records nothing";
     // The vitamin carrier: 1,000 / 0.5 = 2,000 g/t.
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "RawRatio")).toDouble(), 100);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "IN_FEED")).toDouble(), 50);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000) << "50 g/t of feed at 1 %";
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, "RAW_PRICE").toDouble(), 20) << "per kilogram on screen";
-    const TField& percent = dm->mdsMultiBlendData.FieldByName(Col(id, "PERCENT"));
+    const TField& percent = dm->Grids().mdsMultiBlendData.FieldByName(Col(id, "PERCENT"));
     EXPECT_TRUE(percent.DisplayLabel().endsWith(QStringLiteral("г/т")));
-    EXPECT_FALSE(dm->mdsMultiBlendData.FieldByName(Col(id, "MIN")).Visible());
-    EXPECT_TRUE(dm->mdsRcpQltData.FindField(Col(id, "NORM")));
+    EXPECT_FALSE(dm->Grids().mdsMultiBlendData.FieldByName(Col(id, "MIN")).Visible());
+    EXPECT_TRUE(dm->Grids().mdsRcpQltData.FindField(Col(id, "NORM")));
     EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9);
 }
 
@@ -125,7 +125,7 @@ TEST_F(PrmxDM, CellEditsOfTheGridReachThePremix)
 {
     const int id = StorePremix();
     auto dm = Open(id);
-    TMemTableEh& t = dm->mdsMultiBlendData;
+    TMemTableEh& t = dm->Grids().mdsMultiBlendData;
     ASSERT_TRUE(t.Locate("RAW_ID", kDirect));
     t.Edit();
     t.FieldByName(Col(id, "IN_FEED")).SetAsFloat(80);
@@ -178,35 +178,36 @@ TEST_F(PrmxDM, EveryPremixCellEditChangesThePremixAndUndoesAndRedoes)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         before.push_back(c.Read());
-        const int items = dm->UndoRedoMgr().Count();
+        const int items = dm->History().UndoRedoMgr().Count();
         QString field = QLatin1String(c.Field);
         if (field != QLatin1String("RAW_PRICE") && field != QLatin1String("Activity"))
             field = Col(id, c.Field);
-        TMemTableEh& table = c.RawGrid ? dm->mdsMultiBlendData : dm->mdsRcpQltData;
+        TMemTableEh& table = c.RawGrid ? dm->Grids().mdsMultiBlendData : dm->Grids().mdsRcpQltData;
         const int row = RowOf(table, c.RawGrid ? "RAW_ID" : "QLT_ID", c.Key);
         ASSERT_GE(row, 0);
         QString error;
-        EXPECT_TRUE(TypeIntoCell(c.RawGrid ? dm->dsMultiBlendData : dm->dsRcpQltData, row, field, c.Typed, &error))
+        EXPECT_TRUE(TypeIntoCell(c.RawGrid ? dm->Grids().dsMultiBlendData : dm->Grids().dsRcpQltData, row, field,
+                                 c.Typed, &error))
             << error.toStdString();
         EXPECT_NEAR(c.Read(), c.After, 1e-9);
         EXPECT_NEAR(premix.RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
-        ASSERT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "one item";
-        TAbstUndoRedoItem* item = dm->UndoRedoMgr().CurrentItem();
+        ASSERT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "one item";
+        TAbstUndoRedoItem* item = dm->History().UndoRedoMgr().CurrentItem();
         EXPECT_EQ(item->PropertyTag(), c.Tag);
         EXPECT_EQ(item->Description(), QString::fromUtf8(c.Description));
 
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_NEAR(c.Read(), before.back(), 1e-9) << "undone";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_NEAR(c.Read(), c.After, 1e-9) << "redone";
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "undo and redo record nothing";
     }
     // Back to the start, the last edit first; the grid shows the premix.
     for (size_t i = cases.size(); i-- > 0;) {
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_NEAR(cases[i].Read(), before[i], 1e-9) << cases[i].Name;
     }
-    EXPECT_FALSE(dm->CanUndo());
+    EXPECT_FALSE(dm->History().CanUndo());
     EXPECT_DOUBLE_EQ(RawCell(*dm, kDirect, Col(id, "PERCENT")).toDouble(), 5000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, "RAW_PRICE").toDouble(), 20) << "per kilogram again";
@@ -226,33 +227,34 @@ TEST_F(PrmxDM, CellsAPremixLineDoesNotTakeAreLeftAlone)
     for (const TCase& c : {TCase{"carrier's dose", kCarrier, "IN_FEED"}, TCase{"filler's dose", kFiller, "IN_FEED"},
                            TCase{"component's source", kDirect, "RawRatio"}}) {
         const double share = Line(*dm, c.RawID)->RawPct();
-        EXPECT_TRUE(TypeIntoCell(dm->dsMultiBlendData, RowOf(dm->mdsMultiBlendData, "RAW_ID", c.RawID),
+        EXPECT_TRUE(TypeIntoCell(dm->Grids().dsMultiBlendData, RowOf(dm->Grids().mdsMultiBlendData, "RAW_ID", c.RawID),
                                  Col(id, c.Field), "77"))
             << c.Name;
         EXPECT_DOUBLE_EQ(Line(*dm, c.RawID)->RawPct(), share) << c.Name;
-        EXPECT_EQ(dm->UndoRedoMgr().Count(), 0) << c.Name;
+        EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << c.Name;
     }
     // The same norm again changes nothing and records nothing.
-    EXPECT_TRUE(TypeIntoCell(dm->dsRcpQltData, RowOf(dm->mdsRcpQltData, "QLT_ID", kVitamin), Col(id, "NORM"), "1000"));
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 0);
+    EXPECT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kVitamin),
+                             Col(id, "NORM"), "1000"));
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0);
 }
 
 TEST_F(PrmxDM, APremixEditRewritesItsRowsWithoutARebuild)
 {
     const int id = StorePremix();
     auto dm = Open(id);
-    multiblend_test::TViewSpy raws(dm->dsMultiBlendData);
-    const int builds = dm->BuildCount();
-    const int row = RowOf(dm->mdsMultiBlendData, "RAW_ID", kDirect);
-    ASSERT_TRUE(TypeIntoCell(dm->dsMultiBlendData, row, Col(id, "IN_FEED"), "80"));
-    EXPECT_EQ(dm->BuildCount(), builds);
+    multiblend_test::TViewSpy raws(dm->Grids().dsMultiBlendData);
+    const int builds = dm->Grids().BuildCount();
+    const int row = RowOf(dm->Grids().mdsMultiBlendData, "RAW_ID", kDirect);
+    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsMultiBlendData, row, Col(id, "IN_FEED"), "80"));
+    EXPECT_EQ(dm->Grids().BuildCount(), builds);
     EXPECT_EQ(raws.Resets.count(), 0);
     const std::vector<int> changed = raws.ChangedRows();
     const std::set<int> rows(changed.begin(), changed.end());
     // The component and the filler that closes the premix, not every row.
     EXPECT_TRUE(rows.count(row));
-    EXPECT_TRUE(rows.count(RowOf(dm->mdsMultiBlendData, "RAW_ID", kFiller)));
-    EXPECT_LT(rows.size(), static_cast<size_t>(dm->mdsMultiBlendData.DisplayRowCount()));
+    EXPECT_TRUE(rows.count(RowOf(dm->Grids().mdsMultiBlendData, "RAW_ID", kFiller)));
+    EXPECT_LT(rows.size(), static_cast<size_t>(dm->Grids().mdsMultiBlendData.DisplayRowCount()));
 }
 
 TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
@@ -263,9 +265,9 @@ TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)
         const double old = Line(*dm, kDirect)->RawPrice();
         dm->SetRawPriceInAllRcps(kDirect, 1.5);
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
-        dm->Undo();
+        dm->History().Undo();
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), old) << "the price per tonne comes back as it was";
-        dm->Redo();
+        dm->History().Redo();
         EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPrice(), perTonne ? 1.5 : 1500);
     }
 }
@@ -275,7 +277,7 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
     const int id = StorePremix();
     auto dm = Open(id);
     std::vector<double> told;
-    dm->OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
+    dm->Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) {
         if (a == paConcentration)
             told.push_back(v.toDouble());
     };
@@ -284,16 +286,16 @@ TEST_F(PrmxDM, ConcentrationAndMixerLoadAreUndoable)
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
     EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct * 2) << "the dose in the feed stays";
     dm->SetMixerVolume(250);
-    ASSERT_EQ(dm->UndoRedoMgr().Count(), 2);
-    EXPECT_EQ(dm->UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putConcentration);
-    EXPECT_EQ(dm->UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putMixerVolume);
-    dm->UndoRedoMgr().Undo();
+    ASSERT_EQ(dm->History().UndoRedoMgr().Count(), 2);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(0)->PropertyTag(), TPrmxDM::putConcentration);
+    EXPECT_EQ(dm->History().UndoRedoMgr().Items(1)->PropertyTag(), TPrmxDM::putMixerVolume);
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_DOUBLE_EQ(dm->GetMixerVolume(), 500);
-    dm->UndoRedoMgr().Undo();
+    dm->History().UndoRedoMgr().Undo();
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 1);
     EXPECT_DOUBLE_EQ(Line(*dm, kDirect)->RawPct(), direct);
-    EXPECT_EQ(dm->UndoRedoMgr().Count(), 2) << "undo records nothing new";
-    dm->UndoRedoMgr().Redo();
+    EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 2) << "undo records nothing new";
+    dm->History().UndoRedoMgr().Redo();
     EXPECT_DOUBLE_EQ(dm->GetConcentration(), 0.5);
     dm->RefreshAttributes();
     ASSERT_FALSE(told.empty());
@@ -318,7 +320,7 @@ TEST_F(PrmxDM, AnAddedRawComesInAsAComponentWithoutSourceShare)
 {
     const int id = StorePremix();
     auto dm = Open(id);
-    ASSERT_TRUE(dm->AddRaw(kCarrier3, 0, 0));
+    ASSERT_TRUE(dm->Raws().AddRaw(kCarrier3, 0, 0));
     TPremixRaw* added = Line(*dm, kCarrier3);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->PrimaryQltID(), kVitamin) << "the premix requires what it carries";
@@ -334,8 +336,8 @@ TEST_F(PrmxDM, AnAddedRawComesInAsAComponentWithoutSourceShare)
 TEST_F(PrmxDM, TheGridsFollowAComponentAndItsNutrient)
 {
     auto dm = Open(StorePremix());
-    TMemTableEh& raws = dm->mdsMultiBlendData;
-    TMemTableEh& qlts = dm->mdsRcpQltData;
+    TMemTableEh& raws = dm->Grids().mdsMultiBlendData;
+    TMemTableEh& qlts = dm->Grids().mdsRcpQltData;
     ASSERT_TRUE(raws.Locate("RAW_ID", kCarrier2));
     EXPECT_EQ(qlts.FieldByName("QLT_ID").AsInteger(), kMineral);
     ASSERT_TRUE(qlts.Locate("QLT_ID", kVitamin));
@@ -374,21 +376,22 @@ TEST_F(PrmxDM, ANutrientAddedBringsItsCarrierAndItsUndoTakesTheContentAway)
     auto dm = Open(id);
 
     dm->AddRcpQlt(kMineral);
-    ASSERT_GE(RowOf(dm->mdsMultiBlendData, "RAW_ID", kCarrier2), 0) << "the carrier is a row of the raw grid";
+    ASSERT_GE(RowOf(dm->Grids().mdsMultiBlendData, "RAW_ID", kCarrier2), 0) << "the carrier is a row of the raw grid";
     EXPECT_EQ(Line(*dm, kCarrier2)->PrimaryQltID(), kMineral);
-    ASSERT_GE(RowOf(dm->mdsRcpQltData, "QLT_ID", kMineral), 0);
+    ASSERT_GE(RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kMineral), 0);
     QString error;
-    ASSERT_TRUE(TypeIntoCell(dm->dsRcpQltData, RowOf(dm->mdsRcpQltData, "QLT_ID", kMineral), Col(id, "NORM"), 2000, &error))
+    ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQltData, RowOf(dm->Grids().mdsRcpQltData, "QLT_ID", kMineral),
+                             Col(id, "NORM"), 2000, &error))
         << error.toStdString();
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).toDouble(), 8000) << "2,000 mg/kg at activity 0.25";
 
     // The nutrient leaves: its carrier has nothing left to carry.
-    dm->DeleteRcpQlt(kMineral);
+    dm->Qlts().DeleteRcpQlt(kMineral);
     EXPECT_FALSE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
     EXPECT_EQ(Line(*dm, kCarrier2)->RawPct(), 0);
     EXPECT_TRUE(RawCell(*dm, kCarrier2, Col(id, "PERCENT")).isNull());
     EXPECT_NEAR(dm->ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
-    dm->Undo();
+    dm->History().Undo();
     EXPECT_TRUE(dm->ActivePremix()->GetQltByID(kMineral)->Visible());
 }
 

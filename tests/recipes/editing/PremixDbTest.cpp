@@ -71,22 +71,23 @@ TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
     ASSERT_EQ(dm.Load(RcpID), 1);
     ASSERT_TRUE(dm.ActivePremix());
     EXPECT_EQ(dm.ActivePremix()->CalcMode(), rcmManually);
-    EXPECT_DOUBLE_EQ(multiblend_test::Cell(dm.mdsMultiBlendData, RowOfRaw(dm.mdsMultiBlendData, Carrier), Col("PERCENT"))
+    EXPECT_DOUBLE_EQ(multiblend_test::Cell(dm.Grids().mdsMultiBlendData,
+                                           RowOfRaw(dm.Grids().mdsMultiBlendData, Carrier), Col("PERCENT"))
                          .toDouble(),
                      2000)
         << "1,000 mg/kg at activity 0.5";
 
     // Typed as the user does: the direct component at 2,500 g/t, then the
     // concentration doubled (its share halves, its dose in the feed stays).
-    ASSERT_TRUE(multiblend_test::TypeIntoCell(dm.dsMultiBlendData, RowOfRaw(dm.mdsMultiBlendData, Direct), Col("PERCENT"),
-                                              2500));
+    ASSERT_TRUE(multiblend_test::TypeIntoCell(dm.Grids().dsMultiBlendData,
+                                              RowOfRaw(dm.Grids().mdsMultiBlendData, Direct), Col("PERCENT"), 2500));
     EXPECT_DOUBLE_EQ(Line(*dm.ActivePremix(), Direct).RawPct(), 0.25);
     EXPECT_DOUBLE_EQ(Line(*dm.ActivePremix(), Direct).DozeInFeed(), 25);
     dm.AttributeChange(paConcentration, 2.0);
     EXPECT_DOUBLE_EQ(Line(*dm.ActivePremix(), Direct).RawPct(), 0.125);
     EXPECT_NEAR(dm.ActivePremix()->RawPctSum(), 100, 1e-9) << "the filler closes the 100 %";
     dm.Save();
-    EXPECT_EQ(dm.UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
     tran.Commit();
 
     std::unique_ptr<TPremixRcpData> stored = Stored(RcpID);

@@ -100,7 +100,7 @@ TEST_F(PriceListFlagsDbTest, TheModuleWarnsOnceAndDeletesTheFlags)
         TRcpDbStore store(Ctx, tran);
         TAbstMultiBlendDM dm(Host, &store, false);
         ASSERT_EQ(dm.Load(RcpID), 1);
-        EXPECT_EQ(dm.CheckHotRawListPriceChangeFlag(), QString()) << "no flag: no warning";
+        EXPECT_EQ(dm.PriceLists().CheckHotRawListPriceChangeFlag(), QString()) << "no flag: no warning";
         tran.Rollback();
     }
     Exec(QStringLiteral("update HOT_RAW_LIST set PRICE = PRICE + 1 where HOT_RAW_LIST_ID = %1 and RAW_ID = %2")
@@ -113,13 +113,13 @@ TEST_F(PriceListFlagsDbTest, TheModuleWarnsOnceAndDeletesTheFlags)
     quietHost.DoNotWarnAboutPriceChanges = true;
     TAbstMultiBlendDM quiet(quietHost, &store, false);
     quiet.Load(RcpID);
-    EXPECT_EQ(quiet.CheckHotRawListPriceChangeFlag(), QString()) << "the user does not want to hear";
+    EXPECT_EQ(quiet.PriceLists().CheckHotRawListPriceChangeFlag(), QString()) << "the user does not want to hear";
 
     TAbstMultiBlendDM dm(Host, &store, false);
     dm.Load(RcpID);
-    EXPECT_EQ(dm.CheckHotRawListPriceChangeFlag(),
+    EXPECT_EQ(dm.PriceLists().CheckHotRawListPriceChangeFlag(),
               QStringLiteral("Изменились данные в следующих прайслистах: Demo. Обновите цены и питательность!"));
-    EXPECT_EQ(dm.CheckHotRawListPriceChangeFlag(), QString()) << "deleted in the module's transaction";
+    EXPECT_EQ(dm.PriceLists().CheckHotRawListPriceChangeFlag(), QString()) << "deleted in the module's transaction";
     EXPECT_EQ(Flags("RCP_PRICE_LIST_CHANGE_FLAG", "RCP_ID", RcpID), 1) << "not for good before the save";
     dm.Save();
     EXPECT_EQ(Flags("RCP_PRICE_LIST_CHANGE_FLAG", "RCP_ID", RcpID), 0) << "for good with the save";

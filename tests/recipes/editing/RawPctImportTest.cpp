@@ -77,18 +77,18 @@ TEST_F(RawPctImport, SetsTheSharesOfTheRecipesRawsAsOneUndoStep)
     const TRawPctImportPlan plan = Plan(file, false);
     ASSERT_TRUE(plan.Error.isEmpty()) << plan.Report().toStdString();
     ASSERT_EQ(plan.Lines.size(), 2u);
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     EXPECT_EQ(ApplyRawPctImport(*Dm, *Rcp, plan, false), 2);
     EXPECT_EQ(Pct(-1), 70.5);
     EXPECT_EQ(Pct(-2), 29.5);
     EXPECT_FALSE(Rcp->GetRawByID(-3));
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1);
     EXPECT_EQ(Other()->GetRawByID(-1)->RawPct(), 60) << "the other recipe is left alone";
 
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_EQ(Pct(-1), 60);
     EXPECT_EQ(Pct(-2), 40);
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_EQ(Pct(-1), 70.5);
 }
 
@@ -109,12 +109,12 @@ TEST_F(RawPctImport, AddingModeBringsTheMissingRawIntoEveryRecipe)
     const QString file = Workbook("add.xlsx", {"WHEAT", "barley", "SOY-46"}, {50.0, 20.0, 30.0});
     const TRawPctImportPlan plan = Plan(file, true);
     ASSERT_TRUE(plan.Error.isEmpty()) << plan.Report().toStdString();
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     EXPECT_EQ(ApplyRawPctImport(*Dm, *Rcp, plan, true), 3);
     EXPECT_EQ(Pct(-3), 20);
     EXPECT_TRUE(Other()->GetRawByID(-3)) << "every recipe holds the same raws";
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "the additions are part of the one step";
-    Dm->Undo();
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "the additions are part of the one step";
+    Dm->History().Undo();
     EXPECT_FALSE(Rcp->GetRawByID(-3));
     EXPECT_FALSE(Other()->GetRawByID(-3));
     EXPECT_EQ(Pct(-1), 60);
@@ -143,11 +143,11 @@ TEST_F(RawPctImport, ABadSheetIsListedAndWritesNothing)
         const TRawPctImportPlan plan = Plan(Workbook(c.Name, c.Codes, c.Shares), c.AddMissing);
         EXPECT_FALSE(plan.Error.isEmpty());
         EXPECT_TRUE(plan.Report().contains(QString::fromUtf8(c.Listed))) << plan.Report().toStdString();
-        const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+        const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
         EXPECT_THROW(ApplyRawPctImport(*Dm, *Rcp, plan, c.AddMissing), EMultiBlendError);
         EXPECT_EQ(Pct(-1), 60);
         EXPECT_EQ(Pct(-2), 40);
-        EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore);
+        EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore);
     }
 }
 

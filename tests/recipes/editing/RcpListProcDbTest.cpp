@@ -108,4 +108,60 @@ TEST_F(RcpListProcDbTest, AFolderListsTheRecipesOfItsWholeTreeAndOnlyThem)
     EXPECT_EQ(Rows(QStringLiteral("21, null, null, 3, 1")), (TRows{{IDs[2], 0}}));
 }
 
+// A document of the type without a recipe row is no recipe: not listed, and
+// not counted by the limit either.
+TEST_F(RcpListProcDbTest, ADocumentWithoutARecipeRowIsNeitherListedNorCounted)
+{
+    testing_support::ExecSql(Db.get(), QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE, MDATE) "
+                                                      "select 990001, 21, DOC_NUM, CDATE, MDATE from DOC_DCT where DOC_ID = %1")
+                                           .arg(IDs[0]));
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 1, 0")), (std::vector<std::pair<int, int>>{{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}}));
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into CFG (ATTRIB_NAME, USER_ID, V_VAL) "
+                                                      "values ('FetchingLimit', -1, '3') matching (ATTRIB_NAME, USER_ID)"));
+    EXPECT_EQ(Rows(QStringLiteral("21, null, null, 1, 1")), (std::vector<std::pair<int, int>>{{IDs[0], 0}, {IDs[1], 0}, {IDs[2], 0}}))
+        << "three recipes: none left over";
+}
+
+// The product's code and name, the client's name and the recipe's own
+// columns as the list gives them; the name in the connection's data
+// language, else its default language, else the first, as the raw
+// materials' view names it.
+TEST_F(RcpListProcDbTest, TheProductIsNamedInTheDataLanguageElseTheDefaultElseTheFirst)
+{
+    for (const char* sql : {"insert into RAW_DICT (RAW_ID) values (990010)",
+                            "insert into PROD_DICT (RAW_ID, KPROD) values (990010, 'K-10')",
+                            "insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (990010, 1, 'One')",
+                            "insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (990010, 2, 'Two')",
+                            "insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME) values (990020, 'Client')"})
+        testing_support::ExecSql(Db.get(), QString::fromLatin1(sql));
+    testing_support::ExecSql(Db.get(), QStringLiteral("update RCPLIST set PROD_ID = 990010, EXTERNAL_ID = 'E' "
+                                                      "where RCP_ID = %1").arg(IDs[1]));
+    testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set CLIENT_ID = 990020, COMMENT = 'Note' "
+                                                      "where DOC_ID = %1").arg(IDs[1]));
+    const QString row = QStringLiteral("select KPROD || '|' || PROD_NAME || '|' || CLIENT_NAME || '|' || "
+                                       "EXTERNAL_ID || '|' || COMMENT from SP_SEL_RCP_LIST(21, null, null, 1, 0) "
+                                       "where RCP_ID = %1").arg(IDs[1]);
+    const QString view = QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 990010");
+    const struct {
+        const char* Data;    // the connection's data language, null for none
+        const char* Default; // its default language
+        const char* Name;
+    } cases[] = {
+        {nullptr, nullptr, "One"}, {"2", nullptr, "Two"}, {"3", "2", "Two"}, {"3", "4", "One"}, {"1", "2", "One"},
+    };
+    for (const auto& c : cases) {
+        const auto context = [](const char* name, const char* value) {
+            return QStringLiteral("select rdb$set_context('USER_SESSION', '%1', %2) from RDB$DATABASE")
+                .arg(QString::fromLatin1(name), value ? QStringLiteral("'%1'").arg(QString::fromLatin1(value))
+                                                      : QStringLiteral("null"));
+        };
+        testing_support::ScalarSql(Db.get(), context("DATA_LANG_ID", c.Data));
+        testing_support::ScalarSql(Db.get(), context("DEFAULT_DATA_LANG_ID", c.Default));
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(testing_support::ScalarSql(Db.get(), row).toString(),
+                  QStringLiteral("K-10|%1|Client|E|Note").arg(QString::fromLatin1(c.Name)));
+        EXPECT_EQ(testing_support::ScalarSql(Db.get(), view).toString(), QString::fromLatin1(c.Name));
+    }
+}
+
 } // namespace

@@ -20,7 +20,7 @@ protected:
         Store.Stored[A]->SetDOC_NUM(12);
         Store.Stored[A]->SetUlvikMonthNumber(3);
         Dm = std::make_unique<TSingleRcpDM>(Host, &Store, true);
-        Dm->OnAttributeChange = [this](TParamAttribute a, const QVariant& v) { Fired.emplace_back(a, v); };
+        Dm->Attributes().OnAttributeChange = [this](TParamAttribute a, const QVariant& v) { Fired.emplace_back(a, v); };
         Dm->Load(A);
         Fired.clear();
     }
@@ -60,24 +60,24 @@ TEST_F(SingleRcpDM, AttributesOfThePanelChangeTheRecipeAndUndo)
         {paBeastID, 7, [&] { return QVariant(Rcp().BeastType()); }, 7, 18},
         {paDescription, "note", [&] { return QVariant(Rcp().COMMENT()); }, "note", 23},
         {paName, "N-new", [&] { return QVariant(Rcp().Doc().STRNUM); }, "N-new", 1},
-        {paExternalID, "E1", [&] { return QVariant(Rcp().Doc().ExternalID); }, "E1", TSingleRcpDM::mutExternalID},
-        {paCost, 99, [&] { return QVariant(Dm->UndoRedoMgr().Count()); }, QVariant(), 0},
+        {paExternalID, "E1", [&] { return QVariant(Rcp().Doc().ExternalID); }, "E1", TMultiBlendHistory::mutExternalID},
+        {paCost, 99, [&] { return QVariant(Dm->History().UndoRedoMgr().Count()); }, QVariant(), 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.Attribute));
         const QVariant before = c.Read();
-        const int items = Dm->UndoRedoMgr().Count();
+        const int items = Dm->History().UndoRedoMgr().Count();
         Dm->AttributeChange(c.Attribute, c.Typed);
         if (c.Expected.isValid())
             EXPECT_EQ(c.Read().toString(), c.Expected.toString());
-        ASSERT_EQ(Dm->UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
+        ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
         if (!c.Tag)
             continue;
-        EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
+        EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), c.Tag);
         const QVariant after = c.Read();
-        Dm->Undo();
+        Dm->History().Undo();
         EXPECT_EQ(c.Read().toString(), before.toString()) << "undone";
-        Dm->Redo();
+        Dm->History().Redo();
         EXPECT_EQ(c.Read().toString(), after.toString()) << "redone";
     }
     EXPECT_TRUE(WasFired(paMaxPrice, 700.0));
@@ -110,9 +110,9 @@ TEST_F(SingleRcpDM, TheSameNameRecordsNothingButIsAnnounced)
 {
     Open();
     int announced = 0;
-    Dm->OnRcpStrnumChange = [&](TMixedFeedRcpData*) { ++announced; };
+    Dm->Edits().OnRcpStrnumChange = [&](TMixedFeedRcpData*) { ++announced; };
     Dm->SetMixName(Rcp().Doc().STRNUM);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), 0);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), 0);
     EXPECT_EQ(announced, 1);
     EXPECT_THROW(TSingleRcpDM(Host, &Store, true).MixNum(), EMultiBlendError);
 }
@@ -120,7 +120,7 @@ TEST_F(SingleRcpDM, TheSameNameRecordsNothingButIsAnnounced)
 TEST_F(SingleRcpDM, RemovingTheRawUnderTheCursorKeepsTheCursorBelow)
 {
     Open();
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.First();
     const int first = raws.FieldByName("RAW_ID").AsInteger();
     raws.Next();
@@ -149,25 +149,25 @@ TEST_F(SingleRcpDM, APriceListSwitchReachesEveryRecipeAndIsUndoneWhole)
         EXPECT_EQ(Dm->GetRcp(i)->HotRawListID(), 7);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260) << "priced from the list";
     EXPECT_TRUE(WasFired(paHotRawList, QStringLiteral("L7")));
-    ASSERT_EQ(Dm->UndoRedoMgr().Count(), 1);
-    EXPECT_EQ(Dm->UndoRedoMgr().CurrentItem()->PropertyTag(), int(rutWholeRecipe));
-    EXPECT_FALSE(Dm->UndoRedoMgr().IsLocked());
+    ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), 1);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), int(rutWholeRecipe));
+    EXPECT_FALSE(Dm->History().UndoRedoMgr().IsLocked());
 
-    Dm->Undo();
+    Dm->History().Undo();
     EXPECT_EQ(Rcp().HotRawListID(), oldList);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
-    Dm->Redo();
+    Dm->History().Redo();
     EXPECT_EQ(Rcp().HotRawListID(), 7);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260);
 
     // Switched while the history is locked: nothing recorded, and the
     // lock count is as it was.
-    ASSERT_TRUE(Dm->UndoRedoMgr().Lock());
+    ASSERT_TRUE(Dm->History().UndoRedoMgr().Lock());
     Dm->SetHotRawListID(0);
     EXPECT_EQ(Rcp().HotRawListID(), 0);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), 1);
-    Dm->UndoRedoMgr().Unlock();
-    EXPECT_FALSE(Dm->UndoRedoMgr().IsLocked());
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), 1);
+    Dm->History().UndoRedoMgr().Unlock();
+    EXPECT_FALSE(Dm->History().UndoRedoMgr().IsLocked());
 }
 
 TEST_F(SingleRcpDM, SavedAsNewThroughTheStoreAndRefreshed)
@@ -197,7 +197,7 @@ TEST_F(SingleRcpDM, EconomicsStateFollowsTheRecipe)
 {
     Open();
     std::vector<bool> states;
-    Dm->OnEconomicStateChange = [&](TAbstMultiBlendDM*, bool value) { states.push_back(value); };
+    Dm->Attributes().OnEconomicStateChange = [&](TAbstMultiBlendDM*, bool value) { states.push_back(value); };
     Dm->SetEconomicType(etLayer);
     Rcp().Doc().EconomicData = "sheet";
     Dm->SetIsEconomics(true);

@@ -38,7 +38,7 @@ protected:
         Db = testing_support::OpenDb(file);
         Ctx.Raw.Db = Db.get();
         App.Database = [this] { return Db.get(); };
-        auto categories = std::make_unique<TFermentCategoryDct>();
+        auto categories = std::make_unique<TFermentCategoryDct>(&App);
         categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")},
                            {2, QStringLiteral("c2"), QStringLiteral("c2")},
                            {3, QStringLiteral("c3"), QStringLiteral("c3")}});

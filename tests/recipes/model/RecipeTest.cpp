@@ -234,22 +234,6 @@ TEST_F(Recipe, ACalculationErrorIsRecordedAnnouncedAndRaised)
 
 } // namespace
 
-#include "recipes/model/AppRcpContext.h"
-
-namespace {
-
-TEST(AppRcpContext, WithoutAnApplicationTheSettingsAreTheDefaultsAndTheKindsAreRegistered)
-{
-    TAppRcpContext context([](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
-    EXPECT_TRUE(context.Settings().PctLostByRaw);
-    EXPECT_TRUE(context.Settings().RcpRawNameFormat.isEmpty());
-    EXPECT_EQ(context.Settings().ClientSignature, QStringLiteral("X"));
-    for (int docType : {21, 22, 23, 24})
-        EXPECT_TRUE(context.Kinds()->HasKind(docType));
-}
-
-} // namespace
-
 namespace {
 
 TEST(RecipeHelpers, AbsoluteRawValuesByUnit)

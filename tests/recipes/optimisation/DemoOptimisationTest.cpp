@@ -92,9 +92,9 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
     const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
     rcp->SetHotRawListID(DemoSet::PriceList);
-    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), true);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists, true);
     EXPECT_EQ(rcp->RawList().Count(), 38) << "every raw of the list, none blocked";
-    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
     EXPECT_EQ(rcp->RawList().Count(), 25) << "the raws the product allows";
     const TRcpRaw* premix = rcp->GetRawByID(2030);
     ASSERT_TRUE(premix);
@@ -106,7 +106,7 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
         EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
 
     rcp->SetHotRawListID(0);
-    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false), ENoActivePriceList);
+    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists, false), ENoActivePriceList);
     EXPECT_EQ(rcp->RawList().Count(), 0) << "the recipe is emptied first";
 }
 
@@ -238,6 +238,75 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
             EXPECT_EQ(warm.Shares, cold.Shares);
             EXPECT_EQ(warm.Result, cold.Result);
             EXPECT_EQ(warm.Status, cold.Status);
+        }
+}
+
+} // namespace
+
+#include <QTemporaryDir>
+
+namespace {
+
+// What the price analysis leaves in a recipe: each line's limit type, price
+// moves and shadow price, each nutrient's and ratio's limit type and moves.
+std::vector<double> PriceAnalysis(TMixedFeedRcpData& rcp)
+{
+    std::vector<double> prices;
+    for (const auto& line : rcp.RawList())
+        prices.insert(prices.end(), {double(line->LimitType()), line->PriceDeltaMin(), line->PriceDeltaMax(),
+                                     line->ShadowPrice()});
+    for (const auto& qlt : rcp.QltList())
+        prices.insert(prices.end(), {double(qlt->LimitType()), qlt->PriceDeltaMin(), qlt->PriceDeltaMax()});
+    for (const auto& ratio : rcp.QltRelList())
+        prices.insert(prices.end(), {double(ratio->LimitType()), ratio->PriceDeltaMin(), ratio->PriceDeltaMax()});
+    return prices;
+}
+
+// Each demo compound feed optimised as the program does, and again with the
+// dumps on (where every step of the road is solved and dumped), as composed
+// and with its largest line held in by a minimum: the price analysis comes
+// to the same prices, without the solve of the result block's copy that only
+// the dump reads and without pricing out the line held in.
+TEST_F(DemoOptimisation, ThePriceAnalysisSolvesNothingWhoseAnswerIsKnown)
+{
+    QTemporaryDir dumps;
+    ASSERT_TRUE(dumps.isValid());
+    for (const TDemoProduct& demo : DemoProducts)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(demo.ExternalID) + (held ? " with a line held in" : ""));
+            // The line to hold: the largest of the recipe as composed.
+            int largest = -1;
+            if (held) {
+                auto rcp = Compose(Ctx->ProductID(QString::fromLatin1(demo.ExternalID)));
+                TSOptimizer opt(*rcp, {});
+                ASSERT_TRUE(PerformOptimize(opt));
+                for (int i = 0; i < rcp->RawList().Count(); ++i)
+                    if (largest < 0 || rcp->RawList().Items(i)->RawPct() > rcp->RawList().Items(largest)->RawPct())
+                        largest = i;
+            }
+            const auto run = [&](bool everyStep, std::vector<double>& prices) {
+                auto rcp = Compose(Ctx->ProductID(QString::fromLatin1(demo.ExternalID)));
+                if (held)
+                    rcp->RawList().Items(largest)->SetRawMin(1);
+                TSimplexPBlockOptions options;
+                options.DebugFlag = everyStep;
+                options.DumpRoot = dumps.path().toStdString();
+                TRecordingOptimizer opt(*rcp, options);
+                EXPECT_TRUE(PerformOptimize(opt));
+                EXPECT_EQ(rcp->OptResult(), OptResults::Optimal);
+                prices = PriceAnalysis(*rcp);
+                return std::move(opt.Solves);
+            };
+            std::vector<double> everyPrice, prices;
+            const std::vector<TSolve> every = run(true, everyPrice), solves = run(false, prices);
+            // The shadow prices are read from solves that may start from
+            // other bases: they agree to the solver's precision.
+            ASSERT_EQ(prices.size(), everyPrice.size());
+            for (size_t k = 0; k < prices.size(); ++k)
+                EXPECT_NEAR(prices[k], everyPrice[k], 1e-9 * std::max(1.0, std::fabs(everyPrice[k]))) << k;
+            for (const TSolve& s : solves)
+                EXPECT_NE(s.Stage, "CalcShadowPrices");
+            EXPECT_EQ(every.size() - solves.size(), held ? 2u : 1u);
         }
 }
 

@@ -115,6 +115,26 @@ TEST(SOptimizer, BuildsNutrientRatioRawPriceAndMassRowsInOrder)
     EXPECT_EQ(block.Objective()[4], 300000);
 }
 
+// The rows and columns carry the lines' names as they are at each build,
+// also when a line is renamed between two builds of one optimisation.
+TEST(SOptimizer, ARowCarriesTheNameTheLineHasAtTheBuild)
+{
+    TSmallRecipe small;
+    TSOptimizer opt(*small.Rcp, {});
+    opt.AssignTempLimits();
+    opt.BeginOptimization();
+    TSimplexPBlock& block = opt.ResultPBlock();
+    opt.BuildPBlock(block);
+    // Protein, then the raws' rows in the order of the lines.
+    EXPECT_EQ(block.Row(2).ConstrName(), "Raw2");
+    EXPECT_EQ(block.ObjectiveNames()[1], "Raw2");
+    small.Line(B).SetRawName(QStringLiteral("Шрот"));
+    opt.BuildPBlock(block);
+    EXPECT_EQ(block.Row(2).ConstrName(), "Шрот");
+    EXPECT_EQ(block.ObjectiveNames()[1], "Шрот");
+    EXPECT_EQ(block.Row(1).ConstrName(), "Raw1");
+}
+
 TEST(SOptimizer, AHumidityMinimumPutsTheLimitsOnDryMatter)
 {
     TSmallRecipe small(17.6);

@@ -10,6 +10,7 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/XMLMetaInfo.h"
+#include "localisation/ui/FormTranslation.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QAction>

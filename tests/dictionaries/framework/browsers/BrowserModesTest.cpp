@@ -277,7 +277,7 @@ TEST_F(BrowserModes, AListPreparedOnCreationLivesInTheMainWindowsWorkArea)
 TEST_F(BrowserModes, ACommittedChangeOfADocumentListIsAnnouncedToEveryWindow)
 {
     TfmTestItems* listener = Open<TfmTestItems>();
-    TfmTestItems::ChangedList = dltRacionList;
+    TfmTestItems::ChangedList = DocumentListKind(3);
     TfmTestItems* writer = Open<TfmTestItems>();
     writer->bbCancel->click(); // rolled back: nothing to announce
     Pump();
@@ -286,7 +286,7 @@ TEST_F(BrowserModes, ACommittedChangeOfADocumentListIsAnnouncedToEveryWindow)
     writer->bbOk->click();
     Pump();
     // Every window of the list hears it: the listener and the writer itself.
-    EXPECT_EQ(TfmTestItems::Announced, (std::vector<int>{dltRacionList, dltRacionList}));
+    EXPECT_EQ(TfmTestItems::Announced, (std::vector<int>{3, 3}));
     Q_UNUSED(listener);
 }
 

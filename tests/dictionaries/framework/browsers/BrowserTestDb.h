@@ -8,8 +8,8 @@
 
 #include "core/AttributesList.h"
 #include "core/Logger.h"
-#include "core/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

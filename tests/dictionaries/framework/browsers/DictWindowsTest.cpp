@@ -6,7 +6,7 @@
 #include "tests/dictionaries/framework/browsers/ObjDctTestDb.h"
 
 #include "dictionaries/framework/browsers/DctEditors.h"
-#include "dictionaries/framework/model/GroupTreeItems.h"
+#include "dictionaries/framework/controls/GroupTreeItems.h"
 
 #include <QLineEdit>
 #include <QMimeData>

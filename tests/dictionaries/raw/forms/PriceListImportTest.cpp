@@ -182,7 +182,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
     };
     put(2, 1, TXlsxCell::ckText, QStringLiteral("CP"));
     put(2, 2, TXlsxCell::ckText, QStringLiteral("-inf"));
-    const TRawQltImportPlan values = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    const TRawQltImportPlan values = PlanRawQltImport(RawContext().QltDct(), sheet, QStringLiteral("A2"), QStringLiteral("B2"));
     EXPECT_TRUE(values.Lines.empty());
     ASSERT_EQ(values.Skipped.size(), 1u) << values.Report().toStdString();
     EXPECT_EQ(values.Skipped[0].Reason, QStringLiteral("значение не число: \"-inf\""));
@@ -262,7 +262,7 @@ TEST_F(PriceListImport, UnknownNutrientCodesAreListedOnceInTheOrderMet)
         sheet.SetCell(2 + i, 1, code);
         sheet.SetCell(2 + kCodes + i, 1, code); // each once more, upper-cased the same
     }
-    const TRawQltImportPlan plan = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    const TRawQltImportPlan plan = PlanRawQltImport(RawContext().QltDct(), sheet, QStringLiteral("A2"), QStringLiteral("B2"));
     ASSERT_EQ(plan.Unmatched.size(), size_t(kCodes));
     EXPECT_EQ(plan.Unmatched.front(), QStringLiteral("X0"));
     EXPECT_EQ(plan.Unmatched.back(), QStringLiteral("X59999"));

@@ -22,7 +22,7 @@ TDataSet* DataSetNamed(TReportPreviewData& data, const QString& name)
 
 TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 {
-    const TReportPreviewSources sources = PriceListPreviewSources();
+    const TReportPreviewSources sources = PriceListPreviewSources(App->Context());
     ASSERT_EQ(sources.size(), 3u);
     const int stored = Scalar(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")).toInt();
     ASSERT_GT(stored, 0);

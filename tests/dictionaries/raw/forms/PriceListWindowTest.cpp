@@ -551,7 +551,7 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
 
     // Without base nutrients the user is asked to choose them; No prints nothing.
-    const std::function<bool()> realDialog = TfmPriceList::BaseQltListDialog();
+    const auto realDialog = TfmPriceList::BaseQltListDialog();
     int dialogs = 0;
     TfmPriceList::BaseQltListDialog() = [&](const TAppContext&) {
         ++dialogs;

@@ -70,7 +70,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(mode);
+        return testing_support::OpenBrowser<T>(App->Context(), mode);
     }
     // Makes the product current and waits for its details.
     static void GoTo(TfmAbstProdDict* b, int prodID)
@@ -880,11 +880,11 @@ TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
     }
     EXPECT_EQ(parent->OKP(), QStringLiteral("10.91"));
     EXPECT_EQ(parent->DirectionToUse(), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QString());
     prods.DctTree()->Save(nullptr);
     // The product's own group has none: the one above gives its directions.
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(-12345), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QStringLiteral("Скармливать вволю"));
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), -12345), QString());
 }
 
 TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)

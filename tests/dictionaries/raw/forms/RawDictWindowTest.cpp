@@ -384,9 +384,9 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
 
 TEST_F(RawDictWindow, TheGroupTreeStatement)
 {
-    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
+    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(App->Context()), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
     App->RunInDebugMode = true;
-    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL().contains(QStringLiteral("from 1 for 63")));
+    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL(App->Context()).contains(QStringLiteral("from 1 for 63")));
     App->RunInDebugMode = false;
 }
 
@@ -569,7 +569,7 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     // Enough stored values for the grid to scroll.
     int n = 1;
     for (const auto& [qltID, qlt] : RawContext().QltDct()->Items())
-        if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(qltID) && n <= 30)
+        if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(RawContext().QltDct(), qltID) && n <= 30)
             own->RawQltList().GetByID(qltID)->SetValue(0.01 * n++);
     own->RawQltList().GetByID(18)->SetValueInDM(100);
     ASSERT_TRUE(AppRawDct(AppContext())->Save(nullptr));

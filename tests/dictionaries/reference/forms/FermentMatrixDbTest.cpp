@@ -374,7 +374,7 @@ TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
 
 TEST(FermentCategories, OnlyKeysTheRecipeModelCanHoldAreTaken)
 {
-    TFermentCategoryDct dct;
+    TFermentCategoryDct dct(&NoAppContext());
     dct.Build({{0, QStringLiteral("zero"), {}}, {1, QStringLiteral("a"), {}}, {5, QStringLiteral("five"), {}},
                {2, QStringLiteral("b"), {}}, {1, QStringLiteral("again"), {}}, {4, QStringLiteral("d"), {}}});
     ASSERT_EQ(dct.Count(), 3);

@@ -62,7 +62,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(mode);
+        return testing_support::OpenBrowser<T>(App->Context(), mode);
     }
     static void CloseWith(QPushButton* button)
     {
@@ -164,7 +164,7 @@ TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
     TAbstQltTensor* tensor =
         App->PhytaseTensorDct->NewPhytaseTensorListVersion(QStringLiteral("Тест"))->PhytaseTensorList()->NewAbstQltTensor(24);
     tensor->SetCoefficient(7, 0, 1.0);
-    TfmQltTensorEntryEditor editor(nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
     editor.show();
     EXPECT_TRUE(editor.acEditQltList->isEnabled());
     std::vector<int> premarked;
@@ -308,7 +308,7 @@ TEST_F(QltWindows, TheDialogOfAStoredNutrientKeepsItsBaseUnitAndChangesGroupAndK
             EXPECT_FALSE(editor->cbxGroup->text().isEmpty());
             (accept ? editor->bbOK : editor->bbCancel)->click();
         });
-        return ShowDialog<TfmQltEntryEditor>(lysine, false, false, nullptr);
+        return ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, false, false, nullptr);
     };
     EXPECT_EQ(run(false), mrCancel);
     EXPECT_EQ(lysine->GroupID(), group) << "Cancel keeps the nutrient's group";
@@ -372,7 +372,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
             editor->edtExternalID->setText(QStringLiteral("X"));
             editor->bbOK->click();
         });
-        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
         EXPECT_EQ(lysine->ExternalID(), externalID);
     }
     // Read-only where the window may change nutrients: the external key stays
@@ -390,7 +390,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
     EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
     EXPECT_EQ(lysine->Name(), name);
 }

@@ -334,7 +334,7 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
         l.Add(&App->BeastDct->Get(2));
         return l;
     }();
-    EXPECT_FALSE(poultry.HasBeastFromList(nullptr)) << "a user without an entry sees nothing bound to kinds";
+    EXPECT_FALSE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "a user without an entry sees nothing bound to kinds";
     users.Save();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USER_BEASTS")).toInt(), 0) << "nothing changed, nothing written";
 
@@ -348,7 +348,7 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
     users.Load(true);
     ASSERT_TRUE(users.CurrUserBeastList());
     EXPECT_EQ(users.CurrUserBeastList()->Count(), 2);
-    EXPECT_TRUE(poultry.HasBeastFromList(nullptr)) << "bound above the user's layers";
+    EXPECT_TRUE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "bound above the user's layers";
     EXPECT_EQ(users.TryGetValue(2)->GetByID(3)->Name(), QStringLiteral("Свиньи"));
 
     users.CurrUserBeastList()->Remove(4);

@@ -144,18 +144,19 @@ TEST_F(MixEditorSources, AClickOnATickBringsTheRawIntoTheRecipeAndASecondTakesIt
             added = rawID;
     }
     ASSERT_NE(added, 0);
-    const int steps = Dm->UndoRedoMgr().Count();
+    const int steps = Dm->History().UndoRedoMgr().Count();
 
     ClickTick(added);
     EXPECT_EQ(Boxes, QStringList());
     EXPECT_NE(rcp.GetRawByID(added), nullptr);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 1);
-    EXPECT_FALSE(Dm->mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps + 1);
+    EXPECT_FALSE(
+        Dm->Grids().mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_ID")).isNull())
         << "the raw grid shows it";
 
     ClickTick(added);
     EXPECT_EQ(rcp.GetRawByID(added), nullptr);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 2);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps + 2);
 
     // The find box keeps the raws whose names hold the text in any case.
     const QString name = list.Lookup(QStringLiteral("RAW_ID"), added, QStringLiteral("RAW_NAME")).toString();
@@ -202,12 +203,12 @@ TEST_F(MixEditorSources, ADoubleClickOnARawBringsItInAndASecondTakesItOut)
     TMemTableEh& list = Pages->Sources().fdsAllRaw;
     const int added = FirstRawNotHeld(list);
     ASSERT_NE(added, 0);
-    const int steps = Dm->UndoRedoMgr().Count();
+    const int steps = Dm->History().UndoRedoMgr().Count();
     DoubleClickName(added);
     EXPECT_EQ(Boxes, QStringList());
     EXPECT_NE(Dm->ActiveRcp()->GetRawByID(added), nullptr);
     EXPECT_EQ(Sel(list, added), 1);
-    EXPECT_EQ(Dm->UndoRedoMgr().Count(), steps + 1);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps + 1);
     DoubleClickName(added);
     EXPECT_EQ(Dm->ActiveRcp()->GetRawByID(added), nullptr);
     EXPECT_EQ(Sel(list, added), 0);
@@ -218,11 +219,11 @@ TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGro
     TMixedFeedRcpData& rcp = *Dm->ActiveRcp();
     while (rcp.RawList().Count() > 0)
         rcp.RemoveIngredient(rcp.RawList().Items(0)->RawID(), 0);
-    Dm->BuildData(true);
+    Dm->Grids().BuildData(true);
     ASSERT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
 
     ClickTab(Pages->tsHotRaw);
-    EXPECT_EQ(Dm->CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";
+    EXPECT_EQ(Dm->PriceLists().CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";
     TMemTableEh& list = Pages->Sources().fdsExistsRaw;
     const int all = list.RecordCount();
     EXPECT_EQ(all, 38) << "every raw of the demo price list under the root group";

@@ -16,9 +16,7 @@
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,10 +107,6 @@ protected:
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
             Boxes << request.Text;
             return Answer;
@@ -130,7 +124,7 @@ protected:
         const int prodID = Ctx->ProductID(QString::fromLatin1(product));
         auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
         rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+        ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
         rcp->RebuildQltLists();
         for (const auto& line : rcp->RawList())
             line->SetRoundDigits(2);
@@ -154,7 +148,7 @@ protected:
         }
         Dm->EndLoading();
         Dm->SetActiveRcp(Dm->GetRcp(0));
-        Dm->BuildData(true);
+        Dm->Grids().BuildData(true);
         TMixEditorArgs args;
         args.MixDM = Dm.get();
         args.Settings = Settings;
@@ -179,12 +173,12 @@ protected:
     // none.
     int RawRowWithLimit(int rcpIndex, int limitType, bool priced = false) const
     {
-        const TFieldsCache& fc = Dm->FieldsCache();
+        const TFieldsCache& fc = Dm->Grids().FieldsCache();
         const TField* lt = fc.RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
         const TField* minus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctMinusPrice);
         const TField* plus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctPlusPrice);
-        for (int row = 0; row < Dm->mdsMultiBlendData.DisplayRowCount(); ++row) {
-            const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
+        for (int row = 0; row < Dm->Grids().mdsMultiBlendData.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, row);
             if (lt->AsInteger() == limitType && (!priced || minus->AsFloat() != 0 || plus->AsFloat() != 0))
                 return row;
         }
@@ -205,7 +199,7 @@ protected:
         int width = 0;
         for (const auto& column : grid.Columns())
             if (column->Visible() && column->Field()
-                && TAbstMultiBlendDM::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
+                && TMultiBlendGrids::GetRcpIDByFieldName(column->FieldName()) == Dm->GetRcp(index)->RcpID()
                 && column->Field()->Tag() != mbctMinusPrice && column->Field()->Tag() != mbctPlusPrice
                 && column->Field()->Tag() != mbctMaxPrice && column->Field()->Tag() != mbctDelta)
                 width += column->Width();
@@ -274,8 +268,8 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     // A new number retitles the recipe's columns in both grids, each as it
     // was titled at the start.
     Dm->GetRcp(0)->Doc().STRNUM = QStringLiteral("BR-9");
-    ASSERT_TRUE(Dm->OnRcpStrnumChange);
-    Dm->OnRcpStrnumChange(Dm->GetRcp(0));
+    ASSERT_TRUE(Dm->Edits().OnRcpStrnumChange);
+    Dm->Edits().OnRcpStrnumChange(Dm->GetRcp(0));
     EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctPercent)->Title().Caption(), QStringLiteral("BR-9|Рецепт, %"));
     EXPECT_EQ(RcpColumn(0, mdstMultiblendData, mbctMaxPrice)->Title().Caption(),
               QStringLiteral("Теневые цены, BR-9|Макс. цена"));
@@ -328,12 +322,12 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
 
     // A balanced nutrient held at its limit is blue in the nutrient grid.
     TDBGridEh& qlt = *Editor->dgrRcpQM;
-    const TFieldsCache& fc = Dm->FieldsCache();
+    const TFieldsCache& fc = Dm->Grids().FieldsCache();
     const TField* lt = fc.RcpField(0, mdstRcpQltData, mbctLimitType);
     const TField* balance = fc.RcpField(0, mdstRcpQltData, mbctBalance);
     int bound = -1;
-    for (int row = 0; row < Dm->mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
-        const TDataSet::TRecordScope scope(Dm->mdsRcpQltData, row);
+    for (int row = 0; row < Dm->Grids().mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsRcpQltData, row);
         if (lt->AsInteger() == 1 && balance->AsBoolean())
             bound = row;
     }
@@ -344,11 +338,11 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     // what a step of it costs, on the current row.
     const int priced = RawRowWithLimit(0, 1, true);
     ASSERT_GE(priced, 0) << "a binding minimum with a shadow price";
-    Dm->mdsMultiBlendData.MoveToDisplayRow(priced);
+    Dm->Grids().mdsMultiBlendData.MoveToDisplayRow(priced);
     THintParamsEh hint;
     bool processed = false;
     {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, priced);
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, priced);
         main.OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
     }
     EXPECT_TRUE(processed);
@@ -363,12 +357,12 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
     main.setFocus();
     main.SetSelectedIndex(pct->Index());
-    Dm->mdsMultiBlendData.First();
+    Dm->Grids().mdsMultiBlendData.First();
     const QString before = pct->Field()->DisplayText();
     QTest::keyClick(&main, Qt::Key_4);
     EXPECT_EQ(main.InplaceEditor(), nullptr);
     EXPECT_EQ(pct->Field()->DisplayText(), before);
-    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+    EXPECT_EQ(Dm->Grids().mdsMultiBlendData.State(), dsBrowse);
 
     // A recipe composed by hand takes its shares.
     Editor->acCalcMixByManually->trigger();
@@ -398,7 +392,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     // The "+Ф" row of a nutrient that enzymes change cannot have its limits
     // typed (the demo feeds have no enzyme: the first row plays one).
     TDBGridEh& qlt = *Editor->dgrRcpQM;
-    TDataSet& table = Dm->mdsRcpQltData;
+    TDataSet& table = Dm->Grids().mdsRcpQltData;
     const TField* canEdit = table.FindField(QStringLiteral("CAN_EDIT"));
     ASSERT_TRUE(canEdit);
     table.SetRowValues(0, {{canEdit, false}});
@@ -461,13 +455,13 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
 {
     Open({{"BR_START", "BR-1"}}, [](TMixedFeedRcpData& rcp) { rcp.AddQltRelConstraint(RcpIDs::Protein, 18); });
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
-    ASSERT_GT(Dm->mdsRcpRelData.RecordCount(), 0);
+    ASSERT_GT(Dm->Grids().mdsRcpRelData.RecordCount(), 0);
     const TRcpQltRelation* ratio = rcp.QltRelList().begin()->get();
     ASSERT_TRUE(rcp.OnRcpCalcError);
     rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
     EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpRelations);
-    EXPECT_EQ(Dm->mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
-    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpRelData);
+    EXPECT_EQ(Dm->Grids().mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->Grids().mdsRcpRelData);
 
     // The same text in the status lines and the errors is shown once.
     rcp.StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
@@ -494,34 +488,34 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
 {
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
     Editor.reset();
-    EXPECT_FALSE(Dm->OnAttributeChange);
-    EXPECT_FALSE(Dm->OnPriceChange);
-    EXPECT_FALSE(Dm->OnPercentChange);
+    EXPECT_FALSE(Dm->Attributes().OnAttributeChange);
+    EXPECT_FALSE(Dm->Grids().OnPriceChange);
+    EXPECT_FALSE(Dm->Grids().OnPercentChange);
     EXPECT_FALSE(Dm->OnCalcModeChange);
     EXPECT_FALSE(Dm->OnCalcStateChange);
-    EXPECT_FALSE(Dm->OnRawScroll);
-    EXPECT_FALSE(Dm->OnFieldDataChange);
-    EXPECT_FALSE(Dm->OnRcpStrnumChange);
+    EXPECT_FALSE(Dm->RawQlt().OnRawScroll);
+    EXPECT_FALSE(Dm->Edits().OnFieldDataChange);
+    EXPECT_FALSE(Dm->Edits().OnRcpStrnumChange);
     EXPECT_FALSE(Dm->OnConfirm);
-    EXPECT_FALSE(Dm->OnAfterBuildData);
+    EXPECT_FALSE(Dm->Grids().OnAfterBuildData);
     for (int i = 0; i < Dm->RcpCount(); ++i)
         EXPECT_FALSE(Dm->GetRcp(i)->OnRcpCalcError) << "recipe " << i;
 
     // The module goes on working without the window: a raw scrolled to, a
     // limit typed, a recipe renumbered.
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.First();
     raws.Next();
-    Dm->RefreshCurrentRawQlt();
-    TRcpRaw* line = Dm->GetCurrentRaw();
+    Dm->RawQlt().RefreshCurrentRawQlt();
+    TRcpRaw* line = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(line, nullptr);
-    TField* min = const_cast<TField*>(Dm->FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
+    TField* min = const_cast<TField*>(Dm->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctMinPercent));
     ASSERT_NE(min, nullptr);
     raws.Edit();
     min->SetAsFloat(1);
     raws.Post();
     EXPECT_EQ(line->RawMin(), 1);
-    TDataSet& header = Dm->mdsRcpQntGridData;
+    TDataSet& header = Dm->Grids().mdsRcpQntGridData;
     TField* number = header.FindField(QStringLiteral("RCP_NAME"));
     ASSERT_NE(number, nullptr);
     ASSERT_TRUE(header.Locate(QStringLiteral("RCP_ID"), Dm->GetRcp(0)->RcpID()));
@@ -561,10 +555,10 @@ TEST_F(MixEditor, TheChoiceBoxesSendTheChosenIdAndShowWhatTheModuleTells)
 
     // A status chosen is the recipes' status, undone it is shown again.
     choose(choices.cbxRcpStatus, Qt::Key_Down);
-    EXPECT_EQ(Dm->Status(), 30);
+    EXPECT_EQ(Dm->Attributes().Status(), 30);
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(Dm->Status(), 0);
+    EXPECT_EQ(Dm->Attributes().Status(), 0);
     EXPECT_EQ(choices.cbxRcpStatus->currentText(), QStringLiteral("В работе"));
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
@@ -628,7 +622,7 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
     Open({{"BR_START", "BR-1"}});
     // The undo puts the recipe back as a whole: it is asked for anew.
     const auto rcp = [this] { return Dm->GetRcp(0); };
-    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 1);
+    ASSERT_EQ(Dm->PriceLists().GetUsedPriceListsCount(), 1);
     ASSERT_TRUE(Editor->AttrPickers->acSelectPriceList->isVisible());
 
     Editor->AttrPickers->acSelectPriceList->trigger();
@@ -640,7 +634,7 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
 
     // A line priced from another list: nothing is offered, nothing changes.
     rcp()->RawList().Items(0)->SetHotRawListID(78);
-    ASSERT_EQ(Dm->GetUsedPriceListsCount(), 2);
+    ASSERT_EQ(Dm->PriceLists().GetUsedPriceListsCount(), 2);
     offered = -1;
     Boxes.clear();
     Editor->AttrPickers->acSelectPriceList->trigger();
@@ -733,7 +727,7 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
     main.setFocus();
     main.SetSelectedIndex(pct->Index());
-    Dm->mdsMultiBlendData.First();
+    Dm->Grids().mdsMultiBlendData.First();
     QTest::keyClick(&main, Qt::Key_4);
     ASSERT_NE(main.InplaceEditor(), nullptr);
     QTest::keyClicks(main.InplaceEditor(), QStringLiteral("2"));
@@ -741,7 +735,7 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     QTest::keyClick(main.InplaceEditor(), Qt::Key_Return);
     EXPECT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
     EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
-    EXPECT_EQ(Dm->mdsMultiBlendData.State(), dsBrowse);
+    EXPECT_EQ(Dm->Grids().mdsMultiBlendData.State(), dsBrowse);
     // The same cell is open again with what was posted, once the module
     // has shown what the number changed.
     QCoreApplication::processEvents();
@@ -822,7 +816,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     ASSERT_TRUE(checks.pnlCalcMode->isVisible());
     // The editor of programmes keeps its own dates: the row only shows one.
     EXPECT_TRUE(Editor->edtAttrDate->isReadOnly());
-    TRcpRaw* line = Dm->GetCurrentRaw();
+    TRcpRaw* line = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(line, nullptr);
     const int rawID = line->RawID();
     const auto lineIn = [this, rawID](int rcp) { return Dm->GetRcp(rcp)->GetRawByID(rawID); };
@@ -830,7 +824,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     EXPECT_EQ(checks.chkRawManualQltCalc->isChecked(), !line->ManualQltCalc());
     // The by-formula column shows each value's flag, none while the values
     // are typed by hand.
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     const auto expectFlagsShown = [&](const char* when) {
         int flagged = 0;
         for (int row = 0; row < values.DisplayRowCount(); ++row) {
@@ -847,7 +841,7 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
         if (TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger()))
             value->SetIsCalcByFormula(true);
     }
-    Dm->RefreshCurrentRawQlt();
+    Dm->RawQlt().RefreshCurrentRawQlt();
     expectFlagsShown("on opening");
 
     // Unticked, the raw's values are typed by hand in every recipe.
@@ -875,12 +869,12 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     EXPECT_EQ(checks.chkQltByDM->isChecked(), !onDM);
 
     // Another raw line brings its own modes.
-    TMemTableEh& raws = Dm->mdsMultiBlendData;
+    TMemTableEh& raws = Dm->Grids().mdsMultiBlendData;
     raws.Next();
-    Dm->RefreshCurrentRawQlt();
-    ASSERT_NE(Dm->GetCurrentRaw(), nullptr);
-    ASSERT_NE(Dm->GetCurrentRaw()->RawID(), rawID);
-    EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->GetCurrentRaw()->QltByDM());
+    Dm->RawQlt().RefreshCurrentRawQlt();
+    ASSERT_NE(Dm->Grids().GetCurrentRaw(), nullptr);
+    ASSERT_NE(Dm->Grids().GetCurrentRaw()->RawID(), rawID);
+    EXPECT_EQ(checks.chkQltByDM->isChecked(), Dm->Grids().GetCurrentRaw()->QltByDM());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -894,12 +888,12 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     };
     Open({{"BR_START", "BR-1"}, {"BR_GROW", "BR-2"}});
     // A limit whose unit converts to another one.
-    TMemTableEh& limits = Dm->mdsRcpQltData;
+    TMemTableEh& limits = Dm->Grids().mdsRcpQltData;
     const TRcpQlt* constraint = nullptr;
     for (int row = 0; row < limits.DisplayRowCount() && !target; ++row) {
         limits.MoveToDisplayRow(row);
         const int qltID = limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
-        constraint = TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
+        constraint = TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
         std::vector<TMeasure*> units;
         const TMeasure* unitNow = constraint ? constraint->CurrentMeasure() : nullptr;
         if (unitNow && unitNow->GetConvertableList(units))
@@ -919,10 +913,10 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     QTest::keyClick(&qlt, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(offered, unitBefore);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(i), qltID, 0)->CurrentMeasureID(), target) << i;
+        EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(i), qltID, 0)->CurrentMeasureID(), target) << i;
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
+    EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), unitBefore);
     EXPECT_TRUE(qlt.Editing()) << "the unit cell takes its button";
 
     // The unit column stays in view as the grid scrolls: a click on the
@@ -940,7 +934,7 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     EXPECT_EQ(offered, -1);
     QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, qlt.EditButtonRect(cell).center());
     EXPECT_EQ(offered, unitBefore);
-    EXPECT_EQ(TAbstMultiBlendDM::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
+    EXPECT_EQ(TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0)->CurrentMeasureID(), target);
 
     // A ratio's unit is its nutrients': the relations page offers no picker.
     Editor->pgcRcpQM->setCurrentWidget(Editor->tsRcpRelations);

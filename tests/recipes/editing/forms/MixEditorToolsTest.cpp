@@ -15,18 +15,18 @@
 #include "core/AttributesList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/FeedPrgOVP.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/ParametricAnalysis.h"
 #include "recipes/editing/forms/RcpViews.h"
-#include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
-#include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -100,15 +100,11 @@ protected:
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         Templates = std::make_unique<TOVPTemplateList>([] { return Ctx->Copy.Db.get(); });
         Templates->Load();
         TRcpViewOpeners openers;
         openers.Templates = [this] { return Templates.get(); };
-        openers.Names = [] { return TOVPNamingDict::Loaded(Ctx->Copy.Db.get()); };
+        openers.Names = [] { return LoadedOVPNamingDict(Ctx->Copy.Db.get()); };
         openers.PackingTypes = [] {
             return std::vector<TPackingType>{{7, QStringLiteral("Мешок 40 кг"), 40, 25}, {8, QStringLiteral("Мешок 25 кг"), 25, 18}};
         };
@@ -287,7 +283,7 @@ TEST_F(MixEditorTools, EachChartOpensOnTheActiveRecipe)
 
     // The nutrient under the cursor of the nutrient grid.
     FocusGrid(Editor->dgrRcpQM);
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     int shown = 0;
     TDialogDriver<TfmMixedFeedChart> spread([&](TfmMixedFeedChart& w) {
         shown = w.CurrentQltID();
@@ -303,7 +299,7 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     Open();
     TMixEditorToolActions& tools = Tools();
     FocusGrid(Editor->dgrRcpQM);
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     int qlt = 0;
     TDialogDriver<TfmQltParametricAnalysys> qltWindow([&](TfmQltParametricAnalysys& w) {
         qlt = w.SelectedQlt() ? w.SelectedQlt()->QltID() : 0;
@@ -321,7 +317,7 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     ASSERT_NE(used, nullptr);
     const int rawID = used->RawID();
     FocusGrid(Editor->dgrDDB);
-    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
+    ASSERT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
     int raw = 0;
     TDialogDriver<TfmRawParametricAnalysys> rawWindow([&](TfmRawParametricAnalysys& w) {
         raw = w.SelectedRaw() ? w.SelectedRaw()->RawID() : 0;
@@ -363,7 +359,7 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
 
     // "Что это такое?" on a raw line: book 1 at the raw's name.
     const TRcpRaw* line = Rcp().RawList().Items(1);
-    ASSERT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
+    ASSERT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), line->RawID()));
     QMenu* menu = PopUp(Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
@@ -375,7 +371,7 @@ TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfIts
     EXPECT_EQ(Comments.back(), std::make_pair(1, line->RawName()));
 
     // On a nutrient limit: book 2 at the nutrient's name.
-    ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
+    ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), RcpIDs::Protein));
     menu = PopUp(Editor->dgrRcpQM);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->actions().contains(tools.acWhatIsThis));
@@ -411,7 +407,7 @@ TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKep
     worksheet_write_number(ws, 3, 2, 40, nullptr);
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
         EXPECT_EQ(d.edtIDCellName->text(), QStringLiteral("A3")) << "the first cell of the codes by default";
         d.edtFileName->setText(file);
@@ -422,7 +418,7 @@ TEST_F(MixEditorTools, SharesFromAWorkbookGoIntoTheActiveRecipeAndTheCellsAreKep
     EXPECT_EQ(dialog.Count, 1);
     EXPECT_EQ(first->RawPct(), 60);
     EXPECT_EQ(second->RawPct(), 40);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "one undo step";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "one undo step";
     // The file and the cells are kept for this kind of editor.
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.FileName")).toString(), file);
     EXPECT_EQ(Vars.GetVarValues(QStringLiteral("TToolsMixEditor.Excel.ValueCellName")).toString(), QStringLiteral("C3"));
@@ -450,7 +446,7 @@ TEST_F(MixEditorTools, AWorkbookShareThatIsNoFiniteNumberIsRefusedWithItsRow)
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 
     testing_support::TMessageBoxRecorder boxes;
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmImpFromExcelDlg> dialog([&](TfmImpFromExcelDlg& d) {
         d.edtFileName->setText(file);
         d.edtValueCellName->setText(QStringLiteral("C3"));
@@ -465,7 +461,7 @@ TEST_F(MixEditorTools, AWorkbookShareThatIsNoFiniteNumberIsRefusedWithItsRow)
     EXPECT_TRUE(text.contains(QStringLiteral("строка 4 (C-2): % ввода не число: \"INF\""))) << text.toStdString();
     EXPECT_EQ(first->RawPct(), firstBefore);
     EXPECT_EQ(second->RawPct(), secondBefore);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore);
     SaveShot(*Editor, "editor-after-nan-share-import-refused.png");
 }
 
@@ -476,7 +472,7 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     TOVPItem* packing = Rcp().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Упаковка"));
     packing->SetFlag(OVPFlags::Packing);
     const double before = Rcp().OVPCalculator().Upsize(Rcp().RawCost());
-    const int undoBefore = Dm->UndoRedoMgr().UndoItemCount();
+    const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-7"))) << w.windowTitle().toStdString();
         EXPECT_TRUE(w.dblPackingType->isVisibleTo(&w));
@@ -508,7 +504,7 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
     QTest::keyClick(Editor.get(), Qt::Key_F4);
     EXPECT_EQ(sheet.Count, 1);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
     EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15")) << "OK takes the typed expression";
     EXPECT_EQ(packing->Value(), 30);
     EXPECT_NE(Rcp().OVPCalculator().Upsize(Rcp().RawCost()), before);

@@ -9,17 +9,17 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
-#include "platform/base/ScopeGuard.h"
+#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "platform/base/ScopeGuard.h"
+#include "recipes/data/OVPNamingDbStorage.h"
+#include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
 #include "recipes/editing/forms/OVPNamingWindow.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/OVPTemplateWindow.h"
-#include "recipes/model/OVPNamingDict.h"
-#include "recipes/model/OVPTemplateList.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -90,7 +90,7 @@ protected:
             return std::optional<TAccessType>(Access);
         };
         HostScope = std::make_unique<TBrowserHostScope>(Host);
-        Names = std::make_unique<TOVPNamingDict>(Db.get());
+        Names = std::make_unique<TOVPNamingDict>(std::make_unique<TOVPNamingDbStorage>(Db.get()));
         Names->Load();
         Templates = std::make_unique<TOVPTemplateList>([this] { return Db.get(); });
         Templates->Load();

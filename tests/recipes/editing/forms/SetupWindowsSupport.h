@@ -106,7 +106,7 @@ inline std::unique_ptr<TAbstMultiBlendDM> ModuleOfRecipe(TMultiBlendHost& host, 
     dm->AttachRcp(std::move(rcp));
     dm->EndLoading();
     dm->SetActiveRcp(dm->GetRcp(0));
-    dm->BuildData(true);
+    dm->Grids().BuildData(true);
     return dm;
 }
 

@@ -30,8 +30,6 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -102,7 +100,7 @@ protected:
         Ctx->Load(Ctx->Copy.Db.get());
         Ctx->LoadSellingPriceSheets();
         // The program's price lists, as the price-list finder reads them.
-        Ctx->Demo.MoreOwned[OwnedDct::PriceListDct] = Ctx->PriceLists.get();
+        Ctx->Demo.MoreOwned[OwnedDct::PriceListDct] = Ctx->PriceLists;
         Ctx->PriceLists->SetFilterDate_N(0);
         Ctx->PriceLists->SetFilterDate_K(0);
     }
@@ -144,13 +142,9 @@ protected:
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         Host.AutoNumberingPeriod = 2;
-        Host.PriceLists = Ctx->PriceLists.get();
-        Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
+        Host.PriceLists = Ctx->PriceLists;
         Host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
-        Commands.PriceLists = Ctx->PriceLists.get();
+        Commands.PriceLists = Ctx->PriceLists;
         Commands.ScreenWidth = 1920;
         Commands.Tools.Vars = &Vars;
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -239,7 +233,8 @@ protected:
     void Activate() { ActivateWindowOf(*Editor); }
     void FocusRaw(int rawID)
     {
-        ASSERT_NO_FATAL_FAILURE(FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
+        ASSERT_NO_FATAL_FAILURE(
+            FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID));
         // The commands' states follow the cursor.
         QApplication::processEvents();
     }
@@ -302,14 +297,14 @@ protected:
             raw->RawQltList().GetByID(RcpIDs::DryMatter)->SetValue(88);
             raw->RawQltList().GetByID(kProtein)->SetValue(12);
         }
-        EXPECT_NE(Dm->AddRaw(id, 0, 0), nullptr);
+        EXPECT_NE(Dm->Raws().AddRaw(id, 0, 0), nullptr);
         return id;
     }
     QVariant Scalar(const QString& sql, const QVariantList& params = {}) const
     {
         return testing_support::ScalarSql(Ctx->Copy.Db.get(), sql, params);
     }
-    int UndoCount() const { return Dm->UndoRedoMgr().UndoItemCount(); }
+    int UndoCount() const { return Dm->History().UndoRedoMgr().UndoItemCount(); }
 
     static TCommandsDbContext* Ctx;
     static std::string Skip;
@@ -326,7 +321,7 @@ protected:
     QStringList Boxes;
     QStringList Captions;
     std::deque<TMsgAnswer> Answers;
-    std::function<std::vector<int>(int, TRaw*)> KeptPickNested;
+    std::function<std::vector<int>(const TAppContext&, int, TRaw*)> KeptPickNested;
 };
 
 TCommandsDbContext* MixEditorCommands::Ctx = nullptr;
@@ -345,20 +340,22 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     EXPECT_FALSE(conc.acSaveConc->isEnabled());
 
     ClickMenuItem(rcpMenu, conc.acConc);
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     ASSERT_NE(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
     EXPECT_TRUE(Rcp().GetRawByID(kBarley)->Concentrated()) << "a grain is a concentrated feed";
     EXPECT_FALSE(Rcp().GetRawByID(kSilage)->Concentrated()) << "a forage is not";
-    EXPECT_FALSE(Dm->mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
-                     .isNull())
+    EXPECT_FALSE(
+        Dm->Grids()
+            .mdsMultiBlendData.Lookup(QStringLiteral("RAW_ID"), RcpIDs::VirtualConcentrateRaw, QStringLiteral("RAW_ID"))
+            .isNull())
         << "the concentrate's row";
     TColumnEh* membership = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctConc);
     ASSERT_NE(membership, nullptr);
     EXPECT_TRUE(membership->Visible());
-    EXPECT_EQ(Dm->RawDisplayMode(), rdmConcentrateShort);
+    EXPECT_EQ(Dm->Grids().RawDisplayMode(), rdmConcentrateShort);
     ClickMenuItem(rcpMenu, conc.acConcDown);
     EXPECT_TRUE(conc.acConcDown->isChecked());
-    EXPECT_EQ(Dm->RawDisplayMode(), rdmConcentrateFull) << "the components in a band of their own";
+    EXPECT_EQ(Dm->Grids().RawDisplayMode(), rdmConcentrateFull) << "the components in a band of their own";
     SaveShot(*Editor, "mix-editor-concentrate-mode.png");
 
     // Filed: the product dialog, then the concentrate in its own transaction.
@@ -393,13 +390,13 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     ClickMenuItem(rcpMenu, conc.acConc);
     EXPECT_FALSE(conc.acConc->isChecked());
     EXPECT_FALSE(conc.acConcDown->isChecked());
-    EXPECT_FALSE(Dm->HasConcentrate());
+    EXPECT_FALSE(Dm->Concentrate().HasConcentrate());
     EXPECT_EQ(Rcp().GetRawByID(RcpIDs::VirtualConcentrateRaw), nullptr);
 
     // The undo brings the mode back, and the switches follow unasked.
     Boxes.clear();
     Undo();
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     EXPECT_TRUE(conc.acConc->isChecked());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('|')).toStdString();
 
@@ -408,7 +405,7 @@ TEST_F(MixEditorCommands, TheConcentrateModeComesAskedGoesAndIsFiledInTheArchive
     Press(Editor->dgrDDB, Qt::Key_Delete);
     ASSERT_EQ(Boxes.size(), 1) << Boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Удалить ингредиент")));
-    EXPECT_FALSE(Dm->HasConcentrate());
+    EXPECT_FALSE(Dm->Concentrate().HasConcentrate());
     EXPECT_FALSE(conc.acConc->isChecked());
     EXPECT_FALSE(conc.acSaveConc->isEnabled());
 }
@@ -420,7 +417,7 @@ TEST_F(MixEditorCommands, ACompoundFeedOffersTheConcentrateModeButFilesNoConcent
     EXPECT_TRUE(conc.acConc->isVisible());
     EXPECT_FALSE(conc.acSaveConc->isVisible()) << "only a ration carries the concentrate line";
     ClickMenuItem(Menu("mnuRcp"), conc.acConc);
-    EXPECT_TRUE(Dm->HasConcentrate());
+    EXPECT_TRUE(Dm->Concentrate().HasConcentrate());
     TColumnEh* membership = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctConc);
     ASSERT_NE(membership, nullptr);
     EXPECT_TRUE(membership->Visible()) << "the components are marked by hand";
@@ -433,7 +430,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     if (!Rcp().GetRawByID(kLayerPremix))
-        ASSERT_NE(Dm->AddRaw(kLayerPremix, DemoSet::PriceList, 0), nullptr);
+        ASSERT_NE(Dm->Raws().AddRaw(kLayerPremix, DemoSet::PriceList, 0), nullptr);
     const int plain = PricedRaw();
     ASSERT_NE(plain, 0);
     // A raw with dose-response tables that the recipe holds already.
@@ -468,7 +465,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
     EXPECT_EQ(Captions[0], matrix->RawShortName()) << "the box names the raw";
     EXPECT_TRUE(premix->NestedIngredients().IngredientExists(added)) << "the other one came in";
     EXPECT_FALSE(premix->NestedIngredients().IngredientExists(plain));
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     ASSERT_TRUE(values.Locate(QStringLiteral("RAW_ID"), added)) << "its row among the values";
     EXPECT_EQ(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), 0);
     SaveShot(*Editor, "mix-editor-nested-ingredient.png");
@@ -502,7 +499,7 @@ TEST_F(MixEditorCommands, TheCurrentRawsValuesComeAgainFromItsPriceListOrFromThe
     const double listed = ListValue(DemoSet::PriceList, raw, kProtein);
     ASSERT_GT(listed, 0);
     TRcpRaw* line = Rcp().GetRawByID(raw);
-    ASSERT_TRUE(Dm->SetRawQltValue(line, kProtein, listed + 3));
+    ASSERT_TRUE(Dm->RawQlt().SetRawQltValue(line, kProtein, listed + 3));
     ASSERT_NEAR(Value(raw, kProtein), listed + 3, 1e-9);
     const int steps = UndoCount();
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
@@ -532,7 +529,7 @@ TEST_F(MixEditorCommands, TheCurrentRawsValuesComeAgainFromItsPriceListOrFromThe
             unlisted = other->RawID();
     if (unlisted == 0) {
         unlisted = kSilage;
-        ASSERT_NE(Dm->AddRaw(unlisted, 0, 0), nullptr);
+        ASSERT_NE(Dm->Raws().AddRaw(unlisted, 0, 0), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(FocusRaw(unlisted));
     const int before = UndoCount();
@@ -557,7 +554,7 @@ TEST_F(MixEditorCommands, ARawKeptOutOfTheOptimisationGetsNoShareAndIsStoredSo)
     QAction* exclude = Cmd->Raws->acIsRcpRawDisabled;
     ChoosePopUp(Editor->dgrDDB, exclude);
     EXPECT_TRUE(Rcp().GetRawByID(used)->IsDisabledIngredient());
-    EXPECT_TRUE(Dm->IsRawDisabled(Rcp().RcpID(), used));
+    EXPECT_TRUE(Dm->Raws().IsRawDisabled(Rcp().RcpID(), used));
     EXPECT_TRUE(exclude->isChecked());
     ASSERT_NO_FATAL_FAILURE(Activate());
     Editor->dgrDDB->setFocus();
@@ -590,7 +587,7 @@ TEST_F(MixEditorCommands, CtrlQTellsWhyARawIsHighlightedAndThePanelFollowsTheCur
     ASSERT_NE(sound, 0);
     // Over a hundred per cent of protein.
     Rcp().GetRawByID(broken)->RawQltByID(kProtein)->SetValue(150);
-    Dm->BuildData(false);
+    Dm->Grids().BuildData(false);
     ASSERT_NO_FATAL_FAILURE(FocusRaw(sound));
     QAction* reason = Cmd->Raws->acRawErrorMsg;
     EXPECT_FALSE(reason->isEnabled()) << "a raw without errors has no reason";
@@ -639,7 +636,7 @@ TEST_F(MixEditorCommands, ThePriceListsPageAddsReplacesChecksAndDropsPriceLists)
     ASSERT_NE(Cmd->SourcePages, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowPage(Cmd->SourcePages->tsHotRaw));
     TDBGridEh* lists = Cmd->SourcePages->dgrHotRawLists;
-    TMemTableEh& used = Dm->mdsUsedHotRawLists;
+    TMemTableEh& used = Dm->PriceLists().mdsUsedHotRawLists;
     ASSERT_EQ(used.RecordCount(), 1);
     TMixEditorPriceListActions& prices = *Cmd->PriceListActions;
 
@@ -655,7 +652,7 @@ TEST_F(MixEditorCommands, ThePriceListsPageAddsReplacesChecksAndDropsPriceLists)
     ChoosePopUp(lists, prices.acAddPrice);
     ASSERT_EQ(finder.Count, 1) << Boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(used.RecordCount(), 2);
-    EXPECT_EQ(Dm->CurrentUsedHotRawListID(), kAutumnList) << "the list comes to pick from";
+    EXPECT_EQ(Dm->PriceLists().CurrentUsedHotRawListID(), kAutumnList) << "the list comes to pick from";
     const int raw = PricedRaw();
     ASSERT_NE(raw, 0);
     TPriceListRaw* autumn = nullptr;
@@ -760,7 +757,7 @@ TEST_F(MixEditorCommands, TheNormsOfTheProductComeBackAsOneStep)
     ASSERT_NE(limited, nullptr);
     const int qltID = limited->QltID();
     const double norm = limited->QltMin();
-    Dm->SetRcpQltLimit(&Rcp(), qltID, 0, norm + 1, false);
+    Dm->Edits().SetRcpQltLimit(&Rcp(), qltID, 0, norm + 1, false);
     ASSERT_NEAR(Rcp().GetQltByID(qltID)->QltMin(), norm + 1, 1e-9);
     const int steps = UndoCount();
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
@@ -788,9 +785,9 @@ TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheL
     const QTabWidget* pages = Editor->pgcRcpQM;
     ASSERT_TRUE(pages->isTabVisible(pages->indexOf(Editor->tsRcpRelations)));
     ClickMenuItem(Menu("mnuView"), view.acDisplayRelationsInQltList);
-    EXPECT_TRUE(Dm->ShowRelationsInQltList());
+    EXPECT_TRUE(Dm->Grids().ShowRelationsInQltList());
     EXPECT_FALSE(pages->isTabVisible(pages->indexOf(Editor->tsRcpRelations)));
-    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->mdsRcpQltData);
+    EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->Grids().mdsRcpQltData);
 
     // The choices come back in the next editor of the kind.
     ClickMenuItem(Menu("mnuView"), view.acDisplayRcpQMPanelVert);
@@ -802,7 +799,7 @@ TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheL
     EXPECT_TRUE(Cmd->View->acDisplayRcpQMPanelVert->isChecked());
     EXPECT_TRUE(Cmd->View->acDisplayRelationsInQltList->isChecked());
     EXPECT_EQ(Editor->findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))->orientation(), Qt::Horizontal);
-    EXPECT_TRUE(Dm->ShowRelationsInQltList());
+    EXPECT_TRUE(Dm->Grids().ShowRelationsInQltList());
 }
 
 TEST_F(MixEditorCommands, TheEventLogShowsTheEventsOfTheEditorsDocumentOnly)

@@ -8,8 +8,8 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
-#include "core/WindowList.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -95,7 +95,8 @@ protected:
         };
         Host.WorkArea = [] { return nullptr; };
         HostScope = std::make_unique<TBrowserHostScope>(Host);
-        // (It is the application's context of the test too.)
+        Context.Database = [this] { return Db.get(); };
+        Context.Browsers = &Host;
         Rcp.Load(Db.get());
         TRcpArchiveHost& archive = RcpArchiveHost();
         SavedHost = archive;
@@ -137,7 +138,7 @@ protected:
     template <class T>
     T* Open()
     {
-        T* b = ShowBrowser<T>(nullptr, nullptr, bm4Browse);
+        T* b = ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -177,6 +178,8 @@ protected:
     TAppWindowList Windows;
     TBrowserHost Host;
     std::unique_ptr<TBrowserHostScope> HostScope;
+    // The context the archive windows are opened in: the database copy and the host.
+    TAppContext Context;
     std::map<QString, std::optional<TAccessType>> Privileges;
     std::map<int, TAccessType> Folders;
     TDbContext Rcp;

@@ -72,10 +72,10 @@ TEST_F(RecipeEditorSetup, TheLossOfTheCurrentRawIsSetFromTheRawMenu)
     EXPECT_EQ(commands.acRawCoeffLoss->text(), QStringLiteral("Процент потерь"));
     // The third raw line of the main grid is the current one.
     Editor->dgrDDB->setFocus();
-    Dm->mdsMultiBlendData.First();
-    Dm->mdsMultiBlendData.Next();
-    Dm->mdsMultiBlendData.Next();
-    const TRcpRaw* current = Dm->GetCurrentRaw();
+    Dm->Grids().mdsMultiBlendData.First();
+    Dm->Grids().mdsMultiBlendData.Next();
+    Dm->Grids().mdsMultiBlendData.Next();
+    const TRcpRaw* current = Dm->Grids().GetCurrentRaw();
     ASSERT_NE(current, nullptr);
     int opened = 0;
     TDialogDriver<TfmCoeffLossSetup> driver([&](TfmCoeffLossSetup& w) {

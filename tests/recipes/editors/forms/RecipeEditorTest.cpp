@@ -24,8 +24,6 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/OptimizeRecipe.h"
-#include "recipes/optimisation/SOptimizer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -116,13 +114,9 @@ protected:
         Env.Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Env.Host.CurrencyShortName = QStringLiteral("руб.");
         Env.Host.AutoNumberingPeriod = 2;
-        Env.Host.Optimise = [](TMixedFeedRcpData& rcp) {
-            TSOptimizer opt(rcp, {});
-            PerformOptimize(opt);
-        };
         Env.Database = Ctx->Copy.Db.get();
         Env.Settings.CurrencyShortName = Env.Host.CurrencyShortName;
-        Env.Commands.PriceLists = Ctx->PriceLists.get();
+        Env.Commands.PriceLists = Ctx->PriceLists;
         Env.Commands.RegKeyColWidth = QStringLiteral("Software\\qel\\Pabulon\\ColumnsWidth");
         Env.Commands.ScreenWidth = 1920;
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -173,18 +167,21 @@ protected:
     // The main grid on the raw's row.
     // The editor's window is the active one again (a dialog was closed).
     void Activate() { ActivateWindowOf(*Editor); }
-    void FocusRaw(int rawID) { FocusGridRow(*Editor, Editor->dgrDDB, Dm->mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID); }
+    void FocusRaw(int rawID)
+    {
+        FocusGridRow(*Editor, Editor->dgrDDB, Dm->Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    }
     void FocusQlt(int qltID)
     {
         Activate();
         Editor->dgrRcpQM->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(Dm->mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), qltID));
+        ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), qltID));
     }
     int RawAt(int row) const
     {
-        const TDataSet::TRecordScope scope(Dm->mdsMultiBlendData, row);
-        return Dm->mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, row);
+        return Dm->Grids().mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
     }
     // A used raw of the recipe (the first line with a share after an
     // optimisation, else the first line).
@@ -457,7 +454,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     SaveShot(*Editor, "recipe-editor-layer-limited.png");
 
     // The raw order by hand: the last raw moved to the top comes first.
-    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
     const int last = RawAt(rows - 1);
     {
         TDialogDriver<TfmRcpRawSortingDlg> driver([&](TfmRcpRawSortingDlg& dlg) {
@@ -491,7 +488,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     // Saved: the lines are in the database.
     Choose(*Editor, "acSave");
     EXPECT_EQ(StoredLines(RcpID), Rcp().RawList().Count());
-    EXPECT_FALSE(Dm->CanUndo()) << "a save ends the history";
+    EXPECT_FALSE(Dm->History().CanUndo()) << "a save ends the history";
 
     // Saved as new: another document with the same lines, and the editor
     // goes on with it, under its number.
@@ -509,7 +506,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     EXPECT_TRUE(Boxes[0].endsWith(QString::number(newNum))) << Boxes[0].toStdString();
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("(ID %1)").arg(newID))) << Editor->windowTitle().toStdString();
     EXPECT_EQ(Editor->edtAttrNumber->text(), QString::number(newNum));
-    EXPECT_FALSE(Dm->CanUndo()) << "nothing of the copy to save yet";
+    EXPECT_FALSE(Dm->History().CanUndo()) << "nothing of the copy to save yet";
 }
 
 TEST_F(RecipeEditor, TheChecksAgainstThePriceListSaySoWhenEverythingAgrees)
@@ -571,14 +568,14 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("12x не является числом!"));
     EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), before);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // A number is taken, with its undo step.
     Editor->edtAttrProdQnt->selectAll();
     QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("25"));
     Press(Editor->edtAttrProdQnt, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), 25);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
 
     // Closing asks to save; Cancel keeps the window open.
     Answer = TMsgAnswer::Cancel;
@@ -604,7 +601,7 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
     FocusRaw(raw);
     Press(Editor->dgrDDB, Qt::Key_Delete);
     ASSERT_EQ(Rcp().GetRawByID(raw), nullptr);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
     EXPECT_TRUE(Editor->acUndo->isEnabled());
     SaveShot(*Editor, "recipe-editor-raw-deleted.png");
 
@@ -614,7 +611,7 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
     EXPECT_EQ(Rcp().RawList().Count(), lines);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), pct);
     EXPECT_NEAR(Rcp().RawCost(), cost, 1e-9);
-    EXPECT_TRUE(Dm->mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), raw)) << "the row is back in the grid";
+    EXPECT_TRUE(Dm->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), raw)) << "the row is back in the grid";
     Choose(*Editor, "acRedo");
     EXPECT_EQ(Rcp().GetRawByID(raw), nullptr) << "redone";
     Choose(*Editor, "acUndo");
@@ -655,14 +652,14 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     const bool bav = Rcp().CalcNativeBAV();
     Choose(*Editor, "acCalcNativeBAV");
     EXPECT_NE(Rcp().CalcNativeBAV(), bav);
-    EXPECT_TRUE(Dm->CanUndo()) << "an option the recipe keeps is a change";
+    EXPECT_TRUE(Dm->History().CanUndo()) << "an option the recipe keeps is a change";
     Undo();
     EXPECT_EQ(Rcp().CalcNativeBAV(), bav);
     EXPECT_EQ(Action(*Editor, "acCalcNativeBAV")->isChecked(), bav) << "the option shows the recipe again";
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // A raw order by hand, then the automatic order: Ctrl+Z gives the hand's back.
-    const int rows = Dm->mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
     const int last = RawAt(rows - 1);
     CustomSortRcpRaws(*Dm, {last});
     ASSERT_EQ(RawAt(0), last);
@@ -672,7 +669,7 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     EXPECT_EQ(RawAt(0), last);
     Undo();
     EXPECT_NE(RawAt(0), last);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 }
 
 TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
@@ -698,7 +695,7 @@ TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
     FocusRaw(raw);
     TypeInto(Editor->dgrDDB, mdstMultiblendData, mbctPercent, QStringLiteral("7"));
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPct(), 7);
-    EXPECT_TRUE(Dm->CanUndo());
+    EXPECT_TRUE(Dm->History().CanUndo());
 
     // A raw minimum above its maximum, and a maximum below its minimum.
     const double max = Rcp().GetRawByID(raw)->RawMax();
@@ -940,7 +937,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
         EXPECT_EQ(driver.Count, 1);
     }
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), 1234);
-    ASSERT_TRUE(Dm->CanUndo());
+    ASSERT_TRUE(Dm->History().CanUndo());
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 
     // Ctrl+Z puts the price back.
@@ -948,7 +945,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), price);
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 
     // Closed without a change: no step.
     {
@@ -956,7 +953,7 @@ TEST_F(RecipeEditor, ThePriceSourcesOfTheLinesChangeInTheirWindowAsOneUndoStep)
         Choose(*Editor, "acCurrencyRates");
         EXPECT_EQ(driver.Count, 1);
     }
-    EXPECT_FALSE(Dm->CanUndo());
+    EXPECT_FALSE(Dm->History().CanUndo());
 }
 
 TEST_F(RecipeEditor, TheNutrientsOfTheWideReportAreTickedOnTheWholeListAndFoundInAnyCase)
@@ -1103,7 +1100,7 @@ TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgra
     // Down the nutrient grid: balanced or not.
     const auto gridOrder = [this] {
         std::vector<bool> balanced;
-        TMemTableEh& rows = Dm->mdsRcpQltData;
+        TMemTableEh& rows = Dm->Grids().mdsRcpQltData;
         for (rows.First(); !rows.Eof(); rows.Next())
             if (const TRcpQlt* qlt = Rcp().GetQltByID(rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
                 qlt && !qlt->IsVirtualNutrient())
@@ -1120,7 +1117,7 @@ TEST_F(RecipeEditor, TheBalancedNutrientsComeFirstWhenTheUserChoosesAndTheProgra
 
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
     EXPECT_EQ(kept, std::vector<bool>{true});
-    EXPECT_TRUE(Dm->Host().SortingBalansedQltFirst);
+    EXPECT_TRUE(Dm->Grids().SortingBalansedQltFirst());
     EXPECT_TRUE(balancedFirst(gridOrder()));
 
     ClickMenuItem(Editor->dxbOptions, Editor->acSortingBalansedQltFirst);
@@ -1143,7 +1140,7 @@ TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoo
     Editor.reset();
     Dm.reset();
     Open();
-    const double opened = Dm->GetTotalCost(true);
+    const double opened = Dm->Costs().GetTotalCost(true);
     const double openedOut = Rcp().OutCost();
     ASSERT_NE(opened, 0) << "a calculated recipe";
     std::vector<bool> kept;
@@ -1169,10 +1166,10 @@ TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoo
         EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawPrice(), typed) << Boxes.join(QLatin1Char('\n')).toStdString();
     };
     typePrice(15800);
-    const double first = Dm->GetTotalCost(true);
+    const double first = Dm->Costs().GetTotalCost(true);
     const double firstOut = Rcp().OutCost();
     typePrice(17250);
-    const double now = Dm->GetTotalCost(true);
+    const double now = Dm->Costs().GetTotalCost(true);
     const double nowOut = Rcp().OutCost();
     ASSERT_NE(now, first);
     ASSERT_NE(nowOut, firstOut);
@@ -1248,7 +1245,7 @@ TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCusto
     ChoosePopUp(Editor->dgrDDB, Editor->acOuterDoze);
     EXPECT_TRUE(Rcp().GetRawByID(raw)->IsOuterDoze());
     EXPECT_FALSE(Rcp().GetRawByID(other)->IsOuterDoze());
-    EXPECT_TRUE(Dm->CanUndo()) << "one undo step";
+    EXPECT_TRUE(Dm->History().CanUndo()) << "one undo step";
     ChoosePopUp(Editor->dgrDDB, Editor->acDavalRaw);
     EXPECT_TRUE(Rcp().GetRawByID(raw)->IsDavalRaw());
     EXPECT_FALSE(Rcp().GetRawByID(other)->IsDavalRaw());
@@ -1340,7 +1337,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
     // are fixed.
     if (Editor->acCalcNativeBAV->isChecked())
         ClickMenuItem(Editor->dxbOptions, Editor->acCalcNativeBAV);
-    TMemTableEh& values = Dm->mdsRawQltData;
+    TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     int raw = 0;
     int qlt = 0;
     for (const auto& line : Rcp().RawList()) {
@@ -1355,7 +1352,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
     }
     ASSERT_NE(qlt, 0) << "a raw keeps a value fixed";
     const double before = Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value();
-    const int steps = Dm->UndoRedoMgr().UndoItemCount(); // the option switched above is one
+    const int steps = Dm->History().UndoRedoMgr().UndoItemCount(); // the option switched above is one
     Editor->pgcMixRaws->setCurrentWidget(Editor->dgrRawQM);
     Editor->dgrRawQM->setFocus();
     ASSERT_TRUE(values.Locate(QStringLiteral("QLT_ID"), qlt));
@@ -1371,7 +1368,7 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
         EXPECT_FALSE(values.IsEditing()) << key;
     }
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(raw)->RawQltByID(qlt)->Value(), before);
-    EXPECT_EQ(Dm->UndoRedoMgr().UndoItemCount(), steps) << "the refused typing records nothing";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), steps) << "the refused typing records nothing";
 
     // Moving along the row is no edit.
     Boxes.clear();

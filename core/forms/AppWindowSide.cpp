@@ -1,0 +1,51 @@
+#include "core/forms/AppWindowSide.h"
+
+#include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
+#include "core/forms/ReportGlue.h"
+#include "core/forms/ScriptRunProgress.h"
+#include "core/forms/WindowList.h"
+#include "platform/script/ScriptEngine.h"
+#include "platform/ui/AppForms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TAppWindowSide::TAppWindowSide(TAbstApplication& app) : FApp(app)
+{
+    FApp.WindowList = std::make_shared<TAppWindowList>();
+    FScriptRunProgress = std::make_unique<TScriptRunProgress>();
+    TScriptEngine::SetRunWatch(FScriptRunProgress.get());
+    // The report engine formats and shows dialogs as the rest of the program does.
+    InstallReportServices();
+}
+
+TAppWindowSide::~TAppWindowSide()
+{
+    if (TScriptEngine::RunWatch() == FScriptRunProgress.get())
+        TScriptEngine::SetRunWatch(nullptr);
+    FScriptRunProgress.reset();
+    FApp.WindowList.reset();
+    // The grids keep the services of a newer application's layout store.
+    if (FApp.AppPropStorageManager && TPropStorageManager::DefaultManager() == FApp.AppPropStorageManager)
+        RemoveGridServices();
+}
+
+std::optional<QSize> TAppWindowSide::PrimaryScreenSize() const
+{
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); gui && gui->primaryScreen())
+        return gui->primaryScreen()->size();
+    return std::nullopt;
+}
+
+void TAppWindowSide::ActivateRootWindow(const QString& rootFormName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QString::fromLatin1(w->metaObject()->className()) == rootFormName) {
+            SwitchToWindow(w);
+            return;
+        }
+    SwitchToWindow(TAppForms::MainForm());
+}
+
+void TAppWindowSide::UseLayoutStore(const QString& key) { InstallGridServices(key); }

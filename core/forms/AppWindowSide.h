@@ -1,0 +1,32 @@
+#pragma once
+// The window side of the application's start-up (IAppWindowSide,
+// core/AbstApplication.h) for a program with windows: it makes the window
+// list and the progress window of long script runs, gives the report
+// engine its services and the grids their layout store, measures the
+// primary screen and brings the running program forward when it is
+// started again.
+//
+//   std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide() { return std::make_unique<TAppWindowSide>(*this); }
+
+#include "core/AbstApplication.h"
+
+#include <memory>
+
+class TScriptRunProgress;
+
+class TAppWindowSide : public IAppWindowSide {
+public:
+    explicit TAppWindowSide(TAbstApplication& app);
+    ~TAppWindowSide() override;
+    TAppWindowSide(const TAppWindowSide&) = delete;
+    TAppWindowSide& operator=(const TAppWindowSide&) = delete;
+
+    std::optional<QSize> PrimaryScreenSize() const override;
+    void ActivateRootWindow(const QString& rootFormName) override;
+    void UseLayoutStore(const QString& key) override;
+
+private:
+    TAbstApplication& FApp;
+    // Shows long script runs and lets the user stop them with Esc.
+    std::unique_ptr<TScriptRunProgress> FScriptRunProgress;
+};

@@ -1,0 +1,40 @@
+#include "core/forms/ReportGlue.h"
+
+#include "core/AbstApplication.h"
+#include "core/Logger.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/ReportPreparationProgress.h"
+#include "localisation/TransUIMgr.h"
+#include "localisation/ui/FormTranslation.h"
+#include "platform/base/Format.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportServices.h"
+
+void InstallReportServices()
+{
+    TfrxReportServices& s = ReportServices();
+    s.FormatFloat = [](const QString& picture, double value) { return FormatFloat(picture, value); };
+    s.Format = [](const QString& format, const QVariantList& args) { return Format(format, args); };
+    s.FloatToStr = [](double value) { return FloatToStr(value); };
+    s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
+    s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
+    static TReportPreparationProgress preparation;
+    s.ContinuePreparation = [](int pages) { return preparation.Continue(pages); };
+    s.PreparationEnded = [] { preparation.Ended(); };
+}
+
+void LoadReport(TAbstApplication& app, TfrxReport& report, const QString& repName, const QString& exportFileName,
+                const QString& defaultExportDir)
+{
+    app.SetFRExportFileName(exportFileName, defaultExportDir);
+    report.LoadFromFile(app.ResolveReportFile(repName));
+    // What the window names this print is the title the user sees.
+    if (!exportFileName.trimmed().isEmpty())
+        report.ReportTitle = exportFileName.trimmed();
+    if (!app.RunInDebugMode && app.TransUIMgr)
+        TranslateReport(*app.TransUIMgr, report);
+    report.ClearDataSets();
+    if (report.Owner())
+        for (TfrxDBDataset* ds : report.Owner()->DataSets())
+            report.EnableDataSet(ds);
+}

@@ -1,0 +1,65 @@
+#include "recipes/data/OVPTemplateList.h"
+
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "recipes/data/OVPTemplateDbStorage.h"
+
+TOVPTemplateList::TOVPTemplateList(std::function<TFbDatabase*()> database) : FDatabase(std::move(database))
+{
+    FContext.SetOVPTemplates(&FTemplates);
+}
+
+void TOVPTemplateList::Load()
+{
+    TOVPTemplateDbStorage storage(FDatabase());
+    FTemplates.Load(storage);
+}
+
+void TOVPTemplateList::SaveTemplates()
+{
+    TOVPTemplateDbStorage storage(FDatabase());
+    FTemplates.Save(storage);
+}
+
+void TOVPNamingList::Load()
+{
+    FNames = LoadedOVPNamingDict(FDatabase());
+}
+
+TOVPNamingList* AppOVPNamingList()
+{
+    return AppContext().Dct<TOVPNamingList>(OwnedDct::OVPNamingDict);
+}
+
+TOVPTemplateList* AppOVPTemplateList()
+{
+    return AppContext().Dct<TOVPTemplateList>(OwnedDct::OVPTemplates);
+}
+
+TOVPTemplates* AppOVPTemplates()
+{
+    TOVPTemplateList* list = AppOVPTemplateList();
+    return list ? &list->Templates() : nullptr;
+}
+
+void RegisterRecipeDictionaries()
+{
+    RegisterOwnedDictionary({.Key = OwnedDct::OVPTemplates,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TOVPTemplateList>([&ctx] { return ctx.MainDatabase(); });
+                             },
+                             .FreeOrder = 10});
+    // Read second at every preparation, and again with the nutrients and
+    // the raw materials; freed last.
+    RegisterOwnedDictionary({.Key = OwnedDct::OVPNamingDict,
+                             .Factory = [](const TAppContext& ctx) {
+                                 return std::make_unique<TOVPNamingList>([&ctx] { return ctx.MainDatabase(); });
+                             },
+                             .LoadOrder = 20,
+                             .StartupName = "Алгоритм расчета цены",
+                             .DependsOn = {OwnedDct::QltDct, OwnedDct::RawDct},
+                             .OnReloadOfBase = TOwnedDctReload::Load,
+                             .ReloadOrder = 95,
+                             .FreeOrder = 270});
+}

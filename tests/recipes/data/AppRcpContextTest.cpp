@@ -1,0 +1,18 @@
+// The application's recipe context without an application.
+#include "recipes/data/AppRcpContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppRcpContext, WithoutAnApplicationTheSettingsAreTheDefaultsAndTheKindsAreRegistered)
+{
+    TAppRcpContext context([](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
+    EXPECT_TRUE(context.Settings().PctLostByRaw);
+    EXPECT_TRUE(context.Settings().RcpRawNameFormat.isEmpty());
+    EXPECT_EQ(context.Settings().ClientSignature, QStringLiteral("X"));
+    for (int docType : {21, 22, 23, 24})
+        EXPECT_TRUE(context.Kinds()->HasKind(docType));
+}
+
+} // namespace
