@@ -62,6 +62,7 @@ TRcpViews& AppRcpViews()
             return types.Items();
         };
         openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(AppContext(), bookID, name); };
+        openers.RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(AppContext(), rcp, rawID); };
         return openers;
     }());
     return views;
@@ -114,6 +115,7 @@ TMultiBlendHost EditingHost()
 {
     TMultiBlendHost host;
     host.Rcp = &AppRcpContext();
+    host.App = &AppContext();
     host.PrivilegeAccess = [](const QString& privilege) { return BrowserHost().PrivilegeAccessOf(privilege); };
     host.PriceListAccess = [](int priceListID) -> std::optional<TAccessType> {
         return BrowserHost().FolderAccessOf(aclPriceList, priceListID);
@@ -128,7 +130,7 @@ TMultiBlendHost EditingHost()
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
-        return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
+        return TfmRoundDigitsSetup::Execute(AppContext(), rcp, setupRaw, currKey);
     };
     host.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     host.SaveRecipeAsPriceList = [lists = host.PriceLists](int clientID, int listID, const QString& name,

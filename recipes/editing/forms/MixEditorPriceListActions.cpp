@@ -124,7 +124,7 @@ void TMixEditorPriceListActions::SetReadOnly()
 
 bool TMixEditorPriceListActions::SelectPriceList(TParamStore& params)
 {
-    return ShowDialog<TfmFilterPriceDlg>(AppContext(), &params) == mrOk;
+    return ShowDialog<TfmFilterPriceDlg>(FEditor.MixDM().Host().WindowContext(), &params) == mrOk;
 }
 
 // ------------------------------------------------------------ the commands

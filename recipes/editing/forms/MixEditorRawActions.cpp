@@ -271,7 +271,7 @@ void TMixEditorRawActions::AddNestedIngredients()
         return;
     TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
-        RawFrameHooks().PickNestedIngredients(AppContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
+        RawFrameHooks().PickNestedIngredients(dm.Host().WindowContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
     if (chosen.empty())
         return;
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;

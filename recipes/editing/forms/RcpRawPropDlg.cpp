@@ -156,7 +156,7 @@ int TfmRcpRawPropDlg::PickPriceList(int currentListID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentListID);
-    if (ShowDialog<TfmFilterPriceDlg>(AppContext(), &params) != mrOk)
+    if (ShowDialog<TfmFilterPriceDlg>(Context(), &params) != mrOk)
         return 0;
     return params.GetVar(QStringLiteral("SelKey")).toInt();
 }
@@ -178,7 +178,7 @@ void TfmRcpRawPropDlg::ChangePriceListOfAll()
     }
 }
 
-TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(TAbstRcpData& rcp, int currentRawID,
+TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(const TAppContext& context, TAbstRcpData& rcp, int currentRawID,
                                                          std::function<bool(int priceListID)> priceListVisible,
                                                          const QString& priceFormat)
 {
@@ -191,7 +191,7 @@ TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(TAbstRcpData& rcp, int 
     if (currentRawID != 0)
         params.SetVar(QStringLiteral("SelKey"), currentRawID);
     params.SetVar(QStringLiteral("PriceFormat"), priceFormat);
-    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(AppContext(), &params, bm4Browse);
+    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
 }
 
 // ------------------------------------------------------------ the mix editor's command
@@ -210,7 +210,7 @@ void TMixEditorCommands::EditPriceSources()
     std::function<bool(int)> visible;
     if (host.PriceListAccess)
         visible = [&host](int listID) { return host.HasPriceListAccess(listID); };
-    TfmRcpRawPropDlg::ShowModalBrowser(*rcp, current ? current->RawID() : 0, visible,
+    TfmRcpRawPropDlg::ShowModalBrowser(host.WindowContext(), *rcp, current ? current->RawID() : 0, visible,
                                        FEditor.Settings().CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"));
     const bool changed = TdmRcpRawProp::PriceSourcesDiffer(*before, *rcp);
     if (!changed)

@@ -1,5 +1,6 @@
 #include "recipes/editing/forms/RcpViews.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/model/OVPNamingDict.h"
@@ -25,8 +26,10 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
 
 bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID)
 {
-    // The loss set-up of the editing windows unless the program gives its own.
-    return FOpeners.RawCoeffLoss ? FOpeners.RawCoeffLoss(rcp, rawID) : TfmCoeffLossSetup::Execute(rcp, rawID);
+    // The loss set-up of the editing windows unless the program gives its
+    // own; without the program's it edits the recipe in no context.
+    return FOpeners.RawCoeffLoss ? FOpeners.RawCoeffLoss(rcp, rawID)
+                                 : TfmCoeffLossSetup::Execute(NoAppContext(), rcp, rawID);
 }
 
 void TRcpViews::ShowComments(int bookID, const QString& name)

@@ -105,6 +105,7 @@ protected:
         if (!Ctx)
             FAIL() << Skip;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {

@@ -98,6 +98,7 @@ protected:
         if (HasFatalFailure())
             return;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         Templates = std::make_unique<TOVPTemplateList>([] { return Ctx->Copy.Db.get(); });

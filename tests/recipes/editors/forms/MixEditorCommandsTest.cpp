@@ -139,11 +139,14 @@ protected:
                                                Settings.filePath(QStringLiteral("machine.ini")));
         Ctx->RcpSettings.MultiplePriceLists = false;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         Host.AutoNumberingPeriod = 2;
         Host.PriceLists = Ctx->PriceLists;
-        Host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
+        Host.SelectConcentrateProduct = [](int& prodID, int& groupID, QString& comment) {
+            return TfmSelProdType::SelectConcentrateProduct(Ctx->App, prodID, groupID, comment);
+        };
         Commands.PriceLists = Ctx->PriceLists;
         Commands.ScreenWidth = 1920;
         Commands.Tools.Vars = &Vars;

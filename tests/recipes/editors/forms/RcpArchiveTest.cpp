@@ -95,9 +95,11 @@ protected:
         };
         Host.WorkArea = [] { return nullptr; };
         HostScope = std::make_unique<TBrowserHostScope>(Host);
-        Context.Database = [this] { return Db.get(); };
-        Context.Browsers = &Host;
         Rcp.Load(Db.get());
+        // The windows' context: the recipes' own (the database copy and its
+        // price lists) with the test's host.
+        Context = Rcp.App;
+        Context.Browsers = &Host;
         TRcpArchiveHost& archive = RcpArchiveHost();
         SavedHost = archive;
         archive = TRcpArchiveHost();
