@@ -50,10 +50,10 @@ TRcpViews& AppRcpViews()
 {
     static TRcpViews views([] {
         TRcpViewOpeners openers;
-        openers.Templates = [] { return AppOVPTemplateList(); };
+        openers.Templates = [] { return AppOVPTemplateList(AppContext()); };
         openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
         openers.NamesClosed = [] {
-            if (TOVPNamingList* names = AppOVPNamingList())
+            if (TOVPNamingList* names = AppOVPNamingList(AppContext()))
                 names->Load();
         };
         openers.PackingTypes = [] {
@@ -73,10 +73,14 @@ TRcpViews& AppRcpViews()
 // recipe window asks, so that it follows the settings dialog.
 TAppRcpContext& AppRcpContext()
 {
+    // Made again for another application's context (each test's program).
     static std::unique_ptr<TAppRcpContext> context;
-    if (!context)
-        context = std::make_unique<TAppRcpContext>();
-    context->SetOVPTemplates(AppOVPTemplates());
+    static const TAppContext* madeFor = nullptr;
+    if (!context || madeFor != &AppContext()) {
+        madeFor = &AppContext();
+        context = std::make_unique<TAppRcpContext>(AppContext());
+    }
+    context->SetOVPTemplates(AppOVPTemplates(AppContext()));
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;

@@ -21,7 +21,7 @@ std::unique_ptr<TOVPNamingDict> LoadedNames() { return LoadedOVPNamingDict(AppCo
 // The program's own names follow what a window stored.
 void ReadStoredNames()
 {
-    if (TOVPNamingList* names = AppOVPNamingList())
+    if (TOVPNamingList* names = AppOVPNamingList(AppContext()))
         names->Load();
 }
 
@@ -29,7 +29,7 @@ void ReadStoredNames()
 
 void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
 {
-    TOVPTemplateList* list = AppOVPTemplateList();
+    TOVPTemplateList* list = AppOVPTemplateList(AppContext());
     TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(docTypeID) : nullptr;
     if (!sheet)
         return;
@@ -65,8 +65,8 @@ public:
         Desc = Name;
         AddDictionaryEntry(LC("Шаблоны алгоритмов расчета цены"),
                            {QStringLiteral("TfmOVPTemplates"),
-                            [](const TAppContext&, QWidget* owner) -> QWidget* {
-                                if (TOVPTemplateList* list = AppOVPTemplateList())
+                            [](const TAppContext& context, QWidget* owner) -> QWidget* {
+                                if (TOVPTemplateList* list = AppOVPTemplateList(context))
                                     ShowOVPTemplates(*list, owner);
                                 return nullptr;
                             }},

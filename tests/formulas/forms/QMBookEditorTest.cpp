@@ -58,9 +58,10 @@ protected:
         SetDBDeveloperMode(false);
         RawDbTest::TearDown();
     }
-    TfmQMBookEditor& Open(int book)
+    // The editor in the application's context, or in `context`.
+    TfmQMBookEditor& Open(int book, const TAppContext* context = nullptr)
     {
-        Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+        Editor = std::make_unique<TfmQMBookEditor>(context ? *context : App->Context());
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
@@ -505,16 +506,18 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
     } vars;
     TBrowserHost host;
     host.Settings = [&vars] { return &vars; };
-    const TBrowserHostScope scope(host);
+    // The application's context with these variables.
+    TAppContext context = App->Context();
+    context.Browsers = &host;
 
-    Open(UserBook);
+    Open(UserBook, &context);
     SelectNode(ProteinGroup, true);
     const QString name = Editor->dbtGroups->currentItem()->text(0);
     Editor->close();
     EXPECT_EQ(vars.GetVarValues(QStringLiteral("TfmQMBookEditor.LastGrpID")).toInt(), ProteinGroup);
     Editor.reset();
 
-    Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+    Editor = std::make_unique<TfmQMBookEditor>(context);
     Editor->Initialize();
     Editor->show();
     QApplication::processEvents();

@@ -41,7 +41,7 @@ protected:
     }
     TfmRacionEQSysEditor& Open(int system)
     {
-        Editor = std::make_unique<TfmRacionEQSysEditor>(MainDb());
+        Editor = std::make_unique<TfmRacionEQSysEditor>(App->Context());
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();

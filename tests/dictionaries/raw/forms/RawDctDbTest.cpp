@@ -447,7 +447,7 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     Raw(Wheat).Save(nullptr);
     TFatFromProtein script;
     const TRawQltScriptProvider previous = SetRawQltScriptProvider(
-        [&script](int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
+        [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
     ASSERT_TRUE(AppSteps().FixupRawQuality);
     AppSteps().FixupRawQuality(AppContext());
     SetRawQltScriptProvider(previous);

@@ -92,7 +92,7 @@ protected:
         HostScope = std::make_unique<TBrowserHostScope>(Host);
         Names = std::make_unique<TOVPNamingDict>(std::make_unique<TOVPNamingDbStorage>(Db.get()));
         Names->Load();
-        Templates = std::make_unique<TOVPTemplateList>([this] { return Db.get(); });
+        Templates = std::make_unique<TOVPTemplateList>(App, [this] { return Db.get(); });
         Templates->Load();
     }
     void TearDown() override
