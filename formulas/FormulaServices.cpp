@@ -23,7 +23,7 @@ void RegisterFormulas()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::RawScriptList,
                              .Factory = [](const TAppContext& ctx) {
-                                 auto list = std::make_unique<TRawScriptList>(AppRawScriptContext());
+                                 auto list = std::make_unique<TRawScriptList>(AppRawScriptContext(ctx));
                                  list->SetQltSystems([&ctx] { return AppQltSystems(ctx); });
                                  return list;
                              },
@@ -35,7 +35,7 @@ void RegisterFormulas()
                              .FreeOrder = 90});
     RegisterOwnedDictionary({.Key = OwnedDct::QltSystems,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext());
+                                 return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext(ctx));
                              },
                              .LoadOrder = 110,
                              .AlwaysAnew = true,

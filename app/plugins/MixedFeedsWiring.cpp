@@ -62,6 +62,8 @@ TRcpViews& AppRcpViews()
             return types.Items();
         };
         openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(AppContext(), bookID, name); };
+        openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
+        openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
         openers.RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(AppContext(), rcp, rawID); };
         return openers;
     }());

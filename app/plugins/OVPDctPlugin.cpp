@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/OVPNamingDbStorage.h"
@@ -41,6 +42,7 @@ void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
     args.TemplateID = sheet->OVPAlgTemplateID();
     args.Templates = list;
     args.Names = names.get();
+    args.Host = &BrowserHost();
     const bool accepted = ShowOVPSheet(args, owner);
     ReadStoredNames(); // its name picker may have stored names
     if (!accepted)
@@ -67,7 +69,7 @@ public:
                            {QStringLiteral("TfmOVPTemplates"),
                             [](const TAppContext& context, QWidget* owner) -> QWidget* {
                                 if (TOVPTemplateList* list = AppOVPTemplateList(context))
-                                    ShowOVPTemplates(*list, owner);
+                                    ShowOVPTemplates(BrowserHostOf(context), *list, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);
@@ -78,9 +80,9 @@ public:
                             }},
                            {}, -1, true);
         AddDictionaryEntry(LC("Стоимостные показатели"),
-                           {QStringLiteral("TfmOVPNamingDict"), [](const TAppContext&, QWidget* owner) -> QWidget* {
+                           {QStringLiteral("TfmOVPNamingDict"), [](const TAppContext& context, QWidget* owner) -> QWidget* {
                                 const auto names = LoadedNames();
-                                if (ShowOVPNamings(*names, false, owner))
+                                if (ShowOVPNamings(BrowserHostOf(context), *names, false, owner))
                                     ReadStoredNames();
                                 return nullptr;
                             }},

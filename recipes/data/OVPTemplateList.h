@@ -31,6 +31,8 @@ public:
     TOVPTemplateList(const TAppContext& app, std::function<TFbDatabase*()> database);
 
     TOVPTemplates& Templates() { return FTemplates; }
+    // The database the templates are read from; raises when there is none.
+    TFbDatabase* Database() const { return FDatabase(); }
     // Reads every template with its rows; what was in memory goes.
     void Load() override;
     // Writes the changed templates and deletes those removed from the list,

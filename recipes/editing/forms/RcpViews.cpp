@@ -18,6 +18,8 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
     args.Names = names.get();
     if (FOpeners.PackingTypes)
         args.PackingTypes = FOpeners.PackingTypes();
+    if (FOpeners.Host)
+        args.Host = &FOpeners.Host();
     const bool accepted = ShowOVPSheet(args);
     if (names && FOpeners.NamesClosed)
         FOpeners.NamesClosed();
