@@ -271,7 +271,7 @@ TFermentAddMatrix::~TFermentAddMatrix()
 
 TFbDatabase* TFermentAddMatrix::Database() const
 {
-    return MainDatabaseOfDct(FOwner);
+    return Context().MainDatabase();
 }
 
 int TFermentAddMatrix::NewRowID() const
@@ -689,6 +689,8 @@ void TFermentAddMatrix::Delete(TFbTransaction* tran)
 std::unique_ptr<TAbstDctObject> TFermentAddMatrix::CreateNew(TBaseDct* owner, int) const
 {
     auto matrix = std::make_unique<TFermentAddMatrix>(owner);
+    if (!owner)
+        matrix->WorkIn(Context());
     matrix->FID = static_cast<int>(GetNewID(matrix->Database(), QStringLiteral("FERMENT_ADD_MXS_GEN")));
     matrix->FSequenceID = matrix->FID;
     matrix->FModified = true;

@@ -60,7 +60,7 @@ bool TQlt::IsVirtualNutrientID(int qltID)
 
 TFbDatabase* TQlt::Database() const
 {
-    return MainDatabaseOfDct(FOwner);
+    return Context().MainDatabase();
 }
 
 TMeasure* TQlt::BaseMeasure() const
@@ -237,6 +237,8 @@ void TQlt::InitNew(int groupID)
 std::unique_ptr<TAbstDctObject> TQlt::CreateNew(TBaseDct* owner, int groupID) const
 {
     auto qlt = std::make_unique<TQlt>(owner);
+    if (!owner)
+        qlt->WorkIn(Context());
     qlt->InitNew(groupID);
     return qlt;
 }
@@ -325,6 +327,8 @@ void TQltDctItem::Delete(TFbTransaction* tran)
 std::unique_ptr<TAbstDctObject> TQltDctItem::CreateNew(TBaseDct* owner, int groupID) const
 {
     auto item = std::make_unique<TQltDctItem>(owner);
+    if (!owner)
+        item->WorkIn(Context());
     item->InitNew(groupID);
     return item;
 }

@@ -10,7 +10,7 @@
 
 TFbDatabase* MainDatabaseOf(const TAppContext* context)
 {
-    return (context ? *context : AppContext()).MainDatabase();
+    return (context ? *context : NoAppContext()).MainDatabase();
 }
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)

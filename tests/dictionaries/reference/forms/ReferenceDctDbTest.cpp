@@ -224,7 +224,8 @@ TEST_F(ReferenceDct, DuplicateNamesInStoredDataDoNotStopTheLoadButEditsStayUniqu
 
 TEST_F(ReferenceDct, NewNutrientsAndGroupsGetUserKeys)
 {
-    auto created = TQltDctItem(nullptr).CreateNew(nullptr, 2);
+    // Made for the application's dictionary, as its window makes a new one.
+    auto created = TQltDctItem(App->QltDct.get()).CreateNew(nullptr, 2);
     auto* item = static_cast<TQltDctItem*>(created.get());
     EXPECT_LT(item->ID(), 0);
     EXPECT_FALSE(item->GUID().isNull());
@@ -284,7 +285,7 @@ TEST_F(ReferenceDct, AlternativeGroupsSaveTheirMembersAndFolders)
     auto* folder = sets.DctTree()->Root()->Add(QStringLiteral("Птица"));
     const int folderID = folder->Item()->ID();
     EXPECT_GT(folderID, 0);
-    auto created = TAltQltGroupItem(nullptr).CreateNew(nullptr, folderID);
+    auto created = TAltQltGroupItem(App->AltQltGroupDct.get()).CreateNew(nullptr, folderID);
     const int setID = created->ID();
     EXPECT_LT(setID, 0);
     created->SetName(QStringLiteral("Бройлеры"));
