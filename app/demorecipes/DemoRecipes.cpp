@@ -3,6 +3,8 @@
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
 // saved as the program saves a recipe. A new user's archive is not empty.
+// It also writes the economic worksheet templates the program delivers into
+// their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -19,6 +21,8 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/economics/EconomicTemplates.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -50,6 +54,17 @@ int ProductOf(TFbDatabase& db, const QString& key)
                                                    "where r.EXTERNAL_ID = ?"),
                                {key});
     return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+// One template for each economic type, in the kind whose template it is.
+void WriteEconomicTemplates(TFbDatabase& db, TFbTransaction& tran)
+{
+    for (const TEconomicType type : {etLayer, etBroiler, etPig, etCow}) {
+        TSheetDocument sheet;
+        BuildEconomicTemplate(sheet, type);
+        ExecFIBSQL(&db, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"),
+                   {SaveSheetXlsx(sheet), EconomicTypeToBeastType(type)}, &tran);
+    }
 }
 
 } // namespace
@@ -105,10 +120,11 @@ int main(int argc, char** argv)
                 TRcpStorage::Save(*rcp);
                 ++made;
             }
+            WriteEconomicTemplates(db, tran);
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 4 economic templates\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {

@@ -10,9 +10,10 @@
 //   p.SetVar("ReadOnly", false);
 //   TfmRecipeEditor::ShowModalBrowser(env, p);   // 1: closed, the recipe saved or not
 //
-// The links to the economics sheet, the technology schema, the nutrient
-// variation and the print variants are not offered until those windows
-// exist.
+// The economics switch shows the recipe's economic worksheet on a page
+// beside the nutrient requirements (TRecipeEconomics). The links to the
+// technology schema and the nutrient variation are not offered until those
+// windows exist.
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
@@ -24,6 +25,8 @@ class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class TFbDatabase;
+class TRcpPrintActions;
+class TRecipeEconomics;
 class TSingleRcpDM;
 
 // What the program gives the recipe editors it opens.
@@ -80,6 +83,8 @@ public:
     // The product dictionary of the recipe's kind, to pick its product.
     TProdDictPicker GetProdDictClass() const;
     TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    // The economics switch and the worksheet's page.
+    TRecipeEconomics& Economics() const { return *FEconomics; }
     // An attribute was written into the module: its undo step is offered.
     void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
@@ -89,6 +94,8 @@ public:
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
+    // The print commands (the menu "Печать").
+    TRcpPrintActions* Prints = nullptr;
     // The user chose to see the balanced nutrients first (or not).
     std::function<void(bool first)> OnSortingBalansedQltFirstChange;
     // The user chose how cost differences are counted (also told at closing).
@@ -162,6 +169,8 @@ private:
 
     TMixEditorCommands* FCommands = nullptr;
     TRecipeAttrControls* FAttrs = nullptr;
+    TRecipeEconomics* FEconomics = nullptr;
+    bool FEconomicsPrepared = false;
     bool FReadOnly = false;
     bool FSingleRcpEditor = true;
     bool FFeedPrgChecked = false;
