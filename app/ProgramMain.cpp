@@ -17,6 +17,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
+#include "platform/system/LocalTimeZone.h"
 #include "platform/system/MemoryReuse.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/TerminationSignals.h"
@@ -39,6 +40,7 @@ int ProgramMain(int argc, char** argv)
     // Before Qt or the database client start any thread.
     TTerminationSignals::BlockInThisProcess();
     KeepFreedMemoryForReuse();
+    ReadLocalTimeZoneOnce();
     TQtApplication qtApp(argc, argv);
     InstallMessageBoxes();
     TTerminationSignals terminationSignals;

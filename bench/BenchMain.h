@@ -4,18 +4,21 @@
 
 #include "bench/BenchDb.h"
 #include "platform/firebird/FbClient.h"
+#include "platform/system/LocalTimeZone.h"
 #include "platform/system/MemoryReuse.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
 
-// Frees and reuses memory as the program does (ProgramMain);
-// PABULON_BENCH_DEFAULT_MALLOC=1 measures with the C library's defaults.
+// Frees and reuses memory and reads the local time zone as the program
+// does (ProgramMain); PABULON_BENCH_DEFAULT_MALLOC=1 measures with the C
+// library's defaults.
 inline void AllocateAsTheProgram()
 {
     if (qEnvironmentVariableIntValue("PABULON_BENCH_DEFAULT_MALLOC") == 0)
         KeepFreedMemoryForReuse();
+    ReadLocalTimeZoneOnce();
 }
 
 // Loads the Firebird client and runs the benchmarks asked for, once the

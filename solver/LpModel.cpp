@@ -110,6 +110,7 @@ void TLpModel::Reset()
     FSensitivity = false;
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
+    FStartBasis.clear();
 }
 
 void TLpModel::Swap(TLpModel& other) noexcept
@@ -117,6 +118,7 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FLp, other.FLp);
     std::swap(FLoadedProblem, other.FLoadedProblem);
     std::swap(FFreshBasis, other.FFreshBasis);
+    std::swap(FStartBasis, other.FStartBasis);
     std::swap(FStatus, other.FStatus);
     std::swap(FLoaded, other.FLoaded);
     std::swap(FLoadedInPlace, other.FLoadedInPlace);
@@ -266,8 +268,23 @@ TSolveStatus TLpModel::Solve()
     if (FFreshBasis)
         set_BFP(FLp, nullptr); // the default basis factorisation
     FFreshBasis = false;
+    std::vector<int> start;
+    start.swap(FStartBasis);
+    if (FLoadedInPlace && static_cast<int>(start.size()) == 1 + RowCount() + ColumnCount())
+        set_basis(FLp, start.data(), TRUE);
     FStatus = StatusOf(solve(FLp));
     return FStatus;
+}
+
+std::vector<int> TLpModel::Basis() const
+{
+    if (!FLoaded || !IsSolved(FStatus))
+        return {};
+    // lp_solve's layout: one unused element, then the basic variables of
+    // every row, then the nonbasic ones.
+    std::vector<int> basis(1 + RowCount() + ColumnCount(), 0);
+    get_basis(FLp, basis.data(), TRUE);
+    return basis;
 }
 
 int TLpModel::ColumnCount() const

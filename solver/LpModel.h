@@ -120,6 +120,13 @@ public:
     // elements; false (arrays left as they are) when there is none.
     bool ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
                           std::vector<double>& fromValue, std::vector<double>& tillValue) const;
+    // The basis the last solve ended on when it found a solution (else
+    // empty), to start a later solve of the same rows from it.
+    std::vector<int> Basis() const;
+    // The next solve of a problem written in place starts from `basis`
+    // instead of the last one (a basis of other rows, or a problem loaded
+    // afresh, leaves it unused).
+    void StartNextSolveFrom(std::vector<int> basis) { FStartBasis = std::move(basis); }
     // The model in lp_solve's LP format, handed to `write` piece by piece.
     bool WriteLp(const std::function<void(const char*)>& write) const;
 
@@ -134,6 +141,7 @@ private:
     // What the model holds now, to tell what the next load changes.
     TLinearProblem FLoadedProblem;
     bool FFreshBasis = true;
+    std::vector<int> FStartBasis;
     TSolveStatus FStatus = TSolveStatus::NotSolved;
     bool FLoaded = false;
     bool FLoadedInPlace = false;

@@ -327,6 +327,8 @@ TSimplexStatus TSimplexPBlock::Simplex()
             FLastDumpError = "Cannot create the file \"" + FTmpDir + "3-log.tst\"";
     }
     FLPS->SetLogStream(log.get());
+    FLPS->StartNextSolveFrom(std::move(FStartBasis));
+    FStartBasis.clear();
     const TSolveStatus status = loaded ? FLPS->Solve() : TSolveStatus::NotSolved;
     FLPS->SetLogStream(nullptr);
     log.reset();

@@ -191,6 +191,10 @@ public:
     const std::vector<TModelRow>& ModelRows() const { return FModelRows; }
     // The solver model (the last problem solved with this block).
     const TLpModel& LPS() const { return *FLPS; }
+    // The next solve, when it writes its problem into the model in place,
+    // starts from `basis` (a TLpModel::Basis of the same rows) instead of
+    // the basis the last solve ended on.
+    void StartNextSolveFrom(std::vector<int> basis) { FStartBasis = std::move(basis); }
 
     static const char* LimitAsStr(TRowSense LType);
 
@@ -229,6 +233,7 @@ private:
     TLinearProblem FProblem;
     std::vector<TModelRow> FNextModelRows;
     std::string FLastDumpError;
+    std::vector<int> FStartBasis;
 };
 
 // The objective ranging of one column.

@@ -183,6 +183,12 @@ void TSOptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         if (raw.RawPct() == 0)
             raw.SetShadowPrice(sensitivity.GetSensitivity(i).ObjFrom);
     }
+    // Each line is priced out of the optimal recipe: its solve starts from
+    // the optimum's basis, not from the last line's (priced out, and in
+    // again now), and only the one line has to leave. A recipe the
+    // relaxation reached was not solved on this block's model: its lines
+    // go on from basis to basis.
+    const std::vector<int> optimum = block.LPS().Basis();
     for (int i = 0; i < lines; ++i) {
         TRcpRaw& raw = *FRcp.RawList().Items(i);
         if (raw.IsVirtualConcentrate() || raw.RawPct() == 0 || raw.RawPrice() == 0 || raw.RawMin() == raw.RawMax())
@@ -196,6 +202,7 @@ void TSOptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         const double kept = block.Objective()[i];
         auto restore = ScopeExit([&] { block.Objective()[i] = kept; });
         block.Objective()[i] = 1e9;
+        block.StartNextSolveFrom(optimum);
         if (SolveBlock(block) == Solved && block.ResultValues()[i] == 0) {
             sensitivity.CalcSensitivity();
             raw.SetShadowPrice(sensitivity.GetSensitivity(i).ObjFrom);

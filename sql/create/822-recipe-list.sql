@@ -14,13 +14,16 @@
 -- read once, and a name is looked up in the next language only when the
 -- last had none.
 -- The period takes whole days, from the start of the first to the end of the last.
+-- The recipe's month and supplementary numbers and its calculation state come
+-- with the row the list reads, so an archive needs no second look at RCPLIST.
 set term ^ ;
 create or alter procedure SP_SEL_RCP_LIST (DOC_TYPE_ID integer, DATE_N timestamp, DATE_K timestamp,
   DGROUP_ID integer = null, FETCHING_LIMIT smallint = 0)
 returns (RCP_ID integer, PROD_ID integer, DOC_NUM integer, CDATE timestamp, MDATE timestamp, STRNUM varchar(64),
   KPROD varchar(64), PROD_NAME varchar(255), CLIENT_ID integer, CLIENT_NAME varchar(32), PROD_PRICE double precision,
   QNT double precision, COMMENT varchar(1000), DOC_GROUP_ID integer, PRODTYPE_ID integer, BST_ID integer, RSL_ID integer,
-  EXTERNAL_ID varchar(64), PRMX_CONC double precision, LIMIT_EXCEEDED smallint)
+  EXTERNAL_ID varchar(64), PRMX_CONC double precision, LIMIT_EXCEEDED smallint, MONTH_NUMBER integer,
+  SUPP_NUMBER varchar(64), CALC_STATE integer)
 as
 declare variable MAX_ROWS integer;
 declare variable N integer;
@@ -49,13 +52,16 @@ declare variable NEXT_BST_ID integer;
 declare variable NEXT_RSL_ID integer;
 declare variable NEXT_EXTERNAL_ID varchar(64);
 declare variable NEXT_PRMX_CONC double precision;
+declare variable NEXT_MONTH_NUMBER integer;
+declare variable NEXT_SUPP_NUMBER varchar(64);
+declare variable NEXT_CALC_STATE integer;
 declare variable LIST cursor for (
   select k.DOC_ID, l.PROD_ID, d.DOC_NUM, d.CDATE, d.MDATE, d.STRNUM, p.KPROD,
       coalesce((select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = :LANG_ID),
         (select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = :DEFAULT_LANG_ID),
         (select RAW_NAME from RAW_DICT_LNG where RAW_ID = l.PROD_ID and LANG_ID = 1)) as PROD_NAME,
       d.CLIENT_ID, c.CLIENT_NAME, l.PROD_PRICE, l.QNT, d.COMMENT, d.DOC_GROUP_ID, l.PRODTYPE_ID, l.BST_ID, l.RSL_ID,
-      l.EXTERNAL_ID, l.PRMX_CONC
+      l.EXTERNAL_ID, l.PRMX_CONC, l.MONTH_NUMBER, l.SUPP_NUMBER, l.CALC_STATE
     from (select d.DOC_ID, d.DOC_NUM
         from DOC_DCT d
         where d.DOC_TYPE_ID = iif(:ALL_FOLDERS = 1, :DOC_TYPE_ID, -1)
@@ -92,7 +98,8 @@ begin
   LIMIT_EXCEEDED = 0;
   open LIST;
   fetch LIST into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
-    :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC;
+    :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC,
+    :MONTH_NUMBER, :SUPP_NUMBER, :CALC_STATE;
   while (row_count > 0) do
   begin
     N = N + 1;
@@ -100,14 +107,16 @@ begin
     begin
       fetch LIST into :NEXT_RCP_ID, :NEXT_PROD_ID, :NEXT_DOC_NUM, :NEXT_CDATE, :NEXT_MDATE, :NEXT_STRNUM, :NEXT_KPROD,
         :NEXT_PROD_NAME, :NEXT_CLIENT_ID, :NEXT_CLIENT_NAME, :NEXT_PROD_PRICE, :NEXT_QNT, :NEXT_COMMENT,
-        :NEXT_DOC_GROUP_ID, :NEXT_PRODTYPE_ID, :NEXT_BST_ID, :NEXT_RSL_ID, :NEXT_EXTERNAL_ID, :NEXT_PRMX_CONC;
+        :NEXT_DOC_GROUP_ID, :NEXT_PRODTYPE_ID, :NEXT_BST_ID, :NEXT_RSL_ID, :NEXT_EXTERNAL_ID, :NEXT_PRMX_CONC,
+        :NEXT_MONTH_NUMBER, :NEXT_SUPP_NUMBER, :NEXT_CALC_STATE;
       LIMIT_EXCEEDED = iif(row_count > 0, 1, 0);
       suspend;
       leave;
     end
     suspend;
     fetch LIST into :RCP_ID, :PROD_ID, :DOC_NUM, :CDATE, :MDATE, :STRNUM, :KPROD, :PROD_NAME, :CLIENT_ID, :CLIENT_NAME,
-      :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC;
+      :PROD_PRICE, :QNT, :COMMENT, :DOC_GROUP_ID, :PRODTYPE_ID, :BST_ID, :RSL_ID, :EXTERNAL_ID, :PRMX_CONC,
+      :MONTH_NUMBER, :SUPP_NUMBER, :CALC_STATE;
   end
   close LIST;
 end^

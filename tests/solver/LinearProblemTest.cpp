@@ -205,6 +205,44 @@ TEST(LinearProblemTest, ModelTakesNewLimitsBoundsAndCostsInPlace)
     }
 }
 
+// A basis kept from an optimum: a solve of the same rows with a column
+// priced out goes elsewhere, and the next solve started from the kept basis
+// is at the optimum again; a basis of other rows, or a model loaded afresh,
+// leaves the next solve alone; an infeasible solve gives no basis to keep.
+TEST(LinearProblemTest, ModelStartsASolveFromAKeptBasis)
+{
+    const TLinearProblem problem = MakeProblem({{2}, {3}, {4}}, {{GE, 4, {1, 1, 1}}, {GE, 6, {1, 3, 2}}, {LE, 5, {1, 1, 1}}});
+    TLinearProblem pricedOut = problem;
+    pricedOut.Columns[1].Cost = 1e9;
+    TLpModel model;
+    EXPECT_TRUE(model.Basis().empty()) << "nothing solved";
+    ASSERT_TRUE(model.Load(problem));
+    ASSERT_EQ(model.Solve(), TSolveStatus::Optimal);
+    const std::vector<int> optimum = model.Basis();
+    const std::vector<double> values = model.Values();
+    ASSERT_EQ(optimum.size(), 1u + 3 + 3);
+    ASSERT_TRUE(model.Load(pricedOut));
+    ASSERT_EQ(model.Solve(), TSolveStatus::Optimal);
+    EXPECT_EQ(model.Values()[1], 0);
+    EXPECT_NE(model.Basis(), optimum);
+    model.StartNextSolveFrom(optimum);
+    ASSERT_TRUE(model.Load(problem));
+    ASSERT_TRUE(model.LoadedInPlace());
+    ASSERT_EQ(model.Solve(), TSolveStatus::Optimal);
+    EXPECT_EQ(model.Basis(), optimum);
+    EXPECT_EQ(model.Values(), values);
+    // A basis of the wrong size is not taken.
+    model.StartNextSolveFrom({0, 1});
+    ASSERT_TRUE(model.Load(pricedOut));
+    ASSERT_EQ(model.Solve(), TSolveStatus::Optimal);
+    EXPECT_EQ(model.Values()[1], 0);
+    TLinearProblem infeasible = problem;
+    infeasible.Rows[2].Rhs = 3;
+    ASSERT_TRUE(model.Load(infeasible));
+    ASSERT_EQ(model.Solve(), TSolveStatus::Infeasible);
+    EXPECT_TRUE(model.Basis().empty());
+}
+
 TEST(LinearProblemTest, ModelSolvesNothingBeforeALoad)
 {
     TLpModel model;

@@ -79,19 +79,18 @@ QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringL
 
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
-    // The procedure gives the rows in the order of their numbers; joined
-    // from it (it drives every join) they keep that order, and the list
-    // streams without sorting wide rows again.
+    // The procedure gives the rows in the order of their numbers, with the
+    // recipe's own columns; joined from it (it drives every join) they keep
+    // that order, and the list streams without sorting wide rows again.
     fdsDct.SetSelectSQL(
         QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
                        "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
                        "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
                        "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
-                       "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, r.MONTH_NUMBER, r.SUPP_NUMBER, r.CALC_STATE,\n"
+                       "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, l.MONTH_NUMBER, l.SUPP_NUMBER, l.CALC_STATE,\n"
                        "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
                        "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
                        "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
-                       "left join RCPLIST r on r.RCP_ID = l.RCP_ID\n"
                        "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
         + kCurrentUser
         + QStringLiteral("\n"

@@ -134,12 +134,14 @@ TEST_F(RcpListProcDbTest, TheProductIsNamedInTheDataLanguageElseTheDefaultElseTh
                             "insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (990010, 2, 'Two')",
                             "insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME) values (990020, 'Client')"})
         testing_support::ExecSql(Db.get(), QString::fromLatin1(sql));
-    testing_support::ExecSql(Db.get(), QStringLiteral("update RCPLIST set PROD_ID = 990010, EXTERNAL_ID = 'E' "
+    testing_support::ExecSql(Db.get(), QStringLiteral("update RCPLIST set PROD_ID = 990010, EXTERNAL_ID = 'E', "
+                                                      "MONTH_NUMBER = 7, SUPP_NUMBER = 'S-7', CALC_STATE = 1 "
                                                       "where RCP_ID = %1").arg(IDs[1]));
     testing_support::ExecSql(Db.get(), QStringLiteral("update DOC_DCT set CLIENT_ID = 990020, COMMENT = 'Note' "
                                                       "where DOC_ID = %1").arg(IDs[1]));
     const QString row = QStringLiteral("select KPROD || '|' || PROD_NAME || '|' || CLIENT_NAME || '|' || "
-                                       "EXTERNAL_ID || '|' || COMMENT from SP_SEL_RCP_LIST(21, null, null, 1, 0) "
+                                       "EXTERNAL_ID || '|' || COMMENT || '|' || MONTH_NUMBER || '|' || SUPP_NUMBER || '|' || "
+                                       "CALC_STATE from SP_SEL_RCP_LIST(21, null, null, 1, 0) "
                                        "where RCP_ID = %1").arg(IDs[1]);
     const QString view = QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = 990010");
     const struct {
@@ -159,7 +161,7 @@ TEST_F(RcpListProcDbTest, TheProductIsNamedInTheDataLanguageElseTheDefaultElseTh
         testing_support::ScalarSql(Db.get(), context("DEFAULT_DATA_LANG_ID", c.Default));
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(testing_support::ScalarSql(Db.get(), row).toString(),
-                  QStringLiteral("K-10|%1|Client|E|Note").arg(QString::fromLatin1(c.Name)));
+                  QStringLiteral("K-10|%1|Client|E|Note|7|S-7|1").arg(QString::fromLatin1(c.Name)));
         EXPECT_EQ(testing_support::ScalarSql(Db.get(), view).toString(), QString::fromLatin1(c.Name));
     }
 }

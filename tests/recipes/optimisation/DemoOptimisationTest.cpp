@@ -163,9 +163,25 @@ void SortTouches(std::vector<TSolve>& solves, int lines)
     }
 }
 
+// What the price analysis leaves in a recipe: each line's limit type, price
+// moves and shadow price, each nutrient's and ratio's limit type and moves.
+std::vector<double> PriceAnalysis(TMixedFeedRcpData& rcp)
+{
+    std::vector<double> prices;
+    for (const auto& line : rcp.RawList())
+        prices.insert(prices.end(), {double(line->LimitType()), line->PriceDeltaMin(), line->PriceDeltaMax(),
+                                     line->ShadowPrice()});
+    for (const auto& qlt : rcp.QltList())
+        prices.insert(prices.end(), {double(qlt->LimitType()), qlt->PriceDeltaMin(), qlt->PriceDeltaMax()});
+    for (const auto& ratio : rcp.QltRelList())
+        prices.insert(prices.end(), {double(ratio->LimitType()), ratio->PriceDeltaMin(), ratio->PriceDeltaMax()});
+    return prices;
+}
+
 struct TRun {
     std::vector<TSolve> Solves;
     std::vector<double> Shares;
+    std::vector<double> Prices;
     int Result = 0;
     QStringList Status;
 };
@@ -191,8 +207,8 @@ void ExpectSameProblem(const TLinearProblem& a, const TLinearProblem& b)
 // with every problem built afresh and every solve started cold: solve by
 // solve (the nutrients the elastic pass touches taken in one order) the
 // stages, the outcomes and the problems are the same, the shares
-// of every solve that succeeded agree to the solver's precision, and the
-// recipe reached is the same.
+// of every solve that succeeded and the price analysis agree to the
+// solver's precision, and the recipe reached is the same.
 TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
 {
     for (const TDemoProduct& demo : DemoProducts)
@@ -214,6 +230,7 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
                 SortTouches(r.Solves, rcp->RawList().Count());
                 for (const auto& line : rcp->RawList())
                     r.Shares.push_back(line->RawPct());
+                r.Prices = PriceAnalysis(*rcp);
                 r.Result = rcp->OptResult();
                 r.Status = rcp->StatusMsg();
                 return r;
@@ -236,6 +253,11 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
                     EXPECT_NEAR(w.Values[k], c.Values[k], 1e-9 * std::max(1.0, std::fabs(c.Values[k]))) << k;
             }
             EXPECT_EQ(warm.Shares, cold.Shares);
+            // The shadow prices come from the ranging of solves that start
+            // from other bases: they agree to the solver's precision.
+            ASSERT_EQ(warm.Prices.size(), cold.Prices.size());
+            for (size_t k = 0; k < warm.Prices.size(); ++k)
+                EXPECT_NEAR(warm.Prices[k], cold.Prices[k], 1e-9 * std::max(1.0, std::fabs(cold.Prices[k]))) << k;
             EXPECT_EQ(warm.Result, cold.Result);
             EXPECT_EQ(warm.Status, cold.Status);
         }
@@ -246,21 +268,6 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
 #include <QTemporaryDir>
 
 namespace {
-
-// What the price analysis leaves in a recipe: each line's limit type, price
-// moves and shadow price, each nutrient's and ratio's limit type and moves.
-std::vector<double> PriceAnalysis(TMixedFeedRcpData& rcp)
-{
-    std::vector<double> prices;
-    for (const auto& line : rcp.RawList())
-        prices.insert(prices.end(), {double(line->LimitType()), line->PriceDeltaMin(), line->PriceDeltaMax(),
-                                     line->ShadowPrice()});
-    for (const auto& qlt : rcp.QltList())
-        prices.insert(prices.end(), {double(qlt->LimitType()), qlt->PriceDeltaMin(), qlt->PriceDeltaMax()});
-    for (const auto& ratio : rcp.QltRelList())
-        prices.insert(prices.end(), {double(ratio->LimitType()), ratio->PriceDeltaMin(), ratio->PriceDeltaMax()});
-    return prices;
-}
 
 // Each demo compound feed optimised as the program does, and again with the
 // dumps on (where every step of the road is solved and dumped), as composed
