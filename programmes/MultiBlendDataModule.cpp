@@ -156,7 +156,7 @@ TFeedPrgHeader TMultiBlendDM::ReadHeaderRow(TFbTransaction& tran, int feedPrgID)
     h.ApplyOVPDataForAllRcps = IntOf(row->Fields(15)) == 1;
     h.LastEditor = row->Fields(16).AsString();
     const QUuid guid(row->Fields(17).AsString().trimmed());
-    h.GUID = guid.isNull() ? QString() : guid.toString(QUuid::WithoutBraces);
+    h.GUID = guid.isNull() ? QString() : guid.toString(QUuid::WithoutBraces).toUpper();
     h.BasedOn = IntOf(row->Fields(18));
     return h;
 }
@@ -360,7 +360,7 @@ int TMultiBlendDM::InsertFeedProgram(int feedPrgType, int groupID, int basedOn)
                               "?, null, '', 0, 0, '', ?, ?, current_timestamp)"),
                {id, group, num, QDateTime(QDate::currentDate(), QTime()), feedPrgType,
                 Fmt(QStringLiteral("%s №%d"), LC("Кормовая программа"), num),
-                QUuid::createUuid().toString(QUuid::WithoutBraces), IDOrNull(basedOn)},
+                QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), IDOrNull(basedOn)},
                &tran);
     return id;
 }

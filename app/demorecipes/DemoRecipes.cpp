@@ -3,6 +3,9 @@
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
 // saved as the program saves a recipe. A new user's archive is not empty.
+// The broiler recipes then make the demo feed programme "Бройлеры 1000 т"
+// (one flock batch: 100 t of starter, 300 t of grower, 600 t of finisher),
+// made and saved by the programme's own editing module.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -15,6 +18,7 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/AppRcpContext.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
@@ -28,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -37,6 +42,12 @@ const char* const kDemoFeeds[] = {"BR_START", "BR_GROW", "BR_FIN", "LAYER_PEAK",
 constexpr int kDemoPriceList = 2;
 constexpr int kCompoundFeed = 21;
 constexpr int kCompoundFeedRoot = 2;
+
+// The demo programme: its recipes by key with their production quantities in tonnes.
+const struct {
+    const char* Key;
+    double Tonnes;
+} kDemoProgramme[] = {{"BR_START", 100}, {"BR_GROW", 300}, {"BR_FIN", 600}};
 
 int Fail(const QString& msg)
 {
@@ -86,6 +97,7 @@ int main(int argc, char** argv)
             TFbTransaction tran(&db);
             tran.StartTransaction();
             int made = 0;
+            std::map<QString, int> recipeOf;
             for (const char* key : kDemoFeeds) {
                 const int prodID = ProductOf(db, QString::fromLatin1(key));
                 if (prodID == 0)
@@ -103,12 +115,30 @@ int main(int argc, char** argv)
                                     .arg(QString::fromLatin1(key), rcp->StatusMsg().join(QLatin1Char(' '))));
                 rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                 TRcpStorage::Save(*rcp);
+                recipeOf[QString::fromLatin1(key)] = rcp->RcpID();
                 ++made;
+            }
+            {
+                // Each recipe keeps its own raws and limits (the raw list is
+                // not aligned), so that each alone reaches its reference cost.
+                TRcpDbStore store(rcpContext, tran);
+                TMultiBlendHost host;
+                host.Rcp = &rcpContext;
+                TMultiBlendDM programme(host, &store);
+                programme.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
+                programme.SetLockRawList(true);
+                for (const auto& phase : kDemoProgramme) {
+                    programme.AddStoredRcp(recipeOf.at(QString::fromLatin1(phase.Key)));
+                    programme.SetRcpProdQnt(*programme.ActiveRcp(), phase.Tonnes);
+                }
+                programme.SetMixName(QStringLiteral("Бройлеры 1000 т"));
+                programme.SetHotRawListID(kDemoPriceList);
+                programme.Save();
             }
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {

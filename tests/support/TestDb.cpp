@@ -33,6 +33,8 @@ QString DistributionDb()
     if (!withDemoRecipes) {
         std::unique_ptr<TFbDatabase> db = OpenDb(target);
         ExecSql(db.get(), QStringLiteral("delete from DOC_DCT"));
+        // The demo programme goes with its recipes.
+        ExecSql(db.get(), QStringLiteral("delete from FEED_PRG_LIST"));
         // Their numbers are given again.
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to 0"));
     }
