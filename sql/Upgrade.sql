@@ -5501,11 +5501,17 @@ set term ^ ;
 -- unless the writer sets it (the exchange import keeps the package's).
 create trigger FEED_PRG_LIST_BIU for FEED_PRG_LIST active before insert or update position 0 as
   declare variable EDITOR varchar(64);
+  declare variable USER_ID integer;
 begin
   EDITOR = null;
-  select first 1 USER_NAME from USERS
-    where USER_ID = cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer)
-    into :EDITOR;
+  USER_ID = cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer);
+  /* read by name, so that the users' tables may go without this trigger */
+  if (USER_ID is not null) then
+  begin
+    execute statement ('select first 1 USER_NAME from USERS where USER_ID = ?') (USER_ID) into :EDITOR;
+    when any do
+      EDITOR = null;
+  end
   new.LAST_EDITOR = coalesce(EDITOR, current_user);
   if (inserting) then
     new.FEED_PRG_MDATE = coalesce(new.FEED_PRG_MDATE, current_timestamp);

@@ -3,9 +3,9 @@
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
 // saved as the program saves a recipe. A new user's archive is not empty.
-// The broiler recipes then make the demo feed programme "Бройлеры 1000 т"
-// (one flock batch: 100 t of starter, 300 t of grower, 600 t of finisher),
-// made and saved by the programme's own editing module.
+// Copies of the broiler recipes then make the demo feed programme
+// "Бройлеры 1000 т" (one flock batch: 100 t of starter, 300 t of grower,
+// 600 t of finisher), made and saved by the programme's own editing module.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -119,17 +119,24 @@ int main(int argc, char** argv)
                 ++made;
             }
             {
-                // Each recipe keeps its own raws and limits (the raw list is
-                // not aligned), so that each alone reaches its reference cost.
+                // The programme holds copies of the broiler recipes, so that
+                // the archive's own recipes stay open for editing (a recipe
+                // of a programme opens read-only). Each copy keeps its raws
+                // and limits (a copy takes no raw list), so that each alone
+                // reaches its reference cost.
                 TRcpDbStore store(rcpContext, tran);
                 TMultiBlendHost host;
                 host.Rcp = &rcpContext;
                 TMultiBlendDM programme(host, &store);
                 programme.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
-                programme.SetLockRawList(true);
                 for (const auto& phase : kDemoProgramme) {
-                    programme.AddStoredRcp(recipeOf.at(QString::fromLatin1(phase.Key)));
-                    programme.SetRcpProdQnt(*programme.ActiveRcp(), phase.Tonnes);
+                    std::unique_ptr<TAbstRcpData> source =
+                        store.Load(recipeOf.at(QString::fromLatin1(phase.Key)), false);
+                    TMixedFeedRcpData* copy = programme.CopyRcp(dynamic_cast<TMixedFeedRcpData*>(source.get()));
+                    if (!copy)
+                        return Fail(QStringLiteral("%1 is not copied into the programme").arg(phase.Key));
+                    copy->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
+                    programme.SetRcpProdQnt(*copy, phase.Tonnes);
                 }
                 programme.SetMixName(QStringLiteral("Бройлеры 1000 т"));
                 programme.SetHotRawListID(kDemoPriceList);

@@ -16,7 +16,7 @@ protected:
         // The archive as a new user finds it.
         const QString file = Db->DatabaseName();
         Db.reset();
-        ASSERT_TRUE(testing_support::CopyDistributionDb(file, true));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(file, true, true));
         Db = testing_support::OpenDb(file);
         Ctx.Raw.Db = Db.get();
         Ctx.Tran.SetDefaultDatabase(Db.get());
