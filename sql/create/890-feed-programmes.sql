@@ -59,13 +59,14 @@ set term ^ ;
 -- The last editor of a programme is the program's user of the session (the
 -- database user without one); the modification moment follows every change
 -- unless the writer sets it (the exchange import keeps the package's).
+-- The user's name is read by a statement of its own, so that the users'
+-- tables do not depend on the trigger.
 create trigger FEED_PRG_LIST_BIU for FEED_PRG_LIST active before insert or update position 0 as
   declare variable EDITOR varchar(64);
   declare variable USER_ID integer;
 begin
   EDITOR = null;
   USER_ID = cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer);
-  /* read by name, so that the users' tables may go without this trigger */
   if (USER_ID is not null) then
   begin
     execute statement ('select first 1 USER_NAME from USERS where USER_ID = ?') (USER_ID) into :EDITOR;
