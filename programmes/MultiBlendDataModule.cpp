@@ -334,11 +334,6 @@ void TMultiBlendDM::Save(bool /*showProgress*/)
     SetIsNew(false);
 }
 
-void TMultiBlendDM::Cancel()
-{
-    TAbstMultiBlendDM::Cancel();
-}
-
 int TMultiBlendDM::InsertFeedProgram(int feedPrgType, int groupID, int basedOn)
 {
     if (RcpDocTypeOf(feedPrgType) == 0)
@@ -453,6 +448,30 @@ void TMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMul
         return;
     FDeletedRawList.push_back(entry->second);
     FFeedPrgRawList.erase(entry);
+}
+
+void TMultiBlendDM::ReloadRawFromPrice()
+{
+    TAbstMultiBlendDM::ReloadRawFromPrice();
+    SyncStorageIDs();
+}
+
+void TMultiBlendDM::SyncStorageIDs()
+{
+    std::set<int> held;
+    for (const auto& rcp : Recipes())
+        for (const auto& line : rcp->RawList()) {
+            AssignStorageID(*line);
+            held.insert(line->RawID());
+        }
+    for (auto entry = FFeedPrgRawList.begin(); entry != FFeedPrgRawList.end();) {
+        if (held.count(entry->first)) {
+            ++entry;
+            continue;
+        }
+        FDeletedRawList.push_back(entry->second);
+        entry = FFeedPrgRawList.erase(entry);
+    }
 }
 
 void TMultiBlendDM::FixupRawID(int oldID, int newID)

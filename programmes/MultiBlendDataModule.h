@@ -152,13 +152,14 @@ public:
     bool HasGlobalRawConstraint() const;
     int CountFeedPrgRawLimits() const;
     void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem) override;
+    // The recipes composed again from their price lists; the raw list follows them.
+    void ReloadRawFromPrice() override;
     // A raw that got a new id keeps its storage id.
     void FixupRawID(int oldID, int newID);
     TFeedPrgRawSubObjects& FeedPrgRawSubObjects() { return FSubObjects; }
 
     // ---- The document
     void Save(bool showProgress = false) override;
-    void Cancel() override;
     bool IsFeedPrg() const { return true; }
     // The largest optimisation result of the recipes (0 without recipes).
     int OptResult() const;
@@ -197,6 +198,10 @@ private:
     void WriteRawList(TFbTransaction& tran);
     void WriteLinks(TFbTransaction& tran);
     std::set<int> StorageIDs() const;
+    // After recipes were put back or composed anew: every line carries its
+    // raw's storage id (a raw that came back gets a new one), and a raw no
+    // recipe holds any more leaves the raw list.
+    void SyncStorageIDs();
     void RenumberFeedPrgRcps();
     void CheckJoining(const TMixedFeedRcpData& rcp) const;
     void AlignRawList(TMixedFeedRcpData& rcp, TMixedFeedRcpData& source);

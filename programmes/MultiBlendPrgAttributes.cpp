@@ -212,7 +212,9 @@ void TMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case 54:
         return;
     default:
+        // Whole recipes may come back with the lines of raws that left.
         TAbstMultiBlendDM::UndoRedoProc(item);
+        SyncStorageIDs();
     }
 }
 

@@ -309,6 +309,31 @@ TEST_F(MultiBlendDMDbTest, ARemovedRawTakesItsProgrammeRowsWithItAndARemovedReci
     EXPECT_EQ(RecipeIDs(Open(id)->DM), (std::vector<int>{Starter, Finisher}));
 }
 
+TEST_F(MultiBlendDMDbTest, ARawRemovedAndPutBackByUndoReturnsToTheRawListUnderANewStorageID)
+{
+    const int id = StoreProgramme();
+    auto open = Open(id);
+    TMultiBlendDM& dm = open->DM;
+    const int before = dm.FeedPrgRawList().at(-3);
+    dm.RemoveIngredientFromAllRcps(-3, 0, dm.History().CreateRcpsUndoItem(QStringLiteral("-3"), rutWholeRecipe));
+    EXPECT_EQ(dm.FeedPrgRawList().count(-3), 0u);
+    dm.History().Undo();
+    ASSERT_EQ(dm.FeedPrgRawList().count(-3), 1u);
+    const int after = dm.FeedPrgRawList().at(-3);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(dm.GetRcpByID(Finisher)->GetRawByID(-3)->StorageID(), after);
+    dm.Save();
+    open->Tran.Commit();
+    EXPECT_EQ(ScalarSql(Db.get(), QStringLiteral("select RAW_ID from FEED_PRG_RAW_LIST where FEED_PRG_RAW_LIST_ID = ?"),
+                        {after})
+                  .toInt(),
+              -3);
+    EXPECT_EQ(ScalarSql(Db.get(), QStringLiteral("select count(*) from FEED_PRG_RAW_LIST where FEED_PRG_RAW_LIST_ID = ?"),
+                        {before})
+                  .toInt(),
+              0);
+}
+
 TEST_F(MultiBlendDMDbTest, ACopiedProgrammeHasCopiesOfTheRecipesAndLeavesTheSourceAlone)
 {
     const int id = StoreProgramme();
