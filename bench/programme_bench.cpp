@@ -5,7 +5,8 @@
 // of every recipe changed (the header, the raw list, the recipes' changed
 // rows, the programme raws' values, the links, in one transaction), adding
 // a 21st recipe (which takes the active recipe's 60 lines), and one
-// attribute edit with its undo step.
+// attribute edit with its undo step. The 20 recipes read by the recipe
+// storage alone are the floor of the opening.
 // A copy of the distribution database, filled once; the embedded engine;
 // wall-clock time.
 
@@ -44,6 +45,7 @@ struct TProgrammeDb {
     TMultiBlendHost Host;
     int FeedPrgID = 0;
     int SpareRecipe = 0;
+    std::vector<int> Recipes;
 
     TProgrammeDb()
     {
@@ -62,6 +64,7 @@ struct TProgrammeDb {
         Ctx.Tran.Commit();
         SpareRecipe = recipes.back();
         recipes.pop_back();
+        Recipes = recipes;
         TFbTransaction tran(Db.get());
         TRcpDbStore store(Ctx, tran);
         TMultiBlendDM dm(Host, &store);
@@ -124,6 +127,22 @@ void BM_LoadProgrammeOf20RecipesOf60Raws(benchmark::State& state)
     state.counters["recipes"] = kRecipes;
 }
 BENCHMARK(BM_LoadProgrammeOf20RecipesOf60Raws)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of the opening: the same 20 recipes read by the recipe storage alone.
+void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    for (auto _ : state) {
+        TFbTransaction tran(p.Db.get());
+        tran.StartTransaction();
+        for (const int id : p.Recipes)
+            benchmark::DoNotOptimize(TRcpStorage::Load(p.Ctx, &tran, id, true));
+        state.PauseTiming();
+        tran.Rollback();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load20StoredRecipesOf60RawsAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach(benchmark::State& state)
 {
