@@ -388,15 +388,6 @@ double TMultiBlendDM::GetFeedPrgRawMax(int rawID) const
     return limit ? limit->Max : 0;
 }
 
-QString FeedPrgRawLimitsFault(double min, double max)
-{
-    if (!std::isfinite(min) || !std::isfinite(max) || min < 0 || max < 0)
-        return LC("Количество сырья по программе не может быть отрицательным.");
-    if (max > 0 && min > max)
-        return Fmt(LC("Минимум сырья по программе (%s т) больше максимума (%s т)."), FloatToStr(min), FloatToStr(max));
-    return {};
-}
-
 void TMultiBlendDM::SetRawLimit(int rawID, double value, bool isMax)
 {
     const double min = isMax ? GetFeedPrgRawMin(rawID) : value;
@@ -486,9 +477,15 @@ void TMultiBlendDM::FixupRawID(int oldID, int newID)
 
 void TMultiBlendDM::SetupRawGridFields()
 {
+    // The programme's limits are shown and typed into (RawGridEdit).
     for (const QString name : {QStringLiteral("FeedPrgRawMin"), QStringLiteral("FeedPrgRawMax")})
-        if (TField* field = Grids().mdsMultiBlendData.FindField(name))
+        if (TField* field = Grids().mdsMultiBlendData.FindField(name)) {
             field->SetVisible(true);
+            field->OnChange = [this](TField* f) {
+                if (!IsLoading())
+                    FieldDataChange(f);
+            };
+        }
 }
 
 void TMultiBlendDM::FillRawRowFields(std::vector<QVariant>& row, int /*rcpIndex*/, TRcpRaw& line)

@@ -4,6 +4,7 @@
 // the database as it was; every kind of step undone and redone; bad input
 // refused with nothing changed; recipes removed and moved; a programme copied.
 #include "tests/programmes/FeedPrgDbFixture.h"
+#include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "core/ParamStore.h"
 #include "localisation/LCStrings.h"
@@ -307,6 +308,33 @@ TEST_F(MultiBlendDMDbTest, ARemovedRawTakesItsProgrammeRowsWithItAndARemovedReci
     // The recipe stays in the archive.
     EXPECT_EQ(count(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), Grower), 1);
     EXPECT_EQ(RecipeIDs(Open(id)->DM), (std::vector<int>{Starter, Finisher}));
+}
+
+TEST_F(MultiBlendDMDbTest, AProgrammeLimitTypedIntoTheRawGridIsShownTakenOrRefused)
+{
+    auto open = Open(StoreProgramme());
+    TMultiBlendDM& dm = open->DM;
+    TMemTableEh& t = dm.Grids().mdsMultiBlendData;
+    const auto row = [&](int rawID) {
+        for (int r = 0; r < t.DisplayRowCount(); ++r)
+            if (multiblend_test::Cell(t, r, QStringLiteral("RAW_ID")).toInt() == rawID)
+                return r;
+        return -1;
+    };
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("FeedPrgRawMax")).Visible());
+    EXPECT_EQ(multiblend_test::Cell(t, row(-2), QStringLiteral("FeedPrgRawMax")).toDouble(), 40);
+    EXPECT_TRUE(multiblend_test::Cell(t, row(-1), QStringLiteral("FeedPrgRawMin")).isNull());
+    QString error;
+    EXPECT_TRUE(multiblend_test::TypeIntoCell(dm.Grids().dsMultiBlendData, row(-1), QStringLiteral("FeedPrgRawMin"), 12.5,
+                                              &error))
+        << error.toStdString();
+    EXPECT_EQ(dm.GetFeedPrgRawMin(-1), 12.5);
+    EXPECT_EQ(multiblend_test::Cell(t, row(-1), QStringLiteral("FeedPrgRawMin")).toDouble(), 12.5);
+    EXPECT_FALSE(multiblend_test::TypeIntoCell(dm.Grids().dsMultiBlendData, row(-2), QStringLiteral("FeedPrgRawMin"), 50,
+                                               &error));
+    EXPECT_EQ(error, Fmt(LC("Минимум сырья по программе (%s т) больше максимума (%s т)."), QStringLiteral("50"),
+                         QStringLiteral("40")));
+    EXPECT_EQ(dm.GetFeedPrgRawMin(-2), 0);
 }
 
 TEST_F(MultiBlendDMDbTest, ARawRemovedAndPutBackByUndoReturnsToTheRawListUnderANewStorageID)
