@@ -3,6 +3,8 @@
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
 // saved as the program saves a recipe. A new user's archive is not empty.
+// It also writes the economic worksheet templates the program delivers into
+// their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 // Copies of the broiler recipes then make the demo feed programme
 // "Бройлеры 1000 т" (one flock batch: 100 t of starter, 300 t of grower,
 // 600 t of finisher), made and saved by the programme's own editing module.
@@ -23,6 +25,8 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/economics/EconomicTemplates.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -61,6 +65,17 @@ int ProductOf(TFbDatabase& db, const QString& key)
                                                    "where r.EXTERNAL_ID = ?"),
                                {key});
     return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+// One template for each economic type, in the kind whose template it is.
+void WriteEconomicTemplates(TFbDatabase& db, TFbTransaction& tran)
+{
+    for (const TEconomicType type : {etLayer, etBroiler, etPig, etCow}) {
+        TSheetDocument sheet;
+        BuildEconomicTemplate(sheet, type);
+        ExecFIBSQL(&db, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"),
+                   {SaveSheetXlsx(sheet), EconomicTypeToBeastType(type)}, &tran);
+    }
 }
 
 } // namespace
@@ -142,10 +157,11 @@ int main(int argc, char** argv)
                 programme.SetHotRawListID(kDemoPriceList);
                 programme.Save();
             }
+            WriteEconomicTemplates(db, tran);
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme, 4 economic templates\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {
