@@ -1,5 +1,6 @@
 #include "app/plugins/RacionDctStandIn.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
@@ -18,7 +19,7 @@ public:
         Desc = Name;
         AddDictionaryEntry(LC("Рационы кормления КРС"),
                            {QStringLiteral("TfmRacionProdDict"),
-                            [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, kRacionMixType); }},
+                            [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, kRacionMixType); }},
                            QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
     }
     QString FileName() const override { return QStringLiteral("Racion"); }
