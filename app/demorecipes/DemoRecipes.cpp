@@ -7,6 +7,9 @@
 // A new user's archives are not empty.
 // It also writes the economic worksheet templates the program delivers into
 // their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
+// Copies of the broiler recipes then make the demo feed programme
+// "Бройлеры 1000 т" (one flock batch: 100 t of starter, 300 t of grower,
+// 600 t of finisher), made and saved by the programme's own editing module.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -19,6 +22,7 @@
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
+#include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/AppRcpContext.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
@@ -35,6 +39,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -48,6 +53,12 @@ constexpr int kCompoundFeed = 21;
 constexpr int kCompoundFeedRoot = 2;
 constexpr int kPremix = 22;
 constexpr int kPremixRoot = 4;
+
+// The demo programme: its recipes by key with their production quantities in tonnes.
+const struct {
+    const char* Key;
+    double Tonnes;
+} kDemoProgramme[] = {{"BR_START", 100}, {"BR_GROW", 300}, {"BR_FIN", 600}};
 
 int Fail(const QString& msg)
 {
@@ -108,6 +119,7 @@ int main(int argc, char** argv)
             TFbTransaction tran(&db);
             tran.StartTransaction();
             int made = 0;
+            std::map<QString, int> recipeOf;
             for (const char* key : kDemoFeeds) {
                 const int prodID = ProductOf(db, QString::fromLatin1(key));
                 if (prodID == 0)
@@ -125,6 +137,7 @@ int main(int argc, char** argv)
                                     .arg(QString::fromLatin1(key), rcp->StatusMsg().join(QLatin1Char(' '))));
                 rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                 TRcpStorage::Save(*rcp);
+                recipeOf[QString::fromLatin1(key)] = rcp->RcpID();
                 ++made;
             }
             for (const char* key : kDemoPremixes) {
@@ -144,11 +157,35 @@ int main(int argc, char** argv)
                 TRcpStorage::Save(*premix);
                 ++made;
             }
+            {
+                // The programme holds copies of the broiler recipes, so that
+                // the archive's own recipes stay open for editing (a recipe
+                // of a programme opens read-only). Each copy keeps its raws
+                // and limits (a copy takes no raw list), so that each alone
+                // reaches its reference cost.
+                TRcpDbStore store(rcpContext, tran);
+                TMultiBlendHost host;
+                host.Rcp = &rcpContext;
+                TMultiBlendDM programme(host, &store);
+                programme.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
+                for (const auto& phase : kDemoProgramme) {
+                    std::unique_ptr<TAbstRcpData> source =
+                        store.Load(recipeOf.at(QString::fromLatin1(phase.Key)), false);
+                    TMixedFeedRcpData* copy = programme.CopyRcp(dynamic_cast<TMixedFeedRcpData*>(source.get()));
+                    if (!copy)
+                        return Fail(QStringLiteral("%1 is not copied into the programme").arg(phase.Key));
+                    copy->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
+                    programme.SetRcpProdQnt(*copy, phase.Tonnes);
+                }
+                programme.SetMixName(QStringLiteral("Бройлеры 1000 т"));
+                programme.SetHotRawListID(kDemoPriceList);
+                programme.Save();
+            }
             WriteEconomicTemplates(db, tran);
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes, 4 economic templates\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme, 4 economic templates\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {

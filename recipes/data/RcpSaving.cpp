@@ -432,6 +432,17 @@ void RememberStoredRows(TAbstRcpData& rcp)
     Images(rcp).Rows = PresentRows(rcp);
 }
 
+void TRcpStorage::ForgetStoredRows(TAbstRcpData& rcp)
+{
+    rcp.StoredRows().reset();
+    rcp.KindRowsForgotten();
+    for (TAbstOVPCalculator* sheet : Sheets(rcp)) {
+        sheet->SetChanged(true);
+        for (const auto& row : *sheet)
+            row->SetChanged(true);
+    }
+}
+
 void TRcpStorage::Save(TAbstRcpData& rcp)
 {
     TFbTransaction* tran = rcp.Tran();

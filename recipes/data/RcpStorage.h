@@ -48,6 +48,11 @@ public:
     // transaction and its lock stay) and leaves the recipe's edits to be
     // saved again.
     static void Save(TAbstRcpData& rcp);
+    // A save of the recipe that succeeded was taken back by a rollback of
+    // the caller's (a document of several recipes that failed later): the
+    // recipe counts as never stored by this object, so that its next save
+    // writes every row afresh.
+    static void ForgetStoredRows(TAbstRcpData& rcp);
     // Removes the stored document `rcpID` in `tran` (started when it is
     // not): its document row, and with it the recipe row, its lines,
     // constraints and every row that hangs on them. The caller commits.

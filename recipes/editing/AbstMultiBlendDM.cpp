@@ -156,18 +156,36 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
 
 void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
 {
-    const int index = IndexOfRcp(rcp);
-    if (index < 0)
+    if (IndexOfRcp(rcp) < 0)
         throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
     if (FHost.WriteLog)
         FHost.WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->GetDocTypeName(), rcp->Doc().STRNUM, rcp->RcpID()),
                        GetContextName(), ltRemoved, true);
+    ReleaseRcp(rcp);
+}
+
+std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::ReleaseRcp(TMixedFeedRcpData* rcp)
+{
+    const int index = IndexOfRcp(rcp);
+    if (index < 0)
+        throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
     if (FActiveRcp == rcp)
         FActiveRcp = nullptr;
     FCosts->RecipeLeft(*rcp);
+    std::unique_ptr<TMixedFeedRcpData> taken = std::move(FRcpList[static_cast<size_t>(index)]);
     FRcpList.erase(FRcpList.begin() + index);
     if (!FActiveRcp && !FRcpList.empty())
         FActiveRcp = FRcpList.back().get();
+    if (!IsLoading())
+        Grids().BuildData(true);
+    return taken;
+}
+
+void TAbstMultiBlendDM::SwapRcps(int index1, int index2)
+{
+    if (index1 < 0 || index2 < 0 || index1 >= RcpCount() || index2 >= RcpCount())
+        throw EMultiBlendError(QStringLiteral("List index out of bounds (%1)").arg(std::max(index1, index2)));
+    std::swap(FRcpList[static_cast<size_t>(index1)], FRcpList[static_cast<size_t>(index2)]);
     if (!IsLoading())
         Grids().BuildData(true);
 }

@@ -127,6 +127,9 @@ public:
     virtual int AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index = -1);
     // Removes the recipe and frees it; "Rcp not found in list" otherwise.
     void DetachRcp(TMixedFeedRcpData* rcp);
+    // Takes an attach back: the recipe leaves without a log entry and is
+    // handed back.
+    std::unique_ptr<TMixedFeedRcpData> ReleaseRcp(TMixedFeedRcpData* rcp);
     void ClearRcpList();
 
     // ---- The document
@@ -272,6 +275,12 @@ protected:
                                                 mixID, nullptr, hotRawListID);
     }
     TFbTransaction& NewRecipeTransaction() const;
+    bool NeedLock() const { return FNeedLock; }
+    void SetIsNew(bool value) { FIsNew = value; }
+    void SetMixID(int value) { FMixID = value; }
+    // Exchanges two recipes of the list (no undo step: the kind records it);
+    // the tables are built anew.
+    void SwapRcps(int index1, int index2);
     virtual int GetNewRcpDocTypeID() const { return 21; }
     virtual int GetNewRcpDocGroupID() const { return 2; }
     // A recipe made by CreateRecipes joins the document (the base attaches it).

@@ -16,6 +16,11 @@ void TRcpDbStore::Save(TAbstRcpData& rcp)
     TRcpStorage::Save(rcp);
 }
 
+void TRcpDbStore::SaveTakenBack(TAbstRcpData& rcp)
+{
+    TRcpStorage::ForgetStoredRows(rcp);
+}
+
 void TRcpDbStore::InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write)
 {
     RunInTransaction(FTran.DefaultDatabase(), nullptr, write);

@@ -35,6 +35,9 @@ public:
     virtual std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) = 0;
     // Writes what changed of the recipe; the caller commits.
     virtual void Save(TAbstRcpData& rcp) = 0;
+    // The caller rolled back a save of the recipe that had succeeded: its
+    // next save writes it whole.
+    virtual void SaveTakenBack(TAbstRcpData& /*rcp*/) {}
     // Commits keeping the transaction open (and the locks of the documents).
     virtual void CommitRetaining() = 0;
     virtual void RollbackRetaining() = 0;
@@ -59,6 +62,7 @@ public:
     TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran), FNested(&tran) {}
     std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
     void Save(TAbstRcpData& rcp) override;
+    void SaveTakenBack(TAbstRcpData& rcp) override;
     void CommitRetaining() override;
     void RollbackRetaining() override;
     void DeleteDocument(int rcpID) override;

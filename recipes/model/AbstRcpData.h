@@ -420,6 +420,9 @@ public:
     virtual void SaveKindRows() {}
     // The save that ran SaveKindRows is complete (its rows are stored).
     virtual void KindRowsSaved() {}
+    // A completed save was taken back by the caller's rollback: the kind's
+    // rows count as not stored, so that the next save writes them all.
+    virtual void KindRowsForgotten() {}
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 

@@ -449,6 +449,12 @@ void TPremixRcpData::KindRowsSaved()
     FSavedPremixRows.clear();
 }
 
+void TPremixRcpData::KindRowsForgotten()
+{
+    TMixedFeedRcpData::KindRowsForgotten();
+    FStoredPremixRows.clear();
+}
+
 // ---- Concentration and mixer
 
 void TPremixRcpData::SetConcentration(double value)

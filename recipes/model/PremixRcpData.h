@@ -160,6 +160,7 @@ public:
     void LoadKindRows() override;
     void SaveKindRows() override;
     void KindRowsSaved() override;
+    void KindRowsForgotten() override;
     std::unique_ptr<TRcpRaw> NewRcpRaw() override { return std::make_unique<TPremixRaw>(this); }
     std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID) override { return std::make_unique<TPremixQlt>(this, qltID); }
     double PctBase() const override;

@@ -24,7 +24,7 @@ QString DistributionDb()
     return ProgramDir() + QStringLiteral("/PabulonOvrant-GlobDB.fdb");
 }
 
-::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes)
+::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes, bool withDemoProgramme)
 {
     QFile::remove(target);
     if (!QFile::copy(DistributionDb(), target))
@@ -33,9 +33,19 @@ QString DistributionDb()
     if (!withDemoRecipes) {
         std::unique_ptr<TFbDatabase> db = OpenDb(target);
         ExecSql(db.get(), QStringLiteral("delete from DOC_DCT"));
+        // The demo programme goes with its recipes.
+        ExecSql(db.get(), QStringLiteral("delete from FEED_PRG_LIST"));
         // Their numbers are given again.
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to 0"));
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_PREMIX_GEN to 0"));
+    } else if (!withDemoProgramme) {
+        std::unique_ptr<TFbDatabase> db = OpenDb(target);
+        ExecSql(db.get(), QStringLiteral("delete from DOC_DCT where DOC_ID in (select RCP_ID from FEED_PRG_RCP)"));
+        ExecSql(db.get(), QStringLiteral("delete from FEED_PRG_LIST"));
+        // The numbers the programme's recipes took are given again.
+        const int last =
+            ScalarSql(db.get(), QStringLiteral("select coalesce(max(DOC_NUM), 0) from DOC_DCT where DOC_TYPE_ID = 21")).toInt();
+        ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to %1").arg(last));
     }
     return ::testing::AssertionSuccess();
 }

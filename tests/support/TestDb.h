@@ -18,8 +18,11 @@ namespace testing_support {
 // The build's distribution database.
 QString DistributionDb();
 // Copies the distribution database to `target` (replacing it), private to the user.
-// Without its demo recipes unless asked for (a test's archive holds only its own).
-::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes = false);
+// Without its demo recipes unless asked for (a test's archive holds only its own),
+// and without the demo feed programme and the recipes it holds unless asked for
+// (the archive then holds one demo recipe per demo compound feed).
+::testing::AssertionResult CopyDistributionDb(const QString& target, bool withDemoRecipes = false,
+                                              bool withDemoProgramme = false);
 // Opens an existing database file through the embedded engine.
 std::unique_ptr<TFbDatabase> OpenDb(const QString& file);
 // Runs one statement in a committed transaction of its own.

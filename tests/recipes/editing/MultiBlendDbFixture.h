@@ -17,7 +17,14 @@ class TDbRcpContext : public TMemoryRcpContext {
 public:
     TDbRcpContext() { RcpQueries = &DbQueries; }
     TRcpDbQueries DbQueries;
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
+    int GenID(const QString& generator, int step) override
+    {
+        if (FailGenerator == generator)
+            throw Exception(QStringLiteral("generator %1 failed").arg(generator));
+        return static_cast<int>(::GenID(Raw.Db, generator, step));
+    }
+    // A key of this generator fails (a fault of the database's).
+    QString FailGenerator;
 };
 
 class TMultiBlendDbFixture : public ::testing::Test {

@@ -1,0 +1,211 @@
+// A feed programme of 20 compound feeds of 60 lines each (60 raws with 150
+// nutrient values each, every recipe a document of the database): opening
+// it (its header under the lock, its raw list and raw data, every recipe
+// with its lines and values, the tables built), saving it after one share
+// of every recipe changed (the header, the raw list, the recipes' changed
+// rows, the programme raws' values, the links, in one transaction), adding
+// a 21st recipe (which takes the active recipe's 60 lines), and one
+// attribute edit with its undo step. The 20 recipes read by the recipe
+// storage alone are the floor of the opening.
+// A copy of the distribution database, filled once; the embedded engine;
+// wall-clock time.
+
+#include "bench/BenchDb.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchMixContext.h"
+
+#include "core/QueryHelpers.h"
+#include "programmes/MultiBlendDataModule.h"
+#include "recipes/data/RcpDbQueries.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kRecipes = 20;
+constexpr int kLines = BenchMix::Lines;
+constexpr int kFirstRaw = BenchMix::FirstRaw;
+constexpr int kPriceList = 2;
+
+// The memory raws, with the recipes' reads and keys on the database.
+struct TBenchDbContext : TBenchMixContext {
+    TBenchDbContext() { RcpQueries = &DbQueries; }
+    TRcpDbQueries DbQueries;
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
+};
+
+struct TProgrammeDb {
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    TBenchDbContext Ctx;
+    TMultiBlendHost Host;
+    int FeedPrgID = 0;
+    int SpareRecipe = 0;
+    std::vector<int> Recipes;
+
+    TProgrammeDb()
+    {
+        const QString file = Dir.filePath(QStringLiteral("programme.fdb"));
+        CopyDistributionDb(file);
+        Db = std::make_unique<TFbDatabase>();
+        Db->SetDatabaseName(file);
+        Db->Open();
+        Ctx.Raw.Db = Db.get();
+        Ctx.Tran.SetDefaultDatabase(Db.get());
+        Host.Rcp = &Ctx;
+        Ctx.Tran.StartTransaction();
+        std::vector<int> recipes;
+        for (int i = 0; i <= kRecipes; ++i)
+            recipes.push_back(StoreRecipe(i));
+        Ctx.Tran.Commit();
+        SpareRecipe = recipes.back();
+        recipes.pop_back();
+        Recipes = recipes;
+        TFbTransaction tran(Db.get());
+        TRcpDbStore store(Ctx, tran);
+        TMultiBlendDM dm(Host, &store);
+        FeedPrgID = dm.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
+        dm.SetLockRawList(true);
+        for (const int id : recipes)
+            dm.AddStoredRcp(id);
+        dm.SetFeedPrgRawMax(kFirstRaw, 40);
+        dm.Save();
+        tran.Commit();
+    }
+    int StoreRecipe(int variant)
+    {
+        auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
+        for (int r = 0; r < kLines; ++r) {
+            TRcpRaw* line = rcp->AddIngredient(kFirstRaw + r, 0, 0);
+            line->SetRawPct(100.0 / kLines);
+            line->SetRawMax(10 + (r + variant) % 5);
+            line->SetRawPrice(100 + r * 5 + variant);
+        }
+        rcp->SetHotRawListID(kPriceList);
+        rcp->SetProdQnt(100 + variant);
+        TRcpStorage::Save(*rcp);
+        return rcp->RcpID();
+    }
+};
+
+TProgrammeDb& Programme()
+{
+    static TProgrammeDb* db = &KeepForRun(std::make_unique<TProgrammeDb>());
+    return *db;
+}
+
+// The programme open in a module of its own transaction.
+struct TOpenProgramme {
+    explicit TOpenProgramme(TProgrammeDb& p) : Tran(p.Db.get()), Store(p.Ctx, Tran), DM(p.Host, &Store)
+    {
+        DM.Load(p.FeedPrgID);
+    }
+    ~TOpenProgramme()
+    {
+        if (Tran.Active())
+            Tran.Rollback();
+    }
+    TFbTransaction Tran;
+    TRcpDbStore Store;
+    TMultiBlendDM DM;
+};
+
+void BM_LoadProgrammeOf20RecipesOf60Raws(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    for (auto _ : state) {
+        TOpenProgramme open(p);
+        benchmark::DoNotOptimize(open.DM.RcpCount());
+        state.PauseTiming();
+        open.Tran.Rollback();
+        state.ResumeTiming();
+    }
+    state.counters["recipes"] = kRecipes;
+}
+BENCHMARK(BM_LoadProgrammeOf20RecipesOf60Raws)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of the opening: the same 20 recipes read by the recipe storage alone.
+void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    for (auto _ : state) {
+        TFbTransaction tran(p.Db.get());
+        tran.StartTransaction();
+        for (const int id : p.Recipes)
+            benchmark::DoNotOptimize(TRcpStorage::Load(p.Ctx, &tran, id, true));
+        state.PauseTiming();
+        tran.Rollback();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load20StoredRecipesOf60RawsAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    TOpenProgramme open(p);
+    bool up = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        up = !up;
+        for (const auto& rcp : open.DM.Recipes())
+            rcp->GetRawByID(kFirstRaw + 3)->SetRawPct(up ? 2.5 : 100.0 / kLines);
+        open.DM.SetFeedPrgRawMax(kFirstRaw, up ? 45 : 40);
+        state.ResumeTiming();
+        open.DM.Save();
+    }
+}
+BENCHMARK(BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AddRecipeToProgrammeOf20(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    TOpenProgramme open(p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TAbstRcpData> loaded = open.Store.Load(p.SpareRecipe, false);
+        std::unique_ptr<TMixedFeedRcpData> rcp(static_cast<TMixedFeedRcpData*>(loaded.release()));
+        open.DM.SetActiveRcp(open.DM.GetRcp(0));
+        state.ResumeTiming();
+        open.DM.AddRcp(std::move(rcp));
+        state.PauseTiming();
+        open.DM.DeleteRcp(open.DM.GetRcpByID(p.SpareRecipe));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddRecipeToProgrammeOf20)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OneAttributeEditWithItsUndoStep(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    TOpenProgramme open(p);
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        open.DM.SetDescription(up ? QStringLiteral("партия 1") : QStringLiteral("партия 2"));
+    }
+    state.counters["undo steps"] = open.DM.History().UndoRedoMgr().UndoItemCount();
+}
+BENCHMARK(BM_OneAttributeEditWithItsUndoStep)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_OneAttributeEditUndone(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    TOpenProgramme open(p);
+    for (auto _ : state) {
+        open.DM.SetRcpProdQnt(*open.DM.GetRcp(3), 250);
+        open.DM.History().Undo();
+    }
+}
+BENCHMARK(BM_OneAttributeEditUndone)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunDatabaseBenchmarks(argc, argv);
+}
