@@ -6,6 +6,7 @@
 // It also writes the economic worksheet templates the program delivers into
 // their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 
+#include "app/ProcessContext.h"
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
