@@ -1,5 +1,6 @@
 #include "app/RootAppPanel.h"
 
+#include "app/ProcessContext.h"
 #include "app/ThisApp.h"
 #include "app/mainwindow/DBListDlg.h"
 #include "app/mainwindow/PabulonConfDlg.h"

@@ -1,5 +1,6 @@
 #include "app/ThisApp.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 

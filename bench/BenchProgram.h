@@ -5,6 +5,7 @@
 // the main that runs the benchmarks on the offscreen platform with a
 // private home (settings, data and temporary files of its own).
 
+#include "app/ProcessContext.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "bench/BenchMain.h"

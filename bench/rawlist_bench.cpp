@@ -5,6 +5,7 @@
 // the dictionary read again from the database; the raw-material window's
 // list refilled from the dictionary and scrolled end to end through its
 // grid's model (every cell's display text, the cursor moved to each row).
+#include "app/ProcessContext.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchProgram.h"
 #include "dictionaries/raw/forms/RawDict.h"

@@ -6,6 +6,7 @@
 // A copy of the distribution database, filled once; the embedded engine;
 // the offscreen platform; wall-clock time.
 
+#include "app/ProcessContext.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "core/AttributesList.h"

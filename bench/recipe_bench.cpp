@@ -10,6 +10,7 @@
 // once; the embedded engine; wall-clock time. PABULON_DEMO_DATA names the
 // demo set's folder (default /work/shared/demo-data).
 
+#include "app/ProcessContext.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchDb.h"
 #include "tests/support/MemoryRcpContext.h"

@@ -11,6 +11,7 @@
 // "Бройлеры 1000 т" (one flock batch: 100 t of starter, 300 t of grower,
 // 600 t of finisher), made and saved by the programme's own editing module.
 
+#include "app/ProcessContext.h"
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"

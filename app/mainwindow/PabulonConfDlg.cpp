@@ -1,5 +1,6 @@
 #include "app/mainwindow/PabulonConfDlg.h"
 
+#include "app/ProcessContext.h"
 #include "app/ThisApp.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/security/SecDM.h"

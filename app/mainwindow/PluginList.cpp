@@ -1,4 +1,5 @@
 #include "app/mainwindow/PluginList.h"
+#include "app/ProcessContext.h"
 #include "platform/ui/AppImages.h"
 #include "dictionaries/framework/AppContext.h"
 

@@ -1,5 +1,6 @@
 #include "app/plugins/MixedFeedsWiring.h"
 
+#include "app/ProcessContext.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
 #include "app/ThisApp.h"

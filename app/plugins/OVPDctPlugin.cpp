@@ -1,5 +1,6 @@
 #include "app/plugins/OVPDctPlugin.h"
 
+#include "app/ProcessContext.h"
 #include "core/Logger.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

@@ -1,5 +1,6 @@
 #include "app/reports/ReportEditor.h"
 
+#include "app/ProcessContext.h"
 #include "app/ThisApp.h"
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"

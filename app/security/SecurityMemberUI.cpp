@@ -1,5 +1,6 @@
 #include "app/security/SecurityMemberUI.h"
 
+#include "app/ProcessContext.h"
 #include "app/RootAppPanel.h"
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"

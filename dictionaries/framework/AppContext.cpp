@@ -3,22 +3,11 @@
 #include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
 
-namespace {
-const TAppContext* gContext = nullptr;
-} // namespace
-
 const TAppContext& NoAppContext()
 {
     static const TAppContext nothing;
     return nothing;
 }
-
-const TAppContext& AppContext()
-{
-    return gContext ? *gContext : NoAppContext();
-}
-
-void SetAppContext(const TAppContext* context) { gContext = context; }
 
 TAppSteps& AppSteps()
 {

@@ -97,12 +97,6 @@ public:
 // settings, nobody signed in. It cannot be changed.
 const TAppContext& NoAppContext();
 
-// The process-wide context: the application's, or an empty one before the
-// application sets it (and after it ends).
-const TAppContext& AppContext();
-// Makes `context` (not owned; null: none) the process-wide one.
-void SetAppContext(const TAppContext* context);
-
 // Steps of the application's work that a subsystem supplies when it
 // registers (an empty step is skipped): the application runs them at their
 // moment without knowing the subsystem.

@@ -14,8 +14,6 @@
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
-#include <map>
-#include <utility>
 
 TFbDatabase* TAppRawContext::MainDatabase() { return FApp.MainDatabase(); }
 TFbDatabase* TAppRawContext::DatabaseOrNull() { return FApp.DatabaseOrNull(); }
@@ -94,25 +92,3 @@ IRawContext& RawContextOf(const TBaseDct* owner)
 TRawContextRef::TRawContextRef(const TAppContext* app)
     : FOwn(app ? std::make_shared<TAppRawContext>(*app) : nullptr), FRaws(FOwn ? FOwn.get() : &NoRawContext())
 {}
-
-namespace {
-IRawContext* Installed = nullptr;
-} // namespace
-
-IRawContext& RawContext()
-{
-    if (Installed)
-        return *Installed;
-    // One view for each context made process-wide; a view reads whatever
-    // context lives at its address.
-    static std::map<const TAppContext*, std::unique_ptr<TAppRawContext>> views;
-    std::unique_ptr<TAppRawContext>& view = views[&AppContext()];
-    if (!view)
-        view = std::make_unique<TAppRawContext>(AppContext());
-    return *view;
-}
-
-IRawContext* SetRawContext(IRawContext* context)
-{
-    return std::exchange(Installed, context);
-}

@@ -153,17 +153,3 @@ T* RawContextDct(IRawContext& context, TOwnedDctKey slot)
 {
     return dynamic_cast<T*>(context.Owned(slot));
 }
-
-// ---- Until every caller is handed a context
-// The context in force: the installed one, else the application object's.
-IRawContext& RawContext();
-// Installs a context (none: the application object's again); returns the
-// one it replaces.
-IRawContext* SetRawContext(IRawContext* context);
-
-// The typed dictionary of a slot, none when absent or of another class.
-template <class T>
-T* RawContextDct(TOwnedDctKey slot)
-{
-    return dynamic_cast<T*>(RawContext().Owned(slot));
-}

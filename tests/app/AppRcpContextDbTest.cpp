@@ -2,6 +2,7 @@
 // the program reaches the application's own services.
 #include "AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "recipes/data/AppRcpContext.h"

@@ -8,6 +8,7 @@
 // security manager.
 #include "AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/NumericHelpers.h"
 #include "core/ParamStore.h"
 #include "platform/grid/DBGridEh.h"

@@ -6,6 +6,7 @@
 // and is closed while the value is being written, as for a user.
 #include "AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "app/RootAppPanel.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"

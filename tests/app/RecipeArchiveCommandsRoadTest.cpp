@@ -7,6 +7,7 @@
 #include "ArchiveRoadSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
+#include "app/ProcessContext.h"
 #include "app/RootAppPanel.h"
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"

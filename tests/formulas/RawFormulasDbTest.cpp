@@ -5,6 +5,7 @@
 // recalculation of many.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawFormulaRecipe.h"

@@ -36,9 +36,8 @@ struct TDemoRcpContext : TMemoryRcpContext {
         Demo.Db = db;
         // Its recipes' queries read the database too.
         RcpQueries = &DbQueries;
-        // The nutrient dictionary reads the application's connection.
+        // What is made in the recipes' context reads the database too.
         App.Database = [db] { return db; };
-        SetAppContext(&App);
         DbTran = std::make_unique<TFbTransaction>(db);
         DbTran->StartTransaction();
         Demo.DbUnits.Load();
@@ -65,7 +64,6 @@ struct TDemoRcpContext : TMemoryRcpContext {
         if (DbTran && DbTran->Active())
             DbTran->Rollback();
         Demo.Db = nullptr;
-        SetAppContext(nullptr);
     }
     // The product with the demo key (its external id), 0 for none.
     int ProductID(const QString& externalID) const

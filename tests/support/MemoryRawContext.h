@@ -1,7 +1,7 @@
 #pragma once
 // Raw materials in memory: a context with its own units, nutrients (with
-// their group tree), raw dictionary and settings, installed for the life of
-// the object. Nothing here reaches a database unless one is given (Db): the
+// their group tree), raw dictionary and settings, handed to what it is
+// made for. Nothing here reaches a database unless one is given (Db): the
 // generators of what only a database numbers, or the rows a benchmark reads.
 // Shared by the tests and the benchmarks.
 
@@ -22,7 +22,6 @@ public:
     TMemoryRawContext() : Units(&DbContext), Nutrients(&DbContext, nullptr), Raws(*this, nullptr)
     {
         DbContext.Database = [this] { return Db; };
-        FPrevious = SetRawContext(this);
         // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7
         // meq/kg, 12 g/kg, 20 g/t, 22 ratio, with % = 10 g/kg = 10,000 mg/kg.
         std::vector<TMeasureRow> units;
@@ -30,7 +29,6 @@ public:
             units.push_back({id, QStringLiteral("u%1").arg(id), QString(), 2, 2, QUuid()});
         Units.Build(units, {{4, 12, 10}, {4, 6, 10000}, {6, 20, 1}}, {});
     }
-    ~TMemoryRawContext() override { SetRawContext(FPrevious); }
 
     // A nutrient of the dictionary in a group, with its decimals.
     TQltDctItem* AddQlt(int id, int measureID, int groupID = 2, int roundDigits = 2, const QString& shortName = {})
@@ -95,7 +93,4 @@ public:
     bool RawBlocking = false;
     // The other dictionaries of the program a test gives (the price lists).
     std::map<TOwnedDctKey, IOwnedDictionary*> MoreOwned;
-
-private:
-    IRawContext* FPrevious;
 };

@@ -7,26 +7,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
-namespace {
-const TBrowserHost* gHost = nullptr;
-} // namespace
-
 const TBrowserHost& BrowserHostOf(const TAppContext& context)
 {
     static const TBrowserHost defaults;
     return context.Browsers ? *context.Browsers : defaults;
 }
-
-const TBrowserHost& BrowserHost()
-{
-    if (gHost)
-        return *gHost;
-    return BrowserHostOf(AppContext());
-}
-
-TBrowserHostScope::TBrowserHostScope(const TBrowserHost& host) : FPrevious(gHost) { gHost = &host; }
-
-TBrowserHostScope::~TBrowserHostScope() { gHost = FPrevious; }
 
 TFbDatabase* TBrowserHost::DatabaseOrNull() const
 {

@@ -86,19 +86,3 @@ struct TBrowserHost {
 
 // The host of a context (TAppContext::Browsers), else the defaults.
 const TBrowserHost& BrowserHostOf(const TAppContext& context);
-
-// The host of a scope (tests), else the application context's, else the defaults.
-const TBrowserHost& BrowserHost();
-
-// Installs a host for the life of the object and then puts the previous one
-// back; it takes precedence over the application context's (tests).
-class TBrowserHostScope {
-public:
-    explicit TBrowserHostScope(const TBrowserHost& host);
-    ~TBrowserHostScope();
-    TBrowserHostScope(const TBrowserHostScope&) = delete;
-    TBrowserHostScope& operator=(const TBrowserHostScope&) = delete;
-
-private:
-    const TBrowserHost* FPrevious;
-};

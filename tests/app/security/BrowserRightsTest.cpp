@@ -5,6 +5,7 @@
 #include "SecurityTestDb.h"
 
 #include "app/AppBrowserHost.h"
+#include "app/ProcessContext.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
 #include "core/QueryHelpers.h"

@@ -3,6 +3,7 @@
 // sign-in switch; the sign-in dialog's own window.
 #include "../AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "app/RootAppPanel.h"
 #include "app/security/AuthorizationDlg.h"
 #include "app/security/SecurityMemberUI.h"

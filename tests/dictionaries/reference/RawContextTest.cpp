@@ -1,4 +1,4 @@
-// The raw materials' default view reads the application's context, and a
+// The raw materials' view reads the context it is built over, and a
 // reference dictionary made with a context reads that context's database.
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
@@ -9,24 +9,19 @@
 
 namespace {
 
-class RawContextTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetAppContext(&App); }
-    void TearDown() override { SetAppContext(nullptr); }
-    TAppContext App;
-};
-
-TEST_F(RawContextTest, RawBlockingFollowsTheDevelopersModeOfTheContext)
+TEST(RawContextTest, RawBlockingFollowsTheDevelopersModeOfTheContext)
 {
-    EXPECT_FALSE(RawContext().EnableRawBlocking()) << "no mode given: no blocking";
+    TAppContext app;
+    TAppRawContext raws(app);
+    EXPECT_FALSE(raws.EnableRawBlocking()) << "no mode given: no blocking";
     bool debug = true;
-    App.DebugMode = [&debug] { return debug; };
-    EXPECT_TRUE(RawContext().EnableRawBlocking());
+    app.DebugMode = [&debug] { return debug; };
+    EXPECT_TRUE(raws.EnableRawBlocking());
     debug = false;
-    EXPECT_FALSE(RawContext().EnableRawBlocking());
+    EXPECT_FALSE(raws.EnableRawBlocking());
 }
 
-TEST_F(RawContextTest, AReferenceDictionaryReadsTheDatabaseOfItsOwnContext)
+TEST(RawContextTest, AReferenceDictionaryReadsTheDatabaseOfItsOwnContext)
 {
     int asked = 0;
     TAppContext own;

@@ -5,6 +5,7 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/Qlt.h"

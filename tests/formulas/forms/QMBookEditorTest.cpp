@@ -8,6 +8,7 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "app/plugins/BasicDctPlugin.h"
 #include "core/AttributesList.h"
 #include "core/forms/GridUtils.h"

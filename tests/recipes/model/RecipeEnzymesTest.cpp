@@ -46,7 +46,6 @@ protected:
         Dictionaries = std::make_unique<TOwnedDictionaries>(App);
         Dictionaries->Set(OwnedDct::FermentCategoryDct, std::move(categories));
         App.Dictionaries = Dictionaries.get();
-        SetAppContext(&App);
 
         Ctx.Raw.AddQlt(Phosphorus, 4);
         Ctx.Raw.AddQlt(111, 4);
@@ -84,7 +83,6 @@ protected:
     void TearDown() override
     {
         Rcp.reset();
-        SetAppContext(nullptr);
         Ctx.Raw.Db = nullptr;
     }
     TRaw* Enzyme(int id, std::vector<int> categories, double effect)

@@ -35,7 +35,6 @@ public:
         Db = testing_support::OpenDb(file);
         Ctx.Raw.Db = Db.get();
         App.Database = [this] { return Db.get(); };
-        SetAppContext(&App);
         Ctx.Raw.AddQlt(Phosphorus, 4);
         Ctx.Raw.Raws.LoadGroupRows({{1, 0, 1, QStringLiteral("root"), {}},
                                     {10, 1, 1, QStringLiteral("grains"), {}},
@@ -60,7 +59,6 @@ public:
     void TearDown() override
     {
         Rcp.reset();
-        SetAppContext(nullptr);
         Ctx.Raw.Db = nullptr;
     }
     // The column of phosphorus, counting the lines read.

@@ -3,6 +3,7 @@
 // actions, and pages that ask for remote content or lead out of the book.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/raw/forms/BookBrowser.h"

@@ -4,6 +4,7 @@
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"

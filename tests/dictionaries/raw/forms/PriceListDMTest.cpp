@@ -4,6 +4,7 @@
 // and copies, and the colouring of stale prices.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/RawDictDM.h"

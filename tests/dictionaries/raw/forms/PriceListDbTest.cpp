@@ -4,6 +4,7 @@
 // price changes, copies, deletes that other tables block, and refused input.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "app/security/SecurityMembers.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/PriceListDct.h"

@@ -2,6 +2,7 @@
 // distribution database with its enterprise folder and demo list.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"

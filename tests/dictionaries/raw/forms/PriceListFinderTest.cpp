@@ -2,6 +2,7 @@
 // more lists (folders, clients, dates), and the Excel import dialog.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"

@@ -3,6 +3,7 @@
 // empty code), one without the price column, and a legacy .xls file.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListImport.h"

@@ -3,6 +3,7 @@
 // of a database without lists.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/dataset/DataSet.h"

@@ -5,6 +5,7 @@
 // under new keys, product groups, and the raw input norms with the norm sets.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/reference/Beast.h"

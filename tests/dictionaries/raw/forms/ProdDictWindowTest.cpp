@@ -6,6 +6,7 @@
 // product) that may not be changed refusing every edit path.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 #include "tests/support/Shots.h"
+#include "app/ProcessContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 

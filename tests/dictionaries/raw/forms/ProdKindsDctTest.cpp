@@ -4,6 +4,7 @@
 // and the kinds are written through their view.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/ProdKindsDct.h"

@@ -5,6 +5,7 @@
 // another workstation.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"

@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "app/reports/ReportEditor.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"

@@ -4,6 +4,7 @@
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"

@@ -3,6 +3,7 @@
 // nested ingredients, the refusals, and the log of every change.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/reference/AltQltGroup.h"

@@ -5,6 +5,7 @@
 // conversion, employees and packing types.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "dictionaries/framework/AppContext.h"
 
 #include "dictionaries/raw/FmntAffection.h"

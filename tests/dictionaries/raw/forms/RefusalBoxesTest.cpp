@@ -5,6 +5,7 @@
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/AppProgressWindow.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

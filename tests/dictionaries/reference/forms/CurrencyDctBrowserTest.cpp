@@ -3,6 +3,7 @@
 // currencies read again when the window closes (not after a cancelled pick).
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/forms/CurrencyDctBrowser.h"

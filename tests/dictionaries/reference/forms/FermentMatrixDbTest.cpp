@@ -5,6 +5,7 @@
 // the recipes that name a matrix.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"

@@ -5,6 +5,7 @@
 #include "tests/app/AppDbTestSupport.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
+#include "app/ProcessContext.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"

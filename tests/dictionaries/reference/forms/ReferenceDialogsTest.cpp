@@ -2,6 +2,7 @@
 // application: the nutrient ratio and the use constraints of a raw material.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"

@@ -3,6 +3,7 @@
 // client card, and the employees of a client with their responsibilities.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "platform/base/Format.h"
 #include "dictionaries/framework/controls/DBTreeView.h"

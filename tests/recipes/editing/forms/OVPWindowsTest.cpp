@@ -83,13 +83,12 @@ protected:
         ASSERT_TRUE(testing_support::CopyDistributionDb(file));
         Db = testing_support::OpenDb(file);
         App.Database = [this] { return Db.get(); };
-        SetAppContext(&App);
+        App.Browsers = &Host;
         Host.Database = [this] { return Db.get(); };
         Host.PrivilegeAccess = [this](const QString& privilege) {
             Asked << privilege;
             return std::optional<TAccessType>(Access);
         };
-        HostScope = std::make_unique<TBrowserHostScope>(Host);
         Names = std::make_unique<TOVPNamingDict>(std::make_unique<TOVPNamingDbStorage>(Db.get()));
         Names->Load();
         Templates = std::make_unique<TOVPTemplateList>(App, [this] { return Db.get(); });
@@ -99,8 +98,6 @@ protected:
     {
         Templates.reset();
         Names.reset();
-        HostScope.reset();
-        SetAppContext(nullptr);
     }
     int Stored(const QString& sql) { return testing_support::ScalarSql(Db.get(), sql).toInt(); }
     static int RowOf(QTableWidget& grid, const QString& text, int column)
@@ -122,7 +119,6 @@ protected:
     std::unique_ptr<TFbDatabase> Db;
     TAppContext App;
     TBrowserHost Host;
-    std::unique_ptr<TBrowserHostScope> HostScope;
     TAccessType Access = atAllAccess;
     QStringList Asked;
     std::unique_ptr<TOVPNamingDict> Names;

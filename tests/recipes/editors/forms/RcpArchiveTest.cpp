@@ -96,7 +96,6 @@ protected:
             return it == Folders.end() ? atAllAccess : it->second;
         };
         Host.WorkArea = [] { return nullptr; };
-        HostScope = std::make_unique<TBrowserHostScope>(Host);
         Rcp.Load(Db.get());
         // The windows' context: the recipes' own (the database copy and its
         // price lists) with the test's host.
@@ -120,7 +119,6 @@ protected:
                 delete b;
         RcpArchiveHost() = SavedHost;
         Rcp.Unload();
-        HostScope.reset();
         Vars.reset();
         Db.reset();
     }
@@ -181,7 +179,6 @@ protected:
     std::unique_ptr<TDBAttributesList> Vars;
     TAppWindowList Windows;
     TBrowserHost Host;
-    std::unique_ptr<TBrowserHostScope> HostScope;
     // The context the archive windows are opened in: the database copy and the host.
     TAppContext Context;
     std::map<QString, std::optional<TAccessType>> Privileges;

@@ -4,6 +4,7 @@
 // window offers no copy, edit or print command.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ProcessContext.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "platform/grid/DBGridEh.h"
