@@ -13,9 +13,9 @@
 #include <memory>
 
 struct TDemoDbContext : TDemoRcpContext {
-    ::testing::AssertionResult Open(const QString& fileName)
+    ::testing::AssertionResult Open(const QString& fileName, bool withDemoRecipes = false)
     {
-        if (::testing::AssertionResult opened = Copy.Open(*this, fileName); !opened)
+        if (::testing::AssertionResult opened = Copy.Open(*this, fileName, withDemoRecipes); !opened)
             return opened;
         Load(Copy.Db.get());
         return ::testing::AssertionSuccess();
