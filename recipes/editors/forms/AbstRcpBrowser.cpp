@@ -770,8 +770,7 @@ int TfmAbstRcpBrowser::NewRecipe()
             tran.Rollback();
     });
     auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
-    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-        *context, &tran, prodID, DocType(), folder, 0, nullptr, NewRecipePriceListID(lists));
+    std::unique_ptr<TMixedFeedRcpData> rcp = NewKindRecipe(*context, tran, prodID, folder, NewRecipePriceListID(lists));
     // It calculates as the product's recipes before it do.
     TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
     // The product's recommended raws of the price list.
@@ -790,6 +789,13 @@ int TfmAbstRcpBrowser::NewRecipe()
     fdsDct.Locate(kRcpID, rcpID);
     OpenRecipe(rcpID, true);
     return rcpID;
+}
+
+std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
+                                                                  int folderID, int priceListID) const
+{
+    return TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, prodID, DocType(), folderID, 0, nullptr,
+                                                            priceListID);
 }
 
 int TfmAbstRcpBrowser::NewRecipePriceListID(const TPriceListDct* lists) const

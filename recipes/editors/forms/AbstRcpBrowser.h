@@ -24,9 +24,13 @@
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "platform/base/DateTime.h"
 
+#include <memory>
 #include <vector>
 
+class IRcpContext;
 class QLineEdit;
+class TFbTransaction;
+class TMixedFeedRcpData;
 class TPriceListDct;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
@@ -139,6 +143,9 @@ protected:
     virtual void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) = 0;
     // The event-log name of the kind ("Рецепт", "Концентрат").
     virtual QString GetKindLogName() const;
+    // A new recipe of the kind's class in the folder, not yet stored.
+    virtual std::unique_ptr<TMixedFeedRcpData> NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
+                                                             int folderID, int priceListID) const;
 
     // ---- Overrides
     void InitBrowser() override;

@@ -4,7 +4,9 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/RacionRcpData.h"
 
 #include "platform/grid/DBGridEh.h"
 
@@ -53,4 +55,40 @@ bool TfmConcListBrowser::InsertGridRecord()
     AppMessageBox(LC("Концентрат не добавляется в архиве: он сохраняется в архив концентратов из рациона с выделенным концентратом."),
                   CONFMSG_INFO);
     return false;
+}
+
+// ---------------------------------------------------------------- rations
+
+TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
+{
+    setObjectName(QStringLiteral("fmRacionListBrowser"));
+}
+
+QString TfmRacionListBrowser::GetWindowCaption() const { return LC("Рационы кормления КРС"); }
+
+QString TfmRacionListBrowser::GetNameProdType(bool plural) const
+{
+    return plural ? LC("Рационы") : LC("Рацион");
+}
+
+void TfmRacionListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode)
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.RecipeEditorEnv)
+        return;
+    TParamStore bag = params;
+    if (mode == bm4ReadOnly)
+        bag.SetVar(QStringLiteral("ReadOnly"), true);
+    TfmRacionEditor::ShowModalBrowser(host.RecipeEditorEnv(), bag, this);
+}
+
+std::unique_ptr<TMixedFeedRcpData> TfmRacionListBrowser::NewKindRecipe(IRcpContext& context, TFbTransaction& tran,
+                                                                      int prodID, int folderID, int priceListID) const
+{
+    auto racion = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, prodID, DocType(), folderID, 0, nullptr,
+                                                                priceListID);
+    // A head a day, until the user tells the feeding.
+    racion->SetDaysOfFeeding(1);
+    racion->SetHeadNumber(1);
+    return racion;
 }

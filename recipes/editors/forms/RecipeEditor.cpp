@@ -189,7 +189,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         return;
     edit->setModified(false);
     const QString text = edit->text().trimmed();
-    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice) {
+    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice || attribute == paMixerVolume) {
         double value = 0;
         if (!text.isEmpty() && !TryStrToFloat(text, value)) {
             // The edit keeps the text and the focus; nothing is written.
@@ -426,6 +426,19 @@ void TfmRecipeEditor::closeEvent(QCloseEvent* event)
 
 int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner)
 {
+    return OpenModal(
+        env, params, owner,
+        [](const TMultiBlendHost& host, IMultiBlendStore* store, bool needLock) {
+            return std::make_unique<TSingleRcpDM>(host, store, needLock);
+        },
+        [&env](TMixEditorArgs args, bool readOnly) {
+            return std::make_unique<TfmRecipeEditor>(std::move(args), env.Commands, readOnly);
+        });
+}
+
+int TfmRecipeEditor::OpenModal(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner, const TMakeModule& makeModule,
+                               const TMakeEditor& makeEditor)
+{
     const int rcpID = params.CheckExists(QStringLiteral("SelKey")) ? params.GetVar(QStringLiteral("SelKey")).toInt() : 0;
     const bool readOnly = FlagParam(params, QStringLiteral("ReadOnly"));
     if (!env.Host.Rcp || !env.Database || rcpID == 0)
@@ -438,13 +451,13 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
     // A concentrate saved out of the recipe asks for its product here.
     if (!host.SelectConcentrateProduct)
         host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
-    TSingleRcpDM dm(host, &store, !readOnly);
+    std::unique_ptr<TSingleRcpDM> dm = makeModule(host, &store, !readOnly);
     bool opened = false;
     RunReported(
         [&] {
-            dm.Load(rcpID);
-            dm.CheckOnOpen();
-            opened = dm.RcpCount() > 0;
+            dm->Load(rcpID);
+            dm->CheckOnOpen();
+            opened = dm->RcpCount() > 0;
         },
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     if (!opened) {
@@ -452,11 +465,12 @@ int TfmRecipeEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
         return 0;
     }
     TMixEditorArgs args;
-    args.MixDM = &dm;
+    args.MixDM = dm.get();
     args.Settings = env.Settings;
     args.Parent = owner;
     {
-        TfmRecipeEditor editor(std::move(args), env.Commands, readOnly);
+        std::unique_ptr<TfmRecipeEditor> window = makeEditor(std::move(args), readOnly);
+        TfmRecipeEditor& editor = *window;
         editor.setWindowFlag(Qt::Window, true);
         editor.setWindowModality(Qt::ApplicationModal);
         editor.setAttribute(Qt::WA_DeleteOnClose, false);

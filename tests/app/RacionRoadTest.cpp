@@ -1,0 +1,249 @@
+// The road of a cattle nutritionist from the main window to the demo dairy
+// ration and back, offscreen on a copy of the distribution database with its
+// demo archive, driven through the windows: the menu opens the ration
+// archive, Enter opens the demo ration in the ration editor, the editor
+// optimises it to the demo set's least cost, the page "Факториальный
+// принцип" refuses an implausible cow with every complaint in one box and
+// calculates the limits of the demo cow, manual composition changes the
+// feed mass by 10 % through its dialog, undo takes back the mass change, the
+// mode and the calculation, the ration is optimised to the reference again
+// and saved. Each step leaves a picture when PABULON_SHOTS names a folder.
+#include "AppDbTestSupport.h"
+
+#include "app/RootAppPanel.h"
+#include "core/forms/FormSupport.h"
+#include "core/forms/WindowList.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/WindowFit.h"
+#include "recipes/editing/RacionDM.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionEditor.h"
+#include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/SOptimizer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// RUB per head and day, as the demo set was checked.
+constexpr double kDairyRationLeastCost = 311.73;
+constexpr int kNel = 102;
+
+class RacionRoad : public AppDbTest {
+protected:
+    bool WithDemoRecipes() const override { return true; }
+    void TearDown() override
+    {
+        Panel.reset();
+        AppDbTest::TearDown();
+    }
+    static void Shot(QWidget* w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
+        if (folder.isEmpty() || !w)
+            return;
+        QDir().mkpath(folder);
+        QApplication::processEvents();
+        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    // Works the next ration editor that opens, once it is shown.
+    static void OnEditor(std::function<void(TfmRacionEditor&)> work)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [work, poll] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<TfmRacionEditor*>(w); editor && editor->isVisible()) {
+                    work(*editor);
+                    return;
+                }
+            QTimer::singleShot(20, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    // A click on the tool bar's button of the action.
+    static void ClickAction(QToolBar* bar, QAction* action)
+    {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        if (button && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            action->trigger();
+        QApplication::processEvents();
+    }
+    static void ClickTab(QTabWidget* pages, QWidget* page)
+    {
+        QTabBar* bar = pages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages->indexOf(page)).center());
+        QApplication::processEvents();
+    }
+    // Types the number into the spin box as a user does: all selected, typed over.
+    static void TypeInto(QDoubleSpinBox* edit, const char* text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static std::map<int, double> Amounts(const TMixedFeedRcpData& rcp)
+    {
+        std::map<int, double> amounts;
+        for (const auto& line : rcp.RawList())
+            amounts[line->RawID()] = line->RawPct();
+        return amounts;
+    }
+
+    std::unique_ptr<TfmRootAppPanel> Panel;
+};
+
+TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Panel = std::make_unique<TfmRootAppPanel>();
+    TWindowFitter::Install();
+    Panel->resize(1400, 900);
+    Panel->ShowAsLeft();
+
+    // 1. The ration archive from the menu, with the demo ration.
+    QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRacionListBrowser"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QApplication::processEvents();
+    TfmRacionListBrowser* archive = nullptr;
+    for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
+        archive = archive ? archive : qobject_cast<TfmRacionListBrowser*>(sub->widget());
+    ASSERT_NE(archive, nullptr);
+    ASSERT_EQ(archive->DefaultDataSet()->RecordCount(), 1) << "the demo ration";
+    const int demoID = archive->DefaultDataSet()->FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    Shot(Panel.get(), "racion-01-archive");
+
+    // 2. The editor.
+    bool worked = false;
+    double savedCost = 0;
+    std::map<int, double> saved;
+    OnEditor([&](TfmRacionEditor& editor) {
+        worked = true;
+        auto close = qScopeGuard([&] { editor.close(); });
+        TRacionDM& dm = editor.RacionDM();
+        TRacionRcpData* racion = dm.ActiveRacion();
+        ASSERT_NE(racion, nullptr);
+        EXPECT_EQ(racion->RcpID(), demoID);
+        editor.resize(1400, 900);
+        QApplication::processEvents();
+        Shot(&editor, "racion-02-editor");
+
+        // Optimised as it stands: the demo set's least cost.
+        ClickAction(editor.tbMain, editor.acRcpOptimization);
+        EXPECT_EQ(racion->OptResult(), OptResults::Optimal) << racion->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_NEAR(racion->RawCost(), kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
+        const double productNel = racion->GetQltByID(kNel)->QltMin();
+        const std::map<int, double> optimised = Amounts(*racion);
+        Shot(&editor, "racion-03-editor-optimised");
+
+        // The requirement page shows the cow the ration was made for.
+        ClickTab(editor.pgcRcpQM, editor.tsRacionFactorial);
+        ASSERT_EQ(editor.pgcRcpQM->currentWidget(), editor.tsRacionFactorial);
+        TfmRacionCalcRequirement& page = *editor.fmRacionCalcRequirement;
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_EQ(page.tcBeastType->currentIndex(), 3) << "cows";
+        EXPECT_DOUBLE_EQ(page.edBodyWeight->value(), 650);
+        EXPECT_DOUBLE_EQ(page.edUdoi->value(), 30);
+        EXPECT_EQ(page.bbOK->text(), QStringLiteral("Рассчитать"));
+        EXPECT_FALSE(page.bbCancel->isVisible());
+        Shot(&editor, "racion-04-requirement-page");
+
+        // An implausible cow: every complaint in one box, nothing changed.
+        TypeInto(page.edBodyWeight, "5000");
+        TypeInto(page.edUdoi, "300");
+        const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+        const size_t boxes = Boxes.Boxes().size();
+        QTest::mouseClick(page.bbOK, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(Boxes.Boxes().size(), boxes + 1);
+        EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Некорректное значение массы животного\r\n"
+                                                            "Некорректное значение суточного удоя"));
+        EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps);
+        EXPECT_DOUBLE_EQ(racion->GetQltByID(kNel)->QltMin(), productNel);
+        EXPECT_TRUE(page.isVisible()) << "the page stays";
+
+        // The demo cow: the limits of the requirement scripts, one step.
+        TypeInto(page.edBodyWeight, "650");
+        TypeInto(page.edUdoi, "30");
+        QTest::mouseClick(page.bbOK, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
+        EXPECT_NEAR(racion->GetQltByID(kNel)->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95),
+                    0.01);
+        Shot(&editor, "racion-05-requirement-calculated");
+
+        // The feed mass: in manual composition only, by 10 % through the dialog.
+        const size_t before = Boxes.Boxes().size();
+        TDialogDriver<TfmRacionVolumeChangeDlg> volume([](TfmRacionVolumeChangeDlg& dlg) {
+            QTest::mouseClick(dlg.rgRacionVolume[0], Qt::LeftButton);
+            TypeInto(dlg.edtRacionVolume[0], "10");
+            Shot(&dlg, "racion-06-feed-mass-dialog");
+            QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+        });
+        editor.acRacionVolumeChange->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(volume.Count, 0) << "refused outside manual composition";
+        ASSERT_EQ(Boxes.Boxes().size(), before + 1);
+        EXPECT_TRUE(Boxes.Boxes().back().Text.contains(QStringLiteral("\"Составление рациона вручную\"!")))
+            << Boxes.Boxes().back().Text.toStdString();
+        ClickAction(editor.tbMain, editor.acCalcMixByManually);
+        ASSERT_TRUE(editor.acCalcMixByManually->isChecked());
+        editor.acRacionVolumeChange->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(volume.Count, 1);
+        for (const auto& [id, kg] : optimised)
+            EXPECT_NEAR(racion->GetRawByID(id)->RawPct(), kg * 1.1, 0.0005 + 1e-9) << id;
+        Shot(&editor, "racion-07-feed-mass-changed");
+
+        // Undo: the mass change, the mode, the calculation.
+        for (int i = 0; i < 3; ++i)
+            ClickAction(editor.tbMain, editor.acUndo);
+        EXPECT_EQ(Amounts(*racion), optimised);
+        EXPECT_FALSE(editor.acCalcMixByManually->isChecked());
+        EXPECT_DOUBLE_EQ(racion->GetQltByID(kNel)->QltMin(), productNel) << "the product's limits again";
+
+        // Optimised again to the reference, and saved.
+        ClickAction(editor.tbMain, editor.acRcpOptimization);
+        EXPECT_NEAR(racion->RawCost(), kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
+        ClickAction(editor.tbMain, editor.acSave);
+        savedCost = racion->RawCost();
+        saved = Amounts(*racion);
+        Shot(&editor, "racion-08-editor-saved");
+    });
+    archive->dgrDDB->setFocus();
+    QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(worked);
+    EXPECT_NEAR(savedCost, kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
+    for (const auto& [id, kg] : saved)
+        EXPECT_NEAR(Scalar(QStringLiteral("select RAW_PERCENT from RCPREP where RCP_ID = ? and RAW_ID = ?"), {demoID, id})
+                        .toDouble(),
+                    kg, 1e-9)
+            << id;
+    EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
+}
+
+} // namespace
