@@ -111,7 +111,7 @@ void TMultiBlendQltLists::SectionsFieldChange(TField* field)
     // A section feeds some animals: one without heads is refused.
     if (heads < 1) {
         field->DataSet()->Cancel();
-        throw EMultiBlendError(LC("Количество голов секции должно быть не меньше 1."));
+        throw EInputRefused(LC("Количество голов секции должно быть не меньше 1."));
     }
     if (section->HeadNumber() != heads)
         FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),

@@ -58,7 +58,7 @@ void TRacionDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType chan
     // Amounts cannot go below nothing: a cut of more than the whole mass,
     // or a negative total, would turn every line negative.
     if ((changeType == rvcPct && newValue < -100) || (changeType != rvcPct && newValue < 0))
-        throw EMultiBlendError(LC("Масса корма не может стать отрицательной."));
+        throw EInputRefused(LC("Масса корма не может стать отрицательной."));
     std::unique_ptr<TAbstRcpData> before = racion->Duplicate();
     try {
         racion->ChangeRacionVolume(newValue, changeType);

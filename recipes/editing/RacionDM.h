@@ -28,8 +28,8 @@ public:
 
     // Rescales every line of the active ration as one undo step. A change
     // the ration cannot make (no mass, no dry matter) changes nothing and
-    // records nothing; one that would make an amount negative raises
-    // EMultiBlendError.
+    // records nothing; one that would make an amount negative is refused
+    // (EInputRefused).
     void ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType);
     // "Изменение массы корма на 10%", "Изменение массы корма 500 кг",
     // "Изменение массы корма на СВ 20 кг".

@@ -9,6 +9,7 @@
 // mode and the calculation, the ration is optimised to the reference again
 // and saved. Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "AppDbTestSupport.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
 #include "core/forms/FormSupport.h"
@@ -232,6 +233,41 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
         savedCost = racion->RawCost();
         saved = Amounts(*racion);
         Shot(&editor, "racion-08-editor-saved");
+
+        // A feeding section: added from the grid's menu, refused without heads.
+        ClickTab(editor.pgcRcpQM, editor.tsRacionSection);
+        EXPECT_FALSE(editor.acDelRacionSection->isEnabled()) << "no section to delete";
+        EXPECT_TRUE(editor.dgrRacionSection->ReadOnly());
+        editor.acAddRacionSection->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(racion->Sections().Count(), 1);
+        EXPECT_EQ(racion->Sections().Items(0)->Name(), QStringLiteral("Секция №1"));
+        EXPECT_TRUE(editor.acDelRacionSection->isEnabled());
+        const auto typeHeads = [&](const char* text) {
+            TDBGridEh* grid = editor.dgrRacionSection;
+            // A refused value stays in its cell until the user lets it go.
+            if (QWidget* open = grid->InplaceEditor())
+                QTest::keyClick(open, Qt::Key_Escape);
+            grid->setFocus();
+            TColumnEh* column = FindGridColumn(grid, QStringLiteral("RCP_%1").arg(demoID));
+            ASSERT_NE(column, nullptr);
+            grid->SetSelectedIndex(column->Index());
+            QTest::keyClick(grid, text[0]);
+            QWidget* cell = grid->InplaceEditor();
+            ASSERT_NE(cell, nullptr);
+            QTest::keyClicks(cell, QString::fromLatin1(text + 1));
+            QTest::keyClick(cell, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        const size_t refusals = Boxes.Boxes().size();
+        typeHeads("0");
+        ASSERT_EQ(Boxes.Boxes().size(), refusals + 1);
+        EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Количество голов секции должно быть не меньше 1."));
+        EXPECT_EQ(racion->Sections().Items(0)->HeadNumber(), 1);
+        typeHeads("25");
+        EXPECT_EQ(racion->Sections().Items(0)->HeadNumber(), 25);
+        Shot(&editor, "racion-09-sections");
+        ClickAction(editor.tbMain, editor.acSave);
     });
     archive->dgrDDB->setFocus();
     QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
@@ -243,6 +279,7 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
                         .toDouble(),
                     kg, 1e-9)
             << id;
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SECTIONS where RACION_ID = ?"), {demoID}).toInt(), 1);
     EXPECT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
 }
 

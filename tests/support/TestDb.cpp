@@ -35,6 +35,7 @@ QString DistributionDb()
         ExecSql(db.get(), QStringLiteral("delete from DOC_DCT"));
         // Their numbers are given again.
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to 0"));
+        ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RACION_GEN to 0"));
     }
     return ::testing::AssertionSuccess();
 }

@@ -9,11 +9,13 @@
 #include "platform/base/Values.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/RacionDM.h"
+#include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,9 @@ TfmRacionEditor::TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
         acOuterDoze->setEnabled(false);
         acOuterDoze->setVisible(false);
     }
+    // A ration is no compound feed of a type.
+    if (auto* form = pnlMixAttributes->findChild<QFormLayout*>(); form && AttrChoices && AttrChoices->cbxTypeKorm)
+        form->setRowVisible(AttrChoices->cbxTypeKorm, false);
     CreateRacionAttributes();
     CreateRacionPages(std::move(equationSystems));
     CreateRacionActions();

@@ -226,6 +226,7 @@ const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmHelpViewer"), QStringLiteral("index.html")},
     {QStringLiteral("TfmRcpListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
     {QStringLiteral("TfmConcListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
+    {QStringLiteral("TfmRacionListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
     {QStringLiteral("TfmRcpProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmPrmxProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmRacionProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},

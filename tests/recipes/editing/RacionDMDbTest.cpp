@@ -128,7 +128,7 @@ TEST_F(RacionDMDb, TheFeedMassChangesAsOneStepOrNotAtAll)
         SCOPED_TRACE(int(c.Type));
         const int steps = Steps();
         if (c.Raises)
-            EXPECT_THROW(Dm->ChangeRacionVolume(c.Value, c.Type), EMultiBlendError);
+            EXPECT_THROW(Dm->ChangeRacionVolume(c.Value, c.Type), EInputRefused);
         else
             Dm->ChangeRacionVolume(c.Value, c.Type);
         if (c.Factor == 0) {
