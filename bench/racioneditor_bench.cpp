@@ -130,12 +130,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Before Qt starts any thread, as the program does.
-    AllocateAsTheProgram();
     TQtApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeRunObjects();
+    LoadClientAndRunBenchmarks(argc, argv);
     return 0;
 }
