@@ -11,6 +11,7 @@
 // the editor, the users window and the language dialog go into the folder
 // PABULON_SHOTS names, when it is set.
 #include "AppDbTestSupport.h"
+#include "tests/support/Shots.h"
 
 #include "app/RootAppPanel.h"
 #include "app/security/SecurityMemberUI.h"
@@ -457,15 +458,7 @@ protected:
         found.removeDuplicates();
         return found;
     }
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
+    static void Shot(QWidget* w, const char* name) { testing_support::SaveShot(w, name); }
 
     // Commands the walk leaves alone: those that end the session or the
     // program, reach out to the network or remove what other windows use.

@@ -4,7 +4,7 @@
 // archive, keys and clicks run the commands, the dialogs are answered as a
 // user answers them, and each effect is read back from the database.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
-#include "AppDbTestSupport.h"
+#include "ArchiveRoadSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
@@ -51,54 +51,27 @@ constexpr int kEnterpriseClient = 1;
 // A folder below the compound-feed root, made for the copies.
 constexpr int kCopiesFolder = 20;
 
-class RecipeArchiveCommands : public AppDbTest {
+class RecipeArchiveCommands : public ArchiveRoadTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
+        ArchiveRoadTest::SetUp();
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo set";
         Exec(QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) "
                             "values (?, 2, 'Копии', 1)"),
              {kCopiesFolder});
         Start();
         ASSERT_TRUE(Online());
-        Panel = std::make_unique<TfmRootAppPanel>();
-        TWindowFitter::Install();
-        Panel->resize(1400, 900);
-        Panel->ShowAsLeft();
-        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
-        Archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
-        ASSERT_NE(Archive, nullptr);
+        ShowMainWindow();
+        ASSERT_NE(OpenArchiveFromMenu(), nullptr);
         ASSERT_GE(Archive->fdsDct.RecordCount(), 3) << "the demo recipes";
         Archive->dgrDDB->setFocus();
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        if (Panel && App && App->WindowList)
-            App->WindowList->CloseAllWindows(Panel.get());
-        Panel.reset();
-        AppDbTest::TearDown();
-    }
-
     // Works the next recipe editor that opens, once it is shown, and closes it.
     static void OnEditor(std::function<void(TfmRecipeEditor&)> work)
     {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [work, poll] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    work(*editor);
-                    editor->close();
-                    return;
-                }
-            QTimer::singleShot(20, *poll);
-        };
-        QTimer::singleShot(0, *poll);
+        ArchiveRoadTest::OnEditor(std::move(work), TAfterWork::Close);
     }
     // A key pressed in the archive's list.
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -152,9 +125,6 @@ protected:
             EXPECT_NEAR(stored.at(rawID), price, 1e-6) << rawID;
         }
     }
-
-    std::unique_ptr<TfmRootAppPanel> Panel;
-    TfmRcpListBrowser* Archive = nullptr;
 };
 
 // The editor's "Сохранить как прайс-лист": first a new list of a typed name

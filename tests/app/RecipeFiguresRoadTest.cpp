@@ -7,7 +7,7 @@
 // saved as new is the one the editor goes on with, calculates as its source
 // and is named by the close question; a new recipe not kept leaves no row.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
-#include "AppDbTestSupport.h"
+#include "ArchiveRoadSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
@@ -41,69 +41,22 @@
 
 namespace {
 
-class RecipeFiguresRoad : public AppDbTest {
+class RecipeFiguresRoad : public ArchiveRoadTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
+        ArchiveRoadTest::SetUp();
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo archive";
         Start();
         ASSERT_TRUE(Online());
         Boxes.SetAnswer(TMsgAnswer::No);
-        Panel = std::make_unique<TfmRootAppPanel>();
-        TWindowFitter::Install();
-        Panel->resize(1400, 900);
-        Panel->ShowAsLeft();
-        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
-        Archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
-        ASSERT_NE(Archive, nullptr);
+        ShowMainWindow();
+        ASSERT_NE(OpenArchiveFromMenu(), nullptr);
     }
-    void TearDown() override
-    {
-        if (App && Panel)
-            App->WindowList->CloseAllWindows(Panel.get());
-        Panel.reset();
-        AppDbTest::TearDown();
-    }
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
-    // Works the next recipe editor that opens, once it is shown.
+    // Works the next recipe editor that opens, at the main window's size.
     static void OnEditor(std::function<void(TfmRecipeEditor&)> work)
     {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [work, poll] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    editor->resize(1400, 900);
-                    QApplication::processEvents();
-                    work(*editor);
-                    return;
-                }
-            QTimer::singleShot(20, *poll);
-        };
-        QTimer::singleShot(0, *poll);
-    }
-    // The archive's row of the demo recipe of a product, current; its id.
-    int LocateDemoRecipe(const char* productKey)
-    {
-        const int id = Scalar(QStringLiteral("select min(l.RCP_ID) from RCPLIST l join RAW_DICT r on r.RAW_ID = l.PROD_ID "
-                                             "where r.EXTERNAL_ID = ?"),
-                              {QString::fromLatin1(productKey)})
-                           .toInt();
-        EXPECT_NE(id, 0) << productKey;
-        EXPECT_TRUE(Archive->fdsDct.Locate(QStringLiteral("RCP_ID"), id)) << productKey;
-        return id;
+        ArchiveRoadTest::OnEditor(std::move(work), TAfterWork::KeepOpen, {1400, 900});
     }
     // Return on the archive's current row: the editor opens it modally.
     void OpenCurrent()
@@ -131,9 +84,6 @@ protected:
         return texts;
     }
     int StoredRecipes() { return Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_TYPE_ID = 21")).toInt(); }
-
-    std::unique_ptr<TfmRootAppPanel> Panel;
-    TfmRcpListBrowser* Archive = nullptr;
 };
 
 TEST_F(RecipeFiguresRoad, TheArchiveListsEachDemoRecipeOptimalWithItsSellingPrice)

@@ -8,7 +8,7 @@
 // list's raws group by group and saves it; the archive finds it by its
 // number and opens it again with the values saved.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
-#include "AppDbTestSupport.h"
+#include "ArchiveRoadSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "app/RootAppPanel.h"
@@ -58,41 +58,12 @@ constexpr double kBroilerStarterLeastCost = 28219.57;
 // The raw group of the demo cereals.
 constexpr int kDemoCereals = 2001;
 
-class RecipeRoad : public AppDbTest {
+class RecipeRoad : public ArchiveRoadTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
+        ArchiveRoadTest::SetUp();
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the archive of a new user";
-    }
-    void TearDown() override
-    {
-        Panel.reset();
-        AppDbTest::TearDown();
-    }
-    // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
-    // Works the next recipe editor that opens, once it is shown.
-    static void OnEditor(std::function<void(TfmRecipeEditor&)> work)
-    {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [work, poll] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    work(*editor);
-                    return;
-                }
-            QTimer::singleShot(20, *poll);
-        };
-        QTimer::singleShot(0, *poll);
     }
     // The raw cost of the shares as the optimiser solved them, before they
     // took their digits.
@@ -118,8 +89,6 @@ protected:
             shares[line->RawID()] = line->RawPct();
         return shares;
     }
-
-    std::unique_ptr<TfmRootAppPanel> Panel;
 };
 
 TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
@@ -127,10 +96,7 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     Start();
     ASSERT_TRUE(Online());
     Boxes.SetAnswer(TMsgAnswer::Yes);
-    Panel = std::make_unique<TfmRootAppPanel>();
-    TWindowFitter::Install();
-    Panel->resize(1400, 900);
-    Panel->ShowAsLeft();
+    ShowMainWindow();
     Shot(Panel.get(), "01-main-window");
 
     // 1. The archive from the menu, with the demo recipes.
@@ -281,16 +247,8 @@ TEST_F(RecipeRoad, ADamagedRecipeIsRefusedNamingItsFieldAndNoEditorOpens)
 {
     Start();
     ASSERT_TRUE(Online());
-    Panel = std::make_unique<TfmRootAppPanel>();
-    TWindowFitter::Install();
-    Panel->resize(1400, 900);
-    Panel->ShowAsLeft();
-    QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
-    auto* archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
+    ShowMainWindow();
+    TfmRcpListBrowser* archive = OpenArchiveFromMenu();
     ASSERT_NE(archive, nullptr);
     archive->fdsDct.First();
     const int rcpID = archive->fdsDct.FieldByName(QStringLiteral("RCP_ID")).AsInteger();

@@ -5,6 +5,7 @@
 // edit, the input norms, premix values in the feed, and a window (or a
 // product) that may not be changed refusing every edit path.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/support/Shots.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
@@ -1064,15 +1065,7 @@ protected:
         return nullptr;
     }
     // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
+    static void Shot(QWidget* w, const char* name) { testing_support::SaveShot(w, name); }
     static void ClickCell(TDBGridEh* grid, int row, const QString& field)
     {
         TColumnEh* column = FindGridColumn(grid, field);

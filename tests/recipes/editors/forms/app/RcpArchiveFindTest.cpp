@@ -2,7 +2,7 @@
 // main menu on the demo recipes, searched as a user does: F8 asks for a
 // recipe number with the cursor in its field, F7 finds a recipe by a word
 // of its product as well as by its number.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/app/ArchiveRoadSupport.h"
 
 #include "app/RootAppPanel.h"
 #include "core/forms/FormSupport.h"
@@ -22,42 +22,17 @@
 
 namespace {
 
-class RcpArchiveFind : public AppDbTest {
+class RcpArchiveFind : public ArchiveRoadTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
+        ArchiveRoadTest::SetUp();
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo recipes";
         Start();
         ASSERT_TRUE(Online());
-        Panel = std::make_unique<TfmRootAppPanel>();
-        Panel->resize(1200, 800);
-        Panel->ShowAsLeft();
-        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(Panel->WorkArea->subWindowList().size(), 1);
-        Archive = qobject_cast<TfmRcpListBrowser*>(Panel->WorkArea->subWindowList()[0]->widget());
-        ASSERT_NE(Archive, nullptr);
+        ShowMainWindow({1200, 800});
+        ASSERT_NE(OpenArchiveFromMenu(), nullptr);
         ASSERT_GT(Archive->DefaultDataSet()->RecordCount(), 1) << "the demo recipes";
-    }
-    void TearDown() override
-    {
-        if (App && App->WindowList && Panel)
-            App->WindowList->CloseAllWindows(Panel.get());
-        Panel.reset();
-        AppDbTest::TearDown();
-    }
-    // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
-    static void Shot(QWidget* w, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("PABULON_SHOTS");
-        if (folder.isEmpty() || !w)
-            return;
-        QDir().mkpath(folder);
-        QApplication::processEvents();
-        w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
     }
     // The key pressed in the archive's list, as the user does.
     void Press(Qt::Key key)
@@ -80,9 +55,6 @@ protected:
         Archive->DefaultDataSet()->First();
         QApplication::processEvents();
     }
-
-    std::unique_ptr<TfmRootAppPanel> Panel;
-    TfmRcpListBrowser* Archive = nullptr;
 };
 
 TEST_F(RcpArchiveFind, F8AsksForTheRecipeNumberWithTheCursorInItsField)
