@@ -12,6 +12,24 @@
 
 #include <QAction>
 
+namespace {
+
+// Opens the archive's recipe in the editor of its kind; read-only when the
+// archive opens it so.
+template <class TEditor>
+void OpenInEditor(const TParamStore& params, TAbstDctBrowseMode mode, QWidget* owner)
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.RecipeEditorEnv)
+        return;
+    TParamStore bag = params;
+    if (mode == bm4ReadOnly)
+        bag.SetVar(QStringLiteral("ReadOnly"), true);
+    TEditor::ShowModalBrowser(host.RecipeEditorEnv(), bag, owner);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- compound feeds
 
 TfmRcpListBrowser::TfmRcpListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
@@ -23,13 +41,7 @@ QString TfmRcpListBrowser::GetWindowCaption() const { return LC("Рецепты 
 
 void TfmRcpListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
-    if (!host.RecipeEditorEnv)
-        return;
-    TParamStore bag = params;
-    if (mode == bm4ReadOnly)
-        bag.SetVar(QStringLiteral("ReadOnly"), true);
-    TfmRecipeEditor::ShowModalBrowser(host.RecipeEditorEnv(), bag, this);
+    OpenInEditor<TfmRecipeEditor>(params, mode, this);
 }
 
 // ---------------------------------------------------------------- concentrates
@@ -73,13 +85,7 @@ QString TfmRacionListBrowser::GetNameProdType(bool plural) const
 
 void TfmRacionListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
-    if (!host.RecipeEditorEnv)
-        return;
-    TParamStore bag = params;
-    if (mode == bm4ReadOnly)
-        bag.SetVar(QStringLiteral("ReadOnly"), true);
-    TfmRacionEditor::ShowModalBrowser(host.RecipeEditorEnv(), bag, this);
+    OpenInEditor<TfmRacionEditor>(params, mode, this);
 }
 
 std::unique_ptr<TMixedFeedRcpData> TfmRacionListBrowser::NewKindRecipe(IRcpContext& context, TFbTransaction& tran,

@@ -32,11 +32,7 @@ protected:
         const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("racion-dm.fdb"), true);
         if (!opened)
             FAIL() << opened.message();
-        Params = std::make_unique<TRcpParamsDct>([this] { return Ctx.Copy.Db.get(); });
-        Params->Load();
-        ScriptCtx = std::make_unique<TDbRacionScriptContext>([this] { return Ctx.Copy.Db.get(); }, *Params);
-        Scripts = std::make_unique<TRacionScriptList>(*ScriptCtx);
-        Ctx.RacionScriptList = Scripts.get();
+        Scripts = std::make_unique<TDemoRacionScripts>(Ctx);
         Host.Rcp = &Ctx;
         Store = std::make_unique<TRcpDbStore>(Ctx, *Ctx.DbTran);
         Dm = std::make_unique<TRacionDM>(Host, Store.get(), true);
@@ -51,7 +47,6 @@ protected:
     void TearDown() override
     {
         Dm.reset();
-        Ctx.RacionScriptList = nullptr;
     }
     TRacionRcpData* Racion() const { return Dm->ActiveRacion(); }
     std::map<int, double> Amounts() const
@@ -75,9 +70,7 @@ protected:
     }
 
     TDemoDbKeysContext Ctx;
-    std::unique_ptr<TRcpParamsDct> Params;
-    std::unique_ptr<TDbRacionScriptContext> ScriptCtx;
-    std::unique_ptr<TRacionScriptList> Scripts;
+    std::unique_ptr<TDemoRacionScripts> Scripts;
     TMultiBlendHost Host;
     std::unique_ptr<TRcpDbStore> Store;
     std::unique_ptr<TRacionDM> Dm;
