@@ -89,7 +89,11 @@ void TRacionDM::CalculateRequirement()
     // Every complaint at once, before anything is recorded or changed.
     if (const QStringList complaints = engine.CheckParams(); !complaints.isEmpty())
         throw EFactorialParamsError(complaints);
-    History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] { engine.Make(false); });
+    History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] {
+        engine.Make(false);
+        // Calculated for the limits it had, not yet for these.
+        racion->SetCalcState(rcsRcpNotCalc);
+    });
     Qlts().CorrectRelationList();
     Grids().BuildData(false);
     DisplayRacionStructure();

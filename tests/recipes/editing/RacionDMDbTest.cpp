@@ -210,8 +210,10 @@ TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
               QStringLiteral("Расчет потребности КРС в питательных веществах"));
     const double nel = 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95);
     EXPECT_NEAR(Racion()->GetQltByID(102)->QltMin(), nel, 0.01);
+    EXPECT_EQ(Racion()->CalcState(), rcsRcpNotCalc) << "not calculated for the new limits";
     Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Racion()->GetQltByID(102)->QltMin(), nelBefore) << "the limits as before";
+    EXPECT_EQ(Racion()->CalcState(), rcsRcpOptimal);
 }
 
 TEST_F(RacionDMDb, ImplausibleAnimalsAreRefusedWithEveryComplaint)
