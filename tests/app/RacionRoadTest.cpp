@@ -14,6 +14,7 @@
 #include "core/forms/FormSupport.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/RacionDM.h"
+#include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
@@ -21,7 +22,11 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/SOptimizer.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -94,6 +99,10 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             ASSERT_NE(racion, nullptr);
             EXPECT_EQ(racion->RcpID(), demoID);
             Shot(&editor, "racion-02-editor");
+            auto* form = editor.pnlMixAttributes->findChild<QFormLayout*>();
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(editor.edtAttrCost1T))->text(), QStringLiteral("Стоимость:"));
+            EXPECT_FALSE(editor.AttrChoices->cbxTypeKorm->isVisible()) << "no compound-feed type";
 
             // Optimised as it stands: the demo set's least cost.
             ClickAction(editor.tbMain, editor.acRcpOptimization);

@@ -41,9 +41,13 @@ TfmRacionEditor::TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
         acOuterDoze->setEnabled(false);
         acOuterDoze->setVisible(false);
     }
-    // A ration is no compound feed of a type.
-    if (auto* form = pnlMixAttributes->findChild<QFormLayout*>(); form && AttrChoices && AttrChoices->cbxTypeKorm)
-        form->setRowVisible(AttrChoices->cbxTypeKorm, false);
+    if (auto* form = pnlMixAttributes->findChild<QFormLayout*>()) {
+        // A ration is no compound feed of a type, and costs what a head eats in a day.
+        if (AttrChoices && AttrChoices->cbxTypeKorm)
+            form->setRowVisible(AttrChoices->cbxTypeKorm, false);
+        if (auto* cost = qobject_cast<QLabel*>(form->labelForField(edtAttrCost1T)))
+            cost->setText(LC("Стоимость:"));
+    }
     CreateRacionAttributes();
     CreateRacionPages(std::move(equationSystems));
     CreateRacionActions();
