@@ -57,16 +57,16 @@ protected:
         return amounts;
     }
     int Steps() const { return Dm->History().UndoRedoMgr().UndoItemCount(); }
-    // The cow of the demo set on the requirement page.
+    // The cow of the demo set, as the demo ration keeps it for its requirement page.
     void DemoCow()
     {
-        TRacionFactorialEngine& cow = Racion()->FactorialEngine();
-        cow.SetBeastType(rbtKorova);
-        cow.SetCalcMethod(1);
-        cow.SetBodyWeight(650);
-        cow.SetUdoi(30);
-        cow.SetMilkFat(3.6);
-        cow.SetMilkProtein(3.1);
+        const TRacionFactorialEngine& cow = Racion()->FactorialEngine();
+        ASSERT_EQ(cow.BeastType(), rbtKorova);
+        ASSERT_EQ(cow.CalcMethod(), 1);
+        ASSERT_DOUBLE_EQ(cow.BodyWeight(), 650);
+        ASSERT_DOUBLE_EQ(cow.Udoi(), 30);
+        ASSERT_DOUBLE_EQ(cow.MilkFat(), 3.6);
+        ASSERT_DOUBLE_EQ(cow.MilkProtein(), 3.1);
     }
 
     TDemoDbKeysContext Ctx;
@@ -202,7 +202,7 @@ TEST_F(RacionDMDb, TheStructureTableFollowsTheLimitsOfNutrient100)
 TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
 {
     const double nelBefore = Racion()->GetQltByID(102)->QltMin();
-    DemoCow();
+    ASSERT_NO_FATAL_FAILURE(DemoCow());
     const int steps = Steps();
     Dm->CalculateRequirement();
     ASSERT_EQ(Steps(), steps + 1);
@@ -218,7 +218,7 @@ TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
 
 TEST_F(RacionDMDb, ImplausibleAnimalsAreRefusedWithEveryComplaint)
 {
-    DemoCow();
+    ASSERT_NO_FATAL_FAILURE(DemoCow());
     const double nelBefore = Racion()->GetQltByID(102)->QltMin();
     TRacionFactorialEngine& cow = Racion()->FactorialEngine();
     cow.SetBodyWeight(5000);
