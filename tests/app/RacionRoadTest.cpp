@@ -4,10 +4,12 @@
 // archive, Enter opens the demo ration in the ration editor, the editor
 // optimises it to the demo set's least cost, the page "Факториальный
 // принцип" refuses an implausible cow with every complaint in one box and
-// calculates the limits of the demo cow, manual composition changes the
-// feed mass by 10 % through its dialog, undo takes back the mass change, the
-// mode and the calculation, the ration is optimised to the reference again
-// and saved. Each step leaves a picture when PABULON_SHOTS names a folder.
+// calculates the limits of the demo cow, to which the ration is optimised,
+// manual composition changes the feed mass by 10 % through its dialog, undo
+// takes back the mass change, the mode, the optimisation and the
+// calculation, the ration is optimised to the reference again and saved,
+// and a feeding section is added (refused without heads) and saved. Each
+// step leaves a picture when PABULON_SHOTS names a folder.
 #include "ArchiveRoadSupport.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
@@ -42,6 +44,8 @@ namespace {
 
 // RUB per head and day, as the demo set was checked.
 constexpr double kDairyRationLeastCost = 311.73;
+// The same feeds for the limits the requirement scripts set for the demo cow.
+constexpr double kDemoCowLeastCost = 265.72;
 constexpr int kNel = 102;
 
 class RacionRoad : public ArchiveRoadTest {
@@ -148,6 +152,15 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
                         0.01);
             Shot(&editor, "racion-05-requirement-calculated");
 
+            // Optimised to the cow's limits: cheaper than to the product's,
+            // and its energy and protein allow the milk it was made for.
+            ClickAction(editor.tbMain, editor.acRcpOptimization);
+            EXPECT_EQ(racion->OptResult(), OptResults::Optimal) << racion->StatusMsg().join(QLatin1Char('\n')).toStdString();
+            EXPECT_NEAR(racion->RawCost(), kDemoCowLeastCost, 0.01);
+            EXPECT_GE(racion->MilkFromNEL(), 29.9);
+            EXPECT_GE(racion->MilkFromPP(), 29.9);
+            const std::map<int, double> forTheCow = Amounts(*racion);
+
             // The feed mass: in manual composition only, by 10 % through the dialog.
             const size_t before = Boxes.Boxes().size();
             TDialogDriver<TfmRacionVolumeChangeDlg> volume([](TfmRacionVolumeChangeDlg& dlg) {
@@ -167,12 +180,12 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             editor.acRacionVolumeChange->trigger();
             QApplication::processEvents();
             ASSERT_EQ(volume.Count, 1);
-            for (const auto& [id, kg] : optimised)
+            for (const auto& [id, kg] : forTheCow)
                 EXPECT_NEAR(racion->GetRawByID(id)->RawPct(), kg * 1.1, 0.0005 + 1e-9) << id;
             Shot(&editor, "racion-07-feed-mass-changed");
 
-            // Undo: the mass change, the mode, the calculation.
-            for (int i = 0; i < 3; ++i)
+            // Undo: the mass change, the mode, the optimisation, the calculation.
+            for (int i = 0; i < 4; ++i)
                 ClickAction(editor.tbMain, editor.acUndo);
             EXPECT_EQ(Amounts(*racion), optimised);
             EXPECT_FALSE(editor.acCalcMixByManually->isChecked());
