@@ -107,6 +107,7 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             ASSERT_NE(form, nullptr);
             EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(editor.edtAttrCost1T))->text(), QStringLiteral("Стоимость:"));
             EXPECT_FALSE(editor.AttrChoices->cbxTypeKorm->isVisible()) << "no compound-feed type";
+            EXPECT_FALSE(editor.edtAttrCostWLost->isVisible()) << "no mill losses";
 
             // Optimised as it stands: the demo set's least cost.
             ClickAction(editor.tbMain, editor.acRcpOptimization);
