@@ -3,12 +3,13 @@
 // preparing it, and exporting the prepared pages to PDF.
 // Aims: prepare under 1 s, the PDF under 2 s (Release build).
 
+#include "bench/BenchWidgetMain.h"
+
 #include "core/forms/ReportGlue.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportExport.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -98,13 +99,4 @@ BENCHMARK(BM_ExportPdf20Pages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -37,8 +37,12 @@
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
+#include "recipes/print/PrmxRcpDM.h"
+#include "recipes/print/RacionRcpDM.h"
+#include "recipes/print/forms/RcpFrxReport.h"
 #include "solver/SimplexDump.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <memory>
@@ -68,14 +72,47 @@ TRcpViews& AppRcpViews()
     return views;
 }
 
+// What the recipes' prints take of the running program: its templates and
+// preview over the active window, its settings and message boxes.
+TRcpPrintEnv AppRcpPrintEnv()
+{
+    TRcpPrintEnv env;
+    env.NewReport = TRcpFrxReport::Factory(*ThisApp, [] { return QApplication::activeWindow(); });
+    env.Settings = ThisApp;
+    env.Prompt = MessageBoxPrompt();
+    env.DocumentShown = [] {
+        if (ThisApp)
+            ThisApp->RefreshReportsExportPath();
+    };
+    return env;
+}
+
+// The print data modules of the recipe kinds.
+void RegisterRcpPrintModules(TRcpKindRegistry& kinds)
+{
+    const auto mixedFeed = [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TMixedFeedRcpDM>(rcp, AppRcpPrintEnv());
+    };
+    kinds.RegisterPrintModule(rtRcp, mixedFeed);
+    kinds.RegisterPrintModule(rtConc, mixedFeed);
+    kinds.RegisterPrintModule(rtRacion, [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TRacionRcpDM>(rcp, AppRcpPrintEnv());
+    });
+    kinds.RegisterPrintModule(rtPrmx, [](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TPrmxRcpDM>(rcp, AppRcpPrintEnv());
+    });
+}
+
 // The recipes' context of the running program, made on first use (the
 // application and its settings exist by then) and read again each time a
 // recipe window asks, so that it follows the settings dialog.
 TAppRcpContext& AppRcpContext()
 {
     static std::unique_ptr<TAppRcpContext> context;
-    if (!context)
+    if (!context) {
         context = std::make_unique<TAppRcpContext>();
+        RegisterRcpPrintModules(context->KindRegistry());
+    }
     context->SetOVPTemplates(AppOVPTemplates());
     context->SetViews(&AppRcpViews());
     context->Refresh();

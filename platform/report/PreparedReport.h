@@ -56,6 +56,9 @@ struct TfrxPreparedItem {
 struct TfrxPreparedPage {
     double Width = 210, Height = 297; // mm as printed
     bool Landscape = false;
+    // Where the body printed last ends (mm from the page's top): a page
+    // prepared after it on the same page goes on from there.
+    double BodyEnd = 0;
     std::vector<TfrxPreparedItem> Items;
 };
 

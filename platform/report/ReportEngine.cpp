@@ -132,7 +132,8 @@ private:
     {
         FReprint.clear();
         FFirstPageOfRun = true;
-        StartPage();
+        if (!ContinuePreviousPage())
+            StartPage();
         PrintBand(P->ReportTitle);
         for (TfrxBand* data : P->DataBands)
             RunData(data);
@@ -170,8 +171,28 @@ private:
         FBodyTop = FCursor;
     }
 
+    // A page that prints on the previous one goes on below its body, on a
+    // page of the same size; the page header is not repeated there.
+    bool ContinuePreviousPage()
+    {
+        if (!P->PrintOnPreviousPage || Out.IsEmpty())
+            return false;
+        TfrxPreparedPage& last = Out.Page(Out.Count() - 1);
+        if (std::abs(last.Width - P->PageWidth()) > kEps || std::abs(last.Height - P->PageHeight()) > kEps)
+            return false;
+        FPage = &last;
+        Ev.State.PageCount = Out.Count();
+        Ev.State.PageNo = Out.Count();
+        FCursor = std::max(last.BodyEnd, P->TopMargin);
+        FBodyBottom = P->PageHeight() - P->BottomMargin - (P->PageFooter ? P->PageFooter->Height : 0);
+        Ev.ResetPageAggregates();
+        FBodyTop = P->TopMargin;
+        return true;
+    }
+
     void EndPage(bool lastPage)
     {
+        FPage->BodyEnd = FCursor;
         TfrxBand* footer = P->PageFooter;
         if (footer && (footer->PrintOnLastPage || !lastPage) && (footer->PrintOnFirstPage || !FFirstPageOfRun)) {
             FCursor = P->PageHeight() - P->BottomMargin - footer->Height;

@@ -296,6 +296,9 @@ public:
     double PaperWidth = 210, PaperHeight = 297;
     bool Landscape = false;
     double LeftMargin = 10, TopMargin = 10, RightMargin = 10, BottomMargin = 10;
+    // Prepared after other pages, its bands go on below what the last page
+    // holds when that page has the same size (else on a page of its own).
+    bool PrintOnPreviousPage = false;
 
     // Size as printed (landscape swaps the paper's sides).
     double PageWidth() const { return Landscape ? PaperHeight : PaperWidth; }

@@ -379,6 +379,7 @@ private:
         page->TopMargin = a.Size("TopMargin", margin);
         page->RightMargin = a.Size("RightMargin", margin);
         page->BottomMargin = a.Size("BottomMargin", margin);
+        page->PrintOnPreviousPage = a.Bool("PrintOnPreviousPage", false);
         a.CheckAllTaken();
         if (page->PaperWidth <= 0 || page->PaperHeight <= 0)
             a.Fail(FaultText(PlatformText("Ширина (Width) и высота (Height) страницы должны быть больше нуля")));

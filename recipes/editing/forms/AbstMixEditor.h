@@ -93,6 +93,8 @@ public:
     TMixedFeedRcpData* ActiveRcp() const { return FMixDM ? FMixDM->ActiveRcp() : nullptr; }
     const TColumnsCache& ColumnsCache() const { return FColumnsCache; }
     TMixType MixType() const { return GetMixType(); }
+    // The kind of document the editor edits ("Рецепт").
+    QString DocKindName() const { return GetDocKindName(); }
     const TMixEditorSettings& Settings() const { return FSettings; }
     // The collected calculation errors, with the active recipe's validation
     // problems after them.

@@ -13,7 +13,9 @@
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editing/forms/MixEditorConcActions.h"
 #include "recipes/editors/forms/ProdTypes.h"
+#include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/model/RcpContext.h"
 
@@ -152,6 +154,10 @@ void TfmRecipeEditor::CreateRecipeActions()
     // A compound feed's wide report prints no chosen nutrients.
     acPrintRcpPQlt->setEnabled(false);
     acPrintRcpPQlt->setVisible(false);
+    QMenu* printMenu = mmMain->addMenu(LC("Печать"));
+    printMenu->setObjectName(QStringLiteral("mnuPrint"));
+    Prints = new TRcpPrintActions(*this, printMenu, FCommands->Conc ? FCommands->Conc->acConc : nullptr,
+                                  [this](const QString& refusal) { ShowCalcStatus(refusal); });
 }
 
 void TfmRecipeEditor::ApplyReadOnly()

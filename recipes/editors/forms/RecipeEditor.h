@@ -10,9 +10,8 @@
 //   p.SetVar("ReadOnly", false);
 //   TfmRecipeEditor::ShowModalBrowser(env, p);   // 1: closed, the recipe saved or not
 //
-// The links to the economics sheet, the technology schema, the nutrient
-// variation and the print variants are not offered until those windows
-// exist.
+// The links to the economics sheet, the technology schema and the nutrient
+// variation are not offered until those windows exist.
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
@@ -29,6 +28,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class TFbDatabase;
+class TRcpPrintActions;
 class TSingleRcpDM;
 
 // What the program gives the recipe editors it opens.
@@ -98,6 +98,8 @@ public:
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
+    // The print commands (the menu "Печать").
+    TRcpPrintActions* Prints = nullptr;
     // The user chose to see the balanced nutrients first (or not).
     std::function<void(bool first)> OnSortingBalansedQltFirstChange;
     // The user chose how cost differences are counted (also told at closing).

@@ -196,3 +196,35 @@ TEST(ReportCrossTable, TheHostFillsItBeforeItPrintsAndItFlowsOverPages)
         for (const TfrxPreparedItem* item : pages.ItemsOf(p, QStringLiteral("frxCrossObject")))
             EXPECT_LE(item->Rect.bottom(), 297 - 10 + 0.001);
 }
+
+TEST(ReportAppend, APageThatPrintsOnThePreviousOneGoesOnBelowIt)
+{
+    TServicesScope services;
+    const auto page = [](const char* name, double height, bool onPrevious, const char* paper = "A4") {
+        return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Name="%1"><Page Name="Page1" Paper="%4" Margins="10" PrintOnPreviousPage="%3">
+  <ReportTitle Name="ReportTitle1" Height="%2"><Memo Name="m%1" Width="190" Height="5" Text="%1"/></ReportTitle>
+</Page></Report>)")
+            .arg(QLatin1String(name))
+            .arg(height)
+            .arg(onPrevious ? QStringLiteral("true") : QStringLiteral("false"))
+            .arg(QLatin1String(paper));
+    };
+    TfrxReport report;
+    report.LoadFromString(page("Head", 40, false));
+    ASSERT_TRUE(report.PrepareReport(true));
+    report.LoadFromString(page("Body", 200, true));
+    ASSERT_TRUE(report.PrepareReport(false));
+    const TfrxPreparedPages& pages = report.PreparedPages();
+    ASSERT_EQ(pages.Count(), 1) << "the body fits below the head";
+    ASSERT_EQ(pages.ItemsOf(0, QStringLiteral("mBody")).size(), 1u);
+    EXPECT_DOUBLE_EQ(pages.ItemsOf(0, QStringLiteral("mBody")).front()->Rect.top(), 10 + 40.0);
+
+    // One that does not fit goes on a page of its own; so does one of another size.
+    report.LoadFromString(page("Tail", 100, true));
+    ASSERT_TRUE(report.PrepareReport(false));
+    EXPECT_EQ(pages.Count(), 2);
+    report.LoadFromString(page("Small", 10, true, "A5"));
+    ASSERT_TRUE(report.PrepareReport(false));
+    EXPECT_EQ(pages.Count(), 3);
+}

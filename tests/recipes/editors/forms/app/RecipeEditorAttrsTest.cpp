@@ -4,7 +4,7 @@
 // the product's is refused in the program's words), the supplementary
 // number is typed; a recipe that belongs to a feed programme opens for
 // reading only.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
 
 #include "app/ThisApp.h"
 #include "core/forms/FormSupport.h"
@@ -31,47 +31,8 @@
 
 namespace {
 
-class RecipeEditorAttrs : public AppDbTest {
+class RecipeEditorAttrs : public DemoRecipeEditing {
 protected:
-    void SetUp() override
-    {
-        AppDbTest::SetUp();
-        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo recipes";
-        Start();
-        ASSERT_TRUE(Online());
-        RcpID = Scalar(QStringLiteral("select first 1 DOC_ID from DOC_DCT where DOC_TYPE_ID = 21 order by DOC_ID")).toInt();
-        ASSERT_NE(RcpID, 0);
-        Boxes.SetAnswer(TMsgAnswer::No);
-    }
-    // Opens the recipe in its editor, works it once it stands, closes it.
-    void Edit(const std::function<void(TfmRecipeEditor&)>& work)
-    {
-        // Polled: the recipe loads before its window stands. The state is
-        // shared so that a poll left over when no editor came finds nothing.
-        auto worked = std::make_shared<bool>(false);
-        auto stop = std::make_shared<bool>(false);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [work, worked, stop, weak = std::weak_ptr<std::function<void()>>(poll)] {
-            if (*stop)
-                return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
-                    *worked = true;
-                    work(*editor);
-                    editor->close();
-                    return;
-                }
-            if (auto next = weak.lock())
-                QTimer::singleShot(20, *next);
-        };
-        QTimer::singleShot(0, *poll);
-        TParamStore params;
-        params.SetVar(QStringLiteral("SelKey"), RcpID);
-        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params);
-        *stop = true;
-        ASSERT_EQ(result, 1);
-        ASSERT_TRUE(*worked);
-    }
     int ProductOf(const QString& externalID)
     {
         return Scalar(QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
@@ -79,8 +40,6 @@ protected:
                       {externalID})
             .toInt();
     }
-
-    int RcpID = 0;
 };
 
 } // namespace

@@ -1,0 +1,234 @@
+#include "recipes/print/AbstRcpDM.h"
+
+#include "core/ProgramSettings.h"
+#include "dictionaries/raw/Prod.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/model/AbstRcpData.h"
+#include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpQueries.h"
+
+#include <cmath>
+
+void AddPrintField(TMemTableEh& table, const char* name, TFieldType type, int size)
+{
+    table.AddField(QString::fromLatin1(name), type, size);
+}
+
+bool TRcpPrintEnv::Confirm(const QString& question) const
+{
+    return Prompt && Prompt(question, CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+}
+
+void TRcpPrintEnv::Inform(const QString& text) const
+{
+    if (Prompt)
+        Prompt(text, CONFMSG_INFO, TMsgButtons::Ok);
+}
+
+TRcpNumberingSettings RcpNumberingSettingsFrom(const TProgramSettings& settings)
+{
+    TRcpNumberingSettings numbering;
+    numbering.RcpCodeFormatStr = settings.RcpCodeFormatStr();
+    numbering.RcpCodeFormat = settings.RcpCodeFormat();
+    numbering.AutoNumberingPeriod = settings.AutoNumberingPeriod();
+    numbering.AlwaysCalculateRcpNum = settings.AlwaysCalculateRcpNum();
+    numbering.KHPCodeBy = settings.KHPCodeBy();
+    numbering.FormatOfMode = &GetRcpNumFormatFromMode;
+    return numbering;
+}
+
+TAbstRcpDM::TAbstRcpDM(TAbstRcpData& rcp, TRcpPrintEnv env) : FRcp(&rcp), FEnv(std::move(env))
+{
+    if (FEnv.Settings)
+        FNumbering = std::make_unique<TRcpNumbering>(RcpNumberingSettingsFrom(*FEnv.Settings));
+    AddPrintField(mdsOVPAlg, "NAME", ftWideString, 64);
+    AddPrintField(mdsOVPAlg, "PSUM", ftFloat);
+    AddPrintField(mdsRcpAllQlt, "QLT_ID", ftInteger);
+    AddPrintField(mdsRcpAllQlt, "QLT_NAME", ftWideString, 32);
+    AddPrintField(mdsRcpAllQlt, "QLT_SHORT_NAME", ftWideString, 32);
+    AddPrintField(mdsRcpAllQlt, "QLT_VAL", ftFloat);
+    AddPrintField(mdsRcpAllQlt, "MEASURE_NAME", ftWideString, 16);
+    AddPrintField(mdsRcpAllQlt, "SEQUENCE_ID", ftInteger);
+    AddPrintField(mdsEmployees, "EMP_NAME", ftWideString, 64);
+    AddPrintField(mdsEmployees, "EMP_TYPE_NAME", ftWideString, 64);
+}
+
+TAbstRcpDM::~TAbstRcpDM() = default;
+
+void TAbstRcpDM::ClearPrintFlags()
+{
+    isPrintPHS = false;
+    isPrintQHS = false;
+    IsPrintWConc = false;
+    IsPrintCommPropos2 = false;
+    IsPrintCommPropos3 = false;
+    IsPrintCommPropos = false;
+}
+
+const TProgramSettings& TAbstRcpDM::Settings() const
+{
+    if (!FEnv.Settings)
+        throw ERcpPrintRefused(QStringLiteral("The recipe prints without the program settings"));
+    return *FEnv.Settings;
+}
+
+TRcpPrintQueries TAbstRcpDM::Queries() const { return TRcpPrintQueries(FRcp->Tran()); }
+
+void TAbstRcpDM::Recreate(TMemTableEh& table)
+{
+    if (table.Active())
+        table.EmptyTable();
+    else
+        table.CreateDataSet();
+}
+
+void TAbstRcpDM::Empty(TMemTableEh& table)
+{
+    if (table.Active())
+        table.EmptyTable();
+}
+
+QString TAbstRcpDM::RcpNum(int mode, bool isConc) const
+{
+    return FNumbering ? FNumbering->GetRcpNum(*FRcp, mode, isConc) : FRcp->Doc().STRNUM;
+}
+
+QString TAbstRcpDM::StrNum() const { return FNumbering ? FNumbering->GetSTRNUM(*FRcp) : FRcp->Doc().STRNUM; }
+
+std::vector<TRcpReportDataSet> TAbstRcpDM::DataSets()
+{
+    return {{QStringLiteral("frdsEmployees"), &mdsEmployees}, {QStringLiteral("frdsOVPAlg"), &mdsOVPAlg}};
+}
+
+std::unique_ptr<IRcpReport> TAbstRcpDM::NewReport()
+{
+    if (!FEnv.NewReport)
+        throw ERcpPrintRefused(QStringLiteral("The recipe prints without a report"));
+    // The tables a print leaves closed are opened empty: a template may name them.
+    for (const TRcpReportDataSet& ds : DataSets())
+        if (auto* table = dynamic_cast<TMemTableEh*>(ds.DataSet); table && !table->Active())
+            table->CreateDataSet();
+    return FEnv.NewReport(DataSets());
+}
+
+void TAbstRcpDM::ShowDocument(IRcpReport& report, const QString& exportFileName)
+{
+    report.Show(exportFileName);
+    if (FEnv.DocumentShown)
+        FEnv.DocumentShown();
+}
+
+void TAbstRcpDM::LoadEntprsAndClient()
+{
+    FEnterprise = TClientInfo();
+    FClient = TClientInfo();
+    IRcpQueries& queries = FRcp->Context().Queries();
+    if (FRcp->EnterpriseID() != 0)
+        queries.ReadClient(FRcp->Tran(), FRcp->EnterpriseID(), FEnterprise);
+    if (FRcp->CLIENT_ID() != 0)
+        queries.ReadClient(FRcp->Tran(), FRcp->CLIENT_ID(), FClient);
+}
+
+TEmployee TAbstRcpDM::EnterpriseResponsible(int responsibility) const
+{
+    TFbDatabase* db = FRcp->Tran() ? FRcp->Tran()->DefaultDatabase() : nullptr;
+    if (!db || FRcp->EnterpriseID() == 0)
+        return {};
+    return TClientInfo::GetResponsibleFor(db, FRcp->EnterpriseID(), responsibility);
+}
+
+void TAbstRcpDM::OpenEmployees()
+{
+    Recreate(mdsEmployees);
+    Queries().Employees(FRcp->CLIENT_ID(), FRcp->EnterpriseID(), mdsEmployees);
+}
+
+void TAbstRcpDM::OpenEmployeesOf(int clientID)
+{
+    Recreate(mdsEmployees);
+    Queries().Employees(clientID, QVariant(), mdsEmployees);
+}
+
+void TAbstRcpDM::SetReportVariables(IRcpReport& report)
+{
+    const TProgramSettings& settings = Settings();
+    const TProd* prod = FRcp->CurrProd();
+    const QString certif = prod ? prod->Certif() : QString();
+    report.SetStrVariable(QStringLiteral("Certificate"),
+                          certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif));
+    report.SetStrVariable(QStringLiteral("CurrencyName"), settings.CurrencyShortName());
+    report.SetScriptVariable(QStringLiteral("CurrencyName"), settings.CurrencyShortName());
+    report.SetStrVariable(QStringLiteral("EnterpriseAddress"), FEnterprise.Address);
+    report.SetStrVariable(QStringLiteral("EnterprisePhones"), settings.EnterprisePhones());
+    report.SetStrVariable(QStringLiteral("Enterprise"), FEnterprise.ClientFName);
+    report.SetStrVariable(QStringLiteral("NormativeDocument"), prod ? prod->NormativeDocument() : QString());
+    const QString okp = FRcp->OKP();
+    report.SetStrVariable(QStringLiteral("OKPCode"), okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp));
+    report.SetStrVariable(QStringLiteral("Comment"), settings.ShowRcpComment() ? FRcp->COMMENT() : QString());
+    report.SetStrVariable(QStringLiteral("Client"), FClient.ClientFName);
+    report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
+    report.SetStrVariable(QStringLiteral("ClientAddress"), FClient.Address);
+    report.SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %s"), LC("№"), StrNum()));
+    const QString destination = prod ? prod->ProdDestination4Report() : QString();
+    report.SetStrVariable(QStringLiteral("ProdDestionation"),
+                          destination.isEmpty() ? QStringLiteral(" ") : Fmt(LC("Для %s"), destination));
+    report.SetStrVariable(QStringLiteral("DailyFeedIntake"), QString());
+    report.SetStrVariable(QStringLiteral("ProdTypeName"), QString());
+    report.SetStrVariable(QStringLiteral("ClientAgr"), FClient.ClientFName);
+    report.SetVariable(QStringLiteral("ShowValidityPeriod"), settings.ShowPeriodUsability());
+    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->ProdQnt());
+    SetAgreementVariables(report);
+    report.SetStrVariable(QStringLiteral("ProdName"), GetExtraTitle());
+    if (settings.PrintRcpBarCode()) {
+        // The year of the recipe's date in two digits, the product, the number.
+        const QString date = DateToStr(FRcp->Doc().RcpDate.date()).mid(8);
+        const QString signature = FRcp->Context().Settings().ClientSignature;
+        const QString prodCode = signature == QLatin1String("VARDEX") && prod
+                                     ? prod->ExternalID()
+                                     : QString::number(std::abs(FRcp->ProdID()));
+        report.SetStrVariable(QStringLiteral("RcpBarCode"), date + prodCode + QString::number(FRcp->DOC_NUM()));
+    } else {
+        report.SetVariable(QStringLiteral("RcpBarCode"), QVariant());
+    }
+    report.SetVariable(QStringLiteral("isPrintTech"), false);
+}
+
+void TAbstRcpDM::SetAgreementVariables(IRcpReport& report)
+{
+    const bool headSogl = Settings().RcpHeadSogl();
+    const TEmployee* agreed = nullptr;
+    if (isPrintQHS || headSogl)
+        agreed = &FClient.QResponsible;
+    else if (isPrintPHS)
+        agreed = &FClient.PResponsible;
+    const QString underscores10(10, QLatin1Char('_'));
+    report.SetStrVariable(QStringLiteral("ClientAgrEmp"), underscores10 + (agreed ? agreed->EmpName : QString()));
+    report.SetStrVariable(QStringLiteral("ClientAgrEmpPosition"), agreed ? agreed->EmpTypeName : QString());
+    QString agreementDate;
+    if ((isPrintPHS && isPrintQHS) || headSogl)
+        agreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LC("г.");
+    report.SetStrVariable(QStringLiteral("AgreementDate"), agreementDate);
+    report.SetStrVariable(QStringLiteral("EnterpriseHeadPosition"), FEnterprise.Head.EmpTypeName);
+    report.SetStrVariable(QStringLiteral("EnterpriseHead"), underscores10 + QStringLiteral("  ") + FEnterprise.Head.EmpName);
+    report.SetStrVariable(QStringLiteral("EnterpriseShortName"), FEnterprise.ClientName);
+}
+
+void TAbstRcpDM::SetOVPVariables(const TAbstOVPCalculator& sheet)
+{
+    Recreate(mdsOVPAlg);
+    const bool commercial = IsPrintCommPropos || isPrintQHS;
+    const double perKg = FRcp->Doc().PriceCalcPerKg ? 0.001 : 1.0;
+    std::vector<std::vector<QVariant>> rows;
+    for (const auto& item : sheet) {
+        if (commercial ? !item->PrintableInCommPropos() : !item->Printable())
+            continue;
+        QString name = item->Naming();
+        if (item->AlgTypeID() == oatDiscount)
+            name += QLatin1Char(' ') + Fmt(QStringLiteral("%10.2f"), item->Argument()).trimmed() + QLatin1Char('%');
+        rows.push_back({name, item->Value() * perKg});
+    }
+    mdsOVPAlg.AppendRows(std::move(rows));
+}

@@ -1,0 +1,284 @@
+// The compound-feed editor's prints in a signed-in application on the demo
+// recipes, with the program's own templates: F9 shows the recipe in the
+// preview, whose PDF export reads back (pdftotext) with the recipe's
+// number, its lines' shares, its nutrient values and its costs as the
+// recipe holds them; each print variant of the menu shows its document,
+// the concentrate prints in concentrate mode; a recipe that is not
+// calculated is refused in the program's words, and a missing template is
+// named without a half-made document.
+#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
+
+#include "core/NumericHelpers.h"
+#include "core/forms/FormSupport.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/forms/MixEditorConcActions.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpPrintActions.h"
+#include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/OVPCalculator.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+class RecipePrints : public DemoRecipeEditing {
+protected:
+    void SetUp() override
+    {
+        DemoRecipeEditing::SetUp();
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext reads the PDF back";
+        CopyTemplates();
+    }
+    // The program's templates, as the program folder has them.
+    void CopyTemplates()
+    {
+        const QString from = testing_support::ProgramDir() + QStringLiteral("/reports/");
+        for (QDirIterator it(from, {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            const QString to = App->ReportsDir + file.mid(from.size());
+            QDir().mkpath(QFileInfo(to).path());
+            ASSERT_TRUE(QFile::copy(file, to)) << to.toStdString();
+        }
+    }
+    // The editor as the user has it: its window active, the focus in its grid.
+    static void Activate(TfmRecipeEditor& editor)
+    {
+        editor.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        editor.dgrDDB->setFocus();
+    }
+    // Runs `print`; each preview it shows is exported to a PDF whose text
+    // is returned (with PABULON_SHOTS, a picture of the first preview).
+    QStringList PrintToTexts(const std::function<void()>& print, const QString& name, QStringList* captions = nullptr)
+    {
+        QStringList texts;
+        TfrxReportServices saved = ReportServices();
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        QString pdf;
+        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        TModalDriverScope driver([&](QDialog& d) {
+            auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
+            if (!preview)
+                return;
+            if (captions)
+                *captions << preview->windowTitle();
+            pdf = Dir.filePath(name + QString::number(texts.size()) + QStringLiteral(".pdf"));
+            const QString shots = qEnvironmentVariable("PABULON_SHOTS");
+            if (!shots.isEmpty() && texts.isEmpty()) {
+                preview->resize(1300, 900);
+                preview->show();
+                preview->FitPageWidth();
+                QTest::qWait(200);
+                QDir().mkpath(shots);
+                preview->grab().save(shots + QStringLiteral("/") + name + QStringLiteral(".png"));
+            }
+            preview->ExportTo(TfrxExportKind::PDF);
+            QProcess p;
+            p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            p.waitForFinished(60000);
+            texts << QString::fromUtf8(p.readAllStandardOutput());
+        });
+        print();
+        return texts;
+    }
+
+};
+
+// What a line of the recipe shows in the print: its share as the recipe
+// rounds it, and its cost per tonne.
+QString ShareText(const TRcpRaw& line) { return Fmt(QStringLiteral("%2.*f %%"), line.RoundDigits(), line.RawPct()); }
+QString CostText(const TRcpRaw& line) { return FormatFloat(QStringLiteral("0.00"), line.RawPct() * 0.01 * line.RawPrice()); }
+
+} // namespace
+
+TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        ASSERT_TRUE(rcp->isCalculated()) << "the demo recipes are optimised";
+        QStringList captions;
+        const QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QStringLiteral("recipe-print"),
+                                               &captions);
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        ASSERT_EQ(texts.size(), 1) << "one preview";
+        const QString& text = texts[0];
+        EXPECT_TRUE(text.contains(QStringLiteral("РЕЦЕПТ"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("№ ") + rcp->Doc().STRNUM)) << rcp->Doc().STRNUM.toStdString();
+        EXPECT_FALSE(captions.isEmpty() || captions[0].isEmpty());
+        int lines = 0;
+        double cost = 0;
+        for (const auto& line : rcp->RawList()) {
+            if (line->RawPct() <= 0)
+                continue;
+            ++lines;
+            cost += line->RawPct() * 0.01 * line->RawPrice();
+            EXPECT_TRUE(text.contains(line->RawShortName4Report().left(20))) << line->RawShortName4Report().toStdString();
+            EXPECT_TRUE(text.contains(ShareText(*line))) << ShareText(*line).toStdString();
+            EXPECT_TRUE(text.contains(CostText(*line))) << CostText(*line).toStdString();
+        }
+        EXPECT_GT(lines, 3);
+        EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.00"), cost))) << "the raw cost per tonne";
+        int nutrients = 0;
+        for (TRcpQlt* qlt : rcp->PrintableQltList()) {
+            if (!qlt->Printable() || !qlt->Visible())
+                continue;
+            ++nutrients;
+            const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            EXPECT_TRUE(text.contains(qlt->QltShortName4Report())) << qlt->QltShortName4Report().toStdString();
+            EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.####"), value)))
+                << qlt->QltShortName4Report().toStdString() << " " << value;
+        }
+        EXPECT_GT(nutrients, 3);
+        EXPECT_TRUE(text.contains(QStringLiteral("Расчёт цены"))) << "the selling-price rows";
+    });
+}
+
+TEST_F(RecipePrints, EachVariantOfThePrintMenuShowsItsDocument)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        TRcpPrintActions& p = *editor.Prints;
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        const QString number = rcp->Doc().STRNUM;
+        const struct {
+            QAction* action;
+            const char* name;
+            QString shows;
+        } cases[] = {
+            {p.acPrintWPremix, "with-premix", QStringLiteral("РЕЦЕПТ")},
+            {p.acPrintQHS, "agreement-quality", QStringLiteral("СОГЛАСОВАНО")},
+            {p.acPrintPHS, "agreement-price", QStringLiteral("УТВЕРЖДАЮ")},
+            {p.acPrintCommPropos, "proposal", QStringLiteral("Питательность")},
+            {p.acPrintCommPropos2, "proposal-additives", QStringLiteral("Питательность")},
+            {p.acPrintCommPropos3, "proposal-no-shares", QStringLiteral("Питательность")},
+            {p.acPrintCommProposForQlt, "proposal-quality", QStringLiteral("Питательность")},
+            {p.acPrintRequest, "request", QStringLiteral("Заявка в лабораторию")},
+            {p.acPrintTechCard, "tech-card", QStringLiteral("Технологическая карта")},
+            {p.acPrintZPP118, "zpp118", QStringLiteral("Калькуляция")},
+            {p.acPrintBAS, "additives", QStringLiteral("Содержание БАВ в корме")},
+            {p.acPrintSelectedQ, "full-value", QStringLiteral("Полная расшифровка питательной ценности")},
+            {p.acPrintRcpAnalyze, "distribution", QStringLiteral("Распределение питательной ценности по ингредиентам")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(c.action->isVisible() && c.action->isEnabled());
+            Boxes.Clear();
+            const QStringList texts = PrintToTexts([&] { c.action->trigger(); }, QString::fromLatin1(c.name));
+            for (const auto& box : Boxes.Boxes())
+                ADD_FAILURE() << box.Text.toStdString();
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_TRUE(texts[0].contains(c.shows)) << texts[0].toStdString();
+            EXPECT_TRUE(texts[0].contains(number)) << "the recipe's number";
+        }
+        // The request, the card and the costing form list the lines with their shares.
+        const TRcpRaw* first = nullptr;
+        for (const auto& line : rcp->RawList())
+            if (line->RawPct() > 0 && (!first || line->RawPct() > first->RawPct()))
+                first = line.get();
+        ASSERT_NE(first, nullptr);
+        for (QAction* action : {p.acPrintRequest, p.acPrintTechCard, p.acPrintZPP118}) {
+            const QStringList texts = PrintToTexts([&] { action->trigger(); }, QStringLiteral("lines"));
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_TRUE(texts[0].contains(ShareText(*first))) << action->objectName().toStdString();
+        }
+        // The concentrate prints are offered in concentrate mode only.
+        EXPECT_FALSE(p.acPrintConc->isVisible());
+        EXPECT_FALSE(p.acPrintPremixRequest->isVisible()) << "it comes with the ration editor";
+    });
+}
+
+TEST_F(RecipePrints, AnUncalculatedRecipeIsRefusedAndAMissingTemplateIsNamed)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        // A template the installation lost: the print names it and shows nothing.
+        const QString rawList = App->ReportsDir + QStringLiteral("MixedFeed/MixedFeedRcpRawList.fr3");
+        ASSERT_TRUE(QFile::rename(rawList, rawList + QStringLiteral(".lost")));
+        Boxes.Clear();
+        QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QStringLiteral("missing"));
+        EXPECT_TRUE(texts.isEmpty()) << "no half-made document";
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Не найден шаблон отчета:")))
+            << Boxes.Boxes()[0].Text.toStdString();
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("MixedFeedRcpRawList.fr3")));
+        ASSERT_TRUE(QFile::rename(rawList + QStringLiteral(".lost"), rawList));
+
+        // Not calculated: the refusal above the recipe's status, no document.
+        rcp->SetCalcState(rcsRcpNotCalc, true);
+        for (const int key : {int(Qt::Key_F9), int(Qt::Key_F12)}) {
+            Boxes.Clear();
+            texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key(key)); }, QStringLiteral("refused"));
+            EXPECT_TRUE(texts.isEmpty());
+            ASSERT_EQ(Boxes.Boxes().size(), 1u);
+            EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral(" Не рассчитанный рецепт нельзя вывести на печать.")))
+                << Boxes.Boxes()[0].Text.toStdString();
+        }
+    });
+}
+
+// The compound feed's concentrate mode marks the concentrate's lines; the
+// concentrate prints list them, the mixing scheme the others.
+TEST_F(RecipePrints, InConcentrateModeTheConcentrateAndItsMixingSchemePrint)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        TRcpPrintActions& p = *editor.Prints;
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        QAction* conc = editor.Commands().Conc->acConc;
+        conc->trigger();
+        ASSERT_TRUE(conc->isChecked());
+        for (QAction* action : {p.acPrintConc, p.acPrintConcWPremix, p.acPrintWConc, p.acPrintConcCommPropos})
+            EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
+        // The three smallest lines make the concentrate.
+        std::vector<const TRcpRaw*> lines;
+        for (const auto& line : rcp->RawList())
+            if (line->RawPct() > 0 && !line->IsVirtualConcentrate())
+                lines.push_back(line.get());
+        std::sort(lines.begin(), lines.end(), [](const TRcpRaw* a, const TRcpRaw* b) { return a->RawPct() < b->RawPct(); });
+        ASSERT_GT(lines.size(), 4u);
+        for (int i = 0; i < 3; ++i)
+            editor.MixDM().Edits().SetRawConcentrated(rcp, lines[size_t(i)]->RawID(), true);
+        const TRcpRaw* outside = lines.back();
+        if (!rcp->isCalculated()) {
+            QTest::keyClick(&editor, Qt::Key_F5);
+            QApplication::processEvents();
+        }
+        Boxes.Clear();
+        QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F10); }, QStringLiteral("concentrate"));
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("КОНЦЕНТРАТА"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(lines[0]->RawShortName4Report().left(20)));
+        EXPECT_FALSE(texts[0].contains(ShareText(*outside))) << "a line outside the concentrate";
+
+        texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F10, Qt::ShiftModifier); }, QStringLiteral("mixing-scheme"));
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(ShareText(*outside))) << "the lines outside the concentrate";
+    });
+}
