@@ -3,6 +3,7 @@
 #include "recipes/editors/forms/RacionEditor.h"
 
 #include "core/Logger.h"
+#include "core/forms/ControlUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -13,6 +14,7 @@
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/print/RacionRcpDM.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -217,6 +219,10 @@ void TfmRacionEditor::CreateRacionActions()
     dgrRacionSection->addAction(acDelRacionSection);
     connect(acAddRacionSection, &QAction::triggered, this, [this] { AddRacionSection(); });
     connect(acDelRacionSection, &QAction::triggered, this, [this] { DelRacionSection(); });
+    acPrintRacionSection = NewAction(this, "acPrintRacionSection", LC("Лист раздачи кормов"));
+    if (QMenu* print = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")))
+        print->addAction(acPrintRacionSection);
+    connect(acPrintRacionSection, &QAction::triggered, this, [this] { PrintRacionSection(); });
     acRacionVolumeChange = NewAction(this, "acRacionVolumeChange", LC("Изменить массу корма"));
     dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
     dxbRacion->addAction(acRacionVolumeChange);
@@ -240,4 +246,23 @@ void TfmRacionEditor::RacionVolumeChange()
     const double value = FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeValue")).toDouble();
     const auto type = static_cast<TRacionVolumeChangeType>(FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeType")).toInt());
     RunChange([&] { RacionDM().ChangeRacionVolume(value, type); });
+}
+
+void TfmRacionEditor::PrintRacionSection()
+{
+    TRacionRcpData* racion = RacionDM().ActiveRacion();
+    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
+    if (!print)
+        return;
+    PostGridEdits();
+    TFeedListOutcome outcome;
+    RunReported([&] { outcome = print->PrintFeedDistributionList({racion}); },
+                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
+        return;
+    AppMessageBox(outcome.Message, CONFMSG_ERROR);
+    // The user is led to the field the list needs.
+    if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
+        hidden->trigger();
+    FlashMaskEdit(this, edtMixerVolume, QColor(255, 164, 164));
 }

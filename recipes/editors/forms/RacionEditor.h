@@ -37,6 +37,9 @@ public:
     void DelRacionSection();
     // The feed-mass dialog, in manual composition only.
     void RacionVolumeChange();
+    // The feed distribution list of the active ration; without a mixer
+    // volume the panel is shown again and the mixer volume flashed.
+    void PrintRacionSection();
 
     QWidget* tsRacionFactorial = nullptr;
     QWidget* tsRacionSection = nullptr;
@@ -46,6 +49,7 @@ public:
     QAction* acRacionVolumeChange = nullptr;
     QAction* acAddRacionSection = nullptr;
     QAction* acDelRacionSection = nullptr;
+    QAction* acPrintRacionSection = nullptr;
     QLineEdit* edtAttrDaysOfFeeding = nullptr;
     QLineEdit* edtAttrNumberOfHeads = nullptr;
     QLineEdit* edtMixerVolume = nullptr;

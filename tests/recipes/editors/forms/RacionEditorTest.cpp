@@ -2,9 +2,11 @@
 // database, offscreen, driven by its commands, edits and dialogs: the days
 // of feeding typed on the attribute panel, the feeding sections numbered on,
 // a feed-mass change refused where it would turn amounts negative (the
-// dialog reopening with the last choice), and a ration opened for reading
-// without its "Рацион" menu.
+// dialog reopening with the last choice), the feed distribution list of a
+// ration without mixer volume leading to that field, and a ration opened
+// for reading without its "Рацион" menu.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -14,6 +16,8 @@
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/print/RacionRcpDM.h"
+#include "recipes/print/RcpPrintEnv.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -80,6 +84,9 @@ protected:
     TDemoDbKeysContext Ctx;
     std::unique_ptr<TDemoRacionScripts> Scripts;
     TMultiBlendHost Host;
+    // The prints of the ration, for the tests that print.
+    TMemorySettings PrintSettings;
+    TRcpPrintEnv PrintEnv;
     std::unique_ptr<TRcpDbStore> Store;
     std::unique_ptr<TRacionDM> Dm;
     std::unique_ptr<TfmRacionEditor> Editor;
@@ -146,6 +153,24 @@ TEST_F(RacionEditor, AFeedMassChangeThatWouldTurnAmountsNegativeIsRefused)
     Editor->acRacionVolumeChange->trigger();
     EXPECT_EQ(dialog.Count, 2);
     EXPECT_EQ(Amounts(), before) << "cancelled";
+}
+
+TEST_F(RacionEditor, AFeedDistributionListWithoutMixerVolumeLeadsToTheField)
+{
+    PrintEnv.Settings = &PrintSettings;
+    Ctx.KindRegistry.RegisterPrintModule(rtRacion, [this](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TRacionRcpDM>(rcp, PrintEnv);
+    });
+    Open(false);
+    QAction* hidePanel = Editor->Commands().acHidePanelInfo;
+    hidePanel->trigger();
+    ASSERT_TRUE(hidePanel->isChecked());
+    EXPECT_FALSE(Editor->edtMixerVolume->isVisible());
+    Editor->acPrintRacionSection->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Укажите верное значение объема миксера."));
+    EXPECT_FALSE(hidePanel->isChecked()) << "the panel is back";
+    EXPECT_TRUE(Editor->edtMixerVolume->isVisible());
 }
 
 TEST_F(RacionEditor, ARationOpenedForReadingHasNoRationMenu)
