@@ -5,6 +5,8 @@
 // saved as the program saves a recipe. The demo dairy ration goes into the
 // ration archive the same way, its amounts to grams, with the cow it was
 // made for on its requirement page. A new user's archives are not empty.
+// It also writes the economic worksheet templates the program delivers into
+// their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 
 #include "app/Subsystems.h"
 #include "core/QueryHelpers.h"
@@ -21,6 +23,8 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/economics/EconomicTemplates.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
@@ -80,6 +84,17 @@ int ProductOf(TFbDatabase& db, const QString& key)
                                                    "where r.EXTERNAL_ID = ?"),
                                {key});
     return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+// One template for each economic type, in the kind whose template it is.
+void WriteEconomicTemplates(TFbDatabase& db, TFbTransaction& tran)
+{
+    for (const TEconomicType type : {etLayer, etBroiler, etPig, etCow}) {
+        TSheetDocument sheet;
+        BuildEconomicTemplate(sheet, type);
+        ExecFIBSQL(&db, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"),
+                   {SaveSheetXlsx(sheet), EconomicTypeToBeastType(type)}, &tran);
+    }
 }
 
 } // namespace
@@ -149,10 +164,11 @@ int main(int argc, char** argv)
                 TRcpStorage::Save(*rcp);
                 ++made;
             }
+            WriteEconomicTemplates(db, tran);
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 4 economic templates\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {

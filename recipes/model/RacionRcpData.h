@@ -134,6 +134,7 @@ public:
     void SetCalcMethod(int value) { FCalcMethod = value; }
     TRacionParams& RacionParams() { return FRacionParams; }
     TRacionFactorialEngine& FactorialEngine() { return *FFactorialEngine; }
+    const TRacionFactorialEngine& FactorialEngine() const { return *FFactorialEngine; }
     TSections& Sections() { return FSections; }
     const TSections& Sections() const { return FSections; }
     int RawInputNormID() const { return FRawInputNormID; }

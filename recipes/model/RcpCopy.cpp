@@ -3,6 +3,7 @@
 
 #include "dictionaries/reference/ClientInfo.h"
 #include "platform/base/ScopeGuard.h"
+#include "recipes/economics/MixSheetEconomy.h"
 #include "recipes/model/RcpKinds.h"
 
 void TRcpRaw::AssignProperties(const TAbstDctObject& source)
@@ -74,7 +75,11 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
     FDoc.EconomicType = source.FDoc.EconomicType;
     FRacionStructureEnabled = source.FRacionStructureEnabled;
     FDryMatterPercentConstraintEnabled = source.FDryMatterPercentConstraintEnabled;
-    FDoc.EconomicData = source.FDoc.EconomicData;
+    // A copy under a new id renames the recipe labels of its worksheet, so
+    // that the sheet's column stays the copy's; a sheet that cannot be
+    // renamed goes along as it is.
+    if (exact || !TMixSheetEconomy::Copy(source, *this))
+        FDoc.EconomicData = source.FDoc.EconomicData;
     FEconomicDataChanged = exact ? source.FEconomicDataChanged : true;
     FTRANSACTED = 0;
     FProdID = source.FProdID;

@@ -17,6 +17,7 @@
 #include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/editors/forms/RcpPQlt.h"
+#include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
@@ -72,6 +73,9 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateRecipeActions();
     CreateOptionActions();
     CreatePopupActions();
+    FEconomics = new TRecipeEconomics(*this, MixDM(), pgcRcpQM, tsRcpQM, {etLayer, etBroiler, etPig, etCow});
+    if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
+        rcpMenu->insertAction(nullptr, FEconomics->acBeastEconomy);
     TranslateForm(this);
     if (FReadOnly)
         ApplyReadOnly();
@@ -185,6 +189,8 @@ void TfmRecipeEditor::ApplyReadOnly()
         FAttrs->SetReadOnly(true);
     AttrChoices->SetReadOnly(true);
     AttrPickers->SetReadOnly(true);
+    if (FEconomics)
+        FEconomics->SetReadOnly(true);
 }
 
 // ------------------------------------------------------------ attributes
@@ -274,6 +280,9 @@ void TfmRecipeEditor::RefreshCostAttributes()
     TfmAbstMixEditor::RefreshCostAttributes();
     if (edtAttrCostWLost && ActiveRcp())
         edtAttrCostWLost->setText(MoneyEditText(MixDM().Costs().GetCostWLost(0), Settings().CurrencyHasParts));
+    // After every optimisation and price refresh, while its page is shown.
+    if (FEconomics && FEconomicsPrepared)
+        FEconomics->RefreshEconomics(true);
 }
 
 // ------------------------------------------------------------ caption, save as new, close
@@ -341,7 +350,7 @@ QString TfmRecipeEditor::SaveQuestion() const
 
 bool TfmRecipeEditor::ConfirmClose()
 {
-    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().History().CanUndo()))
+    if (FReadOnly || !MixDM().Store() || (!FNewUnsaved && !MixDM().History().CanUndo() && !FEconomics->IsEdited()))
         return true;
     PostGridEdits();
     const TMsgAnswer answer = AppMessageBox(SaveQuestion(), CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
@@ -367,6 +376,9 @@ bool TfmRecipeEditor::ConfirmClose()
 
 void TfmRecipeEditor::SaveRcp()
 {
+    // The sheet goes into the recipe first.
+    if (FEconomics && FEconomicsPrepared)
+        FEconomics->StoreSheet();
     TfmAbstMixEditor::SaveRcp();
     FNewUnsaved = false;
     if (OnRcpSaved && ActiveRcp())
@@ -415,6 +427,9 @@ void TfmRecipeEditor::showEvent(QShowEvent* event)
     else if (FReadOnly)
         ApplyReadOnly();
     TfmAbstMixEditor::showEvent(event);
+    // The switch and the page follow the recipe once the window shows it.
+    if (!std::exchange(FEconomicsPrepared, true))
+        FEconomics->PrepareData();
 }
 
 void TfmRecipeEditor::closeEvent(QCloseEvent* event)

@@ -10,8 +10,10 @@
 //   p.SetVar("ReadOnly", false);
 //   TfmRecipeEditor::ShowModalBrowser(env, p);   // 1: closed, the recipe saved or not
 //
-// The links to the economics sheet, the technology schema and the nutrient
-// variation are not offered until those windows exist.
+// The economics switch shows the recipe's economic worksheet on a page
+// beside the nutrient requirements (TRecipeEconomics). The links to the
+// technology schema and the nutrient variation are not offered until those
+// windows exist.
 
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
@@ -29,6 +31,7 @@ class QKeyEvent;
 class QLineEdit;
 class TFbDatabase;
 class TRcpPrintActions;
+class TRecipeEconomics;
 class TSingleRcpDM;
 
 // What the program gives the recipe editors it opens.
@@ -89,6 +92,8 @@ public:
     // The product dictionary of the recipe's kind, to pick its product.
     TProdDictPicker GetProdDictClass() const;
     TRecipeAttrControls& AttrControls() const { return *FAttrs; }
+    // The economics switch and the worksheet's page.
+    TRecipeEconomics& Economics() const { return *FEconomics; }
     // An attribute was written into the module: its undo step is offered.
     void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
@@ -181,6 +186,8 @@ private:
 
     TMixEditorCommands* FCommands = nullptr;
     TRecipeAttrControls* FAttrs = nullptr;
+    TRecipeEconomics* FEconomics = nullptr;
+    bool FEconomicsPrepared = false;
     bool FReadOnly = false;
     bool FSingleRcpEditor = true;
     bool FFeedPrgChecked = false;

@@ -213,6 +213,7 @@ const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmQMScriptEditor"), "panel"},
     {QStringLiteral("TfmRacionScriptQltEditor"), "panel"},
     {QStringLiteral("TfrxPageView"), "panel"},
+    {QStringLiteral("TSheetView"), "panel"},
     {QStringLiteral("TfmWinWait"), "progress only"},
     {QStringLiteral("TfmAppProgressWindow"), "progress only"},
 };

@@ -1,5 +1,5 @@
 // Copies of recipes: exact ones for undo, new documents from a recipe in
-// memory or from the database.
+// memory or from the database, with the economic sheet renamed for the copy.
 #include "tests/recipes/data/RcpDump.h"
 #include "tests/support/MemoryRcpContext.h"
 
@@ -7,6 +7,9 @@
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/economics/EconomicTemplates.h"
+#include "recipes/economics/MixSheetEconomy.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/model/RcpCopy.h"
 #include "tests/support/TestDb.h"
 
@@ -84,6 +87,41 @@ TEST_F(RcpCopyTest, ANewCopyIsAnotherDocument)
     withGuid->Assign(*Source);
     EXPECT_EQ(withGuid->RcpGuid(), own) << "a GUID it has stays";
     EXPECT_EQ(withGuid->DOC_NUM(), 9) << "so does a number";
+}
+
+TEST_F(RcpCopyTest, ANewCopyTakesTheEconomicSheetUnderItsOwnRecipeLabels)
+{
+    TSheetDocument sheet;
+    BuildEconomicTemplate(sheet, etBroiler);
+    TMixSheetEconomy::RelabelRcpIDs(sheet, {Source->RcpID(), Source->RcpID()});
+    sheet.SetCellText(40, 3, QStringLiteral("=D4*2"));
+    Source->SetEconomicData(SaveSheetXlsx(sheet));
+    const struct {
+        const char* name;
+        QByteArray stored;
+        bool relabelled;
+    } cases[] = {
+        {"a sheet", Source->EconomicData(), true},
+        {"bytes that are no workbook go along as they are", QByteArray("not a workbook"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Source->SetEconomicData(c.stored);
+        auto copy = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
+        copy->Assign(*Source);
+        EXPECT_TRUE(copy->EconomicDataChanged());
+        if (!c.relabelled) {
+            EXPECT_EQ(copy->EconomicData(), c.stored);
+            continue;
+        }
+        TSheetDocument copied;
+        LoadSheetXlsx(copied, copy->EconomicData());
+        EXPECT_EQ(copied.DisplayText(1, 3), TMixSheetEconomy::RcpLabel(copy->RcpID()));
+        EXPECT_EQ(copied.DisplayText(1, 4), TMixSheetEconomy::RcpLabel(copy->RcpID()));
+        EXPECT_EQ(copied.EditText(40, 3), QStringLiteral("=D4*2")) << "the user's cells come along";
+        // An exact copy (undo) keeps the bytes.
+        EXPECT_EQ(Source->Duplicate()->EconomicData(), c.stored);
+    }
 }
 
 TEST(RcpCopyOptions, ANewCopyCalculatesAsItsSource)

@@ -207,6 +207,7 @@ TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
 {
     testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) "
                                                       "values (24, 'layer template')"));
+    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) values (25, null)"));
     TFbTransaction tran(Db.get());
     TRcpDbStore store(Ctx, tran);
     TSingleRcpDM dm(Host, &store, true);
@@ -218,8 +219,6 @@ TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
     ASSERT_TRUE(dm.GetEconomicTemplate(stream));
     EXPECT_EQ(stream, QByteArray("layer template"));
     dm.ActiveRcp()->SetEconomicType(etBroiler);
-    testing_support::ExecSql(Db.get(), QStringLiteral("update or insert into beast (bst_id, economic_tpl) values (25, null)"));
-    tran.CommitRetaining();
     EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "no template";
     tran.Rollback();
 }

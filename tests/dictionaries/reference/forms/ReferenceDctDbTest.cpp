@@ -97,7 +97,8 @@ TEST_F(ReferenceDct, SignInLoadsTheShippedRows)
     ASSERT_TRUE(App->BeastDct);
     EXPECT_EQ(App->BeastDct->Count(), 19);
     EXPECT_TRUE(App->BeastDct->Get(15).IsIncludedIn(&App->BeastDct->Get(4)));
-    EXPECT_TRUE(App->BeastDct->Get(4).EconomicTPL().isEmpty());
+    EXPECT_FALSE(App->BeastDct->Get(4).EconomicTPL().isEmpty()) << "the delivered economics template of cattle";
+    EXPECT_TRUE(App->BeastDct->Get(15).EconomicTPL().isEmpty());
     ASSERT_TRUE(App->FeedTypeList);
     EXPECT_EQ(App->FeedTypeList->Count(), 2);
     EXPECT_EQ(App->FeedTypeList->GetByID(1)->Name(), QStringLiteral("Концентрированные корма"));
