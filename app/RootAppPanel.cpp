@@ -172,11 +172,11 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), 0);
         params.SetVar(QStringLiteral("ClientID"), 0);
-        ShowModalBrowser<TfmPriceList>(&params, bm4Browse);
+        ShowModalBrowser<TfmPriceList>(AppContext(), &params, bm4Browse);
     });
     // The reference books of the components.
-    connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(1, -1, this); });
-    connect(miQltProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(2, -1, this); });
+    connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(AppContext(), 1, -1, this); });
+    connect(miQltProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(AppContext(), 2, -1, this); });
     connect(miExit, &QAction::triggered, this, [this] {
         FClosingByMenu = true;
         close();

@@ -31,7 +31,7 @@ void RegisterSubsystems()
     RegisterProgrammeDocumentLists();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
-    RawFormsHost().PctLostByRaw = [] { return ThisApp && ThisApp->PctLostByRaw(); };
+    RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterRacionDctStandIn();

@@ -90,6 +90,9 @@ public:
     TThisApp();
     ~TThisApp() override;
 
+    // The context the application hands the subsystems and their windows.
+    const TAppContext& Context() const { return FContext; }
+
     // ---- Base-class hooks
     bool SingleInstanceOnly() override;
     void Create() override;

@@ -62,7 +62,7 @@ inline TThisApp& StartBenchProgram(TBenchProgramFolder& folder)
     app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
     app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
     app->SwitchToNewDB(-1, folder.DbFile);
-    if (!app->MainDBConnection()->DBOnline() || !AppRawDct())
+    if (!app->MainDBConnection()->DBOnline() || !AppRawDct(AppContext()))
         qFatal("the program did not start on the benchmark's database");
     return *app;
 }

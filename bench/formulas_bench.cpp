@@ -132,7 +132,7 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     TBenchScriptContext scriptContext(&db, raws);
     TRawScriptList scripts(scriptContext);
     TTimedScript timed;
-    const TRawQltScriptProvider previousProvider = SetRawQltScriptProvider([&](int book, int rawID) -> IRawQltScript* {
+    const TRawQltScriptProvider previousProvider = SetRawQltScriptProvider([&](IRawContext&, int book, int rawID) -> IRawQltScript* {
         timed.Script = scripts.GetScript(false, book, rawID);
         return timed.Script ? &timed : nullptr;
     });

@@ -57,7 +57,7 @@ std::unique_ptr<TMixedFeedRcpData> Compose(int product)
     const int prodID = ctx.ProductID(QString::fromLatin1(Products[product % 8]));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
     rcp->SetHotRawListID(DemoSet::PriceList);
-    ComposeFromHotRawList(*rcp, ctx.PriceLists.get(), false);
+    ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
     rcp->RebuildQltLists();
     for (const auto& line : rcp->RawList())
         line->SetRoundDigits(2);

@@ -34,7 +34,7 @@ struct TDemo {
         const int prodID = Ctx.ProductID(QStringLiteral("BR_START"));
         Rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(Ctx, Ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
         Rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*Rcp, Ctx.PriceLists.get(), false);
+        ComposeFromHotRawList(*Rcp, Ctx.PriceLists, false);
         Rcp->RebuildQltLists();
         for (const auto& line : Rcp->RawList())
             line->SetRoundDigits(2);

@@ -37,7 +37,7 @@ void BM_OpenTheRawWindow(benchmark::State& state)
 {
     App(Folder());
     for (auto _ : state) {
-        std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({nullptr, nullptr, nullptr, true}));
+        std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
         window->DctDM()->RefreshDctData(kGroup, QString());
         window->DctDM()->SetCurrDctObjID(kFirstRaw);
         window->ShowCurrentRaw();
@@ -51,7 +51,7 @@ void BM_OpenTheRawWindow(benchmark::State& state)
 void BM_HundredSwitchesOfTheCurrentRaw(benchmark::State& state)
 {
     App(Folder());
-    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->RefreshDctData(kGroup, QString());
     TDataSet* table = window->DctDM()->Table();
     int step = 0;
@@ -73,7 +73,7 @@ void BM_HundredSwitchesOfTheCurrentRaw(benchmark::State& state)
 void BM_EditOneNutrientValueAndSave(benchmark::State& state)
 {
     App(Folder());
-    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->RefreshDctData(kGroup, QString());
     window->DctDM()->SetCurrDctObjID(kFirstRaw + 1);
     window->ShowCurrentRaw();

@@ -43,8 +43,8 @@ void BM_ReloadTheRawDictionary(benchmark::State& state)
 {
     Db();
     for (auto _ : state) {
-        AppRawDct()->Reload();
-        benchmark::DoNotOptimize(AppRawDct()->GetByID(100001));
+        AppRawDct(AppContext())->Reload();
+        benchmark::DoNotOptimize(AppRawDct(AppContext())->GetByID(100001));
     }
     state.SetItemsProcessed(state.iterations() * kRaws);
 }
@@ -52,7 +52,7 @@ void BM_ReloadTheRawDictionary(benchmark::State& state)
 void BM_RefillAndScrollTheRawListModel(benchmark::State& state)
 {
     Db();
-    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(TfmAbstDctBrowser::Create<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->SetFilterByBeast(false);
     QAbstractItemModel* model = window->dgrDDB->model();
     TDataSet* table = window->DctDM()->Table();

@@ -293,7 +293,7 @@ struct TEnzymeRecipe {
     {
         TBenchContext& ctx = *Raws.Context;
         App.Database = [this] { return &Raws.Db; };
-        auto categories = std::make_unique<TFermentCategoryDct>();
+        auto categories = std::make_unique<TFermentCategoryDct>(&App);
         categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")}, {2, QStringLiteral("c2"), QStringLiteral("c2")}});
         TFermentCategoryDct* kinds = categories.get();
         Dictionaries = std::make_unique<TOwnedDictionaries>(App);

@@ -2,8 +2,8 @@
 // The program settings: typed properties over the configuration variables
 // (table CFG), each global or per user, with their defaults. The
 // application object derives from this class (ThisApp->FetchingLimit());
-// the subsystems read them through their context's settings view
-// (AppContext().Settings). A setting read before a database was prepared
+// the subsystems read them through the settings of the context they are
+// handed (TAppContext::Settings). A setting read before a database was prepared
 // (nothing bound) gives false, 0 or empty text.
 
 #include "core/AttributesList.h"

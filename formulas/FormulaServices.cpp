@@ -3,27 +3,28 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptContext.h"
 
-TRawScriptList* AppRawScriptList()
+TRawScriptList* AppRawScriptList(const TAppContext& context)
 {
-    return AppContext().Dct<TRawScriptList>(OwnedDct::RawScriptList);
+    return context.Dct<TRawScriptList>(OwnedDct::RawScriptList);
 }
 
-TQltSysDM* AppQltSystems()
+TQltSysDM* AppQltSystems(const TAppContext& context)
 {
-    return AppContext().Dct<TQltSysDM>(OwnedDct::QltSystems);
+    return context.Dct<TQltSysDM>(OwnedDct::QltSystems);
 }
 
 void RegisterFormulas()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::RawScriptList,
-                             .Factory = [](const TAppContext&) {
-                                 auto list = std::make_unique<TRawScriptList>(AppRawScriptContext());
-                                 list->SetQltSystems([] { return AppQltSystems(); });
+                             .Factory = [](const TAppContext& ctx) {
+                                 auto list = std::make_unique<TRawScriptList>(AppRawScriptContext(ctx));
+                                 list->SetQltSystems([&ctx] { return AppQltSystems(ctx); });
                                  return list;
                              },
                              .LoadOrder = 210,
@@ -34,7 +35,7 @@ void RegisterFormulas()
                              .FreeOrder = 90});
     RegisterOwnedDictionary({.Key = OwnedDct::QltSystems,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext());
+                                 return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext(ctx));
                              },
                              .LoadOrder = 110,
                              .AlwaysAnew = true,
@@ -42,8 +43,8 @@ void RegisterFormulas()
                              .OnReloadOfBase = TOwnedDctReload::Refresh,
                              .ReloadOrder = 50,
                              .FreeOrder = 280});
-    SetRawQltScriptProvider([](int bookID, int rawID) -> IRawQltScript* {
-        TRawScriptList* scripts = bookID != 0 ? AppRawScriptList() : nullptr;
+    SetRawQltScriptProvider([](IRawContext& raws, int bookID, int rawID) -> IRawQltScript* {
+        auto* scripts = bookID != 0 ? RawContextDct<TRawScriptList>(raws, OwnedDct::RawScriptList) : nullptr;
         return scripts ? scripts->GetScript(false, bookID, rawID) : nullptr;
     });
 }

@@ -19,6 +19,6 @@ inline constexpr TOwnedDctKey QltSystems{"QltSystems"};
 // Registers both and installs the formulas as the raw materials' script provider.
 void RegisterFormulas();
 // The application's cache of compiled formula scripts; none without one.
-TRawScriptList* AppRawScriptList();
+TRawScriptList* AppRawScriptList(const TAppContext& context);
 // The application's quality systems; none without them.
-TQltSysDM* AppQltSystems();
+TQltSysDM* AppQltSystems(const TAppContext& context);

@@ -125,8 +125,8 @@ int main(int argc, char** argv)
             // build-up sheet (and the archive lists its selling price).
             if (IOwnedDictionary* templates = dictionaries.Ensure(OwnedDct::OVPTemplates))
                 templates->Load();
-            TAppRcpContext rcpContext;
-            rcpContext.SetOVPTemplates(AppOVPTemplates());
+            TAppRcpContext rcpContext(context);
+            rcpContext.SetOVPTemplates(AppOVPTemplates(context));
 
             TFbTransaction tran(&db);
             tran.StartTransaction();

@@ -196,7 +196,7 @@ void TfmPabulonConfDlg::BuildPages()
         btnEmployeesDct = Named(new QPushButton(LC("Сотрудники"), tsEnterprise), "btnEmployeesDct");
         form->addRow(QString(), btnEmployeesDct);
         // The enterprise's own employees (client 1).
-        connect(btnEmployeesDct, &QPushButton::clicked, this, [] { TfmEmpDct::ShowClientEmployees(1); });
+        connect(btnEmployeesDct, &QPushButton::clicked, this, [] { TfmEmpDct::ShowClientEmployees(AppContext(), 1); });
     }
     pcMain->addTab(tsEnterprise, LC("Реквизиты предприятия"));
 
@@ -540,7 +540,7 @@ void TfmPabulonConfDlg::LoadSelectors()
             // a database without calculation books offers none
         }
     }
-    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct())
+    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct(AppContext()))
         for (const TNamedID& m : matrices->GetList())
             dblCurrentFmntAddMX->addItem(m.Name, m.ID);
     if (!ThisApp)

@@ -1,5 +1,6 @@
 #include "app/mainwindow/PluginList.h"
 #include "platform/ui/AppImages.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include "core/DBApplication.h"
 #include "core/DBConnection.h"
@@ -148,7 +149,7 @@ QWidget* TPluginList::ShowAppForm(QObject* sender, const TPluginWindowClass& win
         owner = qobject_cast<QWidget*>(o);
     if (!owner && sender)
         owner = TAppForms::MainForm();
-    QWidget* window = windowClass.Open(owner);
+    QWidget* window = windowClass.Open(AppContext(), owner);
     if (window && switchImmediate)
         BringForward(window);
     return window;

@@ -1,5 +1,6 @@
 #include "app/plugins/BasicDctPlugin.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/RawDict.h"
@@ -19,20 +20,20 @@
 
 namespace {
 
-using TOpener = std::function<QWidget*(QWidget*)>;
+using TOpener = std::function<QWidget*(const TAppContext&, QWidget*)>;
 
 // A list window opened as a window of its own in browse mode.
 template <class T>
 TOpener Browser()
 {
-    return [](QWidget* owner) -> QWidget* { return ShowBrowser<T>(owner); };
+    return [](const TAppContext& context, QWidget* owner) -> QWidget* { return ShowBrowser<T>(context, owner); };
 }
 
 // A window shown modally: nothing stays open.
-TOpener Modal(std::function<void(QWidget*)> show)
+TOpener Modal(std::function<void(const TAppContext&, QWidget*)> show)
 {
-    return [show = std::move(show)](QWidget* owner) -> QWidget* {
-        show(owner);
+    return [show = std::move(show)](const TAppContext& context, QWidget* owner) -> QWidget* {
+        show(context, owner);
         return nullptr;
     };
 }
@@ -51,7 +52,7 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), Browser<TfmRawDict>(),
          Key(Qt::Key_F5), 15},
         {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"),
-         [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, 21); }, Key(Qt::Key_F6), 16},
+         [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, 21); }, Key(Qt::Key_F6), 16},
         {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
         {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),
          Key(Qt::CTRL | Qt::Key_F7), 17},
@@ -70,15 +71,15 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
         {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
         {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"),
-         [](QWidget* o) -> QWidget* { return TfmQMBookEditor::ShowEditor(o); }, Key(Qt::CTRL | Qt::Key_F8), 46},
+         [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmQMBookEditor::ShowEditor(c, o); }, Key(Qt::CTRL | Qt::Key_F8), 46},
         {LC("Системы оценки требований к питательности рациона"), QStringLiteral("TfmRacionEQSysEditor"),
-         [](QWidget* o) -> QWidget* { return TfmRacionEQSysEditor::ShowEditor(o); },
+         [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRacionEQSysEditor::ShowEditor(c, o); },
          Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
         {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), kNotYet, Key(Qt::Key_F9), 156},
         {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), Browser<TfmFermentAddMXDict>(), {}, 183},
         {LC("Фитазная активность"), QStringLiteral("TfmPhytaseTensorDict"),
-         Modal([](QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(o); }), {}, 184},
+         Modal([](const TAppContext& c, QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(c, o); }), {}, 184},
         // The units of measure have no other place in the menus.
         {LCKey(QStringLiteral("MEASURES")), QStringLiteral("TfmMeasureDct"),
          Browser<TfmMeasureDct>(), {}, -1},

@@ -21,7 +21,7 @@ public:
 struct TBasicDctEntry {
     QString Caption;
     QString ClassName;
-    std::function<QWidget*(QWidget* owner)> Open;
+    std::function<QWidget*(const TAppContext& context, QWidget* owner)> Open;
     QKeySequence ShortCut;
     int ImageIndex = -1;
 };

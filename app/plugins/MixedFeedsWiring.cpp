@@ -55,10 +55,10 @@ TRcpViews& AppRcpViews()
 {
     static TRcpViews views([] {
         TRcpViewOpeners openers;
-        openers.Templates = [] { return AppOVPTemplateList(); };
+        openers.Templates = [] { return AppOVPTemplateList(AppContext()); };
         openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
         openers.NamesClosed = [] {
-            if (TOVPNamingList* names = AppOVPNamingList())
+            if (TOVPNamingList* names = AppOVPNamingList(AppContext()))
                 names->Load();
         };
         openers.PackingTypes = [] {
@@ -66,7 +66,10 @@ TRcpViews& AppRcpViews()
             types.Load(nullptr);
             return types.Items();
         };
-        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(bookID, name); };
+        openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(AppContext(), bookID, name); };
+        openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
+        openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
+        openers.RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(AppContext(), rcp, rawID); };
         return openers;
     }());
     return views;
@@ -108,12 +111,15 @@ void RegisterRcpPrintModules(TRcpKindRegistry& kinds)
 // recipe window asks, so that it follows the settings dialog.
 TAppRcpContext& AppRcpContext()
 {
+    // Made again for another application's context (each test's program).
     static std::unique_ptr<TAppRcpContext> context;
-    if (!context) {
-        context = std::make_unique<TAppRcpContext>();
+    static const TAppContext* madeFor = nullptr;
+    if (!context || madeFor != &AppContext()) {
+        madeFor = &AppContext();
+        context = std::make_unique<TAppRcpContext>(AppContext());
         RegisterRcpPrintModules(context->KindRegistry());
     }
-    context->SetOVPTemplates(AppOVPTemplates());
+    context->SetOVPTemplates(AppOVPTemplates(AppContext()));
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
@@ -152,6 +158,7 @@ TMultiBlendHost EditingHost()
 {
     TMultiBlendHost host;
     host.Rcp = &AppRcpContext();
+    host.App = &AppContext();
     host.PrivilegeAccess = [](const QString& privilege) { return BrowserHost().PrivilegeAccessOf(privilege); };
     host.PriceListAccess = [](int priceListID) -> std::optional<TAccessType> {
         return BrowserHost().FolderAccessOf(aclPriceList, priceListID);
@@ -166,7 +173,7 @@ TMultiBlendHost EditingHost()
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
-        return TfmRoundDigitsSetup::Execute(rcp, setupRaw, currKey);
+        return TfmRoundDigitsSetup::Execute(AppContext(), rcp, setupRaw, currKey);
     };
     host.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     host.SaveRecipeAsPriceList = [lists = host.PriceLists](int clientID, int listID, const QString& name,
@@ -184,7 +191,7 @@ TMultiBlendHost EditingHost()
             if (TBeast* beast = beasts->Find(beastID))
                 params.SetObjectVar(QStringLiteral("Beast"), beast);
         params.SetVar(QStringLiteral("Dosage"), dose);
-        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+        if (TfmConvertRawQltListToRawQltDlg::Execute(AppContext(), &params) != mrOk)
             return false;
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;
@@ -223,9 +230,9 @@ TMixAttributeLists EditorAttributeLists()
         for (const TNamedID& item : source)
             into.push_back({item.ID, item.Name});
     };
-    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct())
+    if (TFermentAddMatrixDct* matrices = AppFermentMatrixDct(AppContext()))
         named(matrices->GetList(), lists.FmntAddMatrices);
-    if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct())
+    if (TPhytaseTensorListVersionDct* tensors = AppPhytaseTensorDct(AppContext()))
         named(tensors->GetList(), lists.PhytaseTensors);
     if (auto* statuses = ThisApp ? ThisApp->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList) : nullptr) {
         statuses->FillListUI(lists.RcpStatuses, false);
@@ -247,11 +254,11 @@ TRcpEditorEnv RecipeEditorEnv()
         env.Settings.AllowEditingRcpRawQlt = ThisApp->AllowEditingRcpRawQlt();
         env.Settings.AttributeLists = EditorAttributeLists();
         env.Settings.Pickers.SelectPriceList = [](int priceListID) {
-            const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+            const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(AppContext(), priceListID, psmPrice, aclPriceList);
             return r.Canceled ? 0 : r.SelKey;
         };
-        env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(clientID); };
-        env.Settings.Pickers.SelectMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
+        env.Settings.Pickers.SelectClient = [](int clientID) { return TfmClientsDct::SelectClient(AppContext(), clientID); };
+        env.Settings.Pickers.SelectMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(AppContext(), measureID); };
         env.Commands.DisplayExternalID = ThisApp->DisplayExternalID();
         env.Commands.FetchingLimit = ThisApp->FetchingLimit();
     }
@@ -310,14 +317,14 @@ void WireMixedFeeds()
         QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
     };
     host.SelectProduct = [](int docTypeID) {
-        const TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(docTypeID, 0);
+        const TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(AppContext(), docTypeID, 0);
         return r.Canceled ? 0 : r.SelKey;
     };
     host.SelectPriceList = [](int priceListID) {
-        const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(priceListID, psmPrice, aclPriceList);
+        const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(AppContext(), priceListID, psmPrice, aclPriceList);
         return r.Canceled ? 0 : r.SelKey;
     };
-    host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(priceListID); };
+    host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     RegisterMixedFeedsPlugin();

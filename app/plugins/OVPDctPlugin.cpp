@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/OVPNamingDbStorage.h"
@@ -21,7 +22,7 @@ std::unique_ptr<TOVPNamingDict> LoadedNames() { return LoadedOVPNamingDict(AppCo
 // The program's own names follow what a window stored.
 void ReadStoredNames()
 {
-    if (TOVPNamingList* names = AppOVPNamingList())
+    if (TOVPNamingList* names = AppOVPNamingList(AppContext()))
         names->Load();
 }
 
@@ -29,7 +30,7 @@ void ReadStoredNames()
 
 void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
 {
-    TOVPTemplateList* list = AppOVPTemplateList();
+    TOVPTemplateList* list = AppOVPTemplateList(AppContext());
     TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(docTypeID) : nullptr;
     if (!sheet)
         return;
@@ -41,6 +42,7 @@ void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
     args.TemplateID = sheet->OVPAlgTemplateID();
     args.Templates = list;
     args.Names = names.get();
+    args.Host = &BrowserHost();
     const bool accepted = ShowOVPSheet(args, owner);
     ReadStoredNames(); // its name picker may have stored names
     if (!accepted)
@@ -65,22 +67,22 @@ public:
         Desc = Name;
         AddDictionaryEntry(LC("Шаблоны алгоритмов расчета цены"),
                            {QStringLiteral("TfmOVPTemplates"),
-                            [](QWidget* owner) -> QWidget* {
-                                if (TOVPTemplateList* list = AppOVPTemplateList())
-                                    ShowOVPTemplates(*list, owner);
+                            [](const TAppContext& context, QWidget* owner) -> QWidget* {
+                                if (TOVPTemplateList* list = AppOVPTemplateList(context))
+                                    ShowOVPTemplates(BrowserHostOf(context), *list, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);
         AddDictionaryEntry(LC("Алгоритм расчета цены"),
-                           {QStringLiteral("TfmOVPBrowser"), [](QWidget* owner) -> QWidget* {
+                           {QStringLiteral("TfmOVPBrowser"), [](const TAppContext&, QWidget* owner) -> QWidget* {
                                 ShowOVPTemplateSheet(CompoundFeedDocType, owner);
                                 return nullptr;
                             }},
                            {}, -1, true);
         AddDictionaryEntry(LC("Стоимостные показатели"),
-                           {QStringLiteral("TfmOVPNamingDict"), [](QWidget* owner) -> QWidget* {
+                           {QStringLiteral("TfmOVPNamingDict"), [](const TAppContext& context, QWidget* owner) -> QWidget* {
                                 const auto names = LoadedNames();
-                                if (ShowOVPNamings(*names, false, owner))
+                                if (ShowOVPNamings(BrowserHostOf(context), *names, false, owner))
                                     ReadStoredNames();
                                 return nullptr;
                             }},

@@ -1,5 +1,6 @@
 #include "app/plugins/RacionDctStandIn.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
@@ -23,7 +24,7 @@ public:
         AddArchiveEntry(0, LC("Рационы кормления КРС"), archive, QKeySequence(Qt::SHIFT | Qt::Key_F5), 68, true);
         AddDictionaryEntry(LC("Рационы кормления КРС"),
                            {QStringLiteral("TfmRacionProdDict"),
-                            [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, kRacionMixType); }},
+                            [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, kRacionMixType); }},
                            QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
     }
     QString FileName() const override { return QStringLiteral("Racion"); }

@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"
 #include "localisation/LCStrings.h"
@@ -220,7 +221,7 @@ void TfmReportEditor::ShowEditor(QWidget* parent, QWidget* active)
         for (int i = 0; i < ThisApp->WindowList->Count(); ++i)
             windows.push_back(ThisApp->WindowList->FormAt(i));
     TReportPreviewSources sources = WindowSources(windows);
-    sources.merge(PriceListPreviewSources());
+    sources.merge(PriceListPreviewSources(AppContext()));
     TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, std::move(sources), parent);
     ExecModal(editor);
 }

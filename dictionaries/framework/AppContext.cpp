@@ -7,10 +7,15 @@ namespace {
 const TAppContext* gContext = nullptr;
 } // namespace
 
+const TAppContext& NoAppContext()
+{
+    static const TAppContext nothing;
+    return nothing;
+}
+
 const TAppContext& AppContext()
 {
-    static const TAppContext empty;
-    return gContext ? *gContext : empty;
+    return gContext ? *gContext : NoAppContext();
 }
 
 void SetAppContext(const TAppContext* context) { gContext = context; }

@@ -4,12 +4,14 @@
 // the dictionaries the application owns, the versions of the shared
 // document lists, who is signed in and what that user may do, the prompt
 // for questions and the list windows' host. The narrower views the
-// subsystems use (the raw materials' IRawContext, BrowserHost()) read this
+// subsystems use (the raw materials' IRawContext, BrowserHostOf) read this
 // one context.
 //
-// The application fills one context at start-up (SetAppContext) from its
-// focused services; the owned-dictionary factories get it handed, and code
-// without one at hand reads AppContext(). A test fills a context of its own.
+// The application fills one context at start-up from its focused services
+// and hands it on: to the owned-dictionary factories, to the windows it
+// opens (TBrowserArgs) and to the editing host. Every class below the
+// application works in the context it is handed. A test fills a context of
+// its own the way the application does.
 //
 //   TAppContext& ctx = ...;
 //   auto* units = ctx.Dct<TMeasureDct>(OwnedDct::MeasureDct);
@@ -56,8 +58,8 @@ public:
     // dictionaries and documents changed); empty: nothing is written.
     std::function<void(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction)>
         WriteEventLog;
-    // What the list windows ask of the program (null: the defaults of
-    // BrowserHost()).
+    // What the list windows ask of the program (null: the defaults,
+    // BrowserHostOf).
     const TBrowserHost* Browsers = nullptr;
 
     // The working database; raises when there is none.
@@ -90,6 +92,10 @@ public:
     // Asks through the prompt; without one through the message box.
     TMsgAnswer Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default) const;
 };
+
+// The context of what is handed none: no database, dictionaries or
+// settings, nobody signed in. It cannot be changed.
+const TAppContext& NoAppContext();
 
 // The process-wide context: the application's, or an empty one before the
 // application sets it (and after it ends).

@@ -427,17 +427,6 @@ void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind event
                tran);
 }
 
-TPriceListDct* AppPriceListDct()
-{
-    return RawContextDct<TPriceListDct>(OwnedDct::PriceListDct);
-}
-
-TPriceListOrFolder* AppPriceListNode(int id)
-{
-    TPriceListDct* lists = AppPriceListDct();
-    return lists ? lists->FindListOrFolder(id) : nullptr;
-}
-
 TPriceListDct* AppPriceListDct(IRawContext& raws)
 {
     return RawContextDct<TPriceListDct>(raws, OwnedDct::PriceListDct);

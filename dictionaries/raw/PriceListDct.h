@@ -11,7 +11,7 @@
 // his groups and for everyone (-1) is 10 or less (no entry: 0), and a
 // hidden folder hides everything below it.
 //
-//   TPriceListDct& lists = *AppPriceListDct();
+//   TPriceListDct& lists = *AppPriceListDct(context);
 //   TPriceListRaw* row = nullptr;
 //   if (lists.TryGetByRawID(listID, rawID, row)) price = row->Price();
 
@@ -190,11 +190,8 @@ private:
     TRawContextRef FRaws;
 };
 
-// The application's price lists (none before they are made).
-TPriceListDct* AppPriceListDct();
 // The price lists of a context, none when absent.
 TPriceListDct* AppPriceListDct(IRawContext& raws);
 TPriceListDct* AppPriceListDct(const TAppContext& context);
 // Their list or folder with key `id`; none for an unknown key or before they are made.
-TPriceListOrFolder* AppPriceListNode(int id);
 TPriceListOrFolder* AppPriceListNode(const TAppContext& context, int id);

@@ -859,11 +859,6 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
     return 0;
 }
 
-TProdDct* AppProdDct()
-{
-    return RawContextDct<TProdDct>(OwnedDct::ProdDct);
-}
-
 TProdDct* AppProdDct(IRawContext& raws)
 {
     return RawContextDct<TProdDct>(raws, OwnedDct::ProdDct);

@@ -11,7 +11,7 @@
 // product groups; it follows VER_PROD_DICT_GEN. Requirements, norms and
 // parameters are read on first use.
 //
-//   TProd* prod = AppProdDct()->GetByID(recipe->ProdID());
+//   TProd* prod = AppProdDct(context)->GetByID(recipe->ProdID());
 //   for (const auto& [key, requirement] : prod->ProdQltList().Items()) ...
 
 #include "dictionaries/framework/OwnedDictionaries.h"
@@ -318,8 +318,6 @@ private:
     TRawContextRef FRaws;
 };
 
-// The application's products (none before they are made).
-TProdDct* AppProdDct();
 // The products of a context, none when absent.
 TProdDct* AppProdDct(IRawContext& raws);
 TProdDct* AppProdDct(const TAppContext& context);

@@ -3,6 +3,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
 
 #include <algorithm>
@@ -39,11 +40,6 @@ TRawCategory* TRawCategoryDct::GetByID(int id) const
         if (category->ID() == id)
             return category.get();
     return nullptr;
-}
-
-TRawCategoryDct* AppRawCategoryDct()
-{
-    return RawContextDct<TRawCategoryDct>(OwnedDct::RawCategoryDct);
 }
 
 TRawCategoryDct* AppRawCategoryDct(IRawContext& raws)
@@ -184,4 +180,9 @@ void TRawFermentCategoriesList::AddLoadedID(int id)
     if (const TFermentCategoryDct* categories = RawsOf(Owner()).FermentCategoryDct())
         if (TFermentCategory* category = categories->GetByID(id))
             FList.Add(category);
+}
+
+TRawCategoryDct* AppRawCategoryDct(const TAppContext& context)
+{
+    return context.Dct<TRawCategoryDct>(OwnedDct::RawCategoryDct);
 }

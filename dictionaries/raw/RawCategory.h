@@ -50,9 +50,9 @@ private:
     std::vector<std::unique_ptr<TRawCategory>> FItems;
 };
 
-// The application's raw categories (none before they are made).
-TRawCategoryDct* AppRawCategoryDct();
+// The raw categories of a context (none before they are made).
 TRawCategoryDct* AppRawCategoryDct(IRawContext& raws);
+TRawCategoryDct* AppRawCategoryDct(const TAppContext& context);
 
 // What the two lists of a raw share: the owner, the marks and the table.
 class TRawCategoryListBase {

@@ -239,11 +239,6 @@ int TRawDct::GetPremixRawByPrimaryQltID(int qltID) const
     return 0;
 }
 
-TRawDct* AppRawDct()
-{
-    return RawContextDct<TRawDct>(OwnedDct::RawDct);
-}
-
 TRawDct* AppRawDct(IRawContext& raws)
 {
     return RawContextDct<TRawDct>(raws, OwnedDct::RawDct);

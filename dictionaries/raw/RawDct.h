@@ -160,8 +160,6 @@ private:
     std::vector<int> FExcludeFormValidationIdList;
 };
 
-// The application's raw-material dictionary (none before it is made).
-TRawDct* AppRawDct();
 // The raw-material dictionary of a context, none when absent.
 TRawDct* AppRawDct(IRawContext& raws);
 TRawDct* AppRawDct(const TAppContext& context);

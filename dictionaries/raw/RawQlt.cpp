@@ -559,7 +559,7 @@ bool TAbstRawQltList::PerformCalculation(int bookID)
         return false;
     if (Raws().IsCalcAminoAcidByProtein())
         CalcAminoAcidByProtein();
-    IRawQltScript* script = ScriptProvider() ? ScriptProvider()(bookID, FRaw->RawID()) : nullptr;
+    IRawQltScript* script = ScriptProvider() ? ScriptProvider()(Raws(), bookID, FRaw->RawID()) : nullptr;
     if (!script)
         return false;
     script->Run(*this, FRaw->RawID());

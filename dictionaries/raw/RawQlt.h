@@ -65,8 +65,9 @@ public:
     // The script's value of a nutrient after the run; Null when it set none.
     virtual QVariant QltValue(int qltID) const = 0;
 };
-// The formula of a raw material in a formula book, none when it has none.
-using TRawQltScriptProvider = std::function<IRawQltScript*(int bookID, int rawID)>;
+// The formula of a raw material in a formula book of the raw materials'
+// context, none when it has none.
+using TRawQltScriptProvider = std::function<IRawQltScript*(IRawContext& raws, int bookID, int rawID)>;
 // Installs the provider (the formula subsystem, tests); returns the one it replaces.
 TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider);
 

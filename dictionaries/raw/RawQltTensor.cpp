@@ -143,6 +143,8 @@ TFbDatabase* TRawQltTensorList::Database() const
     return RawsOf(FOwnerRaw).MainDatabase();
 }
 
+IRawContext& TRawQltTensorList::Raws() const { return RawsOf(FOwnerRaw); }
+
 const TRawTensorStorage& TRawQltTensorList::Storage() const
 {
     const IRawRecipe* rcp = FOwnerRaw && FOwnerRaw->IsRecipeLine() ? FOwnerRaw->OwnerRecipe() : nullptr;

@@ -66,6 +66,7 @@ public:
     // Also marks the owner raw modified (True only).
     void SetModified(bool value) override;
     TFbDatabase* Database() const override;
+    IRawContext& Raws() const override;
     // Reads the owner's tensors with their tables and points.
     void Load() override;
     // Nothing to read (a raw built in memory).

@@ -39,7 +39,7 @@ TAltQltGroupItem::~TAltQltGroupItem() = default;
 
 TFbDatabase* TAltQltGroupItem::Database() const
 {
-    return MainDatabaseOfDct(FOwner);
+    return Context().MainDatabase();
 }
 
 TQltGroupAssociation* TAltQltGroupItem::AddQlt(int qltID)
@@ -141,7 +141,9 @@ void TAltQltGroupItem::Delete(TFbTransaction* tran)
 std::unique_ptr<TAbstDctObject> TAltQltGroupItem::CreateNew(TBaseDct* owner, int groupID) const
 {
     auto set = std::make_unique<TAltQltGroupItem>(owner);
-    set->FID = static_cast<int>(GetNewID(MainDatabaseOfDct(owner), QStringLiteral("ALT_QLT_GROUPS_DCT_GEN")));
+    if (!owner)
+        set->WorkIn(Context());
+    set->FID = static_cast<int>(GetNewID(set->Database(), QStringLiteral("ALT_QLT_GROUPS_DCT_GEN")));
     set->FGroupID = groupID;
     set->FModified = true;
     return set;

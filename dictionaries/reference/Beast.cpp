@@ -157,8 +157,6 @@ TBeast* TBeastList::GetByID(int id) const
 
 bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) const
 {
-    if (!dct)
-        dct = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
     const TBeast* beast = dct ? dct->Find(id) : nullptr;
     // The chain is bounded by the number of kinds, so a damaged one cannot loop.
     for (int steps = dct ? dct->Count() : 0; beast && steps >= 0; --steps) {
@@ -173,12 +171,8 @@ bool TBeastList::ContainsID(int id, bool withParented, const TBeastDct* dct) con
 
 bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) const
 {
-    if (!list) {
-        const TUserBeastDct* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
-        list = users ? users->CurrUserBeastList() : nullptr;
-        if (!list)
-            return false;
-    }
+    if (!list)
+        return false;
     if (list->Count() == 0 || Count() == 0)
         return true;
     for (const TBeast* beast : list->FItems)
@@ -194,7 +188,7 @@ TUserBeastDct::TUserBeastDct(const TAppContext* context) : FContext(context) {}
 
 const TAppContext& TUserBeastDct::Context() const
 {
-    return FContext ? *FContext : AppContext();
+    return FContext ? *FContext : NoAppContext();
 }
 
 TFbDatabase* TUserBeastDct::Database() const

@@ -54,8 +54,8 @@ struct TBeastRow {
 
 class TBeastDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TBeastDct(const TAppContext* context = nullptr);
+    // The context whose working database it reads (null: none).
+    explicit TBeastDct(const TAppContext* context);
     ~TBeastDct() override;
 
     // Reads the tree below kind 1 (sp_sel_beast_groups) anew.
@@ -100,14 +100,14 @@ public:
     // The first kind with that key, or none.
     TBeast* GetByID(int id) const;
     // The list holds kind `id` or, with `withParented`, one of its
-    // ancestors, followed through `dct` (none: the application's kind
-    // dictionary). False for a key the dictionary does not know.
-    bool ContainsID(int id, bool withParented, const TBeastDct* dct = nullptr) const;
+    // ancestors, followed through the kind dictionary `dct`. False for a key
+    // the dictionary does not know, and without a dictionary.
+    bool ContainsID(int id, bool withParented, const TBeastDct* dct) const;
     // Whether an object bound to this list's kinds is visible for the kinds
-    // of `list` (none: the current user's, and false when the user has no
-    // entry): true when either list is empty, else when this list holds a
-    // kind of `list` or an ancestor of one.
-    bool HasBeastFromList(const TBeastList* list, const TBeastDct* dct = nullptr) const;
+    // of `list` (the signed-in user's; none: the user has no entry, false):
+    // true when either list is empty, else when this list holds a kind of
+    // `list` or an ancestor of one.
+    bool HasBeastFromList(const TBeastList* list, const TBeastDct* dct) const;
 
 private:
     std::vector<TBeast*> FItems;
@@ -118,8 +118,8 @@ private:
 class TUserBeastDct : public IOwnedDictionary {
 public:
     // The context gives the connection, the kind dictionary and the
-    // signed-in user (null: the application's).
-    explicit TUserBeastDct(const TAppContext* context = nullptr);
+    // signed-in user (null: none of them).
+    explicit TUserBeastDct(const TAppContext* context);
 
     // The application loads it, forced, with its dictionaries.
     void Load() override { Load(true); }

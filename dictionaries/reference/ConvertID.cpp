@@ -1,7 +1,6 @@
 #include "dictionaries/reference/ConvertID.h"
 
 #include "core/QueryHelpers.h"
-#include "dictionaries/reference/RawContext.h"
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ TConvertID::TConvertID(const QString& generatorName, TDatabaseProvider database)
 
 int TConvertID::Add(int oldID)
 {
-    TFbDatabase* db = FDatabase ? FDatabase() : RawContext().MainDatabase();
+    TFbDatabase* db = MainDatabaseOf(FDatabase);
     const int newID = static_cast<int>(GenID(db, FGeneratorName, 1));
     FArrID.push_back({oldID, newID});
     return newID;

@@ -15,9 +15,9 @@ struct TOldNewID {
 
 class TConvertID {
 public:
-    // The generator must be a plain identifier; it is read on the main
-    // connection unless a database is given.
-    explicit TConvertID(const QString& generatorName, TDatabaseProvider database = {});
+    // The generator must be a plain identifier; it is read on the database
+    // given.
+    TConvertID(const QString& generatorName, TDatabaseProvider database);
 
     // A new key from the generator (step 1, not negated), kept for `oldID`.
     int Add(int oldID);

@@ -42,8 +42,8 @@ protected:
 
 class TCurrencyDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TCurrencyDct(const TAppContext* context = nullptr);
+    // The context whose working database it reads (null: none).
+    explicit TCurrencyDct(const TAppContext* context);
 
     // Every currency of the load query, in its order.
     void Load() override;

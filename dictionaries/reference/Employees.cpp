@@ -2,7 +2,6 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
-#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Values.h"
 
@@ -14,7 +13,7 @@ TEmployeeList::TEmployeeList(int clientID, TDatabaseProvider database)
 
 TFbDatabase* TEmployeeList::Database() const
 {
-    return FDatabase ? FDatabase() : RawContext().MainDatabase();
+    return MainDatabaseOf(FDatabase);
 }
 
 void TEmployeeList::Load(TFbTransaction* tran)

@@ -32,7 +32,7 @@ public:
     // The responsibility every new employee gets: printed on recipes.
     static constexpr int RecipeSignatureFlag = 5;
 
-    explicit TEmployeeList(int clientID, TDatabaseProvider database = {});
+    TEmployeeList(int clientID, TDatabaseProvider database);
 
     int ClientID() const { return FClientID; }
     // Reads the client's employees in SEQUENCE_ID order.

@@ -16,9 +16,15 @@
 
 namespace {
 
-TQltDct* AppQltDct()
+// The nutrients and enzyme categories of a matrix's context.
+TQltDct* NutrientsOf(const TFermentAddMatrix* matrix)
 {
-    return AppContext().Dct<TQltDct>(OwnedDct::QltDct);
+    return matrix ? matrix->Context().Dct<TQltDct>(OwnedDct::QltDct) : nullptr;
+}
+
+const TFermentCategoryDct* CategoriesOf(const TFermentAddMatrix* matrix)
+{
+    return matrix ? matrix->Context().Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct) : nullptr;
 }
 
 // The keys once each, in the order of their first occurrence.
@@ -57,26 +63,24 @@ TQltOrQltGroup::TQltOrQltGroup(int qltID, int groupID) : FQltID(qltID), FQltGrou
         throw Exception(QStringLiteral("Only QltID or GroupID can be specified in TQltOrQltGroup.Create"));
 }
 
-TQltDctItem* TQltOrQltGroup::Qlt() const
+TQltDctItem* TQltOrQltGroup::Qlt(const TQltDct* nutrients) const
 {
-    TQltDct* nutrients = AppQltDct();
     return nutrients && FQltID != 0 ? nutrients->GetByID(FQltID) : nullptr;
 }
 
-TObjectGroup* TQltOrQltGroup::QltGroup() const
+TObjectGroup* TQltOrQltGroup::QltGroup(const TQltDct* nutrients) const
 {
-    TQltDct* nutrients = AppQltDct();
     if (!nutrients || FQltGroupID == 0)
         return nullptr;
     TAbstObjectTreeNode* node = nutrients->DctTree()->FindNode(FQltGroupID);
     return node ? node->NodeObject() : nullptr;
 }
 
-QString TQltOrQltGroup::Caption() const
+QString TQltOrQltGroup::Caption(const TQltDct* nutrients) const
 {
-    if (const TQltDctItem* qlt = Qlt())
+    if (const TQltDctItem* qlt = Qlt(nutrients))
         return qlt->QltShortName();
-    if (const TObjectGroup* group = QltGroup())
+    if (const TObjectGroup* group = QltGroup(nutrients))
         return group->Name();
     return {};
 }
@@ -87,7 +91,7 @@ QString TQltOrQltGroup::Caption() const
 TFermentAddMatrixRow::TFermentAddMatrixRow(TFermentAddMatrix* matrix, int id, const std::vector<int>& categoryIDs)
     : FOwner(matrix), FID(id)
 {
-    const TFermentCategoryDct* categories = AppFermentCategoryDct();
+    const TFermentCategoryDct* categories = CategoriesOf(matrix);
     for (int categoryID : categoryIDs) {
         if (TFermentCategory* category = categories ? categories->GetByID(categoryID) : nullptr)
             FPresentCategoryesList.Add(category);
@@ -154,7 +158,7 @@ QString TFermentAddMatrixColumn::Caption() const
 {
     QStringList captions;
     for (const auto& member : FQltOrQltGroupList)
-        captions << member->Caption();
+        captions << member->Caption(NutrientsOf(FOwner));
     return captions.join(QStringLiteral(", "));
 }
 
@@ -167,7 +171,7 @@ void TFermentAddMatrixColumn::SetModified(bool value)
 
 bool TFermentAddMatrixColumn::ContainsQltID(int qltID) const
 {
-    const TQltDct* nutrients = AppQltDct();
+    const TQltDct* nutrients = NutrientsOf(FOwner);
     for (const auto& member : FQltOrQltGroupList) {
         if (member->IsSingleQlt() ? member->QltID() == qltID
                                   : nutrients && nutrients->DctTree()->InheritsFrom(member->QltGroupID(), qltID))
@@ -267,7 +271,7 @@ TFermentAddMatrix::~TFermentAddMatrix()
 
 TFbDatabase* TFermentAddMatrix::Database() const
 {
-    return MainDatabaseOfDct(FOwner);
+    return Context().MainDatabase();
 }
 
 int TFermentAddMatrix::NewRowID() const
@@ -357,7 +361,7 @@ void TFermentAddMatrix::LoadBody(TFbTransaction* tran)
         db,
         QStringLiteral("select c.ferment_category_id, c.coeff from ferment_add_mx_coeff c where c.famr_id = ?r and c.famc_id = ?c"),
         tran);
-    const TFermentCategoryDct* categories = AppFermentCategoryDct();
+    const TFermentCategoryDct* categories = CategoriesOf(this);
     for (const auto& row : FRows) {
         for (const auto& column : FColumns) {
             ExecPreparedFIBSQL(coefficients, {row->ID(), column->ID()});
@@ -382,7 +386,7 @@ void TFermentAddMatrix::LoadBody(TFbTransaction* tran)
 void TFermentAddMatrix::SetFermentCategoriesList(std::vector<int> categoryIDs)
 {
     // A key the category dictionary does not know could make no row.
-    const TFermentCategoryDct* dictionary = AppFermentCategoryDct();
+    const TFermentCategoryDct* dictionary = CategoriesOf(this);
     categoryIDs = Distinct(categoryIDs);
     categoryIDs.erase(std::remove_if(categoryIDs.begin(), categoryIDs.end(),
                                      [dictionary](int id) { return !dictionary || !dictionary->GetByID(id); }),
@@ -685,6 +689,8 @@ void TFermentAddMatrix::Delete(TFbTransaction* tran)
 std::unique_ptr<TAbstDctObject> TFermentAddMatrix::CreateNew(TBaseDct* owner, int) const
 {
     auto matrix = std::make_unique<TFermentAddMatrix>(owner);
+    if (!owner)
+        matrix->WorkIn(Context());
     matrix->FID = static_cast<int>(GetNewID(matrix->Database(), QStringLiteral("FERMENT_ADD_MXS_GEN")));
     matrix->FSequenceID = matrix->FID;
     matrix->FModified = true;
@@ -737,14 +743,14 @@ TNamedIDList TFermentAddMatrixDct::GetList() const
     return list;
 }
 
-TFermentAddMatrixDct* AppFermentMatrixDct()
+TFermentAddMatrixDct* AppFermentMatrixDct(const TAppContext& context)
 {
-    return AppContext().Dct<TFermentAddMatrixDct>(OwnedDct::FermentMatrixDct);
+    return context.Dct<TFermentAddMatrixDct>(OwnedDct::FermentMatrixDct);
 }
 
-TFermentAddMatrix* DefaultFermentMatrix()
+TFermentAddMatrix* DefaultFermentMatrix(const TAppContext& context)
 {
-    TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
-    const TProgramSettings* settings = AppContext().Settings;
+    TFermentAddMatrixDct* matrices = AppFermentMatrixDct(context);
+    const TProgramSettings* settings = context.Settings;
     return matrices && settings ? matrices->GetByID(settings->CurrentFmntAddMXID()) : nullptr;
 }

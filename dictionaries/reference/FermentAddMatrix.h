@@ -30,6 +30,7 @@
 
 class TFermentAddMatrix;
 class TQltDctItem;
+class TQltDct;
 class TFbQuery;
 template <class T>
 class TDctObjectGroup;
@@ -45,12 +46,12 @@ public:
     int QltID() const { return FQltID; }
     int QltGroupID() const { return FQltGroupID; }
     bool IsSingleQlt() const { return FQltID != 0; }
-    // Looked up in the application's nutrient dictionary at each call, so
-    // that no pointer outlives its reload; none when it has no such key.
-    TQltDctItem* Qlt() const;
-    TObjectGroup* QltGroup() const;
+    // Looked up in the nutrient dictionary at each call, so that no pointer
+    // outlives its reload; none when it has no such key (or no dictionary).
+    TQltDctItem* Qlt(const TQltDct* nutrients) const;
+    TObjectGroup* QltGroup(const TQltDct* nutrients) const;
     // The nutrient's short name, the group's name, or empty.
-    QString Caption() const;
+    QString Caption(const TQltDct* nutrients) const;
 
 private:
     int FQltID;
@@ -59,8 +60,8 @@ private:
 
 class TFermentAddMatrixRow {
 public:
-    // The categories are looked up in the application's category dictionary;
-    // a key it lacks is left out (and logged).
+    // The categories are looked up in the category dictionary of the
+    // matrix's context; a key it lacks is left out (and logged).
     TFermentAddMatrixRow(TFermentAddMatrix* matrix, int id, const std::vector<int>& categoryIDs);
 
     int ID() const { return FID; }
@@ -299,7 +300,7 @@ private:
     TFbDatabase* Database() const;
 };
 
-// The application's matrix dictionary, and the matrix its settings name
-// as the default (CurrentFmntAddMXID); none when there is none.
-TFermentAddMatrixDct* AppFermentMatrixDct();
-TFermentAddMatrix* DefaultFermentMatrix();
+// The matrix dictionary of a context, and the matrix its settings name as
+// the default (CurrentFmntAddMXID); none when there is none.
+TFermentAddMatrixDct* AppFermentMatrixDct(const TAppContext& context);
+TFermentAddMatrix* DefaultFermentMatrix(const TAppContext& context);

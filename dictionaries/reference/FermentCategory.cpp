@@ -90,7 +90,7 @@ TFermentCategory* TFermentCategoryDct::GetByID(TFermentCategoryID id) const
     return GetByID(static_cast<int>(id));
 }
 
-TFermentCategoryDct* AppFermentCategoryDct()
+TFermentCategoryDct* AppFermentCategoryDct(const TAppContext& context)
 {
-    return AppContext().Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
+    return context.Dct<TFermentCategoryDct>(OwnedDct::FermentCategoryDct);
 }

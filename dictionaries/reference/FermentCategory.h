@@ -65,8 +65,8 @@ private:
 
 class TFermentCategoryDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TFermentCategoryDct(const TAppContext* context = nullptr);
+    // The context whose working database it reads (null: none).
+    explicit TFermentCategoryDct(const TAppContext* context);
 
     // Reads every category anew.
     void Load() override;
@@ -87,5 +87,5 @@ private:
     std::vector<std::unique_ptr<TFermentCategory>> FItems;
 };
 
-// The application's category dictionary (none before it is made).
-TFermentCategoryDct* AppFermentCategoryDct();
+// The category dictionary of a context (none before it is made).
+TFermentCategoryDct* AppFermentCategoryDct(const TAppContext& context);

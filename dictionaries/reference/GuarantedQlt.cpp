@@ -7,7 +7,9 @@
 
 TQltDctItem* TGuarantedQltItem::Qlt() const
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
+    const TGuarantedQltDct* lists = FOwnerGroup ? FOwnerGroup->OwnerDct() : nullptr;
+    const TAppContext* context = lists ? lists->Context() : nullptr;
+    TQltDct* nutrients = context ? context->Dct<TQltDct>(OwnedDct::QltDct) : nullptr;
     return nutrients ? nutrients->GetByID(FQltID) : nullptr;
 }
 

@@ -25,7 +25,7 @@ public:
     int QltID() const { return FQltID; }
     TGuarantedQltGroup* OwnerGroup() const { return FOwnerGroup; }
     TGuarantedQltItemType GuarantedQltItemType() const { return FGuarantedQltItemType; }
-    // The nutrient in the application's nutrient dictionary, or none.
+    // The nutrient in the nutrient dictionary of the list's context, or none.
     TQltDctItem* Qlt() const;
 
 private:
@@ -41,6 +41,7 @@ public:
     TGuarantedQltGroup(TGuarantedQltDct* ownerDct, int id, const QString& name);
     int ID() const { return FID; }
     const QString& Name() const { return FName; }
+    TGuarantedQltDct* OwnerDct() const { return FDct; }
     bool Loaded() const { return FLoaded; }
     // Both parts are read on the first call of either, in the order the database returns the rows.
     const TGuarantedQltList& GuarantedQltList();
@@ -58,8 +59,10 @@ private:
 
 class TGuarantedQltDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TGuarantedQltDct(const TAppContext* context = nullptr);
+    // The context whose working database and nutrients it reads (null:
+    // none, nothing to read).
+    explicit TGuarantedQltDct(const TAppContext* context);
+    const TAppContext* Context() const { return FContext; }
     // All lists, ordered by name; their nutrients are read on demand.
     void Load() override;
     // The first list with that key, or none.

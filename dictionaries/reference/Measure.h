@@ -80,8 +80,8 @@ struct TMeasureCoeffRow {
 
 class TMeasureDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TMeasureDct(const TAppContext* context = nullptr);
+    // The context whose working database it reads (null: none).
+    explicit TMeasureDct(const TAppContext* context);
 
     // Reads V_MEA_DICT, mea_conv_coeffs and mea_type_conv_coeffs and builds
     // the dictionary anew. Database errors pass on.

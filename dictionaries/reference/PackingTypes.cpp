@@ -1,7 +1,6 @@
 #include "dictionaries/reference/PackingTypes.h"
 
 #include "core/QueryHelpers.h"
-#include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 
@@ -11,7 +10,7 @@ TPackingTypeList::TPackingTypeList(TDatabaseProvider database) : FDatabase(std::
 
 TFbDatabase* TPackingTypeList::Database() const
 {
-    return FDatabase ? FDatabase() : RawContext().MainDatabase();
+    return MainDatabaseOf(FDatabase);
 }
 
 void TPackingTypeList::Load(TFbTransaction* tran)

@@ -17,7 +17,7 @@ struct TPackingType {
 
 class TPackingTypeList {
 public:
-    explicit TPackingTypeList(TDatabaseProvider database = {});
+    explicit TPackingTypeList(TDatabaseProvider database);
 
     // Reads every packing type, in key order.
     void Load(TFbTransaction* tran);

@@ -76,7 +76,7 @@ TPhytaseTensorList::TPhytaseTensorList(TPhytaseTensorListVersion* ownerVersion) 
 
 TMeasure* TPhytaseTensorList::GetDoseMeasure() const
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
+    const TMeasureDct* units = Raws().MeasureDct();
     return units ? units->GetByID(PhytaseDoseMeasureID) : nullptr;
 }
 
@@ -95,6 +95,8 @@ TFbDatabase* TPhytaseTensorList::Database() const
 {
     return FOwnerVersion->OwnerDct()->Database();
 }
+
+IRawContext& TPhytaseTensorList::Raws() const { return FOwnerVersion->OwnerDct()->Raws(); }
 
 void TPhytaseTensorList::Load()
 {
@@ -185,7 +187,9 @@ void TPhytaseTensorListVersion::Save(TFbTransaction* tran)
 // ---------------------------------------------------------------------------
 // TPhytaseTensorListVersionDct
 
-TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(const TAppContext* context) : FContext(context) {}
+TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(const TAppContext* context)
+    : FContext(context), FRaws(context)
+{}
 
 TPhytaseTensorListVersionDct::~TPhytaseTensorListVersionDct() = default;
 
@@ -324,7 +328,7 @@ void TPhytaseTensorListVersionDct::Cancel()
         Load();
 }
 
-TPhytaseTensorListVersionDct* AppPhytaseTensorDct()
+TPhytaseTensorListVersionDct* AppPhytaseTensorDct(const TAppContext& context)
 {
-    return AppContext().Dct<TPhytaseTensorListVersionDct>(OwnedDct::PhytaseTensorDct);
+    return context.Dct<TPhytaseTensorListVersionDct>(OwnedDct::PhytaseTensorDct);
 }

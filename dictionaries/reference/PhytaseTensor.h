@@ -12,6 +12,7 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>
@@ -71,6 +72,7 @@ public:
     void SetModified(bool value) override;
     QString Caption() const override;
     TFbDatabase* Database() const override;
+    IRawContext& Raws() const override;
     // Reads the version's tensors (FTU_TENSOR), each with its tables.
     void Load() override;
     TPhytaseTensor* FindByBeast(int beastID) const;
@@ -126,8 +128,9 @@ private:
 
 class TPhytaseTensorListVersionDct : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TPhytaseTensorListVersionDct(const TAppContext* context = nullptr);
+    // The context whose working database and dictionaries it reads (null:
+    // none, nothing to read).
+    explicit TPhytaseTensorListVersionDct(const TAppContext* context);
     ~TPhytaseTensorListVersionDct() override;
 
     // Reads every version of MAIN_QLT_ID 111 with all its matrices. A
@@ -158,6 +161,8 @@ public:
     void SetModified(bool value);
 
     TFbDatabase* Database() const;
+    // The units, nutrients and animal kinds of its context.
+    IRawContext& Raws() const { return *FRaws; }
 
     // The width of a version's name (FTL_NAME).
     static constexpr int NameWidth = 48;
@@ -177,10 +182,11 @@ private:
     void MarkSaved();
 
     const TAppContext* FContext = nullptr;
+    TRawContextRef FRaws;
     std::vector<TEntry> FItems;
     std::vector<TEntry> FDeletedTensorVersionList;
     bool FModified = false;
 };
 
-// The application's version dictionary (none before it is made).
-TPhytaseTensorListVersionDct* AppPhytaseTensorDct();
+// The version dictionary of a context (none before it is made).
+TPhytaseTensorListVersionDct* AppPhytaseTensorDct(const TAppContext& context);

@@ -60,7 +60,7 @@ bool TQlt::IsVirtualNutrientID(int qltID)
 
 TFbDatabase* TQlt::Database() const
 {
-    return MainDatabaseOfDct(FOwner);
+    return Context().MainDatabase();
 }
 
 TMeasure* TQlt::BaseMeasure() const
@@ -237,6 +237,8 @@ void TQlt::InitNew(int groupID)
 std::unique_ptr<TAbstDctObject> TQlt::CreateNew(TBaseDct* owner, int groupID) const
 {
     auto qlt = std::make_unique<TQlt>(owner);
+    if (!owner)
+        qlt->WorkIn(Context());
     qlt->InitNew(groupID);
     return qlt;
 }
@@ -325,6 +327,8 @@ void TQltDctItem::Delete(TFbTransaction* tran)
 std::unique_ptr<TAbstDctObject> TQltDctItem::CreateNew(TBaseDct* owner, int groupID) const
 {
     auto item = std::make_unique<TQltDctItem>(owner);
+    if (!owner)
+        item->WorkIn(Context());
     item->InitNew(groupID);
     return item;
 }
@@ -396,9 +400,9 @@ void TQltDct::CheckDctIsInvalid()
     Context().CheckDocumentListIsInvalid(dltQltDict);
 }
 
-bool IsVirtualNutrient(int qltID)
+bool IsVirtualNutrient(const TQltDct* nutrients, int qltID)
 {
-    if (const TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct)) {
+    if (nutrients) {
         if (const TQlt* q = nutrients->GetByID(qltID))
             return q->IsVirtualNutrient();
     }
@@ -432,9 +436,9 @@ void CalcRatioBounds(double a, double b, double c, double d, double& minValue, d
     maxValue = RoundToDigits(maxValue, 2);
 }
 
-bool ConfirmQltMessage(const QString& name)
+bool ConfirmQltMessage(const TAppContext& context, const QString& name)
 {
     const QString question = LC(
         "Изменение значения показателя питательности\r\n%s\r\nприведёт к корректировке всех остальных показателей!\r\n\r\nПровести корректировку?");
-    return AppContext().Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
+    return context.Ask(Fmt(question, name), CONFMSG_QUESTION) == TMsgAnswer::Yes;
 }

@@ -16,6 +16,7 @@
 class TMeasure;
 class TBeastList;
 class TQltDct;
+class TAppContext;
 class TFbQuery;
 class TDataSet;
 class TField;
@@ -159,9 +160,9 @@ private:
     TFbDatabase* Database() const;
 };
 
-// A nutrient the program computes rather than stores: by the loaded
+// A nutrient the program computes rather than stores: by the nutrient
 // dictionary when there is one, else by the fixed ids.
-bool IsVirtualNutrient(int qltID);
+bool IsVirtualNutrient(const TQltDct* nutrients, int qltID);
 
 // A nutrient ratio as the recipe editors and the ratio dialog pass it.
 struct TRcpQltDesc {
@@ -178,6 +179,6 @@ double GetQltFieldValue(TDataSet& dataSet, TField& field, int qltID);
 // The limits of a ratio from the limits of its nutrients: min = a / b, max
 // = c / d (0 for a zero divisor), max at least min x 1.1, both to 2 decimals.
 void CalcRatioBounds(double a, double b, double c, double d, double& minValue, double& maxValue);
-// Asks whether a change of humidity or dry matter may recalculate every
-// other value of the row; true for Yes.
-bool ConfirmQltMessage(const QString& name);
+// Asks through the context's prompt whether a change of humidity or dry
+// matter may recalculate every other value of the row; true for Yes.
+bool ConfirmQltMessage(const TAppContext& context, const QString& name);

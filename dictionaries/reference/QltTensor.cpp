@@ -1,10 +1,10 @@
 #include "dictionaries/reference/QltTensor.h"
 
 #include "core/NumericHelpers.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
@@ -19,23 +19,27 @@ namespace {
 // The unit of the doses of tensors in general: grams per tonne.
 constexpr int DoseMeasureID = 20;
 
-TMeasure* AppMeasure(int measureID)
+// The units, nutrients and animal kinds of the list's owner.
+TMeasure* MeasureOf(IRawContext& raws, int measureID)
 {
-    const TMeasureDct* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
-    return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
+    const TMeasureDct* units = measureID != 0 ? raws.MeasureDct() : nullptr;
+    return units ? units->GetByID(measureID) : nullptr;
 }
 
-TQltDctItem* AppQlt(int qltID)
+TQltDctItem* QltOf(IRawContext& raws, int qltID)
 {
-    TQltDct* nutrients = AppContext().Dct<TQltDct>(OwnedDct::QltDct);
-    return nutrients && qltID != 0 ? nutrients->GetByID(qltID) : nullptr;
+    TQltDct* nutrients = qltID != 0 ? raws.QltDct() : nullptr;
+    return nutrients ? nutrients->GetByID(qltID) : nullptr;
 }
 
-TBeast* AppBeast(int beastID)
+TBeast* BeastOf(IRawContext& raws, int beastID)
 {
-    const TBeastDct* kinds = beastID != 0 ? AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct) : nullptr;
+    const TBeastDct* kinds = beastID != 0 ? raws.BeastDct() : nullptr;
     return kinds ? kinds->Find(beastID) : nullptr;
 }
+
+IRawContext& RawsOf(const TAbstQltTensorList* list) { return list ? list->Raws() : NoRawContext(); }
+IRawContext& RawsOf(const TAbstQltTensor* tensor) { return RawsOf(tensor ? tensor->Owner() : nullptr); }
 
 double NumberOf(const QVariant& value)
 {
@@ -186,7 +190,7 @@ TAbstQltTensorValues::TAbstQltTensorValues(TAbstQltTensor* ownerTensor, int qltI
     : FQltID(qltID), FOwnerTensor(ownerTensor),
       FValueCalculator(std::make_unique<TAbstQltTensorValueCalculator>(*this))
 {
-    const TQltDctItem* qlt = AppQlt(qltID);
+    const TQltDctItem* qlt = QltOf(RawsOf(ownerTensor), qltID);
     FMeasureID = qlt ? qlt->MeasureID() : 0;
 }
 
@@ -194,7 +198,7 @@ TAbstQltTensorValues::~TAbstQltTensorValues() = default;
 
 TQltDctItem* TAbstQltTensorValues::Qlt() const
 {
-    return AppQlt(FQltID);
+    return QltOf(RawsOf(FOwnerTensor), FQltID);
 }
 
 void TAbstQltTensorValues::SetMeasureID(int measureID)
@@ -205,7 +209,7 @@ void TAbstQltTensorValues::SetMeasureID(int measureID)
 
 TMeasure* TAbstQltTensorValues::Measure() const
 {
-    return AppMeasure(FMeasureID);
+    return MeasureOf(RawsOf(FOwnerTensor), FMeasureID);
 }
 
 void TAbstQltTensorValues::SetMeasure(const TMeasure* measure)
@@ -446,7 +450,7 @@ TAbstQltTensor::~TAbstQltTensor() = default;
 
 TBeast* TAbstQltTensor::Beast() const
 {
-    return AppBeast(FBeastID);
+    return BeastOf(RawsOf(FOwner), FBeastID);
 }
 
 void TAbstQltTensor::SetName(const QString& name)
@@ -684,12 +688,12 @@ void TAbstQltTensorList::SetModified(bool value)
 
 TQltDctItem* TAbstQltTensorList::MainQlt() const
 {
-    return AppQlt(GetMainQltID());
+    return QltOf(Raws(), GetMainQltID());
 }
 
 TMeasure* TAbstQltTensorList::GetDoseMeasure() const
 {
-    return AppMeasure(DoseMeasureID);
+    return MeasureOf(Raws(), DoseMeasureID);
 }
 
 QString TAbstQltTensorList::Caption() const
@@ -736,7 +740,7 @@ TAbstQltTensor* TAbstQltTensorList::FirstTensorOfKind(
     const std::function<bool(const TBeast& kind, const TAbstQltTensor&)>& accept) const
 {
     for (const auto& [beastID, tensor] : FItems)
-        if (const TBeast* kind = AppBeast(beastID); kind && accept(*kind, *tensor))
+        if (const TBeast* kind = BeastOf(Raws(), beastID); kind && accept(*kind, *tensor))
             return tensor.get();
     return nullptr;
 }
@@ -747,7 +751,7 @@ TAbstQltTensor* TAbstQltTensorList::FindByBeast(int beastID) const
         return nullptr;
     if (TAbstQltTensor* own = GetByBeastID(beastID))
         return own;
-    const TBeast* beast = AppBeast(beastID);
+    const TBeast* beast = BeastOf(Raws(), beastID);
     if (!beast)
         return nullptr;
     return FirstTensorOfKind([beast](const TBeast& kind, const TAbstQltTensor&) { return beast->IsIncludedIn(&kind); });
@@ -759,7 +763,7 @@ int TAbstQltTensorList::FindBeastIDByParentAndQlt(int beastID, int qltID) const
         return 0;
     if (GetByBeastID(beastID))
         return beastID;
-    const TBeast* beast = AppBeast(beastID);
+    const TBeast* beast = BeastOf(Raws(), beastID);
     if (!beast)
         return 0;
     const TAbstQltTensor* found = FirstTensorOfKind([beast, qltID](const TBeast& kind, const TAbstQltTensor& tensor) {

@@ -45,6 +45,7 @@ class TCubicInterpolation;
 class TQltDctItem;
 class TMeasure;
 class TBeast;
+class IRawContext;
 class TFbDatabase;
 class TFbTransaction;
 class TFbQuery;
@@ -385,6 +386,9 @@ public:
 
     // The connection of the owner.
     virtual TFbDatabase* Database() const = 0;
+    // The context of the owner: the units, nutrients and animal kinds the
+    // tensors name.
+    virtual IRawContext& Raws() const = 0;
 
 protected:
     // The class of the tensors.

@@ -65,9 +65,9 @@ TRestrictionTrigger* TRestrictionTriggerList::GetByID(int id) const
     return it == FItems.end() ? nullptr : it->second.get();
 }
 
-TRestrictionTriggerList* AppRestrictionTriggerList()
+TRestrictionTriggerList* AppRestrictionTriggerList(IRawContext& raws)
 {
-    return RawContextDct<TRestrictionTriggerList>(OwnedDct::RestrictionTriggerList);
+    return RawContextDct<TRestrictionTriggerList>(raws, OwnedDct::RestrictionTriggerList);
 }
 
 // ---------------------------------------------------------------------------
@@ -80,7 +80,8 @@ void TRestrictionOnUse::SetTriggerID(int triggerID)
     FTriggerID = triggerID;
     FMin = QVariant();
     FMax = QVariant();
-    if (const TRestrictionTriggerList* triggers = AppRestrictionTriggerList())
+    IRawContext& raws = FOwner && FOwner->Owner() ? FOwner->Owner()->Raws() : NoRawContext();
+    if (const TRestrictionTriggerList* triggers = AppRestrictionTriggerList(raws))
         if (const TRestrictionTrigger* trigger = triggers->GetByID(triggerID)) {
             FTriggerName = trigger->Name();
             FRestrictionValueType = trigger->RestrictionValueType();

@@ -46,8 +46,8 @@ private:
 // The triggers by key. The application loads it once with its dictionaries.
 class TRestrictionTriggerList : public IOwnedDictionary {
 public:
-    // The context whose working database it reads (null: the application's).
-    explicit TRestrictionTriggerList(const TAppContext* context = nullptr);
+    // The context whose working database it reads (null: none).
+    explicit TRestrictionTriggerList(const TAppContext* context);
     // Reads V_RAW_USAGE_CONSTR_TRIGGERS anew; a type outside 0 to 2 reads as none.
     void Load() override;
     void Add(int id, const QString& name, TRestrictionValueType valueType);
@@ -74,7 +74,7 @@ public:
     TRawUseConstraint* Owner() const { return FOwner; }
     int TriggerID() const { return FTriggerID; }
     // A new trigger clears both bounds and takes the trigger's name and kind
-    // of bound from the application's trigger list.
+    // of bound from the trigger list of the raw's context.
     void SetTriggerID(int triggerID);
     const QString& TriggerName() const { return FTriggerName; }
     TRestrictionValueType RestrictionValueType() const { return FRestrictionValueType; }
@@ -231,5 +231,5 @@ private:
     TDatabaseProvider FDatabase;
 };
 
-// The application's trigger list (none before it is made).
-TRestrictionTriggerList* AppRestrictionTriggerList();
+// The trigger list of a context (none before it is made).
+TRestrictionTriggerList* AppRestrictionTriggerList(IRawContext& raws);

@@ -10,17 +10,20 @@
 
 TFbDatabase* MainDatabaseOf(const TAppContext* context)
 {
-    return context ? context->MainDatabase() : AppMainDatabase();
-}
-
-TFbDatabase* AppMainDatabase()
-{
-    return AppContext().MainDatabase();
+    return (context ? *context : NoAppContext()).MainDatabase();
 }
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
 {
-    return dct ? dct->Context().MainDatabase() : AppMainDatabase();
+    // An object made outside any dictionary works as a dictionary made without a context.
+    return MainDatabaseOf(dct ? &dct->Context() : nullptr);
+}
+
+TFbDatabase* MainDatabaseOf(const TDatabaseProvider& database)
+{
+    if (TFbDatabase* db = database ? database() : nullptr)
+        return db;
+    return NoAppContext().MainDatabase(); // raises: there is none
 }
 
 void LogSkippedRow(const QString& text)

@@ -26,13 +26,12 @@ struct TNamedID {
 };
 using TNamedIDList = std::vector<TNamedID>;
 
-// The working database of a context (null: the application's); raises when
-// there is none.
+// The working database of a context; raises when there is none (or no context).
 TFbDatabase* MainDatabaseOf(const TAppContext* context);
-// The working database of the application's context; raises when there is none.
-TFbDatabase* AppMainDatabase();
 // The working database of the dictionary's context; raises when there is none.
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct);
+// The database a provider gives; raises when there is none (or no provider).
+TFbDatabase* MainDatabaseOf(const TDatabaseProvider& database);
 
 // A row a dictionary could not take, written to the program's log.
 void LogSkippedRow(const QString& text);

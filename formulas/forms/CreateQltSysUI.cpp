@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-TfmCreateQltSysUI::TfmCreateQltSysUI(QWidget* parent) : TfmAppDlg(parent)
+TfmCreateQltSysUI::TfmCreateQltSysUI(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmCreateQltSysUI"));
     auto* grid = new QGridLayout(InfoPanel);
@@ -53,11 +53,11 @@ int TfmCreateQltSysUI::QltSysID() const { return FQltSystem ? FQltSystem->ID() :
 
 TQltSystemSign TfmCreateQltSysUI::QltSysSign() const { return FQltSystem ? TQltSystemSign(FQltSystem->Sign()) : FQltSysSign; }
 
-bool TfmCreateQltSysUI::CanEdit()
+bool TfmCreateQltSysUI::CanEdit(const TAppContext& context)
 {
     // The level the security module gives the signed-in user; none answers
     // where the program runs without sign-in.
-    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(PrivilegeName());
+    const std::optional<TAccessType> access = BrowserHostOf(context).PrivilegeAccessOf(PrivilegeName());
     return !access || !IsAccessReadOnly(*access);
 }
 
@@ -70,7 +70,7 @@ void TfmCreateQltSysUI::InfoChange(QObject* sender)
 void TfmCreateQltSysUI::PrepareToShow()
 {
     if (!QltSystems)
-        QltSystems = AppQltSystems();
+        QltSystems = AppQltSystems(Context());
     FQltSystem = nullptr;
     if (Params) {
         if (Params->Exists(QStringLiteral("QltSysID")) && QltSystems)
@@ -78,7 +78,7 @@ void TfmCreateQltSysUI::PrepareToShow()
         if (Params->Exists(QStringLiteral("QltSysSign")))
             FQltSysSign = TQltSystemSign(Params->GetVar(QStringLiteral("QltSysSign")).toInt());
     }
-    FCanEdit = CanEdit();
+    FCanEdit = CanEdit(Context());
     edtQltSysName->setReadOnly(!FCanEdit);
     edtQltSysComment->setReadOnly(!FCanEdit);
     // The members show checked or not; only an editing user ticks them.
@@ -89,7 +89,7 @@ void TfmCreateQltSysUI::PrepareToShow()
 
     lbxQlt->clear();
     std::vector<TQltDctItem*> nutrients;
-    if (auto* qlt = AppContext().Dct<TQltDct>(OwnedDct::QltDct))
+    if (auto* qlt = Context().Dct<TQltDct>(OwnedDct::QltDct))
         for (const auto& [id, item] : qlt->Items())
             if (!static_cast<TQltDctItem*>(item)->IsVirtualNutrient())
                 nutrients.push_back(static_cast<TQltDctItem*>(item));
@@ -102,7 +102,7 @@ void TfmCreateQltSysUI::PrepareToShow()
     }
     lbxBeast->clear();
     if (!regression)
-        if (auto* beasts = AppContext().Dct<TBeastDct>(OwnedDct::BeastDct)) {
+        if (auto* beasts = Context().Dct<TBeastDct>(OwnedDct::BeastDct)) {
             std::vector<TBeast*> kinds;
             for (const auto& [id, b] : beasts->Items())
                 kinds.push_back(b);

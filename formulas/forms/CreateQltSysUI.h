@@ -7,6 +7,7 @@
 // quality systems' transaction: its opener does.
 
 #include "core/forms/AppDlg.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,11 +17,12 @@ class TQltSystem;
 
 enum TQltSystemSign { qssDigestibility = 0, qssRegression = 1, qssBoth = 2 };
 
-class TfmCreateQltSysUI : public TfmAppDlg {
+class TfmCreateQltSysUI : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmCreateQltSysUI(QWidget* parent = nullptr);
-    // The quality systems the dialog works on (the application's by default).
+    // The nutrients, animal kinds, rights and systems are those of `context`.
+    explicit TfmCreateQltSysUI(const TAppContext& context, QWidget* parent = nullptr);
+    // The quality systems the dialog works on (the context's by default).
     TQltSysDM* QltSystems = nullptr;
 
     int QltSysID() const;
@@ -29,7 +31,7 @@ public:
     // PrivilegeName() allows editing (every level but none, read-only,
     // deny-edit and deny-all). Without sign-in nothing is restricted.
     // A user who may not shows the system read-only.
-    static bool CanEdit();
+    static bool CanEdit(const TAppContext& context);
     // The privilege of the nutrient-availability window, which opens the dialog.
     static QString PrivilegeName() { return QStringLiteral("TfmVariatNutDct"); }
 

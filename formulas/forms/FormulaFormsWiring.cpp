@@ -11,9 +11,9 @@
 namespace {
 
 // The book the program calculates with; none (MaxInt) without settings.
-int CurrentFormulaBook()
+int CurrentFormulaBook(const TAppContext& context)
 {
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = context.Settings;
     return settings ? settings->CurrentQltCalcSystem() : INT_MAX;
 }
 
@@ -22,11 +22,10 @@ int CurrentFormulaBook()
 void WireFormulaForms()
 {
     TRawFrameHooks& hooks = RawFrameHooks();
-    hooks.CreateScriptEditor = [](QWidget* parent) -> QWidget* {
-        TFbDatabase* db = AppContext().DatabaseOrNull();
-        if (!db)
+    hooks.CreateScriptEditor = [](const TAppContext& context, QWidget* parent) -> QWidget* {
+        if (!context.DatabaseOrNull())
             return nullptr;
-        auto* editor = new TfmQMScriptEditor(db, CurrentFormulaBook(), 0, false, parent);
+        auto* editor = new TfmQMScriptEditor(context, CurrentFormulaBook(context), 0, false, parent);
         editor->setObjectName(QStringLiteral("fmRawFormulaView"));
         editor->Initialize();
         editor->SetScriptReadOnly(true);
@@ -35,6 +34,6 @@ void WireFormulaForms()
     hooks.LoadScriptToEditor = [](QWidget* editor, int rawID) {
         // The active book may have changed since the page was made.
         if (auto* view = qobject_cast<TfmQMScriptEditor*>(editor))
-            view->LoadScriptToEditor(false, CurrentFormulaBook(), rawID);
+            view->LoadScriptToEditor(false, CurrentFormulaBook(view->Context()), rawID);
     };
 }

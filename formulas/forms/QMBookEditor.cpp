@@ -37,7 +37,8 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-TfmQMBookEditor::TfmQMBookEditor(TFbDatabase* db, QWidget* parent) : QDialog(parent), FDatabase(db)
+TfmQMBookEditor::TfmQMBookEditor(const TAppContext& context, QWidget* parent)
+    : QDialog(parent), FContext(context), FDatabase(context.MainDatabase())
 {
     setObjectName(QStringLiteral("fmQMBookEditor"));
     setWindowTitle(LC("Система оценки питательности ингредиентов"));
@@ -156,12 +157,12 @@ void TfmQMBookEditor::Initialize()
 
 TfmQMScriptEditor* TfmQMBookEditor::CreateScriptEditor(QWidget* parent)
 {
-    return new TfmQMScriptEditor(FDatabase, INT_MAX, -1, true, parent);
+    return new TfmQMScriptEditor(FContext, INT_MAX, -1, true, parent);
 }
 
 bool TfmQMBookEditor::ShowBooksBrowser()
 {
-    return !TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(nullptr, bm4Browse).Canceled;
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmQMBooks>(FContext, nullptr, bm4Browse).Canceled;
 }
 
 int TfmQMBookEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }
@@ -205,19 +206,19 @@ std::vector<TfmQMBookEditor::TTreeRow> TfmQMBookEditor::ReadTree()
 
 TfmQMBookEditor::~TfmQMBookEditor() = default;
 
-TfmQMBookEditor* TfmQMBookEditor::ShowEditor(QWidget* owner)
+TfmQMBookEditor* TfmQMBookEditor::ShowEditor(const TAppContext& context, QWidget* owner)
 {
-    auto* w = new TfmQMBookEditor(AppContext().MainDatabase(), owner);
+    auto* w = new TfmQMBookEditor(context, owner);
     w->Initialize();
-    ShowInWorkArea(w);
+    ShowInWorkArea(context, w);
     return w;
 }
 
-void TfmQMBookEditor::ShowInWorkArea(QDialog* w)
+void TfmQMBookEditor::ShowInWorkArea(const TAppContext& context, QDialog* w)
 {
     // A window of the program's work area when there is one, else of its own.
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* area = BrowserHost().WorkAreaOrNull()) {
+    if (QMdiArea* area = BrowserHostOf(context).WorkAreaOrNull()) {
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(w->windowTitle());
@@ -230,19 +231,18 @@ void TfmQMBookEditor::ShowInWorkArea(QDialog* w)
 
 int TfmQMBookEditor::GetActiveBookID() const
 {
-    const TAppContext& ctx = AppContext();
-    return ctx.Settings ? ctx.Settings->CurrentQltCalcSystem() : 0;
+    return FContext.Settings ? FContext.Settings->CurrentQltCalcSystem() : 0;
 }
 
 void TfmQMBookEditor::SetActiveBookID(int id)
 {
-    if (TProgramSettings* s = AppContext().Settings)
+    if (TProgramSettings* s = FContext.Settings)
         s->SetCurrentQltCalcSystem(id);
 }
 
 void TfmQMBookEditor::ClearScriptList()
 {
-    if (TRawScriptList* list = AppRawScriptList())
+    if (TRawScriptList* list = AppRawScriptList(FContext))
         list->Clear();
 }
 

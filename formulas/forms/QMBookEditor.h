@@ -30,14 +30,15 @@ class TFbTransaction;
 class TfmQMBookEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmQMBookEditor(TFbDatabase* db, QWidget* parent = nullptr);
+    // The editor works on the database of `context`, which outlives it; raises without one.
+    explicit TfmQMBookEditor(const TAppContext& context, QWidget* parent = nullptr);
     ~TfmQMBookEditor() override;
     // Creates the script editor and reads the books; run once after construction.
     void Initialize();
     // A non-modal window of the program's database; frees itself when closed.
-    static TfmQMBookEditor* ShowEditor(QWidget* owner);
+    static TfmQMBookEditor* ShowEditor(const TAppContext& context, QWidget* owner);
     // Shows an editor in the program's work area (or as a window of its own); it frees itself when closed.
-    static void ShowInWorkArea(QDialog* w);
+    static void ShowInWorkArea(const TAppContext& context, QDialog* w);
 
     int CurrentBookID() const { return FCurrentBookID; }
     // The book's button (none without).
@@ -113,6 +114,7 @@ protected:
     // Shows the list of books; true when it was closed with OK.
     virtual bool ShowBooksBrowser();
 
+    const TAppContext& FContext;
     TFbDatabase* FDatabase;
 
 private:

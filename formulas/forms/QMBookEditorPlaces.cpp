@@ -79,7 +79,7 @@ QString TfmQMBookEditor::LastGroupVarName() const
 
 void TfmQMBookEditor::LocateLastGroup()
 {
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = BrowserHostOf(FContext).SettingsOrNull();
     if (!settings)
         return;
     settings->BindUserVar(LastGroupVarName(), CFGVT_INT, 0);
@@ -98,7 +98,7 @@ void TfmQMBookEditor::LocateLastGroup()
 
 void TfmQMBookEditor::StoreLastGroup()
 {
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = BrowserHostOf(FContext).SettingsOrNull();
     const QTreeWidgetItem* current = dbtGroups->currentItem();
     if (!settings || !current)
         return;

@@ -129,7 +129,7 @@ void TfmQMBooks::done(int result)
 
 int TfmQMBooks::GetActiveBookID() const
 {
-    const TAppContext& ctx = AppContext();
+    const TAppContext& ctx = Context();
     return ctx.Settings ? ctx.Settings->CurrentQltCalcSystem() : 0;
 }
 

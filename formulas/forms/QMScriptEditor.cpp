@@ -4,6 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
@@ -48,8 +49,8 @@ QStringList QueryNames(TFbDatabase* db, const QString& sql)
 
 } // namespace
 
-TfmQMScriptEditor::TfmQMScriptEditor(TFbDatabase* db, int bookID, int itemID, bool selForGroup, QWidget* parent)
-    : QWidget(parent), FDatabase(db), FEngine(std::make_unique<TScriptEngine>()), FSelForGroup(selForGroup),
+TfmQMScriptEditor::TfmQMScriptEditor(const TAppContext& context, int bookID, int itemID, bool selForGroup, QWidget* parent)
+    : QWidget(parent), FContext(context), FDatabase(context.DatabaseOrNull()), FEngine(std::make_unique<TScriptEngine>()), FSelForGroup(selForGroup),
       FItemID(itemID), FBookID(bookID), FCurrItemID(itemID), FItemIDGroup(itemID)
 {
     setObjectName(QStringLiteral("fmQMScriptEditor"));
@@ -324,7 +325,7 @@ QString TfmQMScriptEditor::UpperFirst(const QString& s) { return s.isEmpty() ? s
 std::vector<std::pair<int, QString>> TfmQMScriptEditor::Nutrients() const
 {
     std::vector<std::pair<int, QString>> nutrients;
-    if (auto* qlt = AppContext().Dct<TQltDct>(OwnedDct::QltDct))
+    if (auto* qlt = FContext.Dct<TQltDct>(OwnedDct::QltDct))
         for (const auto& [id, item] : qlt->Items())
             nutrients.emplace_back(id, static_cast<TQltDctItem*>(item)->QltName());
     return nutrients;
@@ -403,13 +404,14 @@ QString TfmQMScriptEditor::ShowWordHint(const QString& word)
 
 std::optional<TfmQMScriptEditor::TFoundScript> TfmQMScriptEditor::FindScript(bool isGroup, int bookID, int itemID, bool& modifyItemID)
 {
-    TRawScript* script = TRawQltCalc::GetScript(isGroup, bookID, itemID, modifyItemID);
+    TAppRawContext raws(FContext);
+    TRawScript* script = TRawQltCalc::GetScript(raws, isGroup, bookID, itemID, modifyItemID);
     if (!script)
         return std::nullopt;
     return TFoundScript{script->ScriptText(), script->ScriptID, script->ItemID, script->IsGroup};
 }
 
-TAbstScriptListBase* TfmQMScriptEditor::ScriptList() { return AppRawScriptList(); }
+TAbstScriptListBase* TfmQMScriptEditor::ScriptList() { return AppRawScriptList(FContext); }
 
 std::unique_ptr<TAbstScriptParser> TfmQMScriptEditor::MakeParser()
 {
@@ -516,7 +518,7 @@ QString TfmQMScriptEditor::GetScriptOwnerInfo(bool& isInherited)
 
 int TfmQMScriptEditor::GetActiveBookID()
 {
-    const TAppContext& ctx = AppContext();
+    const TAppContext& ctx = FContext;
     return ctx.Settings ? ctx.Settings->CurrentQltCalcSystem() : 0;
 }
 
@@ -745,7 +747,7 @@ bool TfmQMScriptEditor::SaveScriptToDB()
 
 void TfmQMScriptEditor::UpdateCachedScript(const QString& script)
 {
-    if (TRawScriptList* list = AppRawScriptList())
+    if (TRawScriptList* list = AppRawScriptList(FContext))
         list->ChangeScript(FBookID, FCurrItemID, SelForGroup(), script);
 }
 

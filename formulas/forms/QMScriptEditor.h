@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 class QToolBar;
+class TAppContext;
 class TFbDatabase;
 class TScriptEngine;
 
@@ -33,7 +34,9 @@ class TfmQMScriptEditor : public QWidget {
     Q_OBJECT
 public:
     // The book, the item and its kind (a group or not).
-    TfmQMScriptEditor(TFbDatabase* db, int bookID, int itemID, bool selForGroup, QWidget* parent = nullptr);
+    // The editor reads the database and the dictionaries of `context`, which outlives it.
+    TfmQMScriptEditor(const TAppContext& context, int bookID, int itemID, bool selForGroup, QWidget* parent = nullptr);
+    const TAppContext& Context() const { return FContext; }
     ~TfmQMScriptEditor() override;
     // Fills the lists through the virtual operations; run once after construction.
     void Initialize();
@@ -164,6 +167,7 @@ protected:
     virtual int TestRunRawID();
     static QString UpperFirst(const QString& s);
 
+    const TAppContext& FContext;
     TFbDatabase* FDatabase;
     std::unique_ptr<TAbstScriptParser> ScriptParser;
     std::unique_ptr<TScriptEngine> FEngine;

@@ -24,7 +24,7 @@ TfmRacionEQSystems::TfmRacionEQSystems(const TBrowserArgs& args)
 
 int TfmRacionEQSystems::GetActiveBookID() const
 {
-    const TAppContext& ctx = AppContext();
+    const TAppContext& ctx = Context();
     return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
 }
 
@@ -33,41 +33,41 @@ QString TfmRacionEQSystems::GetWindowCaption() const { return LC("Справоч
 // ---------------------------------------------------------------------------
 // The editor
 
-TfmRacionEQSysEditor::TfmRacionEQSysEditor(TFbDatabase* db, QWidget* parent) : TfmQMBookEditor(db, parent)
+TfmRacionEQSysEditor::TfmRacionEQSysEditor(const TAppContext& context, QWidget* parent) : TfmQMBookEditor(context, parent)
 {
     setObjectName(QStringLiteral("fmRacionEQSysEditor"));
     setWindowTitle(LC("Системы оценки требований к питательности рациона"));
 }
 
-TfmRacionEQSysEditor* TfmRacionEQSysEditor::ShowEditor(QWidget* owner)
+TfmRacionEQSysEditor* TfmRacionEQSysEditor::ShowEditor(const TAppContext& context, QWidget* owner)
 {
-    auto* w = new TfmRacionEQSysEditor(AppContext().MainDatabase(), owner);
+    auto* w = new TfmRacionEQSysEditor(context, owner);
     w->Initialize();
-    ShowInWorkArea(w);
+    ShowInWorkArea(context, w);
     return w;
 }
 
 int TfmRacionEQSysEditor::GetActiveBookID() const
 {
-    const TAppContext& ctx = AppContext();
+    const TAppContext& ctx = FContext;
     return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
 }
 
 void TfmRacionEQSysEditor::SetActiveBookID(int id)
 {
-    if (TProgramSettings* s = AppContext().Settings)
+    if (TProgramSettings* s = FContext.Settings)
         s->SetCurrentRacionEQSystem(id);
 }
 
 void TfmRacionEQSysEditor::ClearScriptList()
 {
-    if (TRacionScriptList* list = AppRacionScriptList())
+    if (TRacionScriptList* list = AppRacionScriptList(FContext))
         list->Clear();
 }
 
 TfmQMScriptEditor* TfmRacionEQSysEditor::CreateScriptEditor(QWidget* parent)
 {
-    return new TfmRacionScriptQltEditor(FDatabase, INT_MAX, -1, parent);
+    return new TfmRacionScriptQltEditor(FContext, INT_MAX, -1, parent);
 }
 
 std::vector<TfmQMBookEditor::TTreeRow> TfmRacionEQSysEditor::ReadTree()
@@ -109,14 +109,14 @@ void TfmRacionEQSysEditor::DeleteGlobalScript(int bookID, int id) { TRacionGloba
 
 bool TfmRacionEQSysEditor::ShowBooksBrowser()
 {
-    return !TfmAbstDctBrowser::ShowModalBrowser<TfmRacionEQSystems>(nullptr, bm4Browse).Canceled;
+    return !TfmAbstDctBrowser::ShowModalBrowser<TfmRacionEQSystems>(FContext, nullptr, bm4Browse).Canceled;
 }
 
 void TfmRacionEQSysEditor::closeEvent(QCloseEvent* e)
 {
     TfmQMBookEditor::closeEvent(e);
     // The program's list of equation systems follows what was edited here.
-    if (e->isAccepted() && AppContext().Dictionaries)
-        if (IOwnedDictionary* systems = AppContext().Dictionaries->Get(TOwnedDctKey{"RacionScriptEQSysDct"}))
+    if (e->isAccepted() && FContext.Dictionaries)
+        if (IOwnedDictionary* systems = FContext.Dictionaries->Get(TOwnedDctKey{"RacionScriptEQSysDct"}))
             systems->Load();
 }

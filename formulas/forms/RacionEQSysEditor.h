@@ -22,9 +22,9 @@ protected:
 class TfmRacionEQSysEditor : public TfmQMBookEditor {
     Q_OBJECT
 public:
-    explicit TfmRacionEQSysEditor(TFbDatabase* db, QWidget* parent = nullptr);
+    explicit TfmRacionEQSysEditor(const TAppContext& context, QWidget* parent = nullptr);
     // A non-modal window of the program's database; frees itself when closed.
-    static TfmRacionEQSysEditor* ShowEditor(QWidget* owner);
+    static TfmRacionEQSysEditor* ShowEditor(const TAppContext& context, QWidget* owner);
 
 protected:
     int GetActiveBookID() const override;

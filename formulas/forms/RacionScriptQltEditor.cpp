@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <climits>
 
-TfmRacionScriptQltEditor::TfmRacionScriptQltEditor(TFbDatabase* db, int systemID, int kindID, QWidget* parent)
-    : TfmQMScriptEditor(db, systemID, kindID, true, parent)
+TfmRacionScriptQltEditor::TfmRacionScriptQltEditor(const TAppContext& context, int systemID, int kindID, QWidget* parent)
+    : TfmQMScriptEditor(context, systemID, kindID, true, parent)
 {
     setObjectName(QStringLiteral("fmRacionScriptQltEditor"));
     setWindowTitle(LC("Редактор формул требований к показателям питательности рациона"));
@@ -38,7 +38,7 @@ TfmRacionScriptQltEditor::TfmRacionScriptQltEditor(TFbDatabase* db, int systemID
 
 std::optional<TfmQMScriptEditor::TFoundScript> TfmRacionScriptQltEditor::FindScript(bool isGroup, int bookID, int itemID, bool& modifyItemID)
 {
-    TRacionScriptList* list = AppRacionScriptList();
+    TRacionScriptList* list = AppRacionScriptList(Context());
     TRacionScript* script = list ? list->GetScript(isGroup, bookID, itemID) : nullptr;
     if (!script)
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<TfmQMScriptEditor::TFoundScript> TfmRacionScriptQltEditor::FindScr
     return TFoundScript{script->ScriptText(), script->ScriptID, script->ItemID, script->IsGroup};
 }
 
-TAbstScriptListBase* TfmRacionScriptQltEditor::ScriptList() { return AppRacionScriptList(); }
+TAbstScriptListBase* TfmRacionScriptQltEditor::ScriptList() { return AppRacionScriptList(Context()); }
 
 std::unique_ptr<TAbstScriptParser> TfmRacionScriptQltEditor::MakeParser()
 {
@@ -55,19 +55,19 @@ std::unique_ptr<TAbstScriptParser> TfmRacionScriptQltEditor::MakeParser()
     for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS order by RSES_ID")); !q->Eof();
          q->Next())
         systems.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
-    const TRcpParamsDct* params = AppRcpParamsDct();
+    const TRcpParamsDct* params = AppRcpParamsDct(Context());
     return std::make_unique<TRacionScriptParser>(FDatabase, Nutrients(), params ? *params : none, systems);
 }
 
 void TfmRacionScriptQltEditor::UpdateCachedScript(const QString& script)
 {
-    if (TRacionScriptList* list = AppRacionScriptList())
+    if (TRacionScriptList* list = AppRacionScriptList(Context()))
         list->ChangeScript(FBookID, FCurrItemID, SelForGroup(), script);
 }
 
 int TfmRacionScriptQltEditor::GetActiveBookID()
 {
-    const TAppContext& ctx = AppContext();
+    const TAppContext& ctx = Context();
     return ctx.Settings ? ctx.Settings->CurrentRacionEQSystem() : 0;
 }
 
@@ -132,8 +132,8 @@ std::optional<QString> TfmRacionScriptQltEditor::InheritedCodeScript(int id)
 void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)
 {
     // A test run refuses direct assignments to nutrient variables as a real run does.
-    engine.SetOnSetVarValue([](const QString& name, const QString&, const QVariant& oldValue, const QVariant& newValue, bool& accept) {
-        if (TRacionScriptList* list = AppRacionScriptList())
+    engine.SetOnSetVarValue([this](const QString& name, const QString&, const QVariant& oldValue, const QVariant& newValue, bool& accept) {
+        if (TRacionScriptList* list = AppRacionScriptList(Context()))
             list->SetFSVarValue(name, oldValue, newValue, accept);
     });
 }
@@ -163,7 +163,7 @@ void TfmRacionScriptQltEditor::FillCompletionLists()
         qlt.push_back({n, {}, {}});
         all.push_back(entry(n, LC("Нутриент")));
     }
-    if (const TRcpParamsDct* dct = AppRcpParamsDct())
+    if (const TRcpParamsDct* dct = AppRcpParamsDct(Context()))
         for (const TRcpParam* p : dct->Items()) {
             params.push_back({p->Name(), {}, {}});
             all.push_back(entry(p->Name(), LC("Параметры")));
@@ -225,7 +225,7 @@ QString TfmRacionScriptQltEditor::ShowWordHint(const QString& word)
     for (const auto& [id, name] : Nutrients())
         if (name.trimmed().compare(word, Qt::CaseInsensitive) == 0)
             return LC("Нутриент") + QStringLiteral(": ") + name.trimmed();
-    if (const TRcpParamsDct* dct = AppRcpParamsDct())
+    if (const TRcpParamsDct* dct = AppRcpParamsDct(Context()))
         for (const TRcpParam* p : dct->Items())
             if (p->Name().trimmed().compare(word, Qt::CaseInsensitive) == 0)
                 return LC("Параметр рациона") + QStringLiteral(": ") + p->Name().trimmed();

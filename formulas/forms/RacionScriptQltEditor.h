@@ -13,7 +13,7 @@
 class TfmRacionScriptQltEditor : public TfmQMScriptEditor {
     Q_OBJECT
 public:
-    TfmRacionScriptQltEditor(TFbDatabase* db, int systemID, int kindID, QWidget* parent = nullptr);
+    TfmRacionScriptQltEditor(const TAppContext& context, int systemID, int kindID, QWidget* parent = nullptr);
 
 protected:
     std::optional<TFoundScript> FindScript(bool isGroup, int bookID, int itemID, bool& modifyItemID) override;

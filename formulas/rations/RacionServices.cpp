@@ -43,26 +43,26 @@ TRcpParamsDct& ParamsOf(const TAppContext& ctx)
 
 } // namespace
 
-TRcpParamsDct* AppRcpParamsDct()
+TRcpParamsDct* AppRcpParamsDct(const TAppContext& context)
 {
-    return AppContext().Dct<TRcpParamsDct>(OwnedDct::RcpParamsDct);
+    return context.Dct<TRcpParamsDct>(OwnedDct::RcpParamsDct);
 }
 
-TRacionScriptList* AppRacionScriptList()
+TRacionScriptList* AppRacionScriptList(const TAppContext& context)
 {
-    return AppContext().Dct<TRacionScriptList>(OwnedDct::RacionScriptList);
+    return context.Dct<TRacionScriptList>(OwnedDct::RacionScriptList);
 }
 
-TRcpParamScriptList* AppRcpParamScriptList()
+TRcpParamScriptList* AppRcpParamScriptList(const TAppContext& context)
 {
-    return AppContext().Dct<TRcpParamScriptList>(OwnedDct::RcpParamScriptList);
+    return context.Dct<TRcpParamScriptList>(OwnedDct::RcpParamScriptList);
 }
 
 void RegisterRacionFormulas()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::RcpParamsDct,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TRcpParamsDct>([] { return AppContext().MainDatabase(); });
+                                 return std::make_unique<TRcpParamsDct>([&ctx] { return ctx.MainDatabase(); });
                              },
                              .LoadOrder = 80,
                              .FreeOrder = 260});
@@ -79,7 +79,7 @@ void RegisterRacionFormulas()
     RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptList,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TAppRacionScriptList>(std::make_unique<TDbRacionScriptContext>(
-                                     [] { return AppContext().MainDatabase(); }, ParamsOf(ctx)));
+                                     [&ctx] { return ctx.MainDatabase(); }, ParamsOf(ctx)));
                              },
                              .LoadOrder = 230,
                              .Emptied = true,

@@ -19,6 +19,6 @@ inline constexpr TOwnedDctKey RcpParamScriptList{"RcpParamScriptList"};
 
 void RegisterRacionFormulas();
 // The application's ones; none before the application has them.
-TRcpParamsDct* AppRcpParamsDct();
-TRacionScriptList* AppRacionScriptList();
-TRcpParamScriptList* AppRcpParamScriptList();
+TRcpParamsDct* AppRcpParamsDct(const TAppContext& context);
+TRacionScriptList* AppRacionScriptList(const TAppContext& context);
+TRcpParamScriptList* AppRcpParamScriptList(const TAppContext& context);

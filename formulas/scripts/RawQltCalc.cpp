@@ -7,9 +7,9 @@
 #include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawScript.h"
 
-TRawScript* TRawQltCalc::GetScript(bool isGroup, int bookID, int itemID, bool& itemIDModify)
+TRawScript* TRawQltCalc::GetScript(IRawContext& raws, bool isGroup, int bookID, int itemID, bool& itemIDModify)
 {
-    TRawScriptList* scripts = AppRawScriptList();
+    auto* scripts = RawContextDct<TRawScriptList>(raws, OwnedDct::RawScriptList);
     TRawScript* script = scripts ? scripts->GetScript(isGroup, bookID, itemID) : nullptr;
     if (script)
         itemIDModify = script->IsGroup != isGroup;
@@ -20,10 +20,11 @@ bool TRawQltCalc::PerformCalculation(int bookID, int itemID, TAbstRawQltList* da
 {
     if (!data || (data->Raw() && data->Raw()->ManualQltCalc()))
         return false;
-    if (RawContext().IsCalcAminoAcidByProtein())
+    IRawContext& raws = data->Raws();
+    if (raws.IsCalcAminoAcidByProtein())
         data->CalcAminoAcidByProtein();
     bool modify = false;
-    TRawScript* script = GetScript(false, bookID, itemID, modify);
+    TRawScript* script = GetScript(raws, false, bookID, itemID, modify);
     if (!script)
         return false;
     script->Run(*data, itemID);

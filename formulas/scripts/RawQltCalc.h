@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class IRawContext;
 class TAbstRawQltList;
 class TRawScript;
 
@@ -14,10 +15,11 @@ class TRawQltCalc {
 public:
     TRawQltCalc() = delete;
 
-    // The script of a raw material or group in a book, none without; with
+    // The script of a raw material or group in a book of the context's
+    // script list, none without; with
     // a script found, itemIDModify tells whether it belongs to the other
     // kind of item than asked (a group's script for a raw material).
-    static TRawScript* GetScript(bool isGroup, int bookID, int itemID, bool& itemIDModify);
+    static TRawScript* GetScript(IRawContext& raws, bool isGroup, int bookID, int itemID, bool& itemIDModify);
     // Runs the formula of raw material itemID in book bookID over `data`.
     // With `update`, each nutrient of `writeBack` (in that order) that the
     // script left set and `data` holds gets the script's value through

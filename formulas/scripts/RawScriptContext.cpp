@@ -5,16 +5,21 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 
+#include <map>
+#include <memory>
+
 namespace {
 
 class TAppRawScriptContext : public IRawScriptContext {
 public:
-    TFbDatabase* Database() override { return RawContext().MainDatabase(); }
+    explicit TAppRawScriptContext(const TAppContext& app) : FRaws(app) {}
+
+    TFbDatabase* Database() override { return FRaws.MainDatabase(); }
 
     std::vector<int> NutrientIDs() override
     {
         std::vector<int> ids;
-        if (const TQltDct* nutrients = RawContext().QltDct())
+        if (const TQltDct* nutrients = FRaws.QltDct())
             for (const auto& [id, qlt] : nutrients->Items())
                 ids.push_back(id);
         return ids;
@@ -22,21 +27,21 @@ public:
 
     QString NutrientName(int qltID) override
     {
-        const TQltDct* nutrients = RawContext().QltDct();
+        const TQltDct* nutrients = FRaws.QltDct();
         const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
         return qlt ? qlt->QltName() : QString();
     }
 
     int RawGroupOf(int rawID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(FRaws);
         const TRaw* raw = raws && rawID != 0 ? raws->GetByID(rawID) : nullptr;
         return raw && raws->GetGroup(raw->GroupID()) ? raw->GroupID() : 0;
     }
 
     int ParentGroupOf(int groupID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(FRaws);
         const TRawGroup* group = raws && groupID != 0 ? raws->GetGroup(groupID) : nullptr;
         if (!group || group->ParentID() == groupID)
             return 0;
@@ -45,22 +50,29 @@ public:
 
     bool IsGroup(int groupID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(FRaws);
         return raws && groupID != 0 && raws->GetGroup(groupID);
     }
 
     int FeedTypeOf(int rawID) override
     {
-        const TRawDct* raws = AppRawDct();
+        const TRawDct* raws = AppRawDct(FRaws);
         const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
         return raw ? raw->FeedTypeID() : 0;
     }
+
+private:
+    TAppRawContext FRaws;
 };
 
 } // namespace
 
-IRawScriptContext& AppRawScriptContext()
+IRawScriptContext& AppRawScriptContext(const TAppContext& app)
 {
-    static TAppRawScriptContext context;
-    return context;
+    // One view for each context; a view reads whatever context lives at its address.
+    static std::map<const TAppContext*, std::unique_ptr<TAppRawScriptContext>> views;
+    std::unique_ptr<TAppRawScriptContext>& view = views[&app];
+    if (!view)
+        view = std::make_unique<TAppRawScriptContext>(app);
+    return *view;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class TAppContext;
 class TFbDatabase;
 
 class IRawGroupTree {
@@ -33,6 +34,6 @@ public:
     virtual int FeedTypeOf(int rawID) = 0;
 };
 
-// The application's context: the raw-material and nutrient dictionaries
-// and the main database of the raw materials' context.
-IRawScriptContext& AppRawScriptContext();
+// The view of an application context: its raw-material and nutrient
+// dictionaries and its main database.
+IRawScriptContext& AppRawScriptContext(const TAppContext& app);

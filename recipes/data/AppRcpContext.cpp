@@ -34,7 +34,8 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     return result;
 }
 
-TAppRcpContext::TAppRcpContext(std::function<void(TRcpSettings&)> complete) : FComplete(std::move(complete))
+TAppRcpContext::TAppRcpContext(const TAppContext& app, std::function<void(TRcpSettings&)> complete)
+    : FApp(app), FRaws(app), FComplete(std::move(complete))
 {
     RegisterRecipeKinds(FKinds);
     Refresh();
@@ -42,9 +43,9 @@ TAppRcpContext::TAppRcpContext(std::function<void(TRcpSettings&)> complete) : FC
 
 void TAppRcpContext::Refresh()
 {
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = FApp.Settings;
     FSettings = settings ? RcpSettingsFrom(*settings) : TRcpSettings();
-    if (const TCustomerSwitches* customer = AppContext().Customer)
+    if (const TCustomerSwitches* customer = FApp.Customer)
         FSettings.TakeNestedRcpExternalIDFromProd = customer->TakeNestedRcpExternalIDFromProd();
     if (FComplete)
         FComplete(FSettings);
@@ -52,33 +53,33 @@ void TAppRcpContext::Refresh()
 
 IRawContext& TAppRcpContext::Raws()
 {
-    return RawContext();
+    return FRaws;
 }
 
 TRawDct* TAppRcpContext::RawDct()
 {
-    return AppRawDct();
+    return AppRawDct(Raws());
 }
 
 TProdDct* TAppRcpContext::ProdDct()
 {
-    return AppProdDct();
+    return AppProdDct(Raws());
 }
 
 int TAppRcpContext::GenID(const QString& generator, int step)
 {
-    return static_cast<int>(::GenID(AppContext().MainDatabase(), generator, step));
+    return static_cast<int>(::GenID(FApp.MainDatabase(), generator, step));
 }
 
 int TAppRcpContext::LastActiveHotRawList(TRcpType rcpType)
 {
-    TProgramSettings* settings = AppContext().Settings;
+    TProgramSettings* settings = FApp.Settings;
     return settings ? settings->GetLastActiveHotRawList(rcpType) : 0;
 }
 
 bool TAppRcpContext::OVPNaming(int namingID, QString& name)
 {
-    const TOVPNamingList* names = AppOVPNamingList();
+    const TOVPNamingList* names = AppOVPNamingList(FApp);
     return names && names->TryGetName(namingID, name);
 }
 
@@ -94,12 +95,12 @@ bool TAppRcpContext::ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TR
 
 TFermentAddMatrix* TAppRcpContext::DefaultFermentMatrix()
 {
-    return ::DefaultFermentMatrix();
+    return ::DefaultFermentMatrix(FApp);
 }
 
 TFermentAddMatrix* TAppRcpContext::FermentMatrix(int matrixID)
 {
-    TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
+    TFermentAddMatrixDct* matrices = AppFermentMatrixDct(FApp);
     return matrices ? matrices->GetByID(matrixID) : nullptr;
 }
 
@@ -114,23 +115,23 @@ TAbstQltTensorList* TAppRcpContext::PhytaseTensorList(int versionID)
 
 TRacionScriptList* TAppRcpContext::RacionScripts()
 {
-    return AppRacionScriptList();
+    return AppRacionScriptList(FApp);
 }
 
 TRcpParamsDct* TAppRcpContext::RcpParams()
 {
-    return AppRcpParamsDct();
+    return AppRcpParamsDct(FApp);
 }
 
 TRcpParamScriptList* TAppRcpContext::RcpParamScripts()
 {
-    return AppRcpParamScriptList();
+    return AppRcpParamScriptList(FApp);
 }
 
 void TAppRcpContext::RefreshPriceLists()
 {
-    if (AppPriceListDct())
-        RawContext().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
+    if (AppPriceListDct(Raws()))
+        Raws().CheckAndReloadDictionaries(OwnedDct::PriceListDct);
 }
 
 void TAppRcpContext::BeginPriceListOperation()
@@ -141,7 +142,7 @@ void TAppRcpContext::BeginPriceListOperation()
 
 TPriceListOrFolder* TAppRcpContext::FindPriceList(int listID)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists)
         return nullptr;
     if (FPriceListOperations == 0)
@@ -171,7 +172,7 @@ bool TAppRcpContext::PriceListClient(int listID, int& clientID, QString& clientN
 
 bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists || listID == 0)
         return false;
     if (FPriceListOperations == 0)
@@ -188,7 +189,7 @@ bool TAppRcpContext::PriceListEntry(int listID, int rawID, TRcpPriceEntry& entry
 
 std::vector<TRaw*> TAppRcpContext::PriceListRaws(int listID)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Raws());
     if (!lists || listID == 0)
         return {};
     // The dictionary brings the lists up to date itself here.
@@ -200,10 +201,10 @@ std::vector<TRaw*> TAppRcpContext::PriceListRaws(int listID)
 
 void TAppRcpContext::WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran)
 {
-    AppContext().LogEvent(message, context, type, tran);
+    FApp.LogEvent(message, context, type, tran);
 }
 
 TOVPTemplates* TAppRcpContext::OVPTemplates()
 {
-    return FTemplates ? FTemplates : AppOVPTemplates();
+    return FTemplates ? FTemplates : AppOVPTemplates(FApp);
 }

@@ -6,12 +6,14 @@
 // only the application object knows (losses per raw, the customer's
 // signature) it fills through `complete`.
 
+#include "dictionaries/reference/RawContext.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpKinds.h"
 
 #include <functional>
 
+class TAppContext;
 class TPriceListOrFolder;
 class TProgramSettings;
 
@@ -20,7 +22,8 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings);
 
 class TAppRcpContext : public IRcpContext {
 public:
-    explicit TAppRcpContext(std::function<void(TRcpSettings&)> complete = {});
+    // Reads the application's context `app`, which outlives it.
+    explicit TAppRcpContext(const TAppContext& app, std::function<void(TRcpSettings&)> complete = {});
 
     // Reads the settings again (after the settings dialog).
     void Refresh();
@@ -62,10 +65,13 @@ public:
     bool RcpStatusExists(TFbTransaction* tran, int statusID) override;
     bool ProdTypeProcessing(TFbTransaction* tran, int prodTypeID, TRcpProdTypeProcessing& processing) override;
     // The program's event log, through the writer the application put into
-    // its context (BrowserHost); nothing without one.
+    // its context; nothing without one.
     void WriteEventLog(const QString& message, const QString& context, int type, TFbTransaction* tran) override;
 
 private:
+    const TAppContext& FApp;
+    // The raw materials' view of the application's context.
+    TAppRawContext FRaws;
     std::function<void(TRcpSettings&)> FComplete;
     TRcpSettings FSettings;
     TRcpKindRegistry FKinds;

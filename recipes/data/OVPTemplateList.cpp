@@ -5,7 +5,8 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
 
-TOVPTemplateList::TOVPTemplateList(std::function<TFbDatabase*()> database) : FDatabase(std::move(database))
+TOVPTemplateList::TOVPTemplateList(const TAppContext& app, std::function<TFbDatabase*()> database)
+    : FDatabase(std::move(database)), FContext(app)
 {
     FContext.SetOVPTemplates(&FTemplates);
 }
@@ -27,19 +28,19 @@ void TOVPNamingList::Load()
     FNames = LoadedOVPNamingDict(FDatabase());
 }
 
-TOVPNamingList* AppOVPNamingList()
+TOVPNamingList* AppOVPNamingList(const TAppContext& context)
 {
-    return AppContext().Dct<TOVPNamingList>(OwnedDct::OVPNamingDict);
+    return context.Dct<TOVPNamingList>(OwnedDct::OVPNamingDict);
 }
 
-TOVPTemplateList* AppOVPTemplateList()
+TOVPTemplateList* AppOVPTemplateList(const TAppContext& context)
 {
-    return AppContext().Dct<TOVPTemplateList>(OwnedDct::OVPTemplates);
+    return context.Dct<TOVPTemplateList>(OwnedDct::OVPTemplates);
 }
 
-TOVPTemplates* AppOVPTemplates()
+TOVPTemplates* AppOVPTemplates(const TAppContext& context)
 {
-    TOVPTemplateList* list = AppOVPTemplateList();
+    TOVPTemplateList* list = AppOVPTemplateList(context);
     return list ? &list->Templates() : nullptr;
 }
 
@@ -47,7 +48,7 @@ void RegisterRecipeDictionaries()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::OVPTemplates,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TOVPTemplateList>([&ctx] { return ctx.MainDatabase(); });
+                                 return std::make_unique<TOVPTemplateList>(ctx, [&ctx] { return ctx.MainDatabase(); });
                              },
                              .FreeOrder = 10});
     // Read second at every preparation, and again with the nutrients and

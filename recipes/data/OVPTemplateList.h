@@ -6,8 +6,8 @@
 // on the application's recipe context take their sheets from it.
 //
 //   RegisterRecipeDictionaries();                       // at start-up
-//   TOVPTemplates* templates = AppOVPTemplates();      // after preparation
-//   templates->CreateNew(21);  AppOVPTemplateList()->SaveTemplates();
+//   TOVPTemplates* templates = AppOVPTemplates(context);      // after preparation
+//   templates->CreateNew(21);  AppOVPTemplateList(context)->SaveTemplates();
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "recipes/data/AppRcpContext.h"
@@ -27,9 +27,12 @@ inline constexpr TOwnedDctKey OVPNamingDict{"OVPNamingDict"};
 class TOVPTemplateList : public IOwnedDictionary {
 public:
     // `database`: the working database, asked for at each use.
-    explicit TOVPTemplateList(std::function<TFbDatabase*()> database);
+    // The templates' recipes work in the application's context `app`.
+    TOVPTemplateList(const TAppContext& app, std::function<TFbDatabase*()> database);
 
     TOVPTemplates& Templates() { return FTemplates; }
+    // The database the templates are read from; raises when there is none.
+    TFbDatabase* Database() const { return FDatabase(); }
     // Reads every template with its rows; what was in memory goes.
     void Load() override;
     // Writes the changed templates and deletes those removed from the list,
@@ -65,12 +68,12 @@ private:
 };
 
 // The application's naming list; none before a database is prepared.
-TOVPNamingList* AppOVPNamingList();
+TOVPNamingList* AppOVPNamingList(const TAppContext& context);
 
 // The application's template list and its templates; none before a
 // database is prepared.
-TOVPTemplateList* AppOVPTemplateList();
-TOVPTemplates* AppOVPTemplates();
+TOVPTemplateList* AppOVPTemplateList(const TAppContext& context);
+TOVPTemplates* AppOVPTemplates(const TAppContext& context);
 
 // Registers the dictionaries of the recipes that the application owns.
 void RegisterRecipeDictionaries();

@@ -1,5 +1,6 @@
 #include "recipes/editing/MultiBlendHost.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpStorage.h"
@@ -48,3 +49,5 @@ bool TMultiBlendHost::HasPriceListAccess(int priceListID) const
     const std::optional<TAccessType> access = PriceListAccess ? PriceListAccess(priceListID) : std::nullopt;
     return access && IsAccessFull(*access);
 }
+
+const TAppContext& TMultiBlendHost::WindowContext() const { return App ? *App : NoAppContext(); }

@@ -20,6 +20,7 @@
 
 class IRcpContext;
 class TAbstRcpData;
+class TAppContext;
 class TFbTransaction;
 class TMixedFeedRcpData;
 class TPriceListDct;
@@ -83,6 +84,10 @@ struct TMultiBlendSourcesEnv {
 struct TMultiBlendHost {
     // The recipes' context (dictionaries, settings, kinds); required.
     IRcpContext* Rcp = nullptr;
+    // The application's context, in which the editor opens its dictionary
+    // windows and dialogs (none: an empty one, without database or dictionaries).
+    const TAppContext* App = nullptr;
+    const TAppContext& WindowContext() const;
     // The signed-in user's level of a privilege; no answer without a user
     // or a security manager.
     std::function<std::optional<TAccessType>(const QString& privilege)> PrivilegeAccess;

@@ -149,7 +149,7 @@ void TMixedFeedRcpData::CheckQltConstraintConflict(const TRcpQlt& qlt)
 void TMixedFeedRcpData::CheckOptimizationAvailability()
 {
     for (const TRcpQlt* qlt : BalancedQltList())
-        if (!IsVirtualNutrient(qlt->ID()))
+        if (!IsVirtualNutrient(Context().Raws().QltDct(), qlt->ID()))
             CheckQltConstraintConflict(*qlt);
     for (const auto& ratio : QltRelList())
         CheckQltConstraintConflict(*ratio);
@@ -157,7 +157,7 @@ void TMixedFeedRcpData::CheckOptimizationAvailability()
         return;
     QString list;
     for (const TRcpQlt* qlt : BalancedQltList()) {
-        if (IsVirtualNutrient(qlt->ID()) || qlt->QltMin() == 0)
+        if (IsVirtualNutrient(Context().Raws().QltDct(), qlt->ID()) || qlt->QltMin() == 0)
             continue;
         const double value = qlt->ValueInRaw() * qlt->BaseToCurrent();
         if (qlt->QltMin() > value && !(qlt->QltMin() > 0 && value < 0))

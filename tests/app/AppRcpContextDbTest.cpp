@@ -18,7 +18,7 @@ TEST_F(AppRcpContextDb, ACopyOfARecipeWritesItsEventLogRow)
     Start();
     ASSERT_TRUE(Online());
     TFbDatabase* db = App->MainDBConnection()->fdbApp.get();
-    TAppRcpContext context;
+    TAppRcpContext context(App->Context());
     TFbTransaction tran(db);
     tran.StartTransaction();
     auto source = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, 0, 21);
@@ -41,12 +41,12 @@ TEST_F(AppRcpContextDb, APriceListsRawsComeInTheListsOrder)
     Start();
     ASSERT_TRUE(Online());
     constexpr int demoList = 2;
-    TSubObjectList<TPriceListRaw>* rows = AppPriceListDct()->GetPriceList(demoList);
+    TSubObjectList<TPriceListRaw>* rows = AppPriceListDct(AppContext())->GetPriceList(demoList);
     ASSERT_NE(rows, nullptr);
     std::vector<TRaw*> expected;
     rows->ForEach([&](TPriceListRaw* row) { expected.push_back(row); });
     ASSERT_FALSE(expected.empty());
-    TAppRcpContext context;
+    TAppRcpContext context(App->Context());
 
     EXPECT_EQ(context.PriceListRaws(demoList), expected);
     EXPECT_TRUE(context.PriceListRaws(777).empty()) << "an unknown list";

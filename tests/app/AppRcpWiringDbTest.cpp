@@ -134,7 +134,7 @@ TEST_F(AppRcpWiringDb, RecipesTakeTheUsersLastPriceListAndTheApplicationsNames)
     // Renamed and read again with the raw materials, as after their window saved.
     Exec(QStringLiteral("update V_OVP_ALG_VAL_NAMING set OAVN_NAME = 'Доставка до фермы' where OAVN_ID = -77"));
     EXPECT_EQ(delivery->Naming(), QStringLiteral("Доставка")) << "the names as the application read them";
-    App->ReloadDictionaries(AppRawDct());
+    App->ReloadDictionaries(AppRawDct(AppContext()));
     EXPECT_EQ(delivery->Naming(), QStringLiteral("Доставка до фермы"));
     tran.Rollback();
 }
@@ -164,7 +164,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     // As the archive makes a new recipe: the vitamins of every raw counted
     // (as in the product's demo recipe), the lines from the price list.
     made->SetCalcNativeBAV(true);
-    ComposeFromHotRawList(*made, AppPriceListDct(), false);
+    ComposeFromHotRawList(*made, AppPriceListDct(AppContext()), false);
     ASSERT_GT(made->RawList().Count(), 5);
     TMixedFeedRcpData* feed = &optimise(std::move(made));
     ASSERT_NE(feed->OptResult(), OptResults::NoSolution) << feed->StatusMsg().join(QLatin1Char('\n')).toStdString();
@@ -200,7 +200,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     auto madeRation = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, kDairyRation, RcpIDs::DocRacion);
     TRacionRcpData* ration = madeRation.get();
     ration->SetHotRawListID(kDemoPriceList);
-    ComposeFromHotRawList(*ration, AppPriceListDct(), false);
+    ComposeFromHotRawList(*ration, AppPriceListDct(AppContext()), false);
     for (const auto& qlt : ration->QltList())
         if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
             qlt->SetBalanced(true);

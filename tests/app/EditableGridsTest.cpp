@@ -134,7 +134,7 @@ protected:
     // A raw of the user's own in the grains, with stored values, saved.
     int NewOwnRaw()
     {
-        TRawDct& raws = *AppRawDct();
+        TRawDct& raws = *AppRawDct(AppContext());
         std::unique_ptr<TAbstDctObject> created = TRaw(nullptr).CreateNew(&raws, kGrainsGroup);
         created->SetName(QStringLiteral("Своя смесь"));
         auto* raw = static_cast<TRaw*>(raws.Attach(std::move(created)));
@@ -195,7 +195,7 @@ TEST_F(EditableGrids, TheHumidityOfAnOwnRawTypedWithEnterSurvivesTheQuestionAnsw
         ASSERT_TRUE(b && grid) << "the window survives";
         ASSERT_EQ(Modal.Boxes().size(), 1u) << Modal.Texts().toStdString();
         EXPECT_TRUE(IsQuestionOfAdjustment(Modal.Boxes()[0]));
-        EXPECT_DOUBLE_EQ(AppRawDct()->GetByID(rawID)->RawQltList().GetByID(RawQltIDs::Humidity)->Value(), typed.toDouble());
+        EXPECT_DOUBLE_EQ(AppRawDct(AppContext())->GetByID(rawID)->RawQltList().GetByID(RawQltIDs::Humidity)->Value(), typed.toDouble());
         EXPECT_FALSE(grid->EditorMode()) << "closed when the box took its focus";
         // The grid takes the next value.
         TDataSet& rows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
@@ -208,7 +208,7 @@ TEST_F(EditableGrids, TheHumidityOfAnOwnRawTypedWithEnterSurvivesTheQuestionAnsw
         Press(KeyTarget(grid), Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_TRUE(grid);
-        EXPECT_DOUBLE_EQ(AppRawDct()->GetByID(rawID)->RawQltList().GetByID(7)->Value(), 21);
+        EXPECT_DOUBLE_EQ(AppRawDct(AppContext())->GetByID(rawID)->RawQltList().GetByID(7)->Value(), 21);
         b->bbCancel->click();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

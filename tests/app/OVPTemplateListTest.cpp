@@ -14,7 +14,7 @@ TEST_F(OVPTemplateListDb, TheDeliveredTemplatesArriveWithTheDatabaseAndGoToNewRe
     Create();
     App->SwitchToNewDB(-1, DbFile);
     ASSERT_TRUE(Online());
-    TOVPTemplates* templates = AppOVPTemplates();
+    TOVPTemplates* templates = AppOVPTemplates(App->Context());
     ASSERT_TRUE(templates);
     EXPECT_EQ(&App->Dictionaries().As<TOVPTemplateList>(OwnedDct::OVPTemplates)->Templates(), templates);
     for (int docType : {21, 22, 23, 24}) {
@@ -24,7 +24,7 @@ TEST_F(OVPTemplateListDb, TheDeliveredTemplatesArriveWithTheDatabaseAndGoToNewRe
         EXPECT_EQ(delivered->Count(), 7);
     }
 
-    TAppRcpContext context;
+    TAppRcpContext context(App->Context());
     TFbTransaction tran(App->MainDBConnection()->fdbApp.get());
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, 0, 21);
     ASSERT_EQ(rcp->OVPCalculator().Count(), 7) << "a new recipe's sheet is a copy of its type's template";
@@ -40,16 +40,16 @@ TEST_F(OVPTemplateListDb, OnlyConfirmedChangesAreStored)
     Create();
     App->SwitchToNewDB(-1, DbFile);
     ASSERT_TRUE(Online());
-    TOVPTemplate* added = AppOVPTemplates()->CreateNew(21);
+    TOVPTemplate* added = AppOVPTemplates(App->Context())->CreateNew(21);
     added->SetOVPAlgTemplateName(QStringLiteral("Опт"));
-    AppOVPTemplateList()->SaveTemplates();
+    AppOVPTemplateList(App->Context())->SaveTemplates();
     EXPECT_EQ(Scalar(count).toInt(), delivered + 1);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from OVP_ALG_TEMPLATE_VALUES where OVP_ALG_TEMPLATE_ID = ?"),
                      {added->OVPAlgTemplateID()})
                   .toInt(),
               7)
         << "with a copy of its type's rows";
-    AppOVPTemplates()->CreateNew(22);
+    AppOVPTemplates(App->Context())->CreateNew(22);
     App.reset();
     EXPECT_EQ(Scalar(count).toInt(), delivered + 1) << "what was not confirmed is not stored at the end";
 }

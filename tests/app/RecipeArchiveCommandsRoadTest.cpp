@@ -210,7 +210,7 @@ TEST_F(RecipeArchiveCommands, ARecipeSavedAsAPriceListMakesANewListTheUserMaySee
               0)
         << "the lines' nutrient values go with them";
     // The price-list dictionary holds it, and the user may work with it.
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(AppContext());
     ASSERT_NE(lists, nullptr);
     ASSERT_NE(lists->GetPriceList(listID), nullptr);
     EXPECT_EQ(lists->GetPriceList(listID)->Count(), static_cast<int>(lines.size()));

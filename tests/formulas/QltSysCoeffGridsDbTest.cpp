@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        DM = AppQltSystems();
+        DM = AppQltSystems(App->Context());
         ASSERT_TRUE(DM);
     }
     // The nutrients of the table's rows, in order.

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        DM = AppQltSystems();
+        DM = AppQltSystems(App->Context());
         ASSERT_TRUE(DM);
     }
     TQltSysDM* DM = nullptr;

@@ -49,14 +49,18 @@ protected:
     std::unique_ptr<T> NewFeed()
     {
         FeedTran = CreateGCReadCommittedTransaction(MainDb());
-        return TAbstRcpData::CreateNewRecipe<T>(FeedContext, FeedTran.get(), 0, 21);
+        FeedContext = std::make_unique<TContext>(App->Context());
+        return TAbstRcpData::CreateNewRecipe<T>(*FeedContext, FeedTran.get(), 0, 21);
     }
     // Keys of the recipe's rows without the recipe tables' generators.
     class TContext : public TAppRcpContext {
     public:
+        using TAppRcpContext::TAppRcpContext;
         int GenID(const QString&, int step) override { return Next += step; }
         int Next = 0;
-    } FeedContext;
+    };
+    // The recipes' context of the signed-in application.
+    std::unique_ptr<TContext> FeedContext;
     IGCFIBTransaction FeedTran;
     void AddOwnScript(int rawID, const QString& text)
     {
@@ -74,7 +78,7 @@ TEST_F(RawFormulas, TheBookComputesTheEnergyOfAGrainThroughItsGroupsAndAGlobalSc
     EXPECT_NEAR(V(Maize, MESwine), swine, 0.0006) << "the global script it calls";
     EXPECT_NEAR(V(Maize, NESwine), 0.79 * swine - 0.05 * fibre, 0.0006);
     EXPECT_DOUBLE_EQ(V(Maize, NEL), stored) << "a value not computed by formula keeps its stored value";
-    EXPECT_EQ(AppRawScriptList()->FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
+    EXPECT_EQ(AppRawScriptList(App->Context())->FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
 }
 
 TEST_F(RawFormulas, TheGuardKeepsValuesThatAreNotComputedByFormula)
@@ -110,11 +114,11 @@ TEST_F(RawFormulas, ARawMaterialsOwnScriptWinsUntilItIsRemoved)
     EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
     EXPECT_DOUBLE_EQ(V(Wheat, MEPoultry), 100);
     bool modified = true;
-    EXPECT_FALSE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
+    EXPECT_FALSE(TRawQltCalc::GetScript(RawContext(), false, Book, Wheat, modified)->IsGroup);
     EXPECT_FALSE(modified);
     Exec(QStringLiteral("delete from LIB_QM_FORMULS where RAW_ID = ?"), {Wheat});
-    AppRawScriptList()->Clear();
-    EXPECT_TRUE(TRawQltCalc::GetScript(false, Book, Wheat, modified)->IsGroup);
+    AppRawScriptList(App->Context())->Clear();
+    EXPECT_TRUE(TRawQltCalc::GetScript(RawContext(), false, Book, Wheat, modified)->IsGroup);
     EXPECT_TRUE(modified) << "a group's script for a raw material";
     EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
     EXPECT_NEAR(V(Wheat, MEPoultry), PoultryME(Wheat), 0.006);
@@ -131,13 +135,13 @@ TEST_F(RawFormulas, AfterACallTheCallingFormulaIsCurrentAgainAlsoWhereTheCallCom
     };
     for (const TCase& c : {TCase{Wheat, "CallLS('______m2100000001');"}, TCase{Barley, "Inherit;"}}) {
         SCOPED_TRACE(c.Call);
-        AppRawScriptList()->Clear();
+        AppRawScriptList(App->Context())->Clear();
         AddOwnScript(c.RawID, QStringLiteral("__123 := 1;\n%1\n__123 := 2;\n%2").arg(QString::fromUtf8(c.Call), setAfter));
         ByFormula(c.RawID, {MEPoultry});
         EXPECT_TRUE(Raw(c.RawID).RawQltList().PerformCalculation(Book));
         EXPECT_DOUBLE_EQ(V(c.RawID, MEPoultry), 9) << "SetLocal and GetLocal after the call reach the calling formula";
-        EXPECT_TRUE(AppRawScriptList()->StackScript().empty());
-        EXPECT_EQ(AppRawScriptList()->CurrentScript(), AppRawScriptList()->FindScript(Book, c.RawID, false));
+        EXPECT_TRUE(AppRawScriptList(App->Context())->StackScript().empty());
+        EXPECT_EQ(AppRawScriptList(App->Context())->CurrentScript(), AppRawScriptList(App->Context())->FindScript(Book, c.RawID, false));
     }
 }
 
@@ -160,22 +164,22 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
     ByFormula(Maize, {});
     ByFormula(Sbm, {});
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(Book));
-    TRawScript* maize = AppRawScriptList()->FindScript(Book, Maize, false);
+    TRawScript* maize = AppRawScriptList(App->Context())->FindScript(Book, Maize, false);
     ASSERT_TRUE(maize);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 80);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp2")).toDouble(), 0.03);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp3")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp4")).toDouble(), 0) << "an empty quality system";
     EXPECT_TRUE(Raw(Sbm).RawQltList().PerformCalculation(Book));
-    ASSERT_TRUE(AppRawScriptList()->FindScript(Book, Sbm, false));
-    EXPECT_DOUBLE_EQ(AppRawScriptList()->FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
+    ASSERT_TRUE(AppRawScriptList(App->Context())->FindScript(Book, Sbm, false));
+    EXPECT_DOUBLE_EQ(AppRawScriptList(App->Context())->FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
 }
 
 TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
     const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
     TScriptEngine::SetDefaultStepLimit(50000);
-    AppRawScriptList()->Clear(); // engines take the limit when they are made
+    AppRawScriptList(App->Context())->Clear(); // engines take the limit when they are made
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));

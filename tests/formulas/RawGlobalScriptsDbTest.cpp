@@ -156,7 +156,7 @@ TEST_F(RawGlobalScripts, ACopiedBookSharesThePseudoRawUntilTheLastBookDropsIt)
     Raw(Maize).RawQltList().GetByID(MESwine)->SetValue(0);
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(UserBook));
     EXPECT_GT(Raw(Maize).RawQltList().GetByID(MESwine)->Value(), 0);
-    EXPECT_TRUE(AppRawScriptList()->FindScript(UserBook, ShippedGS, false)) << "found by its pseudo raw id in the calling book";
+    EXPECT_TRUE(AppRawScriptList(App->Context())->FindScript(UserBook, ShippedGS, false)) << "found by its pseudo raw id in the calling book";
 
     gs.Delete(UserBook, ShippedGS);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {ShippedGS}), 1);
@@ -174,7 +174,7 @@ TEST_F(RawGlobalScripts, ACopiedBookSharesThePseudoRawUntilTheLastBookDropsIt)
     EXPECT_EQ(PseudoRaws(added), 0);
 
     // A global script another book does not have is not run from there.
-    AppRawScriptList()->Clear();
+    AppRawScriptList(App->Context())->Clear();
     Raw(Maize).RawQltList().GetByID(MESwine)->SetValue(0);
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(UserBook));
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().GetByID(MESwine)->Value(), 0);

@@ -47,14 +47,21 @@ struct TDemoRcpContext : TMemoryRcpContext {
         Demo.Raws.LoadAllRawQlt(DbTran.get());
         Demo.Raws.ForEach([](TRaw* raw) { raw->MarkSubObjectsLoaded(); });
         Products.ForceLoad(DbTran.get());
-        PriceLists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
+        // The price lists are the program's own, as the windows find them.
+        auto lists = std::make_unique<TPriceListDct>(Demo, DbTran.get());
+        PriceLists = lists.get();
         PriceLists->Load(DbTran.get());
+        Dictionaries = std::make_unique<TOwnedDictionaries>(App);
+        Dictionaries->Set(OwnedDct::PriceListDct, std::move(lists));
+        App.Dictionaries = Dictionaries.get();
     }
     ~TDemoRcpContext() override { Unload(); }
     // Lets the database go (before it closes).
     void Unload()
     {
-        PriceLists.reset();
+        App.Dictionaries = nullptr;
+        PriceLists = nullptr;
+        Dictionaries.reset();
         if (DbTran && DbTran->Active())
             DbTran->Rollback();
         Demo.Db = nullptr;
@@ -75,5 +82,7 @@ struct TDemoRcpContext : TMemoryRcpContext {
     TDemoRawContext Demo;
     TRcpDbQueries DbQueries;
     std::unique_ptr<TFbTransaction> DbTran;
-    std::unique_ptr<TPriceListDct> PriceLists;
+    std::unique_ptr<TOwnedDictionaries> Dictionaries;
+    // The price lists (in Dictionaries).
+    TPriceListDct* PriceLists = nullptr;
 };

@@ -5,6 +5,7 @@
 // generators of what only a database numbers, or the rows a benchmark reads.
 // Shared by the tests and the benchmarks.
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
@@ -18,8 +19,9 @@
 
 class TMemoryRawContext : public IRawContext {
 public:
-    TMemoryRawContext() : Nutrients(nullptr, nullptr), Raws(*this, nullptr)
+    TMemoryRawContext() : Units(&DbContext), Nutrients(&DbContext, nullptr), Raws(*this, nullptr)
     {
+        DbContext.Database = [this] { return Db; };
         FPrevious = SetRawContext(this);
         // Units: 2 kcal/100 g, 3 MJ/kg, 4 %, 5 thousand IU/kg, 6 mg/kg, 7
         // meq/kg, 12 g/kg, 20 g/t, 22 ratio, with % = 10 g/kg = 10,000 mg/kg.
@@ -79,6 +81,8 @@ public:
     void InvalidateRawDct() override {}
     void NoteRawDctVersion() override {}
 
+    // What the units and nutrients read: the database given (Db).
+    TAppContext DbContext;
     TMeasureDct Units;
     TQltDct Nutrients;
     TRawDct Raws;

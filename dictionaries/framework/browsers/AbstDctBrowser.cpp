@@ -71,7 +71,7 @@ QWidget* OwningControl(QWidget* widget, const QWidget* form)
 
 // ---------------------------------------------------------------- construction
 
-TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args) : QDialog(args.Owner)
+TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args) : QDialog(args.Owner), FContext(args.Context)
 {
     // The steps of construction that need no override: parameters and transaction.
     FFindClass = [](QWidget* parent) -> std::unique_ptr<TfmAbstSearch> { return std::make_unique<TfmSimpleSearch>(parent); };
@@ -296,7 +296,7 @@ void TfmAbstDctBrowser::Initialize()
 {
     // A window of its own that prepares its data on creation lives in the
     // main window's work area.
-    QMdiArea* area = !FModal && PrepareDataOnCreate() ? BrowserHost().WorkAreaOrNull() : nullptr;
+    QMdiArea* area = !FModal && PrepareDataOnCreate() ? Host().WorkAreaOrNull() : nullptr;
     FMdiChild = area != nullptr;
     InitBrowser();
     TranslateForm();
@@ -379,7 +379,9 @@ void TfmAbstDctBrowser::ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* da
 
 // ---------------------------------------------------------------- initialisation
 
-TFbDatabase* TfmAbstDctBrowser::Database() const { return BrowserHost().DatabaseOrNull(); }
+TFbDatabase* TfmAbstDctBrowser::Database() const { return Host().DatabaseOrNull(); }
+
+const TBrowserHost& TfmAbstDctBrowser::Host() const { return BrowserHostOf(FContext); }
 
 QString TfmAbstDctBrowser::ClassName() const { return QString::fromLatin1(metaObject()->className()); }
 
@@ -480,7 +482,7 @@ void TfmAbstDctBrowser::PrepareData()
         bbOk->setText(TfmAppDlg::PickerOKCaption());
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->setWindowTitle(windowTitle());
-    if (TAppWindowList* list = BrowserHost().WindowListOrNull())
+    if (TAppWindowList* list = Host().WindowListOrNull())
         list->RefreshList();
     if (HideWindowMenu())
         mmWindowMenu->hide();
@@ -569,7 +571,7 @@ void TfmAbstDctBrowser::AddToWindowList()
 {
     if (FModal && !parentWidget())
         return;
-    TAppWindowList* list = BrowserHost().WindowListOrNull();
+    TAppWindowList* list = Host().WindowListOrNull();
     if (!list)
         return;
     std::lock_guard lock(list->ThreadLock());
@@ -579,7 +581,7 @@ void TfmAbstDctBrowser::AddToWindowList()
 
 void TfmAbstDctBrowser::RemoveFromWindowList()
 {
-    TAppWindowList* list = BrowserHost().WindowListOrNull();
+    TAppWindowList* list = Host().WindowListOrNull();
     if (!list)
         return;
     std::lock_guard lock(list->ThreadLock());
@@ -799,7 +801,7 @@ void TfmAbstDctBrowser::HideDoubleSeparators()
 
 void TfmAbstDctBrowser::ApplyPrivileges()
 {
-    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(ClassName());
+    const std::optional<TAccessType> access = Host().PrivilegeAccessOf(ClassName());
     if (access && IsAccessReadOnly(*access) && !BrowserReadOnly())
         SetBrowserReadOnly();
 }
@@ -935,7 +937,7 @@ void TfmAbstDctBrowser::DoCloseBrowser()
         AfterOkClose();
     TFbDatabase* db = Database();
     if (db)
-        if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+        if (TAbstAttributesList* settings = Host().SettingsOrNull())
             settings->Save();
     tmNavigationDelay->stop();
     SaveLayout();
@@ -974,7 +976,7 @@ void TfmAbstDctBrowser::BroadcastDocListChange()
     const TDocumentListType type = GetChangedDocListType();
     if (type == dltUnknown)
         return;
-    if (TAppWindowList* list = BrowserHost().WindowListOrNull())
+    if (TAppWindowList* list = Host().WindowListOrNull())
         list->BroadcastMessage(WM_DOCLIST_CHANGED, type, 0);
 }
 
@@ -984,19 +986,19 @@ QString TfmAbstDctBrowser::RowPosVarName(const QString& suffix) const { return C
 
 void TfmAbstDctBrowser::BindRowPosVar()
 {
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         settings->BindUserVar(RowPosVarName(RowPosVarSuffix()), CFGVT_INT, 0);
 }
 
 int TfmAbstDctBrowser::GetLastRowPos() const
 {
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = Host().SettingsOrNull();
     return settings ? settings->GetVarValues(RowPosVarName(RowPosVarSuffix())).toInt() : 0;
 }
 
 void TfmAbstDctBrowser::SetLastRowPos(int key)
 {
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         settings->SetVarValues(RowPosVarName(RowPosVarSuffix()), key);
 }
 
@@ -1094,7 +1096,7 @@ bool TfmAbstDctBrowser::event(QEvent* event)
 void TfmAbstDctBrowser::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_0 && (event->modifiers() & Qt::AltModifier)) {
-        if (TAppWindowList* list = BrowserHost().WindowListOrNull())
+        if (TAppWindowList* list = Host().WindowListOrNull())
             TfmWindowListDlg::ChooseWindow(*list);
         return;
     }
@@ -1111,7 +1113,7 @@ void TfmAbstDctBrowser::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool TfmAbstDctBrowser::ShowHelpTopic(int helpContext) { return BrowserHost().ShowHelp(this, helpContext); }
+bool TfmAbstDctBrowser::ShowHelpTopic(int helpContext) { return Host().ShowHelp(this, helpContext); }
 
 // ---------------------------------------------------------------- layout
 

@@ -20,7 +20,11 @@
 //       QString GetKeyField() const override { return "UNIT_ID"; }
 //       QString GetNamingField() const override { return "UNIT_NAME"; }
 //   };
-//   TAbstDctBrowserParams r = TfmAbstDctBrowser::ShowModalBrowser<TfmUnitsDct>(&params, bm4Select);
+//   TAbstDctBrowserParams r = ShowModalBrowser<TfmUnitsDct>(context, &params, bm4Select);
+//
+// Every window works in the application context it is opened with
+// (Context()): its database, settings and dictionaries, and what it asks of
+// the program around it (Host(): rights, folders, work area, window list).
 //
 // Construction runs in two steps: the descendant's constructor builds its
 // components, then Create() runs the virtual initialisation (InitBrowser,
@@ -66,9 +70,12 @@ class TField;
 class TFbTransaction;
 class TRecordsSelectionManager;
 class TfmAbstDctEditor;
+class TAppContext;
 
 // What the constructor of every browser takes.
 struct TBrowserArgs {
+    // The context the window works in; it outlives the window.
+    const TAppContext& Context;
     QWidget* Owner = nullptr;
     // The caller's bag; copied.
     const TParamStore* Params = nullptr;
@@ -106,19 +113,19 @@ public:
     // A window of its own (a child of the work area when the class prepares
     // its data on creation), shown and returned; it frees itself when closed.
     template <class T>
-    static T* ShowBrowser(QWidget* owner, const TParamStore* params = nullptr, TAbstDctBrowseMode bm = bm4Browse,
-                          TFbTransaction* usedTransaction = nullptr)
+    static T* ShowBrowser(const TAppContext& context, QWidget* owner, const TParamStore* params = nullptr,
+                          TAbstDctBrowseMode bm = bm4Browse, TFbTransaction* usedTransaction = nullptr)
     {
-        T* browser = Create<T>({owner, params, usedTransaction, false});
+        T* browser = Create<T>({context, owner, params, usedTransaction, false});
         browser->ShowNonModal(bm);
         return browser;
     }
     // A modal window and its result; Cancel gives key 0 and Canceled.
     template <class T>
-    static TAbstDctBrowserParams ShowModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm,
-                                                  TFbTransaction* usedTransaction = nullptr)
+    static TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, const TParamStore* params,
+                                                  TAbstDctBrowseMode bm, TFbTransaction* usedTransaction = nullptr)
     {
-        std::unique_ptr<T> browser(Create<T>({nullptr, params, usedTransaction, true}));
+        std::unique_ptr<T> browser(Create<T>({context, nullptr, params, usedTransaction, true}));
         return browser->RunModal(bm);
     }
     // Picks a key for the current row of another dataset: the picker opens
@@ -126,8 +133,8 @@ public:
     // (a new row when forInsert) and the dataset reopened on it. A key
     // already present (isDataSetUnique) or equal to violKey is refused.
     template <class T>
-    static TAbstDctBrowserParams XSelect(TDataSet* dataSet, const QString& keyField, bool forInsert,
-                                         bool isDataSetUnique, int violKey)
+    static TAbstDctBrowserParams XSelect(const TAppContext& context, TDataSet* dataSet, const QString& keyField,
+                                         bool forInsert, bool isDataSetUnique, int violKey)
     {
         TAbstDctBrowserParams result;
         result.Canceled = true;
@@ -135,7 +142,7 @@ public:
             return result;
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), dataSet->FieldByName(keyField).AsInteger());
-        result = ShowModalBrowser<T>(&params, bm4Select);
+        result = ShowModalBrowser<T>(context, &params, bm4Select);
         ApplyXSelect(result, dataSet, keyField, forInsert, isDataSetUnique, violKey);
         return result;
     }
@@ -153,8 +160,11 @@ public:
     bool BrowserReadOnly() const { return GetBrowserReadOnly(); }
     bool DataChanged() const { return FDataChanged; }
     void ClearDataChanged() { FDataChanged = false; }
+    // The context the window works in and what it asks of the program.
+    const TAppContext& Context() const { return FContext; }
+    const TBrowserHost& Host() const;
     // The program works with user logins.
-    static bool UseACL() { return BrowserHost().UsesACL(); }
+    bool UseACL() const { return Host().UsesACL(); }
     bool Prepared() const { return FPrepared; }
     bool IsMdiChild() const { return FMdiChild; }
 
@@ -449,6 +459,7 @@ private:
     void DeleteSelectedRecords();
     std::vector<TDataSet*> FormDataSets() const;
 
+    const TAppContext& FContext;
     std::unique_ptr<TFbTransaction> FOwnTransaction;
     TDataSet* FDefaultDataSet = nullptr;
     mutable TDataSet* FRowPosDS = nullptr;
@@ -462,17 +473,18 @@ private:
     QMetaObject::Connection FFocusConnection;
 };
 
-// The one way to open a list window: ShowBrowser<TfmRawDict>(owner) opens
-// it in the work area, ShowModalBrowser<T>(&params, bm4Select) as a picker.
+// The one way to open a list window: ShowBrowser<TfmRawDict>(context, owner)
+// opens it in the work area, ShowModalBrowser<T>(context, &params,
+// bm4Select) as a picker.
 template <class T>
-T* ShowBrowser(QWidget* owner, const TParamStore* params = nullptr, TAbstDctBrowseMode bm = bm4Browse,
-               TFbTransaction* usedTransaction = nullptr)
+T* ShowBrowser(const TAppContext& context, QWidget* owner, const TParamStore* params = nullptr,
+               TAbstDctBrowseMode bm = bm4Browse, TFbTransaction* usedTransaction = nullptr)
 {
-    return TfmAbstDctBrowser::ShowBrowser<T>(owner, params, bm, usedTransaction);
+    return TfmAbstDctBrowser::ShowBrowser<T>(context, owner, params, bm, usedTransaction);
 }
 template <class T>
-TAbstDctBrowserParams ShowModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm,
+TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, const TParamStore* params, TAbstDctBrowseMode bm,
                                        TFbTransaction* usedTransaction = nullptr)
 {
-    return TfmAbstDctBrowser::ShowModalBrowser<T>(params, bm, usedTransaction);
+    return TfmAbstDctBrowser::ShowModalBrowser<T>(context, params, bm, usedTransaction);
 }

@@ -33,7 +33,7 @@ auto ControlsHeld(TDataSet* ds)
 
 } // namespace
 
-TdmAbstDict::TdmAbstDict(QObject* owner) : QObject(owner)
+TdmAbstDict::TdmAbstDict(const TAppContext& context, QObject* owner) : QObject(owner), FContext(context)
 {
     setObjectName(QStringLiteral("dmAbstDict"));
     dsDct.setObjectName(QStringLiteral("dsDct"));
@@ -44,9 +44,11 @@ TdmAbstDict::TdmAbstDict(QObject* owner) : QObject(owner)
     connect(&tmNavi, &QTimer::timeout, this, &TdmAbstDict::NaviTimerFired);
 }
 
+const TBrowserHost& TdmAbstDict::Host() const { return BrowserHostOf(FContext); }
+
 TdmAbstDict::~TdmAbstDict()
 {
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+    if (TAbstAttributesList* settings = Host().SettingsOrNull()) {
         try {
             settings->UnBindAndFlush(kExportPathVar);
         } catch (...) {
@@ -65,14 +67,14 @@ void TdmAbstDict::Init()
     FNamingField = GetNamingField();
     FFilterText.clear();
     StartTransaction();
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         settings->BindUserVar(kExportPathVar, CFGVT_STRING,
                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TdmAbstDict::StartTransaction()
 {
-    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    TFbDatabase* db = Host().DatabaseOrNull();
     if (!db)
         return;
     FTran = CreateReadCommittedTransaction(db);
@@ -399,7 +401,7 @@ void TdmAbstDict::Cancel()
 
 void TdmAbstDict::ReloadDependentDictionaries()
 {
-    TOwnedDictionaries* owned = AppContext().Dictionaries;
+    TOwnedDictionaries* owned = Context().Dictionaries;
     if (!owned || !FDct)
         return;
     // A dictionary the application does not own has nobody depending on it.
@@ -477,7 +479,7 @@ QString TdmAbstDict::PackageFileName(const QString& dictionaryName, const QStrin
 
 QString TdmAbstDict::AskPackageFile(QWidget* owner, const QString& proposedName)
 {
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = Host().SettingsOrNull();
     QString folder = settings && settings->VarByName(kExportPathVar) ? settings->GetVarValues(kExportPathVar).toString() : QString();
     while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);

@@ -12,7 +12,7 @@
 //
 //   class TdmUnitsDict : public TdmAbstDict {
 //   public:
-//       TdmUnitsDict() { mdsDct.AddField("UNIT_ID", ftInteger); ... }
+//       explicit TdmUnitsDict(const TAppContext& context) : TdmAbstDict(context) { mdsDct.AddField("UNIT_ID", ftInteger); ... }
 //   protected:
 //       TBaseDct* GetDct() const override { return ...; }
 //       void FillDctDSRecord(TAbstDctObject* o, bool refresh) override { ... }
@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+class TAppContext;
+struct TBrowserHost;
 class TFbTransaction;
 
 // The database refused to delete an object that other rows refer to.
@@ -41,7 +43,8 @@ PABULON_EXCEPTION_CLASS(EDctObjectInUse, EInputRefused)
 class TdmAbstDict : public QObject {
     Q_OBJECT
 public:
-    explicit TdmAbstDict(QObject* owner = nullptr);
+    // The module works in the context of the window it serves.
+    explicit TdmAbstDict(const TAppContext& context, QObject* owner = nullptr);
     ~TdmAbstDict() override;
 
     // Makes a module of class T and runs its initialisation.
@@ -54,6 +57,9 @@ public:
     }
 
     // ---- Properties
+    const TAppContext& Context() const { return FContext; }
+    // What the module asks of the program (its database, the variables, the event log).
+    const TBrowserHost& Host() const;
     TBaseDct* Dct() const { return FDct; }
     TDataSource* DctDS() const { return FDctDS; }
     TDataSet* Table() const { return FDctDS ? FDctDS->DataSet() : nullptr; }
@@ -169,6 +175,7 @@ private:
     void NaviTimerFired();
     void StartTransaction();
 
+    const TAppContext& FContext;
     TBaseDct* FDct = nullptr;
     TDataSource* FDctDS = nullptr;
     std::unique_ptr<TFbTransaction> FTran;

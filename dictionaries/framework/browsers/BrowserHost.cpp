@@ -11,13 +11,17 @@ namespace {
 const TBrowserHost* gHost = nullptr;
 } // namespace
 
-const TBrowserHost& BrowserHost()
+const TBrowserHost& BrowserHostOf(const TAppContext& context)
 {
     static const TBrowserHost defaults;
+    return context.Browsers ? *context.Browsers : defaults;
+}
+
+const TBrowserHost& BrowserHost()
+{
     if (gHost)
         return *gHost;
-    const TAppContext& context = AppContext();
-    return context.Browsers ? *context.Browsers : defaults;
+    return BrowserHostOf(AppContext());
 }
 
 TBrowserHostScope::TBrowserHostScope(const TBrowserHost& host) : FPrevious(gHost) { gHost = &host; }

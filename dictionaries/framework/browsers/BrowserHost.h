@@ -10,7 +10,8 @@
 //
 //   TBrowserHost host;
 //   host.PrivilegeAccess = [](const QString&) { return std::optional(atReadOnly); };
-//   TBrowserHostScope scope(host); // tests
+//   TAppContext context;
+//   context.Browsers = &host; // the windows opened in `context` ask `host`
 
 #include "core/AccessTypes.h"
 #include "core/Types.h"
@@ -21,6 +22,7 @@
 
 class QMdiArea;
 class QWidget;
+class TAppContext;
 class TAbstAttributesList;
 class TAppWindowList;
 class TFbDatabase;
@@ -81,6 +83,9 @@ struct TBrowserHost {
     }
     bool ShowHelp(QWidget* form, int helpContext) const { return ShowHelpTopic && ShowHelpTopic(form, helpContext); }
 };
+
+// The host of a context (TAppContext::Browsers), else the defaults.
+const TBrowserHost& BrowserHostOf(const TAppContext& context);
 
 // The host of a scope (tests), else the application context's, else the defaults.
 const TBrowserHost& BrowserHost();

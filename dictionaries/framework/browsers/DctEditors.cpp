@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/DataSetHelpers.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "dictionaries/framework/model/ObjectTree.h"
@@ -97,6 +98,12 @@ TfmAbstDctEditor::~TfmAbstDctEditor()
 TfmAbstDctBrowser* TfmAbstDctEditor::OwnerBrowser() const
 {
     return qobject_cast<TfmAbstDctBrowser*>(parentWidget());
+}
+
+const TAppContext& TfmAbstDctEditor::Context() const
+{
+    const TfmAbstDctBrowser* owner = OwnerBrowser();
+    return owner ? owner->Context() : NoAppContext();
 }
 
 TDataSource* TfmAbstDctEditor::GetOwnerSource() const
@@ -272,7 +279,8 @@ void TfmAbstDctEntryEditor::PrepareToShow()
     edShortNaming->setVisible(shortNames);
     TfmAbstDctEditor::PrepareToShow();
 
-    const bool linked = BrowserHost().LinksDcts();
+    // The external keys show as the program of the owner's window links them.
+    const bool linked = BrowserHostOf(Context()).LinksDcts();
     btnIDToClipBoard->setVisible(linked);
     const TDataSet* ds = DataSource() ? DataSource()->DataSet() : nullptr;
     const bool external = linked && ds && ds->FindField(QStringLiteral("EXTERNAL_ID"));

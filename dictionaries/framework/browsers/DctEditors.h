@@ -27,6 +27,7 @@ class TDataSet;
 class TDataSource;
 class TObjectGroup;
 class TfmAbstDctBrowser;
+class TAppContext;
 
 class TfmAbstDctEditor : public TfmAppDlg {
     Q_OBJECT
@@ -52,6 +53,8 @@ protected:
     virtual QString GetOwnerKeyField() const;
     virtual QString GetOwnerNamingField() const;
     TfmAbstDctBrowser* OwnerBrowser() const;
+    // The context of the owner's window (none without one).
+    const TAppContext& Context() const;
     bool IsUnbound(const QObject* control) const;
     // The data-aware edits of the dialog that take part (not unbound).
     std::vector<TDBFieldControl*> BoundControls() const;

@@ -77,8 +77,8 @@ bool IsPanel(const QWidget* widget)
 
 } // namespace
 
-TfmAbstDctObjEditor::TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAppDlg(nullptr), FDlgReadOnly(readOnly), FKeptWritable(readOnly && KeptFieldsWritable), FIsNewDctObj(isNew),
+TfmAbstDctObjEditor::TfmAbstDctObjEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew)
+    : TfmAppDlg(nullptr), FContext(context), FDlgReadOnly(readOnly), FKeptWritable(readOnly && KeptFieldsWritable), FIsNewDctObj(isNew),
       FDctObj(dctObj)
 {
     setObjectName(QStringLiteral("fmAbstDctObjEditor"));
@@ -189,7 +189,7 @@ void TfmAbstDctObjEditor::SetupExternalIDEdit()
     FedtExternalID = findChild<QLineEdit*>(QStringLiteral("edtExternalID"));
     if (!FedtExternalID)
         return;
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = FContext.Settings;
     if (settings && settings->HighlightEmptyExternalID()) {
         const QPalette windowPalette = FedtExternalID->palette();
         QLineEdit* edit = FedtExternalID;
@@ -202,7 +202,7 @@ void TfmAbstDctObjEditor::SetupExternalIDEdit()
         connect(edit, &QLineEdit::textChanged, this, highlight, Qt::UniqueConnection);
         highlight();
     }
-    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(QStringLiteral("editable_external_id"));
+    const std::optional<TAccessType> access = BrowserHostOf(FContext).PrivilegeAccessOf(QStringLiteral("editable_external_id"));
     FedtExternalID->setReadOnly(access && IsAccessReadOnly(*access));
 }
 

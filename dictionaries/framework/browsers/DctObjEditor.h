@@ -15,7 +15,7 @@
 //       void LoadObjToControls() override { edName->setText(DctObj()->Name()); }
 //       void SaveControlsToObj() override { DctObj()->SetName(edName->text()); }
 //   };
-//   ShowDialog<TfmUnitEditor>(object, readOnly, isNew, tran);
+//   ShowDialog<TfmUnitEditor>(context, object, readOnly, isNew, tran);
 //
 // The dialog never writes to the database: the window that opened it
 // decides what becomes of the object.
@@ -33,12 +33,15 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class TAbstDctObject;
+class TAppContext;
+struct TBrowserHost;
 class TFbTransaction;
 
 class TfmAbstDctObjEditor : public TfmAppDlg {
     Q_OBJECT
 public:
-    TfmAbstDctObjEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+    // The dialog works in the context of the window that opens it.
+    TfmAbstDctObjEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew);
     ~TfmAbstDctObjEditor() override;
 
     // The colour of an empty required input.
@@ -47,9 +50,10 @@ public:
     // Makes a dialog of class T, shows it modally with the caption
     // "Код (%d) <name>" and returns the modal result.
     template <class T>
-    static int ShowDialog(TAbstDctObject* dctObj, bool readOnly, bool isNew, TFbTransaction* transaction)
+    static int ShowDialog(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew,
+                          TFbTransaction* transaction)
     {
-        auto dialog = std::make_unique<T>(dctObj, readOnly, isNew);
+        auto dialog = std::make_unique<T>(context, dctObj, readOnly, isNew);
         return dialog->Run(transaction);
     }
 
@@ -58,6 +62,7 @@ public:
     // that may change nothing).
     static inline bool KeptFieldsWritable = false;
 
+    const TAppContext& Context() const { return FContext; }
     bool DlgReadOnly() const { return FDlgReadOnly; }
     // Read-only, with the kept inputs writable.
     bool KeptWritable() const { return FKeptWritable; }
@@ -99,6 +104,7 @@ private:
     void ColorRequiredControl(QWidget* control);
     void SetupExternalIDEdit();
 
+    const TAppContext& FContext;
     bool FDlgReadOnly;
     bool FKeptWritable;
     bool FIsNewDctObj;

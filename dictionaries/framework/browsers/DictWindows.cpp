@@ -49,7 +49,7 @@ void TDctWindowOf<Base>::InitBrowser()
 template <class Base>
 void TDctWindowOf<Base>::CreateDctDM()
 {
-    FDctDM = GetDctDMClass()();
+    FDctDM = GetDctDMClass()(this->Context());
     FDctDM->setParent(nullptr);
     FDctDM->Init();
 }
@@ -99,7 +99,7 @@ bool TDctWindowOf<Base>::EditInDialog(TAbstDctObject* object, bool isNew)
     const bool kept = TfmAbstDctObjEditor::KeptFieldsWritable;
     TfmAbstDctObjEditor::KeptFieldsWritable = readOnly && this->IsActionAllowed(oaEdit);
     const auto restore = ScopeExit([kept] { TfmAbstDctObjEditor::KeptFieldsWritable = kept; });
-    return editor(object, readOnly, isNew, this->GetTransaction()) == mrOk;
+    return editor(this->Context(), object, readOnly, isNew, this->GetTransaction()) == mrOk;
 }
 
 template <class Base>
@@ -351,7 +351,7 @@ void TfmAbstGroupDict::RefreshDetails()
 
 void TfmAbstGroupDict::OnLog(QObject*, const QString& message, const QString& context, int logMessageType)
 {
-    BrowserHost().LogEvent(message, context + GetCurrentObjectInfo(message, context), logMessageType, FDctDM->Tran());
+    Host().LogEvent(message, context + GetCurrentObjectInfo(message, context), logMessageType, FDctDM->Tran());
 }
 
 void TfmAbstGroupDict::ObjectAccepted(TAbstDctObject* object, bool isNew)
@@ -361,17 +361,17 @@ void TfmAbstGroupDict::ObjectAccepted(TAbstDctObject* object, bool isNew)
     const QString context = LCKey(QStringLiteral("PROD")) + QStringLiteral(" \"") + object->Name() + QStringLiteral("\" (ID=")
         + QString::number(object->ID()) + QLatin1Char(')');
     if (isNew)
-        BrowserHost().LogEvent(Fmt(LC("Создание нового норматива кормления %s в справочнике"), object->Name()), context, 1,
+        Host().LogEvent(Fmt(LC("Создание нового норматива кормления %s в справочнике"), object->Name()), context, 1,
                                FDctDM->Tran());
     else
-        BrowserHost().LogEvent(Fmt(LC("Изменение свойств норматива питательности %s в справочнике"), object->Name()),
+        Host().LogEvent(Fmt(LC("Изменение свойств норматива питательности %s в справочнике"), object->Name()),
                                context, 2, FDctDM->Tran());
 }
 
 void TfmAbstGroupDict::BeforeDeleteObject(TAbstDctObject* object)
 {
     const QString message = LCKey(QStringLiteral("DELETING")) + QLatin1Char(' ') + object->ShortName();
-    BrowserHost().LogEvent(message, GetCurrentObjectInfo(message, {}), 3, FDctDM->Tran());
+    Host().LogEvent(message, GetCurrentObjectInfo(message, {}), 3, FDctDM->Tran());
 }
 
 void TfmAbstGroupDict::DropObjectOnGroup(int objectID, QTreeWidgetItem* target)

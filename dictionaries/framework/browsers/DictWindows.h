@@ -16,7 +16,10 @@
 //   public:
 //       explicit TfmUnits(const TBrowserArgs& a) : TfmAbstGroupDict(a) { setObjectName("fmUnits"); ...columns... }
 //   protected:
-//       TDctDMClass GetDctDMClass() const override { return [] { return std::make_unique<TdmUnits>(); }; }
+//       TDctDMClass GetDctDMClass() const override
+//       {
+//           return [](const TAppContext& context) { return std::make_unique<TdmUnits>(context); };
+//       }
 //       TDctObjEditorClass GetDctObjEditorClass() const override { return EditorClass<TfmUnitEditor>(); }
 //   };
 
@@ -25,16 +28,17 @@
 #include "dictionaries/framework/browsers/GroupObjectBrowser.h"
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
 
-// Makes the data module of a window.
-using TDctDMClass = std::function<std::unique_ptr<TdmAbstDict>()>;
-// Shows the property dialog of an object (object, read-only, new, transaction) → modal result.
-using TDctObjEditorClass = std::function<int(TAbstDctObject*, bool, bool, TFbTransaction*)>;
+// Makes the data module of a window in the window's context.
+using TDctDMClass = std::function<std::unique_ptr<TdmAbstDict>(const TAppContext& context)>;
+// Shows the property dialog of an object (context, object, read-only, new,
+// transaction) → modal result.
+using TDctObjEditorClass = std::function<int(const TAppContext&, TAbstDctObject*, bool, bool, TFbTransaction*)>;
 
 template <class T>
 TDctObjEditorClass EditorClass()
 {
-    return [](TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
-        return ShowDialog<T>(object, readOnly, isNew, tran);
+    return [](const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
+        return ShowDialog<T>(context, object, readOnly, isNew, tran);
     };
 }
 

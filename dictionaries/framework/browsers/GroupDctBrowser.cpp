@@ -155,7 +155,7 @@ void TfmGroupDctBrowser::BuildGroupsPart()
         RunUserOperation([this] {
             const int key = CurrentGroupKey();
             if (key != 0)
-                BrowserHost().EditFolder(this, GetACLType(), key, FfibtDct);
+                Host().EditFolder(this, GetACLType(), key, FfibtDct);
         });
     });
 
@@ -479,7 +479,7 @@ void TfmGroupDctBrowser::AfterGroupMove()
 void TfmGroupDctBrowser::BindRowPosVar()
 {
     TfmAbstDctBrowser::BindRowPosVar();
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         settings->BindUserVar(RowPosVarName(QStringLiteral(".LastGrpID")), CFGVT_INT, 0);
 }
 
@@ -493,7 +493,7 @@ void TfmGroupDctBrowser::StoreRowPosition()
 {
     TfmAbstDctBrowser::StoreRowPosition();
     TDataSet* ds = GetGrpPosDataSet();
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = Host().SettingsOrNull();
     if (!settings || !DataSetHasRecords(ds))
         return;
     if (TField* key = ds->FindField(GetGrpPosKeyField()))
@@ -503,7 +503,7 @@ void TfmGroupDctBrowser::StoreRowPosition()
 void TfmGroupDctBrowser::LocateLastGroup()
 {
     if (UseLastGroupPosition() && fdsGroups.Active() && !(BrowserIsSelectionMode() && Params.SelKey != 0)) {
-        TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+        TAbstAttributesList* settings = Host().SettingsOrNull();
         const int last = settings ? settings->GetVarValues(RowPosVarName(QStringLiteral(".LastGrpID"))).toInt() : 0;
         if (last != 0 && last != CurrentGroupKey())
             fdsGroups.Locate(GroupKeyField(), last);
@@ -529,12 +529,12 @@ void TfmGroupDctBrowser::LocateGroupOfSelKey()
 
 TAccessType TfmGroupDctBrowser::GetGroupAccessType(int groupKey) const
 {
-    return BrowserHost().FolderAccessOf(GetACLType(), groupKey);
+    return Host().FolderAccessOf(GetACLType(), groupKey);
 }
 
 bool TfmGroupDctBrowser::IsGroupObjVisible(int groupKey) const
 {
-    return BrowserHost().IsFolderVisible(GetACLType(), groupKey);
+    return Host().IsFolderVisible(GetACLType(), groupKey);
 }
 
 bool TfmGroupDctBrowser::IsGroupVisible(TDBTreeView* tree) const
@@ -606,7 +606,7 @@ void TfmGroupDctBrowser::SyncGroupACL(TNodeDataEventKind kind)
         parent = fdsGroups.FieldByName(QStringLiteral("PARENT")).AsInteger();
         name = fdsGroups.FieldByName(GroupNamingField()).AsString();
     }
-    BrowserHost().SyncFolder(type, mode, id, parent, name, FfibtDct);
+    Host().SyncFolder(type, mode, id, parent, name, FfibtDct);
 }
 
 void TfmGroupDctBrowser::RefreshGroups()

@@ -46,7 +46,7 @@ void TfmGroupObjectBrowser::BuildTreePart()
     pnlGrpTitle->setAlignment(Qt::AlignCenter);
     pnlGrpTitle->setFrameShape(QFrame::StyledPanel);
     pnlGrpTitle->setMargin(3);
-    frmGroups = new TfrmGroups(pnlTree);
+    frmGroups = new TfrmGroups(Context(), pnlTree);
     treeLayout->addWidget(pnlGrpTitle);
     treeLayout->addWidget(frmGroups, 1);
     splGroups->addWidget(pnlTree);
@@ -223,7 +223,7 @@ void TfmGroupObjectBrowser::SwitchToReadOnly()
 void TfmGroupObjectBrowser::PrepareData()
 {
     FDragInProgress = false;
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+    if (TAbstAttributesList* settings = Host().SettingsOrNull()) {
         settings->BindUserVar(GroupPosVarName(), CFGVT_INT, 0);
         if (!BrowserIsSelectionMode())
             frmGroups->SetSelGroupID(settings->GetVarValues(GroupPosVarName()).toInt());
@@ -236,7 +236,7 @@ void TfmGroupObjectBrowser::AfterOkClose()
     TfmAbstObjectBrowser::AfterOkClose();
     if (MResult != 1 || !IsBrowseMode() || !frmGroups->dbtGroups->currentItem())
         return;
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         settings->SetVarValues(GroupPosVarName(), frmGroups->SelGroupID());
 }
 

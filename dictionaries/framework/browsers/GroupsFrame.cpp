@@ -29,7 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmGroups::TfrmGroups(QWidget* parent) : QWidget(parent)
+TfrmGroups::TfrmGroups(const TAppContext& context, QWidget* parent) : QWidget(parent), FContext(context)
 {
     setObjectName(QStringLiteral("frmGroups"));
     auto* layout = new QVBoxLayout(this);
@@ -171,11 +171,13 @@ void TfrmGroups::SelectItemOf(int groupID, bool expand)
 
 // ---------------------------------------------------------------- rights
 
+const TBrowserHost& TfrmGroups::Host() const { return BrowserHostOf(FContext); }
+
 bool TfrmGroups::HasAllAccess(int groupID) const
 {
     if (FACLType == aclNone)
         return true;
-    const TAccessType level = BrowserHost().FolderAccessOf(FACLType, groupID != 0 ? groupID : SelGroupID());
+    const TAccessType level = Host().FolderAccessOf(FACLType, groupID != 0 ? groupID : SelGroupID());
     return level == atNone || !(level == atReadOnly || level == atDenyEdit || level == atDenyAll);
 }
 
@@ -191,12 +193,12 @@ void TfrmGroups::SynchDataDocACL(TDocACLSyncMode mode)
 {
     if (FACLType != aclPriceList)
         return;
-    BrowserHost().SyncFolder(FACLType, mode, SelGroupID(), SelGroupParentID(), SelGroupName(), FTran);
+    Host().SyncFolder(FACLType, mode, SelGroupID(), SelGroupParentID(), SelGroupName(), FTran);
 }
 
 void TfrmGroups::SetACLGroup()
 {
-    BrowserHost().EditFolder(window(), FACLType, SelGroupID(), FTran);
+    Host().EditFolder(window(), FACLType, SelGroupID(), FTran);
 }
 
 // ---------------------------------------------------------------- operations
@@ -247,7 +249,7 @@ bool TfrmGroups::DeleteGroup()
         return true;
     const int parentID = SelGroupParentID();
     if (SynchGroupChangesWithDB) {
-        TFbDatabase* db = BrowserHost().DatabaseOrNull();
+        TFbDatabase* db = Host().DatabaseOrNull();
         std::unique_ptr<TFbTransaction> own = db ? CreateReadCommittedTransaction(db) : nullptr;
         if (own && !own->Active())
             own->StartTransaction();
@@ -310,7 +312,7 @@ void TfrmGroups::SaveTree(TFbTransaction* tran)
         return;
     std::unique_ptr<TFbTransaction> own;
     if (!tran) {
-        if (TFbDatabase* db = BrowserHost().DatabaseOrNull()) {
+        if (TFbDatabase* db = Host().DatabaseOrNull()) {
             own = CreateReadCommittedTransaction(db);
             if (!own->Active())
                 own->StartTransaction();

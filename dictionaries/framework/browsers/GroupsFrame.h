@@ -22,6 +22,8 @@ class QMimeData;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TAbstTree;
+class TAppContext;
+struct TBrowserHost;
 class TFbTransaction;
 class TfmGrpEntryEditor;
 
@@ -33,7 +35,8 @@ using TOnCanEditGroupObject = std::function<void(int groupID, bool& canEdit)>;
 class TfrmGroups : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmGroups(QWidget* parent = nullptr);
+    // The frame works in the context of its window (rights, folders, database).
+    explicit TfrmGroups(const TAppContext& context, QWidget* parent = nullptr);
     ~TfrmGroups() override;
 
     // The dictionary's tree, with its transaction for deletes; or a tree alone.
@@ -117,6 +120,9 @@ private:
     void SelectItemOf(int groupID, bool expand);
     int ItemGroupID(const QTreeWidgetItem* item) const;
 
+    const TBrowserHost& Host() const;
+
+    const TAppContext& FContext;
     TFbTransaction* FTran = nullptr;
     TBaseDct* FDict = nullptr;
     TAbstTree* FObjTree = nullptr;

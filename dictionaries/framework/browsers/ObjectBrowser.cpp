@@ -116,11 +116,11 @@ void TfmAbstObjectBrowser::AddExtraGridColumns()
     TDataSet* ds = GetGridDataSet(dgrDDB);
     if (!ds)
         return;
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     if (settings && settings->DisplayExternalID() && ds->FindField(QStringLiteral("EXTERNAL_ID"))
         && !FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
         AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 50, 300, true, false, 80);
-    if (AppContext().InDebugMode()) {
+    if (Context().InDebugMode()) {
         for (const QString& field : {KeyField(), QStringLiteral("SEQUENCE_ID")})
             if (!field.isEmpty() && ds->FindField(field) && !FindGridColumn(dgrDDB, field))
                 AddGridColumn(dgrDDB, field, field, 0, 100, true, false, 100);
@@ -166,7 +166,7 @@ bool TfmAbstObjectBrowser::IsActionAllowed(int kind) const
     // A read-only window lets no change through, whatever path started it.
     if (BrowserReadOnly())
         return false;
-    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(ClassName());
+    const std::optional<TAccessType> access = Host().PrivilegeAccessOf(ClassName());
     return !(access && IsAccessReadOnly(*access));
 }
 

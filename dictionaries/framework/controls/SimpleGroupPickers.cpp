@@ -75,7 +75,8 @@ QModelIndex FindTreeNodeByText(const QTreeView* tree, const QString& text)
 
 // ---------------------------------------------------------------- shared parts
 
-TfmSimpleGroupPickerBase::TfmSimpleGroupPickerBase(QWidget* parent) : TfmAppDlg(parent)
+TfmSimpleGroupPickerBase::TfmSimpleGroupPickerBase(const TAppContext& context, QWidget* parent)
+    : TfmAppDlg(parent), FContext(context)
 {
     setSizeGripEnabled(true);
     resize(360, 440);
@@ -119,9 +120,10 @@ void TfmSimpleGroupPickerBase::btnFindClick()
 void TfmSimpleGroupPickerBase::bbOKClick()
 {
     const int key = ChosenKey();
-    if (FACLType != aclNone && BrowserHost().UsesACL()) {
-        const TAccessType level = BrowserHost().FolderAccessOf(FACLType, key);
-        if (!BrowserHost().IsFolderVisible(FACLType, key) || IsAccessReadOnly(level)) {
+    const TBrowserHost& host = BrowserHostOf(FContext);
+    if (FACLType != aclNone && host.UsesACL()) {
+        const TAccessType level = host.FolderAccessOf(FACLType, key);
+        if (!host.IsFolderVisible(FACLType, key) || IsAccessReadOnly(level)) {
             ShowNoRightsToSelectMessage();
             Abort(); // the window stays open
         }
@@ -154,7 +156,8 @@ bool TfmSimpleGroupPickerBase::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- groups of a statement
 
-TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(QWidget* parent) : TfmSimpleGroupPickerBase(parent)
+TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(const TAppContext& context, QWidget* parent)
+    : TfmSimpleGroupPickerBase(context, parent)
 {
     setObjectName(QStringLiteral("fmSimpleGroupsBrowser"));
     auto* layout = new QVBoxLayout(InfoPanel);
@@ -207,13 +210,13 @@ void TfmSimpleGroupsBrowser::Setup(const QString& namingField, const QString& ke
     FOpenAfterCopyingVisible = openAfterCopyingVisible;
 }
 
-TAbstDctBrowserParams TfmSimpleGroupsBrowser::ShowGroups(const QString& dctName, const QString& namingField,
+TAbstDctBrowserParams TfmSimpleGroupsBrowser::ShowGroups(const TAppContext& context, const QString& dctName, const QString& namingField,
                                                          const QString& keyField, const QString& selectSQL, int dkey,
                                                          int root, const TGroupImageEvent& onGetImageIndex,
                                                          const TGroupImageEvent& onGetSelectedIndex, TACLType aclType,
                                                          bool openAfterCopyingVisible)
 {
-    TfmSimpleGroupsBrowser window(nullptr);
+    TfmSimpleGroupsBrowser window(context, nullptr);
     window.Setup(namingField, keyField, selectSQL, aclType, openAfterCopyingVisible);
     window.Params.SelKey = dkey;
     window.setWindowTitle(dctName);
@@ -234,14 +237,14 @@ TAbstDctBrowserParams TfmSimpleGroupsBrowser::ShowGroups(const QString& dctName,
     return result;
 }
 
-TAbstDctBrowserParams TfmSimpleGroupsBrowser::SelectGroup(TDataSet* dataSet, const QString& dctName,
+TAbstDctBrowserParams TfmSimpleGroupsBrowser::SelectGroup(const TAppContext& context, TDataSet* dataSet, const QString& dctName,
                                                           const QString& namingField, const QString& keyField,
                                                           const QString& selectSQL, int dkey, int root, bool forInsert,
                                                           const TGroupImageEvent& onGetImageIndex,
                                                           const TGroupImageEvent& onGetSelectedIndex, TACLType aclType)
 {
     TAbstDctBrowserParams result =
-        ShowGroups(dctName, namingField, keyField, selectSQL, dkey, root, onGetImageIndex, onGetSelectedIndex, aclType, false);
+        ShowGroups(context, dctName, namingField, keyField, selectSQL, dkey, root, onGetImageIndex, onGetSelectedIndex, aclType, false);
     if (result.Canceled) {
         result.SelKey = 0;
         return result;
@@ -268,7 +271,7 @@ TAbstDctBrowserParams TfmSimpleGroupsBrowser::SelectGroup(TDataSet* dataSet, con
 
 void TfmSimpleGroupsBrowser::OpenGroups()
 {
-    TFbDatabase* db = BrowserHost().DatabaseOrNull();
+    TFbDatabase* db = BrowserHostOf(Context()).DatabaseOrNull();
     if (!db)
         return;
     fibtGroups = CreateReadCommittedTransaction(db);
@@ -302,7 +305,7 @@ void TfmSimpleGroupsBrowser::PrepareToShow()
         chkOpenObjAfterCopying->setText(
             Fmt(chkOpenObjAfterCopying->text(),
                 recipes ? LC("рецепт") : FKeyField == QStringLiteral("FP_GROUP_ID") ? LC("кормовую программу") : QString()));
-        if (const TProgramSettings* settings = AppContext().Settings)
+        if (const TProgramSettings* settings = Context().Settings)
             chkOpenObjAfterCopying->setChecked(recipes ? settings->OpenRcpAfterCopying() : settings->OpenFPAfterCopying());
     }
     pnlOpenRcpAfterCopying->setVisible(FOpenAfterCopyingVisible);
@@ -329,7 +332,7 @@ void TfmSimpleGroupsBrowser::bbOKClick()
     TfmSimpleGroupPickerBase::bbOKClick();
     if (!FOpenAfterCopyingVisible)
         return;
-    if (TProgramSettings* settings = AppContext().Settings) {
+    if (TProgramSettings* settings = Context().Settings) {
         if (FKeyField == QStringLiteral("DOC_GROUP_ID"))
             settings->SetOpenRcpAfterCopying(chkOpenObjAfterCopying->isChecked());
         else
@@ -339,13 +342,14 @@ void TfmSimpleGroupsBrowser::bbOKClick()
 
 // ---------------------------------------------------------------- groups of a dictionary
 
-TfmSimpleGroupObjectBrowser::TfmSimpleGroupObjectBrowser(QWidget* parent) : TfmSimpleGroupPickerBase(parent)
+TfmSimpleGroupObjectBrowser::TfmSimpleGroupObjectBrowser(const TAppContext& context, QWidget* parent)
+    : TfmSimpleGroupPickerBase(context, parent)
 {
     setObjectName(QStringLiteral("fmSimpleGroupObjectBrowser"));
     setWindowTitle(LC("Группы"));
     auto* layout = new QVBoxLayout(InfoPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    frmGroups = new TfrmGroups(InfoPanel);
+    frmGroups = new TfrmGroups(context, InfoPanel);
     layout->addWidget(pnlSearch);
     layout->addWidget(frmGroups, 1);
     FormCreate();

@@ -7,7 +7,7 @@
 // - TfmSimpleGroupObjectBrowser: the group tree of a loaded dictionary,
 //   shown by the group frame with every editing command off.
 //
-//   TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+//   TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(context,
 //       "Группы рецептов", "DOC_GROUP_NAME", "DOC_GROUP_ID", sql, currentGroup, 0, {}, {}, aclRecipe, false);
 //   if (!r.Canceled) ... r.SelKey, r.SelName
 
@@ -29,6 +29,7 @@ class QPushButton;
 class QStatusBar;
 class QTreeView;
 class TAbstTree;
+class TAppContext;
 class TDBTreeView;
 class TFbTransaction;
 class TfrmGroups;
@@ -53,8 +54,11 @@ public:
     // Selects the next group whose name holds the text; false when none does.
     bool FindGroupByText(const QString& text);
 
+    // The context the picker works in (the rights on a folder, the settings).
+    const TAppContext& Context() const { return FContext; }
+
 protected:
-    explicit TfmSimpleGroupPickerBase(QWidget* parent);
+    TfmSimpleGroupPickerBase(const TAppContext& context, QWidget* parent);
     virtual QTreeView* GroupTree() const = 0;
     // The key and name of the group chosen now.
     virtual int ChosenKey() const = 0;
@@ -66,22 +70,24 @@ protected:
 
 private:
     void btnFindClick();
+
+    const TAppContext& FContext;
 };
 
 class TfmSimpleGroupsBrowser : public TfmSimpleGroupPickerBase {
     Q_OBJECT
 public:
-    explicit TfmSimpleGroupsBrowser(QWidget* parent = nullptr);
+    explicit TfmSimpleGroupsBrowser(const TAppContext& context, QWidget* parent = nullptr);
     ~TfmSimpleGroupsBrowser() override;
 
-    static TAbstDctBrowserParams ShowGroups(const QString& dctName, const QString& namingField, const QString& keyField,
+    static TAbstDctBrowserParams ShowGroups(const TAppContext& context, const QString& dctName, const QString& namingField, const QString& keyField,
                                             const QString& selectSQL, int dkey, int root,
                                             const TGroupImageEvent& onGetImageIndex,
                                             const TGroupImageEvent& onGetSelectedIndex, TACLType aclType,
                                             bool openAfterCopyingVisible);
     // ShowGroups, then the chosen key written into the dataset's row (a new
     // row with forInsert, unless the key is there already).
-    static TAbstDctBrowserParams SelectGroup(TDataSet* dataSet, const QString& dctName, const QString& namingField,
+    static TAbstDctBrowserParams SelectGroup(const TAppContext& context, TDataSet* dataSet, const QString& dctName, const QString& namingField,
                                              const QString& keyField, const QString& selectSQL, int dkey, int root,
                                              bool forInsert, const TGroupImageEvent& onGetImageIndex,
                                              const TGroupImageEvent& onGetSelectedIndex, TACLType aclType);
@@ -120,14 +126,14 @@ private:
 class TfmSimpleGroupObjectBrowser : public TfmSimpleGroupPickerBase {
     Q_OBJECT
 public:
-    explicit TfmSimpleGroupObjectBrowser(QWidget* parent = nullptr);
+    explicit TfmSimpleGroupObjectBrowser(const TAppContext& context, QWidget* parent = nullptr);
 
     template <class T = TfmSimpleGroupObjectBrowser>
-    static TAbstDctBrowserParams ShowGroups(TAbstTree* objTree, int selGroupID, int rootID, const QString& caption,
+    static TAbstDctBrowserParams ShowGroups(const TAppContext& context, TAbstTree* objTree, int selGroupID, int rootID, const QString& caption,
                                             const TGroupImageEvent& onGetImageIndex = {},
                                             const TGroupImageEvent& onGetSelectedIndex = {}, TACLType aclType = aclNone)
     {
-        T window(nullptr);
+        T window(context, nullptr);
         return window.Run(objTree, selGroupID, rootID, caption, onGetImageIndex, onGetSelectedIndex, aclType);
     }
 

@@ -149,7 +149,7 @@ std::optional<int> TBaseDct::SequenceIDAtEndOfGroup(int groupID) const
 
 const TAppContext& TBaseDct::Context() const
 {
-    return FContext ? *FContext : AppContext();
+    return FContext ? *FContext : NoAppContext();
 }
 
 TAbstDctObject* TBaseDct::GetByID(int id) const

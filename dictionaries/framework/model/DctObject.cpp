@@ -12,8 +12,9 @@ TAbstDctObject::~TAbstDctObject() = default;
 
 const TAppContext& TAbstDctObject::Context() const
 {
-    // Outside any dictionary: as a dictionary made without a context.
-    return FOwner ? FOwner->Context() : AppContext();
+    if (FOwner)
+        return FOwner->Context();
+    return FHomeContext ? *FHomeContext : NoAppContext();
 }
 
 TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const

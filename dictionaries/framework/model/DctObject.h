@@ -38,8 +38,13 @@ public:
     // The object or a list it writes with itself waits for Save.
     virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
-    // The application's context the object works in: its dictionary's.
+    // The application's context the object works in: its dictionary's, else
+    // (a new object outside any dictionary) the one it was made to work in,
+    // else none.
     const TAppContext& Context() const;
+    // A new object made outside any dictionary works in `context` (the
+    // sample's it was made from), which outlives it.
+    void WorkIn(const TAppContext& context) { FHomeContext = &context; }
     // Enters the object in a dictionary's map and group after its checks;
     // the dictionary owns only what it was handed (TBaseDct::Attach).
     void SetOwner(TBaseDct* newOwner);
@@ -90,6 +95,7 @@ protected:
     int FID = 0;
     QString FName;
     TBaseDct* FOwner = nullptr;
+    const TAppContext* FHomeContext = nullptr;
     int FGroupID = 0;
     bool FModified = false;
     int FSequenceID = 0;

@@ -29,6 +29,7 @@
 #include <vector>
 
 class TAbstDBApplication;
+class TAppContext;
 class QWidget;
 
 enum TPluginFlag { pfStandardPlugin = 0, pfCalcModule, pfStoragePlugin, pfExportPlugin, pfImportPlugin };
@@ -36,11 +37,12 @@ using TPluginFlags = unsigned;
 constexpr TPluginFlags PluginFlag(TPluginFlag f) { return 1u << static_cast<unsigned>(f); }
 
 // A window class as a menu entry knows it: its class name (which is also the
-// name of its privilege) and how a window of it is opened. `Open` returns
-// the new window, or null for a window shown modally and already closed.
+// name of its privilege) and how a window of it is opened in the context
+// the application hands. `Open` returns the new window, or null for a
+// window shown modally and already closed.
 struct TPluginWindowClass {
     QString ClassName;
-    std::function<QWidget*(QWidget* owner)> Open;
+    std::function<QWidget*(const TAppContext& context, QWidget* owner)> Open;
     // An archive whose folders have access lists: the kind of its lists and
     // its root folder (a user denied the root does not see the archive).
     TACLType ACLType = aclNone;
@@ -54,8 +56,8 @@ struct TPluginWindowClass {
 template <class T>
 TPluginWindowClass DctBrowserClass()
 {
-    return {QString::fromLatin1(T::staticMetaObject.className()), [](QWidget* owner) -> QWidget* {
-                return ShowBrowser<T>(owner, nullptr, bm4Browse);
+    return {QString::fromLatin1(T::staticMetaObject.className()), [](const TAppContext& context, QWidget* owner) -> QWidget* {
+                return ShowBrowser<T>(context, owner, nullptr, bm4Browse);
             }};
 }
 

@@ -39,7 +39,7 @@ constexpr int kIsQltRole = Qt::UserRole + 1;
 
 // ---------------------------------------------------------------- TfmRawBaseQltList
 
-TfmRawBaseQltList::TfmRawBaseQltList(QWidget* parent) : TfmAppDlg(parent)
+TfmRawBaseQltList::TfmRawBaseQltList(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmRawBaseQltList"));
     setWindowTitle(LC("Базовые показатели"));
@@ -113,7 +113,7 @@ void TfmRawBaseQltList::FillList()
 {
     FFilled = true;
     lstQlt->clear();
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = Context().MainDatabase();
     const QString table = GetBaseQltTableName();
     IGCFIBQuery q = ExecFIBSQL(
         db,
@@ -154,11 +154,11 @@ void TfmRawBaseQltList::PickAltQltGroup()
     const TRawFormsHost& host = RawFormsHost();
     int id = FAltQltGroupID;
     QString name;
-    if (!host.PickAltQltGroup || !host.PickAltQltGroup(id, name))
+    if (!host.PickAltQltGroup || !host.PickAltQltGroup(Context(), id, name))
         return;
     edtAltQltGroup->setText(name);
     FAltQltGroupID = id;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    auto* groups = Context().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
     for (int i = 0; i < lstQlt->count(); ++i) {
         QListWidgetItem* item = lstQlt->item(i);
@@ -214,7 +214,7 @@ void TfmRawBaseQltList::ShowCheckedOnly(bool on)
 
 void TfmRawBaseQltList::SaveBaseQltList()
 {
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = Context().MainDatabase();
     const QString table = GetBaseQltTableName();
     std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
     ExecFIBSQL(db, QStringLiteral("delete from ") + table, {}, tran.get());
@@ -246,8 +246,8 @@ void TfmRawBaseQltList::bbOKClick()
 
 // ---------------------------------------------------------------- TfmConvertRawQltListToRawQltDlg
 
-TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent)
-    : TfmAppDlg(parent), FBeastList(std::make_unique<TBeastList>())
+TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(const TAppContext& context, QWidget* parent)
+    : TfmContextDlg(context, parent), FBeastList(std::make_unique<TBeastList>())
 {
     setObjectName(QStringLiteral("fmConvertRawQltListToRawQltDlg"));
     DlgCapt = QStringLiteral("Укажите параметры");
@@ -268,9 +268,9 @@ TfmConvertRawQltListToRawQltDlg::TfmConvertRawQltListToRawQltDlg(QWidget* parent
 
 TfmConvertRawQltListToRawQltDlg::~TfmConvertRawQltListToRawQltDlg() = default;
 
-int TfmConvertRawQltListToRawQltDlg::Execute(PParamStore params, const QString& caption)
+int TfmConvertRawQltListToRawQltDlg::Execute(const TAppContext& context, PParamStore params, const QString& caption)
 {
-    TfmConvertRawQltListToRawQltDlg dialog;
+    TfmConvertRawQltListToRawQltDlg dialog(context);
     return dialog.ShowDlg(params, caption);
 }
 
@@ -306,7 +306,7 @@ void TfmConvertRawQltListToRawQltDlg::ShowBeasts()
 
 void TfmConvertRawQltListToRawQltDlg::PickBeasts()
 {
-    if (SelectBeast(*FBeastList, false) == mrOk)
+    if (SelectBeast(*FBeastList, false, Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct)) == mrOk)
         ShowBeasts();
 }
 

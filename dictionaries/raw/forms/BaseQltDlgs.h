@@ -7,7 +7,7 @@
 // (RAW_BASE_QLT; a descendant names another table). OK rewrites the table
 // in one transaction; Cancel leaves it.
 //
-//   ShowDialog<TfmRawBaseQltList>(nullptr, LC("Базовые показатели питательности"));
+//   ShowDialog<TfmRawBaseQltList>(context, nullptr, LC("Базовые показатели питательности"));
 //
 // TfmConvertRawQltListToRawQltDlg: "Укажите параметры", the animal kinds and
 // the dose for turning an enzyme's nutrient values into dose-response
@@ -15,9 +15,9 @@
 // the raw and returns the dose in "Dosage".
 //
 //   TParamStore p; p.SetObjectVar("Object", raw); p.SetVar("Dosage", 100.0);
-//   if (TfmConvertRawQltListToRawQltDlg::Execute(&p) == mrOk) raw->ConvertRawQltListToTensor(...);
+//   if (TfmConvertRawQltListToRawQltDlg::Execute(context, &p) == mrOk) raw->ConvertRawQltListToTensor(...);
 
-#include "core/forms/AppDlg.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 
 #include <memory>
 #include <vector>
@@ -42,10 +42,10 @@ struct TRawQltID {
     }
 };
 
-class TfmRawBaseQltList : public TfmAppDlg {
+class TfmRawBaseQltList : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmRawBaseQltList(QWidget* parent = nullptr);
+    explicit TfmRawBaseQltList(const TAppContext& context, QWidget* parent = nullptr);
     ~TfmRawBaseQltList() override;
 
     // The table the list is kept in.
@@ -94,15 +94,15 @@ private:
     bool FFilled = false;
 };
 
-class TfmConvertRawQltListToRawQltDlg : public TfmAppDlg {
+class TfmConvertRawQltListToRawQltDlg : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmConvertRawQltListToRawQltDlg(QWidget* parent = nullptr);
+    explicit TfmConvertRawQltListToRawQltDlg(const TAppContext& context, QWidget* parent = nullptr);
     ~TfmConvertRawQltListToRawQltDlg() override;
 
     // Reads "Object" (the raw), "Beast" and "Dosage"; writes "Dosage" on OK.
     int ShowDlg(PParamStore params, const QString& caption = {}) override;
-    static int Execute(PParamStore params, const QString& caption = {});
+    static int Execute(const TAppContext& context, PParamStore params, const QString& caption = {});
 
     void PickBeasts();
     const TBeastList& Beasts() const { return *FBeastList; }

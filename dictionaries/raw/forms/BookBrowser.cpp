@@ -140,28 +140,29 @@ QString TfmBookBrowser::GetWindowCaption() const
 
 // ---------------------------------------------------------------- opening
 
-TfmBookBrowser* TfmBookBrowser::ShowBook(int bookID, int contentID, QWidget* owner)
+TfmBookBrowser* TfmBookBrowser::ShowBook(const TAppContext& context, int bookID, int contentID, QWidget* owner)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("BookID"), bookID);
     params.SetVar(QStringLiteral("ContentID"), contentID);
-    return ShowBrowser<TfmBookBrowser>(owner, &params, bm4ReadOnly);
+    return ShowBrowser<TfmBookBrowser>(context, owner, &params, bm4ReadOnly);
 }
 
-TfmBookBrowser* TfmBookBrowser::ShowBook(int bookID, const QString& contentName, QWidget* owner)
+TfmBookBrowser* TfmBookBrowser::ShowBook(const TAppContext& context, int bookID, const QString& contentName,
+                                         QWidget* owner)
 {
-    TfmBookBrowser* browser = ShowBook(bookID, -1, owner);
+    TfmBookBrowser* browser = ShowBook(context, bookID, -1, owner);
     browser->ShowContent(browser->FindContentIDByName(contentName));
     return browser;
 }
 
-int TfmBookBrowser::ShowModalBook(int bookID, const QString& contentName)
+int TfmBookBrowser::ShowModalBook(const TAppContext& context, int bookID, const QString& contentName)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("BookID"), bookID);
     params.SetVar(QStringLiteral("ContentID"), -1);
     params.SetVar(QStringLiteral("ContentName"), contentName);
-    return ShowModalBrowser<TfmBookBrowser>(&params, bm4ReadOnly).Canceled ? mrCancel : mrOk;
+    return ShowModalBrowser<TfmBookBrowser>(context, &params, bm4ReadOnly).Canceled ? mrCancel : mrOk;
 }
 
 void TfmBookBrowser::InitBrowser()

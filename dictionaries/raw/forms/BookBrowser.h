@@ -11,8 +11,8 @@
 // in the page (data: addresses) are shown, other resources and links that
 // lead out of the page are refused and noted.
 //
-//   TfmBookBrowser::ShowBook(1, raw->Name());         // non-modal, by title
-//   TfmBookBrowser::ShowModalBook(2, qlt->QltName()); // modal
+//   TfmBookBrowser::ShowBook(context, 1, raw->Name());         // non-modal, by title
+//   TfmBookBrowser::ShowModalBook(context, 2, qlt->QltName()); // modal
 
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 
@@ -41,11 +41,12 @@ public:
     explicit TfmBookBrowser(const TBrowserArgs& args);
 
     // A non-modal browser of the book at a page (-1: the book's top entry).
-    static TfmBookBrowser* ShowBook(int bookID, int contentID, QWidget* owner = nullptr);
+    static TfmBookBrowser* ShowBook(const TAppContext& context, int bookID, int contentID, QWidget* owner = nullptr);
     // The same at the page found by title (the top entry when none is).
-    static TfmBookBrowser* ShowBook(int bookID, const QString& contentName, QWidget* owner = nullptr);
+    static TfmBookBrowser* ShowBook(const TAppContext& context, int bookID, const QString& contentName,
+                                    QWidget* owner = nullptr);
     // A modal browser at the page found by title; the modal result.
-    static int ShowModalBook(int bookID, const QString& contentName);
+    static int ShowModalBook(const TAppContext& context, int bookID, const QString& contentName);
 
     void ShowContent(int contentID);
     // -1 for a page without text, 0 when shown.

@@ -40,7 +40,7 @@ TRawQltCrossReportData::TRawQltCrossReportData(TdmRawDict& dm, int rawGroupID)
 
 void TRawQltCrossReportData::Apply(TfrxReport& report)
 {
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = FDM.Context().Settings;
     report.SetVariable(QStringLiteral("CurrencyDigits"), settings && settings->PrimaryCurrencyHasParts() ? 2 : 0);
     report.OnGetValue = [dm = &FDM](const QString& name, QVariant& value) { dm->frReportGetValue(name, value); };
 }

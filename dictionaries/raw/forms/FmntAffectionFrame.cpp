@@ -7,8 +7,9 @@
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
@@ -42,7 +43,7 @@ QString QltFieldName(const TFmntAffQlt& entry)
 
 QString TframeFmntAffected::TQltChoice::FieldName() const { return QltFieldName(IsGroup, ID); }
 
-TframeFmntAffected::TframeFmntAffected(QWidget* parent) : QWidget(parent)
+TframeFmntAffected::TframeFmntAffected(const TAppContext& context, QWidget* parent) : QWidget(parent), FContext(context)
 {
     setObjectName(QStringLiteral("frameFmntAffected"));
     auto* layout = new QVBoxLayout(this);
@@ -189,7 +190,7 @@ void TframeFmntAffected::FillQltTable()
     mdsQlt.CreateDataSet();
     if (!FFmntAffection)
         return;
-    TQltDct* qlts = RawContext().QltDct();
+    TQltDct* qlts = FContext.Dct<TQltDct>(OwnedDct::QltDct);
     for (const auto& entry : FFmntAffection->AffRawQltList())
         for (const auto& qlt : entry->AffQltList) {
             const bool isGroup = qlt->QltID.isNull();
@@ -229,7 +230,7 @@ void TframeFmntAffected::FillRows()
 {
     if (!FFmntAffection)
         return;
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(FContext);
     if (TRaw* raw = FFmntAffection->Raw())
         if (auto* own = dynamic_cast<TRawDct*>(raw->Owner()))
             raws = own;
@@ -322,14 +323,14 @@ TframeFmntAffected::TQltChoice TframeFmntAffected::ChooseQlt()
     if (variant == 1) {
         QString name;
         const TRawFormsHost& host = RawFormsHost();
-        if (host.PickQlt && host.PickQlt(selKey, name))
+        if (host.PickQlt && host.PickQlt(FContext, selKey, name))
             choice.ID = selKey;
     } else if (variant == 2) {
-        TQltDct* qlts = RawContext().QltDct();
+        TQltDct* qlts = FContext.Dct<TQltDct>(OwnedDct::QltDct);
         if (!qlts)
             return choice;
         const TAbstDctBrowserParams result =
-            TfmSimpleGroupObjectBrowser::ShowGroups(qlts->DctTree(), 0, 0, LC("Группа показателей питательности"));
+            TfmSimpleGroupObjectBrowser::ShowGroups(FContext, qlts->DctTree(), 0, 0, LC("Группа показателей питательности"));
         if (!result.Canceled) {
             choice.ID = result.SelKey;
             choice.IsGroup = true;
@@ -340,11 +341,11 @@ TframeFmntAffected::TQltChoice TframeFmntAffected::ChooseQlt()
 
 int TframeFmntAffected::ChooseRawGroup()
 {
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(FContext);
     if (!raws)
         return 0;
     const TAbstDctBrowserParams result =
-        TfmSimpleGroupObjectBrowser::ShowGroups(raws->DctTree(), CurrentRawGroup(), 0, LC("Группы сырья"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(FContext, raws->DctTree(), CurrentRawGroup(), 0, LC("Группы сырья"));
     return result.Canceled ? 0 : result.SelKey;
 }
 

@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class TDBGridEh;
+class TAppContext;
 class TFbDatabase;
 class TFbTransaction;
 class TFmntAffection;
@@ -29,7 +30,8 @@ public:
     using TFmntAffValueChange = std::function<void(QObject* sender, const QVariant& rawID, const QVariant& qltGroup,
                                                    const QVariant& qlt, const QVariant& qltDiff)>;
 
-    explicit TframeFmntAffected(QWidget* parent = nullptr);
+    // The frame works in the context of its window.
+    explicit TframeFmntAffected(const TAppContext& context, QWidget* parent = nullptr);
     ~TframeFmntAffected() override;
 
     // Shows the effect set (a different one rebuilds the grid).
@@ -83,6 +85,7 @@ private:
     int CurrentRawGroup() const;
     void SetPopup(bool on);
 
+    const TAppContext& FContext;
     TFmntAffection* FFmntAffection = nullptr;
     TFbDatabase* FDB = nullptr;
     TFbTransaction* FTransaction = nullptr;

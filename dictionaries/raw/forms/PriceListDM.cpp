@@ -34,9 +34,9 @@ auto ControlsHeld(TDataSet* ds)
     return ScopeExit([ds] { ds->EnableControls(); });
 }
 
-const TCurrency* FindCurrency(int currencyID)
+const TCurrency* FindCurrency(IRawContext& raws, int currencyID)
 {
-    const TCurrencyDct* currencies = RawContext().CurrencyDct();
+    const TCurrencyDct* currencies = raws.CurrencyDct();
     return currencies ? currencies->GetByID(currencyID) : nullptr;
 }
 
@@ -66,9 +66,8 @@ TPriceCellLook PriceListCellLook(const QString& fieldName, double price, int pri
     return look;
 }
 
-int PriceTreeImageIndex(int groupID, bool expandedWithChildren)
+int PriceTreeImageIndex(const TPriceListDct* lists, int groupID, bool expandedWithChildren)
 {
-    TPriceListDct* lists = AppPriceListDct();
     TAbstObjectTreeNode* node = lists && lists->DctTree() ? lists->DctTree()->FindNode(groupID) : nullptr;
     auto* group = node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
     if (group && !group->IsGroup())
@@ -76,7 +75,8 @@ int PriceTreeImageIndex(int groupID, bool expandedWithChildren)
     return expandedWithChildren ? 174 : 173;
 }
 
-TdmPriceList::TdmPriceList(QObject* owner) : TdmAbstDict(owner)
+TdmPriceList::TdmPriceList(const TAppContext& context, QObject* owner)
+    : TdmAbstDict(context, owner), FRaws(&context)
 {
     setObjectName(QStringLiteral("dmPriceList"));
     struct TDef {
@@ -178,9 +178,9 @@ void TdmPriceList::Cancel()
     TdmAbstDict::Cancel();
 }
 
-TBaseDct* TdmPriceList::GetDct() const { return AppPriceListDct(); }
+TBaseDct* TdmPriceList::GetDct() const { return PriceLists(); }
 
-TPriceListDct* TdmPriceList::PriceLists() const { return AppPriceListDct(); }
+TPriceListDct* TdmPriceList::PriceLists() const { return AppPriceListDct(Raws()); }
 
 const CAbstDctObjClass& TdmPriceList::GetDctObjClass() const
 {
@@ -243,7 +243,7 @@ void TdmPriceList::FillDctDS(int groupID, const QString& filterText)
 
 void TdmPriceList::FillRawView(const QString& filterText)
 {
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     const QVariant remembered = DataSetHasRecords(&mdsRawDct) ? mdsRawDct.FieldValue(QStringLiteral("RAW_ID")) : QVariant();
     mdsRawDct.DestroyTable();
     mdsRawDct.CreateDataSet();
@@ -351,7 +351,7 @@ TRaw* TdmPriceList::CurrRaw() const
     const int rawID = table->FieldByName(QStringLiteral("RAW_ID")).AsInteger();
     if (table->FieldByName(QStringLiteral("IS_SELECT")).AsInteger() == 1 && CurrGroupIsPriceList())
         return RowOfRaw(rawID);
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     return raws ? raws->GetByID(rawID) : nullptr;
 }
 
@@ -397,7 +397,7 @@ bool TdmPriceList::IsRawInPriceList(const TRaw* raw) const
 
 bool TdmPriceList::ExistsBaseQlt() const
 {
-    TFbDatabase* db = RawContext().DatabaseOrNull();
+    TFbDatabase* db = Raws().DatabaseOrNull();
     return db && !ExecFIBSQL(db, QStringLiteral("select first 1 qlt_id from hot_raw_base_qlt"), {}, Tran())->Eof();
 }
 
@@ -493,7 +493,7 @@ void TdmPriceList::AddCurrRawToPriceList()
     const int rawID = table->FieldByName(QStringLiteral("RAW_ID")).AsInteger();
     if (RowOfRaw(rawID))
         throw EPriceListError(LC("Невозможно добавить ингредиент так как\r\nон уже включен в данный прайс-лист."));
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
     if (!raw)
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), rawID));
@@ -623,7 +623,7 @@ void TdmPriceList::RefreshRawPriceByCurrency(int hotRawID)
     TPriceListRaw* row = hotRawID != 0 ? PriceLists()->GetByID(hotRawID) : CurrRow();
     if (!row)
         return;
-    const TCurrency* currency = FindCurrency(row->CurrencyID());
+    const TCurrency* currency = FindCurrency(Raws(), row->CurrencyID());
     if (!currency)
         return;
     const double price = row->CurrencyPrice() * currency->ExchangeRate();
@@ -655,7 +655,7 @@ void TdmPriceList::SetCurrRawQltValueAsRawDct(int rawID)
     TPriceListRaw* row = CurrRow();
     if (!row)
         return;
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     TRaw* raw = raws ? raws->GetByID(rawID != 0 ? rawID : row->RawID()) : nullptr;
     if (!raw)
         return;
@@ -666,7 +666,7 @@ void TdmPriceList::SetCurrRawQltValueAsRawDct(int rawID)
 void TdmPriceList::SetAllRawQltValueAsRawDct(int priceListID)
 {
     TSubObjectList<TPriceListRaw>* rows = PriceLists()->GetPriceList(priceListID);
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     if (!rows || !raws)
         return;
     for (const auto& [id, object] : rows->Items()) {
@@ -743,7 +743,7 @@ void TdmPriceList::FillCrossPrintData(int priceListID)
         return;
     // The base nutrients, read once.
     std::set<int> baseQlts;
-    if (TFbDatabase* db = RawContext().DatabaseOrNull())
+    if (TFbDatabase* db = Raws().DatabaseOrNull())
         for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select QLT_ID from HOT_RAW_BASE_QLT where QLT_ID is not null"),
                                         {}, Tran());
              !q->Eof(); q->Next())
@@ -758,7 +758,7 @@ void TdmPriceList::FillCrossPrintData(int priceListID)
         if (baseList)
             baseList->TryGetByRawID(row->RawID(), baseRow);
         for (const auto& [qltID, value] : row->RawQltList().Items()) {
-            if (!baseQlts.count(qltID) || IsVirtualNutrient(qltID))
+            if (!baseQlts.count(qltID) || IsVirtualNutrient(Raws().QltDct(), qltID))
                 continue;
             if (qltsShown.insert(qltID).second) {
                 TQltDctItem* qlt = value->Qlt();
@@ -784,7 +784,7 @@ QVariant TdmPriceList::ReportValue(int priceListID, const QString& varName) cons
     TAbstObjectTreeNode* node = lists ? lists->DctTree()->FindNode(priceListID) : nullptr;
     auto* list = node ? dynamic_cast<TPriceListOrFolder*>(node->NodeObject()) : nullptr;
     if (varName == QLatin1String("CurrencyName")) {
-        TProgramSettings* settings = AppContext().Settings;
+        TProgramSettings* settings = Context().Settings;
         return settings ? settings->CurrencyShortName() : QString();
     }
     if (!list)
@@ -821,7 +821,7 @@ void TdmPriceList::ImportRawRemains()
         mdsPriceListRaw.Locate(QStringLiteral("RAW_ID"), rawID);
         mdsPriceListRaw.EnableControls();
     });
-    TdmRawDict::FillRawPrices(mdsPriceListRaw, [this](int raw, double, double price) { SetImportedRawPrice(raw, price); });
+    TdmRawDict::FillRawPrices(Context(), mdsPriceListRaw, [this](int raw, double, double price) { SetImportedRawPrice(raw, price); });
 }
 
 void TdmPriceList::SetImportedRawPrice(int rawID, double price)

@@ -53,14 +53,16 @@ TPriceCellLook PriceListCellLook(const QString& fieldName, double price, int pri
 
 // The picture of a node of the price-list tree: 175 a list, 174 an open
 // folder with children, 173 any other folder.
-int PriceTreeImageIndex(int groupID, bool expandedWithChildren);
+int PriceTreeImageIndex(const TPriceListDct* lists, int groupID, bool expandedWithChildren);
 
 class TdmPriceList : public TdmAbstDict {
     Q_OBJECT
 public:
     enum TTypeDataDisplay { tddPriceList, tddRawDct };
 
-    explicit TdmPriceList(QObject* owner = nullptr);
+    // The module works in the context of its window.
+    explicit TdmPriceList(const TAppContext& context, QObject* owner = nullptr);
+    IRawContext& Raws() const { return *FRaws; }
     ~TdmPriceList() override;
 
     void Init() override;
@@ -188,6 +190,7 @@ protected:
     int GetCurrDctObjID() const override;
 
 private:
+    TRawContextRef FRaws;
     TPriceList* CurrPriceList() const;
     TPriceListRaw* CurrRow() const;
     TPriceListRaw* RowOfRaw(int rawID) const;

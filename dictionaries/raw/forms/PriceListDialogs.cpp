@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
@@ -25,16 +26,17 @@
 
 // ---------------------------------------------------------------- the picker
 
-TfmPriceTreeDlg::TfmPriceTreeDlg(QWidget* parent) : TfmSimpleGroupObjectBrowser(parent)
+TfmPriceTreeDlg::TfmPriceTreeDlg(const TAppContext& context, QWidget* parent)
+    : TfmSimpleGroupObjectBrowser(context, parent)
 {
     setObjectName(QStringLiteral("fmPriceTreeDlg"));
 }
 
 void TfmPriceTreeDlg::Setup(int selGroupID, TPriceSelectMode selMode, TACLType aclType)
 {
-    TPriceListDct* lists = AppPriceListDct();
-    const TGroupImageEvent image = [](const QModelIndex& node) {
-        return PriceTreeImageIndex(node.data(GroupIDRole).toInt(), false);
+    TPriceListDct* lists = AppPriceListDct(Context());
+    const TGroupImageEvent image = [lists](const QModelIndex& node) {
+        return PriceTreeImageIndex(lists, node.data(GroupIDRole).toInt(), false);
     };
     PrepareData(lists ? lists->DctTree() : nullptr, selGroupID, TPriceListDct::RootID, image, image, aclType);
     FSelectMode = selMode;
@@ -51,9 +53,10 @@ void TfmPriceTreeDlg::Setup(int selGroupID, TPriceSelectMode selMode, TACLType a
     }
 }
 
-TAbstDctBrowserParams TfmPriceTreeDlg::ShowGroups(int selGroupID, TPriceSelectMode selMode, TACLType aclType)
+TAbstDctBrowserParams TfmPriceTreeDlg::ShowGroups(const TAppContext& context, int selGroupID, TPriceSelectMode selMode,
+                                                  TACLType aclType)
 {
-    TfmPriceTreeDlg window(nullptr);
+    TfmPriceTreeDlg window(context, nullptr);
     window.Setup(selGroupID, selMode, aclType);
     const QString caption = window.windowTitle();
     const int result = window.ShowDlg(nullptr, caption);
@@ -64,7 +67,7 @@ TAbstDctBrowserParams TfmPriceTreeDlg::ShowGroups(int selGroupID, TPriceSelectMo
 void TfmPriceTreeDlg::bbOKClick()
 {
     if (FSelectMode != psmBoth) {
-        if (TPriceListOrFolder* node = AppPriceListNode(frmGroups->SelGroupID())) {
+        if (TPriceListOrFolder* node = AppPriceListNode(Context(), frmGroups->SelGroupID())) {
             if (FSelectMode == psmFolder && !node->IsGroup()) {
                 AppMessageBox(LC("Необходимо выбрать папку, а не прайс-лист."), CONFMSG_ERROR);
                 Abort();
@@ -80,7 +83,7 @@ void TfmPriceTreeDlg::bbOKClick()
 
 // ---------------------------------------------------------------- the creation dialog
 
-TfmCreatePriceDlg::TfmCreatePriceDlg(QWidget* parent) : TfmAppDlg(parent)
+TfmCreatePriceDlg::TfmCreatePriceDlg(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmCreatePriceDlg"));
     auto* layout = new QVBoxLayout(InfoPanel);
@@ -142,7 +145,7 @@ void TfmCreatePriceDlg::SetClientID(int value)
         return;
     FClientID = value;
     QString name;
-    TFbDatabase* db = RawContext().DatabaseOrNull();
+    TFbDatabase* db = Context().DatabaseOrNull();
     if (db && value != 0) {
         IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select client_name from clients_dict cd where cd.client_id=:p"),
                                    {value});
@@ -170,7 +173,7 @@ void TfmCreatePriceDlg::SetPriceListDate(TDateTime value) { dtpDate->setDate(Dat
 void TfmCreatePriceDlg::SetFolder(int folderID)
 {
     FHotRawListID = folderID;
-    TPriceListOrFolder* node = AppPriceListNode(folderID);
+    TPriceListOrFolder* node = AppPriceListNode(Context(), folderID);
     edtFolder->setText(node ? node->Name() : QString());
 }
 
@@ -199,20 +202,20 @@ void TfmCreatePriceDlg::PrepareToShow()
 
 void TfmCreatePriceDlg::InfoChange(QObject* sender)
 {
-    TfmAppDlg::InfoChange(sender);
+    TfmContextDlg::InfoChange(sender);
     bbOK->setEnabled(bbOK->isEnabled() && !edtName->text().trimmed().isEmpty());
 }
 
 void TfmCreatePriceDlg::SelectClient()
 {
-    const int chosen = TfmClientsDct::SelectClient(FClientID);
+    const int chosen = TfmClientsDct::SelectClient(Context(), FClientID);
     if (chosen != 0)
         SetClientID(chosen);
 }
 
 void TfmCreatePriceDlg::SelectFolder()
 {
-    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHotRawListID, psmFolder, aclPriceList);
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(Context(), FHotRawListID, psmFolder, aclPriceList);
     if (!r.Canceled)
         SetFolder(r.SelKey);
 }

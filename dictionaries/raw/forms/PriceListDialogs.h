@@ -8,10 +8,11 @@
 //   Date, HotRawListID (the copy's folder), GroupName in; the same and
 //   GroupType (0 folder, 1 list) out.
 //
-//   TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(homeID, psmFolder, aclPriceList);
+//   TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(context, homeID, psmFolder, aclPriceList);
 //   TParamStore p; p.SetVar("DlgType", 2); p.SetVar("HotRawListID", folderID);
-//   if (ShowDialog<TfmCreatePriceDlg>(&p, "Копирование прайс-листа") == mrOk) ...
+//   if (ShowDialog<TfmCreatePriceDlg>(context, &p, "Копирование прайс-листа") == mrOk) ...
 
+#include "dictionaries/framework/browsers/ContextDlg.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "platform/base/DateTime.h"
 
@@ -28,9 +29,10 @@ enum TGroupType { gtFolder = 0, gtPrice = 1 };
 class TfmPriceTreeDlg : public TfmSimpleGroupObjectBrowser {
     Q_OBJECT
 public:
-    explicit TfmPriceTreeDlg(QWidget* parent = nullptr);
+    explicit TfmPriceTreeDlg(const TAppContext& context, QWidget* parent = nullptr);
 
-    static TAbstDctBrowserParams ShowGroups(int selGroupID, TPriceSelectMode selMode, TACLType aclType);
+    static TAbstDctBrowserParams ShowGroups(const TAppContext& context, int selGroupID, TPriceSelectMode selMode,
+                                            TACLType aclType);
     // Sets the tree up as ShowGroups does, without showing it (tests drive it).
     void Setup(int selGroupID, TPriceSelectMode selMode, TACLType aclType);
 
@@ -43,10 +45,10 @@ private:
     TPriceSelectMode FSelectMode = psmBoth;
 };
 
-class TfmCreatePriceDlg : public TfmAppDlg {
+class TfmCreatePriceDlg : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmCreatePriceDlg(QWidget* parent = nullptr);
+    explicit TfmCreatePriceDlg(const TAppContext& context, QWidget* parent = nullptr);
 
     int ClientID() const { return FClientID; }
     // Shows the client's name (empty for a client that is not there).

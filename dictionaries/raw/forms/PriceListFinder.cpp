@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -56,7 +57,7 @@ QString DateText(TDateTime d) { return d > 0 ? DateTimeToQt(d).date().toString(Q
 
 // ---------------------------------------------------------------- the finder
 
-TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
+TfmFilterPriceDlg::TfmFilterPriceDlg(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmFilterPriceDlg"));
     setWindowTitle(LC("Выберите прайс-лист"));
@@ -86,7 +87,7 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     auto* treeLayout = new QVBoxLayout(treePanel);
     treeLayout->setContentsMargins(0, 0, 0, 0);
     treeLayout->addWidget(new QLabel(LC("Группы"), treePanel));
-    frmGroups = new TfrmGroups(treePanel);
+    frmGroups = new TfrmGroups(context, treePanel);
     treeLayout->addWidget(frmGroups, 1);
     dgrPriceList = new TDBGridEh(splitter);
     dgrPriceList->setObjectName(QStringLiteral("dgrPriceList"));
@@ -116,11 +117,11 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(QWidget* parent) : TfmAppDlg(parent)
     AddGridColumn(dgrPriceList, QStringLiteral("LIST_NAME"), QStringLiteral("Название прайс-листа"), 0, 0, true, false, 220);
     AddGridColumn(dgrPriceList, QStringLiteral("CREATION_DATE"), QStringLiteral("Дата создания"), 0, 0, true, false, 100);
 
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Context());
     frmGroups->Init(lists ? lists->DctTree() : nullptr, aclPriceList, TPriceListDct::RootID, 173);
     frmGroups->BuildData();
     for (QTreeWidgetItemIterator it(frmGroups->dbtGroups); *it; ++it)
-        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex((*it)->data(0, GroupIDRole).toInt(), false));
+        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex(lists, (*it)->data(0, GroupIDRole).toInt(), false));
     // The finder changes nothing in the tree.
     for (QAction* action : frmGroups->findChildren<QAction*>()) {
         action->setEnabled(false);
@@ -145,7 +146,7 @@ TfmFilterPriceDlg::~TfmFilterPriceDlg() = default;
 bool TfmFilterPriceDlg::Accepts(TDataSet* ds) const
 {
     const int id = ds->FieldByName(QStringLiteral("HOT_RAW_LIST_ID")).AsInteger();
-    if (BrowserHost().UsesACL() && !BrowserHost().IsFolderVisible(aclPriceList, id))
+    if (Host().UsesACL() && !Host().IsFolderVisible(aclPriceList, id))
         return false;
     const QString client = edtClient->text().toUpper();
     if (!client.isEmpty() && !ds->FieldByName(QStringLiteral("CLIENT_NAME")).AsString().toUpper().contains(client))
@@ -156,8 +157,8 @@ bool TfmFilterPriceDlg::Accepts(TDataSet* ds) const
 
 void TfmFilterPriceDlg::Reopen(int locateID)
 {
-    TFbDatabase* db = RawContext().DatabaseOrNull();
-    TPriceListDct* lists = AppPriceListDct();
+    TFbDatabase* db = Context().DatabaseOrNull();
+    TPriceListDct* lists = AppPriceListDct(Context());
     fdsGroups.DisableControls();
     const auto restore = ScopeExit([this] { fdsGroups.EnableControls(); });
     fdsGroups.DestroyTable();
@@ -187,7 +188,7 @@ void TfmFilterPriceDlg::GroupChanged()
     FGroupChanging = true;
     const auto done = ScopeExit([this] { FGroupChanging = false; });
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = AppPriceListNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(Context(), id);
     FParentID = !node ? id : node->IsGroup() ? id : node->ParentID();
     if (fdsGroups.Active())
         Reopen(id);
@@ -195,14 +196,14 @@ void TfmFilterPriceDlg::GroupChanged()
 
 void TfmFilterPriceDlg::UpdatePeriodLabel()
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Context());
     lblPeriod->setText(Fmt(LC("Прайс-листы с %s г. по %s г."), DateText(lists ? lists->FilterDate_N() : 0),
                            DateText(lists ? lists->FilterDate_K() : 0)));
 }
 
 void TfmFilterPriceDlg::SetPeriod(TDateTime start, TDateTime finish)
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Context());
     if (!lists)
         return;
     const int current = DataSetHasRecords(&fdsGroups) ? fdsGroups.FieldByName(QStringLiteral("HOT_RAW_LIST_ID")).AsInteger() : 0;
@@ -215,7 +216,7 @@ void TfmFilterPriceDlg::SetPeriod(TDateTime start, TDateTime finish)
 
 void TfmFilterPriceDlg::SelectPeriod()
 {
-    TPriceListDct* lists = AppPriceListDct();
+    TPriceListDct* lists = AppPriceListDct(Context());
     TDatePeriod period;
     if (lists && lists->FilterDate_N() > 0)
         period.Start = DateTimeToQt(lists->FilterDate_N());
@@ -231,7 +232,7 @@ void TfmFilterPriceDlg::PrepareToShow()
     if (TColumnEh* sel = FindGridColumn(dgrPriceList, QStringLiteral("SEL")))
         sel->SetVisible(FIsMultiSelect);
     const int selKey = Params && Params->Exists(QStringLiteral("SelKey")) ? Params->GetVar(QStringLiteral("SelKey")).toInt() : 0;
-    TPriceListOrFolder* node = AppPriceListNode(selKey);
+    TPriceListOrFolder* node = AppPriceListNode(Context(), selKey);
     FParentID = node && !node->IsGroup() ? node->ParentID() : node ? node->ID() : TPriceListDct::RootID;
     {
         FGroupChanging = true;
@@ -247,7 +248,7 @@ void TfmFilterPriceDlg::bbOKClick()
 {
     if (!DataSetHasRecords(&fdsGroups) || fdsGroups.FieldByName(QStringLiteral("HOT_RAW_LIST_ID")).AsInteger() == 0) {
         bool anyList = false;
-        if (TPriceListDct* lists = AppPriceListDct())
+        if (TPriceListDct* lists = AppPriceListDct(Context()))
             for (const auto& [id, node] : lists->DctTree()->GroupsIdx())
                 if (auto* group = dynamic_cast<TPriceListOrFolder*>(node->NodeObject()); group && !group->IsGroup())
                     anyList = true;

@@ -14,9 +14,9 @@
 //   "Excel.ValueCellName", in and out; the cells upper-cased).
 //
 //   TParamStore p; p.SetVar("SelKey", current);
-//   if (ShowDialog<TfmFilterPriceDlg>(&p) == mrOk) open(p.GetVar("SelKey").toInt());
+//   if (ShowDialog<TfmFilterPriceDlg>(context, &p) == mrOk) open(p.GetVar("SelKey").toInt());
 
-#include "core/forms/AppDlg.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 #include "platform/base/DateTime.h"
 #include "platform/dataset/DataSource.h"
@@ -39,10 +39,10 @@ struct TRecPriceValue {
     QString ClientName;
 };
 
-class TfmFilterPriceDlg : public TfmAppDlg {
+class TfmFilterPriceDlg : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmFilterPriceDlg(QWidget* parent = nullptr);
+    explicit TfmFilterPriceDlg(const TAppContext& context, QWidget* parent = nullptr);
     ~TfmFilterPriceDlg() override;
 
     bool IsMultiSelect() const { return FIsMultiSelect; }

@@ -158,11 +158,12 @@ QString TRawQltImportPlan::Report() const
     return text;
 }
 
-TRawQltImportPlan PlanRawQltImport(const QString& fileName, const QString& idCell, const QString& valueCell)
+TRawQltImportPlan PlanRawQltImport(const TQltDct* nutrients, const QString& fileName, const QString& idCell,
+                                   const QString& valueCell)
 {
     try {
         const TXlsxWorkbook book(fileName);
-        return PlanRawQltImport(book.Sheet(0), idCell, valueCell);
+        return PlanRawQltImport(nutrients, book.Sheet(0), idCell, valueCell);
     } catch (const EXlsxError& e) {
         TRawQltImportPlan plan;
         plan.Error = e.Message();
@@ -170,7 +171,8 @@ TRawQltImportPlan PlanRawQltImport(const QString& fileName, const QString& idCel
     }
 }
 
-TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCell, const QString& valueCell)
+TRawQltImportPlan PlanRawQltImport(const TQltDct* qlts, const TXlsxSheet& sheet, const QString& idCell,
+                                   const QString& valueCell)
 {
     TRawQltImportPlan plan;
     plan.Error = CheckExcelCellNames(idCell, valueCell);
@@ -181,7 +183,7 @@ TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCel
     XlsxParseCellName(valueCell, valueColumn, valueRow);
     // Nutrients without an external id are matched by nothing.
     std::map<QString, int> nutrients;
-    if (TQltDct* qlts = RawContext().QltDct())
+    if (qlts)
         for (const auto& [id, object] : qlts->Items()) {
             const QString key = Key(static_cast<const TQlt*>(object)->ExternalID());
             if (!key.isEmpty())

@@ -19,6 +19,7 @@
 class TPriceList;
 class TRaw;
 class TXlsxSheet;
+class TQltDct;
 
 struct TPriceImportLine {
     int Row = 0;
@@ -72,8 +73,10 @@ struct TRawQltImportPlan {
     QString Report() const;
 };
 
-TRawQltImportPlan PlanRawQltImport(const QString& fileName, const QString& idCell, const QString& valueCell);
-TRawQltImportPlan PlanRawQltImport(const TXlsxSheet& sheet, const QString& idCell, const QString& valueCell);
+TRawQltImportPlan PlanRawQltImport(const TQltDct* nutrients, const QString& fileName, const QString& idCell,
+                                   const QString& valueCell);
+TRawQltImportPlan PlanRawQltImport(const TQltDct* nutrients, const TXlsxSheet& sheet, const QString& idCell,
+                                   const QString& valueCell);
 // The values set on the raw (no longer by formula), then its formulas run
 // with the calculation system; nothing is written. The count set.
 int ApplyRawQltImport(const TRawQltImportPlan& plan, TRaw& raw, int calcSystem);

@@ -33,7 +33,7 @@ TPriceListReportData::~TPriceListReportData() = default;
 
 void TPriceListReportData::Apply(TfrxReport& report)
 {
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = FDM.Context().Settings;
     report.SetVariable(QStringLiteral("CurrencyDigits"), settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2);
     report.SetVariable(QStringLiteral("PrintExternalIDs"), settings && settings->PrintExternalIDs() ? 1 : 0);
     report.OnGetValue = [dm = &FDM, listID = FListID](const QString& name, QVariant& value) {
@@ -47,11 +47,11 @@ namespace {
 
 // The list a preview shows: the active one, else the first list (by key)
 // the user sees that has rows; 0 when there is none.
-int PreviewListID(TPriceListDct& lists)
+int PreviewListID(const TAppContext& context, TPriceListDct& lists)
 {
     if (const TPriceList* active = lists.ActivePriceList())
         return active->ID();
-    TFbDatabase* db = RawContext().DatabaseOrNull();
+    TFbDatabase* db = context.DatabaseOrNull();
     if (!db)
         return 0;
     for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select distinct HOT_RAW_LIST_ID from HOT_RAW_LIST order by 1"));
@@ -63,22 +63,22 @@ int PreviewListID(TPriceListDct& lists)
     return 0;
 }
 
-TReportPreviewSource PriceListSource(bool cross)
+TReportPreviewSource PriceListSource(const TAppContext& context, bool cross)
 {
-    return [cross]() -> std::unique_ptr<TReportPreviewData> {
-        TPriceListDct* lists = AppPriceListDct();
-        const int listID = lists ? PreviewListID(*lists) : 0;
+    return [&context, cross]() -> std::unique_ptr<TReportPreviewData> {
+        TPriceListDct* lists = AppPriceListDct(context);
+        const int listID = lists ? PreviewListID(context, *lists) : 0;
         if (listID == 0)
             return nullptr;
-        return std::make_unique<TPriceListReportData>(TdmAbstDict::Create<TdmPriceList>(), listID, cross);
+        return std::make_unique<TPriceListReportData>(TdmAbstDict::Create<TdmPriceList>(context), listID, cross);
     };
 }
 
 } // namespace
 
-TReportPreviewSources PriceListPreviewSources()
+TReportPreviewSources PriceListPreviewSources(const TAppContext& context)
 {
-    return {{QStringLiteral("Common/PriceLists/PriceList"), PriceListSource(false)},
-            {QStringLiteral("Common/PriceLists/PriceListWithQlt"), PriceListSource(true)},
-            {QStringLiteral("Common/PriceLists/PriceListWithQltComp"), PriceListSource(true)}};
+    return {{QStringLiteral("Common/PriceLists/PriceList"), PriceListSource(context, false)},
+            {QStringLiteral("Common/PriceLists/PriceListWithQlt"), PriceListSource(context, true)},
+            {QStringLiteral("Common/PriceLists/PriceListWithQltComp"), PriceListSource(context, true)}};
 }

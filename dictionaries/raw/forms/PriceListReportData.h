@@ -10,6 +10,7 @@
 #include <memory>
 
 class TdmPriceList;
+class TAppContext;
 
 class TPriceListReportData : public TReportPreviewData {
 public:
@@ -32,4 +33,4 @@ private:
 // The templates of the price-list prints with their data from the working
 // database: the active price list, else the first list with rows; no data
 // while there is no such list.
-TReportPreviewSources PriceListPreviewSources();
+TReportPreviewSources PriceListPreviewSources(const TAppContext& context);

@@ -24,6 +24,8 @@
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/forms/CurrencyDctBrowser.h"
 #include "dictionaries/reference/RawContext.h"
@@ -49,9 +51,9 @@
 
 namespace {
 
-bool MultipleCurrencies()
+bool MultipleCurrencies(const TAppContext& context)
 {
-    TProgramSettings* settings = AppContext().Settings;
+    TProgramSettings* settings = context.Settings;
     return settings && settings->UseMultipleCurrencies();
 }
 
@@ -103,7 +105,7 @@ TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
         layout->insertWidget(0, tsRawType);
     connect(tsRawType, &QTabBar::currentChanged, this, [this] { ApplyTab(); });
 
-    frmRawProps = new TfrmRawProps(RightPanel);
+    frmRawProps = new TfrmRawProps(Context(), RightPanel);
     frmRawProps->setObjectName(QStringLiteral("frmRawProps"));
     frmRawProps->setMinimumWidth(380);
     frmRawProps->setMaximumWidth(540);
@@ -127,17 +129,17 @@ TfmPriceList::~TfmPriceList()
         frmRawProps->SetRaw(nullptr);
 }
 
-TfmPriceList* TfmPriceList::ShowPriceList(QWidget* owner, int selGroupID)
+TfmPriceList* TfmPriceList::ShowPriceList(const TAppContext& context, QWidget* owner, int selGroupID)
 {
-    auto* window = ShowBrowser<TfmPriceList>(owner, nullptr, bm4Browse);
+    auto* window = ShowBrowser<TfmPriceList>(context, owner, nullptr, bm4Browse);
     if (selGroupID != 0)
         window->frmGroups->SetSelGroupID(selGroupID);
     return window;
 }
 
-QString TfmPriceList::GetPriceListName(int priceListID)
+QString TfmPriceList::GetPriceListName(const TAppContext& context, int priceListID)
 {
-    TPriceListOrFolder* node = AppPriceListNode(priceListID);
+    TPriceListOrFolder* node = AppPriceListNode(context, priceListID);
     if (!node)
         return {};
     const QString client = node->Client().ClientName.trimmed();
@@ -148,7 +150,7 @@ TdmPriceList* TfmPriceList::PriceDM() const { return static_cast<TdmPriceList*>(
 
 TDctDMClass TfmPriceList::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmPriceList>(); };
+    return [](const TAppContext& context) { return std::make_unique<TdmPriceList>(context); };
 }
 
 QString TfmPriceList::GetDictionaryName() const { return LC("Прайс-листы"); }
@@ -158,7 +160,7 @@ QString TfmPriceList::GetWindowCaption() const { return LC("Прайс-лист�
 
 void TfmPriceList::BuildColumns()
 {
-    TProgramSettings* settings = AppContext().Settings;
+    TProgramSettings* settings = Context().Settings;
     TColumnEh* sel = AddGridColumn(dgrDDB, QStringLiteral("IS_SELECT"), LC("Выб."), 0, 0, false, false, 40);
     sel->SetCheckboxes(true);
     sel->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
@@ -173,7 +175,7 @@ void TfmPriceList::BuildColumns()
     currencyPrice->SetDisplayFormat(QStringLiteral("#,##0.00"));
     TColumnEh* currency = AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), QStringLiteral("Валюта"), 0, 0, false, false, 70);
     QStringList keys, names;
-    if (const TCurrencyDct* currencies = RawContext().CurrencyDct())
+    if (const TCurrencyDct* currencies = Context().Dct<TCurrencyDct>(OwnedDct::CurrencyDct))
         for (int i = 0; i < currencies->Count(); ++i) {
             keys << QString::number(currencies->Items(i)->CurrencyID());
             names << currencies->Items(i)->CurrencyShortName();
@@ -197,15 +199,14 @@ void TfmPriceList::BuildColumns()
     dgrDDB->OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
 }
 
-void TfmPriceList::DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
-                                           TRaw* raw, const IRawRecipe* rcp)
+void TfmPriceList::DrawPriceListColumnCell(const TProgramSettings* settings, TDataSet* dataSet, const QString& fieldName,
+                                           TColCellParamsEh& params, TRaw* raw, const IRawRecipe* rcp)
 {
     if (!dataSet || !dataSet->Active() || dataSet->IsEmpty())
         return;
     const TDataSet::TRecordScope row(*dataSet, params.Row);
     if (!row.Valid())
         return;
-    TProgramSettings* settings = AppContext().Settings;
     const bool focused = (params.State & gdFocused) != 0;
     const bool fixed = (params.State & gdFixed) != 0;
     const TField* price = dataSet->FindField(QStringLiteral("PRICE"));
@@ -240,7 +241,7 @@ void TfmPriceList::ColourCell(const QString& fieldName, TColCellParamsEh& params
         if (row.Valid())
             raw = dm->PriceLists()->GetByID(table->FieldByName(QStringLiteral("HOT_RAW_ID")).AsInteger());
     }
-    DrawPriceListColumnCell(table, fieldName, params, raw, nullptr);
+    DrawPriceListColumnCell(Context().Settings, table, fieldName, params, raw, nullptr);
 }
 
 void TfmPriceList::SortByTitle(TColumnEh* column)
@@ -314,7 +315,7 @@ void TfmPriceList::BuildActions()
     make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"), "document-print-preview",
          [this] { PrintQlt(); });
     make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"), "view-list-bullet",
-         [] { BaseQltListDialog()(); });
+         [this] { BaseQltListDialog()(Context()); });
     make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), nullptr, [this] {
         const auto hourGlass = HourGlassScope();
         PriceDM()->ImportRawRemains();
@@ -345,7 +346,7 @@ void TfmPriceList::BuildActions()
              if (!dynamic_cast<TPriceListRaw*>(raw))
                  return;
              const auto hourGlass = HourGlassScope();
-             TProgramSettings* settings = AppContext().Settings;
+             TProgramSettings* settings = Context().Settings;
              raw->RawQltList().PerformCalculation(settings ? settings->CurrentQltCalcSystem() : 0);
              frmRawProps->ReloadRawProperty();
          });
@@ -354,7 +355,7 @@ void TfmPriceList::BuildActions()
              if (!RequireFullAccess())
                  return;
              const auto hourGlass = HourGlassScope();
-             TProgramSettings* settings = AppContext().Settings;
+             TProgramSettings* settings = Context().Settings;
              const std::vector<TRawFormulaFault> faults =
                  PriceDM()->PerformAllRawQltListCalc(frmGroups->SelGroupID(), settings ? settings->CurrentQltCalcSystem() : 0);
              frmRawProps->ReloadRawProperty();
@@ -362,10 +363,10 @@ void TfmPriceList::BuildActions()
                  AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
          });
     make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"), nullptr,
-         [] { ShowModalBrowser<TfmCurrencyDct>(nullptr, bm4Browse); });
+         [this] { ShowModalBrowser<TfmCurrencyDct>(Context(), nullptr, bm4Browse); });
     make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
          QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), nullptr, [this] {
-             if (TProgramSettings* settings = AppContext().Settings)
+             if (TProgramSettings* settings = Context().Settings)
                  settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
          });
     acDoNotWarnAboutPriceChanges->setCheckable(true);
@@ -373,7 +374,7 @@ void TfmPriceList::BuildActions()
     acLoadRawQltFromExcel->setVisible(importExcel);
     acLoadRawQltFromExcel->setEnabled(importExcel);
     for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})
-        a->setVisible(MultipleCurrencies());
+        a->setVisible(MultipleCurrencies(Context()));
 
     // The home folder box.
     auto* home = new QWidget(tbrMain);
@@ -433,10 +434,10 @@ void TfmPriceList::PrepareData()
     PriceDM()->OnLog = [this](const QString& message, const QString& context, int type) {
         OnLog(this, message, context, type);
     };
-    if (TProgramSettings* settings = AppContext().Settings)
+    if (TProgramSettings* settings = Context().Settings)
         acDoNotWarnAboutPriceChanges->setChecked(settings->DoNotWarnAboutPriceChanges());
     ReadExcelSettings();
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+    if (TAbstAttributesList* settings = Host().SettingsOrNull()) {
         settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
         FHomeGroupID = settings->GetVarValues(QStringLiteral("TfmPriceList.HomeGroupID")).toInt();
     }
@@ -452,7 +453,7 @@ void TfmPriceList::DoCloseBrowser()
 
 void TfmPriceList::ReadExcelSettings()
 {
-    TAbstAttributesList* settings = BrowserHost().SettingsOrNull();
+    TAbstAttributesList* settings = Host().SettingsOrNull();
     for (const auto& var : kExcelVars) {
         QVariant value = var[2];
         if (settings) {
@@ -466,7 +467,7 @@ void TfmPriceList::ReadExcelSettings()
 
 void TfmPriceList::WriteExcelSettings()
 {
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull())
+    if (TAbstAttributesList* settings = Host().SettingsOrNull())
         for (const auto& var : kExcelVars)
             settings->SetVarValues(var[0], FImpExcelParams.GetVar(var[1]).toString());
 }
@@ -500,7 +501,7 @@ void TfmPriceList::ApplyTab()
     const bool raws = tsRawType->currentIndex() == 1;
     frmRawProps->SetRaw(nullptr);
     dm->SetTypeDataDisplay(raws ? TdmPriceList::tddRawDct : TdmPriceList::tddPriceList);
-    const bool currencies = MultipleCurrencies();
+    const bool currencies = MultipleCurrencies(Context());
     if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("IS_SELECT")))
         c->SetVisible(raws);
     for (const char* name : kPriceColumns)
@@ -557,7 +558,7 @@ QString TfmPriceList::GetCurrentObjectInfo(const QString&, const QString&) const
     if (!raw)
         return Fmt(QStringLiteral("%s \"?\?\?\" (ID=?\?\?)"), windowTitle());
     const int group = frmGroups->SelGroupID();
-    const QString name = group != 0 ? GetPriceListName(group) : QStringLiteral("?");
+    const QString name = group != 0 ? GetPriceListName(Context(), group) : QStringLiteral("?");
     return Fmt(QStringLiteral("%s \"%s\" (HOT_RAW_LIST_ID=%d), \"%s\" (ID=%d)"), windowTitle(), name, group,
                raw->RawShortName(), raw->ID());
 }
@@ -574,11 +575,11 @@ void TfmPriceList::DoAddGroup()
         return;
     }
     TParamStore p;
-    TPriceListOrFolder* folder = AppPriceListNode(parent);
+    TPriceListOrFolder* folder = AppPriceListNode(Context(), parent);
     p.SetVar(QStringLiteral("ClientID"), folder ? folder->ClientID() : 0);
     p.SetVar(QStringLiteral("DlgType"), 1);
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
-    if (ShowDialog<TfmCreatePriceDlg>(&p, LC("Создание новой группы")) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(Context(), &p, LC("Создание новой группы")) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -597,7 +598,7 @@ void TfmPriceList::DoAddGroup()
 void TfmPriceList::DoCopyGroup()
 {
     const int listID = frmGroups->SelGroupID();
-    TPriceListOrFolder* list = AppPriceListNode(listID);
+    TPriceListOrFolder* list = AppPriceListNode(Context(), listID);
     if (!list)
         return;
     if (list->IsGroup()) {
@@ -605,14 +606,14 @@ void TfmPriceList::DoCopyGroup()
         return;
     }
     int target = list->ParentID();
-    if (UseACL() && (!BrowserHost().IsFolderVisible(aclPriceList, target) || !frmGroups->HasAllAccess(target)))
+    if (UseACL() && (!Host().IsFolderVisible(aclPriceList, target) || !frmGroups->HasAllAccess(target)))
         target = -1;
     TParamStore p;
     p.SetVar(QStringLiteral("ClientID"), list->ClientID());
     p.SetVar(QStringLiteral("DlgType"), 2);
     p.SetVar(QStringLiteral("HotRawListID"), target);
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(Date()));
-    if (ShowDialog<TfmCreatePriceDlg>(&p, LC("Копирование прайс-листа")) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(Context(), &p, LC("Копирование прайс-листа")) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -629,7 +630,7 @@ void TfmPriceList::DoCopyGroup()
 void TfmPriceList::DoEditGroup()
 {
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = AppPriceListNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(Context(), id);
     if (!node)
         return;
     TParamStore p;
@@ -637,7 +638,7 @@ void TfmPriceList::DoEditGroup()
     p.SetVar(QStringLiteral("DlgType"), 3);
     p.SetVar(QStringLiteral("GroupName"), node->Name());
     p.SetVar(QStringLiteral("Date"), DateTimeToQt(node->CreationDate() > 0 ? node->CreationDate() : Date()));
-    if (ShowDialog<TfmCreatePriceDlg>(&p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
+    if (ShowDialog<TfmCreatePriceDlg>(Context(), &p, Fmt(LC("Свойства. Код (%d)"), id)) != mrOk)
         return;
     TPriceGroupInput input;
     input.Name = p.GetVar(QStringLiteral("GroupName")).toString();
@@ -664,7 +665,7 @@ void TfmPriceList::FindPriceList()
     TParamStore p;
     const int current = frmGroups->SelGroupID();
     p.SetVar(QStringLiteral("SelKey"), current);
-    if (ShowDialog<TfmFilterPriceDlg>(&p) != mrOk)
+    if (ShowDialog<TfmFilterPriceDlg>(Context(), &p) != mrOk)
         return;
     const int chosen = p.GetVar(QStringLiteral("SelKey")).toInt();
     if (chosen != 0 && chosen != current)
@@ -701,7 +702,7 @@ void TfmPriceList::LoadRawQltFromExcel()
     }
     if (!RequireFullAccess())
         return;
-    const bool stored = ExecFIBSQL(RawContext().DatabaseOrNull(),
+    const bool stored = ExecFIBSQL(Context().DatabaseOrNull(),
                                    QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
                             ->Fields(0)
                             .AsInteger() > 0;
@@ -712,7 +713,7 @@ void TfmPriceList::LoadRawQltFromExcel()
         const int listID = row->GroupID();
         dm->Save();
         row = nullptr;
-        if (!AppPriceListDct()->TryGetByRawID(listID, rawID, row) || !row)
+        if (!dm->PriceLists()->TryGetByRawID(listID, rawID, row) || !row)
             return;
         dm->SetCurrDctObjID(row->ID());
         CurrDctObjChanged(row);
@@ -721,13 +722,14 @@ void TfmPriceList::LoadRawQltFromExcel()
         return;
     WriteExcelSettings();
     TRawQltImportPlan plan;
-    const auto make = [](const QString& file, const QString& idCell, const QString& valueCell) {
-        return PlanRawQltImport(file, idCell, valueCell);
+    const auto make = [nutrients = Context().Dct<TQltDct>(OwnedDct::QltDct)](const QString& file, const QString& idCell,
+                                                                          const QString& valueCell) {
+        return PlanRawQltImport(nutrients, file, idCell, valueCell);
     };
     if (!PlanConfirmed(FImpExcelParams, QStringLiteral("Записать значения в сырьё прайс-листа?"), make, plan))
         return;
     const auto hourGlass = HourGlassScope();
-    TProgramSettings* settings = AppContext().Settings;
+    TProgramSettings* settings = Context().Settings;
     ApplyRawQltImport(plan, *row, settings ? settings->CurrentQltCalcSystem() : 0);
     frmRawProps->ReloadRawProperty();
 }
@@ -736,7 +738,7 @@ void TfmPriceList::LoadRawQltFromExcel()
 
 void TfmPriceList::PaintHomeFolder()
 {
-    TPriceListOrFolder* home = FHomeGroupID != 0 ? AppPriceListNode(FHomeGroupID) : nullptr;
+    TPriceListOrFolder* home = FHomeGroupID != 0 ? AppPriceListNode(Context(), FHomeGroupID) : nullptr;
     edtHomeFolder->setText(home ? home->Name() : QString());
     QPalette palette = edtHomeFolder->palette();
     palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
@@ -745,7 +747,7 @@ void TfmPriceList::PaintHomeFolder()
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const int id = (*it)->data(0, GroupIDRole).toInt();
         (*it)->setForeground(0, home && id == FHomeGroupID ? QBrush(Qt::darkBlue) : QBrush());
-        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex(id, (*it)->isExpanded() && (*it)->childCount() > 0));
+        (*it)->setData(0, ImageIndexRole, PriceTreeImageIndex(PriceDM()->PriceLists(), id, (*it)->isExpanded() && (*it)->childCount() > 0));
     }
 }
 
@@ -758,7 +760,7 @@ void TfmPriceList::RefreshTree()
 void TfmPriceList::SetHomeGroupID(int id)
 {
     FHomeGroupID = id;
-    if (TAbstAttributesList* settings = BrowserHost().SettingsOrNull()) {
+    if (TAbstAttributesList* settings = Host().SettingsOrNull()) {
         settings->BindUserVar(QStringLiteral("TfmPriceList.HomeGroupID"), CFGVT_INT, 0);
         settings->SetVarValues(QStringLiteral("TfmPriceList.HomeGroupID"), id);
     }
@@ -767,7 +769,7 @@ void TfmPriceList::SetHomeGroupID(int id)
 
 void TfmPriceList::ChooseHomeFolder()
 {
-    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FHomeGroupID, psmFolder, aclPriceList);
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(Context(), FHomeGroupID, psmFolder, aclPriceList);
     if (!r.Canceled)
         SetHomeGroupID(r.SelKey);
 }
@@ -776,7 +778,7 @@ void TfmPriceList::ChooseHomeFolder()
 
 bool TfmPriceList::MayExport() const
 {
-    const std::optional<TAccessType> access = BrowserHost().PrivilegeAccessOf(QStringLiteral("export_price_lists"));
+    const std::optional<TAccessType> access = Host().PrivilegeAccessOf(QStringLiteral("export_price_lists"));
     if (access && IsAccessReadOnly(*access)) {
         AppMessageBox(LC("Недостаточно прав для выполнения данной операции."), CONFMSG_ERROR);
         return false;
@@ -789,7 +791,7 @@ void TfmPriceList::DoSaveObjToXML()
     if (!DctPackageExchange().CanWrite() || !MayExport())
         return;
     const int id = frmGroups->SelGroupID();
-    TPriceListOrFolder* node = AppPriceListNode(id);
+    TPriceListOrFolder* node = AppPriceListNode(Context(), id);
     if (!node || node->IsGroup()) {
         AppMessageBox(LC("Необходимо выбрать прайс-лист, а не папку."), CONFMSG_ERROR);
         return;
@@ -812,7 +814,7 @@ void TfmPriceList::DoSaveObjListToXML()
     TParamStore p;
     p.SetObjectVar(QStringLiteral("MultiSelect"), &chosen);
     p.SetVar(QStringLiteral("SelKey"), frmGroups->SelGroupID());
-    if (ShowDialog<TfmFilterPriceDlg>(&p) != mrOk || chosen.empty())
+    if (ShowDialog<TfmFilterPriceDlg>(Context(), &p) != mrOk || chosen.empty())
         return;
     std::vector<int> ids;
     for (const TRecPriceValue& v : chosen)
@@ -862,10 +864,10 @@ bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- reports
 
-std::function<bool()>& TfmPriceList::BaseQltListDialog()
+std::function<bool(const TAppContext& context)>& TfmPriceList::BaseQltListDialog()
 {
-    static std::function<bool()> dialog = [] {
-        return ShowDialog<TfmHotRawBaseQltList>(nullptr, LC("Базовые показатели питательности")) == mrOk;
+    static std::function<bool(const TAppContext&)> dialog = [](const TAppContext& context) {
+        return ShowDialog<TfmHotRawBaseQltList>(context, nullptr, LC("Базовые показатели питательности")) == mrOk;
     };
     return dialog;
 }
@@ -908,7 +910,7 @@ void TfmPriceList::PrintCross(bool comparison)
             AppMessageBox(question.section(QStringLiteral("\r\n"), 0, 1), CONFMSG_WARNING);
             return;
         }
-        if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes || !BaseQltListDialog()())
+        if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes || !BaseQltListDialog()(Context()))
             return;
     }
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")
@@ -923,7 +925,7 @@ void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
         return;
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), row->RawID());
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(Context(), &params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     const auto hourGlass = HourGlassScope();

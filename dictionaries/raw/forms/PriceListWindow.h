@@ -18,6 +18,7 @@ class IRawRecipe;
 class QLineEdit;
 class TDataSet;
 class TRaw;
+class TProgramSettings;
 struct TColCellParamsEh;
 class QTabBar;
 class QTreeWidgetItem;
@@ -33,24 +34,24 @@ public:
 
     // The window in the work area, on the list or folder `selGroupID` (0:
     // where the user left it).
-    static TfmPriceList* ShowPriceList(QWidget* owner, int selGroupID = 0);
+    static TfmPriceList* ShowPriceList(const TAppContext& context, QWidget* owner, int selGroupID = 0);
     // The name of a list or folder; "client/name" when it has a client;
     // empty for an id that is not there.
-    static QString GetPriceListName(int priceListID);
+    static QString GetPriceListName(const TAppContext& context, int priceListID);
 
     // The colours of a cell of a price-list grid over `dataSet` (a table with
     // PRICE, PRIORITY and M_DATE) at params.Row: zero price, priority, stale
-    // price, and the raw's failed nutrient check (raw given; rcp may be none).
-    // The mix editors colour their raw grids with it too.
-    static void DrawPriceListColumnCell(TDataSet* dataSet, const QString& fieldName, TColCellParamsEh& params,
-                                        TRaw* raw, const IRawRecipe* rcp);
+    // price (by the settings), and the raw's failed nutrient check (raw
+    // given; rcp may be none). The mix editors colour their raw grids with it too.
+    static void DrawPriceListColumnCell(const TProgramSettings* settings, TDataSet* dataSet, const QString& fieldName,
+                                        TColCellParamsEh& params, TRaw* raw, const IRawRecipe* rcp);
 
     // The active list of a tree drawn bold and green (RGB 255, 127, 255 when
     // it is selected in a focused tree); other items are left alone.
     static void DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID);
     // Opens the print nutrient list (TfmHotRawBaseQltList); true when the
     // user saved it. Tests put their own in.
-    static std::function<bool()>& BaseQltListDialog();
+    static std::function<bool(const TAppContext& context)>& BaseQltListDialog();
 
     TdmPriceList* PriceDM() const;
     // The reports of the selected list: the plain one, or the cross report

@@ -17,6 +17,7 @@
 #include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
@@ -51,23 +52,22 @@ constexpr int ParamLiveWeight = 1, ParamWeightGain = 2, ParamMilkYield = 8;
 constexpr int kPickerPropertiesWidth = 300;
 
 // A raw material chosen in the raw-material dictionary window.
-bool PickRawFromDct(int& rawID)
+bool PickRawFromDct(const TAppContext& context, int& rawID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), rawID);
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(&params, bm4Select);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     rawID = chosen.SelKey;
     return true;
 }
 
-TBeastDct* Beasts() { return RawContext().BeastDct(); }
+TBeastDct* Beasts(const TAppContext& context) { return context.FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 // Kind `id` or one below it.
-bool KindWithin(const TBeast* kind, int id)
+bool KindWithin(const TBeastDct* kinds, const TBeast* kind, int id)
 {
-    const TBeastDct* kinds = Beasts();
     const TBeast* top = kinds ? kinds->Find(id) : nullptr;
     return kind && top && kind->IsIncludedIn(top);
 }
@@ -188,7 +188,7 @@ TfmAbstProdDict::~TfmAbstProdDict() { dgrProdQltReq->SetDataSource(nullptr); }
 TDctDMClass TfmAbstProdDict::GetProdDMClass() const
 {
     // The common window serves compound feeds.
-    return [] { return std::make_unique<TdmRcpProdDict>(true); };
+    return [](const TAppContext& context) { return std::make_unique<TdmRcpProdDict>(context, true); };
 }
 
 TDctObjEditorClass TfmAbstProdDict::GetDctObjEditorClass() const { return ProdEditorClass<TfmRcpProdEntryEditor>(); }
@@ -203,7 +203,7 @@ void TfmAbstProdDict::DoPrint()
     TProd* prod = dm ? dm->CurrProd() : nullptr;
     if (!prod || !AbstApp())
         return;
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     const QString exportDir = settings ? settings->ReportsExportPath() : QString();
     TProdReqReportData data(*dm);
     TfrxReport report(&data.Owner());
@@ -236,11 +236,13 @@ void TfmAbstProdDict::InstallPickers(TdmAbstProdDict* dm)
         return chosen < 0 ? 0 : chosen;
     };
     // The nutrients the product has are marked in the nutrient window.
-    dm->Pickers.ChooseNutrients = [dm](int currentQltID, std::vector<int>& qltIDs) {
-        return TfmQltDict::SelectQltListFor(&dm->mdsProdqreq, qltIDs, currentQltID);
+    dm->Pickers.ChooseNutrients = [this, dm](int currentQltID, std::vector<int>& qltIDs) {
+        return TfmQltDict::SelectQltListFor(Context(), &dm->mdsProdqreq, qltIDs, currentQltID);
     };
-    dm->Pickers.ChooseRelation = [](TRcpQltDesc& relation) { return TfmRelationQltDict::ShowModalBrowser(relation) == mrOk; };
-    dm->Pickers.ChooseRaw = &PickRawFromDct;
+    dm->Pickers.ChooseRelation = [this](TRcpQltDesc& relation) {
+        return TfmRelationQltDict::ShowModalBrowser(Context(), relation) == mrOk;
+    };
+    dm->Pickers.ChooseRaw = [this](int& rawID) { return PickRawFromDct(Context(), rawID); };
     dm->CanEditProd = [this](const TProd* prod) { return CanEditProd(prod); };
 }
 
@@ -297,7 +299,7 @@ void TfmAbstProdDict::PrepareData()
 void TfmAbstProdDict::showEvent(QShowEvent* event)
 {
     TfmAbstGroupDict::showEvent(event);
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     if (TColumnEh* column = FindGridColumn(dgrProdQltReq, QStringLiteral("EXTERNAL_ID")))
         column->SetVisible(settings && settings->DisplayExternalID());
 }
@@ -395,8 +397,8 @@ void TfmAbstProdDict::ChooseMeasure()
     if (!prodQlt || prodQlt->IsRatio() || !CanEditProd(dm->CurrProd()))
         return;
     const TMeasure* current = prodQlt->CurrentMeasure();
-    const int chosen = TfmMeasureDct::SelectMeasure(current ? current->ID() : 0);
-    const TMeasureDct* units = RawContext().MeasureDct();
+    const int chosen = TfmMeasureDct::SelectMeasure(Context(), current ? current->ID() : 0);
+    const TMeasureDct* units = Context().Dct<TMeasureDct>(OwnedDct::MeasureDct);
     if (chosen != 0 && units)
         dm->ChangeCurrQltMeasure(units->GetByID(chosen));
 }
@@ -408,15 +410,15 @@ void TfmAbstProdDict::ColourProductCell(TColumnEh*, TColCellParamsEh& params)
     TDataSet* ds = ProdDM() ? &ProdDM()->mdsDct : nullptr;
     if (!ds || !ds->Active())
         return;
-    const TBeastDct* kinds = Beasts();
+    const TBeastDct* kinds = Beasts(Context());
     const TBeast* kind = kinds ? kinds->Find(ds->FieldByName(QStringLiteral("BST_ID")).AsInteger()) : nullptr;
-    if (KindWithin(kind, 2))
+    if (KindWithin(kinds, kind, 2))
         params.Background = QColor(251, 255, 174);
-    else if (KindWithin(kind, 3))
+    else if (KindWithin(kinds, kind, 3))
         params.Background = QColor(254, 187, 175);
-    else if (KindWithin(kind, 4))
+    else if (KindWithin(kinds, kind, 4))
         params.Background = QColor(217, 226, 199);
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     if (settings && settings->HighlightEmptyExternalID() && ds->FieldByName(QStringLiteral("EXTERNAL_ID")).AsString().isEmpty())
         params.FontColor = QColor(0, 128, 128);
 }
@@ -457,29 +459,29 @@ TfmRcpProdDict::TfmRcpProdDict(const TBrowserArgs& args) : TfmAbstProdDict(args)
 // The norm grid lets go of the module's table before the module goes.
 TfmRcpProdDict::~TfmRcpProdDict() { dgrRawInputNorms->SetDataSource(nullptr); }
 
-TfmAbstProdDict* TfmRcpProdDict::ShowProdDict(QWidget* owner, int mixType)
+TfmAbstProdDict* TfmRcpProdDict::ShowProdDict(const TAppContext& context, QWidget* owner, int mixType)
 {
     switch (mixType) {
-    case 22: return ShowBrowser<TfmPrmxProdDict>(owner, nullptr, bm4Browse);
-    case 24: return ShowBrowser<TfmRacionProdDict>(owner, nullptr, bm4Browse);
-    default: return ShowBrowser<TfmRcpProdDict>(owner, nullptr, bm4Browse);
+    case 22: return ShowBrowser<TfmPrmxProdDict>(context, owner, nullptr, bm4Browse);
+    case 24: return ShowBrowser<TfmRacionProdDict>(context, owner, nullptr, bm4Browse);
+    default: return ShowBrowser<TfmRcpProdDict>(context, owner, nullptr, bm4Browse);
     }
 }
 
-TAbstDctBrowserParams TfmRcpProdDict::SelectProd(int mixType, int prodID)
+TAbstDctBrowserParams TfmRcpProdDict::SelectProd(const TAppContext& context, int mixType, int prodID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), prodID);
     switch (mixType) {
-    case 22: return ShowModalBrowser<TfmPrmxProdDict>(&params, bm4Select);
-    case 24: return ShowModalBrowser<TfmRacionProdDict>(&params, bm4Select);
-    default: return ShowModalBrowser<TfmRcpProdDict>(&params, bm4Select);
+    case 22: return ShowModalBrowser<TfmPrmxProdDict>(context, &params, bm4Select);
+    case 24: return ShowModalBrowser<TfmRacionProdDict>(context, &params, bm4Select);
+    default: return ShowModalBrowser<TfmRcpProdDict>(context, &params, bm4Select);
     }
 }
 
 TDctDMClass TfmRcpProdDict::GetProdDMClass() const
 {
-    return [] { return std::make_unique<TdmRcpProdDict>(true); };
+    return [](const TAppContext& context) { return std::make_unique<TdmRcpProdDict>(context, true); };
 }
 
 QString TfmRcpProdDict::GetDictionaryName() const { return LC("Нормативы кормления"); }
@@ -497,7 +499,7 @@ void TfmRcpProdDict::LoadNormSets()
     FNormSetsLoaded = true;
     const auto hourGlass = HourGlassScope();
     TRawInputNormsDct sets;
-    sets.Load(RawContext().MainDatabase(), fibtDct());
+    sets.Load(Context().MainDatabase(), fibtDct());
     std::vector<const TRawInputNorm*> items;
     for (const auto& [id, set] : sets.Items())
         items.push_back(&set);
@@ -610,7 +612,7 @@ TfmRacionProdDict::TfmRacionProdDict(const TBrowserArgs& args) : TfmRcpProdDict(
 
 TDctDMClass TfmRacionProdDict::GetProdDMClass() const
 {
-    return [] { return std::make_unique<TdmRacionProdDict>(true); };
+    return [](const TAppContext& context) { return std::make_unique<TdmRacionProdDict>(context, true); };
 }
 
 TDctObjEditorClass TfmRacionProdDict::GetDctObjEditorClass() const { return ProdEditorClass<TfmRacionProdEntryEditor>(); }
@@ -704,7 +706,7 @@ TfmPrmxProdDict::TfmPrmxProdDict(const TBrowserArgs& args) : TfmRcpProdDict(args
 
 TDctDMClass TfmPrmxProdDict::GetProdDMClass() const
 {
-    return [] { return std::make_unique<TdmPrmxProdDict>(true); };
+    return [](const TAppContext& context) { return std::make_unique<TdmPrmxProdDict>(context, true); };
 }
 
 TDctObjEditorClass TfmPrmxProdDict::GetDctObjEditorClass() const { return ProdEditorClass<TfmPrmxProdEntryEditor>(); }

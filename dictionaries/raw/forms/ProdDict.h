@@ -11,8 +11,8 @@
 // developer mode, or any product in a read-only window) takes no edit
 // through any of the pages, menus or keys.
 //
-//   TfmRcpProdDict::ShowProdDict(mainWindow, 21);                  // the dictionary menu
-//   TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(24, currentProdID);  // a recipe choosing its product
+//   TfmRcpProdDict::ShowProdDict(context, mainWindow, 21);                  // the dictionary menu
+//   TAbstDctBrowserParams r = TfmRcpProdDict::SelectProd(context, 24, currentProdID);  // a recipe choosing its product
 
 #include "dictionaries/framework/browsers/DictWindows.h"
 #include "dictionaries/raw/forms/ProdDictDM.h"
@@ -107,11 +107,11 @@ protected:
     template <class T>
     TDctObjEditorClass ProdEditorClass() const
     {
-        return [this](TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
+        return [this](const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
             const bool kept = TfmAbstProdEntryEditor::KeptFieldsWritable;
             TfmAbstProdEntryEditor::KeptFieldsWritable = readOnly && IsActionAllowed(oaEdit);
             const auto restore = ScopeExit([kept] { TfmAbstProdEntryEditor::KeptFieldsWritable = kept; });
-            return ShowDialog<T>(object, readOnly, isNew, tran);
+            return ShowDialog<T>(context, object, readOnly, isNew, tran);
         };
     }
     void ChooseMeasure();
@@ -131,10 +131,10 @@ public:
 
     // The product window of a recipe kind (21 compound feed, 22 premix,
     // 24 ration) in the work area.
-    static TfmAbstProdDict* ShowProdDict(QWidget* owner, int mixType);
+    static TfmAbstProdDict* ShowProdDict(const TAppContext& context, QWidget* owner, int mixType);
     // The product window of the recipe kind as a modal picker positioned on
     // `prodID`; the chosen product in SelKey, Canceled when none.
-    static TAbstDctBrowserParams SelectProd(int mixType, int prodID);
+    static TAbstDctBrowserParams SelectProd(const TAppContext& context, int mixType, int prodID);
 
     QWidget* tsRawInputNorms;
     QLabel* lblProdNorms;

@@ -2,6 +2,7 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -36,9 +37,9 @@ void HideZero(TField* field, QString& text, bool)
         text.clear();
 }
 
-TQltDctItem* FindQlt(int id)
+TQltDctItem* FindQlt(IRawContext& raws, int id)
 {
-    TQltDct* nutrients = RawContext().QltDct();
+    TQltDct* nutrients = raws.QltDct();
     return nutrients ? nutrients->GetByID(id) : nullptr;
 }
 
@@ -48,7 +49,8 @@ void Set(TDataSet& ds, const QString& field, const QVariant& value) { ds.FieldBy
 
 // ================================================================ products and requirements
 
-TdmAbstProdDict::TdmAbstProdDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
+TdmAbstProdDict::TdmAbstProdDict(const TAppContext& context, bool filterByBeast)
+    : TdmAbstDict(context), FRaws(&context), FFilterByBeast(filterByBeast)
 {
     setObjectName(QStringLiteral("dmAbstProdDict"));
     mdsDct.AddField(QStringLiteral("PROD_ID"), ftInteger);
@@ -100,7 +102,7 @@ TdmAbstProdDict::TdmAbstProdDict(bool filterByBeast) : FFilterByBeast(filterByBe
 
 TdmAbstProdDict::~TdmAbstProdDict() = default;
 
-TBaseDct* TdmAbstProdDict::GetDct() const { return AppProdDct(); }
+TBaseDct* TdmAbstProdDict::GetDct() const { return AppProdDct(Raws()); }
 
 TProdDct* TdmAbstProdDict::ProdDct() const { return dynamic_cast<TProdDct*>(Dct()); }
 
@@ -126,11 +128,11 @@ bool TdmAbstProdDict::IsDctObjFilteredOut(const TAbstDctObject* object) const
         return true;
     if (!FFilterByBeast)
         return false;
-    const TBeastList* kinds = RawContext().CurrentUserBeasts();
+    const TBeastList* kinds = Raws().CurrentUserBeasts();
     if (!kinds || kinds->Count() == 0)
         return true;
     const auto* prod = static_cast<const TProd*>(object);
-    return prod->BstID() != 0 && !kinds->ContainsID(prod->BstID(), true, RawContext().BeastDct());
+    return prod->BstID() != 0 && !kinds->ContainsID(prod->BstID(), true, Raws().BeastDct());
 }
 
 void TdmAbstProdDict::FillDctDSRecord(TAbstDctObject* object, bool refresh)
@@ -223,7 +225,7 @@ void TdmAbstProdDict::FillProdQltRecord(TProdQlt* prodQlt)
     Set(ds, QStringLiteral("SEQUENCE_ID"), (qlt ? qlt->SequenceID() : 0) + prodQlt->QltID2() * 100000);
     const TMeasure* measure = prodQlt->CurrentMeasure();
     if (prodQlt->IsRatio()) {
-        const TQltDctItem* second = FindQlt(prodQlt->QltID2());
+        const TQltDctItem* second = FindQlt(Raws(), prodQlt->QltID2());
         const bool sameUnit = qlt && second && qlt->MeasureID() == second->MeasureID();
         Set(ds, QStringLiteral("MEASURE_NAME"),
             sameUnit ? QString() : (measure ? measure->Name() : QString()) + QLatin1Char('/') + prodQlt->Qlt2MeasureName());
@@ -418,13 +420,13 @@ void TdmAbstProdDict::DailyFeedMinChanged()
 
 // ---------------------------------------------------------------- directions for use
 
-QString TdmAbstProdDict::GetDirectionToUse(int prodID)
+QString TdmAbstProdDict::GetDirectionToUse(const TAppContext& context, int prodID)
 {
-    TProdDct* prods = AppProdDct();
+    TProdDct* prods = AppProdDct(context);
     TProd* prod = prods ? prods->GetByID(prodID) : nullptr;
     if (!prod)
         return {};
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = context.MainDatabase();
     for (TProdGroup* group = prods->GetGroup(prod->GroupID()); group;
          group = group->ParentID() != group->ID() ? prods->GetGroup(group->ParentID()) : nullptr) {
         IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select direction_to_use d from v_prod_groups where prod_group_id = :p"),
@@ -438,7 +440,7 @@ QString TdmAbstProdDict::GetDirectionToUse(int prodID)
 
 // ================================================================ input norms
 
-TdmRcpProdDict::TdmRcpProdDict(bool filterByBeast) : TdmAbstProdDict(filterByBeast)
+TdmRcpProdDict::TdmRcpProdDict(const TAppContext& context, bool filterByBeast) : TdmAbstProdDict(context, filterByBeast)
 {
     setObjectName(QStringLiteral("dmRcpProdDict"));
     dsProdNormValues.setObjectName(QStringLiteral("dsProdNormValues"));
@@ -501,7 +503,7 @@ void TdmRcpProdDict::AppendNormRecord(const TRawInputNormValue& value)
     Set(ds, QStringLiteral("RAW_GROUP_ID"), value.RawGroupID());
     Set(ds, QStringLiteral("OPTIMAL_MIN"), value.OptimalMin());
     Set(ds, QStringLiteral("OPTIMAL_MAX"), value.OptimalMax());
-    TRawDct* raws = value.RawID() != 0 ? AppRawDct() : nullptr;
+    TRawDct* raws = value.RawID() != 0 ? AppRawDct(Raws()) : nullptr;
     if (const TRaw* raw = raws ? raws->GetByID(value.RawID()) : nullptr) {
         Set(ds, QStringLiteral("SEQUENCE_ID"), raw->SequenceID());
         Set(ds, QStringLiteral("SEQ_GROUP_ID"), raw->SeqGroupID());
@@ -619,7 +621,8 @@ void TdmRcpProdDict::ValidateRawMinMax(TField* field)
 
 // ================================================================ premixes
 
-TdmPrmxProdDict::TdmPrmxProdDict(bool filterByBeast) : TdmRcpProdDict(filterByBeast)
+TdmPrmxProdDict::TdmPrmxProdDict(const TAppContext& context, bool filterByBeast)
+    : TdmRcpProdDict(context, filterByBeast)
 {
     setObjectName(QStringLiteral("dmPrmxProdDict"));
     mdsProdqreq.AddField(QStringLiteral("IN_FEED"), ftFloat).SetDisplayLabel(QStringLiteral("В корме"));

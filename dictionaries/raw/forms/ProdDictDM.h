@@ -13,7 +13,7 @@
 // EProdDictRefusal with the text the window shows; the choices it needs
 // (nutrients, a ratio, a unit, a raw material) come through TProdDictPickers.
 //
-//   auto dm = TdmAbstDict::Create<TdmRcpProdDict>(true);
+//   auto dm = TdmAbstDict::Create<TdmRcpProdDict>(context, true);
 //   dm->BuildData(0);
 //   dm->SetCurrDctObjID(prodID);
 //   dm->ShowCurrProd();          // what the navigation timer does
@@ -23,6 +23,7 @@
 #include "dictionaries/framework/browsers/AbstDict.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Qlt.h"
+#include "dictionaries/reference/RawContext.h"
 
 #include <functional>
 #include <vector>
@@ -48,7 +49,8 @@ struct TProdDictPickers {
 class TdmAbstProdDict : public TdmAbstDict {
     Q_OBJECT
 public:
-    explicit TdmAbstProdDict(bool filterByBeast);
+    TdmAbstProdDict(const TAppContext& context, bool filterByBeast);
+    IRawContext& Raws() const { return *FRaws; }
     ~TdmAbstProdDict() override;
 
     // The recipe kind the module serves (21 compound feed, 22 premix, 24 ration).
@@ -92,7 +94,7 @@ public:
 
     // The directions for use of a product: of its group, else of the
     // nearest group above that has them.
-    static QString GetDirectionToUse(int prodID);
+    static QString GetDirectionToUse(const TAppContext& context, int prodID);
 
     TMemTableEh mdsProdqreq{QStringLiteral("mdsProdqreq")};
     TDataSource dsProdqreq;
@@ -126,13 +128,14 @@ private:
     void BalancedChange(TField* field);
     void DailyFeedMinChanged();
 
+    TRawContextRef FRaws;
     bool FFilterByBeast;
 };
 
 class TdmRcpProdDict : public TdmAbstProdDict {
     Q_OBJECT
 public:
-    explicit TdmRcpProdDict(bool filterByBeast = true);
+    explicit TdmRcpProdDict(const TAppContext& context, bool filterByBeast = true);
     int GetMixType() const override { return 21; }
 
     // The product whose norms the norm table shows (a change refills it).
@@ -169,7 +172,8 @@ private:
 class TdmRacionProdDict : public TdmRcpProdDict {
     Q_OBJECT
 public:
-    explicit TdmRacionProdDict(bool filterByBeast = true) : TdmRcpProdDict(filterByBeast)
+    explicit TdmRacionProdDict(const TAppContext& context, bool filterByBeast = true)
+        : TdmRcpProdDict(context, filterByBeast)
     {
         setObjectName(QStringLiteral("dmRacionProdDict"));
     }
@@ -179,7 +183,7 @@ public:
 class TdmPrmxProdDict : public TdmRcpProdDict {
     Q_OBJECT
 public:
-    explicit TdmPrmxProdDict(bool filterByBeast = true);
+    explicit TdmPrmxProdDict(const TAppContext& context, bool filterByBeast = true);
     int GetMixType() const override { return 22; }
 
     // The current product's premix concentration (0 without one); a new one

@@ -50,17 +50,21 @@ void SelectByID(QComboBox* combo, int id) { combo->setCurrentIndex(id == 0 ? -1 
 
 int SelectedID(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
-bool PickBeast(int& beastID) { return PickBeastFromTree(beastID, LC("Виды животных")); }
-
-const TProdDct* ProdsOf(const TProd* prod)
+bool PickBeast(const TAppContext& context, int& beastID)
 {
-    return prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    return PickBeastFromTree(context.FirstUseDct<TBeastDct>(OwnedDct::BeastDct), beastID, LC("Виды животных"));
+}
+
+// The product's dictionary, else the context's.
+TProdDct* ProdsOf(const TAppContext& context, const TProd* prod)
+{
+    return prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct(context);
 }
 
 // Another product of the dictionary with that external key, none when none has it.
-const TProd* OtherWithExternalID(const TProd* prod, const QString& key)
+const TProd* OtherWithExternalID(const TAppContext& context, const TProd* prod, const QString& key)
 {
-    const TProdDct* prods = ProdsOf(prod);
+    const TProdDct* prods = ProdsOf(context, prod);
     if (!prods || key.isEmpty())
         return nullptr;
     for (const auto& [id, item] : prods->Items())
@@ -69,13 +73,13 @@ const TProd* OtherWithExternalID(const TProd* prod, const QString& key)
     return nullptr;
 }
 
-bool PickProdGroup(TProd* prod, int& groupID)
+bool PickProdGroup(const TAppContext& context, TProd* prod, int& groupID)
 {
-    TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    TProdDct* prods = ProdsOf(context, prod);
     if (!prods)
         return false;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(prods->DctTree(), groupID, 0, QStringLiteral("Группа"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(context, prods->DctTree(), groupID, 0, QStringLiteral("Группа"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     groupID = chosen.SelKey;
@@ -86,27 +90,30 @@ bool PickProdGroup(TProd* prod, int& groupID)
 
 // ================================================================ product
 
-std::function<bool()>& TfmAbstProdEntryEditor::LossesByRawMaterial()
+std::function<bool(const TAppContext&)>& TfmAbstProdEntryEditor::LossesByRawMaterial()
 {
     // The database's flag, as the raw-material dialog reads it.
-    static std::function<bool()> hook = [] { return RawFormsHost().IsPctLostByRaw(); };
+    static std::function<bool(const TAppContext&)> hook = [](const TAppContext& context) {
+        return RawFormsHost().IsPctLostByRaw(context);
+    };
     return hook;
 }
 
-std::function<bool(int&)>& TfmAbstProdEntryEditor::BeastPickHook()
+std::function<bool(const TAppContext&, int&)>& TfmAbstProdEntryEditor::BeastPickHook()
 {
-    static std::function<bool(int&)> hook = &PickBeast;
+    static std::function<bool(const TAppContext&, int&)> hook = &PickBeast;
     return hook;
 }
 
-std::function<bool(TProd*, int&)>& TfmAbstProdEntryEditor::GroupPickHook()
+std::function<bool(const TAppContext&, TProd*, int&)>& TfmAbstProdEntryEditor::GroupPickHook()
 {
-    static std::function<bool(TProd*, int&)> hook = &PickProdGroup;
+    static std::function<bool(const TAppContext&, TProd*, int&)> hook = &PickProdGroup;
     return hook;
 }
 
-TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
+TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly,
+                                               bool isNew)
+    : TfmAbstDctObjEditor(context, dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
 {
     setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
     setWindowTitle(LC("Свойства продукта"));
@@ -194,7 +201,7 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
     TProd* prod = Prod();
     if (!prod)
         return;
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = Context().MainDatabase();
     cbxProdKind->clear();
     IGCFIBQuery kinds = ExecFIBSQL(db, QStringLiteral("select PROD_KIND_ID, PROD_KIND_NAME from v_prod_kinds"), {}, Transaction());
     for (; !kinds->Eof(); kinds->Next())
@@ -206,13 +213,13 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
                               types->FieldByName(QStringLiteral("PRODTYPE_ID")).AsInteger());
     cbxGuarantedQltGroups->clear();
     cbxGuarantedQltGroups->addItem(QString(), 0);
-    if (const auto* lists = AppContext().Dct<TGuarantedQltDct>(OwnedDct::GuarantedQltDct))
+    if (const auto* lists = Context().Dct<TGuarantedQltDct>(OwnedDct::GuarantedQltDct))
         for (int i = 0; i < lists->Count(); ++i)
             cbxGuarantedQltGroups->addItem(lists->Items(i)->Name(), lists->Items(i)->ID());
 
     FBstID = prod->BstID();
     FGroupID = prod->GroupID();
-    const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdDct* prods = ProdsOf(Context(), prod);
     const TProdGroup* group = prods && FGroupID != 0 ? prods->GetGroup(FGroupID) : nullptr;
     cbxGroup->setText(group ? group->Name() : QString());
     const TBeast* beast = prod->Beast();
@@ -231,12 +238,12 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
     // A new product (a copy) does not take another product's external key:
     // the key names one product in the other program.
     QString externalID = prod->ExternalID();
-    if (IsNewDctObj() && OtherWithExternalID(prod, externalID.trimmed()))
+    if (IsNewDctObj() && OtherWithExternalID(Context(), prod, externalID.trimmed()))
         externalID.clear();
     edtExternalID->setText(externalID);
     FShownLoss = FloatToStr(prod->PctLost());
     edtCoeffLost->setText(FShownLoss);
-    const bool losses = LossesByRawMaterial() && LossesByRawMaterial()();
+    const bool losses = LossesByRawMaterial() && LossesByRawMaterial()(Context());
     lblCoeffLost->setVisible(losses);
     edtCoeffLost->setVisible(losses);
 }
@@ -246,7 +253,7 @@ bool TfmAbstProdEntryEditor::GetMissingRequiredFields(QString& message)
     if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
         return false;
     TProd* prod = Prod();
-    const TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdDct* prods = ProdsOf(Context(), prod);
     const QString name = edtName->text().trimmed();
     if (prods)
         for (const auto& [id, other] : prods->Items())
@@ -264,7 +271,7 @@ bool TfmAbstProdEntryEditor::ExternalIDTaken(QString& message)
     const QString key = edtExternalID->text().trimmed();
     if (!prod || key.isEmpty() || (!IsNewDctObj() && key == prod->ExternalID().trimmed()))
         return false;
-    const TProd* other = OtherWithExternalID(prod, key);
+    const TProd* other = OtherWithExternalID(Context(), prod, key);
     if (!other)
         return false;
     message = Fmt(LC("Внешний ключ \"%s\" уже есть у продукта \"%s\"."), key, other->Name().trimmed());
@@ -351,7 +358,7 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
     const QString code = edtKProd->text().trimmed();
     if (code.isEmpty() || (!IsNewDctObj() && code == prod->KPROD().trimmed()))
         return;
-    const TProdDct* prods = prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdDct* prods = ProdsOf(Context(), prod);
     if (!prods)
         return;
     for (const auto& [id, item] : prods->Items()) {
@@ -371,10 +378,10 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
 void TfmAbstProdEntryEditor::ChooseBeast()
 {
     int id = FBstID;
-    if (DlgReadOnly() || !BeastPickHook() || !BeastPickHook()(id))
+    if (DlgReadOnly() || !BeastPickHook() || !BeastPickHook()(Context(), id))
         return;
     FBstID = id;
-    const TBeastDct* kinds = RawContext().BeastDct();
+    const TBeastDct* kinds = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
     const TBeast* beast = kinds ? kinds->Find(id) : nullptr;
     cbxBeast->setText(beast ? beast->Name() : QString());
 }
@@ -382,17 +389,18 @@ void TfmAbstProdEntryEditor::ChooseBeast()
 void TfmAbstProdEntryEditor::ChooseGroup()
 {
     int id = FGroupID;
-    if (DlgReadOnly() || !GroupPickHook() || !GroupPickHook()(Prod(), id))
+    if (DlgReadOnly() || !GroupPickHook() || !GroupPickHook()(Context(), Prod(), id))
         return;
     FGroupID = id;
     TProd* prod = Prod();
-    const TProdDct* prods = prod && prod->Owner() ? dynamic_cast<TProdDct*>(prod->Owner()) : AppProdDct();
+    const TProdDct* prods = ProdsOf(Context(), prod);
     const TProdGroup* group = prods ? prods->GetGroup(id) : nullptr;
     cbxGroup->setText(group ? group->Name() : QString());
 }
 
-TfmRacionProdEntryEditor::TfmRacionProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAbstProdEntryEditor(dctObj, readOnly, isNew)
+TfmRacionProdEntryEditor::TfmRacionProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly,
+                                                   bool isNew)
+    : TfmAbstProdEntryEditor(context, dctObj, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmRacionProdEntryEditor"));
 }

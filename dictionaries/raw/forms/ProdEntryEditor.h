@@ -23,13 +23,14 @@ class TProd;
 class TfmAbstProdEntryEditor : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmAbstProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+    TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew);
 
-    // Whether losses are kept per raw material (shows the loss edit).
-    static std::function<bool()>& LossesByRawMaterial();
-    // The pickers of the animal kind and the group (tests answer them).
-    static std::function<bool(int& beastID)>& BeastPickHook();
-    static std::function<bool(TProd* prod, int& groupID)>& GroupPickHook();
+    // Whether losses are kept per raw material in the context (shows the loss edit).
+    static std::function<bool(const TAppContext& context)>& LossesByRawMaterial();
+    // The pickers of the animal kind and the group in the dialog's context
+    // (tests answer them).
+    static std::function<bool(const TAppContext& context, int& beastID)>& BeastPickHook();
+    static std::function<bool(const TAppContext& context, TProd* prod, int& groupID)>& GroupPickHook();
 
     TProd* Prod() const;
 
@@ -102,7 +103,7 @@ public:
 class TfmRacionProdEntryEditor : public TfmAbstProdEntryEditor {
     Q_OBJECT
 public:
-    TfmRacionProdEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+    TfmRacionProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew);
 
 protected:
     void PrepareToShow() override;

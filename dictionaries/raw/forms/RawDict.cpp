@@ -35,8 +35,6 @@ namespace {
 const QColor kOwnRawColor(0xAA, 0xFF, 0xAA);    // $AAFFAA
 const QColor kErrorFontColor(0xFF, 0x15, 0x15); // $1515FF
 
-TProgramSettings* Settings() { return AppContext().Settings; }
-
 } // namespace
 
 TfmRawDict::TfmRawDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
@@ -62,12 +60,12 @@ TfmRawDict::~TfmRawDict()
     frmRawProps->SetRaw(nullptr);
 }
 
-std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
+std::vector<int> TfmRawDict::PickNestedIngredients(const TAppContext& context, int selKey, TRaw* host)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
     params.SetObjectVar(QStringLiteral("NestedIngredients"), host);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRawDict>(&params, bm4MultiSelect);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRawDict>(context, &params, bm4MultiSelect);
     std::vector<int> ids;
     if (result.Canceled)
         return ids;
@@ -78,9 +76,9 @@ std::vector<int> TfmRawDict::PickNestedIngredients(int selKey, TRaw* host)
     return ids;
 }
 
-QString TfmRawDict::GetGroupsSelectSQL()
+QString TfmRawDict::GetGroupsSelectSQL(const TAppContext& context)
 {
-    if (AppContext().InDebugMode())
+    if (context.InDebugMode())
         return QStringLiteral("select RAW_GROUP_ID,Parent, SEQUENCE_ID, substring(trim(cast (raw_group_id as char(10))) || "
                               "raw_group_name from 1 for 63) raw_group_name from sp_sel_raw_groups(1, 0)");
     return QStringLiteral("select * from sp_sel_raw_groups(1, 0)");
@@ -107,7 +105,7 @@ void TfmRawDict::BuildDetailPanel()
     lblProgramRaw->setPalette(hint);
     lblProgramRaw->hide();
     layout->addWidget(lblProgramRaw);
-    frmRawProps = new TfrmRawProps(pnlRawProps);
+    frmRawProps = new TfrmRawProps(Context(), pnlRawProps);
     layout->addWidget(frmRawProps);
     RightPanel->layout()->addWidget(pnlRawProps);
     RightPanel->setMinimumWidth(420);
@@ -233,7 +231,7 @@ void TfmRawDict::BuildRawActions()
 
 TDctDMClass TfmRawDict::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmRawDict>(true); };
+    return [](const TAppContext& context) { return std::make_unique<TdmRawDict>(context, true); };
 }
 
 TDctObjEditorClass TfmRawDict::GetDctObjEditorClass() const
@@ -251,14 +249,14 @@ void TfmRawDict::InitBrowser()
 {
     TfmAbstGroupDict::InitBrowser();
     frmRawProps->pgcRawProps->setCurrentIndex(0);
-    acBlockRaw->setVisible(RawContext().EnableRawBlocking());
+    acBlockRaw->setVisible(DctDM()->Raws().EnableRawBlocking());
 }
 
 void TfmRawDict::SetupDctDM()
 {
     TfmAbstGroupDict::SetupDctDM();
     frmRawProps->frmRawQlt->SetFilterByBeast(true);
-    frmRawProps->VisibleExternalID(Settings() && Settings()->DisplayExternalID());
+    frmRawProps->VisibleExternalID(Context().Settings && Context().Settings->DisplayExternalID());
     frmRawProps->SetOnLog([this](QObject* sender, const QString& message, const QString& context, int type) {
         OnLog(sender, message, context, type);
     });
@@ -276,7 +274,7 @@ void TfmRawDict::PrepareData()
     if (IsMultiSelect())
         if (auto* host = InParams.GetObjectVar<TRaw>(QStringLiteral("NestedIngredients")))
             SelectNestedIngredients(host);
-    if (Settings() && Settings()->DoNotValidateRaws()) {
+    if (Context().Settings && Context().Settings->DoNotValidateRaws()) {
         disconnect(acExcludeFromValidation, &QAction::triggered, nullptr, nullptr);
         acExcludeFromValidation->setEnabled(false);
     }
@@ -400,7 +398,7 @@ TReportPreviewSources TfmRawDict::ReportPreviewSources()
 void TfmRawDict::WhatIsThis(QObject*)
 {
     if (TRaw* raw = CurrRaw(); raw && RawFrameHooks().ShowBook)
-        RawFrameHooks().ShowBook(1, raw->RawName());
+        RawFrameHooks().ShowBook(Context(), 1, raw->RawName());
 }
 
 QString TfmRawDict::GetCurrentObjectInfo(const QString&, const QString&) const
@@ -451,7 +449,7 @@ QString TfmRawDict::GetCurrRawErrorMessage() const
 
 bool TfmRawDict::ShowBaseQltListDlg()
 {
-    return RawFrameHooks().ShowBaseQltList && RawFrameHooks().ShowBaseQltList(LC("Базовые показатели питательности"));
+    return RawFrameHooks().ShowBaseQltList && RawFrameHooks().ShowBaseQltList(Context(), LC("Базовые показатели питательности"));
 }
 
 void TfmRawDict::PopupMenuOpening()
@@ -462,7 +460,7 @@ void TfmRawDict::PopupMenuOpening()
         const int slash = hint.indexOf(QLatin1Char('/'));
         acBlockRaw->setText(raw && raw->Blocked() ? hint.mid(slash + 1) : hint.left(slash));
     }
-    if (raw && !(Settings() && Settings()->DoNotValidateRaws()))
+    if (raw && !(Context().Settings && Context().Settings->DoNotValidateRaws()))
         acExcludeFromValidation->setChecked(raw->ExcludeFromValidation());
     acRawErrorMsg->setVisible(!GetCurrRawErrorMessage().isEmpty());
 }
@@ -477,9 +475,9 @@ void TfmRawDict::BlockRaw()
 void TfmRawDict::PerformAllRawQltListCalc()
 {
     const auto hourGlass = HourGlassScope();
-    const int book = RawContext().CurrentQltCalcSystem();
+    const int book = DctDM()->Raws().CurrentQltCalcSystem();
     std::vector<TRawFormulaFault> faults;
-    if (TRawDct* raws = AppRawDct()) {
+    if (TRawDct* raws = AppRawDct(Context())) {
         std::vector<TRaw*> all;
         raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
         faults = PerformCalculations(all, book);
@@ -495,7 +493,7 @@ void TfmRawDict::ConvertRawQltListToRawQlt()
     if (!raw || !RawFrameHooks().ConvertRawQltListToRawQlt)
         return;
     double dose = 0;
-    if (!RawFrameHooks().ConvertRawQltListToRawQlt(raw, dose))
+    if (!RawFrameHooks().ConvertRawQltListToRawQlt(Context(), raw, dose))
         return;
     raw->ConvertRawQltListToTensor(DctDM()->Tran(), dose, true);
     frmRawProps->ReloadRawProperty();
@@ -505,7 +503,7 @@ void TfmRawDict::ConvertRawQltListToRawQlt()
 
 void TfmRawDict::GetRawCellParams(TColumnEh*, TColCellParamsEh& params)
 {
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Context());
     TDataSet* table = DctDM() ? DctDM()->Table() : nullptr;
     if (!raws || !table)
         return;
@@ -522,6 +520,6 @@ void TfmRawDict::GetRawCellParams(TColumnEh*, TColCellParamsEh& params)
     }
     if (!raw->VerifyQlt(nullptr, nullptr))
         params.FontColor = kErrorFontColor;
-    else if (Settings() && Settings()->HighlightEmptyExternalID() && raw->ExternalID().isEmpty())
+    else if (Context().Settings && Context().Settings->HighlightEmptyExternalID() && raw->ExternalID().isEmpty())
         params.FontColor = QColor(0, 128, 128);
 }

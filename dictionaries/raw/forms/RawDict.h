@@ -9,8 +9,8 @@
 // values into dose-response matrices. Other windows open it as a picker
 // (one raw material, or several to choose nested ingredients).
 //
-//   ShowBrowser<TfmRawDict>(mainWindow);                     // the menu entry
-//   std::vector<int> ids = TfmRawDict::PickNestedIngredients(0, premix);
+//   ShowBrowser<TfmRawDict>(context, mainWindow);                     // the menu entry
+//   std::vector<int> ids = TfmRawDict::PickNestedIngredients(context, 0, premix);
 
 #include "dictionaries/framework/browsers/DictWindows.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
@@ -29,9 +29,10 @@ public:
 
     // The multi-selection picker of nested ingredients of `host` (its
     // present ones marked); the chosen ids, none when cancelled.
-    static std::vector<int> PickNestedIngredients(int selKey, TRaw* host);
-    // The raw-material group tree's statement (other windows use it too).
-    static QString GetGroupsSelectSQL();
+    static std::vector<int> PickNestedIngredients(const TAppContext& context, int selKey, TRaw* host);
+    // The raw-material group tree's statement in a context (its developers'
+    // mode shows the keys).
+    static QString GetGroupsSelectSQL(const TAppContext& context);
 
     TdmRawDict* DctDM() const { return static_cast<TdmRawDict*>(TfmAbstGroupDict::DctDM()); }
     TRaw* CurrRaw() const { return DctDM() ? DctDM()->CurrRaw() : nullptr; }

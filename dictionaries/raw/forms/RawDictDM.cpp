@@ -27,8 +27,6 @@
 
 namespace {
 
-TProgramSettings* Settings() { return AppContext().Settings; }
-
 // A number of the reply: "." or "," as separator, empty is 0.
 double ReplyNumber(const QString& field)
 {
@@ -93,14 +91,17 @@ std::vector<TRawPriceRecord> ParseReply(const QString& reply)
 
 } // namespace RawPrices1C
 
-void TdmRawDict::FillRawPrices(TDataSet& dataSet, const TRawImportSetter& setter) { FillRawPricesFrom1C(dataSet, setter); }
+void TdmRawDict::FillRawPrices(const TAppContext& context, TDataSet& dataSet, const TRawImportSetter& setter)
+{
+    FillRawPricesFrom1C(context, dataSet, setter);
+}
 
-void TdmRawDict::FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& setter)
+void TdmRawDict::FillRawPricesFrom1C(const TAppContext& context, TDataSet& dataSet, const TRawImportSetter& setter)
 {
     const std::shared_ptr<IRawAccountingServer> server = RawAccountingConnector()();
     if (!server)
         throw Exception(LC("Невозможно запустить 1С!"));
-    TFbDatabase* db = RawContext().MainDatabase();
+    TFbDatabase* db = context.MainDatabase();
     TField* rawIDField = &dataSet.FieldByName(QStringLiteral("RAW_ID"));
     TField* quantity = dataSet.FindField(QStringLiteral("RAW_RQNT"));
     std::vector<std::pair<int, QString>> rows;
@@ -115,7 +116,7 @@ void TdmRawDict::FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& 
         }
     }
     const QString request = RawPrices1C::Request(rows);
-    const int version = Settings() ? Settings()->Version_1C() : 0;
+    const int version = context.Settings ? context.Settings->Version_1C() : 0;
     const QString reply = version != 0 ? server->CallMethod(QStringLiteral("PrepareDataForPabulon"), request)
                                        : server->CallMethod(QStringLiteral("EvalExpr"), RawPrices1C::EvalExpression(request));
     dataSet.First();
@@ -129,7 +130,8 @@ void TdmRawDict::FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& 
 
 // ---------------------------------------------------------------- the module
 
-TdmRawDict::TdmRawDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
+TdmRawDict::TdmRawDict(const TAppContext& context, bool filterByBeast)
+    : TdmAbstDict(context), FRaws(&context), FFilterByBeast(filterByBeast)
 {
     setObjectName(QStringLiteral("dmRawDict"));
     mdsDct.AddField(QStringLiteral("RAW_ID"), ftInteger);
@@ -157,7 +159,7 @@ TdmRawDict::TdmRawDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
 
 TdmRawDict::~TdmRawDict() = default;
 
-TBaseDct* TdmRawDict::GetDct() const { return AppRawDct(); }
+TBaseDct* TdmRawDict::GetDct() const { return AppRawDct(Raws()); }
 
 const CAbstDctObjClass& TdmRawDict::GetDctObjClass() const
 {
@@ -182,16 +184,16 @@ bool TdmRawDict::IsDctObjFilteredOut(const TAbstDctObject* object) const
     auto* raw = const_cast<TRaw*>(dynamic_cast<const TRaw*>(object));
     if (!FFilterByBeast || !raw || raw->BeastList().Count() == 0)
         return false;
-    const TBeastList* userKinds = RawContext().CurrentUserBeasts();
+    const TBeastList* userKinds = Raws().CurrentUserBeasts();
     if (!userKinds || userKinds->Count() == 0)
         return true;
-    return !raw->BeastList().HasBeastFromList(userKinds);
+    return !raw->BeastList().HasBeastFromList(userKinds, Raws().BeastDct());
 }
 
 void TdmRawDict::FillDctDSRecord(TAbstDctObject* object, bool)
 {
     auto* raw = static_cast<TRaw*>(object);
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     const auto* group = raws ? raws->GetGroup(raw->GroupID()) : nullptr;
     mdsDct.FieldByName(QStringLiteral("RAW_ID")).SetValue(raw->RawID());
     mdsDct.FieldByName(QStringLiteral("RAW_NAME")).SetValue(raw->RawName());
@@ -208,17 +210,17 @@ void TdmRawDict::PrepareRawQltCross(int rawGroupID)
 {
     for (TMemTableEh* table : {&mdsPrintRawQltCross, &mdsPrintQlt, &mdsPrintRaw})
         table->EmptyTable();
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     if (!raws)
         return;
     std::vector<TAbstDctObject*> objects;
     if (TAbstObjectTreeNode* node = raws->DctTree()->NodeByID(rawGroupID))
         static_cast<TBaseDctGroup*>(node->NodeObject())->CollectSubObjects(objects);
     std::set<int> baseQlts;
-    IGCFIBQuery q = ExecFIBSQL(RawContext().MainDatabase(), QStringLiteral("select * from raw_base_qlt"), {}, Tran());
+    IGCFIBQuery q = ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select * from raw_base_qlt"), {}, Tran());
     for (; !q->Eof(); q->Next())
         baseQlts.insert(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger());
-    TQltDct* qlts = RawContext().QltDct();
+    TQltDct* qlts = Raws().QltDct();
     std::set<int> printedQlts;
     std::vector<std::vector<QVariant>> rawRows, qltRows, cells;
     for (TAbstDctObject* object : objects) {
@@ -228,7 +230,7 @@ void TdmRawDict::PrepareRawQltCross(int rawGroupID)
         const auto* group = raws->GetGroup(raw->GroupID());
         rawRows.push_back({raw->RawID(), raw->RawShortName(), group ? group->SequenceID() : 0, raw->SequenceID()});
         for (const auto& [qltID, value] : raw->RawQltList().Items()) {
-            if (!baseQlts.count(qltID) || IsVirtualNutrient(qltID))
+            if (!baseQlts.count(qltID) || IsVirtualNutrient(qlts, qltID))
                 continue;
             TQltDctItem* qlt = qlts ? qlts->GetByID(qltID) : nullptr;
             if (!qlt)
@@ -262,12 +264,12 @@ void TdmRawDict::PrintRawQltCross(QAction* sender, int rawGroupID)
     const auto hourGlass = HourGlassScope();
     TRawQltCrossReportData data(*this, rawGroupID);
     TfrxReport report(&data.Owner());
-    TRawDct* raws = AppRawDct();
+    TRawDct* raws = AppRawDct(Raws());
     const auto* group = raws ? raws->GetGroup(rawGroupID) : nullptr;
     const QString groupName = group ? group->Name() : QString();
     const QString exportName = (sender ? sender->text().trimmed() : QString()) + QLatin1Char(' ') + groupName;
     LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
-                          Settings() ? Settings()->ReportsExportPath() : QString());
+               Context().Settings ? Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }
@@ -279,7 +281,7 @@ void TdmRawDict::DoPrintQlt(QAction* sender, TfrmRawQlt& frame)
     TRawQltReportData data(frame);
     TfrxReport report(&data.Owner());
     LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawNutrValue"), exportName,
-                          Settings() ? Settings()->ReportsExportPath() : QString());
+               frame.Context().Settings ? frame.Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }

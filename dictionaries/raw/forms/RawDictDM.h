@@ -13,6 +13,7 @@
 // has none, so the fetch raises "Невозможно запустить 1С!".
 
 #include "dictionaries/framework/browsers/AbstDict.h"
+#include "dictionaries/reference/RawContext.h"
 #include "platform/report/Report.h"
 
 #include <functional>
@@ -57,7 +58,8 @@ std::vector<TRawPriceRecord> ParseReply(const QString& reply);
 class TdmRawDict : public TdmAbstDict {
     Q_OBJECT
 public:
-    explicit TdmRawDict(bool filterByBeast = true);
+    explicit TdmRawDict(const TAppContext& context, bool filterByBeast = true);
+    IRawContext& Raws() const { return *FRaws; }
     ~TdmRawDict() override;
 
     TRaw* CurrRaw() const;
@@ -72,11 +74,12 @@ public:
     // The report variable "CrossRawQltValue" (Null when the raw has no value).
     void frReportGetValue(const QString& varName, QVariant& value);
 
-    // The print of the nutrient values shown in a nutrient frame.
+    // The print of the nutrient values shown in a nutrient frame (in the frame's context).
     static void DoPrintQlt(QAction* sender, TfrmRawQlt& frame);
-    // The remainders and prices of the data set's rows (RAW_ID, optionally RAW_RQNT).
-    static void FillRawPrices(TDataSet& dataSet, const TRawImportSetter& setter);
-    static void FillRawPricesFrom1C(TDataSet& dataSet, const TRawImportSetter& setter);
+    // The remainders and prices of the data set's rows (RAW_ID, optionally
+    // RAW_RQNT), the external keys read in the context's database.
+    static void FillRawPrices(const TAppContext& context, TDataSet& dataSet, const TRawImportSetter& setter);
+    static void FillRawPricesFrom1C(const TAppContext& context, TDataSet& dataSet, const TRawImportSetter& setter);
 
     TMemTableEh mdsPrintRawQltCross{QStringLiteral("mdsPrintRawQltCross")};
     TMemTableEh mdsPrintQlt{QStringLiteral("mdsPrintQlt")};
@@ -91,5 +94,6 @@ protected:
     void FillDctDSRecord(TAbstDctObject* object, bool refresh) override;
 
 private:
+    TRawContextRef FRaws;
     bool FFilterByBeast;
 };

@@ -5,38 +5,37 @@
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Qlt.h"
-#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
 
 namespace {
 
-bool PickQltInDictionary(int& id, QString& name)
+bool PickQltInDictionary(const TAppContext& context, int& id, QString& name)
 {
-    const int chosen = TfmQltDict::SelectQlt(id);
+    const int chosen = TfmQltDict::SelectQlt(context, id);
     if (chosen == 0)
         return false;
     id = chosen;
-    TQltDct* qlts = RawContext().QltDct();
+    TQltDct* qlts = context.Dct<TQltDct>(OwnedDct::QltDct);
     TQltDctItem* qlt = qlts ? qlts->GetByID(chosen) : nullptr;
     name = qlt ? qlt->QltName() : QString();
     return true;
 }
 
-bool PickAltQltGroupInDictionary(int& id, QString& name)
+bool PickAltQltGroupInDictionary(const TAppContext& context, int& id, QString& name)
 {
-    if (!TfmAltQltGroupsDict::SelectAltQltGroup(id))
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(context, id))
         return false;
-    auto* groups = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    auto* groups = context.Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(id) : nullptr;
     name = group ? group->Name() : QString();
     return true;
 }
 
-bool PctLostFlagOfDatabase()
+bool PctLostFlagOfDatabase(const TAppContext& context)
 {
-    TFbDatabase* db = RawContext().DatabaseOrNull();
+    TFbDatabase* db = context.DatabaseOrNull();
     return db && GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
 }
 

@@ -12,21 +12,25 @@
 #include <QString>
 #include <functional>
 
+class TAppContext;
+
 struct TRawFormsHost {
     std::function<bool()> PremixModulePresent;
     std::function<bool()> RacionModulePresent;
     std::function<bool()> StorageAccounting;
-    // Loss percentages are kept per raw material (the PCT_LOST_BY_RAW flag).
-    std::function<bool()> PctLostByRaw;
-    // One nutrient starting at `id`; on OK `id` and `name` hold the choice.
-    std::function<bool(int& id, QString& name)> PickQlt;
+    // Loss percentages are kept per raw material (the PCT_LOST_BY_RAW flag
+    // of the context's database).
+    std::function<bool(const TAppContext& context)> PctLostByRaw;
+    // One nutrient starting at `id`, picked in the context's nutrient
+    // window; on OK `id` and `name` hold the choice.
+    std::function<bool(const TAppContext& context, int& id, QString& name)> PickQlt;
     // One alternative nutrient group, the same way.
-    std::function<bool(int& id, QString& name)> PickAltQltGroup;
+    std::function<bool(const TAppContext& context, int& id, QString& name)> PickAltQltGroup;
 
     bool IsPremixModulePresent() const { return PremixModulePresent && PremixModulePresent(); }
     bool IsRacionModulePresent() const { return RacionModulePresent && RacionModulePresent(); }
     bool IsStorageAccounting() const { return StorageAccounting && StorageAccounting(); }
-    bool IsPctLostByRaw() const { return PctLostByRaw && PctLostByRaw(); }
+    bool IsPctLostByRaw(const TAppContext& context) const { return PctLostByRaw && PctLostByRaw(context); }
 };
 
 // The installed answers (filled with the defaults on first use).

@@ -19,7 +19,9 @@ void WireRawForms()
 {
     TRawFrameHooks& hooks = RawFrameHooks();
     hooks.EditRaw = EditorClass<TfmRawEntryEditor>();
-    hooks.CreateFmntAffectedFrame = [](QWidget* parent) -> QWidget* { return new TframeFmntAffected(parent); };
+    hooks.CreateFmntAffectedFrame = [](const TAppContext& context, QWidget* parent) -> QWidget* {
+        return new TframeFmntAffected(context, parent);
+    };
     hooks.InitFmntAffectedFrame = [](QWidget* frame, TFbTransaction* tran, TFmntAffection* affection) {
         if (TframeFmntAffected* f = EnzymeFrame(frame))
             f->Init(tran, affection);
@@ -36,15 +38,17 @@ void WireRawForms()
         if (TframeFmntAffected* f = EnzymeFrame(frame))
             f->RawGroupDelete();
     };
-    hooks.ShowBook = [](int book, const QString& pageName) { TfmBookBrowser::ShowBook(book, pageName); };
-    hooks.ShowBaseQltList = [](const QString& caption) {
-        return ShowDialog<TfmRawBaseQltList>(nullptr, caption) == mrOk;
+    hooks.ShowBook = [](const TAppContext& context, int book, const QString& pageName) {
+        TfmBookBrowser::ShowBook(context, book, pageName);
     };
-    hooks.ConvertRawQltListToRawQlt = [](TRaw* raw, double& dose) {
+    hooks.ShowBaseQltList = [](const TAppContext& context, const QString& caption) {
+        return ShowDialog<TfmRawBaseQltList>(context, nullptr, caption) == mrOk;
+    };
+    hooks.ConvertRawQltListToRawQlt = [](const TAppContext& context, TRaw* raw, double& dose) {
         TParamStore params;
         params.SetObjectVar(QStringLiteral("Object"), raw);
         params.SetVar(QStringLiteral("Dosage"), dose);
-        if (TfmConvertRawQltListToRawQltDlg::Execute(&params) != mrOk)
+        if (TfmConvertRawQltListToRawQltDlg::Execute(context, &params) != mrOk)
             return false;
         dose = params.GetVar(QStringLiteral("Dosage")).toDouble();
         return true;

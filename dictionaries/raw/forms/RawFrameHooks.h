@@ -3,14 +3,17 @@
 // built apart from them (the nutrient picker, the enzyme-effects frame,
 // the formula editor, the reference book, the property dialog and the
 // dialogs of the base nutrients and the enzyme conversion); the set
-// picker is the dialogs' own (RawFormsHost). The program wires each hook once those windows exist; an
-// empty hook leaves its command without effect.
+// picker is the dialogs' own (RawFormsHost). The program wires each hook
+// once those windows exist; an empty hook leaves its command without
+// effect. A hook that opens or makes a window gets the context of the
+// window that asks, and the new window works in it.
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class TAppContext;
 class TFbTransaction;
 class TFmntAffection;
 class TRaw;
@@ -19,20 +22,20 @@ class TAbstDctObject;
 struct TRawFrameHooks {
     // Nutrients chosen in the nutrient dictionary (several may be), starting
     // at `selKey`; empty when cancelled.
-    std::function<std::vector<int>(int selKey)> PickQlts;
+    std::function<std::vector<int>(const TAppContext& context, int selKey)> PickQlts;
     // Raw materials chosen as nested ingredients of `host` (its present
     // ones marked), starting at `selKey`; empty when cancelled. The raw
     // dictionary window answers it by default.
-    std::function<std::vector<int>(int selKey, TRaw* host)> PickNestedIngredients;
+    std::function<std::vector<int>(const TAppContext& context, int selKey, TRaw* host)> PickNestedIngredients;
     // The unit chosen for a value now kept in `measureID`; 0 when cancelled.
     // The unit list answers it by default.
-    std::function<int(int measureID)> PickMeasure;
+    std::function<int(const TAppContext& context, int measureID)> PickMeasure;
     // Opens reference book `book` at the page whose name contains `pageName`.
-    std::function<void(int book, const QString& pageName)> ShowBook;
+    std::function<void(const TAppContext& context, int book, const QString& pageName)> ShowBook;
 
     // The enzyme-effects page: makes its frame, shows a raw material's
     // effects (none: empty), makes it read-only.
-    std::function<QWidget*(QWidget* parent)> CreateFmntAffectedFrame;
+    std::function<QWidget*(const TAppContext& context, QWidget* parent)> CreateFmntAffectedFrame;
     std::function<void(QWidget* frame, TFbTransaction* tran, TFmntAffection* affection)> InitFmntAffectedFrame;
     std::function<void(QWidget* frame, bool readOnly)> SetFmntAffectedReadOnly;
     // Runs the enzyme-effects frame's "Добавить группу сырья" / "Удалить группу сырья".
@@ -41,19 +44,21 @@ struct TRawFrameHooks {
 
     // The formula page: the read-only formula editor of the current formula
     // book, and the formula of a raw material (0: none) loaded into it.
-    std::function<QWidget*(QWidget* parent)> CreateScriptEditor;
+    std::function<QWidget*(const TAppContext& context, QWidget* parent)> CreateScriptEditor;
     std::function<void(QWidget* editor, int rawID)> LoadScriptToEditor;
 
-    // The property dialog of a raw material (read-only, new, transaction):
-    // the modal result (1 for OK). Without it the framework's dialog opens.
-    std::function<int(TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran)> EditRaw;
+    // The property dialog of a raw material (context, read-only, new,
+    // transaction): the modal result (1 for OK). Without it the framework's
+    // dialog opens.
+    std::function<int(const TAppContext& context, TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran)>
+        EditRaw;
     // Copies the digestibility and regression coefficients of a raw material
     // to another (quality system 0: all), in the transaction.
     std::function<void(int sourceRawID, int targetRawID, int qltSystem, TFbTransaction* tran)> CopyRawCoeffs;
     // The base-nutrient dialog with its caption; true when confirmed.
-    std::function<bool(const QString& caption)> ShowBaseQltList;
+    std::function<bool(const TAppContext& context, const QString& caption)> ShowBaseQltList;
     // The enzyme conversion dialog on a raw material: the dose chosen, false when cancelled.
-    std::function<bool(TRaw* raw, double& dose)> ConvertRawQltListToRawQlt;
+    std::function<bool(const TAppContext& context, TRaw* raw, double& dose)> ConvertRawQltListToRawQlt;
 };
 
 TRawFrameHooks& RawFrameHooks();

@@ -5,7 +5,6 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
@@ -29,9 +28,8 @@ const QString kNormID = QStringLiteral("RAW_INPUT_NORM_ID");
 const QString kGroupID = QStringLiteral("RAW_GROUP_ID");
 
 // The raw-material group tree in a modal dialog.
-bool PickRawGroupFromTree(int& groupID, const QString& caption)
+bool PickRawGroupFromTree(TFbDatabase* db, int& groupID, const QString& caption)
 {
-    TFbDatabase* db = RawContext().DatabaseOrNull();
     if (!db)
         return false;
     QDialog dialog;
@@ -241,7 +239,7 @@ void TfmRawInputNorms::AddValueRow()
     if (normID == 0 || !IsNormEditable(normID) || !RawGroupPickHook())
         return;
     int groupID = DataSetHasRecords(&fdsValues) ? fdsValues.FieldByName(kGroupID).AsInteger() : 0;
-    if (!RawGroupPickHook()(groupID, LC("Выберите группу ингредиентов")))
+    if (!RawGroupPickHook()(Database(), groupID, LC("Выберите группу ингредиентов")))
         return;
     PostIfEditing(&fdsValues);
     FValueGroupToLocate = groupID;

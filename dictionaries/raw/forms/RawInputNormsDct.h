@@ -12,10 +12,10 @@
 
 #include <functional>
 
-// The raw-material group chosen starting at `groupID` under `caption`;
-// false when cancelled. A plain tree picker until the dictionary
-// framework's group picker takes it over.
-using TRawGroupPickHook = std::function<bool(int& groupID, const QString& caption)>;
+// The raw-material group of the database chosen starting at `groupID`
+// under `caption`; false when cancelled. A plain tree picker until the
+// dictionary framework's group picker takes it over.
+using TRawGroupPickHook = std::function<bool(TFbDatabase* db, int& groupID, const QString& caption)>;
 TRawGroupPickHook& RawGroupPickHook();
 
 class TfmRawInputNorms : public TfmGroupDctBrowser {

@@ -5,8 +5,6 @@
 
 int SelectRawCategories(TRawCategoriesList& list, TRawCategoryDct* dct)
 {
-    if (!dct)
-        dct = AppRawCategoryDct();
     std::vector<TCheckListEntry> entries;
     for (int i = 0; dct && i < dct->Count(); ++i)
         entries.push_back({dct->Items(i)->ID(), dct->Items(i)->Name()});

@@ -7,4 +7,4 @@ class TRawCategoryDct;
 // The raw categories in dictionary order, ticked by the list; on OK the list
 // holds the ticked ones. Returns the modal result. Without a dictionary
 // given, the application's is used.
-int SelectRawCategories(TRawCategoriesList& list, TRawCategoryDct* dct = nullptr);
+int SelectRawCategories(TRawCategoriesList& list, TRawCategoryDct* dct);

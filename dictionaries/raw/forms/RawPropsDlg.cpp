@@ -22,6 +22,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/ReferencePickers.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
@@ -84,8 +85,8 @@ void SelectItemData(QComboBox* box, int id)
 
 } // namespace
 
-TfmRawEntryEditor::TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(dctObj, readOnly, isNew), FBeastList(std::make_unique<TBeastList>()),
+TfmRawEntryEditor::TfmRawEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(context, dctObj, readOnly, isNew), FBeastList(std::make_unique<TBeastList>()),
       FFermentCategories(std::make_unique<TFermentCategoriesList>())
 {
     setObjectName(QStringLiteral("fmRawEntryEditor"));
@@ -95,9 +96,10 @@ TfmRawEntryEditor::TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool
 
 TfmRawEntryEditor::~TfmRawEntryEditor() = default;
 
-int TfmRawEntryEditor::Execute(TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction)
+int TfmRawEntryEditor::Execute(const TAppContext& context, TRaw* raw, bool readOnly, bool isNew,
+                               TFbTransaction* transaction)
 {
-    return ShowDialog<TfmRawEntryEditor>(raw, readOnly, isNew, transaction);
+    return ShowDialog<TfmRawEntryEditor>(context, raw, readOnly, isNew, transaction);
 }
 
 TRaw* TfmRawEntryEditor::Raw() const { return dynamic_cast<TRaw*>(DctObj()); }
@@ -298,7 +300,7 @@ TRawDct* TfmRawEntryEditor::GetRawDctTree() const
     TRaw* raw = Raw();
     if (auto* own = raw ? dynamic_cast<TRawDct*>(raw->Owner()) : nullptr)
         return own;
-    return AppRawDct();
+    return AppRawDct(Context());
 }
 
 QString TfmRawEntryEditor::NumberText(double value)
@@ -390,7 +392,7 @@ void TfmRawEntryEditor::ShowBeastList()
 void TfmRawEntryEditor::ShowRawCategories()
 {
     QStringList names;
-    if (TRawCategoryDct* dct = AppRawCategoryDct())
+    if (TRawCategoryDct* dct = AppRawCategoryDct(Context()))
         for (int id : FRawCategoryIDs)
             if (TRawCategory* category = dct->GetByID(id))
                 names << category->Name();
@@ -415,7 +417,7 @@ void TfmRawEntryEditor::ShowRawUseConstraints()
 void TfmRawEntryEditor::FillCurrencies()
 {
     cbValuta->clear();
-    if (TCurrencyDct* dct = RawContext().CurrencyDct())
+    if (TCurrencyDct* dct = Context().Dct<TCurrencyDct>(OwnedDct::CurrencyDct))
         for (int i = 0; i < dct->Count(); ++i)
             cbValuta->addItem(dct->Items(i)->CurrencyName(), dct->Items(i)->CurrencyID());
     SelectItemData(cbValuta, Raw()->CurrencyID());
@@ -424,7 +426,7 @@ void TfmRawEntryEditor::FillCurrencies()
 void TfmRawEntryEditor::FillFeedTypes()
 {
     cbFeedType->clear();
-    if (auto* list = AppContext().FirstUseDct<TFeedTypeList>(OwnedDct::FeedTypeList))
+    if (auto* list = Context().FirstUseDct<TFeedTypeList>(OwnedDct::FeedTypeList))
         for (int i = 0; i < list->Count(); ++i)
             cbFeedType->addItem(list->Items(i)->Name(), list->Items(i)->ID());
     SelectItemData(cbFeedType, Raw()->FeedTypeID());
@@ -435,7 +437,7 @@ void TfmRawEntryEditor::FillPhytaseTensors()
     FPhytaseTensorID = Raw()->PhytaseTensorID();
     cbxPhytaseTensor->clear();
     cbxPhytaseTensor->addItem(LC("Не задано"), 0);
-    if (TPhytaseTensorListVersionDct* dct = AppPhytaseTensorDct())
+    if (TPhytaseTensorListVersionDct* dct = AppPhytaseTensorDct(Context()))
         for (const TNamedID& version : dct->GetList())
             cbxPhytaseTensor->addItem(version.Name, version.ID);
     SelectItemData(cbxPhytaseTensor, FPhytaseTensorID);
@@ -456,12 +458,12 @@ void TfmRawEntryEditor::ApplyVisibility()
         lblFeedType->setVisible(true);
         cbFeedType->setVisible(true);
     }
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     if (settings && settings->HaveCreditPct()) {
         lblCreditPct->setVisible(true);
         edtCreditPct->setVisible(true);
     }
-    if (host.IsPctLostByRaw()) {
+    if (host.IsPctLostByRaw(Context())) {
         lblCoeffLoss->setVisible(true);
         edtCoeffLoss->setVisible(true);
     }
@@ -489,7 +491,7 @@ void TfmRawEntryEditor::PickGroup()
     if (!dct)
         return;
     const TAbstDctBrowserParams result =
-        TfmSimpleGroupObjectBrowser::ShowGroups(dct->DctTree(), FGroupID, 0, LC("Группы сырья"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(Context(), dct->DctTree(), FGroupID, 0, LC("Группы сырья"));
     if (result.Canceled || result.SelKey == 0)
         return;
     // The raw moves to the group only on OK.
@@ -499,13 +501,13 @@ void TfmRawEntryEditor::PickGroup()
 
 void TfmRawEntryEditor::PickBeasts()
 {
-    if (SelectBeast(*FBeastList, false) == mrOk)
+    if (SelectBeast(*FBeastList, false, Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct)) == mrOk)
         ShowBeastList();
 }
 
 void TfmRawEntryEditor::PickRawCategories()
 {
-    TRawCategoryDct* dct = AppRawCategoryDct();
+    TRawCategoryDct* dct = AppRawCategoryDct(Context());
     if (!dct)
         return;
     TRawCategoriesList copy(Raw());
@@ -530,7 +532,7 @@ void TfmRawEntryEditor::PickFermentCategories()
                       CONFMSG_ERROR);
         return;
     }
-    if (SelectFermentCategories(*FFermentCategories) == mrOk)
+    if (SelectFermentCategories(*FFermentCategories, AppFermentCategoryDct(Context())) == mrOk)
         ShowFermentCategories();
 }
 
@@ -553,7 +555,7 @@ void TfmRawEntryEditor::EditRawQltTensors()
     TRaw* raw = Raw();
     TRawQltTensorList& tensors = raw->RawQltTensorList();
     const bool modifiedBefore = tensors.Modified();
-    TfmRawQltTensorList::ShowModalBrowser(this, &tensors, DlgReadOnly(), raw->Name());
+    TfmRawQltTensorList::ShowModalBrowser(Context(), this, &tensors, DlgReadOnly(), raw->Name());
     if (DlgReadOnly())
         return;
     if (!FTensorsEdited)
@@ -566,7 +568,7 @@ void TfmRawEntryEditor::PickActiveQlt()
     const TRawFormsHost& host = RawFormsHost();
     int id = FPrimaryQltID;
     QString name;
-    if (!host.PickQlt || !host.PickQlt(id, name))
+    if (!host.PickQlt || !host.PickQlt(Context(), id, name))
         return;
     FPrimaryQltChanged = FPrimaryQltChanged || id != FPrimaryQltID;
     FPrimaryQltID = id;
@@ -636,7 +638,7 @@ void TfmRawEntryEditor::SaveControlsToObj()
         current.push_back(categories.Items(i)->ID());
     if (current != FRawCategoryIDs) {
         categories.Clear();
-        if (TRawCategoryDct* dct = AppRawCategoryDct())
+        if (TRawCategoryDct* dct = AppRawCategoryDct(Context()))
             for (int id : FRawCategoryIDs)
                 if (TRawCategory* category = dct->GetByID(id))
                     categories.Add(category);
@@ -651,7 +653,7 @@ void TfmRawEntryEditor::SaveControlsToObj()
     const QString message = IsNewDctObj() ? Fmt(LC("Создание нового сырья %s в справочнике"), shortName)
                                           : Fmt(LC("Изменение свойств сырья %s в справочнике"), shortName);
     const QString context = Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), LC("Сырье"), shortName, raw->ID());
-    BrowserHost().LogEvent(message, context, IsNewDctObj() ? kLogCreate : kLogChange, Transaction());
+    BrowserHostOf(Context()).LogEvent(message, context, IsNewDctObj() ? kLogCreate : kLogChange, Transaction());
 }
 
 void TfmRawEntryEditor::UndoInPlaceChanges()

@@ -12,7 +12,7 @@
 // change; the raw is saved with its dictionary. In the read-only mode every
 // input is locked and OK writes nothing; the matrix editor opens read-only.
 //
-//   TfmRawEntryEditor::Execute(raw, readOnly, isNew, transaction);
+//   TfmRawEntryEditor::Execute(context, raw, readOnly, isNew, transaction);
 
 #include "dictionaries/framework/browsers/DctObjEditor.h"
 
@@ -33,11 +33,11 @@ class TRawDct;
 class TfmRawEntryEditor : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmRawEntryEditor(TAbstDctObject* dctObj, bool readOnly, bool isNew);
+    TfmRawEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew);
     ~TfmRawEntryEditor() override;
 
     // The dialog over a raw material; the modal result.
-    static int Execute(TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction);
+    static int Execute(const TAppContext& context, TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction);
 
     TRaw* Raw() const;
 

@@ -5,13 +5,12 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
-#include "dictionaries/reference/RawContext.h"
 #include "platform/firebird/FbDatabase.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfrmRawProps::TfrmRawProps(QWidget* owner) : QWidget(owner)
+TfrmRawProps::TfrmRawProps(const TAppContext& context, QWidget* owner) : QWidget(owner), FContext(context)
 {
     setObjectName(QStringLiteral("frmRawProps"));
     auto* layout = new QVBoxLayout(this);
@@ -27,21 +26,21 @@ TfrmRawProps::TfrmRawProps(QWidget* owner) : QWidget(owner)
     tsRawQlt = NewTabPage(pgcRawProps, "tsRawQlt", QStringLiteral("Питательность сырья"));
     tsFmntAffected = NewTabPage(pgcRawProps, "tsFmntAffected", QStringLiteral("Влияние на другие виды сырья"));
     tsFormulas = NewTabPage(pgcRawProps, "tsFormulas", QStringLiteral("Формулы"));
-    frmRawQlt = new TfrmRawQlt(tsRawQlt);
+    frmRawQlt = new TfrmRawQlt(context, tsRawQlt);
     tsRawQlt->layout()->addWidget(frmRawQlt);
     const TRawFrameHooks& hooks = RawFrameHooks();
     if (hooks.CreateFmntAffectedFrame) {
-        frmFmntAffected = hooks.CreateFmntAffectedFrame(tsFmntAffected);
+        frmFmntAffected = hooks.CreateFmntAffectedFrame(context, tsFmntAffected);
         if (frmFmntAffected)
             tsFmntAffected->layout()->addWidget(frmFmntAffected);
     }
     if (hooks.CreateScriptEditor) {
-        FScriptEditor = hooks.CreateScriptEditor(tsFormulas);
+        FScriptEditor = hooks.CreateScriptEditor(context, tsFormulas);
         if (FScriptEditor)
             tsFormulas->layout()->addWidget(FScriptEditor);
     }
     pgcRawProps->setCurrentIndex(0);
-    VisibleExternalID(AppContext().Settings && AppContext().Settings->DisplayExternalID());
+    VisibleExternalID(context.Settings && context.Settings->DisplayExternalID());
     connect(pgcRawProps, &QTabWidget::currentChanged, this, [this] { LoadActivePage(); });
     LoadActivePage();
 }
@@ -82,7 +81,7 @@ void TfrmRawProps::LoadActivePage()
         frmRawQlt->SetRaw(FRaw);
     } else if (page == tsFmntAffected) {
         if (frmFmntAffected && hooks.InitFmntAffectedFrame) {
-            TFbDatabase* db = RawContext().DatabaseOrNull();
+            TFbDatabase* db = FContext.DatabaseOrNull();
             hooks.InitFmntAffectedFrame(frmFmntAffected, db ? db->DefaultTransaction() : nullptr,
                                         FRaw ? &FRaw->FmntAffection() : nullptr);
         }

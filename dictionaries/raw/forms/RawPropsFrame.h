@@ -16,9 +16,11 @@ class QTabWidget;
 class TfrmRawProps : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmRawProps(QWidget* owner = nullptr);
+    // The panel works in the context of its window.
+    explicit TfrmRawProps(const TAppContext& context, QWidget* owner = nullptr);
     ~TfrmRawProps() override;
 
+    const TAppContext& Context() const { return FContext; }
     TRaw* Raw() const { return FRaw; }
     // Shows another raw material (none allowed); the same one changes nothing.
     void SetRaw(TRaw* raw);
@@ -42,6 +44,7 @@ public:
     QWidget* FScriptEditor = nullptr;
 
 private:
+    const TAppContext& FContext;
     TRaw* FRaw = nullptr;
     bool FReadOnly = false;
     TOnLogEventProc FOnLog;

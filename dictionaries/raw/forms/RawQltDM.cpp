@@ -44,19 +44,17 @@ const QString kExternalID = QStringLiteral("EXTERNAL_ID");
 
 bool Is17or18(int qltID) { return qltID == RawQltIDs::Humidity || qltID == RawQltIDs::DryMatter; }
 
-TProgramSettings* Settings() { return AppContext().Settings; }
-
 // Whether the nutrient belongs to the alternative group (false for a group that is gone).
-bool GroupHasQlt(int groupID, int qltID)
+bool GroupHasQlt(IRawContext& raws, int groupID, int qltID)
 {
-    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    auto* groups = RawContextDct<TAltQltGroupDct>(raws, OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(groupID) : nullptr;
     return group && group->GetQltGroupAssociationByID(qltID);
 }
 
 } // namespace
 
-TdmRawQlt::TdmRawQlt(QObject* owner) : QObject(owner)
+TdmRawQlt::TdmRawQlt(const TAppContext& context, QObject* owner) : QObject(owner), FContext(context), FRaws(&context)
 {
     setObjectName(QStringLiteral("dmRawQlt"));
     dsRawQlt.setObjectName(QStringLiteral("dsRawQlt"));
@@ -128,13 +126,16 @@ void TdmRawQlt::SetCalcByFormulas(bool value)
         FRawQltList->Raw()->SetManualQltCalc(!value);
 }
 
-int TdmRawQlt::SortingQltGroupID() const { return Settings() ? Settings()->AltGroupIDForSortingInRawDict() : 0; }
+int TdmRawQlt::SortingQltGroupID() const
+{
+    return FContext.Settings ? FContext.Settings->AltGroupIDForSortingInRawDict() : 0;
+}
 
 void TdmRawQlt::SetSortingQltGroupID(int id)
 {
-    if (!Settings() || id == SortingQltGroupID())
+    if (!FContext.Settings || id == SortingQltGroupID())
         return;
-    Settings()->SetAltGroupIDForSortingInRawDict(id);
+    FContext.Settings->SetAltGroupIDForSortingInRawDict(id);
     RebuildData();
 }
 
@@ -190,18 +191,18 @@ std::vector<std::vector<QVariant>> TdmRawQlt::ObjectRows() const
     const bool manual = raw && raw->ManualQltCalc();
     for (const auto& [qltID, value] : FRawQltList->Items()) {
         TQltDctItem* qlt = value->Qlt();
-        if (!qlt || IsVirtualNutrient(qltID))
+        if (!qlt || IsVirtualNutrient(Raws().QltDct(), qltID))
             continue;
         if (value->Value() == 0 && !Is17or18(qltID) && !value->Modified())
             continue;
         // A nutrient bound to no animal kind is for every kind, also for a
         // user who has none of his own.
-        if (FFilterByBeast && qlt->BeastList().Count() != 0 && !qlt->BeastList().HasBeastFromList(nullptr))
+        if (FFilterByBeast && qlt->BeastList().Count() != 0 && !qlt->BeastList().HasBeastFromList(Raws().CurrentUserBeasts(), Raws().BeastDct()))
             continue;
         const TMeasure* measure = value->CurrentMeasure();
         QVariant sortingFlag;
         if (sortingGroup != 0)
-            sortingFlag = GroupHasQlt(sortingGroup, qltID) ? -1 : 0;
+            sortingFlag = GroupHasQlt(Raws(), sortingGroup, qltID) ? -1 : 0;
         rows.push_back({!manual && value->IsCalcByFormula(), rawID, qltID, qlt->GroupID(),
                         measure ? measure->ID() : 0, qlt->QltName(), measure ? measure->Name() : QString(),
                         value->DisplayValue(), value->DisplayValueInDM(), QVariant(), sortingFlag, qlt->SequenceID(),
@@ -371,7 +372,7 @@ QString TdmRawQlt::GetCurrentObjectName() const
 
 int TdmRawQlt::MeasureDigits() const
 {
-    auto* qlts = RawContext().QltDct();
+    auto* qlts = Raws().QltDct();
     TQltDctItem* qlt = qlts ? qlts->GetByID(mdsRawQlt.FieldByName(kQltID).AsInteger()) : nullptr;
     return qlt ? qlt->MaxRoundDigits() + 1 : 3;
 }
@@ -425,7 +426,7 @@ void TdmRawQlt::ValueChanged(TField* sender)
     FRebuildPending = true;
     bool recalc = true;
     if (Is17or18(qltID))
-        recalc = ConfirmQltMessage(mdsRawQlt.FieldByName(kQltName).AsString());
+        recalc = ConfirmQltMessage(FContext, mdsRawQlt.FieldByName(kQltName).AsString());
     if (qltID == 0) {
         const int ingredientID = mdsRawQlt.FieldByName(kNestedIngID).AsInteger();
         if (TNestedIngredient* entry = FNestedIngredientsList ? FNestedIngredientsList->GetIngredientByRawID(ingredientID) : nullptr) {
@@ -448,7 +449,7 @@ void TdmRawQlt::ValueChanged(TField* sender)
                     mdsRawQlt.FieldByName(kQltName).AsString(), entered, mdsRawQlt.FieldByName(kMeasureName).AsString(),
                     LCKey(FValueOnASV ? QStringLiteral("SV") : QStringLiteral("NV"))));
         if (FCalcByFormulas)
-            FRawQltList->PerformCalculation(RawContext().CurrentQltCalcSystem());
+            FRawQltList->PerformCalculation(Raws().CurrentQltCalcSystem());
     }
 }
 
@@ -502,7 +503,7 @@ std::unique_ptr<TNestedIngredient> TdmRawQlt::AddNestedIngredient(int rawID)
 {
     std::unique_ptr<TNestedIngredient> entry;
     if (FNestedIngredientsList && !FNestedIngredientsList->IngredientExists(rawID)) {
-        TRawDct* raws = AppRawDct();
+        TRawDct* raws = AppRawDct(Raws());
         TRaw* ingredient = raws ? raws->GetByID(rawID) : nullptr;
         if (!ingredient)
             throw Exception(Fmt(QStringLiteral("Raw material %d not found"), rawID));
@@ -570,7 +571,7 @@ void TdmRawQlt::PerformCalculation()
     if (!FRawQltList)
         return;
     const auto hourGlass = HourGlassScope();
-    FRawQltList->PerformCalculation(RawContext().CurrentQltCalcSystem());
+    FRawQltList->PerformCalculation(Raws().CurrentQltCalcSystem());
     ShowObjectChanges();
 }
 

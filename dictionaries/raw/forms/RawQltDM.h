@@ -14,12 +14,13 @@
 // the grid's error handler shows. Only the question whether a change of
 // humidity or dry matter may recompute the rest is asked (ConfirmQltMessage).
 //
-//   TdmRawQlt dm;
+//   TdmRawQlt dm(context);
 //   dm.SetGrid(&grid);
 //   dm.Init(&raw.RawQltList(), &raw.NestedIngredients(), true);
 //   dm.mdsRawQlt.Locate("QLT_ID", 7);
 //   dm.mdsRawQlt.Edit(); dm.mdsRawQlt.FieldByName("QLT_VAL").SetText("41,5"); dm.mdsRawQlt.Post();
 
+#include "dictionaries/reference/RawContext.h"
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -47,10 +48,13 @@ public:
     // The unit of the nested-ingredient rows.
     static constexpr int NestedIngredientMeasureID = 6;
 
-    explicit TdmRawQlt(QObject* owner = nullptr);
+    // The module works in the context of its window.
+    explicit TdmRawQlt(const TAppContext& context, QObject* owner = nullptr);
     ~TdmRawQlt() override;
 
     // ---- Properties
+    const TAppContext& Context() const { return FContext; }
+    IRawContext& Raws() const { return *FRaws; }
     bool ValueOnASV() const { return FValueOnASV; }
     // Also sets the raw's QltByDM and the editable column of the current row.
     void SetValueOnASV(bool value);
@@ -123,6 +127,8 @@ private:
     void Log(const QString& message);
     int MeasureDigits() const;
 
+    const TAppContext& FContext;
+    TRawContextRef FRaws;
     TAbstRawQltList* FRawQltList = nullptr;
     TNestedIngredientsList* FNestedIngredientsList = nullptr;
     bool FValueOnASV = false;

@@ -52,11 +52,13 @@ TRawFrameHooks& RawFrameHooks()
 {
     static TRawFrameHooks hooks = [] {
         TRawFrameHooks h;
-        h.PickMeasure = [](int measureID) { return TfmMeasureDct::SelectMeasure(measureID); };
+        h.PickMeasure = [](const TAppContext& context, int measureID) {
+            return TfmMeasureDct::SelectMeasure(context, measureID);
+        };
         h.PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
-        h.PickQlts = [](int selKey) {
+        h.PickQlts = [](const TAppContext& context, int selKey) {
             std::vector<int> ids;
-            if (!TfmQltDict::SelectQltList(ids, selKey))
+            if (!TfmQltDict::SelectQltList(context, ids, selKey))
                 ids.clear();
             return ids;
         };
@@ -65,7 +67,8 @@ TRawFrameHooks& RawFrameHooks()
     return hooks;
 }
 
-TfrmRawQlt::TfrmRawQlt(QWidget* owner) : QWidget(owner), FRawQltDM(std::make_unique<TdmRawQlt>())
+TfrmRawQlt::TfrmRawQlt(const TAppContext& context, QWidget* owner)
+    : QWidget(owner), FContext(context), FRawQltDM(std::make_unique<TdmRawQlt>(context))
 {
     setObjectName(QStringLiteral("frmRawQlt"));
     BuildControls();
@@ -79,7 +82,7 @@ TfrmRawQlt::TfrmRawQlt(QWidget* owner) : QWidget(owner), FRawQltDM(std::make_uni
         UpdateActions();
     };
     ShowSortingQltGroup();
-    SetExternalIDVisible(AppContext().Settings && AppContext().Settings->DisplayExternalID());
+    SetExternalIDVisible(context.Settings && context.Settings->DisplayExternalID());
     SyncCalcByFormulasControls();
     SyncValueOnASVControls();
     UpdateActions();
@@ -221,7 +224,7 @@ void TfrmRawQlt::BuildActions()
             [this] { RunReported([this] { FRawQltDM->PerformCalculation(); }); });
     connect(acQltComment, &QAction::triggered, this, [this] {
         if (FRawQltDM->GetCurrentQltID() != 0 && RawFrameHooks().ShowBook)
-            RawFrameHooks().ShowBook(2, FRawQltDM->GetCurrentObjectName());
+            RawFrameHooks().ShowBook(FContext, 2, FRawQltDM->GetCurrentObjectName());
     });
 }
 
@@ -345,7 +348,7 @@ void TfrmRawQlt::chkValueOnASVClick()
 
 void TfrmRawQlt::ShowSortingQltGroup()
 {
-    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    auto* groups = FContext.Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     TAltQltGroupItem* group = groups ? groups->GetByID(FRawQltDM->SortingQltGroupID()) : nullptr;
     edtSortingQltByGroup->setText(group ? group->Name() : QString());
 }
@@ -355,7 +358,7 @@ void TfrmRawQlt::PickSortingQltGroup()
     const TRawFormsHost& host = RawFormsHost();
     int id = FRawQltDM->SortingQltGroupID();
     QString name;
-    if (!host.PickAltQltGroup || !host.PickAltQltGroup(id, name))
+    if (!host.PickAltQltGroup || !host.PickAltQltGroup(FContext, id, name))
         return;
     FRawQltDM->SetSortingQltGroupID(id);
     ShowSortingQltGroup();
@@ -386,7 +389,7 @@ void TfrmRawQlt::AddRawQltOrIngredient()
     }
     // The dictionary may be reloaded while a picker is open: the raw is taken again by its id.
     auto retake = [this] {
-        TRawDct* raws = AppRawDct();
+        TRawDct* raws = AppRawDct(FContext);
         if (raws && FRaw && FRaw->Owner() == raws)
             if (TRaw* again = raws->GetByID(FRaw->RawID()); again && again != FRaw)
                 SetRaw(again);
@@ -394,7 +397,7 @@ void TfrmRawQlt::AddRawQltOrIngredient()
     if (!additive) {
         if (!RawFrameHooks().PickQlts)
             return;
-        const std::vector<int> ids = RawFrameHooks().PickQlts(HasRows() ? rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger() : 0);
+        const std::vector<int> ids = RawFrameHooks().PickQlts(FContext, HasRows() ? rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger() : 0);
         retake();
         for (int id : ids)
             if (id != 0)
@@ -405,7 +408,7 @@ void TfrmRawQlt::AddRawQltOrIngredient()
         if (!RawFrameHooks().PickNestedIngredients)
             return;
         const int selKey = HasRows() ? rows.FieldByName(QStringLiteral("NESTED_ING_ID")).AsInteger() : 0;
-        const std::vector<int> ids = RawFrameHooks().PickNestedIngredients(selKey, FRaw);
+        const std::vector<int> ids = RawFrameHooks().PickNestedIngredients(FContext, selKey, FRaw);
         retake();
         for (int id : ids) {
             if (id == 0)
@@ -476,8 +479,8 @@ void TfrmRawQlt::ChangeCurrentMeasure()
     }
     if (!RawFrameHooks().PickMeasure)
         return;
-    const int measureID = RawFrameHooks().PickMeasure(rows.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger());
-    TMeasureDct* measures = RawContext().MeasureDct();
+    const int measureID = RawFrameHooks().PickMeasure(FContext, rows.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger());
+    TMeasureDct* measures = FContext.Dct<TMeasureDct>(OwnedDct::MeasureDct);
     if (measureID != 0 && measures)
         FRawQltDM->ChangeCurrQltMeasure(measures->GetByID(measureID));
 }

@@ -24,15 +24,18 @@ class QToolButton;
 class TDBGridEh;
 class TRaw;
 class TRawQlt;
+class TAppContext;
 class TColumnEh;
 struct TColCellParamsEh;
 
 class TfrmRawQlt : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmRawQlt(QWidget* owner = nullptr);
+    // The frame works in the context of its window.
+    explicit TfrmRawQlt(const TAppContext& context, QWidget* owner = nullptr);
     ~TfrmRawQlt() override;
 
+    const TAppContext& Context() const { return FContext; }
     TRaw* Raw() const { return FRaw; }
     // A different raw binds the data provider to it (none: unbound).
     void SetRaw(TRaw* raw);
@@ -91,6 +94,7 @@ private:
     void NoteFailingQlts();
     bool HasRows() const;
 
+    const TAppContext& FContext;
     TRaw* FRaw = nullptr;
     std::unique_ptr<TdmRawQlt> FRawQltDM;
     bool FReadOnly = false;

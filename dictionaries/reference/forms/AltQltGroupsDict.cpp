@@ -31,14 +31,17 @@ namespace {
 const QString kAQGID = QStringLiteral("AQG_ID");
 const QString kQltID = QStringLiteral("QLT_ID");
 
-TAltQltGroupDct* AppAltQltGroupDct() { return AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct); }
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
+TAltQltGroupDct* AppAltQltGroupDct(const TAppContext& context)
+{
+    return context.Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+}
+TQltDct* AppQltDct(const TAppContext& context) { return context.Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 
 // ================================================================ data module
 
-TdmAltQltGroupsDict::TdmAltQltGroupsDict()
+TdmAltQltGroupsDict::TdmAltQltGroupsDict(const TAppContext& context) : TdmAbstDict(context)
 {
     setObjectName(QStringLiteral("dmAltQltGroupsDict"));
     mdsDct.AddField(kAQGID, ftInteger);
@@ -53,7 +56,7 @@ TdmAltQltGroupsDict::TdmAltQltGroupsDict()
     dsAQGQlt.SetDataSet(&mdsAQGQlt);
 }
 
-TBaseDct* TdmAltQltGroupsDict::GetDct() const { return AppAltQltGroupDct(); }
+TBaseDct* TdmAltQltGroupsDict::GetDct() const { return AppAltQltGroupDct(Context()); }
 
 const CAbstDctObjClass& TdmAltQltGroupsDict::GetDctObjClass() const
 {
@@ -101,7 +104,7 @@ void TdmAltQltGroupsDict::ReSort()
 
 void TdmAltQltGroupsDict::AppendMemberRow(const TQltGroupAssociation& association)
 {
-    const TQltDct* qlts = AppQltDct();
+    const TQltDct* qlts = AppQltDct(Context());
     const TQltDctItem* qlt = qlts ? qlts->GetByID(association.QltID()) : nullptr;
     const TMeasure* unit = qlt ? qlt->BaseMeasure() : nullptr;
     mdsAQGQlt.Append();
@@ -137,7 +140,7 @@ TQltGroupAssociation* TdmAltQltGroupsDict::AddAQGQlt()
     if (!CurrAQG())
         return nullptr;
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(&mdsAQGQlt, chosen, GetCurrQltID()))
+    if (!TfmQltDict::SelectQltListFor(Context(), &mdsAQGQlt, chosen, GetCurrQltID()))
         return nullptr;
     return AddQltIDs(chosen);
 }
@@ -221,11 +224,11 @@ TfmAltQltGroupsDict::TfmAltQltGroupsDict(const TBrowserArgs& args) : TfmAbstGrou
 
 TfmAltQltGroupsDict::~TfmAltQltGroupsDict() { dgrAQGQlt->SetDataSource(nullptr); }
 
-bool TfmAltQltGroupsDict::SelectAltQltGroup(int& id)
+bool TfmAltQltGroupsDict::SelectAltQltGroup(const TAppContext& context, int& id)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), id);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmAltQltGroupsDict>(&params, bm4Select);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmAltQltGroupsDict>(context, &params, bm4Select);
     if (result.Canceled || result.SelKey == 0)
         return false;
     id = result.SelKey;
@@ -234,7 +237,7 @@ bool TfmAltQltGroupsDict::SelectAltQltGroup(int& id)
 
 TDctDMClass TfmAltQltGroupsDict::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmAltQltGroupsDict>(); };
+    return [](const TAppContext& context) { return std::make_unique<TdmAltQltGroupsDict>(context); };
 }
 
 TDctObjEditorClass TfmAltQltGroupsDict::GetDctObjEditorClass() const { return EditorClass<TfmAQGEntryEditor>(); }
@@ -301,7 +304,7 @@ void TfmAltQltGroupsDict::DoDelete()
     TQltGroupAssociation* member = AQGDM()->GetCurrAQGQlt();
     if (!MembersEditable() || !member)
         return;
-    const TQltDct* qlts = AppQltDct();
+    const TQltDct* qlts = AppQltDct(Context());
     const TQltDctItem* qlt = qlts ? qlts->GetByID(member->QltID()) : nullptr;
     const QString name = qlt ? qlt->QltName() : QString::number(member->QltID());
     if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), name), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
@@ -327,8 +330,8 @@ void TfmAltQltGroupsDict::UpdateActions(QWidget* control)
 
 // ================================================================ property dialog
 
-TfmAQGEntryEditor::TfmAQGEntryEditor(TAbstDctObject* object, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(object, readOnly, isNew)
+TfmAQGEntryEditor::TfmAQGEntryEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmAQGEntryEditor"));
     DlgCapt = QStringLiteral("Свойства альтернативной группы показат. питательности");
@@ -352,10 +355,10 @@ TfmAQGEntryEditor::TfmAQGEntryEditor(TAbstDctObject* object, bool readOnly, bool
 
 namespace {
 
-TAltQltGroupDct* DctOf(const TAbstDctObject* object)
+TAltQltGroupDct* DctOf(const TAppContext& context, const TAbstDctObject* object)
 {
     auto* own = object ? dynamic_cast<TAltQltGroupDct*>(object->Owner()) : nullptr;
-    return own ? own : AppAltQltGroupDct();
+    return own ? own : AppAltQltGroupDct(context);
 }
 
 } // namespace
@@ -372,7 +375,7 @@ bool TfmAQGEntryEditor::GetMissingRequiredFields(QString& message)
     if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
         return false;
     const QString name = edtName->text().trimmed();
-    if (DctObj() && !DctObj()->IsNameUnique(name, false, DctOf(DctObj()))) {
+    if (DctObj() && !DctObj()->IsNameUnique(name, false, DctOf(Context(), DctObj()))) {
         message = Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), name);
         edtName->setFocus();
         return false;
@@ -386,7 +389,7 @@ void TfmAQGEntryEditor::LoadObjToControls()
     if (!set)
         return;
     FGroupID = set->GroupID();
-    const TAltQltGroupDct* dct = DctOf(set);
+    const TAltQltGroupDct* dct = DctOf(Context(), set);
     TAbstObjectTreeNode* node = dct && dct->DctTree() && FGroupID != 0 ? dct->DctTree()->FindNode(FGroupID) : nullptr;
     cbxGroup->setText(node && node->NodeObject() ? node->NodeObject()->Name() : QString());
     edtName->setText(set->Name().trimmed());
@@ -406,12 +409,12 @@ void TfmAQGEntryEditor::SaveControlsToObj()
 
 void TfmAQGEntryEditor::cbxGroupButtonClick()
 {
-    TAltQltGroupDct* dct = DctOf(DctObj());
+    TAltQltGroupDct* dct = DctOf(Context(), DctObj());
     if (DlgReadOnly() || !DctObj() || !dct || !dct->DctTree())
         return;
     TAbstTree* tree = dct->DctTree();
     const int root = tree->RootNode() && tree->RootNode()->NodeObject() ? tree->RootNode()->NodeObject()->ID() : 0;
-    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(tree, FGroupID, root, QStringLiteral("Группы"));
+    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, QStringLiteral("Группы"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     FGroupID = chosen.SelKey;

@@ -20,7 +20,7 @@ class TQltGroupAssociation;
 class TdmAltQltGroupsDict : public TdmAbstDict {
     Q_OBJECT
 public:
-    TdmAltQltGroupsDict();
+    explicit TdmAltQltGroupsDict(const TAppContext& context);
 
     TAltQltGroupItem* CurrAQG() const;
     int GetCurrQltID() const;
@@ -66,7 +66,7 @@ public:
 
     // One set chosen modally, starting at `id`; `id` takes the choice.
     // False when cancelled (`id` unchanged).
-    static bool SelectAltQltGroup(int& id);
+    static bool SelectAltQltGroup(const TAppContext& context, int& id);
 
     TdmAltQltGroupsDict* AQGDM() const { return static_cast<TdmAltQltGroupsDict*>(DctDM()); }
     bool MemberGridActive() const;
@@ -95,7 +95,7 @@ protected:
 class TfmAQGEntryEditor : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmAQGEntryEditor(TAbstDctObject* object, bool readOnly, bool isNew);
+    TfmAQGEntryEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew);
 
     QLabel* lblName;
     QLineEdit* edtName;

@@ -1,7 +1,6 @@
 #include "dictionaries/reference/forms/BeastPickers.h"
 
 #include "core/forms/FormSupport.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -12,8 +11,6 @@
 #include <map>
 
 namespace {
-
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 // The tree of kinds, parents before children and siblings in their order;
 // the nodes by key.
@@ -70,9 +67,8 @@ bool RunTreeDialog(QTreeWidget*& tree, const QString& caption, const std::functi
 
 } // namespace
 
-bool PickBeastFromTree(int& beastID, const QString& caption)
+bool PickBeastFromTree(const TBeastDct* kinds, int& beastID, const QString& caption)
 {
-    TBeastDct* kinds = BeastDct();
     if (!kinds)
         return false;
     int chosen = 0;
@@ -95,9 +91,8 @@ bool PickBeastFromTree(int& beastID, const QString& caption)
     return true;
 }
 
-bool PickBeastsFromTree(std::set<int>& beastIDs, const QString& caption)
+bool PickBeastsFromTree(const TBeastDct* kinds, std::set<int>& beastIDs, const QString& caption)
 {
-    TBeastDct* kinds = BeastDct();
     if (!kinds)
         return false;
     std::set<int> chosen = beastIDs;
@@ -122,6 +117,8 @@ bool PickBeastsFromTree(std::set<int>& beastIDs, const QString& caption)
 
 TBeastMultiPickHook& BeastMultiPickHook()
 {
-    static TBeastMultiPickHook hook = [](std::set<int>& ids) { return PickBeastsFromTree(ids, QStringLiteral("Виды животных")); };
+    static TBeastMultiPickHook hook = [](const TBeastDct* kinds, std::set<int>& ids) {
+        return PickBeastsFromTree(kinds, ids, QStringLiteral("Виды животных"));
+    };
     return hook;
 }

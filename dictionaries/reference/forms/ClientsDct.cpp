@@ -59,18 +59,18 @@ TfmClientsDct::TfmClientsDct(const TBrowserArgs& args) : TfmGroupDctBrowser(args
     AddGridColumn(dgrDDB, QStringLiteral("CLIENT_FNAME"), QStringLiteral("Полное наименование"), 0, 0, true, false, 220);
     TColumnEh* external = AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), QStringLiteral("Внеш. ключ"), 0, 0, true,
                                         false, 90);
-    external->SetVisible(AppContext().Settings && AppContext().Settings->DisplayExternalID());
+    external->SetVisible(Context().Settings && Context().Settings->DisplayExternalID());
     AddGridColumn(dgrDDB, QStringLiteral("CLIENT_ADDRESS"), QStringLiteral("Адрес"), 0, 0, true, false, 200);
     AddGridColumn(dgrDDB, QStringLiteral("EMAIL"), QStringLiteral("E-MAIL"), 0, 0, true, false, 120);
     AddGridColumn(dgrDDB, QStringLiteral("WWW"), QStringLiteral("WWW"), 0, 0, true, false, 120);
     AddGridColumn(dgrDDB, QStringLiteral("OTHER_CONTACTS"), QStringLiteral("Другие контакты"), 0, 0, true, false, 160);
 }
 
-int TfmClientsDct::SelectClient(int clientID)
+int TfmClientsDct::SelectClient(const TAppContext& context, int clientID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), clientID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(context, &params, bm4Select);
     return r.Canceled ? 0 : r.SelKey;
 }
 
@@ -197,5 +197,5 @@ void TfmClientsEditor::ShowSignatures()
         owner->fibtDct()->CommitRetaining();
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), ds->FieldByName(kClientID).AsInteger());
-    ShowModalBrowser<TfmEmpDct>(&params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
+    ShowModalBrowser<TfmEmpDct>(Context(), &params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
 }

@@ -21,7 +21,7 @@ public:
     explicit TfmClientsDct(const TBrowserArgs& args);
 
     // A modal pick of one client, starting on `clientID`; 0 when cancelled.
-    static int SelectClient(int clientID);
+    static int SelectClient(const TAppContext& context, int clientID);
 
 protected:
     void UpdateActions(QWidget* control) override;

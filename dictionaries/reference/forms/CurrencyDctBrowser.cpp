@@ -58,6 +58,6 @@ void TfmCurrencyDct::DoCloseBrowser()
 
 void TfmCurrencyDct::ReloadCurrencyDct()
 {
-    if (auto* currencies = AppContext().Dct<TCurrencyDct>(OwnedDct::CurrencyDct))
+    if (auto* currencies = Context().Dct<TCurrencyDct>(OwnedDct::CurrencyDct))
         currencies->Load();
 }

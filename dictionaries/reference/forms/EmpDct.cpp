@@ -112,11 +112,11 @@ TfmEmpDct::TfmEmpDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     pmDefault->addAction(acEmpDown);
 }
 
-void TfmEmpDct::ShowClientEmployees(int clientID, bool readOnly)
+void TfmEmpDct::ShowClientEmployees(const TAppContext& context, int clientID, bool readOnly)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), clientID);
-    ShowModalBrowser<TfmEmpDct>(&params, readOnly ? bm4ReadOnly : bm4Browse);
+    ShowModalBrowser<TfmEmpDct>(context, &params, readOnly ? bm4ReadOnly : bm4Browse);
 }
 
 void TfmEmpDct::InitBrowser()

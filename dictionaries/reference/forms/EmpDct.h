@@ -19,7 +19,7 @@ public:
     explicit TfmEmpDct(const TBrowserArgs& args);
 
     // The employees of a client, modal.
-    static void ShowClientEmployees(int clientID, bool readOnly = false);
+    static void ShowClientEmployees(const TAppContext& context, int clientID, bool readOnly = false);
 
     int ClientID() const { return FClientID; }
 

@@ -39,20 +39,20 @@ const QString kRowID = QStringLiteral("ROW_ID");
 const QString kFamrID = QStringLiteral("FAMR_ID");
 const QString kCtgsName = QStringLiteral("FMNT_CTGS_NAME");
 
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
+TQltDct* AppQltDct(const TAppContext& context) { return context.Dct<TQltDct>(OwnedDct::QltDct); }
 
 } // namespace
 
 // ================================================================ list module
 
-TdmFermentAddMXDict::TdmFermentAddMXDict()
+TdmFermentAddMXDict::TdmFermentAddMXDict(const TAppContext& context) : TdmAbstDict(context)
 {
     setObjectName(QStringLiteral("dmFermentAddMXDict"));
     mdsDct.AddField(QStringLiteral("FERMENT_ADD_MX_ID"), ftInteger);
     mdsDct.AddField(QStringLiteral("FERMENT_ADD_MX_NAME"), ftWideString, 150).SetDisplayLabel(QStringLiteral("Наименование"));
 }
 
-TBaseDct* TdmFermentAddMXDict::GetDct() const { return AppFermentMatrixDct(); }
+TBaseDct* TdmFermentAddMXDict::GetDct() const { return AppFermentMatrixDct(Context()); }
 
 const CAbstDctObjClass& TdmFermentAddMXDict::GetDctObjClass() const
 {
@@ -190,8 +190,8 @@ bool TdmFermentAddMXEntryEditor::DeleteMXColumn(const TField* field)
 
 // ================================================================ grid form
 
-TfmFermentAddMXEntryEditor::TfmFermentAddMXEntryEditor(QWidget* owner, int fermentAddMXID)
-    : QWidget(owner), FDM(std::make_unique<TdmFermentAddMXEntryEditor>())
+TfmFermentAddMXEntryEditor::TfmFermentAddMXEntryEditor(const TAppContext& context, QWidget* owner, int fermentAddMXID)
+    : QWidget(owner), FContext(context), FDM(std::make_unique<TdmFermentAddMXEntryEditor>())
 {
     setObjectName(QStringLiteral("fmFermentAddMXEntryEditor"));
     auto* root = new QVBoxLayout(this);
@@ -237,7 +237,7 @@ TfmFermentAddMXEntryEditor::~TfmFermentAddMXEntryEditor() { dgrFermentAddMX->Set
 
 void TfmFermentAddMXEntryEditor::Refresh(int fermentAddMXID, bool savePos)
 {
-    const TFermentAddMatrixDct* matrices = AppFermentMatrixDct();
+    const TFermentAddMatrixDct* matrices = AppFermentMatrixDct(FContext);
     Refresh(matrices ? matrices->GetByID(fermentAddMXID) : nullptr, savePos);
 }
 
@@ -311,7 +311,7 @@ void TfmFermentAddMXEntryEditor::AddColumn()
         return;
     PostIfEditing(&FDM->mdsMainData);
     TFermentAddMatrixColumn* column = FMatrix->NewColumn();
-    if (TfmFermentAddMXColumnDlg::ShowDialog(column, false, true) == mrOk)
+    if (TfmFermentAddMXColumnDlg::ShowDialog(FContext, column, false, true) == mrOk)
         Refresh(FMatrix, true);
     else
         column->Delete();
@@ -334,7 +334,7 @@ void TfmFermentAddMXEntryEditor::EditFermentCategory()
         return;
     PostIfEditing(&FDM->mdsMainData);
     TFermentCategoriesList categories = FMatrix->Categories();
-    if (SelectFermentCategories(categories) != mrOk)
+    if (SelectFermentCategories(categories, AppFermentCategoryDct(FContext)) != mrOk)
         return;
     FMatrix->SetFermentCategoriesList(categories.IDs());
     Refresh(FMatrix, true);
@@ -342,8 +342,9 @@ void TfmFermentAddMXEntryEditor::EditFermentCategory()
 
 // ================================================================ column dialog
 
-TfmFermentAddMXColumnDlg::TfmFermentAddMXColumnDlg(TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj)
-    : TfmAppDlg(nullptr), FMXColumn(column), FDlgReadOnly(readOnly), FIsNewObj(isNewObj)
+TfmFermentAddMXColumnDlg::TfmFermentAddMXColumnDlg(const TAppContext& context, TFermentAddMatrixColumn* column,
+                                                   bool readOnly, bool isNewObj)
+    : TfmAppDlg(nullptr), FContext(context), FMXColumn(column), FDlgReadOnly(readOnly), FIsNewObj(isNewObj)
 {
     setObjectName(QStringLiteral("fmFermentAddMXColumnDlg"));
     DlgCapt = QStringLiteral("Колонка матрицы аддитивности ферментов");
@@ -368,21 +369,22 @@ TfmFermentAddMXColumnDlg::TfmFermentAddMXColumnDlg(TFermentAddMatrixColumn* colu
     addAction(acOK);
     resize(460, 160);
     if (column) {
-        const TQltDct* qlts = AppQltDct();
+        const TQltDct* qlts = AppQltDct(context);
         for (const auto& member : column->QltOrQltGroupList()) {
             if (member->IsSingleQlt()) {
                 if (TQltDctItem* qlt = qlts ? qlts->GetByID(member->QltID()) : nullptr)
                     FQltList.push_back(qlt);
-            } else if (auto* group = dynamic_cast<TDctObjectGroup<TQltDctItem>*>(member->QltGroup())) {
+            } else if (auto* group = dynamic_cast<TDctObjectGroup<TQltDctItem>*>(member->QltGroup(qlts))) {
                 FQltGroupList.push_back(group);
             }
         }
     }
 }
 
-int TfmFermentAddMXColumnDlg::ShowDialog(TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj)
+int TfmFermentAddMXColumnDlg::ShowDialog(const TAppContext& context, TFermentAddMatrixColumn* column, bool readOnly,
+                                         bool isNewObj)
 {
-    TfmFermentAddMXColumnDlg dialog(column, readOnly, isNewObj);
+    TfmFermentAddMXColumnDlg dialog(context, column, readOnly, isNewObj);
     QString caption;
     if (!isNewObj && column)
         caption = Fmt(LC("Код (%d)"), column->ID()) + QLatin1Char(' ');
@@ -424,9 +426,9 @@ void TfmFermentAddMXColumnDlg::cbxQltButtonClick()
     std::vector<int> ids;
     for (const TQltDctItem* qlt : FQltList)
         ids.push_back(qlt->ID());
-    if (!TfmQltDict::SelectQltList(ids))
+    if (!TfmQltDict::SelectQltList(FContext, ids))
         return;
-    const TQltDct* qlts = AppQltDct();
+    const TQltDct* qlts = AppQltDct(FContext);
     FQltList.clear();
     for (int id : ids)
         if (TQltDctItem* qlt = qlts ? qlts->GetByID(id) : nullptr)
@@ -438,7 +440,7 @@ void TfmFermentAddMXColumnDlg::cbxQltGroupButtonClick()
 {
     if (FDlgReadOnly)
         return;
-    if (SelectQltGroups(FQltGroupList) == mrOk)
+    if (SelectQltGroups(FQltGroupList, AppQltDct(FContext)) == mrOk)
         ShowTexts();
 }
 
@@ -464,8 +466,9 @@ void TfmFermentAddMXColumnDlg::bbOKClick()
 
 // ================================================================ property dialog
 
-TfmFermentAddMXPropDlg::TfmFermentAddMXPropDlg(TAbstDctObject* object, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(object, readOnly, isNew)
+TfmFermentAddMXPropDlg::TfmFermentAddMXPropDlg(const TAppContext& context, TAbstDctObject* object, bool readOnly,
+                                               bool isNew)
+    : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmFermentAddMXPropDlg"));
     DlgCapt = QStringLiteral("Свойства матрицы ферментов");
@@ -504,7 +507,7 @@ bool TfmFermentAddMXPropDlg::GetMissingRequiredFields(QString& message)
     if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
         return false;
     TFermentAddMatrix* matrix = Matrix();
-    const TBaseDct* dct = matrix && matrix->Owner() ? matrix->Owner() : AppFermentMatrixDct();
+    const TBaseDct* dct = matrix && matrix->Owner() ? matrix->Owner() : AppFermentMatrixDct(Context());
     const QString name = edtName->text().trimmed();
     if (matrix && !matrix->IsNameUnique(name, false, dct)) {
         message = Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), name);
@@ -536,7 +539,7 @@ void TfmFermentAddMXPropDlg::edtFermentCategoriesButtonClick()
 {
     if (DlgReadOnly())
         return;
-    if (SelectFermentCategories(FFermentCategories) != mrOk)
+    if (SelectFermentCategories(FFermentCategories, AppFermentCategoryDct(Context())) != mrOk)
         return;
     FFermentCategoriesModified = true;
     edtFermentCategories->setText(FFermentCategories.Names(QStringLiteral("; ")));
@@ -561,7 +564,7 @@ TfmFermentAddMXDict::TfmFermentAddMXDict(const TBrowserArgs& args) : TfmAbstDict
     splGrid->setStretchFactor(1, 2);
     splGrid->setSizes({140, 280});
     mainLayout->addWidget(splGrid);
-    fmFermentAddMXEntryEditor = new TfmFermentAddMXEntryEditor(pnlDetail, 0);
+    fmFermentAddMXEntryEditor = new TfmFermentAddMXEntryEditor(Context(), pnlDetail, 0);
     detail->addWidget(fmFermentAddMXEntryEditor);
     resize(760, 560);
 }
@@ -570,7 +573,7 @@ TfmFermentAddMXDict::~TfmFermentAddMXDict() = default;
 
 TDctDMClass TfmFermentAddMXDict::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmFermentAddMXDict>(); };
+    return [](const TAppContext& context) { return std::make_unique<TdmFermentAddMXDict>(context); };
 }
 
 TDctObjEditorClass TfmFermentAddMXDict::GetDctObjEditorClass() const { return EditorClass<TfmFermentAddMXPropDlg>(); }

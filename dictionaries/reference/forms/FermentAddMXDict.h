@@ -27,7 +27,7 @@ class TFermentAddMatrixColumn;
 class TdmFermentAddMXDict : public TdmAbstDict {
     Q_OBJECT
 public:
-    TdmFermentAddMXDict();
+    explicit TdmFermentAddMXDict(const TAppContext& context);
     TFermentAddMatrix* CurrMatrix() const;
 
 protected:
@@ -71,7 +71,8 @@ private:
 class TfmFermentAddMXEntryEditor : public QWidget {
     Q_OBJECT
 public:
-    TfmFermentAddMXEntryEditor(QWidget* owner, int fermentAddMXID);
+    // The grid works in the context of its window.
+    TfmFermentAddMXEntryEditor(const TAppContext& context, QWidget* owner, int fermentAddMXID);
     ~TfmFermentAddMXEntryEditor() override;
 
     void Refresh(int fermentAddMXID, bool savePos);
@@ -97,6 +98,7 @@ public:
 private:
     void ColumnEntered();
 
+    const TAppContext& FContext;
     std::unique_ptr<TdmFermentAddMXEntryEditor> FDM;
     TFermentAddMatrix* FMatrix = nullptr;
     int FDataBuilding = 0;
@@ -108,8 +110,8 @@ private:
 class TfmFermentAddMXColumnDlg : public TfmAppDlg {
     Q_OBJECT
 public:
-    TfmFermentAddMXColumnDlg(TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj);
-    static int ShowDialog(TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj);
+    TfmFermentAddMXColumnDlg(const TAppContext& context, TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj);
+    static int ShowDialog(const TAppContext& context, TFermentAddMatrixColumn* column, bool readOnly, bool isNewObj);
 
     QLabel* lblQlt;
     TDBEditEh* cbxQlt;
@@ -128,6 +130,7 @@ protected:
 private:
     void ShowTexts();
 
+    const TAppContext& FContext;
     TFermentAddMatrixColumn* FMXColumn;
     std::vector<TQltDctItem*> FQltList;
     std::vector<TDctObjectGroup<TQltDctItem>*> FQltGroupList;
@@ -138,7 +141,7 @@ private:
 class TfmFermentAddMXPropDlg : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmFermentAddMXPropDlg(TAbstDctObject* object, bool readOnly, bool isNew);
+    TfmFermentAddMXPropDlg(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew);
 
     TFermentAddMatrix* Matrix() const;
 

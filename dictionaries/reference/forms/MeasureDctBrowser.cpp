@@ -35,11 +35,11 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     LeftPanel->hide();
 }
 
-int TfmMeasureDct::SelectMeasure(int currentMeasureID)
+int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentMeasureID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmMeasureDct>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmMeasureDct>(context, &params, bm4Select);
     return r.Canceled ? 0 : r.SelKey;
 }
 
@@ -58,7 +58,7 @@ void TfmMeasureDct::PrepareData()
     if (BrowseMode == bm4Select) {
         // The unit the value is kept in decides the offer; set before the
         // list opens so that the first reading is filtered already.
-        auto* units = AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct);
+        auto* units = Context().Dct<TMeasureDct>(OwnedDct::MeasureDct);
         FObjMeasure = Params.SelKey != 0 && units ? units->GetByID(Params.SelKey) : nullptr;
     }
     TfmAbstDctBrowser::PrepareData();

@@ -16,7 +16,7 @@ public:
 
     // The unit picker: the key of the unit chosen for a value now kept in
     // unit `currentMeasureID`, or 0 when the user cancelled.
-    static int SelectMeasure(int currentMeasureID);
+    static int SelectMeasure(const TAppContext& context, int currentMeasureID);
 
     const TMeasure* ObjMeasure() const { return FObjMeasure; }
 

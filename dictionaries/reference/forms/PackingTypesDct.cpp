@@ -12,9 +12,8 @@ namespace {
 
 // The price as the program shows prices: with the primary currency's parts
 // or without them.
-QString FormatPackingPrice(double price)
+QString FormatPackingPrice(const TProgramSettings* settings, double price)
 {
-    const TProgramSettings* settings = AppContext().Settings;
     const int digits = settings && !settings->PrimaryCurrencyHasParts() ? 0 : 2;
     return Format(QStringLiteral("%10.*n"), {digits, price}).trimmed();
 }
@@ -35,10 +34,12 @@ TfmPackingTypesDct::TfmPackingTypesDct(const TBrowserArgs& args) : TfmAbstDctBro
     fdsDct.AfterInsert = [this](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("PACKING_TYPE_NAME")).SetValue(GetDefaultNewObjectName());
     };
-    fdsDct.AfterOpen = [](TDataSet* ds) {
+    fdsDct.AfterOpen = [this](TDataSet* ds) {
         if (TField* field = ds->FindField(QStringLiteral("PACKING_PRICE")))
-            field->OnGetText = [](TField* f, QString& text, bool displayText) {
-                text = f->IsNull() ? QString() : displayText ? FormatPackingPrice(f->AsFloat()) : f->FormatValue(f->Value(), false);
+            field->OnGetText = [settings = Context().Settings](TField* f, QString& text, bool displayText) {
+                text = f->IsNull()    ? QString()
+                       : displayText ? FormatPackingPrice(settings, f->AsFloat())
+                                     : f->FormatValue(f->Value(), false);
             };
     };
     dgrDDB->SetReadOnly(false);
@@ -53,7 +54,7 @@ void TfmPackingTypesDct::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();
     Flag |= dfSmartInsert;
-    const QString currency = AppContext().Settings ? AppContext().Settings->CurrencyShortName() : QString();
+    const QString currency = Context().Settings ? Context().Settings->CurrencyShortName() : QString();
     if (TColumnEh* price = FindGridColumn(dgrDDB, QStringLiteral("PACKING_PRICE")))
         price->Title().SetCaption(TPackingTypeList::PriceCaption(currency));
 }

@@ -150,8 +150,9 @@ bool TdmPhytaseTensorDict::CanEditDctSysObject() const { return DBDeveloperMode(
 
 // ---------------------------------------------------------------- TfmPhytaseTensorDict
 
-TfmPhytaseTensorDict::TfmPhytaseTensorDict(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode)
-    : QDialog(owner), FBrowseMode(mode), FDct(dct)
+TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* owner, TPhytaseTensorListVersionDct* dct,
+                                           TAbstDctBrowseMode mode)
+    : QDialog(owner), FContext(context), FBrowseMode(mode), FDct(dct)
 {
     setObjectName(QStringLiteral("fmPhytaseTensorDict"));
     acAdd = NewAction(this, "acAdd", QStringLiteral("Добавить"), {.Key = Qt::Key_Insert, .Icon = "list-add"});
@@ -224,15 +225,16 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(QWidget* owner, TPhytaseTensorListVer
 
 TfmPhytaseTensorDict::~TfmPhytaseTensorDict() { dgrDDB->SetDataSource(nullptr); }
 
-int TfmPhytaseTensorDict::ShowModalBrowser(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode)
+int TfmPhytaseTensorDict::ShowModalBrowser(const TAppContext& context, QWidget* owner, TPhytaseTensorListVersionDct* dct,
+                                           TAbstDctBrowseMode mode)
 {
-    TfmPhytaseTensorDict window(owner, dct, mode);
+    TfmPhytaseTensorDict window(context, owner, dct, mode);
     return ExecModal(window);
 }
 
-int TfmPhytaseTensorDict::ShowAppVersions(QWidget* owner)
+int TfmPhytaseTensorDict::ShowAppVersions(const TAppContext& context, QWidget* owner)
 {
-    return ShowModalBrowser(owner, AppContext().Dct<TPhytaseTensorListVersionDct>(OwnedDct::PhytaseTensorDct), bm4Browse);
+    return ShowModalBrowser(context, owner, AppPhytaseTensorDct(context), bm4Browse);
 }
 
 void TfmPhytaseTensorDict::UpdateActions()
@@ -311,7 +313,7 @@ void TfmPhytaseTensorDict::OpenVersion()
     if (!version)
         return;
     const bool readOnly = ReadOnly() || (version->ID() > 0 && !FDM->CanEditDctSysObject());
-    TfmPhytaseTensorList::ShowModalBrowser(this, version->PhytaseTensorList(), readOnly);
+    TfmPhytaseTensorList::ShowModalBrowser(FContext, this, version->PhytaseTensorList(), readOnly);
     FDM->RefreshTensorListVersion();
 }
 

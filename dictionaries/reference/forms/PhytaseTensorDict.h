@@ -19,6 +19,7 @@ class QToolBar;
 class TDBGridEh;
 class TPhytaseTensorListVersion;
 class TPhytaseTensorListVersionDct;
+class TAppContext;
 
 class TdmPhytaseTensorDict : public QObject {
     Q_OBJECT
@@ -58,12 +59,15 @@ private:
 class TfmPhytaseTensorDict : public QDialog {
     Q_OBJECT
 public:
-    TfmPhytaseTensorDict(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode);
+    // The window works in `context` (the matrices' windows it opens too).
+    TfmPhytaseTensorDict(const TAppContext& context, QWidget* owner, TPhytaseTensorListVersionDct* dct,
+                         TAbstDctBrowseMode mode);
     ~TfmPhytaseTensorDict() override;
 
-    static int ShowModalBrowser(QWidget* owner, TPhytaseTensorListVersionDct* dct, TAbstDctBrowseMode mode);
-    // The window over the application's versions, in browse mode.
-    static int ShowAppVersions(QWidget* owner = nullptr);
+    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TPhytaseTensorListVersionDct* dct,
+                                TAbstDctBrowseMode mode);
+    // The window over the versions of a context, in browse mode.
+    static int ShowAppVersions(const TAppContext& context, QWidget* owner = nullptr);
 
     TdmPhytaseTensorDict* DM() const { return FDM.get(); }
     bool ReadOnly() const { return FBrowseMode == bm4Select || FBrowseMode == bm4ReadOnly; }
@@ -90,6 +94,7 @@ private:
     void UpdateActions();
     void ApplyReadOnly();
 
+    const TAppContext& FContext;
     TAbstDctBrowseMode FBrowseMode;
     bool FShownOnce = false;
     std::unique_ptr<TdmPhytaseTensorDict> FDM;

@@ -47,14 +47,14 @@ constexpr int kShortNameLength = 64;
 // The text colour of a nutrient without external key (when highlighted).
 const QColor kNoExternalIDColor(0, 128, 128);
 
-TQltDct* AppQltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
-TMeasureDct* AppMeasureDct() { return AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct); }
+TQltDct* AppQltDct(const TAppContext& context) { return context.Dct<TQltDct>(OwnedDct::QltDct); }
+TMeasureDct* AppMeasureDct(const TAppContext& context) { return context.Dct<TMeasureDct>(OwnedDct::MeasureDct); }
 
 // The nutrient's own dictionary, else the application's.
-TQltDct* DctOf(const TAbstDctObject* object)
+TQltDct* DctOf(const TAppContext& context, const TAbstDctObject* object)
 {
     auto* own = object ? dynamic_cast<TQltDct*>(object->Owner()) : nullptr;
-    return own ? own : AppQltDct();
+    return own ? own : AppQltDct(context);
 }
 
 QString GroupNameOf(TAbstTree* tree, int groupID)
@@ -88,7 +88,8 @@ bool ChosenKeys(const TAbstDctBrowserParams& result, std::vector<int>& ids)
 
 // ================================================================ data module
 
-TdmQltDict::TdmQltDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
+TdmQltDict::TdmQltDict(const TAppContext& context, bool filterByBeast)
+    : TdmAbstDict(context), FFilterByBeast(filterByBeast)
 {
     setObjectName(QStringLiteral("dmQltDict"));
     mdsDct.AddField(kQltID, ftInteger);
@@ -111,7 +112,7 @@ TdmQltDict::TdmQltDict(bool filterByBeast) : FFilterByBeast(filterByBeast)
     mdsDct.AddField(QStringLiteral("ROUND_DIGITS_PRMX"), ftInteger);
 }
 
-TBaseDct* TdmQltDict::GetDct() const { return AppQltDct(); }
+TBaseDct* TdmQltDict::GetDct() const { return AppQltDct(Context()); }
 
 const CAbstDctObjClass& TdmQltDict::GetDctObjClass() const
 {
@@ -134,11 +135,11 @@ bool TdmQltDict::IsDctObjFilteredOut(const TAbstDctObject* object) const
     auto* qlt = const_cast<TQltDctItem*>(dynamic_cast<const TQltDctItem*>(object));
     if (!FFilterByBeast || !qlt || qlt->BeastList().Count() == 0)
         return false;
-    const auto* users = AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
+    const auto* users = Context().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
     const TBeastList* mine = users ? users->CurrUserBeastList() : nullptr;
     if (!mine || mine->Count() == 0)
         return true;
-    return !qlt->BeastList().HasBeastFromList(mine);
+    return !qlt->BeastList().HasBeastFromList(mine, Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct));
 }
 
 void TdmQltDict::FillDctDSRecord(TAbstDctObject* object, bool refresh)
@@ -209,7 +210,7 @@ TfmQltDict::TfmQltDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
 
     // A nutrient without external key stands out while the setting asks for it.
     dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
-        const TProgramSettings* settings = AppContext().Settings;
+        const TProgramSettings* settings = Context().Settings;
         TDataSet* table = DctDM() ? DctDM()->Table() : nullptr;
         if (!settings || !settings->HighlightEmptyExternalID() || !table || !table->Active() || params.Row < 0)
             return;
@@ -222,7 +223,7 @@ TfmQltDict::TfmQltDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
 TDctDMClass TfmQltDict::GetDctDMClass() const
 {
     const bool picker = BrowserIsSelectionMode();
-    return [picker] { return std::make_unique<TdmQltDict>(picker); };
+    return [picker](const TAppContext& context) { return std::make_unique<TdmQltDict>(context, picker); };
 }
 
 TDctObjEditorClass TfmQltDict::GetDctObjEditorClass() const { return EditorClass<TfmQltEntryEditor>(); }
@@ -309,7 +310,7 @@ void TfmQltDict::SelAltQltGroups()
 {
     if (BrowseMode != bm4MultiSelect || !SelRecManager())
         return;
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmAltQltGroupsDict>(nullptr, bm4MultiSelect);
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmAltQltGroupsDict>(Context(), nullptr, bm4MultiSelect);
     if (chosen.Canceled || !chosen.SelectedRecords || chosen.SelectedRecords->IDList().empty())
         return;
     std::vector<int> sets(chosen.SelectedRecords->IDList().begin(), chosen.SelectedRecords->IDList().end());
@@ -319,7 +320,7 @@ void TfmQltDict::SelAltQltGroups()
 void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
 {
     TdmQltDict* dm = QltDM();
-    const auto* sets = AppContext().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    const auto* sets = Context().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
     if (!dm || !sets || !SelRecManager())
         return;
     TDataSet* table = dm->Table();
@@ -344,15 +345,15 @@ void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
 
 // ---------------------------------------------------------------- pickers
 
-int TfmQltDict::SelectQlt(int selKey)
+int TfmQltDict::SelectQlt(const TAppContext& context, int selKey)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmQltDict>(&params, bm4Select);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmQltDict>(context, &params, bm4Select);
     return result.Canceled ? 0 : result.SelKey;
 }
 
-bool TfmQltDict::SelectQltList(std::vector<int>& ids, int selKey)
+bool TfmQltDict::SelectQltList(const TAppContext& context, std::vector<int>& ids, int selKey)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
@@ -360,15 +361,15 @@ bool TfmQltDict::SelectQltList(std::vector<int>& ids, int selKey)
     for (int id : ids)
         keys.push_back(id);
     params.SetVar(QStringLiteral("Object"), keys);
-    return ChosenKeys(ShowModalBrowser<TfmQltDict>(&params, bm4MultiSelect), ids);
+    return ChosenKeys(ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), ids);
 }
 
-bool TfmQltDict::SelectQltListFor(TDataSet* table, std::vector<int>& chosen, int selKey)
+bool TfmQltDict::SelectQltListFor(const TAppContext& context, TDataSet* table, std::vector<int>& chosen, int selKey)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
     params.SetObjectVar(QStringLiteral("Object"), table);
-    return ChosenKeys(ShowModalBrowser<TfmQltDict>(&params, bm4MultiSelect), chosen);
+    return ChosenKeys(ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), chosen);
 }
 
 // ================================================================ property dialog
@@ -392,8 +393,8 @@ QLabel* Buddy(const QString& caption, QWidget* control, QWidget* parent)
 
 } // namespace
 
-TfmQltEntryEditor::TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(object, readOnly, isNew)
+TfmQltEntryEditor::TfmQltEntryEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmQltEntryEditor"));
     DlgCapt = QStringLiteral("Свойства показателя");
@@ -486,7 +487,7 @@ bool TfmQltEntryEditor::GetMissingRequiredFields(QString& message)
     if (!TfmAbstDctObjEditor::GetMissingRequiredFields(message))
         return false;
     TQltDctItem* qlt = Qlt();
-    const TQltDct* dct = DctOf(qlt);
+    const TQltDct* dct = DctOf(Context(), qlt);
     const QString name = edtName->text().trimmed();
     if (qlt && !qlt->IsNameUnique(name, false, dct)) {
         message = Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), name);
@@ -510,7 +511,7 @@ void TfmQltEntryEditor::LoadObjToControls()
     ++FLoading;
     const auto loaded = ScopeExit([this] { --FLoading; });
     std::vector<TMeasure*> units;
-    if (const TMeasureDct* measures = AppMeasureDct())
+    if (const TMeasureDct* measures = AppMeasureDct(Context()))
         for (int i = 0; i < measures->Count(); ++i)
             units.push_back(measures->Items(i));
     FillMeasures(cbxMeasure, units);
@@ -518,7 +519,7 @@ void TfmQltEntryEditor::LoadObjToControls()
     cbxRacionMeasure->clear();
     cbxPremixMeasure->clear();
 
-    TQltDct* dct = DctOf(qlt);
+    TQltDct* dct = DctOf(Context(), qlt);
     FGroupID = qlt->GroupID();
     cbxGroup->setText(GroupNameOf(dct ? dct->DctTree() : nullptr, FGroupID));
     FBeasts.Assign(qlt->BeastList());
@@ -542,7 +543,7 @@ void TfmQltEntryEditor::LoadObjToControls()
 
 void TfmQltEntryEditor::FillDependentMeasures()
 {
-    const TMeasureDct* measures = AppMeasureDct();
+    const TMeasureDct* measures = AppMeasureDct(Context());
     const TMeasure* base = measures ? measures->GetByID(SelectedKey(cbxMeasure)) : nullptr;
     if (!base) {
         cbxRacionMeasure->clear();
@@ -567,7 +568,7 @@ void TfmQltEntryEditor::SaveControlsToObj()
     TQltDctItem* qlt = Qlt();
     if (!qlt)
         return;
-    const TMeasureDct* measures = AppMeasureDct();
+    const TMeasureDct* measures = AppMeasureDct(Context());
     auto unit = [measures](const QComboBox* box) { return measures ? measures->GetByID(SelectedKey(box)) : nullptr; };
     qlt->SetName(edtName->text().trimmed());
     qlt->SetShortName(edtShortName->text().trimmed());
@@ -600,13 +601,13 @@ void TfmQltEntryEditor::ShowBeasts()
 void TfmQltEntryEditor::cbxGroupButtonClick()
 {
     TQltDctItem* qlt = Qlt();
-    TQltDct* dct = DctOf(qlt);
+    TQltDct* dct = DctOf(Context(), qlt);
     if (DlgReadOnly() || !qlt || !dct || !dct->DctTree())
         return;
     TAbstTree* tree = dct->DctTree();
     const int root = tree->RootNode() && tree->RootNode()->NodeObject() ? tree->RootNode()->NodeObject()->ID() : 0;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(tree, FGroupID, root, QStringLiteral("Группы"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, QStringLiteral("Группы"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     FGroupID = chosen.SelKey;
@@ -617,7 +618,7 @@ void TfmQltEntryEditor::cbxBeastButtonClick()
 {
     if (DlgReadOnly() || !Qlt())
         return;
-    if (SelectBeast(FBeasts, false) != mrOk)
+    if (SelectBeast(FBeasts, false, Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct)) != mrOk)
         return;
     FBeastsChanged = true;
     ShowBeasts();

@@ -28,7 +28,7 @@ class TQltDctItem;
 class TdmQltDict : public TdmAbstDict {
     Q_OBJECT
 public:
-    explicit TdmQltDict(bool filterByBeast = false);
+    explicit TdmQltDict(const TAppContext& context, bool filterByBeast = false);
 
     TQltDctItem* CurrQlt() const;
     bool FilterByBeast() const { return FFilterByBeast; }
@@ -60,13 +60,13 @@ public:
 
     // ---- Pickers
     // One nutrient, opened on `selKey`; 0 when cancelled.
-    static int SelectQlt(int selKey = 0);
+    static int SelectQlt(const TAppContext& context, int selKey = 0);
     // Several nutrients, `ids` pre-marked; on OK `ids` holds the chosen
     // keys in the order of choosing. False when cancelled.
-    static bool SelectQltList(std::vector<int>& ids, int selKey = 0);
+    static bool SelectQltList(const TAppContext& context, std::vector<int>& ids, int selKey = 0);
     // Several nutrients, pre-marked from a table of rows with QLT_ID (rows
     // of ratios, with a QLT_ID_2 not 0, are skipped); the table keeps its row.
-    static bool SelectQltListFor(TDataSet* table, std::vector<int>& chosen, int selKey = 0);
+    static bool SelectQltListFor(const TAppContext& context, TDataSet* table, std::vector<int>& chosen, int selKey = 0);
 
     TdmQltDict* QltDM() const { return static_cast<TdmQltDict*>(DctDM()); }
 
@@ -99,7 +99,7 @@ private:
 class TfmQltEntryEditor : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmQltEntryEditor(TAbstDctObject* object, bool readOnly, bool isNew);
+    TfmQltEntryEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew);
 
     TQltDctItem* Qlt() const;
 

@@ -42,7 +42,6 @@ namespace {
 const QString kQltID = QStringLiteral("QLT_ID");
 const QString kDosePrefix = QStringLiteral("Dose_");
 
-TQltDct* QltDct() { return AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
 
 QString KindName(const TAbstQltTensor* tensor)
 {
@@ -54,7 +53,9 @@ QString KindName(const TAbstQltTensor* tensor)
 
 TQltMultiSelectHook& QltMultiSelectHook()
 {
-    static TQltMultiSelectHook hook = [](std::vector<int>& ids) { return TfmQltDict::SelectQltList(ids); };
+    static TQltMultiSelectHook hook = [](const TAppContext& context, std::vector<int>& ids) {
+        return TfmQltDict::SelectQltList(context, ids);
+    };
     return hook;
 }
 
@@ -252,8 +253,9 @@ void TQltTensorChartView::mouseReleaseEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- TfmQltTensorEntryEditor
 
-TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(QWidget* owner, TAbstQltTensor* tensor, bool readOnly)
-    : QWidget(owner), FFormReadOnly(readOnly), FQltTensor(tensor)
+TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(const TAppContext& context, QWidget* owner, TAbstQltTensor* tensor,
+                                                 bool readOnly)
+    : QWidget(owner), FContext(context), FFormReadOnly(readOnly), FQltTensor(tensor)
 {
     setObjectName(QStringLiteral("fmQltTensorEntryEditor"));
     setWindowTitle(QStringLiteral("fmQltTensorEntryEditor"));
@@ -551,10 +553,10 @@ void TfmQltTensorEntryEditor::EditQltList()
         return;
     PostIfEditing(&FDM->mdsMain);
     std::vector<int> ids = FQltTensor->QltIDs();
-    if (!QltMultiSelectHook()(ids))
+    if (!QltMultiSelectHook()(FContext, ids))
         return;
     // Only nutrients the dictionary knows.
-    const TQltDct* qlts = QltDct();
+    const TQltDct* qlts = FContext.Dct<TQltDct>(OwnedDct::QltDct);
     ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int id) { return !qlts || !qlts->GetByID(id); }), ids.end());
     FQltTensor->SynchronizeQltList(ids);
     Refresh(FQltTensor, true);

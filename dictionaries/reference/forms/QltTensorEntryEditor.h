@@ -34,13 +34,14 @@ class QToolBar;
 class QValueAxis;
 class TAbstQltTensor;
 class TAbstQltTensorValues;
+class TAppContext;
 class TDBGridEh;
 class TField;
 
-// The nutrients chosen in a multi-selection starting from `qltIDs` (the
-// current ones); false when the user cancelled. Empty: the editor offers
-// no change of its nutrients.
-using TQltMultiSelectHook = std::function<bool(std::vector<int>& qltIDs)>;
+// The nutrients chosen in a multi-selection in the editor's context starting
+// from `qltIDs` (the current ones); false when the user cancelled. Empty:
+// the editor offers no change of its nutrients.
+using TQltMultiSelectHook = std::function<bool(const TAppContext& context, std::vector<int>& qltIDs)>;
 TQltMultiSelectHook& QltMultiSelectHook();
 
 class TdmQltTensorEntryEditor : public QObject {
@@ -107,7 +108,8 @@ private:
 class TfmQltTensorEntryEditor : public QWidget {
     Q_OBJECT
 public:
-    TfmQltTensorEntryEditor(QWidget* owner, TAbstQltTensor* tensor, bool readOnly);
+    // The editor works in the context of its window.
+    TfmQltTensorEntryEditor(const TAppContext& context, QWidget* owner, TAbstQltTensor* tensor, bool readOnly);
     ~TfmQltTensorEntryEditor() override;
 
     // Shows another tensor (none allowed); savePos keeps the current
@@ -154,6 +156,7 @@ private:
     void ApplyReadOnly();
     QString BottomAxisTitle() const;
 
+    const TAppContext& FContext;
     int FDataBuilding = 0;
     bool FFormReadOnly;
     bool FShownOnce = false;

@@ -5,7 +5,6 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/QltTensor.h"
@@ -32,8 +31,6 @@
 namespace {
 
 const QString kID = QStringLiteral("ID");
-
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
 
 QString OperationRefusedText() { return LC("Выполнить операцию невозможно т.к. данный вид животного уже имеется в списке."); }
 
@@ -86,9 +83,14 @@ TAbstQltTensor* TdmQltTensorList::CurrRawQltTensor() const
     return FQltTensorList && id != 0 ? FQltTensorList->GetByBeastID(id) : nullptr;
 }
 
+const TBeastDct* TdmQltTensorList::Kinds() const
+{
+    return FQltTensorList ? FQltTensorList->Raws().BeastDct() : nullptr;
+}
+
 void TdmQltTensorList::AppendKindRow(int bstID)
 {
-    const TBeastDct* kinds = BeastDct();
+    const TBeastDct* kinds = Kinds();
     const TBeast* kind = kinds ? kinds->Find(bstID) : nullptr;
     mdsMain.AppendRows(std::vector<std::vector<QVariant>>{
         {bstID, kind ? QVariant(kind->Name()) : QVariant(), kind ? QVariant(kind->SequenceID()) : QVariant()}});
@@ -174,8 +176,9 @@ void TdmQltTensorList::RemoveRawQltTensor(int bstID)
 
 // ---------------------------------------------------------------- TfmAbstQltTensorList
 
-TfmAbstQltTensorList::TfmAbstQltTensorList(QWidget* owner, TAbstQltTensorList* list, bool readOnly)
-    : QDialog(owner), FFormReadOnly(readOnly), FQltTensorList(list)
+TfmAbstQltTensorList::TfmAbstQltTensorList(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list,
+                                           bool readOnly)
+    : QDialog(owner), FFormReadOnly(readOnly), FContext(context), FQltTensorList(list)
 {
     setObjectName(QStringLiteral("fmAbstQltTensorList"));
     acAdd = NewAction(this, "acAdd", QStringLiteral("Добавить"), {.Key = Qt::Key_Insert, .Icon = "list-add"});
@@ -249,7 +252,7 @@ void TfmAbstQltTensorList::SetUp()
         UpdateActions();
     };
     RebuildGrid(false);
-    fmQltTensorEntryEditor = new TfmQltTensorEntryEditor(pnlDetail, FDM->CurrRawQltTensor(), FFormReadOnly);
+    fmQltTensorEntryEditor = new TfmQltTensorEntryEditor(FContext, pnlDetail, FDM->CurrRawQltTensor(), FFormReadOnly);
     fmQltTensorEntryEditor->setWindowFlags(Qt::Widget);
     pnlDetail->layout()->addWidget(fmQltTensorEntryEditor);
     fmQltTensorEntryEditor->show();
@@ -334,7 +337,7 @@ void TfmAbstQltTensorList::AddTensor()
     if (FFormReadOnly)
         return;
     int bstID = FDM->CurrBstID();
-    if (!BeastPickHook() || !BeastPickHook()(bstID, LCKey(QStringLiteral("SELECT_GROUP"))))
+    if (!BeastPickHook() || !BeastPickHook()(FDM->Kinds(), bstID, LCKey(QStringLiteral("SELECT_GROUP"))))
         return;
     QString error;
     if (!FDM->AddRawQltTensor(bstID, &error))
@@ -363,7 +366,7 @@ void TfmAbstQltTensorList::CopyTensor()
     if (source == 0)
         return;
     int target = source;
-    if (!BeastPickHook() || !BeastPickHook()(target, LCKey(QStringLiteral("SELECT_GROUP"))) || target == source)
+    if (!BeastPickHook() || !BeastPickHook()(FDM->Kinds(), target, LCKey(QStringLiteral("SELECT_GROUP"))) || target == source)
         return;
     QString error;
     if (!FDM->CloneRawQltTensor(source, target, &error))
@@ -373,15 +376,17 @@ void TfmAbstQltTensorList::CopyTensor()
 
 // ---------------------------------------------------------------- variants
 
-TfmRawQltTensorList::TfmRawQltTensorList(QWidget* owner, TAbstQltTensorList* list, bool readOnly, const QString& rawName)
-    : TfmAbstQltTensorList(owner, list, readOnly), FRawName(rawName)
+TfmRawQltTensorList::TfmRawQltTensorList(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list,
+                                         bool readOnly, const QString& rawName)
+    : TfmAbstQltTensorList(context, owner, list, readOnly), FRawName(rawName)
 {
     setObjectName(QStringLiteral("fmRawQltTensorList"));
 }
 
-int TfmRawQltTensorList::ShowModalBrowser(QWidget* owner, TAbstQltTensorList* list, bool readOnly, const QString& rawName)
+int TfmRawQltTensorList::ShowModalBrowser(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list,
+                                          bool readOnly, const QString& rawName)
 {
-    TfmRawQltTensorList window(owner, list, readOnly, rawName);
+    TfmRawQltTensorList window(context, owner, list, readOnly, rawName);
     return window.Run();
 }
 
@@ -392,8 +397,9 @@ QString TfmRawQltTensorList::Caption() const
     return LC("Матричные значения") + Fmt(QStringLiteral(" \"%s\""), FRawName);
 }
 
-TfmPhytaseTensorList::TfmPhytaseTensorList(QWidget* owner, TPhytaseTensorList* list, bool readOnly)
-    : TfmAbstQltTensorList(owner, list, readOnly), FPhytaseList(list)
+TfmPhytaseTensorList::TfmPhytaseTensorList(const TAppContext& context, QWidget* owner, TPhytaseTensorList* list,
+                                           bool readOnly)
+    : TfmAbstQltTensorList(context, owner, list, readOnly), FPhytaseList(list)
 {
     setObjectName(QStringLiteral("fmPhytaseTensorList"));
     lblTensorName = new QLabel(QStringLiteral("Название:"), pnlTop);
@@ -409,9 +415,10 @@ TfmPhytaseTensorList::TfmPhytaseTensorList(QWidget* owner, TPhytaseTensorList* l
         edtTensorName->setText(version->Name());
 }
 
-int TfmPhytaseTensorList::ShowModalBrowser(QWidget* owner, TPhytaseTensorList* list, bool readOnly)
+int TfmPhytaseTensorList::ShowModalBrowser(const TAppContext& context, QWidget* owner, TPhytaseTensorList* list,
+                                           bool readOnly)
 {
-    TfmPhytaseTensorList window(owner, list, readOnly);
+    TfmPhytaseTensorList window(context, owner, list, readOnly);
     return window.Run();
 }
 

@@ -27,13 +27,15 @@ class QSplitter;
 class QToolBar;
 class TAbstQltTensor;
 class TAbstQltTensorList;
+class TAppContext;
+class TBeastDct;
 class TDBGridEh;
 class TPhytaseTensorList;
 class TfmQltTensorEntryEditor;
 
-// Asks for an animal kind starting at `beastID` under `caption`; false when
-// cancelled.
-using TBeastPickHook = std::function<bool(int& beastID, const QString& caption)>;
+// Asks for an animal kind of `kinds` starting at `beastID` under `caption`;
+// false when cancelled.
+using TBeastPickHook = std::function<bool(const TBeastDct* kinds, int& beastID, const QString& caption)>;
 TBeastPickHook& BeastPickHook();
 
 class TdmQltTensorList : public QObject {
@@ -59,6 +61,8 @@ public:
     QString CurrBstName() const;
     TAbstQltTensor* CurrRawQltTensor() const;
     TAbstQltTensorList* QltTensorList() const { return FQltTensorList; }
+    // The animal kinds of the list's owner (none without a list).
+    const TBeastDct* Kinds() const;
 
     // Tells the window which kind became current.
     std::function<void(int bstID)> OnLoadRawQltTensor;
@@ -79,9 +83,9 @@ public:
     // Makes the window of class T for the list, shows it modally and
     // returns the modal result.
     template <class T, class TList>
-    static int ShowModalBrowser(QWidget* owner, TList* list, bool readOnly)
+    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TList* list, bool readOnly)
     {
-        T window(owner, list, readOnly);
+        T window(context, owner, list, readOnly);
         return window.Run();
     }
 
@@ -104,7 +108,8 @@ public:
     void CopyTensor();
 
 protected:
-    TfmAbstQltTensorList(QWidget* owner, TAbstQltTensorList* list, bool readOnly);
+    // The window works in the context of the window that opens it.
+    TfmAbstQltTensorList(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list, bool readOnly);
     // The caption of the variant.
     virtual QString Caption() const = 0;
     // Whether the window may close now (the phytase name check).
@@ -123,6 +128,7 @@ private:
     // The refusal of an add or copy: the kind's row made current and the reason said.
     void ShowRefusal(int bstID, const QString& error);
 
+    const TAppContext& FContext;
     int FDataBuilding = 0;
     int FRowStorageID = 0;
     bool FShownOnce = false;
@@ -135,8 +141,10 @@ class TfmRawQltTensorList : public TfmAbstQltTensorList {
     Q_OBJECT
 public:
     // `rawName` names the raw material in the caption.
-    TfmRawQltTensorList(QWidget* owner, TAbstQltTensorList* list, bool readOnly, const QString& rawName = {});
-    static int ShowModalBrowser(QWidget* owner, TAbstQltTensorList* list, bool readOnly, const QString& rawName);
+    TfmRawQltTensorList(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list, bool readOnly,
+                        const QString& rawName = {});
+    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TAbstQltTensorList* list, bool readOnly,
+                                const QString& rawName);
 
 protected:
     QString Caption() const override;
@@ -148,8 +156,8 @@ private:
 class TfmPhytaseTensorList : public TfmAbstQltTensorList {
     Q_OBJECT
 public:
-    TfmPhytaseTensorList(QWidget* owner, TPhytaseTensorList* list, bool readOnly);
-    static int ShowModalBrowser(QWidget* owner, TPhytaseTensorList* list, bool readOnly);
+    TfmPhytaseTensorList(const TAppContext& context, QWidget* owner, TPhytaseTensorList* list, bool readOnly);
+    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TPhytaseTensorList* list, bool readOnly);
 
     TPhytaseTensorList* PhytaseTensorList() const { return FPhytaseList; }
     QLabel* lblTensorName;

@@ -6,8 +6,8 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RawUseConstraints.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
@@ -35,11 +35,19 @@ namespace {
 const QString kBstID = QStringLiteral("BST_ID");
 const QString kInteractions = QStringLiteral("INTERACTIONS_WITH_OTHER");
 
-TBeastDct* BeastDct() { return AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct); }
-
-QString KindName(int id)
+// The kinds and triggers of the raw's context.
+const TBeastDct* KindsOf(const TRawUseConstraints* constraints)
 {
-    const TBeastDct* kinds = BeastDct();
+    return constraints ? constraints->Raws().BeastDct() : nullptr;
+}
+
+const TRestrictionTriggerList* TriggersOf(const TRawUseConstraints* constraints)
+{
+    return AppRestrictionTriggerList(constraints ? constraints->Raws() : NoRawContext());
+}
+
+QString KindName(const TBeastDct* kinds, int id)
+{
     const TBeast* kind = kinds ? kinds->Find(id) : nullptr;
     return kind ? kind->Name() : QString();
 }
@@ -177,7 +185,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
         if (TColumnEh* column = FindGridColumn(dgrTrg, QString::fromLatin1(bound))) {
             const TRestrictionValueType kind = QLatin1String(bound) == QLatin1String("MIN") ? rvMin : rvMax;
             column->OnGetCellParams = [this, kind](TColumnEh*, bool, TColCellParamsEh& params) {
-                const TRestrictionTriggerList* triggers = AppRestrictionTriggerList();
+                const TRestrictionTriggerList* triggers = TriggersOf(FConstraints);
                 if (!triggers || !mdsTrg.Active() || mdsTrg.IsEmpty())
                     return;
                 const TDataSet::TRecordScope row(mdsTrg, params.Row);
@@ -274,7 +282,7 @@ void TfmRawUseConstraintsDict::BuildData()
         std::vector<std::vector<QVariant>> rows;
         if (FConstraints)
             for (const auto& [bstID, c] : FConstraints->Items())
-                rows.push_back({c->ID(), bstID, KindName(bstID), c->InteractionsWithOther()});
+                rows.push_back({c->ID(), bstID, KindName(KindsOf(FConstraints), bstID), c->InteractionsWithOther()});
         mdsBeast.AppendRows(std::move(rows));
         mdsBeast.First();
         if (!mdsTrg.Active())
@@ -303,7 +311,7 @@ void TfmRawUseConstraintsDict::FillTriggerList()
 {
     const QScopedValueRollback building(FBuilding, FBuilding + 1);
     lbTriggers->clear();
-    const TRestrictionTriggerList* triggers = AppRestrictionTriggerList();
+    const TRestrictionTriggerList* triggers = TriggersOf(FConstraints);
     if (!triggers || !mdsBeast.Active() || mdsBeast.IsEmpty())
         return;
     std::vector<const TRestrictionTrigger*> sorted;
@@ -405,7 +413,7 @@ void TfmRawUseConstraintsDict::EditBeasts()
     for (const auto& [bstID, c] : FConstraints->Items())
         kinds.insert(bstID);
     const std::set<int> before = kinds;
-    if (!BeastMultiPickHook()(kinds))
+    if (!BeastMultiPickHook()(KindsOf(FConstraints), kinds))
         return;
     const int previous = DataSetHasRecords(&mdsBeast) ? mdsBeast.FieldByName(kBstID).AsInteger() : 0;
     int firstNew = 0;

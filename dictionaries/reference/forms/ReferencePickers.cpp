@@ -1,6 +1,5 @@
 #include "dictionaries/reference/forms/ReferencePickers.h"
 
-#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -19,14 +18,10 @@ std::vector<int> IDsOf(const std::vector<T*>& items)
     return ids;
 }
 
-TQltDct* QltDctOr(TQltDct* dct) { return dct ? dct : AppContext().Dct<TQltDct>(OwnedDct::QltDct); }
-
 } // namespace
 
 int SelectBeast(TBeastList& list, bool useWithParented, TBeastDct* dct)
 {
-    if (!dct)
-        dct = AppContext().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
     std::vector<TCheckListEntry> kinds;
     if (dct)
         for (const auto& [id, beast] : dct->Items())
@@ -45,8 +40,6 @@ int SelectBeast(TBeastList& list, bool useWithParented, TBeastDct* dct)
 
 int SelectFermentCategories(TFermentCategoriesList& list, TFermentCategoryDct* dct)
 {
-    if (!dct)
-        dct = AppFermentCategoryDct();
     std::vector<TCheckListEntry> entries;
     for (int i = 0; dct && i < dct->Count(); ++i)
         entries.push_back({dct->Items(i)->ID(), dct->Items(i)->Name()});
@@ -63,7 +56,6 @@ int SelectFermentCategories(TFermentCategoriesList& list, TFermentCategoryDct* d
 
 int SelectQlt(std::vector<TQltDctItem*>& list, TQltDct* dct)
 {
-    dct = QltDctOr(dct);
     std::vector<TCheckListEntry> entries;
     if (dct)
         dct->ForEach([&](TQltDctItem* qlt) {
@@ -83,7 +75,6 @@ int SelectQlt(std::vector<TQltDctItem*>& list, TQltDct* dct)
 
 int SelectQltGroups(std::vector<TQltGroup*>& list, TQltDct* dct)
 {
-    dct = QltDctOr(dct);
     std::vector<TCheckListEntry> entries;
     if (dct)
         for (const auto& [id, node] : dct->DctTree()->GroupsIdx())

@@ -25,8 +25,8 @@ const QString kQltName = QStringLiteral("QLT_NAME");
 
 } // namespace
 
-TfmRelationQltDict::TfmRelationQltDict(const TRcpQltDesc& relation, QWidget* parent)
-    : TfmAppDlg(parent), FRelationQlt(relation)
+TfmRelationQltDict::TfmRelationQltDict(const TAppContext& context, const TRcpQltDesc& relation, QWidget* parent)
+    : TfmAppDlg(parent), FContext(context), FRelationQlt(relation)
 {
     setObjectName(QStringLiteral("fmRelationQltDict"));
     DlgCapt = QStringLiteral("Добавить отношение качественных показателей");
@@ -87,9 +87,9 @@ TfmRelationQltDict::~TfmRelationQltDict()
     mdsQlt2.AfterScroll = nullptr;
 }
 
-int TfmRelationQltDict::ShowModalBrowser(TRcpQltDesc& relation)
+int TfmRelationQltDict::ShowModalBrowser(const TAppContext& context, TRcpQltDesc& relation)
 {
-    TfmRelationQltDict dialog(relation);
+    TfmRelationQltDict dialog(context, relation);
     const int result = dialog.ShowDlg(nullptr);
     if (result == mrOk) {
         relation.QltID = dialog.FRelationQlt.QltID;
@@ -103,7 +103,7 @@ void TfmRelationQltDict::FillTable(TMemTableEh& table, int currentID)
     table.Close();
     table.CreateDataSet();
     std::vector<std::vector<QVariant>> rows;
-    if (const TQltDct* qlts = AppContext().Dct<TQltDct>(OwnedDct::QltDct))
+    if (const TQltDct* qlts = FContext.Dct<TQltDct>(OwnedDct::QltDct))
         qlts->ForEach([&](const TQltDctItem* qlt) {
             if (qlt->GroupID() == kExcludedGroup)
                 return;

@@ -12,17 +12,19 @@
 
 class QLabel;
 class QLineEdit;
+class TAppContext;
 class TDBGridEh;
 
 class TfmRelationQltDict : public TfmAppDlg {
     Q_OBJECT
 public:
-    explicit TfmRelationQltDict(const TRcpQltDesc& relation, QWidget* parent = nullptr);
+    // The nutrients offered are those of the context's dictionary.
+    TfmRelationQltDict(const TAppContext& context, const TRcpQltDesc& relation, QWidget* parent = nullptr);
     ~TfmRelationQltDict() override;
 
     // The modal result; after OK the pair's QltID and QltID_2 are the chosen
     // numerator and denominator (RowID stays), otherwise it is untouched.
-    static int ShowModalBrowser(TRcpQltDesc& relation);
+    static int ShowModalBrowser(const TAppContext& context, TRcpQltDesc& relation);
 
     TMemTableEh mdsQlt1{QStringLiteral("mdsQlt1")};
     TMemTableEh mdsQlt2{QStringLiteral("mdsQlt2")};
@@ -46,5 +48,6 @@ private:
     void FillTable(TMemTableEh& table, int currentID);
     static void ApplySearch(TMemTableEh& table, const QString& text);
 
+    const TAppContext& FContext;
     TRcpQltDesc FRelationQlt;
 };

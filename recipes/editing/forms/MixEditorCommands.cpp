@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/ParamStore.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/forms/AltQltGroupsDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
@@ -338,7 +339,7 @@ void TMixEditorCommands::AddRcpQltFromDict()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     std::vector<int> chosen;
-    if (!TfmQltDict::SelectQltListFor(&dm.Grids().mdsRcpQltData, chosen,
+    if (!TfmQltDict::SelectQltListFor(dm.Host().WindowContext(), &dm.Grids().mdsRcpQltData, chosen,
                                       CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"))))
         return;
     if (chosen.empty())
@@ -356,7 +357,7 @@ void TMixEditorCommands::AddRcpRelationFromDict()
     TRcpQltDesc pair;
     pair.QltID = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID"));
     pair.QltID_2 = CurrentInt(&dm.Grids().mdsRcpRelData, QStringLiteral("QLT_ID_2"));
-    if (TfmRelationQltDict::ShowModalBrowser(pair) != 1)
+    if (TfmRelationQltDict::ShowModalBrowser(dm.Host().WindowContext(), pair) != 1)
         return;
     dm.Qlts().AddRcpRelation(pair.QltID, pair.QltID_2);
     dm.Grids().BuildData(false);
@@ -603,7 +604,7 @@ void TMixEditorCommands::SignRcpQltListByGroup()
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     const int current = CurrentInt(&dm.Grids().mdsRcpQltData, QStringLiteral("QLT_ID"));
     int groupID = 0;
-    if (!TfmAltQltGroupsDict::SelectAltQltGroup(groupID) || groupID == 0)
+    if (!TfmAltQltGroupsDict::SelectAltQltGroup(dm.Host().WindowContext(), groupID) || groupID == 0)
         return;
     dm.Qlts().SyncRcpQltListWithQltGroup(groupID);
     dm.Grids().BuildData(false);
@@ -639,7 +640,7 @@ void TMixEditorCommands::SaveAsHotRawListDlg()
     int clientID = dm.ClientID();
     int listID = dm.GetHotRawListID();
     QString name = dm.GetHotRawListName();
-    if (TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name) != 1)
+    if (TfmRcpToPriceDlg::ShowModalDlg(dm.Host().WindowContext(), clientID, listID, name) != 1)
         return;
     dm.PriceLists().SaveAsHotRawList(clientID, listID, name);
 }

@@ -209,7 +209,7 @@ QLineEdit* PickEdit(QFormLayout* form, QWidget* parent, const char* name, const 
 
 } // namespace
 
-TfmRcpToPriceDlg::TfmRcpToPriceDlg(QWidget* parent) : TfmAppDlg(parent)
+TfmRcpToPriceDlg::TfmRcpToPriceDlg(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmRcpToPriceDlg"));
     DlgCapt = LC("Сохранить рецепт как прайс-лист");
@@ -287,7 +287,7 @@ void TfmRcpToPriceDlg::PrepareToShow()
     };
     FClientID = value("ClientID").toInt();
     FHotRawListID = value("HotRawListID").toInt();
-    TFbDatabase* db = AppContext().DatabaseOrNull();
+    TFbDatabase* db = Context().DatabaseOrNull();
     if (!db)
         return;
     const auto client = ExecFIBSQL(db, QStringLiteral("select CLIENT_NAME from CLIENTS_DICT where CLIENT_ID = ?"), {FClientID});
@@ -315,7 +315,7 @@ void TfmRcpToPriceDlg::PickPriceList()
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), FHotRawListID);
-    if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
+    if (::ShowDialog<TfmFilterPriceDlg>(Context(), &params) != mrOk)
         return;
     SetPriceList(params.GetVar(QStringLiteral("SelKey")).toInt(), params.GetVar(QStringLiteral("SelName")).toString(),
                  params.GetVar(QStringLiteral("ClientID")).toInt(), params.GetVar(QStringLiteral("ClientName")).toString());
@@ -325,14 +325,14 @@ void TfmRcpToPriceDlg::PickClient()
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), FClientID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(Context(), &params, bm4Select);
     if (!r.Canceled)
         SetClient(r.SelKey, r.SelName);
 }
 
 void TfmRcpToPriceDlg::PickFolder()
 {
-    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(FFolderID, psmFolder, aclPriceList);
+    const TAbstDctBrowserParams r = TfmPriceTreeDlg::ShowGroups(Context(), FFolderID, psmFolder, aclPriceList);
     if (!r.Canceled)
         SetFolder(r.SelKey, r.SelName);
 }
@@ -358,13 +358,13 @@ void TfmRcpToPriceDlg::bbOKClick()
     Params->SetVar(QStringLiteral("HotRawListID"), fresh ? FFolderID : FHotRawListID);
 }
 
-int TfmRcpToPriceDlg::ShowModalDlg(int& clientID, int& hotRawListID, QString& hotRawListName)
+int TfmRcpToPriceDlg::ShowModalDlg(const TAppContext& context, int& clientID, int& hotRawListID, QString& hotRawListName)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("ClientID"), clientID);
     params.SetVar(QStringLiteral("HotRawListID"), hotRawListID);
     params.SetVar(QStringLiteral("HotRawListName"), hotRawListName);
-    const int result = ShowDialog<TfmRcpToPriceDlg>(&params, LC("Сохранить рецепт как прайс-лист"));
+    const int result = ShowDialog<TfmRcpToPriceDlg>(context, &params, LC("Сохранить рецепт как прайс-лист"));
     if (result == mrOk) {
         clientID = params.GetVar(QStringLiteral("ClientID")).toInt();
         hotRawListID = params.GetVar(QStringLiteral("HotRawListID")).toInt();

@@ -20,6 +20,7 @@
 //   if (ShowDialog<TfmRcpRawSortingDlg>(&p) == 1) sort(list.IDs);
 
 #include "core/forms/AppDlg.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 
 #include <QStringList>
 #include <vector>
@@ -79,13 +80,14 @@ protected:
     void bbOKClick() override;
 };
 
-class TfmRcpToPriceDlg : public TfmAppDlg {
+class TfmRcpToPriceDlg : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmRcpToPriceDlg(QWidget* parent = nullptr);
+    // The pickers open in the context (its database, price lists, clients).
+    explicit TfmRcpToPriceDlg(const TAppContext& context, QWidget* parent = nullptr);
 
     // The modal result; on OK the three values are the choice.
-    static int ShowModalDlg(int& clientID, int& hotRawListID, QString& hotRawListName);
+    static int ShowModalDlg(const TAppContext& context, int& clientID, int& hotRawListID, QString& hotRawListName);
 
     // What the pickers give (the price list of the price-list finder, the
     // client of the clients, the folder of the price-list tree).

@@ -5,6 +5,7 @@
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
@@ -123,7 +124,7 @@ void TMixEditorPriceListActions::SetReadOnly()
 
 bool TMixEditorPriceListActions::SelectPriceList(TParamStore& params)
 {
-    return ShowDialog<TfmFilterPriceDlg>(&params) == mrOk;
+    return ShowDialog<TfmFilterPriceDlg>(FEditor.MixDM().Host().WindowContext(), &params) == mrOk;
 }
 
 // ------------------------------------------------------------ the commands

@@ -45,7 +45,7 @@ public:
 
     // The price-list finder ("Выберите прайс-лист"): "SelKey" in and out,
     // "SelName", "ClientID", "ClientName" out; false when cancelled.
-    static bool SelectPriceList(TParamStore& params);
+    bool SelectPriceList(TParamStore& params);
 
 private:
     void CreateListMenus();

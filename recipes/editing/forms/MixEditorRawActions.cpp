@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
@@ -270,7 +271,7 @@ void TMixEditorRawActions::AddNestedIngredients()
         return;
     TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
-        RawFrameHooks().PickNestedIngredients(TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
+        RawFrameHooks().PickNestedIngredients(dm.Host().WindowContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
     if (chosen.empty())
         return;
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;

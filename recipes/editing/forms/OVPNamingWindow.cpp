@@ -308,19 +308,19 @@ void TfmOVPNamingDict::reject()
     QDialog::reject();
 }
 
-bool ShowOVPNamings(TOVPNamingDict& dict, bool readOnly, QWidget* parent)
+bool ShowOVPNamings(const TBrowserHost& host, TOVPNamingDict& dict, bool readOnly, QWidget* parent)
 {
-    const std::optional<bool> lookOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    const std::optional<bool> lookOnly = OpenReadOnly(host, QString::fromLatin1(Privilege));
     if (!lookOnly)
         return false;
     TfmOVPNamingDict window(dict, readOnly || *lookOnly ? onmReadOnly : onmBrowse, parent);
     return ExecModal(window) == mrOk;
 }
 
-TOVPNamingSelection SelectOVPNamings(TOVPNamingDict& dict, QWidget* parent)
+TOVPNamingSelection SelectOVPNamings(const TBrowserHost& host, TOVPNamingDict& dict, QWidget* parent)
 {
     TOVPNamingSelection result;
-    const std::optional<bool> lookOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    const std::optional<bool> lookOnly = OpenReadOnly(host, QString::fromLatin1(Privilege));
     if (!lookOnly)
         return result;
     TfmOVPNamingDict window(dict, onmSelect, parent, !*lookOnly);

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAction;
+struct TBrowserHost;
 class QDialogButtonBox;
 class QLineEdit;
 class QMenu;
@@ -84,5 +85,6 @@ private:
 
 // Browse mode (or read-only, also when the user's rights say so); true when
 // closed with OK and saved. A user without rights gets the refusal and no window.
-bool ShowOVPNamings(TOVPNamingDict& dict, bool readOnly, QWidget* parent = nullptr);
-TOVPNamingSelection SelectOVPNamings(TOVPNamingDict& dict, QWidget* parent = nullptr);
+// The user's rights are those the host gives.
+bool ShowOVPNamings(const TBrowserHost& host, TOVPNamingDict& dict, bool readOnly, QWidget* parent = nullptr);
+TOVPNamingSelection SelectOVPNamings(const TBrowserHost& host, TOVPNamingDict& dict, QWidget* parent = nullptr);

@@ -1,6 +1,8 @@
 #include "recipes/editing/forms/OVPSheetWindow.h"
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "core/Logger.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "localisation/LCStrings.h"
@@ -304,7 +306,7 @@ void TfmOVPBrowser::AddRows()
 {
     if (!acAdd->isEnabled() || !FArgs.Names)
         return;
-    const TOVPNamingSelection chosen = SelectOVPNamings(*FArgs.Names, this);
+    const TOVPNamingSelection chosen = SelectOVPNamings(FArgs.HostOrDefaults(), *FArgs.Names, this);
     if (chosen.Canceled)
         return;
     const TOVPItem* current = CurrentItem();
@@ -386,7 +388,8 @@ void TfmOVPBrowser::ChooseTemplate()
 {
     if (!FArgs.Templates || FArgs.ReadOnly)
         return;
-    const TOVPTemplateChoice choice = SelectOVPTemplate(*FArgs.Templates, FOVPAlgTemplateID, FArgs.DocTypeID, this);
+    const TOVPTemplateChoice choice =
+        SelectOVPTemplate(FArgs.HostOrDefaults(), *FArgs.Templates, FOVPAlgTemplateID, FArgs.DocTypeID, this);
     if (!choice.Canceled)
         ApplyTemplate(choice.ID);
 }
@@ -555,11 +558,13 @@ bool TfmOVPBrowser::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+const TBrowserHost& TOVPSheetArgs::HostOrDefaults() const { return Host ? *Host : BrowserHostOf(NoAppContext()); }
+
 bool ShowOVPSheet(const TOVPSheetArgs& args, QWidget* parent)
 {
     if (!args.Calculator)
         return false;
-    const std::optional<bool> readOnly = OpenReadOnly(QStringLiteral("TfmOVPBrowser"));
+    const std::optional<bool> readOnly = OpenReadOnly(args.HostOrDefaults(), QStringLiteral("TfmOVPBrowser"));
     if (!readOnly)
         return false;
     TOVPSheetArgs given = args;

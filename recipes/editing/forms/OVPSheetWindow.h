@@ -38,6 +38,7 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class TOVPNamingDict;
+struct TBrowserHost;
 class TOVPTemplateList;
 class TOVPTemplate;
 class TScriptEdit;
@@ -56,6 +57,10 @@ struct TOVPSheetArgs {
     // "Без упаковки" before them).
     std::vector<TPackingType> PackingTypes;
     bool ReadOnly = false;
+    // The user's rights on the sheet and the windows it opens (none: the
+    // defaults of a program without security manager).
+    const TBrowserHost* Host = nullptr;
+    const TBrowserHost& HostOrDefaults() const;
 };
 
 class TfmOVPBrowser : public QDialog {

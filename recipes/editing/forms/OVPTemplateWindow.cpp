@@ -26,10 +26,16 @@ const char* const Privilege = "TfmOVPTemplates";
 
 // The document types of the templates: from the database, else the four the
 // templates serve.
-std::vector<std::pair<int, QString>> DocTypes()
+std::vector<std::pair<int, QString>> DocTypes(const TOVPTemplateList& list)
 {
     std::vector<std::pair<int, QString>> types;
-    if (TFbDatabase* db = BrowserHost().DatabaseOrNull()) {
+    TFbDatabase* db = nullptr;
+    try {
+        db = list.Database();
+    } catch (const std::exception&) {
+        db = nullptr;
+    }
+    if (db) {
         try {
             const auto tran = CreateReadCommittedTransaction(db);
             TFbQuery q(db, tran.get());
@@ -116,7 +122,7 @@ void TfmOVPTemplates::FillGroups()
     auto* rootItem = new QTreeWidgetItem(tvGroups, {LC("Виды рецептов")});
     rootItem->setData(0, Qt::UserRole, RootGroup);
     QTreeWidgetItem* current = rootItem;
-    for (const auto& [id, name] : DocTypes()) {
+    for (const auto& [id, name] : DocTypes(FList)) {
         auto* item = new QTreeWidgetItem(rootItem, {name});
         item->setData(0, Qt::UserRole, id);
         if (id == FDocTypeID)
@@ -241,19 +247,20 @@ void TfmOVPTemplates::reject()
     QDialog::reject();
 }
 
-bool ShowOVPTemplates(TOVPTemplateList& list, QWidget* parent)
+bool ShowOVPTemplates(const TBrowserHost& host, TOVPTemplateList& list, QWidget* parent)
 {
-    const std::optional<bool> readOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    const std::optional<bool> readOnly = OpenReadOnly(host, QString::fromLatin1(Privilege));
     if (!readOnly)
         return false;
     TfmOVPTemplates window(list, 0, 21, false, *readOnly, parent);
     return ExecModal(window) == mrOk;
 }
 
-TOVPTemplateChoice SelectOVPTemplate(TOVPTemplateList& list, int templateID, int docTypeID, QWidget* parent)
+TOVPTemplateChoice SelectOVPTemplate(const TBrowserHost& host, TOVPTemplateList& list, int templateID, int docTypeID,
+                                     QWidget* parent)
 {
     TOVPTemplateChoice choice;
-    const std::optional<bool> readOnly = OpenReadOnly(QString::fromLatin1(Privilege));
+    const std::optional<bool> readOnly = OpenReadOnly(host, QString::fromLatin1(Privilege));
     if (!readOnly)
         return choice;
     TfmOVPTemplates window(list, templateID, docTypeID, true, *readOnly, parent);

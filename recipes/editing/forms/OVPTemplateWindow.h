@@ -10,8 +10,8 @@
 // The user's level for "TfmOVPTemplates" rules the window: none refuses to
 // open it, read-only shows it without adding, deleting or editing.
 //
-//   if (ShowOVPTemplates(*AppOVPTemplateList(), parent)) ...
-//   TOVPTemplateChoice c = SelectOVPTemplate(*AppOVPTemplateList(), id, 21, parent);
+//   if (ShowOVPTemplates(host, *AppOVPTemplateList(context), parent)) ...
+//   TOVPTemplateChoice c = SelectOVPTemplate(host, *AppOVPTemplateList(context), id, 21, parent);
 
 #include <QDialog>
 
@@ -21,6 +21,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 class TOVPTemplate;
+struct TBrowserHost;
 class TOVPTemplateList;
 class TOVPTemplates;
 
@@ -71,6 +72,7 @@ private:
 };
 
 // Browse mode; false when the user's rights refuse the window or it was cancelled.
-bool ShowOVPTemplates(TOVPTemplateList& list, QWidget* parent = nullptr);
+bool ShowOVPTemplates(const TBrowserHost& host, TOVPTemplateList& list, QWidget* parent = nullptr);
 // Selection mode, on the template and document type given first.
-TOVPTemplateChoice SelectOVPTemplate(TOVPTemplateList& list, int templateID, int docTypeID, QWidget* parent = nullptr);
+TOVPTemplateChoice SelectOVPTemplate(const TBrowserHost& host, TOVPTemplateList& list, int templateID, int docTypeID,
+                                     QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/forms/AppDlg.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
@@ -155,7 +156,7 @@ int TfmRcpRawPropDlg::PickPriceList(int currentListID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentListID);
-    if (ShowDialog<TfmFilterPriceDlg>(&params) != mrOk)
+    if (ShowDialog<TfmFilterPriceDlg>(Context(), &params) != mrOk)
         return 0;
     return params.GetVar(QStringLiteral("SelKey")).toInt();
 }
@@ -177,7 +178,7 @@ void TfmRcpRawPropDlg::ChangePriceListOfAll()
     }
 }
 
-TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(TAbstRcpData& rcp, int currentRawID,
+TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(const TAppContext& context, TAbstRcpData& rcp, int currentRawID,
                                                          std::function<bool(int priceListID)> priceListVisible,
                                                          const QString& priceFormat)
 {
@@ -190,7 +191,7 @@ TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(TAbstRcpData& rcp, int 
     if (currentRawID != 0)
         params.SetVar(QStringLiteral("SelKey"), currentRawID);
     params.SetVar(QStringLiteral("PriceFormat"), priceFormat);
-    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(&params, bm4Browse);
+    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
 }
 
 // ------------------------------------------------------------ the mix editor's command
@@ -209,7 +210,7 @@ void TMixEditorCommands::EditPriceSources()
     std::function<bool(int)> visible;
     if (host.PriceListAccess)
         visible = [&host](int listID) { return host.HasPriceListAccess(listID); };
-    TfmRcpRawPropDlg::ShowModalBrowser(*rcp, current ? current->RawID() : 0, visible,
+    TfmRcpRawPropDlg::ShowModalBrowser(host.WindowContext(), *rcp, current ? current->RawID() : 0, visible,
                                        FEditor.Settings().CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"));
     const bool changed = TdmRcpRawProp::PriceSourcesDiffer(*before, *rcp);
     if (!changed)

@@ -6,7 +6,7 @@
 // exchange rates ("Загрузить валюты из справочника" takes the currency
 // dictionary's). Everything changes the recipe at once.
 //
-//   TfmRcpRawPropDlg::ShowModalBrowser(rcp, currentRawID);
+//   TfmRcpRawPropDlg::ShowModalBrowser(context, rcp, currentRawID);
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "localisation/LCStrings.h"
@@ -28,13 +28,13 @@ public:
     // first), modally; the browser's result. `priceListVisible` tells the
     // lists whose lines' currency the user may change (none: every list);
     // the prices in the main currency show in `priceFormat`.
-    static TAbstDctBrowserParams ShowModalBrowser(TAbstRcpData& rcp, int currentRawID,
+    static TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, TAbstRcpData& rcp, int currentRawID,
                                                   std::function<bool(int priceListID)> priceListVisible = {},
                                                   const QString& priceFormat = QStringLiteral("#,##0.00"));
 
     TdmRcpRawProp& RcpRawPropDM() const { return *FRcpRawPropDM; }
     // The price-list picker on the list, its choice (0: cancelled).
-    static int PickPriceList(int currentListID);
+    int PickPriceList(int currentListID);
     // The current line's price list from the picker.
     void ChangePriceListOfCurrent();
     // Every line's price list from the picker.

@@ -1,5 +1,6 @@
 // The rounding-digits and loss set-up windows of a recipe's lines.
 #include "recipes/editing/forms/RcpSetupWindows.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
@@ -234,13 +235,13 @@ void TfmRoundDigitsSetup::tsQltTypeChange(int index)
     ExchangeRoundDigits(true);
 }
 
-bool TfmRoundDigitsSetup::Execute(TAbstRcpData& rcp, bool setupRaw, int currKey)
+bool TfmRoundDigitsSetup::Execute(const TAppContext& context, TAbstRcpData& rcp, bool setupRaw, int currKey)
 {
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("SetupRawDigits"), setupRaw);
     params.SetVar(QStringLiteral("CurrKey"), currKey);
-    return !ShowModalBrowser<TfmRoundDigitsSetup>(&params, bm4Browse).Canceled;
+    return !ShowModalBrowser<TfmRoundDigitsSetup>(context, &params, bm4Browse).Canceled;
 }
 
 // ------------------------------------------------------------ losses
@@ -275,10 +276,10 @@ void TfmCoeffLossSetup::PrepareData()
     ExchangeCoeffLoss(true);
 }
 
-bool TfmCoeffLossSetup::Execute(TAbstRcpData& rcp, int rawID)
+bool TfmCoeffLossSetup::Execute(const TAppContext& context, TAbstRcpData& rcp, int rawID)
 {
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("CurrKey"), rawID);
-    return !ShowModalBrowser<TfmCoeffLossSetup>(&params, bm4Browse).Canceled;
+    return !ShowModalBrowser<TfmCoeffLossSetup>(context, &params, bm4Browse).Canceled;
 }

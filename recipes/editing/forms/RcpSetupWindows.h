@@ -8,8 +8,8 @@
 //   lines (stored as the coefficient 1 + % / 100).
 // The spin edit above the grid and "Применить" give every row one value.
 //
-//   if (TfmRoundDigitsSetup::Execute(rcp, true, rawID)) ...   // the recipe's digits changed
-//   if (TfmCoeffLossSetup::Execute(rcp, rawID)) ...           // its losses changed
+//   if (TfmRoundDigitsSetup::Execute(context, rcp, true, rawID)) ...   // the recipe's digits changed
+//   if (TfmCoeffLossSetup::Execute(context, rcp, rawID)) ...           // its losses changed
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "localisation/LCStrings.h"
@@ -79,7 +79,7 @@ public:
 
     // The window over the recipe's raw lines (setupRaw) or nutrients, on
     // the row of currKey (0: the first); true when closed with OK.
-    static bool Execute(TAbstRcpData& rcp, bool setupRaw, int currKey);
+    static bool Execute(const TAppContext& context, TAbstRcpData& rcp, bool setupRaw, int currKey);
 
     void ExchangeRoundDigits(bool load) { Exchange(load); }
     // Raw lines, else nutrients (the tabs are shown for nutrients only).
@@ -116,7 +116,7 @@ public:
 
     // The window over the recipe's raw lines on the row of rawID; true
     // when closed with OK.
-    static bool Execute(TAbstRcpData& rcp, int rawID);
+    static bool Execute(const TAppContext& context, TAbstRcpData& rcp, int rawID);
 
     void ExchangeCoeffLoss(bool load) { Exchange(load); }
 

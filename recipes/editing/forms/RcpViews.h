@@ -18,6 +18,7 @@
 #include <memory>
 
 class TOVPNamingDict;
+struct TBrowserHost;
 class TOVPTemplateList;
 
 struct TRcpViewOpeners {
@@ -34,6 +35,8 @@ struct TRcpViewOpeners {
     // The loss-coefficient set-up of a raw of the recipe, modal; true when
     // the user accepted it.
     std::function<bool(TAbstRcpData& rcp, int rawID)> RawCoeffLoss;
+    // The user's rights on the sheet's windows (none: the defaults).
+    std::function<const TBrowserHost&()> Host;
     // The comment book (1 raw materials, 2 nutrients) at an entry's name.
     std::function<void(int bookID, const QString& name)> Comments;
 };

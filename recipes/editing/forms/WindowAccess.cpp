@@ -4,9 +4,9 @@
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 
-std::optional<bool> OpenReadOnly(const QString& privilege)
+std::optional<bool> OpenReadOnly(const TBrowserHost& host, const QString& privilege)
 {
-    const TAccessType access = BrowserHost().PrivilegeAccessOf(privilege).value_or(atAllAccess);
+    const TAccessType access = host.PrivilegeAccessOf(privilege).value_or(atAllAccess);
     if (IsAccessHidden(access)) {
         ShowNoRightsMessage();
         return std::nullopt;

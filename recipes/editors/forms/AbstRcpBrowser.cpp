@@ -255,7 +255,7 @@ QString TfmAbstRcpBrowser::GetGroupsSelectSQL() const
     return QStringLiteral("select * from sp_sel_doc_groups(%1, 0)").arg(GetGroupRootID());
 }
 
-TAbstAttributesList* TfmAbstRcpBrowser::Vars() const { return BrowserHost().SettingsOrNull(); }
+TAbstAttributesList* TfmAbstRcpBrowser::Vars() const { return Host().SettingsOrNull(); }
 
 // ---------------------------------------------------------------- settings
 
@@ -414,7 +414,7 @@ void TfmAbstRcpBrowser::PrepareData()
         const QScopedValueRollback building(FBuildingTree, true);
         TfmGroupDctBrowser::PrepareData();
     }
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = Context().Settings;
     if (TColumnEh* external = FindGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID")))
         external->SetVisible(settings && settings->DisplayExternalID());
     if (TColumnEh* supp = FindGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER")))
@@ -479,7 +479,7 @@ void TfmAbstRcpBrowser::ReadLimitExceeded()
     FLimitExceeded = false;
     // Only a list cut at the fetching limit marks its last row: without a
     // limit the list is not read to its end here, it reads on as it scrolls.
-    const int limit = AppContext().Settings ? AppContext().Settings->FetchingLimit() : 0;
+    const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
     if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
     const int current = CurrentRcpID();
@@ -769,7 +769,7 @@ int TfmAbstRcpBrowser::NewRecipe()
         if (tran.Active())
             tran.Rollback();
     });
-    auto* lists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
+    auto* lists = Context().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     std::unique_ptr<TMixedFeedRcpData> rcp = NewKindRecipe(*context, tran, prodID, folder, NewRecipePriceListID(lists));
     // It calculates as the product's recipes before it do.
     TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
@@ -829,7 +829,7 @@ bool TfmAbstRcpBrowser::DeleteCurrentRecord()
         }
         const QString text = Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), GetKindLogName(),
                                  fdsDct.FieldByName(QStringLiteral("STRNUM")).AsString(), CurrentRcpID());
-        BrowserHost().LogEvent(text, text, 3, fibtDct());
+        Host().LogEvent(text, text, 3, fibtDct());
     }
     const bool deleted = TfmGroupDctBrowser::DeleteCurrentRecord();
     if (deleted)
@@ -843,7 +843,7 @@ void TfmAbstRcpBrowser::AfterGroupUpdate(TUpdateKind kind)
     InvalidateKindList();
 }
 
-void TfmAbstRcpBrowser::InvalidateKindList() { AppContext().InvalidateDocumentList(GetDocType()); }
+void TfmAbstRcpBrowser::InvalidateKindList() { Context().InvalidateDocumentList(GetDocType()); }
 
 // ---------------------------------------------------------------- writing a row
 
@@ -1040,7 +1040,7 @@ void TfmAbstRcpBrowser::CopySelectedRecipes()
         AppMessageBox(LC("Выберите рецепты для копирования!"), CONFMSG_WARNING);
         return;
     }
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
         LC("Выберите папку для сохранения копии рецепта..."), GetGroupNamingField(), GetGroupKeyField(),
         GetGroupsSelectSQL(), GetLastCopyFolderID(), GetGroupRootID(), {}, {}, GetACLType(), true);
     if (r.Canceled || r.SelKey == 0)
@@ -1200,7 +1200,7 @@ void TfmAbstRcpBrowser::ShowPriceListName()
 
 void TfmAbstRcpBrowser::SelectHomeFolder()
 {
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
         LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(), GetGroupsSelectSQL(), GetHomeGroupID(),
         GetGroupRootID(), {}, {}, GetACLType(), false);
     if (r.Canceled || r.SelKey == 0)

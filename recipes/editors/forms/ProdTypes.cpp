@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
@@ -76,7 +77,7 @@ QString TfmRcpProdTypesDct::GetWindowCaption() const { return LC("Виды ко�
 
 // ------------------------------------------------------------ the concentrate's product
 
-TfmSelProdType::TfmSelProdType(QWidget* parent) : TfmAppDlg(parent)
+TfmSelProdType::TfmSelProdType(const TAppContext& context, QWidget* parent) : TfmContextDlg(context, parent)
 {
     setObjectName(QStringLiteral("fmSelProdType"));
     DlgCapt = LC("Выберите тип продукции");
@@ -117,14 +118,14 @@ void TfmSelProdType::PickProduct()
     TParamStore params;
     params.SetVar(QStringLiteral("FindText"), QStringLiteral("БВМ"));
     params.SetVar(QStringLiteral("SelKey"), FProdTypeID.toInt());
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(&params, bm4Select);
+    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(Context(), &params, bm4Select);
     if (!r.Canceled)
         SetProduct(r.SelKey, r.SelName);
 }
 
 void TfmSelProdType::PickFolder()
 {
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
         LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
         QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
         FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);
@@ -158,10 +159,10 @@ void TfmSelProdType::done(int result)
     TfmAppDlg::done(result);
 }
 
-bool TfmSelProdType::SelectConcentrateProduct(int& prodID, int& docGroupID, QString& comment)
+bool TfmSelProdType::SelectConcentrateProduct(const TAppContext& context, int& prodID, int& docGroupID, QString& comment)
 {
     TParamStore params;
-    if (ShowDialog<TfmSelProdType>(&params) != mrOk)
+    if (ShowDialog<TfmSelProdType>(context, &params) != mrOk)
         return false;
     prodID = params.GetVar(QStringLiteral("ProdTypeID")).toInt();
     docGroupID = params.GetVar(QStringLiteral("DocGroupID")).toInt();

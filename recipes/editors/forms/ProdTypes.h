@@ -11,10 +11,11 @@
 //   "ProdTypeName", "DocGroupID", "Comment" out).
 //
 //   int prodID = 0, groupID = 0; QString comment;
-//   if (TfmSelProdType::SelectConcentrateProduct(prodID, groupID, comment)) ...
+//   if (TfmSelProdType::SelectConcentrateProduct(context, prodID, groupID, comment)) ...
 
 #include "core/forms/AppDlg.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 
 #include <QVariant>
 
@@ -48,13 +49,14 @@ protected:
     bool PrepareDataOnCreate() const override { return true; }
 };
 
-class TfmSelProdType : public TfmAppDlg {
+class TfmSelProdType : public TfmContextDlg {
     Q_OBJECT
 public:
-    explicit TfmSelProdType(QWidget* parent = nullptr);
+    // The product and folder pickers open in the context.
+    explicit TfmSelProdType(const TAppContext& context, QWidget* parent = nullptr);
 
     // The dialog over the host's hook of the editing module: false when cancelled.
-    static bool SelectConcentrateProduct(int& prodID, int& docGroupID, QString& comment);
+    static bool SelectConcentrateProduct(const TAppContext& context, int& prodID, int& docGroupID, QString& comment);
 
     // What the pickers give (the product of the recipes' product window,
     // the folder of the archive's folders).

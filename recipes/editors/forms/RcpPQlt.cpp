@@ -1,5 +1,6 @@
 // The nutrients printed in a recipe's wide report.
 #include "recipes/editors/forms/RcpPQlt.h"
+#include "dictionaries/framework/AppContext.h"
 
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -181,10 +182,10 @@ void TfmRcpPQlt::PrintableChanged(TField* field)
     FillPrintable();
 }
 
-int TfmRcpPQlt::Show4Recipe(TAbstRcpData& rcp)
+int TfmRcpPQlt::Show4Recipe(const TAppContext& context, TAbstRcpData& rcp)
 {
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRcpPQlt>(&params, bm4Browse);
+    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRcpPQlt>(context, &params, bm4Browse);
     return result.Canceled ? mrCancel : mrOk;
 }

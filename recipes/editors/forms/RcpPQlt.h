@@ -5,7 +5,7 @@
 // recipe changes at once). The search box narrows "Весь список" to the
 // names that hold the typed text, in any case.
 //
-//   TfmRcpPQlt::Show4Recipe(rcp);
+//   TfmRcpPQlt::Show4Recipe(context, rcp);
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "platform/dataset/MemTable.h"
@@ -19,7 +19,7 @@ public:
     explicit TfmRcpPQlt(const TBrowserArgs& args);
 
     // Opens the window modally for the recipe; its modal result.
-    static int Show4Recipe(TAbstRcpData& rcp);
+    static int Show4Recipe(const TAppContext& context, TAbstRcpData& rcp);
 
     TAbstRcpData* Rcp() const { return FRcp; }
     // 0: the chosen nutrients, 1: the whole list; the current nutrient stays.

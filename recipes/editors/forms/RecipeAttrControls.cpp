@@ -30,10 +30,10 @@ void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what
 
 } // namespace
 
-TProdDictPicker ProdDictPickerOf(int docTypeID)
+TProdDictPicker ProdDictPickerOf(const TAppContext& context, int docTypeID)
 {
     const int kind = docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocRacion ? docTypeID : RcpIDs::DocRcp;
-    return [kind](int prodID) { return TfmRcpProdDict::SelectProd(kind, prodID); };
+    return [&context, kind](int prodID) { return TfmRcpProdDict::SelectProd(context, kind, prodID); };
 }
 
 TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& form, int numberRow)
@@ -68,7 +68,7 @@ TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& f
     IRcpContext* rcp = editor.MixDM().Host().Rcp;
     const int codeFormat = rcp ? rcp->Settings().RcpCodeFormat : 0;
     // The program's switch, as the archives read it for their column.
-    const TProgramSettings* settings = AppContext().Settings;
+    const TProgramSettings* settings = editor.MixDM().Host().WindowContext().Settings;
     const bool suppNumber = settings && settings->RcpHasSuppNumber();
     form.setRowVisible(edtAttrVersion, codeFormat == 4 || codeFormat == 10);
     form.setRowVisible(edtAttrSuppNumber, suppNumber);
@@ -157,7 +157,7 @@ void TRecipeAttrControls::SelectBeastGroup()
     if (FReadOnly || !rcp || !kinds)
         return;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(&kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(FEditor.MixDM().Host().WindowContext(), &kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
     if (chosen.Canceled)
         return;
     const TBeast* kind = kinds->Find(chosen.SelKey);

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QFormLayout;
+class TAppContext;
 class QLineEdit;
 class QToolButton;
 class TfmRecipeEditor;
@@ -26,7 +27,7 @@ class TfmRecipeEditor;
 using TProdDictPicker = std::function<TAbstDctBrowserParams(int prodID)>;
 // The products of a recipe document type: of premixes, of rations, else
 // (compound feeds and concentrates) of compound feeds.
-TProdDictPicker ProdDictPickerOf(int docTypeID);
+TProdDictPicker ProdDictPickerOf(const TAppContext& context, int docTypeID);
 
 class TRecipeAttrControls : public QObject {
     Q_OBJECT

@@ -153,7 +153,7 @@ void TfmRecipeEditor::CreateRecipeActions()
     addAction(acPrintRcpPQlt);
     connect(acPrintRcpPQlt, &QAction::triggered, this, [this] {
         if (ActiveRcp())
-            TfmRcpPQlt::Show4Recipe(*ActiveRcp());
+            TfmRcpPQlt::Show4Recipe(MixDM().Host().WindowContext(), *ActiveRcp());
     });
     // A compound feed's wide report prints no chosen nutrients.
     acPrintRcpPQlt->setEnabled(false);
@@ -406,7 +406,7 @@ bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
 
 TProdDictPicker TfmRecipeEditor::GetProdDictClass() const
 {
-    return ProdDictPickerOf(ActiveRcp() ? ActiveRcp()->DocTypeID() : RcpIDs::DocRcp);
+    return ProdDictPickerOf(MixDM().Host().WindowContext(), ActiveRcp() ? ActiveRcp()->DocTypeID() : RcpIDs::DocRcp);
 }
 
 void TfmRecipeEditor::RefreshView()
@@ -471,7 +471,9 @@ int TfmRecipeEditor::OpenModal(const TRcpEditorEnv& env, TParamStore& params, QW
     TMultiBlendHost host = env.Host;
     // A concentrate saved out of the recipe asks for its product here.
     if (!host.SelectConcentrateProduct)
-        host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
+        host.SelectConcentrateProduct = [&context = host.WindowContext()](int& prodID, int& docGroupID, QString& comment) {
+            return TfmSelProdType::SelectConcentrateProduct(context, prodID, docGroupID, comment);
+        };
     std::unique_ptr<TSingleRcpDM> dm = makeModule(host, &store, !readOnly);
     bool opened = false;
     RunReported(

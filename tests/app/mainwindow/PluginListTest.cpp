@@ -39,7 +39,7 @@ public:
 
     static TPluginWindowClass Window(const QString& className)
     {
-        return {className, [](QWidget*) -> QWidget* { return nullptr; }};
+        return {className, [](const TAppContext&, QWidget*) -> QWidget* { return nullptr; }};
     }
 };
 
@@ -161,7 +161,7 @@ TEST_F(PluginList, AnOpenWindowOfTheClassIsBroughtForwardInsteadOfASecondOne)
 {
     int opened = 0;
     QWidget* last = nullptr;
-    TPluginWindowClass cls{QStringLiteral("QWidget"), [&](QWidget*) -> QWidget* {
+    TPluginWindowClass cls{QStringLiteral("QWidget"), [&](const TAppContext&, QWidget*) -> QWidget* {
                                ++opened;
                                last = new QWidget;
                                return last;

@@ -45,7 +45,7 @@ public:
         Name = LC("Рационы кормления КРС");
         AddDictionaryEntry(LC("Рационы кормления КРС"),
                            {QStringLiteral("TfmRacionProdDict"),
-                            [](QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(o, 24); }},
+                            [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, 24); }},
                            QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
     }
     QString FileName() const override { return QStringLiteral("Racion"); }

@@ -93,6 +93,7 @@ TEST_F(BrowserRights, AFolderMadeInAWindowJoinsItsAccessListOnTheWindowsTransact
 
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/grid/DBGridEh.h"
@@ -149,6 +150,8 @@ protected:
         Host.WindowList = [this] { return &Windows; };
         Host.PrivilegeAccess = nullptr; // the window's own privilege is another test's
         Scope = std::make_unique<TBrowserHostScope>(Host);
+        Context.Database = [this] { return Db.get(); };
+        Context.Browsers = &Host;
     }
     void TearDown() override
     {
@@ -159,7 +162,7 @@ protected:
     }
     TfmRecipeFolders* Open()
     {
-        auto* b = ShowBrowser<TfmRecipeFolders>(nullptr, nullptr, bm4Browse);
+        auto* b = ShowBrowser<TfmRecipeFolders>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -167,6 +170,8 @@ protected:
     TAppWindowList Windows;
     TBrowserHost Host;
     std::unique_ptr<TBrowserHostScope> Scope;
+    // The context the folders window is opened in: the database copy and the host.
+    TAppContext Context;
 };
 
 TEST_F(RecipeFolders, EachUserSeesTheFoldersTheAccessListsAllowAndChangesOnlyFullOnes)

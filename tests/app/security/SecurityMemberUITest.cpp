@@ -49,9 +49,9 @@ protected:
     }
     // The users window as the main window opens it (kept modal so that the
     // test owns it), shown and prepared.
-    static std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
+    std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({nullptr, params, nullptr, true}));
+        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
         w->BrowseMode = mode;
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -413,7 +413,7 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
             panelWidth = w->pnlPrivileges->width();
             QTest::mouseClick(w->bbCancel, Qt::LeftButton);
         });
-        const TAbstDctBrowserParams result = ShowModalBrowser<TfmSecurityMember>(nullptr, bm4Browse);
+        const TAbstDctBrowserParams result = ShowModalBrowser<TfmSecurityMember>(AppContext(), nullptr, bm4Browse);
         EXPECT_TRUE(result.Canceled);
     }
     // Cancel undid the deletion.

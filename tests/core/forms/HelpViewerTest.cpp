@@ -188,6 +188,7 @@ std::map<QString, TWindowClass> WindowClassesOfTheSources()
 // (F1 there belongs to their window) and windows that only show progress.
 const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmAppDlg"), "kind"},
+    {QStringLiteral("TfmContextDlg"), "kind"},
     {QStringLiteral("TfmAbstDctBrowser"), "kind"},
     {QStringLiteral("TfmAbstObjectBrowser"), "kind"},
     {QStringLiteral("TfmGroupObjectBrowser"), "kind"},

@@ -280,7 +280,7 @@ TEST_F(RawQltRules, FormulasRunUnlessTheValuesAreKeptByHand)
     Prepare(100);
     TDoubleProtein script;
     int asked = 0;
-    const TRawQltScriptProvider previous = SetRawQltScriptProvider([&](int bookID, int rawID) -> IRawQltScript* {
+    const TRawQltScriptProvider previous = SetRawQltScriptProvider([&](IRawContext&, int bookID, int rawID) -> IRawQltScript* {
         ++asked;
         EXPECT_EQ(bookID, 3);
         EXPECT_EQ(rawID, -5);

@@ -29,7 +29,7 @@ protected:
         list.SetModified(false);
         return list;
     }
-    TBeastDct Dct;
+    TBeastDct Dct{nullptr};
 };
 
 TEST_F(BeastTree, AncestryQuestions)

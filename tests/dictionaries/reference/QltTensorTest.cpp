@@ -3,6 +3,7 @@
 // which a save writes, through a family of classes that records its
 // statements instead of running them.
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/reference/RawContext.h"
 
 #include <QStringList>
 #include <cmath>
@@ -85,6 +86,8 @@ class TTestList : public TAbstQltTensorList {
 public:
     explicit TTestList(bool keepsLastValue = false) : FKeepsLastValue(keepsLastValue) { Load(); }
     TFbDatabase* Database() const override { return nullptr; }
+    // No units, nutrients or kinds: the tensors name none.
+    IRawContext& Raws() const override { return NoRawContext(); }
     QString Caption() const override { return QStringLiteral("Тест"); }
 
 protected:

@@ -93,7 +93,7 @@ TEST(Qlt, AssignCopiesThePropertiesUnmodified)
 TEST(Qlt, VirtualNutrientsWithoutADictionary)
 {
     for (int id : {98, 99, 100, 196, 230, 282, 283})
-        EXPECT_TRUE(IsVirtualNutrient(id)) << id;
+        EXPECT_TRUE(IsVirtualNutrient(nullptr, id)) << id;
     for (int id : {1, 17, 18, 101})
-        EXPECT_FALSE(IsVirtualNutrient(id)) << id;
+        EXPECT_FALSE(IsVirtualNutrient(nullptr, id)) << id;
 }

@@ -5,6 +5,7 @@
 #include "tests/formulas/forms/TypeText.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
@@ -53,13 +54,15 @@ TEST(CreateQltSysUIAccess, FourAccessLevelsOfTheSignedInUserKeepHimFromChangingT
         const auto level = TAccessType(a);
         const bool refused = level == atNone || level == atReadOnly || level == atDenyEdit || level == atDenyAll;
         const TBrowserHost host = UserWithLevel(level);
-        const TBrowserHostScope scope(host);
-        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(), !refused) << a;
+        TAppContext context;
+        context.Browsers = &host;
+        EXPECT_EQ(TfmCreateQltSysUI::CanEdit(context), !refused) << a;
     }
     // A program without sign-in restricts nothing.
     const TBrowserHost none;
-    const TBrowserHostScope scope(none);
-    EXPECT_TRUE(TfmCreateQltSysUI::CanEdit());
+    TAppContext context;
+    context.Browsers = &none;
+    EXPECT_TRUE(TfmCreateQltSysUI::CanEdit(context));
 }
 
 TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHasNone)
@@ -67,7 +70,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
     for (TQltSystemSign sign : {qssDigestibility, qssRegression}) {
         TParamStore bag;
         bag.SetVar(QStringLiteral("QltSysSign"), int(sign));
-        TfmCreateQltSysUI dlg;
+        TfmCreateQltSysUI dlg(App->Context());
         dlg.ShowNonModalDlg(&bag);
         QApplication::processEvents();
         EXPECT_EQ(dlg.lbxBeast->isVisible(), sign == qssDigestibility);
@@ -75,7 +78,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
                                                               : QStringLiteral("Новый справочник коэффициентов регрессии"));
         EXPECT_FALSE(dlg.bbOK->isEnabled()) << "no name yet";
         for (int i = 0; i < dlg.lbxQlt->count(); ++i)
-            EXPECT_FALSE(IsVirtualNutrient(dlg.lbxQlt->item(i)->data(Qt::UserRole).toInt()));
+            EXPECT_FALSE(IsVirtualNutrient(RawContext().QltDct(), dlg.lbxQlt->item(i)->data(Qt::UserRole).toInt()));
         TypeText(dlg.edtQltSysName, QStringLiteral("Проверка"));
         EXPECT_TRUE(dlg.bbOK->isEnabled());
         Boxes.Clear();
@@ -95,7 +98,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
         EXPECT_EQ(Boxes.Boxes().size(), sign == qssDigestibility ? 1u : 0u);
         const int id = bag.GetVar(QStringLiteral("QltSysID")).toInt();
         ASSERT_NE(id, 0);
-        TQltSystem* system = AppQltSystems()->GetByID(id);
+        TQltSystem* system = AppQltSystems(App->Context())->GetByID(id);
         ASSERT_TRUE(system);
         EXPECT_EQ(system->Name(), QStringLiteral("Проверка"));
         EXPECT_EQ(system->QltList().size(), 1u);
@@ -107,7 +110,7 @@ TEST_F(CreateQltSysUITest, AnEditedSystemShowsItsMembersChecked)
 {
     TParamStore bag;
     bag.SetVar(QStringLiteral("QltSysID"), 6);
-    TfmCreateQltSysUI dlg;
+    TfmCreateQltSysUI dlg(App->Context());
     dlg.ShowNonModalDlg(&bag);
     QApplication::processEvents();
     EXPECT_EQ(dlg.edtQltSysName->text(), QStringLiteral("Усвояемость аминокислот для птицы"));
@@ -124,10 +127,11 @@ TEST_F(CreateQltSysUITest, AnEditedSystemShowsItsMembersChecked)
 TEST_F(CreateQltSysUITest, AUserWhoMayNotEditSeesTheSystemReadOnly)
 {
     const TBrowserHost host = UserWithLevel(atReadOnly);
-    const TBrowserHostScope scope(host);
+    TAppContext context = App->Context();
+    context.Browsers = &host;
     TParamStore bag;
     bag.SetVar(QStringLiteral("QltSysID"), 6);
-    TfmCreateQltSysUI dlg;
+    TfmCreateQltSysUI dlg(context);
     dlg.ShowNonModalDlg(&bag);
     QApplication::processEvents();
     EXPECT_EQ(dlg.edtQltSysName->text(), QStringLiteral("Усвояемость аминокислот для птицы"));

@@ -72,7 +72,7 @@ protected:
 TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
     SetDBDeveloperMode(true); // the delivered book takes input
-    TfmQMBookEditor editor(MainDb());
+    TfmQMBookEditor editor(App->Context());
     Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
     editor.dbtGroups->currentItem()->setExpanded(true);
@@ -100,7 +100,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 {
-    TfmRacionEQSysEditor editor(MainDb());
+    TfmRacionEQSysEditor editor(App->Context());
     Prepare(editor, 1);
     editor.dbtGroups->expandAll();
     Save(&editor, QStringLiteral("equation-system-editor.png"));
@@ -136,7 +136,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 
 TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)
 {
-    TfmQMBookEditor editor(MainDb());
+    TfmQMBookEditor editor(App->Context());
     Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2011, false)); // soybean meal, in the protein feeds
     TfmQMScriptEditor* script = editor.fmScriptEditor;

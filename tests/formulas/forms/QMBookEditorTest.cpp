@@ -58,9 +58,10 @@ protected:
         SetDBDeveloperMode(false);
         RawDbTest::TearDown();
     }
-    TfmQMBookEditor& Open(int book)
+    // The editor in the application's context, or in `context`.
+    TfmQMBookEditor& Open(int book, const TAppContext* context = nullptr)
     {
-        Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+        Editor = std::make_unique<TfmQMBookEditor>(context ? *context : App->Context());
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
@@ -98,7 +99,7 @@ TEST_F(QMBookEditorTest, TheMenuEntryOpensTheEditorWithABookButtonPerBook)
         if (e.ClassName == QStringLiteral("TfmQMBookEditor"))
             entry = e;
     ASSERT_TRUE(entry.Open) << "the entry has its window";
-    QWidget* w = entry.Open(nullptr);
+    QWidget* w = entry.Open(App->Context(), nullptr);
     auto* editor = qobject_cast<TfmQMBookEditor*>(w);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Система оценки питательности ингредиентов"));
@@ -385,7 +386,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("В названии справочника нельзя использовать символы: !@()|")));
     }
     EXPECT_TRUE(TfmQMBooks::CheckBookName(QStringLiteral("Книга 2")));
-    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Справочники систем оценки питательности ингредиентов"));
     list->DefaultDataSet()->Locate(QStringLiteral("BOOK_ID"), Delivered);
@@ -399,7 +400,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
 
 TEST_F(QMBookEditorTest, TheBookListPostsAValidNameAtOnceAndRefusesAnEmptyOne)
 {
-    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(nullptr);
+    auto* list = TfmAbstDctBrowser::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     TDataSet& rows = *list->DefaultDataSet();
     TDBGridEh* grid = list->findChild<TDBGridEh*>(QStringLiteral("dgrDDB"));
@@ -505,16 +506,18 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
     } vars;
     TBrowserHost host;
     host.Settings = [&vars] { return &vars; };
-    const TBrowserHostScope scope(host);
+    // The application's context with these variables.
+    TAppContext context = App->Context();
+    context.Browsers = &host;
 
-    Open(UserBook);
+    Open(UserBook, &context);
     SelectNode(ProteinGroup, true);
     const QString name = Editor->dbtGroups->currentItem()->text(0);
     Editor->close();
     EXPECT_EQ(vars.GetVarValues(QStringLiteral("TfmQMBookEditor.LastGrpID")).toInt(), ProteinGroup);
     Editor.reset();
 
-    Editor = std::make_unique<TfmQMBookEditor>(MainDb());
+    Editor = std::make_unique<TfmQMBookEditor>(context);
     Editor->Initialize();
     Editor->show();
     QApplication::processEvents();
@@ -531,7 +534,7 @@ TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
     // The page shows the formula of the book the program calculates with.
     ASSERT_TRUE(AppContext().Settings);
     AppContext().Settings->SetCurrentQltCalcSystem(UserBook);
-    TfrmRawProps props;
+    TfrmRawProps props(App->Context());
     props.resize(800, 500);
     props.show();
     auto* view = props.tsFormulas->findChild<TfmQMScriptEditor*>();

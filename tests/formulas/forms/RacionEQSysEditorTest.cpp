@@ -41,7 +41,7 @@ protected:
     }
     TfmRacionEQSysEditor& Open(int system)
     {
-        Editor = std::make_unique<TfmRacionEQSysEditor>(MainDb());
+        Editor = std::make_unique<TfmRacionEQSysEditor>(App->Context());
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
@@ -73,7 +73,7 @@ TEST_F(RacionEQSysEditorTest, TheMenuEntryOpensTheSystemsAlongTheChildrenOfCattl
         if (e.ClassName == QStringLiteral("TfmRacionEQSysEditor"))
             entry = e;
     ASSERT_TRUE(entry.Open);
-    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(nullptr));
+    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(App->Context(), nullptr));
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Системы оценки требований к питательности рациона"));
     for (int system : {1, 2, 3, UserSystem})

@@ -1,13 +1,15 @@
 // The application's recipe context without an application.
 #include "recipes/data/AppRcpContext.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(AppRcpContext, WithoutAnApplicationTheSettingsAreTheDefaultsAndTheKindsAreRegistered)
 {
-    TAppRcpContext context([](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
+    TAppRcpContext context(NoAppContext(), [](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
     EXPECT_TRUE(context.Settings().PctLostByRaw);
     EXPECT_TRUE(context.Settings().RcpRawNameFormat.isEmpty());
     EXPECT_EQ(context.Settings().ClientSignature, QStringLiteral("X"));

@@ -38,7 +38,7 @@ protected:
         Db = testing_support::OpenDb(file);
         Ctx.Raw.Db = Db.get();
         App.Database = [this] { return Db.get(); };
-        auto categories = std::make_unique<TFermentCategoryDct>();
+        auto categories = std::make_unique<TFermentCategoryDct>(&App);
         categories->Build({{1, QStringLiteral("c1"), QStringLiteral("c1")},
                            {2, QStringLiteral("c2"), QStringLiteral("c2")},
                            {3, QStringLiteral("c3"), QStringLiteral("c3")}});
@@ -68,6 +68,8 @@ protected:
 
         // Rows 1+2, 1+3, 2+3, 1+2+3; phosphorus counts 80 % for category 1
         // and 50 % for category 2 when both are present.
+        // A matrix outside the dictionary, on the test's database.
+        Matrix.WorkIn(App);
         Matrix.SetFermentCategoriesList({1, 2, 3});
         TFermentAddMatrixColumn* column = Matrix.NewColumn();
         column->SetMembers({{Phosphorus, 0}});

@@ -92,9 +92,9 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
     const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
     rcp->SetHotRawListID(DemoSet::PriceList);
-    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), true);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists, true);
     EXPECT_EQ(rcp->RawList().Count(), 38) << "every raw of the list, none blocked";
-    ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+    ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
     EXPECT_EQ(rcp->RawList().Count(), 25) << "the raws the product allows";
     const TRcpRaw* premix = rcp->GetRawByID(2030);
     ASSERT_TRUE(premix);
@@ -106,7 +106,7 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
         EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
 
     rcp->SetHotRawListID(0);
-    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false), ENoActivePriceList);
+    EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists, false), ENoActivePriceList);
     EXPECT_EQ(rcp->RawList().Count(), 0) << "the recipe is emptied first";
 }
 

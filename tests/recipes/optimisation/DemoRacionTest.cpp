@@ -37,7 +37,7 @@ protected:
     {
         auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(Ctx, Ctx.DbTran.get(), kDairyRation, RcpIDs::DocRacion);
         rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx.PriceLists.get(), false);
+        ComposeFromHotRawList(*rcp, Ctx.PriceLists, false);
         // The product's requirements constrain the ration.
         for (const auto& qlt : rcp->QltList())
             if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))

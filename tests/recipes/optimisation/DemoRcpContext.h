@@ -95,7 +95,7 @@ inline std::unique_ptr<TMixedFeedRcpData> ComposeDemoFeed(TDemoRcpContext& ctx, 
 {
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, tran, prodID, RcpIDs::DocRcp);
     rcp->SetHotRawListID(DemoSet::PriceList);
-    ComposeFromHotRawList(*rcp, ctx.PriceLists.get(), false);
+    ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
     rcp->RebuildQltLists();
     // The demo set counts every raw's vitamins (choline from choline
     // chloride), not only those of premixes.

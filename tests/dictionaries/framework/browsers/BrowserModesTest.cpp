@@ -25,14 +25,14 @@ namespace {
 class BrowserModes : public BrowserDbTest {};
 
 // Opens a modal picker and lets `work` act on it; the picker stays as work leaves it.
-TAbstDctBrowserParams Pick(TAbstDctBrowseMode mode, const TParamStore* params,
+TAbstDctBrowserParams Pick(const TAppContext& context, TAbstDctBrowseMode mode, const TParamStore* params,
                            const std::function<void(TfmTestItems&)>& work)
 {
     TModalDriverScope driver([&](QDialog& dialog) {
         if (auto* b = dynamic_cast<TfmTestItems*>(&dialog))
             work(*b);
     });
-    return ShowModalBrowser<TfmTestItems>(params, mode);
+    return ShowModalBrowser<TfmTestItems>(context, params, mode);
 }
 
 TEST_F(BrowserModes, OpensOnTheListWithItsWindowParts)
@@ -66,7 +66,7 @@ TEST_F(BrowserModes, APickerReturnsTheChosenRowOrNothing)
     params.SetVar(QStringLiteral("WindowCaption"), QStringLiteral("Выбор"));
     int openedOn = 0;
     QString caption;
-    TAbstDctBrowserParams r = Pick(bm4Select, &params, [&](TfmTestItems& b) {
+    TAbstDctBrowserParams r = Pick(Context, bm4Select, &params, [&](TfmTestItems& b) {
         openedOn = CurrentKey(&b);
         caption = b.windowTitle();
         b.DefaultDataSet()->Next();
@@ -80,7 +80,7 @@ TEST_F(BrowserModes, APickerReturnsTheChosenRowOrNothing)
 
     // Cancel and the close box give no key.
     for (bool box : {false, true}) {
-        r = Pick(bm4Select, &params, [&](TfmTestItems& b) { box ? (void)b.close() : b.bbCancel->click(); });
+        r = Pick(Context, bm4Select, &params, [&](TfmTestItems& b) { box ? (void)b.close() : b.bbCancel->click(); });
         EXPECT_TRUE(r.Canceled);
         EXPECT_EQ(r.SelKey, 0);
         EXPECT_TRUE(r.SelName.isEmpty());
@@ -88,7 +88,7 @@ TEST_F(BrowserModes, APickerReturnsTheChosenRowOrNothing)
 
     // A key that is not in the list opens on the first row.
     params.SetVar(QStringLiteral("SelKey"), 999);
-    r = Pick(bm4Select, &params, [&](TfmTestItems& b) {
+    r = Pick(Context, bm4Select, &params, [&](TfmTestItems& b) {
         openedOn = CurrentKey(&b);
         b.ChooseCurrentForTest();
     });
@@ -100,14 +100,14 @@ TEST_F(BrowserModes, APickerReturnsTheChosenRowOrNothing)
 
 TEST_F(BrowserModes, MultiSelectionReturnsTheMarkedKeysOrTheCurrentOne)
 {
-    TAbstDctBrowserParams r = Pick(bm4MultiSelect, nullptr, [](TfmTestItems& b) {
+    TAbstDctBrowserParams r = Pick(Context, bm4MultiSelect, nullptr, [](TfmTestItems& b) {
         b.DefaultDataSet()->Locate(QStringLiteral("ITEM_ID"), 12);
         b.bbOk->click();
     });
     ASSERT_TRUE(r.SelectedRecords);
     EXPECT_EQ(r.SelectedRecords->IDList(), (TIntList{12}));
 
-    r = Pick(bm4MultiSelect, nullptr, [](TfmTestItems& b) {
+    r = Pick(Context, bm4MultiSelect, nullptr, [](TfmTestItems& b) {
         ASSERT_NE(b.SelRecManager(), nullptr);
         b.SelRecManager()->SelectRecord(21, true);
         b.SelRecManager()->SelectRecord(10, true);
@@ -120,7 +120,7 @@ TEST_F(BrowserModes, MultiSelectionReturnsTheMarkedKeysOrTheCurrentOne)
 TEST_F(BrowserModes, SelectionModesAreReadOnlyButFindStays)
 {
     bool checked = false;
-    Pick(bm4Select, nullptr, [&](TfmTestItems& b) {
+    Pick(Context, bm4Select, nullptr, [&](TfmTestItems& b) {
         EXPECT_TRUE(b.BrowserReadOnly());
         for (QAction* gone : {b.acAdd, b.acDelete, b.acCopy, b.acDelSelRecords}) {
             EXPECT_FALSE(gone->isEnabled()) << gone->objectName().toStdString();
@@ -183,7 +183,7 @@ TEST_F(BrowserModes, TheListReopensOnTheRowItWasClosedOn)
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), 11);
     int openedOn = 0;
-    Pick(bm4Select, &params, [&](TfmTestItems& p) { openedOn = CurrentKey(&p); });
+    Pick(Context, bm4Select, &params, [&](TfmTestItems& p) { openedOn = CurrentKey(&p); });
     EXPECT_EQ(openedOn, 11);
 
     // Without the remembered row the list opens on its first row.
@@ -219,7 +219,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 {
     auto tr = CreateReadCommittedTransaction(Db.get());
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел кормовой' where ITEM_ID = 20"), {}, tr.get());
-    TfmTestItems* b = ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4Browse, tr.get());
+    TfmTestItems* b = ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4Browse, tr.get());
     Pump();
     b->DefaultDataSet()->Locate(QStringLiteral("ITEM_ID"), 21);
     b->DefaultDataSet()->Edit();
@@ -233,7 +233,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 
     // Read-only, it leaves the transaction alone.
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел молотый' where ITEM_ID = 20"), {}, tr.get());
-    b = ShowBrowser<TfmTestItems>(nullptr, nullptr, bm4ReadOnly, tr.get());
+    b = ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4ReadOnly, tr.get());
     Pump();
     Close(b);
     EXPECT_TRUE(tr->Active());
@@ -306,7 +306,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     };
     {
         TModalDriverScope driver(pick(30));
-        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_FALSE(r.Canceled);
         EXPECT_EQ(r.SelKey, 30);
     }
@@ -314,7 +314,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     EXPECT_EQ(lines.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 30);
     {
         TModalDriverScope driver(pick(10)); // already a line
-        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_TRUE(r.Canceled);
         EXPECT_TRUE(r.CancelByDuplicate);
     }
@@ -322,7 +322,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     lines.Locate(QStringLiteral("ITEM_ID"), 20);
     {
         TModalDriverScope driver(pick(21)); // replaces the current line's key
-        TfmAbstDctBrowser::XSelect<TfmTestItems>(&lines, QStringLiteral("ITEM_ID"), false, true, 0);
+        TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), false, true, 0);
     }
     EXPECT_EQ(Keys(&lines, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 30, 21}));
 }

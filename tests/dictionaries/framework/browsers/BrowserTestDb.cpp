@@ -130,7 +130,8 @@ void BrowserDbTest::SetUp()
         return it == Folders.end() ? atAllAccess : it->second;
     };
     Host.WorkArea = [] { return nullptr; };
-    HostScope = std::make_unique<TBrowserHostScope>(Host);
+    Context.Database = [this] { return Db.get(); };
+    Context.Browsers = &Host;
     TfmTestItems::LastRowPosition = true;
     TfmTestItems::RefreshMessage = 1030;
     TfmTestItems::OnCreate = false;
@@ -148,7 +149,6 @@ void BrowserDbTest::TearDown()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
             delete b;
-    HostScope.reset();
     Vars.reset();
     Db.reset();
 }

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
@@ -104,7 +105,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        T* b = ShowBrowser<T>(nullptr, params, mode);
+        T* b = ShowBrowser<T>(Context, nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }
@@ -117,7 +118,8 @@ protected:
     std::unique_ptr<TDBAttributesList> Vars;
     TAppWindowList Windows;
     TBrowserHost Host;
-    std::unique_ptr<TBrowserHostScope> HostScope;
+    // The context the test's windows are opened in: the database copy and the host.
+    TAppContext Context;
     std::optional<TAccessType> Privilege;
     std::map<int, TAccessType> Folders;
     testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};

@@ -16,11 +16,15 @@ class DctObjEditor : public ::testing::Test {
 protected:
     std::unique_ptr<dct_test::TTestObj> Object = dct_test::TTestObj::Loaded(nullptr, 12, 0, 0, QStringLiteral("Пшеница"));
     TMessageBoxRecorder Boxes;
+    // The context the dialogs are opened in, with the host of the rights.
+    TBrowserHost Host;
+    TAppContext Context;
 
     int Show(bool readOnly, const std::function<void(TfmItemEditor&)>& work)
     {
+        Context.Browsers = &Host;
         TDialogDriver<TfmItemEditor> driver(work);
-        const int result = ShowDialog<TfmItemEditor>(Object.get(), readOnly, false, nullptr);
+        const int result = ShowDialog<TfmItemEditor>(Context, Object.get(), readOnly, false, nullptr);
         EXPECT_EQ(driver.Count, 1);
         return result;
     }
@@ -94,11 +98,9 @@ TEST_F(DctObjEditor, ReadOnlyShowsTheObjectOnly)
 TEST_F(DctObjEditor, TheExternalKeyFollowsTheUsersRight)
 {
     for (const auto& [level, readOnly] : {std::pair{atReadOnly, true}, std::pair{atDenyAll, true}, std::pair{atAllAccess, false}}) {
-        TBrowserHost host;
-        host.PrivilegeAccess = [level = level](const QString& privilege) -> std::optional<TAccessType> {
+        Host.PrivilegeAccess = [level = level](const QString& privilege) -> std::optional<TAccessType> {
             return privilege == QStringLiteral("editable_external_id") ? std::optional(level) : std::nullopt;
         };
-        TBrowserHostScope scope(host);
         Show(false, [readOnly = readOnly](TfmItemEditor& d) {
             EXPECT_EQ(d.edtExternalID->isReadOnly(), readOnly);
             EXPECT_FALSE(d.edName->isReadOnly());

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ObjDctTest::SetUp();
-        Module = TdmAbstDict::Create<TdmItems>(Items.get());
+        Module = TdmAbstDict::Create<TdmItems>(Context, Items.get());
         Module->BuildData(0);
     }
     void TearDown() override

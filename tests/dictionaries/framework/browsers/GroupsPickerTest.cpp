@@ -26,9 +26,9 @@ struct TDriver {
     TModalDriverScope Scope;
 };
 
-TAbstDctBrowserParams Pick(int dkey)
+TAbstDctBrowserParams Pick(const TAppContext& context, int dkey)
 {
-    return TfmSimpleGroupsBrowser::ShowGroups(QStringLiteral("Группы позиций"), QStringLiteral("GRP_NAME"),
+    return TfmSimpleGroupsBrowser::ShowGroups(context, QStringLiteral("Группы позиций"), QStringLiteral("GRP_NAME"),
                                               QStringLiteral("GRP_ID"), kGroupsSQL, dkey, 0, {}, {}, aclNone, false);
 }
 
@@ -47,13 +47,13 @@ TEST_F(GroupsPicker, OpensOnTheGivenGroupAndReturnsTheChosenOne)
         EXPECT_EQ(d.fdsGroups.FieldValue(QStringLiteral("GRP_ID")).toInt(), 3);
         d.bbOK->click();
     });
-    const TAbstDctBrowserParams r = Pick(4);
+    const TAbstDctBrowserParams r = Pick(Context, 4);
     EXPECT_FALSE(r.Canceled);
     EXPECT_EQ(r.SelKey, 3);
     EXPECT_EQ(r.SelName, QStringLiteral("Минералы"));
 
     TDriver<TfmSimpleGroupsBrowser> cancel([](TfmSimpleGroupsBrowser& d) { d.bbCancel->click(); });
-    EXPECT_TRUE(Pick(4).Canceled);
+    EXPECT_TRUE(Pick(Context, 4).Canceled);
 }
 
 TEST_F(GroupsPicker, SelectGroupWritesTheKeyIntoTheCallersRow)
@@ -68,7 +68,7 @@ TEST_F(GroupsPicker, SelectGroupWritesTheKeyIntoTheCallersRow)
         d.bbOK->click();
     });
     auto select = [&](bool forInsert) {
-        return TfmSimpleGroupsBrowser::SelectGroup(&rows, QStringLiteral("Группы"), QStringLiteral("GRP_NAME"),
+        return TfmSimpleGroupsBrowser::SelectGroup(Context, &rows, QStringLiteral("Группы"), QStringLiteral("GRP_NAME"),
                                                    QStringLiteral("GRP_ID"), kGroupsSQL, 2, 0, forInsert, {}, {}, aclNone);
     };
     EXPECT_EQ(select(true).SelKey, 4);

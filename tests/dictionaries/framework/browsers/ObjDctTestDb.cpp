@@ -99,7 +99,7 @@ void TItemDct::Load(TFbTransaction* tran)
 
 // ---------------------------------------------------------------- data module
 
-TdmItems::TdmItems(TItemDct* dct) : FItems(dct)
+TdmItems::TdmItems(const TAppContext& context, TItemDct* dct) : TdmAbstDict(context), FItems(dct)
 {
     setObjectName(QStringLiteral("dmItems"));
     mdsDct.AddField(QStringLiteral("ITEM_ID"), ftInteger);
@@ -126,8 +126,8 @@ void TdmItems::FillDctDSRecord(TAbstDctObject* object, bool)
 
 // ---------------------------------------------------------------- dialog
 
-TfmItemEditor::TfmItemEditor(TAbstDctObject* object, bool readOnly, bool isNew)
-    : TfmAbstDctObjEditor(object, readOnly, isNew)
+TfmItemEditor::TfmItemEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew)
+    : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmItemEditor"));
     auto* form = new QFormLayout(InfoPanel);
@@ -180,7 +180,7 @@ TfmObjItems::TfmObjItems(const TBrowserArgs& args) : TfmAbstDict(args)
 
 TDctDMClass TfmObjItems::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmItems>(Items); };
+    return [](const TAppContext& context) { return std::make_unique<TdmItems>(context, Items); };
 }
 
 TfmObjGroups::TfmObjGroups(const TBrowserArgs& args) : TfmAbstGroupDict(args)
@@ -191,7 +191,7 @@ TfmObjGroups::TfmObjGroups(const TBrowserArgs& args) : TfmAbstGroupDict(args)
 
 TDctDMClass TfmObjGroups::GetDctDMClass() const
 {
-    return [] { return std::make_unique<TdmItems>(Items); };
+    return [](const TAppContext& context) { return std::make_unique<TdmItems>(context, Items); };
 }
 
 QString TfmObjGroups::GetCurrentObjectInfo(const QString&, const QString&) const
@@ -248,8 +248,6 @@ void ObjDctTest::SetUp()
     Host.WriteEventLog = [this](const QString& message, const QString& context, int type, TFbTransaction*) {
         Logged.push_back({message, context, type});
     };
-    HostScope.reset();
-    HostScope = std::make_unique<TBrowserHostScope>(Host);
 }
 
 void ObjDctTest::TearDown()

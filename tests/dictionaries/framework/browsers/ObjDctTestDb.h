@@ -44,7 +44,7 @@ private:
 class TdmItems : public TdmAbstDict {
     Q_OBJECT
 public:
-    explicit TdmItems(TItemDct* dct);
+    TdmItems(const TAppContext& context, TItemDct* dct);
 
 protected:
     TBaseDct* GetDct() const override { return FItems; }
@@ -61,7 +61,7 @@ private:
 class TfmItemEditor : public TfmAbstDctObjEditor {
     Q_OBJECT
 public:
-    TfmItemEditor(TAbstDctObject* object, bool readOnly, bool isNew);
+    TfmItemEditor(const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew);
     QLabel* lblName;
     QLineEdit* edName;
     QLabel* lblShort;

@@ -17,9 +17,9 @@
 namespace testing_support {
 
 template <class T>
-T* OpenBrowser(TAbstDctBrowseMode mode = bm4Browse)
+T* OpenBrowser(const TAppContext& context, TAbstDctBrowseMode mode = bm4Browse)
 {
-    auto* b = ShowBrowser<T>(nullptr, nullptr, mode);
+    auto* b = ShowBrowser<T>(context, nullptr, nullptr, mode);
     QApplication::processEvents();
     return b;
 }

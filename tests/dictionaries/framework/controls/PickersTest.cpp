@@ -2,6 +2,7 @@
 // and the chart window: what each gives back on OK and on Cancel.
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/framework/controls/AbstChart.h"
@@ -218,7 +219,10 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
         EXPECT_EQ(d.frmGroups->SelGroupID(), 4);
         d.bbOK->click();
     });
-    TAbstDctBrowserParams r = TfmSimpleGroupObjectBrowser::ShowGroups(dct.DctTree(), 3, 0, QStringLiteral("Папка"));
+    TBrowserHost host;
+    TAppContext context;
+    context.Browsers = &host;
+    TAbstDctBrowserParams r = TfmSimpleGroupObjectBrowser::ShowGroups(context, dct.DctTree(), 3, 0, QStringLiteral("Папка"));
     EXPECT_FALSE(r.Canceled);
     EXPECT_EQ(r.SelKey, 4);
     EXPECT_EQ(r.SelName, QStringLiteral("Зерно мягкое"));
@@ -226,10 +230,8 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Не найдена группа, содержащая в названии \"соль\"."));
 
     // A folder the user may only read is refused while logins are in use.
-    TBrowserHost host;
     host.UseACL = [] { return true; };
     host.FolderAccess = [](TACLType, int id) { return id == 3 ? atReadOnly : atAllAccess; };
-    TBrowserHostScope scope(host);
     boxes.Clear();
     TDialogDriver<TfmSimpleGroupObjectBrowser> refused([](TfmSimpleGroupObjectBrowser& d) {
         d.bbOK->click();
@@ -237,13 +239,13 @@ TEST(Pickers, GroupOfALoadedDictionaryIsFoundAndChosen)
         d.frmGroups->SetSelGroupID(2);
         d.bbOK->click();
     });
-    r = TfmSimpleGroupObjectBrowser::ShowGroups(dct.DctTree(), 3, 0, QString(), {}, {}, aclPriceList);
+    r = TfmSimpleGroupObjectBrowser::ShowGroups(context, dct.DctTree(), 3, 0, QString(), {}, {}, aclPriceList);
     EXPECT_EQ(r.SelKey, 2);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Недостаточно прав для выбора указанного объекта."));
 
     TDialogDriver<TfmSimpleGroupObjectBrowser> cancelled([](TfmSimpleGroupObjectBrowser& d) { d.bbCancel->click(); });
-    EXPECT_TRUE(TfmSimpleGroupObjectBrowser::ShowGroups(dct.DctTree(), 3, 0, QString()).Canceled);
+    EXPECT_TRUE(TfmSimpleGroupObjectBrowser::ShowGroups(context, dct.DctTree(), 3, 0, QString()).Canceled);
 }
 
 namespace {

@@ -50,7 +50,7 @@ protected:
             ASSERT_NE(d, nullptr);
             work(*d);
         });
-        return ShowDialog<TfmTestBaseQltList>(nullptr, QStringLiteral("Базовые показатели питательности"));
+        return ShowDialog<TfmTestBaseQltList>(App->Context(), nullptr, QStringLiteral("Базовые показатели питательности"));
     }
     static QListWidgetItem* Find(QListWidget* list, int id, bool isQlt)
     {
@@ -116,7 +116,7 @@ TEST_F(BaseQltList, OkRewritesTheTableWithTheTickedItems)
 
 TEST_F(BaseQltList, TheAnalyticGroupReplacesTheNutrientMarksOnly)
 {
-    RawFormsHost().PickAltQltGroup = [](int& id, QString& name) {
+    RawFormsHost().PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
         id = 1;
         name = QStringLiteral("Основные показатели");
         return true;
@@ -210,7 +210,7 @@ TEST_F(BaseQltList, ConversionWithoutAnimalKindsIsRefusedAndChangesNothing)
         EXPECT_TRUE(d.isVisible());
         d.bbCancel->click();
     });
-    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(&params), mrCancel);
+    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(App->Context(), &params), mrCancel);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text,
               QStringLiteral("Не указаны виды животных, для которых строится матрица ферментов. Преобразование невозможно!"));
@@ -232,7 +232,7 @@ TEST_F(BaseQltList, ConversionTakesTheGivenKindAndReturnsTheDose)
         d.edtDosage->setValue(250);
         d.bbOK->click();
     });
-    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(&params, QStringLiteral("Свой заголовок")), mrOk);
+    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(App->Context(), &params, QStringLiteral("Свой заголовок")), mrOk);
     ASSERT_EQ(maize.BeastList().Count(), 1);
     EXPECT_EQ(maize.BeastList().Items()[0], kind);
     EXPECT_DOUBLE_EQ(params.GetVar(QStringLiteral("Dosage")).toDouble(), 250.0);

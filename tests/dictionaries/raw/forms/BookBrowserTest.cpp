@@ -34,7 +34,7 @@ protected:
 
 TEST_F(BookBrowser, OpensByTitleInAnyCaseOnTheFirstMatchingPage)
 {
-    Browser = TfmBookBrowser::ShowBook(1, QStringLiteral("кукуРУЗА"));
+    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, QStringLiteral("кукуРУЗА"));
     EXPECT_EQ(Browser->windowTitle(), QStringLiteral("Компоненты комбикормов"));
     EXPECT_EQ(Browser->ContentID(), 3);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Кукуруза")));
@@ -48,11 +48,11 @@ TEST_F(BookBrowser, OpensByTitleInAnyCaseOnTheFirstMatchingPage)
 
 TEST_F(BookBrowser, ATitleThatMatchesNothingShowsPageOneAndContentZeroShowsNothing)
 {
-    Browser = TfmBookBrowser::ShowBook(1, QStringLiteral("Нет такой страницы"));
+    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, QStringLiteral("Нет такой страницы"));
     EXPECT_EQ(Browser->ContentID(), 1);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Компоненты комбикормов")));
     delete Browser;
-    Browser = TfmBookBrowser::ShowBook(1, 0);
+    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 0);
     EXPECT_EQ(Browser->ContentID(), 0);
     EXPECT_TRUE(Page().isEmpty());
     EXPECT_FALSE(Browser->acPrintWB->isEnabled());
@@ -73,7 +73,7 @@ TEST_F(BookBrowser, TheModalBookOpensByTitleAndEditsNothing)
         EXPECT_TRUE(b->dbtGroups->ReadOnly());
         b->reject();
     });
-    EXPECT_EQ(TfmBookBrowser::ShowModalBook(2, QStringLiteral("холин")), mrCancel);
+    EXPECT_EQ(TfmBookBrowser::ShowModalBook(AppContext(), 2, QStringLiteral("холин")), mrCancel);
     EXPECT_EQ(shown, 1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(BookBrowser, RemoteContentAndOutsideLinksAreNotFetched)
                          "<img src=\"file:///etc/hostname\"><img src=\"data:image/png;base64,%1\">"
                          "<a href=\"https://example.invalid/\">ссылка</a><script>document.write('x')</script></body></html>")
               .arg(png)});
-    Browser = TfmBookBrowser::ShowBook(1, 90);
+    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 90);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Просо")));
     EXPECT_FALSE(Page().contains(QLatin1Char('x'))) << "no script runs";
     const QStringList refused = Browser->WebBrowser->Refused();
@@ -134,7 +134,7 @@ TEST_F(BookBrowser, APageReadsNoLocalFile)
     // Relative names would be looked for beside the program's working folder.
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    Browser = TfmBookBrowser::ShowBook(1, 91);
+    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 91);
     Browser->WebBrowser->grab(); // lays the page out and paints it
     QDir::setCurrent(before);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Сорго")));

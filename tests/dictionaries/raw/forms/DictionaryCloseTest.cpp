@@ -46,7 +46,7 @@ protected:
     }
     TfmRawDict* OpenRaws(int rawID)
     {
-        TfmRawDict* b = ShowBrowser<TfmRawDict>(nullptr);
+        TfmRawDict* b = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         b->DctDM()->SetFilterByBeast(false);
@@ -127,13 +127,13 @@ TEST_F(DictionaryClose, AValueCancelledInTheRawWindowIsGoneWhenItOpensAgainAndOk
 
 TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)
 {
-    auto* b = testing_support::OpenBrowser<TfmQltDict>();
+    auto* b = testing_support::OpenBrowser<TfmQltDict>(App->Context());
     AddNutrient(b, QStringLiteral("Тестовый показатель"));
     ASSERT_EQ(b->QltDM()->CurrQlt()->Name(), QStringLiteral("Тестовый показатель"));
     Boxes.SetAnswer(TMsgAnswer::Yes);
     Close(b->bbCancel);
     EXPECT_EQ(StoredNutrients(QStringLiteral("Тестовый показатель")), 0);
-    b = testing_support::OpenBrowser<TfmQltDict>();
+    b = testing_support::OpenBrowser<TfmQltDict>(App->Context());
     EXPECT_FALSE(b->DefaultDataSet()->Locate(QStringLiteral("QLT_NAME"), QStringLiteral("Тестовый показатель")));
     AddNutrient(b, QStringLiteral("Тестовый показатель"));
     Close(b->bbOk);
@@ -142,7 +142,7 @@ TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)
 
 TEST_F(DictionaryClose, ClosingTheRawWindowKeepsTheNutrientAnotherWindowHoldsUnsaved)
 {
-    auto* nutrients = testing_support::OpenBrowser<TfmQltDict>();
+    auto* nutrients = testing_support::OpenBrowser<TfmQltDict>(App->Context());
     AddNutrient(nutrients, QStringLiteral("Новый показатель"));
     TQltDctItem* added = nutrients->QltDM()->CurrQlt();
     ASSERT_EQ(added->Name(), QStringLiteral("Новый показатель"));

@@ -30,7 +30,7 @@ protected:
     {
         RawDbTest::SetUp();
         Boxes.SetAnswer(TMsgAnswer::Yes);
-        Frame = std::make_unique<TframeFmntAffected>();
+        Frame = std::make_unique<TframeFmntAffected>(App->Context());
     }
     void TearDown() override
     {
@@ -92,7 +92,7 @@ TEST_F(FmntAffectionFrame, AnEmptySetShowsOnlyTheGroupColumnAndInsertAsksForANut
     EXPECT_EQ(Frame->mdsMainData.RecordCount(), 0);
     EXPECT_FALSE(Frame->acRawGroupDelete->isEnabled());
     EXPECT_NE(Frame->PopupMenu(), nullptr);
-    RawFormsHost().PickQlt = [](int& id, QString& name) {
+    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = kProtein;
         name = QStringLiteral("Протеин");
         return true;
@@ -144,7 +144,7 @@ TEST_F(FmntAffectionFrame, AddingAndDeletingNutrientsAndRawGroups)
     Effects().SetQltDiff(GrainsGroup, QVariant(), kProtein, 5.0);
     Effects().SetQltDiff(ProteinGroup, QVariant(), kHumidity, 2.0);
     Frame->Init(nullptr, &Effects());
-    RawFormsHost().PickQlt = [](int& id, QString&) {
+    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString&) {
         id = kHumidity;
         return true;
     };
@@ -180,7 +180,7 @@ TEST_F(FmntAffectionFrame, ANoAnswerAndACancelledPickerChangeNothing)
     Effects().SetModified(false);
     Boxes.SetAnswer(TMsgAnswer::No);
     Frame->RawGroupDelete();
-    RawFormsHost().PickQlt = [](int&, QString&) { return false; };
+    RawFormsHost().PickQlt = [](const TAppContext&, int&, QString&) { return false; };
     {
         TModalDriverScope driver(TPickers{1, 0, 0});
         Frame->AddQlt();

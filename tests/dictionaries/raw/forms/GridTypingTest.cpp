@@ -57,7 +57,7 @@ protected:
 TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
 {
     constexpr int DemoList = 2;
-    TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
+    TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
     b->resize(1280, 720);
     QTest::qWait(900); // the list follows the tree, the frame the row
     TDataSet& rows = *b->PriceDM()->Table();
@@ -71,7 +71,7 @@ TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
 
 TEST_F(GridTyping, ANutrientValueTypedInTheRawFrameIsTakenAndTheRowMovesDown)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     f.resize(800, 600);
     f.show();

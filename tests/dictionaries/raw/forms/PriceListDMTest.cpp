@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        Dm = TdmAbstDict::Create<TdmPriceList>();
+        Dm = TdmAbstDict::Create<TdmPriceList>(App->Context());
         Dm->BuildData(DemoList);
     }
     void TearDown() override
@@ -36,7 +36,7 @@ protected:
     }
     TDataSet& Rows() { return Dm->mdsPriceListRaw; }
     TDataSet& RawRows() { return Dm->mdsRawDct; }
-    TPriceListDct& Lists() { return *AppPriceListDct(); }
+    TPriceListDct& Lists() { return *AppPriceListDct(AppContext()); }
     void GoToRaw(TDataSet& ds, int rawID) { ASSERT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID)); }
     // What the raw-material tables hold of a raw, as another connection sees it.
     QString StoredRaw(int rawID)

@@ -25,7 +25,7 @@ protected:
         return {QStringLiteral("insert into CURRENCY_DCT (CURRENCY_ID, CURRENCY_NAME, CURRENCY_SHORT_NAME, EXCHANGE_RATE) "
                                "values (2, 'Евро', 'евро', 2.5)")};
     }
-    TPriceListDct& Lists() { return *AppPriceListDct(); }
+    TPriceListDct& Lists() { return *AppPriceListDct(AppContext()); }
     TPriceListRaw& Row(int listID, int hotRawID)
     {
         TSubObjectList<TPriceListRaw>* rows = Lists().GetPriceList(listID);

@@ -41,8 +41,8 @@ protected:
     {
         RawDbTest::SetUp();
         // The user's period starts with the year: open it for the tests.
-        AppPriceListDct()->SetFilterDate_N(0);
-        AppPriceListDct()->SetFilterDate_K(0);
+        AppPriceListDct(AppContext())->SetFilterDate_N(0);
+        AppPriceListDct(AppContext())->SetFilterDate_K(0);
     }
     static std::set<int> Shown(TfmFilterPriceDlg& dlg)
     {
@@ -55,7 +55,7 @@ protected:
     int Run(TParamStore& p, const std::function<void(TfmFilterPriceDlg&)>& work)
     {
         TModalDriverScope driver([&](QDialog& d) { work(dynamic_cast<TfmFilterPriceDlg&>(d)); });
-        return ShowDialog<TfmFilterPriceDlg>(&p);
+        return ShowDialog<TfmFilterPriceDlg>(AppContext(), &p);
     }
 };
 
@@ -151,7 +151,7 @@ TEST_F(PriceListFinderEmpty, WithoutAnyListOKAsksToCreateOneAndCancels)
     TParamStore p;
     p.SetVar(QStringLiteral("SelKey"), 5);
     TModalDriverScope driver([&](QDialog& d) { dynamic_cast<TfmFilterPriceDlg&>(d).bbOK->click(); });
-    EXPECT_EQ(ShowDialog<TfmFilterPriceDlg>(&p), mrCancel);
+    EXPECT_EQ(ShowDialog<TfmFilterPriceDlg>(AppContext(), &p), mrCancel);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Перед началом работы создайте прайс-лист."));
     EXPECT_EQ(p.GetVar(QStringLiteral("SelKey")).toInt(), 0);

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        Dm = TdmAbstDict::Create<TdmPriceList>();
+        Dm = TdmAbstDict::Create<TdmPriceList>(App->Context());
         Dm->BuildData(DemoList);
     }
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(PriceListImport, AGoodWorkbookSetsThePricesOfTheListInOneSave)
               15000);
     EXPECT_EQ(StoredPrice(Sbm), 42000) << "a raw not in the workbook keeps its price";
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct()->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
     EXPECT_EQ(row->Price(), 15000);
 }
 
@@ -163,7 +163,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
     // A price list row and a raw's nutrient value refuse such a number
     // whoever sets it.
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct()->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
     for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
         EXPECT_THROW(row->SetCurrencyPrice(bad), EPriceListError);
         EXPECT_THROW(row->SetPrice(bad), EPriceListError);
@@ -182,7 +182,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
     };
     put(2, 1, TXlsxCell::ckText, QStringLiteral("CP"));
     put(2, 2, TXlsxCell::ckText, QStringLiteral("-inf"));
-    const TRawQltImportPlan values = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    const TRawQltImportPlan values = PlanRawQltImport(RawContext().QltDct(), sheet, QStringLiteral("A2"), QStringLiteral("B2"));
     EXPECT_TRUE(values.Lines.empty());
     ASSERT_EQ(values.Skipped.size(), 1u) << values.Report().toStdString();
     EXPECT_EQ(values.Skipped[0].Reason, QStringLiteral("значение не число: \"-inf\""));
@@ -197,7 +197,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
 TEST_F(PriceListImport, AnEmptyCodeMatchesNoRawEvenWhenRawsHaveNoExternalID)
 {
     Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = null where RAW_ID = ?"), {Hay});
-    AppPriceListDct()->Reload(nullptr);
+    AppPriceListDct(AppContext())->Reload(nullptr);
     Dm->BuildData(DemoList);
     const QString file = Workbook("empty-code.xlsx", {{"MAIZE", 15000}, {"", 1}, {" ", 2}});
     const TPriceImportPlan plan = Dm->PlanPriceImport(file, QStringLiteral("A2"), QStringLiteral("C2"));
@@ -262,7 +262,7 @@ TEST_F(PriceListImport, UnknownNutrientCodesAreListedOnceInTheOrderMet)
         sheet.SetCell(2 + i, 1, code);
         sheet.SetCell(2 + kCodes + i, 1, code); // each once more, upper-cased the same
     }
-    const TRawQltImportPlan plan = PlanRawQltImport(sheet, QStringLiteral("A2"), QStringLiteral("B2"));
+    const TRawQltImportPlan plan = PlanRawQltImport(RawContext().QltDct(), sheet, QStringLiteral("A2"), QStringLiteral("B2"));
     ASSERT_EQ(plan.Unmatched.size(), size_t(kCodes));
     EXPECT_EQ(plan.Unmatched.front(), QStringLiteral("X0"));
     EXPECT_EQ(plan.Unmatched.back(), QStringLiteral("X59999"));

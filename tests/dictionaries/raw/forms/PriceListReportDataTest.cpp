@@ -22,7 +22,7 @@ TDataSet* DataSetNamed(TReportPreviewData& data, const QString& name)
 
 TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 {
-    const TReportPreviewSources sources = PriceListPreviewSources();
+    const TReportPreviewSources sources = PriceListPreviewSources(App->Context());
     ASSERT_EQ(sources.size(), 3u);
     const int stored = Scalar(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")).toInt();
     ASSERT_GT(stored, 0);
@@ -48,7 +48,7 @@ TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 
     Exec(QStringLiteral("delete from HOT_RAW_LIST"));
     Exec(QStringLiteral("update HOT_RAW_LISTS set IS_ACTIVE = 0"));
-    AppPriceListDct()->Reload();
+    AppPriceListDct(AppContext())->Reload();
     EXPECT_FALSE(sources.at(QStringLiteral("Common/PriceLists/PriceList"))()) << "no list with rows: the editor takes samples";
 }
 

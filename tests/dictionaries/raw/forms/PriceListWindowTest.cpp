@@ -92,7 +92,7 @@ protected:
     }
     TfmPriceList* Open()
     {
-        TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
+        TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
         b->resize(1280, 720);
         testing_support::SettleNavigation(b); // the list follows the tree, the frame the row
         return b;
@@ -137,7 +137,7 @@ protected:
 
     static TPriceList& List(int id)
     {
-        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct()->FindListOrFolder(id));
+        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct(AppContext())->FindListOrFolder(id));
         if (!list)
             throw Exception(QStringLiteral("no list %1").arg(id));
         return *list;
@@ -145,7 +145,7 @@ protected:
     static TPriceListRaw* RowOf(int rawID)
     {
         TPriceListRaw* row = nullptr;
-        return AppPriceListDct()->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
+        return AppPriceListDct(AppContext())->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
     }
     // The model cell of the current row in a column, as the grid shows it.
     static QModelIndex Cell(TfmPriceList* b, const char* field)
@@ -206,8 +206,8 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     EXPECT_TRUE(b->frmRawProps->Raw());
     EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
     EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
-    EXPECT_EQ(TfmPriceList::GetPriceListName(DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
-    EXPECT_EQ(TfmPriceList::GetPriceListName(777), QString());
+    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
+    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), 777), QString());
     EXPECT_FALSE(b->dgrDDB->ReadOnly());
 
     // The active list of a tree is bold and green.
@@ -551,9 +551,9 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
 
     // Without base nutrients the user is asked to choose them; No prints nothing.
-    const std::function<bool()> realDialog = TfmPriceList::BaseQltListDialog();
+    const auto realDialog = TfmPriceList::BaseQltListDialog();
     int dialogs = 0;
-    TfmPriceList::BaseQltListDialog() = [&] {
+    TfmPriceList::BaseQltListDialog() = [&](const TAppContext&) {
         ++dialogs;
         Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
         return true;
@@ -600,7 +600,7 @@ TEST_F(PriceListWindow, FoldersAndListsAreMadeCopiedAndRenamedFromTheTree)
         [&] { b->frmGroups->acAddGroup->trigger(); });
     const int summer = b->frmGroups->SelGroupID();
     ASSERT_GT(summer, DemoList);
-    EXPECT_EQ(TfmPriceList::GetPriceListName(summer), QStringLiteral("Предприятие/Лето"));
+    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), summer), QStringLiteral("Предприятие/Лето"));
 
     // No folder inside a list.
     Boxes.Clear();

@@ -24,7 +24,7 @@ using namespace DemoProd;
 
 class Products : public RawDbTest {
 protected:
-    TProdDct& Prods() { return *AppProdDct(); }
+    TProdDct& Prods() { return *AppProdDct(AppContext()); }
     TProd& Prod(int id)
     {
         TProd* prod = Prods().GetByID(id);

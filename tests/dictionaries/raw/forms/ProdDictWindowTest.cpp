@@ -71,7 +71,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(mode);
+        return testing_support::OpenBrowser<T>(App->Context(), mode);
     }
     // Makes the product current and waits for its details.
     static void GoTo(TfmAbstProdDict* b, int prodID)
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 {
-    auto dm = TdmAbstDict::Create<TdmRcpProdDict>(true);
+    auto dm = TdmAbstDict::Create<TdmRcpProdDict>(App->Context(), true);
     dm->BuildData(0);
     EXPECT_EQ(dm->mdsDct.RecordCount(), 11); // twelve products less the ration product 101
     EXPECT_FALSE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), 101));
@@ -125,7 +125,7 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
     // Broilers only: the products without kind and those of the broilers.
     Exec(QStringLiteral("delete from USER_BEASTS"));
     Exec(QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, ? from USERS"),
-         {AppProdDct()->GetByID(BrStart)->BstID()});
+         {AppProdDct(AppContext())->GetByID(BrStart)->BstID()});
     AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
     dm->SetFilterByBeast(true);
     const int broilers = dm->mdsDct.RecordCount();
@@ -212,7 +212,7 @@ TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
               0);
 
     // Opened again, the window shows what the database holds.
-    AppProdDct()->ForceLoad(nullptr);
+    AppProdDct(AppContext())->ForceLoad(nullptr);
     auto* again = Open<TfmRcpProdDict>();
     GoTo(again, BrStart);
     ASSERT_TRUE(LocateQlt(again->ProdDM(), CholineQlt, EnergyQlt));
@@ -398,7 +398,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(others, 0) << "no product dialog";
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
     EXPECT_TRUE(LocateQlt(dm, added));
-    EXPECT_EQ(AppProdDct()->Count(), 12) << "no new product";
+    EXPECT_EQ(AppProdDct(AppContext())->Count(), 12) << "no new product";
     const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (!folder.isEmpty()) {
         QTest::qWait(300);
@@ -523,7 +523,7 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
     SetDBDeveloperMode(true);
     // A premix in the premix tree.
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct()->ForceLoad(nullptr);
+    AppProdDct(AppContext())->ForceLoad(nullptr);
     auto* b = Open<TfmPrmxProdDict>();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы премиксов"));
     auto* dm = b->PrmxDM();
@@ -617,7 +617,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
     // Any product in a read-only window, developer mode or not.
     SetDBDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct()->ForceLoad(nullptr);
+    AppProdDct(AppContext())->ForceLoad(nullptr);
     auto* prmx = Open<TfmPrmxProdDict>(bm4ReadOnly);
     EXPECT_FALSE(prmx->edtPrmxConc->isEnabled());
     tryEverything(prmx, BrStart);
@@ -680,7 +680,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
         root = TreeRoot(b);
         b.bbCancel->click();
     });
-    const TAbstDctBrowserParams chosen = TfmRcpProdDict::SelectProd(21, BrStart);
+    const TAbstDctBrowserParams chosen = TfmRcpProdDict::SelectProd(AppContext(), 21, BrStart);
     EXPECT_EQ(picker.Count, 1);
     EXPECT_EQ(root, 490);
     EXPECT_TRUE(chosen.Canceled);
@@ -691,7 +691,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
         current = b.ProdDM()->CurrDctObjID();
         b.bbOk->click();
     });
-    const TAbstDctBrowserParams ration = TfmRcpProdDict::SelectProd(24, DairyRation);
+    const TAbstDctBrowserParams ration = TfmRcpProdDict::SelectProd(AppContext(), 24, DairyRation);
     EXPECT_EQ(current, DairyRation);
     EXPECT_FALSE(ration.Canceled);
     EXPECT_EQ(ration.SelKey, DairyRation);
@@ -718,14 +718,14 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
 TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return true; };
-    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return false; }; });
+    TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return true; };
+    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return false; }; });
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
     TProd* prod = b->ProdDM()->CurrProd();
     prod->SetPctLost(1.23456789);
     const double coefficient = prod->CoeffLost();
-    const QString taken = AppProdDct()->GetByID(2102)->Name();
+    const QString taken = AppProdDct(AppContext())->GetByID(2102)->Name();
     b->SetActiveControl(b->dgrDDB);
     Boxes.Clear();
     {
@@ -744,16 +744,16 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
     }
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Наименование \"%1\" повторяет уже существующее!").arg(taken));
-    EXPECT_EQ(prod->Name(), AppProdDct()->GetByID(BrStart)->Name());
+    EXPECT_EQ(prod->Name(), AppProdDct(AppContext())->GetByID(BrStart)->Name());
     EXPECT_EQ(prod->CoeffLost(), coefficient);
 }
 
 TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return true; };
-    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [] { return false; }; });
-    TProd* other = AppProdDct()->GetByID(2102);
+    TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return true; };
+    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return false; }; });
+    TProd* other = AppProdDct(AppContext())->GetByID(2102);
     other->SetKPROD(QStringLiteral("К-7"));
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
@@ -797,7 +797,7 @@ TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
 {
     SetDBDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct()->ForceLoad(nullptr);
+    AppProdDct(AppContext())->ForceLoad(nullptr);
     auto* b = Open<TfmPrmxProdDict>();
     auto* dm = b->PrmxDM();
     GoTo(b, BrStart);
@@ -844,9 +844,9 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
               QStringLiteral("10.91.10"));
     EXPECT_EQ(Scalar(QStringLiteral("select CERTIFICATE from PROD_DICT where RAW_ID = ?"), {BrStart}).toString().trimmed(),
               QStringLiteral("ЕАЭС N RU Д-RU.1"));
-    AppProdDct()->ForceLoad(nullptr);
-    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->ExternalID(), QStringLiteral("BR-1"));
-    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->Name(), name);
+    AppProdDct(AppContext())->ForceLoad(nullptr);
+    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->ExternalID(), QStringLiteral("BR-1"));
+    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->Name(), name);
 
     // A read-only window takes nothing.
     auto* readOnly = Open<TfmRcpProdDict>(bm4ReadOnly);
@@ -859,12 +859,12 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
         });
         readOnly->RunAction(oaEdit);
     }
-    EXPECT_EQ(AppProdDct()->GetByID(BrStart)->OKP(), QStringLiteral("10.91.10"));
+    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->OKP(), QStringLiteral("10.91.10"));
 }
 
 TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
 {
-    TProdDct& prods = *AppProdDct();
+    TProdDct& prods = *AppProdDct(AppContext());
     TProd* prod = prods.GetByID(BrStart);
     TProdGroup* group = prods.GetGroup(prod->GroupID());
     ASSERT_TRUE(group);
@@ -881,11 +881,11 @@ TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
     }
     EXPECT_EQ(parent->OKP(), QStringLiteral("10.91"));
     EXPECT_EQ(parent->DirectionToUse(), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QString());
     prods.DctTree()->Save(nullptr);
     // The product's own group has none: the one above gives its directions.
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(BrStart), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(-12345), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QStringLiteral("Скармливать вволю"));
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), -12345), QString());
 }
 
 TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
@@ -978,7 +978,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
     TProd* made = b->ProdDM()->CurrProd();
     ASSERT_TRUE(made);
     EXPECT_GT(made->ID(), 2111) << "a developer's product is one of the system's own";
-    EXPECT_TRUE(AppProdDct()->DctTree()->InheritsFrom(300, made->ID()));
+    EXPECT_TRUE(AppProdDct(AppContext())->DctTree()->InheritsFrom(300, made->ID()));
     const int id = made->ID();
     CloseWithOk(b);
     EXPECT_EQ(Scalar(QStringLiteral("select KPROD from PROD_DICT where RAW_ID = ?"), {id}).toString().trimmed(), QStringLiteral("П-1"));
@@ -1083,8 +1083,8 @@ TEST_F(ProdWindowInTheWorkArea, ACopyGetsNoOtherProductsKeysAndInsInItsRequireme
     ASSERT_NE(b, nullptr);
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, BrStart);
-    const QString code = AppProdDct()->GetByID(BrStart)->KPROD();
-    const QString key = AppProdDct()->GetByID(BrStart)->ExternalID();
+    const QString code = AppProdDct(AppContext())->GetByID(BrStart)->KPROD();
+    const QString key = AppProdDct(AppContext())->GetByID(BrStart)->ExternalID();
     ASSERT_FALSE(key.isEmpty());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
     ClickCell(b->dgrDDB, dm->mdsDct.CurrentDisplayRow(), QStringLiteral("PROD_NAME"));
@@ -1112,7 +1112,7 @@ TEST_F(ProdWindowInTheWorkArea, ACopyGetsNoOtherProductsKeysAndInsInItsRequireme
         EXPECT_TRUE(dlg.isVisible()) << "another product's external key is refused";
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_EQ(Boxes.Boxes()[0].Text,
-                  QStringLiteral("Внешний ключ \"%1\" уже есть у продукта \"%2\".").arg(key, AppProdDct()->GetByID(BrStart)->Name()));
+                  QStringLiteral("Внешний ключ \"%1\" уже есть у продукта \"%2\".").arg(key, AppProdDct(AppContext())->GetByID(BrStart)->Name()));
         dlg.edtExternalID->setText(QStringLiteral("BR_START_OWN"));
         Boxes.Clear();
         dlg.bbOK->click();

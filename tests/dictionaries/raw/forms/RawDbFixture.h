@@ -43,9 +43,9 @@ protected:
             Exec(sql);
         Start();
         ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
-        ASSERT_TRUE(AppRawDct());
+        ASSERT_TRUE(AppRawDct(App->Context()));
     }
-    TRawDct& Raws() { return *AppRawDct(); }
+    TRawDct& Raws() { return *AppRawDct(App->Context()); }
     TRaw& Raw(int id)
     {
         TRaw* raw = Raws().GetByID(id);

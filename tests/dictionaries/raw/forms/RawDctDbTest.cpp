@@ -60,7 +60,7 @@ protected:
         raw->FmntAffection().SetQltDiff(GrainsGroup, QVariant(), 50, 12.5);
         raw->RawQltTensorList().SetCoefficient(2, 50, 100, 0.05);
         raw->RawQltTensorList().SetCoefficient(2, 50, 200, 0.08);
-        raw->RawCategories().Add(AppRawCategoryDct()->GetByID(1));
+        raw->RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(1));
         raw->FermentCategories().Add(App->FermentCategoryDct->GetByID(2));
         raw->BeastList().Add(&App->BeastDct->Get(2));
         auto constraint = TRawUseConstraint::CreateNew(&raw->RawUseConstraints(), 2);
@@ -447,7 +447,7 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     Raw(Wheat).Save(nullptr);
     TFatFromProtein script;
     const TRawQltScriptProvider previous = SetRawQltScriptProvider(
-        [&script](int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
+        [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
     ASSERT_TRUE(AppSteps().FixupRawQuality);
     AppSteps().FixupRawQuality(AppContext());
     SetRawQltScriptProvider(previous);

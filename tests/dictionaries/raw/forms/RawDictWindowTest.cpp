@@ -53,7 +53,7 @@ protected:
     {
         RawDbTest::SetUp();
         FSaved = RawFrameHooks();
-        RawFrameHooks().EditRaw = [this](TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFrameHooks().EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);
@@ -89,7 +89,7 @@ protected:
     }
     TfmRawDict* Open()
     {
-        TfmRawDict* b = ShowBrowser<TfmRawDict>(nullptr);
+        TfmRawDict* b = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;
@@ -282,8 +282,8 @@ TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGro
             page = preview->PageTexts(0).join(QLatin1Char('\n'));
         return 1;
     };
-    const QString maize = AppRawDct()->GetByID(Maize)->RawName();
-    const QString maizeShort = AppRawDct()->GetByID(Maize)->RawShortName();
+    const QString maize = AppRawDct(AppContext())->GetByID(Maize)->RawName();
+    const QString maizeShort = AppRawDct(AppContext())->GetByID(Maize)->RawShortName();
     const QString protein = RawContext().QltDct()->GetByID(7)->QltName();
     ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawNutrValue.fr3")));
     editor.PreviewTemplate();
@@ -311,7 +311,7 @@ TEST_F(RawDictWindow, TheCrossPrintTakesTheGroupWithItsSubgroupsAndTheBaseNutrie
     Exec(QStringLiteral("delete from RAW_BASE_QLT"));
     Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (7)"));
     Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (18)"));
-    TdmRawDict dm(false);
+    TdmRawDict dm(App->Context(), false);
     dm.Init();
     dm.PrepareRawQltCross(GrainsGroup);
     EXPECT_TRUE(dm.mdsPrintRaw.Locate(QStringLiteral("RAW_ID"), Maize));
@@ -353,7 +353,7 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
     rows.AppendRecord({Wheat, QVariant()});
     // No connection on this platform.
     try {
-        TdmRawDict::FillRawPrices(rows, [](int, double, double) {});
+        TdmRawDict::FillRawPrices(AppContext(), rows, [](int, double, double) {});
         ADD_FAILURE() << "fetched";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Невозможно запустить 1С!"));
@@ -371,7 +371,7 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
     RawAccountingConnector() = [server] { return server; };
     const auto restore = ScopeExit([&] { RawAccountingConnector() = saved; });
     std::vector<TRawPriceRecord> got;
-    TdmRawDict::FillRawPrices(rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
+    TdmRawDict::FillRawPrices(AppContext(), rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
     ASSERT_EQ(server->Calls.size(), 1);
     EXPECT_TRUE(server->Calls[0].startsWith(QStringLiteral("EvalExpr:ОстаткиСырьяДляРецептов(\"$2001/MAIZE")))
         << server->Calls[0].toStdString();
@@ -384,9 +384,9 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
 
 TEST_F(RawDictWindow, TheGroupTreeStatement)
 {
-    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
+    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(App->Context()), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
     App->RunInDebugMode = true;
-    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL().contains(QStringLiteral("from 1 for 63")));
+    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL(App->Context()).contains(QStringLiteral("from 1 for 63")));
     App->RunInDebugMode = false;
 }
 
@@ -492,7 +492,7 @@ TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheCh
         b->SelRecManager()->SelectRecord(Chol60, false);
         b->bbOk->click();
     });
-    const std::vector<int> chosen = RawFrameHooks().PickNestedIngredients(Limestone, &premix);
+    const std::vector<int> chosen = RawFrameHooks().PickNestedIngredients(AppContext(), Limestone, &premix);
     EXPECT_EQ(marked, std::vector<int>{Limestone});
     EXPECT_TRUE(readOnly); // a picker changes nothing in its panel
     EXPECT_EQ(chosen, (std::vector<int>{Limestone, Chol60}));
@@ -569,10 +569,10 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     // Enough stored values for the grid to scroll.
     int n = 1;
     for (const auto& [qltID, qlt] : RawContext().QltDct()->Items())
-        if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(qltID) && n <= 30)
+        if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(RawContext().QltDct(), qltID) && n <= 30)
             own->RawQltList().GetByID(qltID)->SetValue(0.01 * n++);
     own->RawQltList().GetByID(18)->SetValueInDM(100);
-    ASSERT_TRUE(AppRawDct()->Save(nullptr));
+    ASSERT_TRUE(AppRawDct(AppContext())->Save(nullptr));
     const int id = own->RawID();
 
     TfmRawDict* b = Open();

@@ -59,7 +59,7 @@ TModalDriver Prompt(const QString& text)
 
 TEST_F(RawFrames, WithoutARawTheSwitchesAndAddAreOff)
 {
-    TfrmRawProps props;
+    TfrmRawProps props(App->Context());
     EXPECT_FALSE(props.frmRawQlt->chkCalcByFormulas->isEnabled() && props.Raw());
     props.SetRaw(nullptr);
     props.SetRaw(&Raw(Maize));
@@ -73,7 +73,7 @@ TEST_F(RawFrames, WithoutARawTheSwitchesAndAddAreOff)
 
 TEST_F(RawFrames, TheSwitchesSetTheRawAndTheEditableColumn)
 {
-    TfrmRawProps props;
+    TfrmRawProps props(App->Context());
     props.SetRaw(&Raw(Maize));
     TfrmRawQlt& f = *props.frmRawQlt;
     EXPECT_TRUE(f.chkCalcByFormulas->isEnabled());
@@ -99,7 +99,7 @@ TEST_F(RawFrames, TheSwitchesSetTheRawAndTheEditableColumn)
 
 TEST_F(RawFrames, HumidityAndDryMatterCannotBeDeletedOtherRowsAfterTheQuestion)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     ASSERT_TRUE(Go(f, 18));
     Boxes.SetAnswer(TMsgAnswer::Yes);
@@ -121,7 +121,7 @@ TEST_F(RawFrames, HumidityAndDryMatterCannotBeDeletedOtherRowsAfterTheQuestion)
 
 TEST_F(RawFrames, TheHumidityCorrectionTakesZeroToHundred)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     Boxes.SetAnswer(TMsgAnswer::Yes);
     const struct {
@@ -144,10 +144,10 @@ TEST_F(RawFrames, TheHumidityCorrectionTakesZeroToHundred)
 
 TEST_F(RawFrames, TheUnitOfAValueIsPickedNeverOfANestedIngredient)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     int offered = -1;
-    RawFrameHooks().PickMeasure = [&offered](int measureID) {
+    RawFrameHooks().PickMeasure = [&offered](const TAppContext&, int measureID) {
         offered = measureID;
         return 12;
     };
@@ -160,13 +160,13 @@ TEST_F(RawFrames, TheUnitOfAValueIsPickedNeverOfANestedIngredient)
 
 TEST_F(RawFrames, APremixOffersTheAdditiveOtherRawsAddNutrientsOnly)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     std::vector<int> qltSelKeys;
-    RawFrameHooks().PickQlts = [&](int selKey) {
+    RawFrameHooks().PickQlts = [&](const TAppContext&, int selKey) {
         qltSelKeys.push_back(selKey);
         return std::vector<int>{19};
     };
-    RawFrameHooks().PickNestedIngredients = [](int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
+    RawFrameHooks().PickNestedIngredients = [](const TAppContext&, int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
     int variants = 0;
     TModalDriverScope driver([&variants](QDialog& d) {
         if (auto* v = dynamic_cast<TfmChooseVariantDlg*>(&d)) {
@@ -196,7 +196,7 @@ namespace {
 
 TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
 {
-    TfrmRawQlt f;
+    TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     TDataSet& rows = f.RawQltDM()->mdsRawQlt;
     const QColor editable(0xCA, 0xFF, 0xCA);
@@ -222,7 +222,7 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
 
 TEST_F(RawFrames, TheSortingSetIsPickedInTheSetWindow)
 {
-    TfrmRawProps props;
+    TfrmRawProps props(App->Context());
     props.SetRaw(&Raw(Maize));
     TfrmRawQlt& f = *props.frmRawQlt;
     int offered = -1;

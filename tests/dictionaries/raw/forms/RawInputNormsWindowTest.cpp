@@ -34,7 +34,7 @@ protected:
     }
     TfmRawInputNorms* OpenWindow()
     {
-        auto* b = ShowBrowser<TfmRawInputNorms>(nullptr, nullptr, bm4Browse);
+        auto* b = ShowBrowser<TfmRawInputNorms>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -53,7 +53,7 @@ protected:
     }
     void PickGroup(int group)
     {
-        RawGroupPickHook() = [group](int& id, const QString&) {
+        RawGroupPickHook() = [group](TFbDatabase*, int& id, const QString&) {
             id = group;
             return true;
         };

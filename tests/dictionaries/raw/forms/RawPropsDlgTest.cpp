@@ -49,7 +49,11 @@ protected:
     {
         RawDbTest::SetUp();
         FSavedKinds = BeastMultiPickHook();
+        // The application's context and host, but the event log kept here.
+        Host = BrowserHostOf(App->Context());
         Host.WriteEventLog = [this](const QString& m, const QString& c, int t, TFbTransaction*) { Log.push_back({m, c, t}); };
+        Context = App->Context();
+        Context.Browsers = &Host;
     }
     void TearDown() override
     {
@@ -62,14 +66,13 @@ protected:
     int Show(TRaw& raw, bool readOnly, const std::function<void(TfmRawEntryEditor&)>& work,
              const std::function<void(QDialog&)>& nested = {})
     {
-        TBrowserHostScope scope(Host);
         TModalDriverScope driver([&](QDialog& dialog) {
             if (auto* d = dynamic_cast<TfmRawEntryEditor*>(&dialog))
                 work(*d);
             else if (nested)
                 nested(dialog);
         });
-        return TfmRawEntryEditor::Execute(&raw, readOnly, false, nullptr);
+        return TfmRawEntryEditor::Execute(Context, &raw, readOnly, false, nullptr);
     }
     // The nested pickers: the group, the first raw category ticked, a kind for
     // the use constraints.
@@ -92,7 +95,7 @@ protected:
     }
     void PickKinds(std::set<int> kinds)
     {
-        BeastMultiPickHook() = [kinds](std::set<int>& ids) {
+        BeastMultiPickHook() = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };
@@ -112,6 +115,7 @@ protected:
     }
 
     TBrowserHost Host;
+    TAppContext Context;
     std::vector<TLogEntry> Log;
 
 private:
@@ -252,7 +256,6 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 {
     TRaw* raw = NewRaw(QStringLiteral("Сорго опытное"));
     raw->SetShortName(QStringLiteral("Сорго оп."));
-    TBrowserHostScope scope(Host);
     TModalDriverScope driver([&](QDialog& dialog) {
         auto* d = dynamic_cast<TfmRawEntryEditor*>(&dialog);
         ASSERT_NE(d, nullptr);
@@ -260,7 +263,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
             d->cbFeedType->setCurrentIndex(0);
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRawEntryEditor::Execute(raw, false, true, nullptr), mrOk);
+    EXPECT_EQ(TfmRawEntryEditor::Execute(Context, raw, false, true, nullptr), mrOk);
     ASSERT_EQ(Log.size(), 1u);
     EXPECT_EQ(Log[0].Message, QStringLiteral("Создание нового сырья Сорго оп. в справочнике"));
     EXPECT_EQ(Log[0].Type, 1);
@@ -268,7 +271,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 
 TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
-    RawFormsHost().PctLostByRaw = [] { return true; };
+    RawFormsHost().PctLostByRaw = [](const TAppContext&) { return true; };
     // As the raw-material window opens a raw of the program: the window may change raws.
     TfmAbstDctObjEditor::KeptFieldsWritable = true;
     const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
@@ -338,7 +341,7 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)
 {
     RawFormsHost().PremixModulePresent = [] { return true; };
-    RawFormsHost().PickQlt = [](int& id, QString& name) {
+    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = 7;
         name = QStringLiteral("Протеин");
         return true;
@@ -418,18 +421,18 @@ TEST_F(RawPropsDlg, TheRawWindowsHooksOpenTheseDialogs)
         shown.push_back(dialog.metaObject()->className());
         dialog.reject();
     });
-    EXPECT_EQ(RawFrameHooks().EditRaw(&Raw(Maize), false, false, nullptr), mrCancel);
+    EXPECT_EQ(RawFrameHooks().EditRaw(App->Context(), &Raw(Maize), false, false, nullptr), mrCancel);
     int id = 7;
     QString name;
-    EXPECT_FALSE(RawFormsHost().PickQlt(id, name)); // the nutrient dictionary, cancelled
-    EXPECT_FALSE(RawFormsHost().PickAltQltGroup(id, name));
+    EXPECT_FALSE(RawFormsHost().PickQlt(App->Context(), id, name)); // the nutrient dictionary, cancelled
+    EXPECT_FALSE(RawFormsHost().PickAltQltGroup(App->Context(), id, name));
     double dose = 10;
-    EXPECT_FALSE(RawFrameHooks().ConvertRawQltListToRawQlt(&Raw(Maize), dose));
-    EXPECT_FALSE(RawFrameHooks().ShowBaseQltList(QStringLiteral("Базовые показатели питательности")));
+    EXPECT_FALSE(RawFrameHooks().ConvertRawQltListToRawQlt(App->Context(), &Raw(Maize), dose));
+    EXPECT_FALSE(RawFrameHooks().ShowBaseQltList(App->Context(), QStringLiteral("Базовые показатели питательности")));
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("TfmRawEntryEditor"), QStringLiteral("TfmQltDict"),
                                            QStringLiteral("TfmAltQltGroupsDict"),
                                            QStringLiteral("TfmConvertRawQltListToRawQltDlg"),
                                            QStringLiteral("TfmRawBaseQltList")}));
-    std::unique_ptr<QWidget> frame(RawFrameHooks().CreateFmntAffectedFrame(nullptr));
+    std::unique_ptr<QWidget> frame(RawFrameHooks().CreateFmntAffectedFrame(App->Context(), nullptr));
     EXPECT_NE(qobject_cast<TframeFmntAffected*>(frame.get()), nullptr);
 }

@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        DM.SetOnLog([this](QObject*, const QString& message, const QString& context, int type) {
+        DM = std::make_unique<TdmRawQlt>(App->Context());
+        DM->SetOnLog([this](QObject*, const QString& message, const QString& context, int type) {
             Logged.push_back(message);
             EXPECT_TRUE(context.isEmpty());
             EXPECT_EQ(type, 2);
@@ -33,9 +34,9 @@ protected:
     void Bind(int rawID, bool filterByBeast = false)
     {
         TRaw& raw = Raw(rawID);
-        DM.Init(&raw.RawQltList(), &raw.NestedIngredients(), filterByBeast);
+        DM->Init(&raw.RawQltList(), &raw.NestedIngredients(), filterByBeast);
     }
-    TMemTableEh& T() { return DM.mdsRawQlt; }
+    TMemTableEh& T() { return DM->mdsRawQlt; }
     TField& F(const char* name) { return T().FieldByName(QString::fromLatin1(name)); }
     bool Go(int qltID) { return T().Locate(QStringLiteral("QLT_ID"), qltID); }
     std::vector<int> ShownQlts()
@@ -59,7 +60,13 @@ protected:
         return F(column).AsFloat();
     }
 
-    TdmRawQlt DM;
+    void TearDown() override
+    {
+        DM.reset();
+        RawDbTest::TearDown();
+    }
+
+    std::unique_ptr<TdmRawQlt> DM;
     std::vector<QString> Logged;
 };
 
@@ -78,7 +85,7 @@ TEST_F(RawQltDM, RowsShowTheNonZeroValuesWithHumidityAndDryMatterInNutrientOrder
     EXPECT_FALSE(F("IS_CALC_BY_FORMULA").AsBoolean()); // stored off
     // A raw with every value 0 shows humidity and dry matter only.
     TRaw* empty = NewRaw(QStringLiteral("Пустое"));
-    DM.Init(&empty->RawQltList(), &empty->NestedIngredients(), false);
+    DM->Init(&empty->RawQltList(), &empty->NestedIngredients(), false);
     std::vector<int> shown = ShownQlts();
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<int>{17, 18}));
@@ -89,7 +96,7 @@ TEST_F(RawQltDM, HumidityMovesDryMatterAndTheValuesAsFedWhenConfirmed)
     Bind(Maize);
     Boxes.SetAnswer(TMsgAnswer::Yes);
     Enter(17, "QLT_VAL", QStringLiteral("12"));
-    EXPECT_EQ(DM.GetCurrentQltID(), 17); // the row stays current after the refill
+    EXPECT_EQ(DM->GetCurrentQltID(), 17); // the row stays current after the refill
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QStringLiteral("Влажность")));
     EXPECT_DOUBLE_EQ(Shown(18, "QLT_VAL"), 88);
@@ -118,7 +125,7 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         SCOPED_TRACE(c.QltID);
         Bind(Maize);
         Boxes.SetAnswer(TMsgAnswer::Yes);
-        TDataSetTableModel model(&DM.dsRawQlt);
+        TDataSetTableModel model(&DM->dsRawQlt);
         ASSERT_TRUE(Go(c.QltID));
         const int edited = T().CurrentDisplayRow();
         const std::vector<QVariantList> before = RowValues(T());
@@ -129,7 +136,7 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         Enter(c.QltID, "QLT_VAL", QString::fromLatin1(c.Text));
         EXPECT_EQ(resets.count() + layouts.count() + inserted.count() + removed.count(), 0);
-        EXPECT_EQ(DM.GetCurrentQltID(), c.QltID);
+        EXPECT_EQ(DM->GetCurrentQltID(), c.QltID);
         const std::vector<QVariantList> after = RowValues(T());
         ASSERT_EQ(after.size(), before.size());
         std::set<int> differing{edited};
@@ -153,7 +160,7 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
 TEST_F(RawQltDM, OnDryMatterOnlyTheValueOnDryMatterIsEditableExceptTheHumidityPair)
 {
     Bind(Maize);
-    DM.SetValueOnASV(true);
+    DM->SetValueOnASV(true);
     EXPECT_TRUE(Raw(Maize).QltByDM());
     ASSERT_TRUE(Go(7));
     EXPECT_TRUE(F("QLT_VAL").ReadOnly());
@@ -168,7 +175,7 @@ TEST_F(RawQltDM, OnDryMatterOnlyTheValueOnDryMatterIsEditableExceptTheHumidityPa
     ASSERT_EQ(Logged.size(), 1u);
     EXPECT_TRUE(Logged[0].endsWith(QStringLiteral("(на СВ)")));
 
-    DM.SetValueOnASV(false);
+    DM->SetValueOnASV(false);
     ASSERT_TRUE(Go(7));
     EXPECT_FALSE(F("QLT_VAL").ReadOnly());
     EXPECT_TRUE(F("VALUE_IN_DM").ReadOnly());
@@ -180,7 +187,7 @@ TEST_F(RawQltDM, AnImplausibleValueIsRefusedAndChangesNothing)
     TRaw* own = NewRaw(QStringLiteral("Своё"));
     own->RawQltList().GetByID(18)->SetValueInDM(100);
     own->RawQltList().GetByID(7)->SetValue(8);
-    DM.Init(&own->RawQltList(), &own->NestedIngredients(), false);
+    DM->Init(&own->RawQltList(), &own->NestedIngredients(), false);
     ASSERT_TRUE(Go(7));
     T().Edit();
     try {
@@ -198,7 +205,7 @@ TEST_F(RawQltDM, AUnitChangeShowsTheValueInTheNewUnitAndEntriesAreTakenInIt)
 {
     Bind(Maize);
     ASSERT_TRUE(Go(7));
-    DM.ChangeCurrQltMeasure(RawContext().MeasureDct()->GetByID(12));
+    DM->ChangeCurrQltMeasure(DM->Raws().MeasureDct()->GetByID(12));
     EXPECT_EQ(F("MEASURE_ID").AsInteger(), 12);
     EXPECT_DOUBLE_EQ(F("QLT_VAL").AsFloat(), 80);
     Enter(7, "QLT_VAL", QStringLiteral("85"));
@@ -210,10 +217,10 @@ TEST_F(RawQltDM, AUnitChangeShowsTheValueInTheNewUnitAndEntriesAreTakenInIt)
 TEST_F(RawQltDM, NestedIngredientsComeFirstAndTheirShareIsInGramsPerTonne)
 {
     Bind(Premix);
-    std::unique_ptr<TNestedIngredient> entry = DM.AddNestedIngredient(Limestone);
+    std::unique_ptr<TNestedIngredient> entry = DM->AddNestedIngredient(Limestone);
     ASSERT_TRUE(entry);
     Raw(Premix).NestedIngredients().Add(std::move(entry));
-    EXPECT_FALSE(DM.AddNestedIngredient(Limestone)); // already there
+    EXPECT_FALSE(DM->AddNestedIngredient(Limestone)); // already there
     EXPECT_EQ(F("NESTED_ING_ID").AsInteger(), Limestone);
     T().Edit();
     F("QLT_VAL").SetText(QStringLiteral("0.5"));
@@ -228,7 +235,7 @@ TEST_F(RawQltDM, NestedIngredientsComeFirstAndTheirShareIsInGramsPerTonne)
     T().Edit();
     EXPECT_THROW(F("IS_CALC_BY_FORMULA").SetValue(true), ERawQltEditRefused);
     T().Cancel();
-    DM.DeleteCurrentObject();
+    DM->DeleteCurrentObject();
     EXPECT_FALSE(Raw(Premix).NestedIngredients().IngredientExists(Limestone));
     EXPECT_TRUE(Raw(Premix).NestedIngredients().Modified());
 }
@@ -237,13 +244,13 @@ TEST_F(RawQltDM, ADeletedValueIsZeroAndStaysShownUntilSavedHumidityCannotBeDelet
 {
     Bind(Maize);
     ASSERT_TRUE(Go(17));
-    DM.DeleteCurrentObject();
+    DM->DeleteCurrentObject();
     EXPECT_TRUE(Go(17));
     ASSERT_TRUE(Go(7));
-    DM.DeleteCurrentObject();
+    DM->DeleteCurrentObject();
     EXPECT_FALSE(Go(7));
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 0);
-    DM.RebuildData();
+    DM->RebuildData();
     EXPECT_TRUE(Go(7));
     EXPECT_DOUBLE_EQ(F("QLT_VAL").AsFloat(), 0);
 }
@@ -252,8 +259,8 @@ TEST_F(RawQltDM, AddedNutrientIsShownAndTheSortingGroupPutsItsNutrientsFirst)
 {
     Bind(Maize);
     EXPECT_FALSE(Go(19));
-    ASSERT_TRUE(DM.AddQlt(19));
-    EXPECT_EQ(DM.GetCurrentQltID(), 19);
+    ASSERT_TRUE(DM->AddQlt(19));
+    EXPECT_EQ(DM->GetCurrentQltID(), 19);
     EXPECT_DOUBLE_EQ(F("QLT_VAL").AsFloat(), 0);
     // Without a group every nutrient row is in sequence order.
     const std::vector<int> before = ShownQlts();
@@ -268,26 +275,26 @@ TEST_F(RawQltDM, AddedNutrientIsShownAndTheSortingGroupPutsItsNutrientsFirst)
             item->RemoveQlt(a);
     if (!item->GetQltGroupAssociationByID(7))
         item->AddQlt(7);
-    const int saved = DM.SortingQltGroupID();
-    DM.SetSortingQltGroupID(group);
-    DM.RebuildData();
+    const int saved = DM->SortingQltGroupID();
+    DM->SetSortingQltGroupID(group);
+    DM->RebuildData();
     const std::vector<int> sorted = ShownQlts();
     EXPECT_EQ(F("SORTING_FLAG").AsInteger(), 0); // the last row is outside the group
     T().First();
     EXPECT_EQ(F("SORTING_FLAG").AsInteger(), -1);
     EXPECT_EQ(std::find(sorted.begin(), sorted.end(), 7) < std::find(sorted.begin(), sorted.end(), 18), true);
-    DM.SetSortingQltGroupID(saved == group ? 0 : saved);
+    DM->SetSortingQltGroupID(saved == group ? 0 : saved);
 }
 
 TEST_F(RawQltDM, TheFormulaColumnFollowsTheSwitch)
 {
     Bind(Maize);
     Raw(Maize).RawQltList().GetByID(7)->SetIsCalcByFormula(true);
-    DM.SyncStateCalcByFormulas(false);
+    DM->SyncStateCalcByFormulas(false);
     EXPECT_TRUE(Go(7) && F("IS_CALC_BY_FORMULA").AsBoolean());
-    DM.SyncStateCalcByFormulas(true);
+    DM->SyncStateCalcByFormulas(true);
     EXPECT_FALSE(Go(7) && F("IS_CALC_BY_FORMULA").AsBoolean());
-    DM.SetCalcByFormulas(false);
+    DM->SetCalcByFormulas(false);
     EXPECT_TRUE(Raw(Maize).ManualQltCalc());
 }
 

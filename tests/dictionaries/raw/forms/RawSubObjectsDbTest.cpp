@@ -194,7 +194,7 @@ TEST_F(RawSubObjects, EnzymeEffectsAreReadAndWrittenInPlaceAndCopiedUnderNewKeys
 
 TEST_F(RawSubObjects, IdConversionGivesEachOldKeyOneNewKey)
 {
-    TConvertID ids(QStringLiteral("RAW_FMNT_AFF_RAW_GEN"));
+    TConvertID ids(QStringLiteral("RAW_FMNT_AFF_RAW_GEN"), [this] { return MainDb(); });
     const qint64 before = GenID(MainDb(), QStringLiteral("RAW_FMNT_AFF_RAW_GEN"), 0);
     EXPECT_FALSE(ids.Exists(-5));
     const int first = ids.GetNewID(-5);
@@ -270,13 +270,13 @@ TEST_F(RawSubObjects, RecipesOfOneProgrammeShareTheTensorsOfAProgrammeLine)
 
 TEST_F(RawSubObjects, CategoriesAreRewrittenOnlyWhenChanged)
 {
-    ASSERT_TRUE(AppRawCategoryDct());
-    EXPECT_EQ(AppRawCategoryDct()->Count(), 4);
-    EXPECT_EQ(AppRawCategoryDct()->GetByID(1)->Name(), QStringLiteral("Ферменты"));
+    ASSERT_TRUE(AppRawCategoryDct(AppContext()));
+    EXPECT_EQ(AppRawCategoryDct(AppContext())->Count(), 4);
+    EXPECT_EQ(AppRawCategoryDct(AppContext())->GetByID(1)->Name(), QStringLiteral("Ферменты"));
     TRaw& raw = Raw(Barley);
     EXPECT_FALSE(raw.IsFerment());
-    raw.RawCategories().Add(AppRawCategoryDct()->GetByID(3));
-    raw.RawCategories().Add(AppRawCategoryDct()->GetByID(1));
+    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(3));
+    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(1));
     raw.FermentCategories().Add(App->FermentCategoryDct->GetByID(1));
     EXPECT_TRUE(raw.IsFerment());
     raw.Save(nullptr);
@@ -290,7 +290,7 @@ TEST_F(RawSubObjects, CategoriesAreRewrittenOnlyWhenChanged)
 
 TEST_F(RawSubObjects, UseConstraintsKeepOneRestrictionPerTriggerAndBoundsOfItsKind)
 {
-    TRestrictionTriggerList* triggers = AppRestrictionTriggerList();
+    TRestrictionTriggerList* triggers = AppRestrictionTriggerList(RawContext());
     ASSERT_TRUE(triggers);
     EXPECT_EQ(triggers->Count(), 7);
     EXPECT_EQ(triggers->GetByID(1)->RestrictionValueType(), rvMin);
@@ -344,7 +344,7 @@ TEST_F(RawSubObjects, UseConstraintsKeepOneRestrictionPerTriggerAndBoundsOfItsKi
 
 TEST_F(RawSubObjects, EmployeesOfAClientWithTheirResponsibilities)
 {
-    TEmployeeList staff(1);
+    TEmployeeList staff(1, [this] { return MainDb(); });
     staff.Load(nullptr);
     EXPECT_TRUE(staff.Items().empty());
     const TEmployeeRow first = staff.AddNew(nullptr);
@@ -377,7 +377,7 @@ TEST_F(RawSubObjects, EmployeesOfAClientWithTheirResponsibilities)
 
 TEST_F(RawSubObjects, PackingTypesAreKeptByKey)
 {
-    TPackingTypeList types;
+    TPackingTypeList types([this] { return MainDb(); });
     types.Load(nullptr);
     EXPECT_TRUE(types.Items().empty());
     TPackingType bag = types.AddNew(nullptr);
@@ -387,7 +387,7 @@ TEST_F(RawSubObjects, PackingTypesAreKeptByKey)
     bag.Size = 40;
     bag.Price = 35.5;
     types.Save(bag, nullptr);
-    TPackingTypeList read;
+    TPackingTypeList read([this] { return MainDb(); });
     read.Load(nullptr);
     ASSERT_EQ(read.Items().size(), 1u);
     EXPECT_EQ(read.GetByID(bag.ID)->Name, QStringLiteral("Мешок 40 кг"));

@@ -50,7 +50,7 @@ protected:
     }
     TfmPriceList* Open()
     {
-        TfmPriceList* b = TfmPriceList::ShowPriceList(nullptr, DemoList);
+        TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
         b->resize(1280, 720);
         testing_support::SettleNavigation(b);
         return b;

@@ -335,9 +335,9 @@ TEST_F(FermentMatrix, RecipesNamingAMatrixAreListedUpToSeven)
 TEST_F(FermentMatrix, TheSettingsNameTheDefaultMatrix)
 {
     TFermentAddMatrix* matrix = SaveNew(NewMatrix());
-    EXPECT_EQ(DefaultFermentMatrix(), nullptr);
+    EXPECT_EQ(DefaultFermentMatrix(AppContext()), nullptr);
     App->SetCurrentFmntAddMXID(matrix->ID());
-    EXPECT_EQ(DefaultFermentMatrix(), matrix);
+    EXPECT_EQ(DefaultFermentMatrix(AppContext()), matrix);
 }
 
 TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
@@ -374,7 +374,7 @@ TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
 
 TEST(FermentCategories, OnlyKeysTheRecipeModelCanHoldAreTaken)
 {
-    TFermentCategoryDct dct;
+    TFermentCategoryDct dct(&NoAppContext());
     dct.Build({{0, QStringLiteral("zero"), {}}, {1, QStringLiteral("a"), {}}, {5, QStringLiteral("five"), {}},
                {2, QStringLiteral("b"), {}}, {1, QStringLiteral("again"), {}}, {4, QStringLiteral("d"), {}}});
     ASSERT_EQ(dct.Count(), 3);

@@ -70,7 +70,7 @@ protected:
     }
     TfmFermentAddMXDict* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<TfmFermentAddMXDict>(mode);
+        return testing_support::OpenBrowser<TfmFermentAddMXDict>(App->Context(), mode);
     }
     // The grid shows the list's current matrix (as the navigation delay would).
     static void Settle(TfmFermentAddMXDict* b)

@@ -62,7 +62,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(mode);
+        return testing_support::OpenBrowser<T>(App->Context(), mode);
     }
     static void CloseWith(QPushButton* button)
     {
@@ -107,7 +107,7 @@ TEST_F(QltWindows, TheMenuWindowShowsEveryNutrientThePickerOnlyThoseOfTheUsersKi
         picker->DefaultDataSet()->Locate(QStringLiteral("QLT_ID"), 20);
         picker->bbOk->click();
     });
-    EXPECT_EQ(TfmQltDict::SelectQlt(18), 20);
+    EXPECT_EQ(TfmQltDict::SelectQlt(AppContext(), 18), 20);
     EXPECT_FALSE(offered.count(7)) << "bound to pigs only";
     EXPECT_TRUE(offered.count(20)) << "bound to poultry, above the user's layers";
     EXPECT_TRUE(offered.count(18)) << "bound to no kind";
@@ -128,7 +128,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             picker->SelRecManager()->SelectRecord(20, false);
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltList(ids));
+        EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
@@ -147,7 +147,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             premarked = picker->SelRecManager()->SelRecords;
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltListFor(&constraints, chosen));
+        EXPECT_TRUE(TfmQltDict::SelectQltListFor(AppContext(), &constraints, chosen));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(chosen, (std::vector<int>{7, 18}));
@@ -155,7 +155,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
 
     // Cancel leaves the caller's list alone.
     TModalDriverScope driver([&](QDialog& dialog) { dynamic_cast<TfmQltDict&>(dialog).bbCancel->click(); });
-    EXPECT_FALSE(TfmQltDict::SelectQltList(ids));
+    EXPECT_FALSE(TfmQltDict::SelectQltList(AppContext(), ids));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
 }
 
@@ -164,7 +164,7 @@ TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
     TAbstQltTensor* tensor =
         App->PhytaseTensorDct->NewPhytaseTensorListVersion(QStringLiteral("Тест"))->PhytaseTensorList()->NewAbstQltTensor(24);
     tensor->SetCoefficient(7, 0, 1.0);
-    TfmQltTensorEntryEditor editor(nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
     editor.show();
     EXPECT_TRUE(editor.acEditQltList->isEnabled());
     std::vector<int> premarked;
@@ -213,7 +213,7 @@ TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
         picker->bbOk->click();
     });
     std::vector<int> ids;
-    EXPECT_TRUE(TfmQltDict::SelectQltList(ids));
+    EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
     EXPECT_EQ(setPickers, 1);
     // The members of set 1 in member order, then iron; crude protein once.
     std::vector<int> expected;
@@ -308,7 +308,7 @@ TEST_F(QltWindows, TheDialogOfAStoredNutrientKeepsItsBaseUnitAndChangesGroupAndK
             EXPECT_FALSE(editor->cbxGroup->text().isEmpty());
             (accept ? editor->bbOK : editor->bbCancel)->click();
         });
-        return ShowDialog<TfmQltEntryEditor>(lysine, false, false, nullptr);
+        return ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, false, false, nullptr);
     };
     EXPECT_EQ(run(false), mrCancel);
     EXPECT_EQ(lysine->GroupID(), group) << "Cancel keeps the nutrient's group";
@@ -372,7 +372,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
             editor->edtExternalID->setText(QStringLiteral("X"));
             editor->bbOK->click();
         });
-        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
         EXPECT_EQ(lysine->ExternalID(), externalID);
     }
     // Read-only where the window may change nutrients: the external key stays
@@ -390,7 +390,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
     EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
     EXPECT_EQ(lysine->Name(), name);
 }
@@ -559,11 +559,11 @@ TEST_F(QltWindows, ASetIsPickedInTheSetWindowAndCancelLeavesTheCallersSet)
         sets->bbOk->click();
     });
     int id = 1;
-    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
     EXPECT_EQ(id, 1);
 
     TModalDriverScope cancel([&](QDialog& dialog) { dynamic_cast<TfmAltQltGroupsDict&>(dialog).bbCancel->click(); });
     id = 1;
-    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(id));
+    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
     EXPECT_EQ(id, 1);
 }

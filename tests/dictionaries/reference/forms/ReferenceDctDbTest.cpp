@@ -225,7 +225,8 @@ TEST_F(ReferenceDct, DuplicateNamesInStoredDataDoNotStopTheLoadButEditsStayUniqu
 
 TEST_F(ReferenceDct, NewNutrientsAndGroupsGetUserKeys)
 {
-    auto created = TQltDctItem(nullptr).CreateNew(nullptr, 2);
+    // Made for the application's dictionary, as its window makes a new one.
+    auto created = TQltDctItem(App->QltDct.get()).CreateNew(nullptr, 2);
     auto* item = static_cast<TQltDctItem*>(created.get());
     EXPECT_LT(item->ID(), 0);
     EXPECT_FALSE(item->GUID().isNull());
@@ -285,7 +286,7 @@ TEST_F(ReferenceDct, AlternativeGroupsSaveTheirMembersAndFolders)
     auto* folder = sets.DctTree()->Root()->Add(QStringLiteral("Птица"));
     const int folderID = folder->Item()->ID();
     EXPECT_GT(folderID, 0);
-    auto created = TAltQltGroupItem(nullptr).CreateNew(nullptr, folderID);
+    auto created = TAltQltGroupItem(App->AltQltGroupDct.get()).CreateNew(nullptr, folderID);
     const int setID = created->ID();
     EXPECT_LT(setID, 0);
     created->SetName(QStringLiteral("Бройлеры"));
@@ -335,7 +336,7 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
         l.Add(&App->BeastDct->Get(2));
         return l;
     }();
-    EXPECT_FALSE(poultry.HasBeastFromList(nullptr)) << "a user without an entry sees nothing bound to kinds";
+    EXPECT_FALSE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "a user without an entry sees nothing bound to kinds";
     users.Save();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USER_BEASTS")).toInt(), 0) << "nothing changed, nothing written";
 
@@ -349,7 +350,7 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
     users.Load(true);
     ASSERT_TRUE(users.CurrUserBeastList());
     EXPECT_EQ(users.CurrUserBeastList()->Count(), 2);
-    EXPECT_TRUE(poultry.HasBeastFromList(nullptr)) << "bound above the user's layers";
+    EXPECT_TRUE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "bound above the user's layers";
     EXPECT_EQ(users.TryGetValue(2)->GetByID(3)->Name(), QStringLiteral("Свиньи"));
 
     users.CurrUserBeastList()->Remove(4);

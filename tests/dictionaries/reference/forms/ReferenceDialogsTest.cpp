@@ -66,7 +66,7 @@ TEST_F(ReferenceDialogs, TheRatioDialogStartsOnThePairSearchesEachListAndReturns
                                            .arg(App->QltDct->GetByID(17)->QltName(), App->QltDct->GetByID(7)->QltName()));
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRelationQltDict::ShowModalBrowser(pair), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmRelationQltDict::ShowModalBrowser(AppContext(), pair), static_cast<int>(mrOk));
     EXPECT_EQ(pair.QltID, 17);
     EXPECT_EQ(pair.QltID_2, 7);
     EXPECT_EQ(pair.RowID, 42);
@@ -81,7 +81,7 @@ TEST_F(ReferenceDialogs, ACancelledRatioLeavesThePairAndANewPairStartsOnTheFirst
         EXPECT_FALSE(d->mdsQlt1.IsEmpty());
         d->bbCancel->click();
     });
-    EXPECT_NE(TfmRelationQltDict::ShowModalBrowser(pair), static_cast<int>(mrOk));
+    EXPECT_NE(TfmRelationQltDict::ShowModalBrowser(AppContext(), pair), static_cast<int>(mrOk));
     EXPECT_EQ(pair.QltID, 0);
     EXPECT_EQ(pair.QltID_2, 0);
 }
@@ -119,7 +119,7 @@ protected:
     }
     void PickKinds(std::set<int> kinds)
     {
-        BeastMultiPickHook() = [kinds](std::set<int>& ids) {
+        BeastMultiPickHook() = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };

@@ -2,6 +2,7 @@
 // categories: what is listed and ticked, and what OK leaves in the list.
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -31,7 +32,7 @@ std::vector<QString> Listed(const QListWidget* list, bool checkedOnly)
 
 TEST(ReferencePickers, AnimalKindsOfAListAndTheirDescendants)
 {
-    TBeastDct dct;
+    TBeastDct dct(&NoAppContext());
     dct.Build({Kind(1, 0, "Все"), Kind(2, 1, "КРС"), Kind(5, 2, "Телята"), Kind(3, 1, "Свиньи")});
     TBeastList list;
     list.Add(&dct.Get(2));
@@ -53,7 +54,7 @@ TEST(ReferencePickers, AnimalKindsOfAListAndTheirDescendants)
 
 TEST(ReferencePickers, EnzymeCategoriesInDictionaryOrderChangeOnOkOnly)
 {
-    TFermentCategoryDct dct;
+    TFermentCategoryDct dct(&NoAppContext());
     dct.Build({{2, QStringLiteral("Фитаза"), {}}, {1, QStringLiteral("Ксиланаза"), {}}});
     TFermentCategoriesList list;
     list.Add(dct.GetByID(1));

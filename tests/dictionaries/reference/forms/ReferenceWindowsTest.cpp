@@ -37,7 +37,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        auto* b = ShowBrowser<T>(nullptr, params, mode);
+        auto* b = ShowBrowser<T>(AppContext(), nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ReferenceWindows, ANewUnitIsTypedInPlaceAndAnEmptiedNameIsStoredAsNull)
 {
-    auto* b = ShowBrowser<TfmMeasureDct>(nullptr);
+    auto* b = ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Единицы измерения"));
     EXPECT_FALSE(b->LeftPanel->isVisible());
@@ -99,7 +99,7 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
             b->DefaultDataSet()->Locate(QStringLiteral("MEASURE_ID"), 6);
             b->bbOk->click();
         });
-        chosen = TfmMeasureDct::SelectMeasure(4);
+        chosen = TfmMeasureDct::SelectMeasure(AppContext(), 4);
     }
     EXPECT_EQ(chosen, 6);
     std::set<int> expected;
@@ -117,7 +117,7 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
         offered = Keys(b->DefaultDataSet(), QStringLiteral("MEASURE_ID"));
         b->bbCancel->click();
     });
-    EXPECT_EQ(TfmMeasureDct::SelectMeasure(0), 0);
+    EXPECT_EQ(TfmMeasureDct::SelectMeasure(AppContext(), 0), 0);
     EXPECT_EQ(static_cast<int>(offered.size()), App->MeasureDct->Count());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
 
 TEST_F(ReferenceWindows, APackingTypeIsTypedInPlaceWithThePriceInTheCurrency)
 {
-    auto* b = ShowBrowser<TfmPackingTypesDct>(nullptr);
+    auto* b = ShowBrowser<TfmPackingTypesDct>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Виды упаковки продукции"));
     EXPECT_TRUE(b->dgrDDB->Columns()[2]->Title().Caption().startsWith(QStringLiteral("Стоимость упаковки, ")));

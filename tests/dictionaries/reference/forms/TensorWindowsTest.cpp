@@ -63,7 +63,7 @@ protected:
     // The kind the picker answers.
     void PickKind(int kind)
     {
-        BeastPickHook() = [kind](int& id, const QString&) {
+        BeastPickHook() = [kind](const TBeastDct*, int& id, const QString&) {
             id = kind;
             return true;
         };
@@ -78,7 +78,7 @@ private:
 TEST_F(TensorWindows, TheEditorShowsADoseColumnPerDoseAndTheCurveOfTheCurrentNutrient)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Тест"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
     editor.show();
     TMemTableEh& table = editor.DM()->mdsMain;
     ASSERT_TRUE(table.FindField(QStringLiteral("Dose_0")));
@@ -108,7 +108,7 @@ TEST_F(TensorWindows, TheEditorShowsADoseColumnPerDoseAndTheCurveOfTheCurrentNut
 TEST_F(TensorWindows, NewDoseColumnsComeFromTheDialogWhichRefusesMissingAndNonPositiveDoses)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Дозы"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
     editor.show();
     EXPECT_TRUE(editor.acAddCol->isEnabled());
     int attempts = 0;
@@ -154,7 +154,7 @@ TEST_F(TensorWindows, NewDoseColumnsComeFromTheDialogWhichRefusesMissingAndNonPo
 TEST_F(TensorWindows, AReadOnlyEditorOffersTheChartOnly)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Просмотр"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(nullptr, tensor, true);
+    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, true);
     editor.show();
     for (QAction* a : {editor.acAddCol, editor.acDelCol, editor.acEditQltList})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
@@ -172,7 +172,7 @@ TEST_F(TensorWindows, AReadOnlyEditorOffersTheChartOnly)
 TEST_F(TensorWindows, KindsAreAddedCopiedAndDeletedAndADuplicateIsRefused)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Список"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(nullptr, list, false);
+    TfmPhytaseTensorList window(App->Context(), nullptr, list, false);
     window.show();
     EXPECT_EQ(window.DM()->mdsMain.RecordCount(), 1);
     EXPECT_EQ(window.EntryEditor()->QltTensor(), list->GetByBeastID(24));
@@ -205,7 +205,7 @@ TEST_F(TensorWindows, KindsAreAddedCopiedAndDeletedAndADuplicateIsRefused)
 TEST_F(TensorWindows, AFailureOtherThanADuplicateIsReportedAsItIs)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Сбой"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(nullptr, list, false);
+    TfmPhytaseTensorList window(App->Context(), nullptr, list, false);
     window.show();
     Exec(QStringLiteral("drop generator FTU_TENSOR_GEN"));
     Boxes.Clear();
@@ -222,7 +222,7 @@ TEST_F(TensorWindows, AFailureOtherThanADuplicateIsReportedAsItIs)
 TEST_F(TensorWindows, AReadOnlyListHidesItsActionsAndItsName)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Только просмотр"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(nullptr, list, true);
+    TfmPhytaseTensorList window(App->Context(), nullptr, list, true);
     window.show();
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
     for (QAction* a : {window.acAdd, window.acDelete, window.acCopy})
@@ -263,7 +263,7 @@ TEST_F(TensorWindows, ANewVersionIsNamedInItsMatrixWindowAndWrittenOnOk)
         EXPECT_EQ(window->DM()->CurrTensorVersionName(), QStringLiteral("осень"));
         window->bbOk->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(App->Context()), static_cast<int>(mrOk));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_NAME = 'осень' and MAIN_QLT_ID = 111 "
                                     "and FTL_ID < 0 and char_length(GUID) = 36"))
                   .toInt(),
@@ -286,7 +286,7 @@ TEST_F(TensorWindows, CancelForgetsEveryChangeOfTheWindow)
         window->CopyVersion();
         window->bbCancel->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(), static_cast<int>(mrCancel));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(App->Context()), static_cast<int>(mrCancel));
     // The stored state is back in memory, and nothing went to the database.
     ASSERT_EQ(Versions().Count(), 1);
     EXPECT_EQ(Versions().Items(0)->ID(), -4);
@@ -314,7 +314,7 @@ TEST_F(TensorWindows, AShippedVersionIsNeitherDeletedNorEditedOutsideDeveloperMo
         window->OpenVersion();
         window->bbOk->click();
     });
-    TfmPhytaseTensorDict::ShowAppVersions();
+    TfmPhytaseTensorDict::ShowAppVersions(App->Context());
     EXPECT_TRUE(matricesReadOnly);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_ID = 5")).toInt(), 1);
 }
@@ -333,7 +333,7 @@ TEST_F(TensorWindows, Screenshots)
     t->SetCoefficient(18, 60, 6.3);
     t->SetCoefficient(7, 100, 2.6);
     t->SetCoefficient(7, 60, 2.4);
-    TfmPhytaseTensorList window(nullptr, v->PhytaseTensorList(), false);
+    TfmPhytaseTensorList window(App->Context(), nullptr, v->PhytaseTensorList(), false);
     window.resize(1100, 620);
     window.show();
     QTest::qWait(300);

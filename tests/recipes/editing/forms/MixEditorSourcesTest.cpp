@@ -48,6 +48,7 @@ protected:
         if (!Ctx)
             return;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.CurrencyShortName = QStringLiteral("руб.");
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
             Boxes << request.Text;

@@ -105,6 +105,7 @@ protected:
         if (!Ctx)
             FAIL() << Skip;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -124,7 +125,7 @@ protected:
         const int prodID = Ctx->ProductID(QString::fromLatin1(product));
         auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
         rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*rcp, Ctx->PriceLists.get(), false);
+        ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
         rcp->RebuildQltLists();
         for (const auto& line : rcp->RawList())
             line->SetRoundDigits(2);

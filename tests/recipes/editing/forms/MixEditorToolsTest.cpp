@@ -98,9 +98,10 @@ protected:
         if (HasFatalFailure())
             return;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Templates = std::make_unique<TOVPTemplateList>([] { return Ctx->Copy.Db.get(); });
+        Templates = std::make_unique<TOVPTemplateList>(Ctx->App, [] { return Ctx->Copy.Db.get(); });
         Templates->Load();
         TRcpViewOpeners openers;
         openers.Templates = [this] { return Templates.get(); };

@@ -92,7 +92,7 @@ protected:
         HostScope = std::make_unique<TBrowserHostScope>(Host);
         Names = std::make_unique<TOVPNamingDict>(std::make_unique<TOVPNamingDbStorage>(Db.get()));
         Names->Load();
-        Templates = std::make_unique<TOVPTemplateList>([this] { return Db.get(); });
+        Templates = std::make_unique<TOVPTemplateList>(App, [this] { return Db.get(); });
         Templates->Load();
     }
     void TearDown() override
@@ -163,7 +163,7 @@ TEST_F(OVPWindows, NamesAreAddedRenamedAndSavedOnOk)
         EXPECT_EQ(shown, 1);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    EXPECT_TRUE(ShowOVPNamings(*Names, false));
+    EXPECT_TRUE(ShowOVPNamings(Host, *Names, false));
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming")), delivered + 1);
     EXPECT_LT(Stored(QStringLiteral("select oavn_id from v_ovp_alg_val_naming where oavn_name = 'Доставка'")), 0)
         << "a user's name has a negative key";
@@ -175,7 +175,7 @@ TEST_F(OVPWindows, CancelDropsTheChangesAndAFailedSaveIsShown)
         w.acAdd->trigger();
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
-    EXPECT_FALSE(ShowOVPNamings(*Names, false));
+    EXPECT_FALSE(ShowOVPNamings(Host, *Names, false));
     EXPECT_FALSE(Names->HasName(QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ")));
 
     // Another user stores the same key meanwhile: the save fails whole.
@@ -188,7 +188,7 @@ TEST_F(OVPWindows, CancelDropsTheChangesAndAFailedSaveIsShown)
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         stayed = w.isVisible();
     });
-    EXPECT_FALSE(ShowOVPNamings(*Names, false)) << "a failed save is no success";
+    EXPECT_FALSE(ShowOVPNamings(Host, *Names, false)) << "a failed save is no success";
     EXPECT_TRUE(stayed) << "the window stays open";
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_TRUE(Boxes.Boxes().back().Text.startsWith(QStringLiteral("Не удалось сохранить"))) << Boxes.Boxes().back().Text.toStdString();
@@ -204,7 +204,7 @@ TEST_F(OVPWindows, SelectionGivesTheTickedNamesTheFilterShows)
         w.edFindText->insert(QStringLiteral("ндс"));
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    const TOVPNamingSelection chosen = SelectOVPNamings(Host, *Names);
     ASSERT_FALSE(chosen.Canceled);
     ASSERT_EQ(chosen.IDs.size(), 1u);
     EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("НДС"));
@@ -278,7 +278,7 @@ TEST_F(OVPWindows, DeliveredNamesAreRenamedOnlyInDeveloperMode)
             EXPECT_TRUE(Boxes.Boxes().empty());
             QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        EXPECT_TRUE(ShowOVPNamings(*Names, false));
+        EXPECT_TRUE(ShowOVPNamings(Host, *Names, false));
         EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НДС 20%'")), developerMode ? 1 : 0);
         EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'Доставка'")), 1);
         testing_support::ExecSql(Db.get(), QStringLiteral("delete from v_ovp_alg_val_naming where oavn_name = 'Доставка'"));
@@ -305,7 +305,7 @@ TEST_F(OVPWindows, ReadOnlyRightsShowTheNamesAndLetThemBeTickedButNotChanged)
         EXPECT_TRUE(Boxes.Boxes().empty());
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    EXPECT_TRUE(ShowOVPNamings(*Names, false)) << "the rights make the window read-only";
+    EXPECT_TRUE(ShowOVPNamings(Host, *Names, false)) << "the rights make the window read-only";
     EXPECT_EQ(browse.Count, 1);
     EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPNamingDict")));
     EXPECT_FALSE(Names->Modified());
@@ -320,7 +320,7 @@ TEST_F(OVPWindows, ReadOnlyRightsShowTheNamesAndLetThemBeTickedButNotChanged)
         QTest::mouseClick(w.dgrDDB->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 10, tick.center().y()));
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    const TOVPNamingSelection chosen = SelectOVPNamings(Host, *Names);
     ASSERT_FALSE(chosen.Canceled);
     ASSERT_EQ(chosen.IDs.size(), 1u) << "a tick needs no right to change";
     EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("Упаковка"));
@@ -328,8 +328,8 @@ TEST_F(OVPWindows, ReadOnlyRightsShowTheNamesAndLetThemBeTickedButNotChanged)
     Access = atDenyAll;
     Boxes.Clear();
     TDialogDriver<TfmOVPNamingDict> refused([](TfmOVPNamingDict&) {});
-    EXPECT_FALSE(ShowOVPNamings(*Names, false));
-    EXPECT_TRUE(SelectOVPNamings(*Names).Canceled);
+    EXPECT_FALSE(ShowOVPNamings(Host, *Names, false));
+    EXPECT_TRUE(SelectOVPNamings(Host, *Names).Canceled);
     EXPECT_EQ(refused.Count, 0);
     ASSERT_EQ(Boxes.Boxes().size(), 2u);
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Недостаточно прав для выполнения данной операции."));
@@ -363,7 +363,7 @@ TEST_F(OVPWindows, TheFilterBoxMovesTheRowsAndItsEnterTicksOrPressesOk)
         EXPECT_TRUE(w.isVisible()) << "Enter ticks in selection mode";
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    const TOVPNamingSelection chosen = SelectOVPNamings(*Names);
+    const TOVPNamingSelection chosen = SelectOVPNamings(Host, *Names);
     ASSERT_FALSE(chosen.Canceled);
     ASSERT_EQ(chosen.IDs.size(), 2u);
     for (const int id : chosen.IDs)
@@ -374,7 +374,7 @@ TEST_F(OVPWindows, TheFilterBoxMovesTheRowsAndItsEnterTicksOrPressesOk)
         w.edFindText->setFocus();
         QTest::keyClick(w.edFindText, Qt::Key_Return);
     });
-    EXPECT_TRUE(ShowOVPNamings(*Names, false)) << "Enter presses OK in the other modes";
+    EXPECT_TRUE(ShowOVPNamings(Host, *Names, false)) << "Enter presses OK in the other modes";
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НОВЫЙ ПОКАЗАТЕЛЬ'")), 1) << "and OK saves";
 }
 
@@ -408,7 +408,7 @@ TEST_F(OVPWindows, TheGridsPopUpMenuAddsAndDeletesNames)
         EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 0), -1);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    EXPECT_TRUE(ShowOVPNamings(*Names, false));
+    EXPECT_TRUE(ShowOVPNamings(Host, *Names, false));
     EXPECT_EQ(driver.Count, 1);
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НОВЫЙ ПОКАЗАТЕЛЬ'")), 0);
 }
@@ -445,7 +445,7 @@ TEST_F(OVPWindows, TemplatesAreAddedActivatedDeletedAndSavedOnOk)
         EXPECT_EQ(w.DocTypeID(), 22);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    EXPECT_TRUE(ShowOVPTemplates(*Templates));
+    EXPECT_TRUE(ShowOVPTemplates(Host, *Templates));
     EXPECT_TRUE(Asked.contains(QStringLiteral("TfmOVPTemplates")));
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_templates where doc_type_id = 21")), before);
     EXPECT_EQ(Stored(QStringLiteral("select is_active from v_ovp_alg_templates where ovp_alg_template_name = 'Оптовый'")), 1);
@@ -461,15 +461,15 @@ TEST_F(OVPWindows, TemplatesFollowTheUsersRights)
         w.dgrDDB->item(0, 0)->setCheckState(Qt::Unchecked);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    ShowOVPTemplates(*Templates);
+    ShowOVPTemplates(Host, *Templates);
     EXPECT_EQ(readOnly.Count, 1);
     EXPECT_FALSE(Templates->Templates().Changed());
 
     Access = atDenyAll;
     TDialogDriver<TfmOVPTemplates> refused([](TfmOVPTemplates&) {});
-    EXPECT_FALSE(ShowOVPTemplates(*Templates));
+    EXPECT_FALSE(ShowOVPTemplates(Host, *Templates));
     EXPECT_EQ(refused.Count, 0);
-    EXPECT_TRUE(SelectOVPTemplate(*Templates, 0, 21).Canceled);
+    EXPECT_TRUE(SelectOVPTemplate(Host, *Templates, 0, 21).Canceled);
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Недостаточно прав для выполнения данной операции."));
 }
@@ -481,12 +481,12 @@ TEST_F(OVPWindows, CancelReadsTheTemplatesAgain)
         w.acAdd->trigger();
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
-    EXPECT_FALSE(ShowOVPTemplates(*Templates));
+    EXPECT_FALSE(ShowOVPTemplates(Host, *Templates));
     EXPECT_EQ(Templates->Templates().Count(), count);
     TDialogDriver<TfmOVPTemplates> choose([&](TfmOVPTemplates& w) {
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    const TOVPTemplateChoice chosen = SelectOVPTemplate(*Templates, 0, 23);
+    const TOVPTemplateChoice chosen = SelectOVPTemplate(Host, *Templates, 0, 23);
     EXPECT_FALSE(chosen.Canceled);
     EXPECT_EQ(chosen.Name, QStringLiteral("Концентрат"));
 }
@@ -497,6 +497,7 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
     ASSERT_TRUE(sheet);
     const int rows = sheet->Count();
     TOVPSheetArgs args;
+    args.Host = &Host;
     args.Calculator = sheet;
     args.DocTypeID = 21;
     args.InPrice = 1000;
@@ -565,6 +566,7 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
 TEST_F(OVPWindows, TheSheetFollowsTheUsersRights)
 {
     TOVPSheetArgs args;
+    args.Host = &Host;
     args.Calculator = Templates->Templates().GetTemplateForDocTypeID(21);
     args.DocTypeID = 21;
     args.InPrice = 1000;

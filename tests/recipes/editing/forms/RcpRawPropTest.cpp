@@ -148,7 +148,7 @@ TEST_F(RcpRawPropWindow, ListsThePricedLinesUsedFirstAndTakesTypedPricesIntoTheR
         SaveShot(w, "price-sources-in-dollars.png");
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
-    TfmRcpRawPropDlg::ShowModalBrowser(*Rcp, current->RawID());
+    TfmRcpRawPropDlg::ShowModalBrowser(Ctx->App, *Rcp, current->RawID());
     ASSERT_EQ(driver.Count, 1);
     EXPECT_EQ(Boxes.Boxes().size(), 1u);
 }
@@ -206,7 +206,7 @@ TEST_F(RcpRawPropWindow, ACurrencyPriceOfAListTheUserMayNotSeeIsRefused)
         EXPECT_FALSE(w.RcpRawPropDM().mdsRcpRawProp.IsEditing()) << "the edit is given up";
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
-    TfmRcpRawPropDlg::ShowModalBrowser(*Rcp, 0, [](int listID) { return listID != DemoSet::PriceList; });
+    TfmRcpRawPropDlg::ShowModalBrowser(Ctx->App, *Rcp, 0, [](int listID) { return listID != DemoSet::PriceList; });
     ASSERT_EQ(driver.Count, 1);
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Недостаточно прав для выполнения данной операции."));

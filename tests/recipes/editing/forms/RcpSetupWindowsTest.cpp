@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "core/forms/GridUtils.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
@@ -103,7 +104,7 @@ TEST_F(RcpSetupWindows, RawDigitsAreGivenToEveryRowTypedAndWrittenOnOk)
         SaveShot(w, "round-digits-raws.png");
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
-    EXPECT_TRUE(TfmRoundDigitsSetup::Execute(*Rcp, true, current->RawID()));
+    EXPECT_TRUE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, true, current->RawID()));
     ASSERT_EQ(driver.Count, 1);
     for (TRcpRaw* line : lines)
         EXPECT_EQ(line->RoundDigits(), line == lines.at(0) ? 4 : 3) << line->RawName().toStdString();
@@ -127,7 +128,7 @@ TEST_F(RcpSetupWindows, CancelAndAnOutOfRangeNumberChangeNothing)
         QTest::mouseClick(w.btnRound, Qt::LeftButton);
         QTest::mouseClick(w.bbCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(*Rcp, true, 0));
+    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, true, 0));
     for (TRcpRaw* line : lines)
         EXPECT_EQ(line->RoundDigits(), 2) << "cancelled";
 }
@@ -179,7 +180,7 @@ TEST_F(RcpSetupWindows, NutrientTabsAskBeforeTheyDropTypedDigits)
         SaveShot(w, "round-digits-nutrients.png");
         QTest::mouseClick(w.bbCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(*Rcp, false, 0));
+    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, false, 0));
     EXPECT_EQ(driver.Count, 1);
 }
 

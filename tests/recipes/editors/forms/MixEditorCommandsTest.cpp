@@ -100,7 +100,7 @@ protected:
         Ctx->Load(Ctx->Copy.Db.get());
         Ctx->LoadSellingPriceSheets();
         // The program's price lists, as the price-list finder reads them.
-        Ctx->Demo.MoreOwned[OwnedDct::PriceListDct] = Ctx->PriceLists.get();
+        Ctx->Demo.MoreOwned[OwnedDct::PriceListDct] = Ctx->PriceLists;
         Ctx->PriceLists->SetFilterDate_N(0);
         Ctx->PriceLists->SetFilterDate_K(0);
     }
@@ -139,12 +139,15 @@ protected:
                                                Settings.filePath(QStringLiteral("machine.ini")));
         Ctx->RcpSettings.MultiplePriceLists = false;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
         Host.AutoNumberingPeriod = 2;
-        Host.PriceLists = Ctx->PriceLists.get();
-        Host.SelectConcentrateProduct = &TfmSelProdType::SelectConcentrateProduct;
-        Commands.PriceLists = Ctx->PriceLists.get();
+        Host.PriceLists = Ctx->PriceLists;
+        Host.SelectConcentrateProduct = [](int& prodID, int& groupID, QString& comment) {
+            return TfmSelProdType::SelectConcentrateProduct(Ctx->App, prodID, groupID, comment);
+        };
+        Commands.PriceLists = Ctx->PriceLists;
         Commands.ScreenWidth = 1920;
         Commands.Tools.Vars = &Vars;
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -321,7 +324,7 @@ protected:
     QStringList Boxes;
     QStringList Captions;
     std::deque<TMsgAnswer> Answers;
-    std::function<std::vector<int>(int, TRaw*)> KeptPickNested;
+    std::function<std::vector<int>(const TAppContext&, int, TRaw*)> KeptPickNested;
 };
 
 TCommandsDbContext* MixEditorCommands::Ctx = nullptr;
@@ -444,7 +447,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
     });
     ASSERT_NE(added, 0);
     TRaw* asked = nullptr;
-    RawFrameHooks().PickNestedIngredients = [&](int, TRaw* host) {
+    RawFrameHooks().PickNestedIngredients = [&](const TAppContext&, int, TRaw* host) {
         asked = host;
         return std::vector<int>{plain, added};
     };

@@ -95,8 +95,11 @@ protected:
         };
         Host.WorkArea = [] { return nullptr; };
         HostScope = std::make_unique<TBrowserHostScope>(Host);
-        // (It is the application's context of the test too.)
         Rcp.Load(Db.get());
+        // The windows' context: the recipes' own (the database copy and its
+        // price lists) with the test's host.
+        Context = Rcp.App;
+        Context.Browsers = &Host;
         TRcpArchiveHost& archive = RcpArchiveHost();
         SavedHost = archive;
         archive = TRcpArchiveHost();
@@ -137,7 +140,7 @@ protected:
     template <class T>
     T* Open()
     {
-        T* b = ShowBrowser<T>(nullptr, nullptr, bm4Browse);
+        T* b = ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -177,6 +180,8 @@ protected:
     TAppWindowList Windows;
     TBrowserHost Host;
     std::unique_ptr<TBrowserHostScope> HostScope;
+    // The context the archive windows are opened in: the database copy and the host.
+    TAppContext Context;
     std::map<QString, std::optional<TAccessType>> Privileges;
     std::map<int, TAccessType> Folders;
     TDbContext Rcp;

@@ -54,7 +54,7 @@ protected:
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
-        Commands.PriceLists = Ctx->PriceLists.get();
+        Commands.PriceLists = Ctx->PriceLists;
         Commands.RegKeyColWidth = QStringLiteral("Software\\qel\\Pabulon\\ColumnsWidth");
         Commands.ScreenWidth = 1920;
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {

@@ -36,6 +36,7 @@ protected:
         Ctx->ViewsGiven = &Views;
         Ctx->RcpSettings.PctLostByRaw = true;
         Host.Rcp = Ctx;
+        Host.App = &Ctx->App;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
     }
     void TearDown() override

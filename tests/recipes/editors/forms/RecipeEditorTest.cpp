@@ -111,12 +111,13 @@ protected:
         TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
                                                Settings.filePath(QStringLiteral("machine.ini")));
         Env.Host.Rcp = Ctx;
+        Env.Host.App = &Ctx->App;
         Env.Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Env.Host.CurrencyShortName = QStringLiteral("руб.");
         Env.Host.AutoNumberingPeriod = 2;
         Env.Database = Ctx->Copy.Db.get();
         Env.Settings.CurrencyShortName = Env.Host.CurrencyShortName;
-        Env.Commands.PriceLists = Ctx->PriceLists.get();
+        Env.Commands.PriceLists = Ctx->PriceLists;
         Env.Commands.RegKeyColWidth = QStringLiteral("Software\\qel\\Pabulon\\ColumnsWidth");
         Env.Commands.ScreenWidth = 1920;
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
@@ -834,7 +835,7 @@ TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
         SaveShot(dlg, "dlg-save-as-price-list.png");
         ok();
     });
-    EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(clientID, listID, name), mrOk);
+    EXPECT_EQ(TfmRcpToPriceDlg::ShowModalDlg(Ctx->App, clientID, listID, name), mrOk);
     EXPECT_EQ(refusals, (QStringList{QStringLiteral("Укажите название клиента."), QStringLiteral("Укажите название прайс-листа."),
                                      QStringLiteral("Укажите название папки."), QString()}));
     EXPECT_EQ(clientID, 7);
@@ -1010,7 +1011,7 @@ TEST_F(RecipeEditor, TheNutrientsOfTheWideReportAreTickedOnTheWholeListAndFoundI
         EXPECT_EQ(w.mdsRcpPQlt.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), chosen->ID());
         w.close();
     });
-    TfmRcpPQlt::Show4Recipe(Rcp());
+    TfmRcpPQlt::Show4Recipe(Ctx->App, Rcp());
     ASSERT_EQ(driver.Count, 1);
     EXPECT_TRUE(chosen->PrintableForWideReport());
 }

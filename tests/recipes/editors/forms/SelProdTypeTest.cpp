@@ -3,6 +3,7 @@
 // chosen values back in its bag.
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "recipes/editors/forms/ProdTypes.h"
 
 #include <QLineEdit>
@@ -38,7 +39,7 @@ TEST(SelProdType, RefusesOKWithoutAProductOrAFolderAndGivesTheChoiceBack)
     int prodID = 0;
     int groupID = 0;
     QString comment;
-    EXPECT_TRUE(TfmSelProdType::SelectConcentrateProduct(prodID, groupID, comment));
+    EXPECT_TRUE(TfmSelProdType::SelectConcentrateProduct(NoAppContext(), prodID, groupID, comment));
     SetMessageBoxHook({});
     EXPECT_EQ(driver.Count, 1);
     EXPECT_TRUE(stayedOpen);

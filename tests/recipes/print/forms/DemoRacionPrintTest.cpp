@@ -33,7 +33,7 @@ protected:
         });
         Rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(Ctx, Ctx.DbTran.get(), kDairyRation, RcpIDs::DocRacion);
         Rcp->SetHotRawListID(DemoSet::PriceList);
-        ComposeFromHotRawList(*Rcp, Ctx.PriceLists.get(), false);
+        ComposeFromHotRawList(*Rcp, Ctx.PriceLists, false);
         for (const auto& qlt : Rcp->QltList())
             if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
                 qlt->SetBalanced(true);
