@@ -2,9 +2,11 @@
 // Files one optimised recipe of each demo compound feed in the compound-feed
 // archive of the database: the product's raws of the demo price list with
 // its input norms and requirements, optimised at least cost, numbered and
-// saved as the program saves a recipe; and one premix of each demo premix
-// product in the premix archive, composed of its carriers and the filler.
-// A new user's archives are not empty.
+// saved as the program saves a recipe; one premix of each demo premix
+// product in the premix archive, composed of its carriers and the filler;
+// and the demo dairy ration in the ration archive the same way, its amounts
+// to grams, with the cow it was made for on its requirement page. A new
+// user's archives are not empty.
 // It also writes the economic worksheet templates the program delivers into
 // their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 // Copies of the broiler recipes then make the demo feed programme
@@ -31,9 +33,12 @@
 #include "recipes/economics/EconomicTemplates.h"
 #include "recipes/economics/SheetXlsx.h"
 #include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/RacionOptimizer.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
 
@@ -60,11 +65,36 @@ const struct {
     const char* Key;
     double Tonnes;
 } kDemoProgramme[] = {{"BR_START", 100}, {"BR_GROW", 300}, {"BR_FIN", 600}};
+constexpr int kRacion = 24;
+constexpr int kRacionRoot = 5;
 
 int Fail(const QString& msg)
 {
     std::fprintf(stderr, "pabulon_demo_recipes: %s\n", msg.toLocal8Bit().constData());
     return 1;
+}
+
+// The demo dairy ration: the product's requirements balanced, its feeds to
+// grams, and the cow of the demo set (650 kg, 30 kg of milk) on its
+// requirement page, for the factorial norms of equation system 1.
+void MakeDemoRacion(TRacionRcpData& rcp)
+{
+    ComposeFromHotRawList(rcp, AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct), false);
+    for (const auto& qlt : rcp.QltList())
+        if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
+            qlt->SetBalanced(true);
+    rcp.RebuildQltLists();
+    for (const auto& line : rcp.RawList())
+        line->SetRoundDigits(3);
+    TRacionFactorialEngine& cow = rcp.FactorialEngine();
+    cow.SetBeastType(rbtKorova);
+    cow.SetCalcMethod(1);
+    cow.SetBodyWeight(650);
+    cow.SetUdoi(30);
+    cow.SetMilkFat(3.6);
+    cow.SetMilkProtein(3.1);
+    rcp.SetDaysOfFeeding(1);
+    rcp.SetHeadNumber(1);
 }
 
 int ProductOf(TFbDatabase& db, const QString& key)
@@ -181,6 +211,20 @@ int main(int argc, char** argv)
                 programme.SetMixName(QStringLiteral("Бройлеры 1000 т"));
                 programme.SetHotRawListID(kDemoPriceList);
                 programme.Save();
+            }
+            {
+                const int prodID = ProductOf(db, QStringLiteral("DAIRY_RATION"));
+                if (prodID == 0)
+                    return Fail(QStringLiteral("no demo product DAIRY_RATION"));
+                auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(rcpContext, &tran, prodID, kRacion, kRacionRoot,
+                                                                         0, nullptr, kDemoPriceList);
+                MakeDemoRacion(*rcp);
+                TRacionOptimizer opt(*rcp, {});
+                if (!PerformOptimize(opt))
+                    return Fail(QStringLiteral("DAIRY_RATION is not optimised: ") + rcp->StatusMsg().join(QLatin1Char(' ')));
+                rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kRacion));
+                TRcpStorage::Save(*rcp);
+                ++made;
             }
             WriteEconomicTemplates(db, tran);
             tran.Commit();

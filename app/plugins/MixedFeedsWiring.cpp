@@ -17,6 +17,7 @@
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/PriceListDct.h"
+#include "dictionaries/raw/FeedType.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
@@ -281,6 +282,18 @@ TRcpEditorEnv RecipeEditorEnv()
     env.RcpSaved = [](int docTypeID, int rcpID) {
         if (ThisApp)
             ThisApp->OnRcpSave.Invoke(docTypeID, rcpID);
+    };
+    env.RacionEquationSystems = [] {
+        std::vector<TIDName> systems;
+        if (auto* dct = ThisApp ? ThisApp->Dictionaries().As<TRacionScriptEQSysDct>(OwnedDct::RacionScriptEQSysDct) : nullptr)
+            for (int id : dct->GetKeysBySort())
+                systems.push_back({id, dct->Text(id)});
+        return systems;
+    };
+    env.FeedTypeName = [](int feedTypeID) {
+        const auto* types = AppContext().Dct<TFeedTypeList>(OwnedDct::FeedTypeList);
+        const TFeedType* type = types ? types->GetByID(feedTypeID) : nullptr;
+        return type ? type->Name() : QString();
     };
     return env;
 }

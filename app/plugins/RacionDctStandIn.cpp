@@ -4,6 +4,7 @@
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "localisation/LCStrings.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ public:
         InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
         Name = LC("Рационы кормления КРС");
         Desc = Name;
+        TPluginWindowClass archive = DctBrowserClass<TfmRacionListBrowser>();
+        archive.ACLType = aclRecipe;
+        archive.GroupRootID = TfmRacionListBrowser::GroupRootID;
+        AddArchiveEntry(0, LC("Рационы кормления КРС"), archive, QKeySequence(Qt::SHIFT | Qt::Key_F5), 68, true);
         AddDictionaryEntry(LC("Рационы кормления КРС"),
                            {QStringLiteral("TfmRacionProdDict"),
                             [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, kRacionMixType); }},

@@ -1,6 +1,6 @@
 #pragma once
 // The ration module's place in the menus until the module itself is part of
-// the program: its dictionary entry, the ration product dictionary, which
-// exists already. The real module replaces it (same priority).
+// the program: the ration archive and the ration product dictionary. The
+// real module replaces it (same priority).
 
 void RegisterRacionDctStandIn();

@@ -341,7 +341,53 @@ QString SpacedControls(QString text)
     return text;
 }
 
+// The words of the script language and the numbers that stand beside a
+// name in one token ("if ___10 > 220 then", "___10 div 2"): no name is one
+// of them.
+bool IsLanguageWord(const QString& word)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([.][0-9]*)?$"));
+    if (number.match(word).hasMatch())
+        return true;
+    static const char* const words[] = {"if",    "then", "else", "not",   "and",  "or",     "xor", "div",  "mod", "do",
+                                        "while", "for",  "to",   "downto", "repeat", "until", "begin", "end", "case", "of"};
+    return std::any_of(std::begin(words), std::end(words),
+                       [&word](const char* w) { return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
+
+QString TAbstScriptParser::ConvertWords(TScriptDisplayMode mode, int bookID, const QString& token,
+                                        const std::vector<TEntry>& source, const std::vector<TEntry>& target) const
+{
+    static const QRegularExpression wordPattern(QStringLiteral("\\S+"));
+    std::vector<std::pair<qsizetype, qsizetype>> words; // start, end
+    for (auto it = wordPattern.globalMatch(token); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.emplace_back(m.capturedStart(), m.capturedEnd());
+    }
+    if (words.size() < 2)
+        return {};
+    const int n = static_cast<int>(words.size());
+    // The longest run of words that is an entry; the words around it must
+    // all be words of the language.
+    for (int from = 0; from < n; ++from) {
+        for (int to = n - 1; to >= from; --to) {
+            bool others = true;
+            for (int k = 0; k < n && others; ++k)
+                if (k < from || k > to)
+                    others = IsLanguageWord(token.mid(words[size_t(k)].first, words[size_t(k)].second - words[size_t(k)].first));
+            if (!others)
+                continue;
+            const qsizetype start = words[size_t(from)].first, end = words[size_t(to)].second;
+            const QStringList phrase{token.mid(start, end - start)};
+            for (int j = 0; j < static_cast<int>(source.size()); ++j)
+                if (TokenMatches(phrase, source, 0, j, mode))
+                    return token.left(start) + Replacement(mode, bookID, phrase.front(), target[size_t(j)]) + token.mid(end);
+        }
+    }
+    return {};
+}
 
 QString TAbstScriptParser::ConvertTokens(TScriptDisplayMode mode, int bookID, const QStringList& tokens, const std::vector<bool>& keep,
                                          std::vector<bool>* converted, std::vector<qsizetype>* ends)
@@ -355,9 +401,13 @@ QString TAbstScriptParser::ConvertTokens(TScriptDisplayMode mode, int bookID, co
         for (int j = 0; j < static_cast<int>(source.size()) && match < 0; ++j)
             if (TokenMatches(tokens, source, i, j, mode))
                 match = j;
+        const bool kept = size_t(i) < keep.size() && keep[size_t(i)];
+        const QString words = match < 0 && !kept ? ConvertWords(mode, bookID, token, source, target) : QString();
         if (converted)
-            converted->push_back(match >= 0);
-        if (match < 0 || (size_t(i) < keep.size() && keep[size_t(i)]))
+            converted->push_back(match >= 0 || !words.isEmpty());
+        if (!words.isEmpty())
+            out += words;
+        else if (match < 0 || kept)
             out += token;
         else
             out += Blanks(token, true) + Replacement(mode, bookID, token, target[size_t(match)]) + Blanks(token, false);

@@ -269,6 +269,11 @@ private:
     // output ends.
     QString ConvertTokens(TScriptDisplayMode mode, int bookID, const QStringList& tokens, const std::vector<bool>& keep,
                           std::vector<bool>* converted, std::vector<qsizetype>* ends);
+    // A token of words that blanks part ("if ___10 ", "День стельности
+    // then"): the run of words that stands for an entry converted, when
+    // every other word is a word of the language; empty when none is.
+    QString ConvertWords(TScriptDisplayMode mode, int bookID, const QString& token, const std::vector<TEntry>& source,
+                         const std::vector<TEntry>& target) const;
     // The listed display names that hold delimiters, longest first; kept
     // until the lists or the delimiters change.
     const QStringList& DelimitedNames(const QString& delimiters) const;

@@ -256,7 +256,11 @@ TSection* TMultiBlendQltLists::AddSection(TRacionRcpData& rcp, const QString& na
 {
     TSection* section = nullptr;
     FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
-                                      [&] { section = rcp.Sections().New(name); });
+                                      [&] {
+                                          section = rcp.Sections().New(name);
+                                          // No section goes without heads.
+                                          section->SetHeadNumber(1);
+                                      });
     FDM.Grids().ShowRecipeChanges();
     if (section && FDM.Grids().mdsSections.Active())
         FDM.Grids().mdsSections.Locate(QStringLiteral("SECTION_ID"), section->ID());

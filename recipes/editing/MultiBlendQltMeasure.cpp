@@ -108,6 +108,11 @@ void TMultiBlendQltLists::SectionsFieldChange(TField* field)
         return;
     }
     const int heads = field->IsNull() ? 0 : field->AsInteger();
+    // A section feeds some animals: one without heads is refused.
+    if (heads < 1) {
+        field->DataSet()->Cancel();
+        throw EInputRefused(LC("Количество голов секции должно быть не меньше 1."));
+    }
     if (section->HeadNumber() != heads)
         FDM.History().ChangeRcpsAsOneStep(LC("Изменение секций раздачи кормов"),
                                           [&] { section->SetHeadNumber(heads); });

@@ -279,6 +279,11 @@ double TRacionRcpData::GetConcPct() const
     return SafeDiv(ConcAbsValue(), RawPctSum(), 0) * 100;
 }
 
+double TRacionRcpData::RawDryMatter(TRcpRaw& line) const
+{
+    return line.RawPct() * DryMatterFraction(line, *this);
+}
+
 double TRacionRcpData::GetDMInConc() const
 {
     double total = 0, concentrate = 0;

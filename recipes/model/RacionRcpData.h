@@ -144,6 +144,9 @@ public:
     double GetDMInConc() const;
     // The ration's dry matter in percent of its mass.
     double GetDMInRation() const;
+    // The dry matter of one of its lines, as its share of the ration's dry
+    // matter counts it (GetDMInConc).
+    double RawDryMatter(TRcpRaw& line) const;
     // The dry-matter intake of a dairy cow by the CVB formula.
     double DMICVB() const;
     double MilkFromNEL();

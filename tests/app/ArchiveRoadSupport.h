@@ -1,7 +1,8 @@
 #pragma once
-// The road through the compound-feed archive of a signed-in application: the
-// main window shown, the archive opened from its menu entry as a user opens
-// it, the next recipe editor worked once it shows, the windows closed after.
+// The road through a recipe archive of a signed-in application (the
+// compound-feed archive unless another is named): the main window shown,
+// the archive opened from its menu entry as a user opens it, the next
+// editor worked once it shows, the windows closed after.
 
 #include "AppDbTestSupport.h"
 #include "tests/support/Shots.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class ArchiveRoadTest : public AppDbTest {
 protected:
@@ -38,35 +40,44 @@ protected:
         Panel->resize(size);
         Panel->ShowAsLeft();
     }
-    // The archive from the main menu, the one window of the work area.
-    TfmRcpListBrowser* OpenArchiveFromMenu()
+    // The archive from the main menu: the compound-feed archive, the one
+    // window of the work area, or the archive of another kind among the
+    // archives the main window opened at its start.
+    template <class T = TfmRcpListBrowser>
+    T* OpenArchiveFromMenu()
     {
-        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpListBrowser"));
+        QAction* entry = Panel->FindMenuItem(QString::fromLatin1(T::staticMetaObject.className()));
         EXPECT_NE(entry, nullptr);
         if (!entry)
             return nullptr;
         entry->trigger();
         QApplication::processEvents();
         const auto windows = Panel->WorkArea->subWindowList();
-        EXPECT_EQ(windows.size(), 1);
-        Archive = windows.isEmpty() ? nullptr : qobject_cast<TfmRcpListBrowser*>(windows[0]->widget());
-        EXPECT_NE(Archive, nullptr);
-        return Archive;
+        T* archive = nullptr;
+        for (QMdiSubWindow* window : windows)
+            archive = archive ? archive : qobject_cast<T*>(window->widget());
+        EXPECT_NE(archive, nullptr);
+        if constexpr (std::is_same_v<T, TfmRcpListBrowser>) {
+            EXPECT_EQ(windows.size(), 1);
+            Archive = archive;
+        }
+        return archive;
     }
     static void Shot(QWidget* w, const char* name) { testing_support::SaveShot(w, name); }
 
     // How the editor is left once the work is done.
     enum class TAfterWork { KeepOpen, Close };
-    // Works the next recipe editor that opens, once it is shown (sized first
-    // when a size is given). The editor opens modally, so the work runs from
-    // the event loop the editor's own opening spins.
-    static void OnEditor(std::function<void(TfmRecipeEditor&)> work, TAfterWork after = TAfterWork::KeepOpen,
+    // Works the next recipe editor (of the class E) that opens, once it is
+    // shown (sized first when a size is given). The editor opens modally, so
+    // the work runs from the event loop the editor's own opening spins.
+    template <class E = TfmRecipeEditor>
+    static void OnEditor(std::function<void(std::type_identity_t<E>&)> work, TAfterWork after = TAfterWork::KeepOpen,
                          QSize size = {})
     {
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [work, poll, after, size] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<TfmRecipeEditor*>(w); editor && editor->isVisible()) {
+                if (auto* editor = qobject_cast<E*>(w); editor && editor->isVisible()) {
                     if (size.isValid()) {
                         editor->resize(size);
                         QApplication::processEvents();

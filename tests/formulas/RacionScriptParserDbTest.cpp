@@ -26,6 +26,7 @@ protected:
         Db = testing_support::OpenDb(file);
         Params.Add(std::make_unique<TRcpParam>(1, QStringLiteral("Живая масса, кг"), 10, rptSimpleParam, rpdtDouble));
         Params.Add(std::make_unique<TRcpParam>(8, QStringLiteral("Суточный удой, кг"), 80, rptSimpleParam, rpdtDouble));
+        Params.Add(std::make_unique<TRcpParam>(10, QStringLiteral("День стельности"), 100, rptSimpleParam, rpdtDouble));
         Parser = std::make_unique<TRacionScriptParser>(
             Db.get(), TRacionScriptParser::TNames{{7, QStringLiteral("Сырой протеин")}, {50, QStringLiteral("GetMin")}},
             Params, TRacionScriptParser::TNames{{1, QStringLiteral("Нормы по чистой энергии лактации")}, {3, QStringLiteral("Нормы по VEM и DVE")}});
@@ -55,6 +56,13 @@ TEST_F(RacionScriptParserDb, TextsGoToNamesAndBack)
         {"tmp1 := '___8' ;", "tmp1 := 'Суточный удой, кг' ;", 1},
         {"CallGS('_____1', '______m20001');", "CallGS('Нормы по чистой энергии лактации', 'Минеральные вещества');", 1},
         {"CallLS('______m20001');", "CallLS('Минеральные вещества');", 1},
+        // A name beside the words of the language in one token.
+        {"if ___10 > 220 then tmp2 := tmp2 + 13;", "if День стельности > 220 then tmp2 := tmp2 + 13;", 1},
+        {"if ___8 > 20 then tmp1 := 1;", "if Суточный удой, кг > 20 then tmp1 := 1;", 1},
+        {"if not ___10 then", "if not День стельности then", 1},
+        {"tmp3 := ___10 div 2;", "tmp3 := День стельности div 2;", 1},
+        // A word beside it that is not of the language: nothing is guessed.
+        {"if tmp ___10 > 1 then", "if tmp ___10 > 1 then", 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Stored);

@@ -38,6 +38,7 @@ QString DistributionDb()
         // Their numbers are given again.
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RCP_GEN to 0"));
         ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_PREMIX_GEN to 0"));
+        ExecSql(db.get(), QStringLiteral("set generator NUM_SINGLE_RACION_GEN to 0"));
     } else if (!withDemoProgramme) {
         std::unique_ptr<TFbDatabase> db = OpenDb(target);
         ExecSql(db.get(), QStringLiteral("delete from DOC_DCT where DOC_ID in (select RCP_ID from FEED_PRG_RCP)"));

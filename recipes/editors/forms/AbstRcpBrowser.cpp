@@ -797,8 +797,7 @@ void TfmAbstRcpBrowser::OpenInEditor(const TParamStore& params, TAbstDctBrowseMo
 std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::ComposeNewRecipe(IRcpContext& context, TFbTransaction& tran,
                                                                       int prodID, int folderID, TPriceListDct* lists)
 {
-    std::unique_ptr<TMixedFeedRcpData> rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-        context, &tran, prodID, DocType(), folderID, 0, nullptr, NewRecipePriceListID(lists));
+    std::unique_ptr<TMixedFeedRcpData> rcp = NewKindRecipe(context, tran, prodID, folderID, NewRecipePriceListID(lists));
     // It calculates as the product's recipes before it do.
     TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
     // The product's recommended raws of the price list.
@@ -807,6 +806,13 @@ std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::ComposeNewRecipe(IRcpConte
         rcp->RebuildQltLists();
     }
     return rcp;
+}
+
+std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
+                                                                  int folderID, int priceListID) const
+{
+    return TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, prodID, DocType(), folderID, 0, nullptr,
+                                                            priceListID);
 }
 
 int TfmAbstRcpBrowser::NewRecipePriceListID(const TPriceListDct* lists) const

@@ -154,6 +154,10 @@ protected:
     // (not yet numbered or saved): a compound feed from the price list.
     virtual std::unique_ptr<TMixedFeedRcpData> ComposeNewRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
                                                                int folderID, TPriceListDct* lists);
+    // A new recipe of the kind's class in the folder, not yet stored (what
+    // ComposeNewRecipe composes).
+    virtual std::unique_ptr<TMixedFeedRcpData> NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID,
+                                                             int folderID, int priceListID) const;
 
     // ---- Overrides
     void InitBrowser() override;

@@ -3,8 +3,9 @@
 #include "core/Logger.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
-#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/RacionRcpData.h"
 
 #include "platform/grid/DBGridEh.h"
 
@@ -47,4 +48,34 @@ bool TfmConcListBrowser::InsertGridRecord()
     AppMessageBox(LC("Концентрат не добавляется в архиве: он сохраняется в архив концентратов из рациона с выделенным концентратом."),
                   CONFMSG_INFO);
     return false;
+}
+
+// ---------------------------------------------------------------- rations
+
+TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
+{
+    setObjectName(QStringLiteral("fmRacionListBrowser"));
+}
+
+QString TfmRacionListBrowser::GetWindowCaption() const { return LC("Рационы кормления КРС"); }
+
+QString TfmRacionListBrowser::GetNameProdType(bool plural) const
+{
+    return plural ? LC("Рационы") : LC("Рацион");
+}
+
+void TfmRacionListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode)
+{
+    OpenInEditor(params, mode, &TfmRacionEditor::ShowModalBrowser);
+}
+
+std::unique_ptr<TMixedFeedRcpData> TfmRacionListBrowser::NewKindRecipe(IRcpContext& context, TFbTransaction& tran,
+                                                                      int prodID, int folderID, int priceListID) const
+{
+    auto racion = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, prodID, DocType(), folderID, 0, nullptr,
+                                                                priceListID);
+    // A head a day, until the user tells the feeding.
+    racion->SetDaysOfFeeding(1);
+    racion->SetHeadNumber(1);
+    return racion;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The archives of compound-feed recipes (TfmRcpListBrowser, document type
-// 21, root folder 2, message 1030) and of concentrates (TfmConcListBrowser,
-// 23, root folder 3, message 1031). Both open their recipes in the
-// compound-feed editor; no concentrate is made from its list (they come
-// from a recipe's concentrate part), and the concentrate archive keeps the
+// 21, root folder 2, message 1030), of concentrates (TfmConcListBrowser,
+// 23, root folder 3, message 1031) and of cattle rations
+// (TfmRacionListBrowser, 24, root folder 5, message 1032). The first two
+// open their recipes in the compound-feed editor, the ration archive in the
+// ration editor; no concentrate is made from its list (they come from a
+// recipe's concentrate part), and the concentrate archive keeps the
 // privileges of its own name.
 
 #include "recipes/editors/forms/AbstRcpBrowser.h"
@@ -41,4 +43,24 @@ protected:
     int GetDocListMessage() const override { return WM_CONCLIST_CHANGED; }
     QString GetWindowCaption() const override;
     bool InsertGridRecord() override;
+};
+
+class TfmRacionListBrowser : public TfmAbstRcpBrowser {
+    Q_OBJECT
+public:
+    explicit TfmRacionListBrowser(const TBrowserArgs& args);
+
+    int DocType() const override { return 24; }
+    QString GetNameProdType(bool plural) const override;
+    int RcpDataDocType() const override { return 24; }
+    static constexpr int GroupRootID = 5;
+
+protected:
+    int GetGroupRootID() const override { return GroupRootID; }
+    TDocumentListType GetDocType() const override { return dltRacionList; }
+    int GetDocListMessage() const override { return WM_RACIONLIST_CHANGED; }
+    QString GetWindowCaption() const override;
+    void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) override;
+    std::unique_ptr<TMixedFeedRcpData> NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID, int folderID,
+                                                     int priceListID) const override;
 };

@@ -201,7 +201,7 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         return;
     edit->setModified(false);
     const QString text = edit->text().trimmed();
-    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice) {
+    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice || attribute == paMixerVolume) {
         double value = 0;
         if (!ReadNumber(*edit, value))
             return;
@@ -487,9 +487,9 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
     bool opened = false;
     RunReported(
         [&] {
-            dm.Load(rcpID);
-            dm.CheckOnOpen();
-            opened = dm.RcpCount() > 0;
+            dm->Load(rcpID);
+            dm->CheckOnOpen();
+            opened = dm->RcpCount() > 0;
         },
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     if (!opened) {
@@ -497,7 +497,7 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
         return 0;
     }
     TMixEditorArgs args;
-    args.MixDM = &dm;
+    args.MixDM = dm.get();
     args.Settings = env.Settings;
     args.Parent = owner;
     {

@@ -20,6 +20,11 @@
 #include "recipes/editors/forms/RecipeAttrControls.h"
 
 #include "core/ParamStore.h"
+#include "core/Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -38,6 +43,10 @@ struct TRcpEditorEnv {
     TFbDatabase* Database = nullptr;
     TMixEditorSettings Settings;
     TMixEditorCommandsEnv Commands;
+    // The requirement equation systems of rations, in their order.
+    std::function<std::vector<TIDName>()> RacionEquationSystems;
+    // The name of a feed type.
+    std::function<QString(int feedTypeID)> FeedTypeName;
     // The program's recipe-saved event (document type, recipe id).
     std::function<void(int docTypeID, int rcpID)> RcpSaved;
     // The user's choice to see the balanced nutrients first, kept by the program.
@@ -143,6 +152,9 @@ protected:
     // other kinds are single editors, a programme's editor is not.
     TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor);
 
+    // A committed attribute edit: numbers are checked first.
+    void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
+
     QString GetDocKindName() const override;
     TMixType GetMixType() const override { return mixRcp; }
     QString GetAttributesTitle() const override;
@@ -176,8 +188,6 @@ private:
     bool IsFixedRawQltKey(const QKeyEvent& key) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ApplyReadOnly();
-    // A committed attribute edit: numbers are checked first.
-    void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
     void CommitNumber();
     TSingleRcpDM* SingleDM() const;
 

@@ -12,7 +12,9 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/WindowFit.h"
+#include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/ProdKindsDct.h"
+#include "localisation/LCStrings.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
 #include "dictionaries/reference/forms/CurrencyDctBrowser.h"
@@ -33,10 +35,27 @@
 
 namespace {
 
+// The ration module's dictionary without its archive.
+class TRacionDictionaryOnly : public TAbstAppPlugin {
+public:
+    explicit TRacionDictionaryOnly(TAbstDBApplication* app) : TAbstAppPlugin(app)
+    {
+        Num = 5;
+        InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
+        Name = LC("Рационы кормления КРС");
+        AddDictionaryEntry(LC("Рационы кормления КРС"),
+                           {QStringLiteral("TfmRacionProdDict"),
+                            [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, 24); }},
+                           QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
+    }
+    QString FileName() const override { return QStringLiteral("Racion"); }
+};
+
 class RootAppPanel : public AppDbTest {
 protected:
     // The main window with the modules these tests register themselves (the
-    // roads of the compound-feed and premix modules have their own tests).
+    // roads of the compound-feed, premix and ration archives have their own
+    // tests): the ration module keeps its dictionary only.
     void SetUp() override
     {
         AppDbTest::SetUp();
@@ -44,9 +63,11 @@ protected:
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [](const TStaticPluginDesc& d) {
                                       return d.Key == QStringLiteral("TMixedFeedsPlugin")
-                                             || d.Key == QStringLiteral("TPremixPlugin");
+                                             || d.Key == QStringLiteral("TPremixPlugin")
+                                             || d.Key == QStringLiteral("TRacionDctStandIn");
                                   }),
                    list.end());
+        RegisterStandInPlugin(QStringLiteral("TRacionDictionaryOnly"), 5, PluginFactory<TRacionDictionaryOnly>());
     }
     // The database list: the copy as "Main", a second copy as "Second".
     void WriteDbList()

@@ -231,6 +231,7 @@ const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmPrmxListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
     {QStringLiteral("TfmPrmxDosePerMixerDlg"), QStringLiteral("TfmPrmxDoseDlg.html")},
     {QStringLiteral("TfmPrmxDosePerQuantumDlg"), QStringLiteral("TfmPrmxDoseDlg.html")},
+    {QStringLiteral("TfmRacionListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
     {QStringLiteral("TfmRcpProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmPrmxProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmRacionProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},

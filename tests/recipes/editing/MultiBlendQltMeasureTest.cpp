@@ -148,6 +148,13 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     EXPECT_EQ(section->Name(), QStringLiteral("Несушки"));
     EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("RCP_%1").arg(id), 1200));
     EXPECT_EQ(section->HeadNumber(), 1200);
+    // A section without heads is refused in the program's words.
+    for (const int heads : {0, -5}) {
+        QString refusal;
+        EXPECT_FALSE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("RCP_%1").arg(id), heads, &refusal));
+        EXPECT_EQ(refusal, QStringLiteral("Количество голов секции должно быть не меньше 1."));
+        EXPECT_EQ(section->HeadNumber(), 1200);
+    }
 
     // Kept with the ration, each change is a step of the history.
     const int sectionID = section->ID();
@@ -163,7 +170,7 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     };
     ASSERT_NE(find(), nullptr);
     EXPECT_EQ(find()->Name(), QStringLiteral("Группа 1"));
-    EXPECT_EQ(find()->HeadNumber(), 0);
+    EXPECT_EQ(find()->HeadNumber(), 1) << "a new section feeds one head";
     dm->History().Undo();
     EXPECT_EQ(find(), nullptr) << "the added section leaves again";
 }

@@ -9,13 +9,14 @@
 #include <QTemporaryDir>
 
 struct TRecipeDbCopy {
-    // Copies and opens the database as `fileName` and hands it to the context.
-    ::testing::AssertionResult Open(TMemoryRcpContext& ctx, const QString& fileName)
+    // Copies and opens the database as `fileName` and hands it to the
+    // context; the demo archive stays when asked for.
+    ::testing::AssertionResult Open(TMemoryRcpContext& ctx, const QString& fileName, bool withDemoRecipes = false)
     {
         if (::testing::AssertionResult loaded = testing_support::LoadFbClient(); !loaded)
             return loaded;
         const QString file = Dir.filePath(fileName);
-        if (::testing::AssertionResult copied = testing_support::CopyDistributionDb(file); !copied)
+        if (::testing::AssertionResult copied = testing_support::CopyDistributionDb(file, withDemoRecipes); !copied)
             return copied;
         Db = testing_support::OpenDb(file);
         Context = &ctx;

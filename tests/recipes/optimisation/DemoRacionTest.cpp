@@ -30,13 +30,8 @@ protected:
         const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("demo-racion.fdb"));
         if (!opened)
             FAIL() << opened.message();
-        Params = std::make_unique<TRcpParamsDct>([this] { return Ctx.Copy.Db.get(); });
-        Params->Load();
-        ScriptCtx = std::make_unique<TDbRacionScriptContext>([this] { return Ctx.Copy.Db.get(); }, *Params);
-        Scripts = std::make_unique<TRacionScriptList>(*ScriptCtx);
-        Ctx.RacionScriptList = Scripts.get();
+        Scripts = std::make_unique<TDemoRacionScripts>(Ctx);
     }
-    void TearDown() override { Ctx.RacionScriptList = nullptr; }
 
     std::unique_ptr<TRacionRcpData> Compose()
     {
@@ -66,9 +61,7 @@ protected:
     }
 
     TDemoDbContext Ctx;
-    std::unique_ptr<TRcpParamsDct> Params;
-    std::unique_ptr<TDbRacionScriptContext> ScriptCtx;
-    std::unique_ptr<TRacionScriptList> Scripts;
+    std::unique_ptr<TDemoRacionScripts> Scripts;
 };
 
 TEST_F(DemoRacion, TheDairyRationReachesItsReferenceLeastCost)
@@ -142,17 +135,17 @@ namespace {
 
 TEST_F(DemoRacion, TheRationParametersOfTheDatabase)
 {
-    const TRcpParam* housing = Params->Find(14);
+    const TRcpParam* housing = Scripts->Params.Find(14);
     ASSERT_NE(housing, nullptr);
     EXPECT_EQ(housing->DataType(), rpdtEnum);
     EXPECT_EQ(housing->ValueEnumIDList(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(housing->ValueEnumNameList().value(2), QStringLiteral("Беспривязное"));
-    EXPECT_EQ(Params->GetByName(QStringLiteral("Живая масса, кг")), Params->Find(1));
-    EXPECT_EQ(Params->GetByName(QStringLiteral("живая масса, кг")), nullptr);
-    EXPECT_TRUE(Params->Find(1)->Script().isEmpty());
-    const int count = Params->Count();
-    Params->Load();
-    EXPECT_EQ(Params->Count(), count);
+    EXPECT_EQ(Scripts->Params.GetByName(QStringLiteral("Живая масса, кг")), Scripts->Params.Find(1));
+    EXPECT_EQ(Scripts->Params.GetByName(QStringLiteral("живая масса, кг")), nullptr);
+    EXPECT_TRUE(Scripts->Params.Find(1)->Script().isEmpty());
+    const int count = Scripts->Params.Count();
+    Scripts->Params.Load();
+    EXPECT_EQ(Scripts->Params.Count(), count);
     EXPECT_THROW(RacionParamDataTypeOf(3), EConvertError);
 }
 

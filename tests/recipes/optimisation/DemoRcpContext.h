@@ -5,6 +5,8 @@
 #include "tests/support/DemoRcpContext.h"
 
 #include "core/QueryHelpers.h"
+#include "formulas/rations/RacionScript.h"
+#include "formulas/rations/RcpParamsDct.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -13,9 +15,9 @@
 #include <memory>
 
 struct TDemoDbContext : TDemoRcpContext {
-    ::testing::AssertionResult Open(const QString& fileName)
+    ::testing::AssertionResult Open(const QString& fileName, bool withDemoRecipes = false)
     {
-        if (::testing::AssertionResult opened = Copy.Open(*this, fileName); !opened)
+        if (::testing::AssertionResult opened = Copy.Open(*this, fileName, withDemoRecipes); !opened)
             return opened;
         Load(Copy.Db.get());
         return ::testing::AssertionSuccess();
@@ -39,6 +41,29 @@ struct TDemoDbContext : TDemoRcpContext {
     TRecipeDbCopy Copy;
     std::unique_ptr<TOVPTemplateDbStorage> SheetStorage;
     std::unique_ptr<TOVPTemplates> Sheets;
+};
+
+// The requirement scripts of the copy's rations (the equation systems and
+// the ration parameters of the database), handed to the context while they
+// live.
+struct TDemoRacionScripts {
+    explicit TDemoRacionScripts(TDemoDbContext& ctx)
+        : Ctx(ctx), Params([&ctx] { return ctx.Copy.Db.get(); }),
+          ScriptCtx([&ctx] { return ctx.Copy.Db.get(); }, Loaded(Params)), Scripts(ScriptCtx)
+    {
+        ctx.RacionScriptList = &Scripts;
+    }
+    ~TDemoRacionScripts() { Ctx.RacionScriptList = nullptr; }
+    static TRcpParamsDct& Loaded(TRcpParamsDct& params)
+    {
+        params.Load();
+        return params;
+    }
+
+    TDemoDbContext& Ctx;
+    TRcpParamsDct Params;
+    TDbRacionScriptContext ScriptCtx;
+    TRacionScriptList Scripts;
 };
 
 // Row keys from the copy's generators, so that saved rows meet no demo row.

@@ -1,0 +1,268 @@
+// The ration editor: the ration's attributes, the requirement page, the
+// feeding sections, the feed-mass change, and its modal opening by id.
+#include "recipes/editors/forms/RacionEditor.h"
+
+#include "core/Logger.h"
+#include "core/forms/ControlUtils.h"
+#include "core/forms/WidgetKit.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+#include "platform/grid/DBGridEh.h"
+#include "recipes/editing/RacionDM.h"
+#include "recipes/editing/forms/MixAttrChoices.h"
+#include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/print/RacionRcpDM.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TfmRacionEditor::TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
+                                 std::vector<TIDName> equationSystems)
+    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true)
+{
+    setObjectName(QStringLiteral("fmRacionEditor"));
+    acRcpOptimization->setText(LC("Оптимизация рациона"));
+    acRcpOptimization->setToolTip(acRcpOptimization->text());
+    acCalcMixByManually->setText(LC("Составление рациона вручную"));
+    acCalcMixByManually->setToolTip(acCalcMixByManually->text());
+    if (TMixEditorSourcePages* pages = Commands().SourcePages; pages && pages->tsFeedPrg)
+        pages->pgcMain->setTabText(pages->pgcMain->indexOf(pages->tsFeedPrg), LC("Рацион"));
+    // Dosing over the whole mass serves compound feeds only.
+    if (acOuterDoze) {
+        acOuterDoze->setEnabled(false);
+        acOuterDoze->setVisible(false);
+    }
+    if (auto* form = pnlMixAttributes->findChild<QFormLayout*>()) {
+        // A ration is no compound feed of a type, and costs what a head eats in a day.
+        if (AttrChoices && AttrChoices->cbxTypeKorm)
+            form->setRowVisible(AttrChoices->cbxTypeKorm, false);
+        if (auto* cost = qobject_cast<QLabel*>(form->labelForField(edtAttrCost1T)))
+            cost->setText(LC("Стоимость:"));
+        // Losses of raws in the mill do not apply to a ration fed on the farm.
+        if (edtAttrCostWLost)
+            form->setRowVisible(edtAttrCostWLost, false);
+    }
+    CreateRacionAttributes();
+    CreateRacionPages(std::move(equationSystems));
+    CreateRacionActions();
+    if (IsReadOnly()) {
+        dxbRacion->menuAction()->setVisible(false);
+        for (QLineEdit* e : {edtAttrDaysOfFeeding, edtAttrNumberOfHeads, edtMixerVolume})
+            e->setReadOnly(true);
+        fmRacionCalcRequirement->setEnabled(false);
+    }
+}
+
+TfmRacionEditor::~TfmRacionEditor() = default;
+
+int TfmRacionEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& params, QWidget* owner)
+{
+    return ShowModalEditor(
+        env, params, owner,
+        [&env](TMultiBlendHost host, IMultiBlendStore* store, bool needLock) -> std::unique_ptr<TSingleRcpDM> {
+            auto dm = std::make_unique<TRacionDM>(std::move(host), store, needLock);
+            dm->FeedTypeName = env.FeedTypeName;
+            return dm;
+        },
+        [&env](TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly) -> std::unique_ptr<TfmRecipeEditor> {
+            return std::make_unique<TfmRacionEditor>(
+                std::move(args), std::move(commands), readOnly,
+                env.RacionEquationSystems ? env.RacionEquationSystems() : std::vector<TIDName>{});
+        });
+}
+
+TRacionDM& TfmRacionEditor::RacionDM() const { return dynamic_cast<TRacionDM&>(MixDM()); }
+
+QString TfmRacionEditor::GetDocKindName() const { return LC("Рацион"); }
+
+QString TfmRacionEditor::GetAttributesTitle() const { return LC("Свойства рациона"); }
+
+void TfmRacionEditor::RunChange(const std::function<void()>& change)
+{
+    PostGridEdits();
+    RunReported(change, [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    RefreshCostAttributes();
+    AttributeWritten();
+}
+
+// ----------------------------------------------------------------- attributes
+
+void TfmRacionEditor::CreateRacionAttributes()
+{
+    auto* form = pnlMixAttributes->findChild<QFormLayout*>();
+    const auto edit = [&](const char* name, const QString& label, const QString& mask) {
+        auto* e = NewNamed<QLineEdit>(pnlMixAttributes, name);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(mask), e));
+        auto* lb = new QLabel(label, pnlMixAttributes);
+        lb->setObjectName(QStringLiteral("lb") + QLatin1String(name).mid(3));
+        lb->setBuddy(e);
+        if (form)
+            form->addRow(lb, e);
+        return e;
+    };
+    edtAttrDaysOfFeeding = edit("edtAttrDaysOfFeeding", LC("Количество дней:"), QStringLiteral("\\d+"));
+    edtAttrNumberOfHeads = edit("edtAttrNumberOfHeads", LC("Количество голов:"), QStringLiteral("\\d+"));
+    // Digits with at most one decimal separator of the program's numbers.
+    const QString separator = QRegularExpression::escape(QString(FormatSettings().DecimalSeparator));
+    edtMixerVolume = edit("edtMixerVolume", LC("Объем миксера, т:"), QStringLiteral("[\\d]+[%1]?[\\d]*").arg(separator));
+    for (const auto& [e, attribute] : {std::pair{edtAttrDaysOfFeeding, paDaysOfFeeding},
+                                       std::pair{edtAttrNumberOfHeads, paNumberOfHeads}, std::pair{edtMixerVolume, paMixerVolume}}) {
+        QLineEdit* line = e;
+        const TParamAttribute a = attribute;
+        connect(line, &QLineEdit::editingFinished, this, [this, line, a] { CommitAttribute(line, a); });
+    }
+}
+
+void TfmRacionEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    switch (attribute) {
+    case paDaysOfFeeding:
+        edtAttrDaysOfFeeding->setText(QString::number(value.toInt()));
+        break;
+    case paNumberOfHeads:
+        edtAttrNumberOfHeads->setText(QString::number(value.toInt()));
+        break;
+    case paMixerVolume:
+        edtMixerVolume->setText(FloatToStr(VarToFloatZ(value)));
+        break;
+    default:
+        TfmRecipeEditor::DoAttributeChange(attribute, value);
+    }
+}
+
+// ----------------------------------------------------------------- pages
+
+void TfmRacionEditor::CreateRacionPages(std::vector<TIDName> equationSystems)
+{
+    tsRacionFactorial = NewTabPage(pgcRcpQM, "tsRacionFactorial", LC("Факториальный принцип"));
+    fmRacionCalcRequirement =
+        new TfmRacionCalcRequirement(RacionDM().ActiveRacion(), std::move(equationSystems), false, tsRacionFactorial);
+    // Embedded: a child without border that fills its page.
+    fmRacionCalcRequirement->setWindowFlags(Qt::Widget);
+    tsRacionFactorial->layout()->addWidget(fmRacionCalcRequirement);
+    fmRacionCalcRequirement->show();
+    fmRacionCalcRequirement->OnCalculate = [this] { RacionDM().CalculateRequirement(); };
+    fmRacionCalcRequirement->OnCalculated = [this] {
+        RefreshCostAttributes();
+        AttributeWritten();
+    };
+
+    tsRacionSection = NewTabPage(pgcRcpQM, "tsRacionSection", LC("Раздача кормов"));
+    dgrRacionSection = NewNamed<TDBGridEh>(tsRacionSection, "dgrRacionSection");
+    tsRacionSection->layout()->addWidget(dgrRacionSection);
+    dgrRacionSection->SetDataSource(&MixDM().Grids().dsSections);
+    dgrRacionSection->SetOption(dgRowSelect, false);
+    dgrRacionSection->SetOptionEh(dghColumnMove, false);
+    dgrRacionSection->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(pgcRcpQM, &QTabWidget::currentChanged, this, [this] { SyncRequirementPage(); });
+}
+
+void TfmRacionEditor::SyncRequirementPage()
+{
+    if (pgcRcpQM->currentWidget() == tsRacionFactorial && fmRacionCalcRequirement->Racion() != RacionDM().ActiveRacion())
+        fmRacionCalcRequirement->SetRacion(RacionDM().ActiveRacion());
+}
+
+void TfmRacionEditor::UpdateSectionGridEditing()
+{
+    const bool any = RacionDM().Qlts().SectionsCount() > 0;
+    dgrRacionSection->SetEditing(any && !IsReadOnly());
+    dgrRacionSection->SetReadOnly(!any || IsReadOnly());
+    acDelRacionSection->setEnabled(any && !IsReadOnly());
+}
+
+void TfmRacionEditor::AddRacionSection()
+{
+    TRacionRcpData* racion = RacionDM().ActiveRacion();
+    if (!racion || IsReadOnly())
+        return;
+    RunChange([&] {
+        RacionDM().Qlts().AddSection(*racion, Fmt(LC("Секция №%d"), RacionDM().Qlts().SectionsCount() + 1));
+    });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionEditor::DelRacionSection()
+{
+    if (IsReadOnly())
+        return;
+    RunChange([&] { RacionDM().Qlts().DeleteSection(0); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionEditor::RefreshView()
+{
+    TfmRecipeEditor::RefreshView();
+    if (dgrRacionSection)
+        UpdateSectionGridEditing();
+    SyncRequirementPage();
+}
+
+// ----------------------------------------------------------------- commands
+
+void TfmRacionEditor::CreateRacionActions()
+{
+    acAddRacionSection = NewAction(this, "acAddRacionSection", LC("Добавить секцию"));
+    acDelRacionSection = NewAction(this, "acDelRacionSection", LC("Удалить секцию"));
+    dgrRacionSection->addAction(acAddRacionSection);
+    dgrRacionSection->addAction(acDelRacionSection);
+    connect(acAddRacionSection, &QAction::triggered, this, [this] { AddRacionSection(); });
+    connect(acDelRacionSection, &QAction::triggered, this, [this] { DelRacionSection(); });
+    acPrintRacionSection = NewAction(this, "acPrintRacionSection", LC("Лист раздачи кормов"));
+    if (QMenu* print = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")))
+        print->addAction(acPrintRacionSection);
+    connect(acPrintRacionSection, &QAction::triggered, this, [this] { PrintRacionSection(); });
+    acRacionVolumeChange = NewAction(this, "acRacionVolumeChange", LC("Изменить массу корма"));
+    dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
+    dxbRacion->addAction(acRacionVolumeChange);
+    connect(acRacionVolumeChange, &QAction::triggered, this, [this] { RacionVolumeChange(); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionEditor::RacionVolumeChange()
+{
+    if (IsReadOnly())
+        return;
+    // An optimised ration keeps its amounts: the mass is changed by hand only.
+    if (!acCalcMixByManually->isChecked()) {
+        AppMessageBox(LC("Для изменения массы корма включите на панели управления режим") + QStringLiteral(" \"")
+                          + acCalcMixByManually->text() + QStringLiteral("\"!"),
+                      CONFMSG_WARNING);
+        return;
+    }
+    if (ShowDialog<TfmRacionVolumeChangeDlg>(&FRacionVolumeParams) != mrOk)
+        return;
+    const double value = FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeValue")).toDouble();
+    const auto type = static_cast<TRacionVolumeChangeType>(FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeType")).toInt());
+    RunChange([&] { RacionDM().ChangeRacionVolume(value, type); });
+}
+
+void TfmRacionEditor::PrintRacionSection()
+{
+    TRacionRcpData* racion = RacionDM().ActiveRacion();
+    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
+    if (!print)
+        return;
+    PostGridEdits();
+    TFeedListOutcome outcome;
+    RunReported([&] { outcome = print->PrintFeedDistributionList({racion}); },
+                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
+        return;
+    AppMessageBox(outcome.Message, CONFMSG_ERROR);
+    // The user is led to the field the list needs.
+    if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
+        hidden->trigger();
+    FlashMaskEdit(this, edtMixerVolume, QColor(255, 164, 164));
+}

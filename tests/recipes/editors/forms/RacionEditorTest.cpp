@@ -1,0 +1,186 @@
+// The ration editor over the demo dairy ration of a copy of the distribution
+// database, offscreen, driven by its commands, edits and dialogs: the days
+// of feeding typed on the attribute panel, the feeding sections numbered on,
+// a feed-mass change refused where it would turn amounts negative (the
+// dialog reopening with the last choice), the feed distribution list of a
+// ration without mixer volume leading to that field, and a ration opened
+// for reading without its "Рацион" menu.
+#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/support/MemorySettings.h"
+#include "tests/support/TestSupport.h"
+
+#include "core/forms/FormSupport.h"
+#include "platform/system/SettingsStore.h"
+#include "recipes/editing/RacionDM.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionEditor.h"
+#include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/print/RacionRcpDM.h"
+#include "recipes/print/RcpPrintEnv.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class RacionEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ::testing::AssertionResult opened = Ctx.Open(QStringLiteral("racion-editor.fdb"), true);
+        if (!opened)
+            FAIL() << opened.message();
+        ASSERT_TRUE(Settings.isValid());
+        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
+                                               Settings.filePath(QStringLiteral("machine.ini")));
+        Scripts = std::make_unique<TDemoRacionScripts>(Ctx);
+        Host.Rcp = &Ctx;
+        Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
+        Store = std::make_unique<TRcpDbStore>(Ctx, *Ctx.DbTran);
+        RacionID = testing_support::ScalarSql(Ctx.Copy.Db.get(),
+                                              QStringLiteral("select first 1 DOC_ID from DOC_DCT where DOC_TYPE_ID = 24"))
+                       .toInt();
+        ASSERT_NE(RacionID, 0);
+    }
+    void TearDown() override
+    {
+        Editor.reset();
+        Dm.reset();
+        TSettingsStore::SetStoreFolderOverride({}, {});
+    }
+    void Open(bool readOnly)
+    {
+        Dm = std::make_unique<TRacionDM>(Host, Store.get(), !readOnly);
+        ASSERT_EQ(Dm->Load(RacionID), 1);
+        TMixEditorArgs args;
+        args.MixDM = Dm.get();
+        Editor = std::make_unique<TfmRacionEditor>(std::move(args), TMixEditorCommandsEnv{}, readOnly,
+                                                   std::vector<TIDName>{{1, QStringLiteral("Нормы по ЧЭЛ")}});
+        Editor->Initialize();
+        Editor->resize(1400, 900);
+        Editor->show();
+        QApplication::processEvents();
+    }
+    TRacionRcpData& Racion() const { return *Dm->ActiveRacion(); }
+    std::map<int, double> Amounts() const
+    {
+        std::map<int, double> amounts;
+        for (const auto& line : Racion().RawList())
+            amounts[line->RawID()] = line->RawPct();
+        return amounts;
+    }
+
+    QTemporaryDir Settings;
+    TDemoDbKeysContext Ctx;
+    std::unique_ptr<TDemoRacionScripts> Scripts;
+    TMultiBlendHost Host;
+    // The prints of the ration, for the tests that print.
+    TMemorySettings PrintSettings;
+    TRcpPrintEnv PrintEnv;
+    std::unique_ptr<TRcpDbStore> Store;
+    std::unique_ptr<TRacionDM> Dm;
+    std::unique_ptr<TfmRacionEditor> Editor;
+    testing_support::TMessageBoxRecorder Boxes;
+    int RacionID = 0;
+};
+
+TEST_F(RacionEditor, TheDaysTypedOnThePanelSetTheProductionQuantity)
+{
+    Open(false);
+    EXPECT_EQ(Editor->edtAttrDaysOfFeeding->text(), QStringLiteral("1"));
+    Editor->edtAttrDaysOfFeeding->setFocus();
+    Editor->edtAttrDaysOfFeeding->selectAll();
+    QTest::keyClicks(Editor->edtAttrDaysOfFeeding, QStringLiteral("3x0"));
+    EXPECT_EQ(Editor->edtAttrDaysOfFeeding->text(), QStringLiteral("30")) << "digits only";
+    QTest::keyClick(Editor->edtAttrDaysOfFeeding, Qt::Key_Return);
+    EXPECT_EQ(Racion().DaysOfFeeding(), 30);
+    EXPECT_TRUE(Editor->acUndo->isEnabled());
+    Editor->acUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Racion().DaysOfFeeding(), 1);
+    EXPECT_EQ(Editor->edtAttrDaysOfFeeding->text(), QStringLiteral("1"));
+}
+
+TEST_F(RacionEditor, SectionsAreNumberedOnFromTheirCount)
+{
+    Open(false);
+    for (int i = 0; i < 3; ++i)
+        Editor->acAddRacionSection->trigger();
+    ASSERT_EQ(Racion().Sections().Count(), 3);
+    EXPECT_EQ(Racion().Sections().Items(2)->Name(), QStringLiteral("Секция №3"));
+    EXPECT_TRUE(Editor->acDelRacionSection->isEnabled());
+    Editor->acDelRacionSection->trigger();
+    EXPECT_EQ(Racion().Sections().Count(), 2);
+}
+
+TEST_F(RacionEditor, AFeedMassChangeThatWouldTurnAmountsNegativeIsRefused)
+{
+    Open(false);
+    Editor->acCalcMixByManually->trigger();
+    ASSERT_TRUE(Editor->acCalcMixByManually->isChecked());
+    const std::map<int, double> before = Amounts();
+    const int steps = Dm->History().UndoRedoMgr().UndoItemCount();
+    int shown = 0;
+    TDialogDriver<TfmRacionVolumeChangeDlg> dialog([&](TfmRacionVolumeChangeDlg& dlg) {
+        if (++shown == 1) {
+            dlg.edtRacionVolume[0]->setFocus();
+            dlg.edtRacionVolume[0]->selectAll();
+            QTest::keyClicks(dlg.edtRacionVolume[0], QStringLiteral("-150"));
+            QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+            return;
+        }
+        // The last choice again.
+        EXPECT_TRUE(dlg.rgRacionVolume[0]->isChecked());
+        EXPECT_DOUBLE_EQ(dlg.edtRacionVolume[0]->value(), -150);
+        EXPECT_FALSE(dlg.edtRacionVolume[1]->isEnabled());
+        QTest::mouseClick(dlg.bbCancel, Qt::LeftButton);
+    });
+    Editor->acRacionVolumeChange->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Масса корма не может стать отрицательной."));
+    EXPECT_EQ(Amounts(), before);
+    EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), steps);
+    Editor->acRacionVolumeChange->trigger();
+    EXPECT_EQ(dialog.Count, 2);
+    EXPECT_EQ(Amounts(), before) << "cancelled";
+}
+
+TEST_F(RacionEditor, AFeedDistributionListWithoutMixerVolumeLeadsToTheField)
+{
+    PrintEnv.Settings = &PrintSettings;
+    Ctx.KindRegistry.RegisterPrintModule(rtRacion, [this](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
+        return std::make_unique<TRacionRcpDM>(rcp, PrintEnv);
+    });
+    Open(false);
+    QAction* hidePanel = Editor->Commands().acHidePanelInfo;
+    hidePanel->trigger();
+    ASSERT_TRUE(hidePanel->isChecked());
+    EXPECT_FALSE(Editor->edtMixerVolume->isVisible());
+    Editor->acPrintRacionSection->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Укажите верное значение объема миксера."));
+    EXPECT_FALSE(hidePanel->isChecked()) << "the panel is back";
+    EXPECT_TRUE(Editor->edtMixerVolume->isVisible());
+}
+
+TEST_F(RacionEditor, ARationOpenedForReadingHasNoRationMenu)
+{
+    Open(true);
+    EXPECT_FALSE(Editor->dxbRacion->menuAction()->isVisible());
+    EXPECT_TRUE(Editor->edtAttrNumberOfHeads->isReadOnly());
+    EXPECT_FALSE(Editor->fmRacionCalcRequirement->isEnabled());
+    Editor->AddRacionSection();
+    EXPECT_EQ(Racion().Sections().Count(), 0);
+}
+
+} // namespace
