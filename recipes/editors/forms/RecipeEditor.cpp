@@ -487,9 +487,9 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
     bool opened = false;
     RunReported(
         [&] {
-            dm->Load(rcpID);
-            dm->CheckOnOpen();
-            opened = dm->RcpCount() > 0;
+            dm.Load(rcpID);
+            dm.CheckOnOpen();
+            opened = dm.RcpCount() > 0;
         },
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     if (!opened) {
@@ -497,7 +497,7 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
         return 0;
     }
     TMixEditorArgs args;
-    args.MixDM = dm.get();
+    args.MixDM = &dm;
     args.Settings = env.Settings;
     args.Parent = owner;
     {
