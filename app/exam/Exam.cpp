@@ -560,7 +560,8 @@ int TExam::Task8(const QString& programme, const QString& priceList, int variant
                                           {r.RcpID, QString::fromUtf16(expected.Premix)});
         if (hasPremix)
             score += 10;
-        if (Tolerant(r.Qnt, expected.Qnt) && hasPremix && PremixLinesWithLimits(r.RcpID) == 1)
+        const bool listed = r.ProdID == 419506 || r.ProdID == 419507 || r.ProdID == 419508;
+        if (Tolerant(r.Qnt, expected.Qnt) && (listed || hasPremix) && PremixLinesWithLimits(r.RcpID) == 1)
             score += 5;
     }
     const int listID =

@@ -1,0 +1,189 @@
+#pragma once
+// The exams on copies of the distribution database: the records a training
+// database brings, and the rows a trainee leaves by doing the tasks, written
+// row by row as the program stores them. A test prepares its database,
+// starts the program on it and runs an exam on what the program loaded.
+#include "../AppDbTestSupport.h"
+
+#include "app/ProcessContext.h"
+#include "app/exam/Exam.h"
+#include "app/exam/RacionExam.h"
+#include "app/plugins/MixedFeedsWiring.h"
+#include "dictionaries/reference/ClientInfo.h"
+
+#include <QUuid>
+#include <ostream>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class ExamDbTest : public AppDbTest {
+protected:
+    // The nutrient values of a raw: as fed; on dry matter the same unless given.
+    using TValues = std::map<int, double>;
+    struct TLine {
+        int RawID;
+        double Min, Max, Pct;
+    };
+
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        Db = OpenDb();
+    }
+    void TearDown() override
+    {
+        Db.reset();
+        AppDbTest::TearDown();
+    }
+
+    void Sql(const QString& sql, const QVariantList& params = {}) { testing_support::ExecSql(Db.get(), sql, params); }
+
+    // ---- What the training database brings
+
+    void Nutrient(int id, int measureID)
+    {
+        Sql(QStringLiteral("update or insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, IS_TRACE_ELEMENT, "
+                           "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, "
+                           "GUID) values (?, ?, 2, ?, 0, 2, 2, 3, ?, ?, ?) matching (QLT_ID)"),
+            {id, measureID, 50000 + id, measureID, measureID, Guid()});
+        for (int lang : {1, 2})
+            Sql(QStringLiteral("update or insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values "
+                               "(?, ?, ?, ?) matching (QLT_ID, LANG_ID)"),
+                {id, lang, QStringLiteral("Показатель %1").arg(id), QStringLiteral("П%1").arg(id)});
+    }
+    void Raw(int id, const QString& name, const QString& shortName, const TValues& values = {}, bool premix = false,
+             double premixConc = 0, const TValues& inDM = {})
+    {
+        Sql(QStringLiteral("insert into RAW_DICT (RAW_ID, GUID) values (?, ?)"), {id, Guid()});
+        Sql(QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, DOZE, "
+                           "PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, "
+                           "IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM) values (?, 2001, ?, 1, 1, 0, ?, 1, 2, "
+                           "0, 0, 0, 0, ?, 0, 0, 1, 0)"),
+            {id, 200000 + (++FSequence), premixConc, premix ? 1 : 0});
+        for (int lang : {1, 2}) {
+            Sql(QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (?, ?, ?, ?)"),
+                {id, lang, name, name});
+            Sql(QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values "
+                               "(?, ?, ?, ?)"),
+                {id, lang, shortName, shortName});
+        }
+        Values(QStringLiteral("RAW_QLT"), QStringLiteral("RAW_ID"), id, values, inDM);
+    }
+    void Product(int id, const QString& name, const QString& code = QString())
+    {
+        Raw(id, name, name.left(32));
+        Sql(QStringLiteral("insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, KPROD) values "
+                           "(?, 490, 1, ?, ?)"),
+            {id, id, code.isEmpty() ? QVariant() : QVariant(code)});
+    }
+    void Client(int id, const QString& name, const QString& fullName)
+    {
+        Sql(QStringLiteral("update or insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_GROUP_ID, "
+                           "SEQUENCE_ID, GUID) values (?, ?, ?, 1, ?, ?) matching (CLIENT_ID)"),
+            {id, name, fullName, id, Guid()});
+    }
+    void PriceFolderOrList(int id, int parent, const QString& name, bool folder, int clientID = 1)
+    {
+        Sql(QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, "
+                           "IS_ACTIVE, GUID) values (?, ?, ?, ?, ?, ?, 0, ?)"),
+            {id, parent, name, clientID, folder ? 1 : 0, id, Guid()});
+    }
+    void PriceRow(int listID, int rawID, double price, const TValues& values = {}, const TValues& inDM = {})
+    {
+        const int rowID = 800000 + (++FSequence);
+        Sql(QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID) "
+                           "values (?, ?, ?, ?, ?, 1)"),
+            {rowID, listID, rawID, price, price});
+        Values(QStringLiteral("HOT_RAW_QLT"), QStringLiteral("HOT_RAW_ID"), rowID, values, inDM);
+    }
+    // A stored recipe (or concentrate, ration) header with its lines.
+    void Recipe(int id, int docType, int prodID, const QString& number, int calcState, int priceList,
+                std::optional<int> ftl, double qnt, const std::vector<TLine>& lines, const QString& comment = QString())
+    {
+        Sql(QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE, STRNUM, COMMENT, DOC_GROUP_ID) values "
+                           "(?, ?, ?, current_timestamp, ?, ?, ?)"),
+            {id, docType, id, number, comment.isEmpty() ? QVariant() : QVariant(comment), docType == 23 ? 3 : 2});
+        Sql(QStringLiteral("insert into RCPLIST (RCP_ID, PROD_ID, QNT, CALC_STATE, HOT_RAW_LIST_ID, FTL_ID) values (?, ?, ?, ?, "
+                           "?, ?)"),
+            {id, prodID, qnt, calcState, priceList, ftl ? QVariant(*ftl) : QVariant()});
+        int sequence = 0;
+        for (const TLine& l : lines)
+            Sql(QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID, RAW_PERCENT, RAW_MIN, RAW_MAX, SEQUENCE_ID) "
+                               "values (?, ?, ?, ?, ?, ?, ?)"),
+                {900000 + (++FSequence), id, l.RawID, l.Pct, l.Min, l.Max, ++sequence});
+    }
+    void Programme(int id, int type, const QString& name, int priceList, const std::vector<int>& recipes,
+                   const std::vector<std::pair<int, double>>& rawLimits = {})
+    {
+        Sql(QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FEED_PRG_TYPE, FP_GROUP_ID, FEED_PRG_NAME, CDATE, "
+                           "HOT_RAW_LIST_ID) values (?, ?, ?, ?, current_timestamp, ?)"),
+            {id, type, type + 1, name, priceList});
+        int sequence = 0;
+        for (const int rcp : recipes)
+            Sql(QStringLiteral("insert into FEED_PRG_RCP (FEED_PRG_ID, RCP_ID, SEQUENCE_ID) values (?, ?, ?)"),
+                {id, rcp, ++sequence});
+        for (const auto& [raw, max] : rawLimits)
+            Sql(QStringLiteral("insert into FEED_PRG_RAW_LIST (FEED_PRG_RAW_LIST_ID, FEED_PRG_ID, RAW_ID, RAW_MAX) values "
+                               "(?, ?, ?, ?)"),
+                {900000 + (++FSequence), id, raw, max});
+    }
+
+    // ---- The run
+
+    TExamSources Sources() const
+    {
+        TExamSources sources;
+        sources.App = &AppContext();
+        sources.Enterprise = &AppEnterprise().Entprs;
+        sources.Rcp = &ProgramRcpContext();
+        return sources;
+    }
+    // Every row of the tables the exams read, to compare before and after a run.
+    QStringList Dump()
+    {
+        QStringList dump;
+        const auto db = OpenDb();
+        for (const char* table : {"CLIENTS_DICT", "RAW_DICT", "RAW_DICT_LNG", "RAW_DICT_RAW", "RAW_DICT_RAW_LNG", "RAW_QLT",
+                                  "RAW_NESTED_INGRS", "RAW_QLT_TENSOR", "RAW_QLT_TENSOR_QLT", "RAW_QLT_TENSOR_VALUES",
+                                  "PROD_DICT", "PRODQREQ", "HOT_RAW_LISTS", "HOT_RAW_LIST", "HOT_RAW_QLT", "DOC_DCT", "DOC_GROUPS",
+                                  "RCPLIST", "RCPREP", "RCP_PARAMS", "SECTIONS", "FEED_PRG_LIST", "FEED_PRG_RCP",
+                                  "FEED_PRG_RAW_LIST", "QLT_DICT"}) {
+            for (IGCFIBQuery q = ExecFIBSQL(db.get(), QStringLiteral("select * from %1 order by 1, 2").arg(QLatin1String(table)));
+                 !q->Eof(); q->Next()) {
+                QStringList row{QLatin1String(table)};
+                for (int i = 0; i < q->FieldCount(); ++i)
+                    row << (q->Fields(i).IsNull() ? QStringLiteral("<null>") : q->Fields(i).AsString());
+                dump << row.join(QLatin1Char('|'));
+            }
+        }
+        return dump;
+    }
+
+    std::unique_ptr<TFbDatabase> Db;
+
+private:
+    static QString Guid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+    void Values(const QString& table, const QString& key, int id, const TValues& values, const TValues& inDM)
+    {
+        for (const auto& [qlt, value] : values) {
+            const auto dm = inDM.find(qlt);
+            const int measure = ScalarSql(Db.get(), QStringLiteral("select MEASURE_ID from QLT_DICT where QLT_ID = ?"), {qlt}).toInt();
+            Sql(QStringLiteral("insert into %1 (%2, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
+                               "(?, ?, ?, ?, 0, ?)")
+                    .arg(table, key),
+                {id, qlt, value, dm != inDM.end() ? dm->second : value, measure});
+        }
+    }
+    QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& params)
+    {
+        return testing_support::ScalarSql(db, sql, params);
+    }
+    int FSequence = 0;
+};
