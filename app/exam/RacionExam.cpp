@@ -452,10 +452,10 @@ int TRacionExam::Task7() const
                 }
                 if (c.Dry && c.Phase == 1) {
                     const TRcpQlt* dm = ration.QltList().GetByID(18);
-                    const TMeasure* base = dm ? dm->BaseMeasure() : nullptr;
-                    if (!dm || !base)
+                    if (!dm)
                         throw Exception(QStringLiteral("The ration has no dry matter"));
-                    const double kg = dm->Value() * base->ConvertTo(Unit(14));
+                    // The nutrient's base unit as the unit dictionary holds it.
+                    const double kg = dm->Value() * Unit(dm->MeasureID()).ConvertTo(Unit(14));
                     if (kg >= 12.9 && kg <= 13.1)
                         score += 10;
                 }
