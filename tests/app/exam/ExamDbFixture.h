@@ -6,11 +6,17 @@
 #include "../AppDbTestSupport.h"
 
 #include "app/ProcessContext.h"
+#include "app/RootAppPanel.h"
+#include "tests/support/Shots.h"
 #include "app/exam/Exam.h"
 #include "app/exam/RacionExam.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "dictionaries/reference/ClientInfo.h"
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
 #include <QUuid>
 #include <ostream>
 #include <initializer_list>
@@ -39,6 +45,7 @@ protected:
     }
     void TearDown() override
     {
+        Panel.reset();
         Db.reset();
         AppDbTest::TearDown();
     }
@@ -145,6 +152,34 @@ protected:
         sources.Rcp = &ProgramRcpContext();
         return sources;
     }
+    // The main window of the program on the database started.
+    TfmRootAppPanel& ShowMainWindow()
+    {
+        Panel = std::make_unique<TfmRootAppPanel>();
+        Panel->show();
+        Panel->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
+        return *Panel;
+    }
+    // Clicks the entry in the help menu as a user does and returns the
+    // message it shows (a picture of the box goes to `shot`).
+    QString ClickInHelpMenu(QAction* entry, const char* shot)
+    {
+        QString shown;
+        SetMessageBoxHook([&](const TMessageBoxRequest& req) {
+            shown = req.Text;
+            QMessageBox box(QMessageBox::Information, req.Caption, req.Text, QMessageBox::Ok, Panel.get());
+            box.show();
+            QApplication::processEvents();
+            testing_support::SaveShot(&box, shot);
+            return TMsgAnswer::Ok;
+        });
+        Panel->menuBar()->setActiveAction(Panel->miHelp->menuAction());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Panel->miHelp));
+        QTest::mouseClick(Panel->miHelp, Qt::LeftButton, {}, Panel->miHelp->actionGeometry(entry).center());
+        SetMessageBoxHook(testing_support::FirstButtonAnswer);
+        return shown;
+    }
     // Every row of the tables the exams read, to compare before and after a run.
     QStringList Dump()
     {
@@ -167,6 +202,7 @@ protected:
     }
 
     std::unique_ptr<TFbDatabase> Db;
+    std::unique_ptr<TfmRootAppPanel> Panel;
 
 private:
     static QString Guid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }

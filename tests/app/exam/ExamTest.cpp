@@ -278,6 +278,50 @@ TEST_F(MixedFeedExam, ADatabaseWithoutTheExamsObjectsScoresNothing)
     EXPECT_EQ(score.TotalScore(), 0);
 }
 
+TEST_F(MixedFeedExam, TheHiddenKeyBringsTheEntryThatShowsThePoints)
+{
+    TrainingDatabase();
+    Solution();
+    Db.reset();
+    Start();
+    ASSERT_TRUE(Online());
+    TfmRootAppPanel& w = ShowMainWindow();
+    EXPECT_FALSE(w.acExamTestist->isVisible());
+    EXPECT_FALSE(w.acExamTestist->isEnabled());
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_TRUE(w.acExamTestist->isVisible());
+    ASSERT_TRUE(w.acExamTestist->isEnabled());
+    EXPECT_FALSE(w.acRacionExamTestist->isVisible());
+    EXPECT_EQ(ClickInHelpMenu(w.acExamTestist, "exam-mixed-feed-result").toStdString(),
+              "В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 1358 "
+              "(1=5, 2=5, 3=171, 4=144 (4.1=18, 4.2=90, 4.3=36), 5=38, 6=104 (6.1=83, 6.2=21), 7=145 (7.1=110, 7.2=35), "
+              "8=325, 9=325 (9.1=205, 9.2=55, 9.3=65), 10=96)");
+}
+
+// The switches that show the entries: a dash and the name, in any case, as a whole argument.
+TEST_F(ExamDbTest, TheEntriesAppearOnlyWithTheirSwitches)
+{
+    const struct {
+        QStringList Args;
+        bool MixedFeed, Racion;
+    } cases[] = {{{}, false, false},
+                 {{QStringLiteral("-exam")}, true, false},
+                 {{QStringLiteral("-EXAM")}, true, false},
+                 {{QStringLiteral("/exam")}, false, false},
+                 {{QStringLiteral("-exam:1")}, false, false},
+                 {{QStringLiteral("-exam_racion")}, false, true},
+                 {{QStringLiteral("-Exam_Racion"), QStringLiteral("-exam")}, true, true}};
+    for (const auto& c : cases) {
+        Start(c.Args);
+        ASSERT_TRUE(Online());
+        TfmRootAppPanel w;
+        EXPECT_EQ(w.acExamTestist->isVisible(), c.MixedFeed) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(w.acExamTestist->isEnabled(), c.MixedFeed) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(w.acRacionExamTestist->isVisible(), c.Racion) << c.Args.join(' ').toStdString();
+        EXPECT_EQ(w.acRacionExamTestist->isEnabled(), c.Racion) << c.Args.join(' ').toStdString();
+    }
+}
+
 // One mistake on the full solution and the points it costs.
 struct TMistake {
     const char* Name;

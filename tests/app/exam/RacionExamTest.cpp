@@ -184,11 +184,11 @@ protected:
         return TRacionExam::Check(Sources());
     }
     // The database prepared in full, the program started on it.
-    void StartOnSolution()
+    void StartOnSolution(const QStringList& args = {})
     {
         TrainingDatabase();
         Solution();
-        Start();
+        Start(args);
         ASSERT_TRUE(Online());
         Rations();
     }
@@ -226,6 +226,18 @@ TEST_F(RacionExam, ARationThatCannotBeOpenedCostsItsTaskOnly)
     const TRacionExamScore& score = TRacionExam::Check(Sources());
     EXPECT_EQ(score.FTask6, 0);
     EXPECT_EQ(score.ScoreString().toStdString(), "5, 5, 15, 4, 81, 0, 182, 10, 20");
+}
+
+TEST_F(RacionExam, TheMainWindowsEntryShowsThePointsWithTheirBreakdown)
+{
+    StartOnSolution({QStringLiteral("-exam_racion")});
+    TfmRootAppPanel& w = ShowMainWindow();
+    EXPECT_FALSE(w.acExamTestist->isVisible());
+    ASSERT_TRUE(w.acRacionExamTestist->isVisible());
+    ASSERT_TRUE(w.acRacionExamTestist->isEnabled());
+    EXPECT_EQ(ClickInHelpMenu(w.acRacionExamTestist, "exam-racion-result").toStdString(),
+              "В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 372 "
+              "(5, 5, 15, 4, 81, 50, 182, 10, 20)");
 }
 
 struct TRacionMistake {
