@@ -82,7 +82,7 @@ TRawDct& TExam::Raws() const
 {
     TRawDct* raws = AppRawDct(*FSources.App);
     if (!raws)
-        throw Exception(QStringLiteral("The raw-material dictionary is not loaded"));
+        throw ExamRules::NoRawDictionary();
     return *raws;
 }
 
@@ -113,7 +113,7 @@ int TExam::Task3()
     ExamEnzymeRawID = id;
     TRaw* enzyme = Raws().GetByID(id);
     if (!enzyme)
-        throw Exception(QStringLiteral("Raw material %1 is not in the loaded dictionary").arg(id));
+        throw ExamRules::MissingRaw(id);
     const TRawQltTensorList& tensors = enzyme->RawQltTensorList();
     struct TCurve {
         int Beast, Qlt;
@@ -279,7 +279,7 @@ int TExam::Task6_1() const
     TPriceListDct* lists = AppPriceListDct(*FSources.App);
     TSubObjectList<TPriceListRaw>* rows = lists ? lists->GetPriceList(listID) : nullptr;
     if (!rows)
-        throw Exception(QStringLiteral("Price list %1 is not in the loaded dictionary").arg(listID));
+        throw ExamRules::MissingPriceList(listID);
     struct TRowA {
         const char16_t* Name;
         double Price;
@@ -346,7 +346,7 @@ int TExam::Task6_2() const
     TSubObjectList<TPriceListRaw>* marchRows = lists ? lists->GetPriceList(march) : nullptr;
     TSubObjectList<TPriceListRaw>* aprilRows = lists ? lists->GetPriceList(april) : nullptr;
     if (!marchRows || !aprilRows)
-        throw Exception(QStringLiteral("A price list is not in the loaded dictionary"));
+        throw ExamRules::MissingPriceList(marchRows ? april : march);
     const auto itemOf = [](TSubObjectList<TPriceListRaw>* rows, const QString& name) -> TPriceListRaw* {
         for (const auto& [id, object] : rows->Items()) {
             auto* row = static_cast<TPriceListRaw*>(object);

@@ -1,5 +1,7 @@
 #include "app/exam/ExamRules.h"
 
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbQuery.h"
 
 #include <QLocale>
@@ -85,6 +87,21 @@ QString NormalisedName(const QString& text)
 bool NormalisedNameEquals(const QString& a, const QString& b)
 {
     return NormalisedName(a) == NormalisedName(b);
+}
+
+Exception NoRawDictionary()
+{
+    return Exception(LC("Справочник сырья не загружен."));
+}
+
+Exception MissingRaw(int rawID)
+{
+    return Exception(Fmt(LC("Сырьё (ID=%d) не найдено в справочнике сырья программы. Перезапустите программу и повторите тестирование."), rawID));
+}
+
+Exception MissingPriceList(int priceListID)
+{
+    return Exception(Fmt(LC("Прайс-лист (ID=%d) не найден в справочнике прайс-листов программы. Перезапустите программу и повторите тестирование."), priceListID));
 }
 
 } // namespace ExamRules

@@ -5,6 +5,7 @@
 // written.
 
 #include "core/QueryHelpers.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariantList>
@@ -28,6 +29,11 @@ bool LatinCaseInsensitive(const QString& a, const QString& b);
 // blank, "!%*+,-.:;?", digits, Latin and Cyrillic capitals kept, Ё as Е.
 QString NormalisedName(const QString& text);
 bool NormalisedNameEquals(const QString& a, const QString& b);
+
+// The errors of an id the database gives that the loaded dictionaries lack.
+Exception NoRawDictionary();
+Exception MissingRaw(int rawID);
+Exception MissingPriceList(int priceListID);
 
 } // namespace ExamRules
 

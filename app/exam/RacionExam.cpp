@@ -81,7 +81,7 @@ TRawDct& TRacionExam::Raws() const
 {
     TRawDct* raws = AppRawDct(*FSources.App);
     if (!raws)
-        throw Exception(QStringLiteral("The raw-material dictionary is not loaded"));
+        throw ExamRules::NoRawDictionary();
     return *raws;
 }
 
@@ -101,7 +101,7 @@ TRaw* TRacionExam::RawByShortName(const QString& shortName) const
         return nullptr;
     TRaw* raw = Raws().GetByID(id);
     if (!raw)
-        throw Exception(QStringLiteral("Raw material %1 is not in the loaded dictionary").arg(id));
+        throw ExamRules::MissingRaw(id);
     return raw;
 }
 
@@ -215,7 +215,7 @@ int TRacionExam::Task5()
     TPriceListDct* lists = AppPriceListDct(*FSources.App);
     TSubObjectList<TPriceListRaw>* rows = lists ? lists->GetPriceList(ExamPriceListID) : nullptr;
     if (!rows)
-        throw Exception(QStringLiteral("Price list %1 is not in the loaded dictionary").arg(ExamPriceListID));
+        throw ExamRules::MissingPriceList(ExamPriceListID);
     const auto itemByName = [rows](const QString& name) -> TPriceListRaw* {
         for (const auto& [id, object] : rows->Items()) {
             auto* row = static_cast<TPriceListRaw*>(object);

@@ -298,6 +298,25 @@ TEST_F(MixedFeedExam, TheHiddenKeyBringsTheEntryThatShowsThePoints)
               "8=325, 9=325 (9.1=205, 9.2=55, 9.3=65), 10=96)");
 }
 
+TEST_F(MixedFeedExam, AnErrorEndsTheRunAndTheEntryShowsItInsteadOfAResult)
+{
+    TrainingDatabase();
+    Solution();
+    Start({QStringLiteral("-exam")});
+    ASSERT_TRUE(Online());
+    // Another March list, made after the program loaded its price lists.
+    Sql(QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = 'Март' where HOT_RAW_LIST_ID = ?"), {kMarch});
+    PriceFolderOrList(710009, 1, QStringLiteral("Март 2025"), false);
+    TTaskScore score;
+    EXPECT_THROW(TExam::Check(Sources(), score), Exception);
+    EXPECT_EQ(score.Task5, 38) << "the tasks before the failing one keep their points";
+    EXPECT_EQ(score.Task6_1, 0);
+    TfmRootAppPanel& w = ShowMainWindow();
+    const QString shown = ClickInHelpMenu(w.acExamTestist, "exam-mixed-feed-error");
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.startsWith(QStringLiteral("В результате"))) << shown.toStdString();
+}
+
 // The switches that show the entries: a dash and the name, in any case, as a whole argument.
 TEST_F(ExamDbTest, TheEntriesAppearOnlyWithTheirSwitches)
 {

@@ -138,20 +138,21 @@ protected:
             cow.SetStelDay(c.StelDay);
             cow.SetOtelDay(c.OtelDay);
         }
-        for (const auto& [raw, kg] : c.Lines)
-            rcp->AddIngredient(raw, kList, 0)->SetRawPct(kg);
+        // The lines in the order the trainee arranged them.
+        int sequence = 0;
+        for (const auto& [raw, kg] : c.Lines) {
+            TRcpRaw* line = rcp->AddIngredient(raw, kList, 0);
+            line->SetRawPct(kg);
+            line->SetRcpRawSequenceID(++sequence);
+        }
         for (const auto& [a, b] : c.ProteinRatio ? std::vector<std::pair<int, int>>{{49, 50}, {176, 18}}
                                                  : std::vector<std::pair<int, int>>{{49, 50}})
             rcp->AddQltRelConstraint(a, b)->SetBalanced(true);
+        // As the optimiser left it.
+        rcp->SetCalcState(static_cast<TCalcState>(c.CalcState), true);
         TRcpStorage::Save(*rcp);
         tran.Commit();
-        const int id = rcp->RcpID();
-        Sql(QStringLiteral("update RCPLIST set CALC_STATE = ? where RCP_ID = ?"), {c.CalcState, id});
-        // The order of the lines as the trainee arranged them.
-        Sql(QStringLiteral("update RCPREP r set SEQUENCE_ID = (select count(*) from RCPREP p where p.RCP_ID = r.RCP_ID and "
-                           "p.RCPREP_ID <= r.RCPREP_ID) where RCP_ID = ?"),
-            {id});
-        return id;
+        return rcp->RcpID();
     }
     // The rations of tasks 6, 7 and 9, the ration programme of task 8.
     void Rations()
