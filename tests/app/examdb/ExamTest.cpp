@@ -317,8 +317,11 @@ TEST_F(MixedFeedExam, AnErrorEndsTheRunAndTheEntryShowsItInsteadOfAResult)
     EXPECT_FALSE(shown.startsWith(QStringLiteral("В результате"))) << shown.toStdString();
 }
 
+// The main window's exam entries before any exam runs.
+class ExamEntries : public ExamDbTest {};
+
 // The switches that show the entries: a dash and the name, in any case, as a whole argument.
-TEST_F(ExamDbTest, TheEntriesAppearOnlyWithTheirSwitches)
+TEST_F(ExamEntries, AppearOnlyWithTheirSwitches)
 {
     const struct {
         QStringList Args;
