@@ -286,7 +286,8 @@ int TRacionExam::Task5()
 
 // ---- Task 6 to 9: rations and the ration programme
 
-void TRacionExam::WithRation(int docID, const std::function<void(TRacionRcpData& ration, int hotRawListID)>& checks) const
+void TRacionExam::CheckRation(int docID, int& score,
+                              const std::function<void(TRacionRcpData& ration, const TRacionFactorialEngine& cow)>& checks) const
 {
     if (!FSources.Rcp)
         throw Exception(QStringLiteral("No recipes' context to open a ration in"));
@@ -302,7 +303,12 @@ void TRacionExam::WithRation(int docID, const std::function<void(TRacionRcpData&
     TRacionRcpData* ration = dm.ActiveRacion();
     if (!ration)
         throw Exception(QStringLiteral("Document %1 is no ration").arg(docID));
-    checks(*ration, ration->HotRawListID());
+    if (ExamPriceListID != 0 && ration->HotRawListID() == ExamPriceListID)
+        score += 5;
+    // Only a ration calculated by the exam's equation system is looked at further.
+    const TRacionFactorialEngine& cow = ration->FactorialEngine();
+    if (cow.CalcMethod() == 3)
+        checks(*ration, cow);
 }
 
 bool TRacionExam::PremixOnly(const TRacionRcpData& ration, int premixID) const
@@ -369,12 +375,7 @@ int TRacionExam::Task6() const
         score += 2;
         if (group != 0 && docGroup == group)
             score += 3;
-        WithRation(doc, [&](TRacionRcpData& ration, int hotRawListID) {
-            if (ExamPriceListID != 0 && hotRawListID == ExamPriceListID)
-                score += 5;
-            const TRacionFactorialEngine& cow = ration.FactorialEngine();
-            if (cow.CalcMethod() != 3)
-                return;
+        CheckRation(doc, score, [&](TRacionRcpData& ration, const TRacionFactorialEngine& cow) {
             if (Tolerant(cow.BodyWeight(), 650) && Tolerant(cow.Udoi(), 40) && Tolerant(cow.MilkFat(), 3.7)
                 && Tolerant(cow.MilkProtein(), 3.2) && Tolerant(cow.StelDay(), 0) && Tolerant(cow.OtelDay(), 70))
                 score += 5;
@@ -416,12 +417,7 @@ int TRacionExam::Task7() const
             if (doc == 0)
                 continue;
             score += 5;
-            WithRation(doc, [&](TRacionRcpData& ration, int hotRawListID) {
-                if (ExamPriceListID != 0 && hotRawListID == ExamPriceListID)
-                    score += 5;
-                const TRacionFactorialEngine& cow = ration.FactorialEngine();
-                if (cow.CalcMethod() != 3)
-                    return;
+            CheckRation(doc, score, [&](TRacionRcpData& ration, const TRacionFactorialEngine& cow) {
                 const bool animal =
                     c.Dry ? cow.IsDryCow() && cow.DryCowPhase() == c.Phase && Tolerant(cow.BodyWeight(), c.BodyWeight)
                                 && Tolerant(cow.GrowthSpeed(), c.GrowthSpeed)

@@ -26,6 +26,7 @@ class TRaw;
 class TRawDct;
 class TMeasure;
 class TRacionRcpData;
+class TRacionFactorialEngine;
 
 class TRacionExam {
 public:
@@ -55,8 +56,10 @@ private:
     double ValueInUnit(TRaw& raw, int qltID, int measureID) const;
     // The values of every nutrient are present on both and match.
     bool SameNutrients(TRaw& raw, int referenceID, std::initializer_list<int> qlts) const;
-    // Opens the ration in an editing module and runs the checks on it.
-    void WithRation(int docID, const std::function<void(TRacionRcpData& ration, int hotRawListID)>& checks) const;
+    // Opens the ration in an editing module: 5 points when its price list is
+    // the farm's, then, when its engine calculates by method 3, the checks.
+    void CheckRation(int docID, int& score,
+                     const std::function<void(TRacionRcpData& ration, const TRacionFactorialEngine& cow)>& checks) const;
     // The premix and the additive are the ration's only premixes with a share.
     bool PremixOnly(const TRacionRcpData& ration, int premixID) const;
     // The first ration of the number outside any programme, 0 for none.
