@@ -289,6 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRacionMistake{"FourSections", u"insert into SECTIONS (SECTION_ID, RACION_ID, HEAD_NUMBER) select gen_id(SECTIONS_GEN, 1), "
                                        u"RACION_ID, 0 from SECTIONS where HEAD_NUMBER = 90",
                        "5, 5, 15, 4, 81, 50, 182, 10, 15"},
+        // A second premix with a share breaks the premix-only check of the high-yield ration; one without a share does not.
+        TRacionMistake{"SecondPremixWithAShare",
+                       u"insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID, RAW_PERCENT, RAW_MIN, RAW_MAX, SEQUENCE_ID) select 990001, "
+                       u"DOC_ID, 701102, 0.1, 0, 0, 99 from DOC_DCT where STRNUM = 'Высокопродуктивные 40 кг'",
+                       "5, 5, 15, 4, 81, 47, 182, 10, 20"},
+        TRacionMistake{"SecondPremixWithoutAShare",
+                       u"insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID, RAW_PERCENT, RAW_MIN, RAW_MAX, SEQUENCE_ID) select 990001, "
+                       u"DOC_ID, 701102, 0, 0, 0, 99 from DOC_DCT where STRNUM = 'Высокопродуктивные 40 кг'",
+                       "5, 5, 15, 4, 81, 50, 182, 10, 20"},
         TRacionMistake{"HaylageBeforeStraw",
                        u"update RCPREP set SEQUENCE_ID = 100 where RAW_ID = 701002 and RCP_ID = (select DOC_ID from DOC_DCT where "
                        u"STRNUM = 'Среднепродуктивные 30 кг')",
