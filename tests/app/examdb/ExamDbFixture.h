@@ -10,6 +10,7 @@
 #include "tests/support/Shots.h"
 #include "app/exam/Exam.h"
 #include "app/exam/RacionExam.h"
+#include "app/exam/TrainingDb.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "dictionaries/reference/ClientInfo.h"
 
@@ -32,7 +33,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 class ExamDbTest : public AppDbTest {
 protected:
     // The nutrient values of a raw: as fed; on dry matter the same unless given.
-    using TValues = std::map<int, double>;
+    using TValues = TExamRows::TValues;
     struct TLine {
         int RawID;
         double Min, Max, Pct;
@@ -52,50 +53,25 @@ protected:
 
     void Sql(const QString& sql, const QVariantList& params = {}) { testing_support::ExecSql(Db.get(), sql, params); }
 
-    // ---- What the training database brings
+    // ---- The training database and the trainee's rows
 
-    void Nutrient(int id, int measureID)
+    // The build's training database of an exam as the test's working database.
+    void UseTrainingDb(const QString& fileName)
     {
-        Sql(QStringLiteral("update or insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, IS_TRACE_ELEMENT, "
-                           "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, "
-                           "GUID) values (?, ?, 2, ?, 0, 2, 2, 3, ?, ?, ?) matching (QLT_ID)"),
-            {id, measureID, 50000 + id, measureID, measureID, Guid()});
-        for (int lang : {1, 2})
-            Sql(QStringLiteral("update or insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values "
-                               "(?, ?, ?, ?) matching (QLT_ID, LANG_ID)"),
-                {id, lang, QStringLiteral("Показатель %1").arg(id), QStringLiteral("П%1").arg(id)});
+        Db.reset();
+        QFile::remove(DbFile);
+        ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QLatin1Char('/') + fileName, DbFile)) << fileName.toStdString();
+        QFile::setPermissions(DbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Db = OpenDb();
     }
+    TExamRows Rows() const { return TExamRows(Db.get()); }
     void Raw(int id, const QString& name, const QString& shortName, const TValues& values = {}, bool premix = false,
              double premixConc = 0, const TValues& inDM = {})
     {
-        Sql(QStringLiteral("insert into RAW_DICT (RAW_ID, GUID) values (?, ?)"), {id, Guid()});
-        Sql(QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, DOZE, "
-                           "PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, "
-                           "IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM) values (?, 2001, ?, 1, 1, 0, ?, 1, 2, "
-                           "0, 0, 0, 0, ?, 0, 0, 1, 0)"),
-            {id, 200000 + (++FSequence), premixConc, premix ? 1 : 0});
-        for (int lang : {1, 2}) {
-            Sql(QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME, RAW_NAME_RPT) values (?, ?, ?, ?)"),
-                {id, lang, name, name});
-            Sql(QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT) values "
-                               "(?, ?, ?, ?)"),
-                {id, lang, shortName, shortName});
-        }
-        Values(QStringLiteral("RAW_QLT"), QStringLiteral("RAW_ID"), id, values, inDM);
+        Rows().Raw(id, name, shortName, values, premix, premixConc, inDM);
     }
-    void Product(int id, const QString& name, const QString& code = QString())
-    {
-        Raw(id, name, name.left(32));
-        Sql(QStringLiteral("insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, KPROD) values "
-                           "(?, 490, 1, ?, ?)"),
-            {id, id, code.isEmpty() ? QVariant() : QVariant(code)});
-    }
-    void Client(int id, const QString& name, const QString& fullName)
-    {
-        Sql(QStringLiteral("update or insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_GROUP_ID, "
-                           "SEQUENCE_ID, GUID) values (?, ?, ?, 1, ?, ?) matching (CLIENT_ID)"),
-            {id, name, fullName, id, Guid()});
-    }
+    void Product(int id, const QString& name, const QString& code = QString()) { Rows().Product(id, name, code); }
+    void Client(int id, const QString& name, const QString& fullName) { Rows().Client(id, name, fullName); }
     void PriceFolderOrList(int id, int parent, const QString& name, bool folder, int clientID = 1)
     {
         Sql(QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, "
@@ -108,7 +84,7 @@ protected:
         Sql(QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID) "
                            "values (?, ?, ?, ?, ?, 1)"),
             {rowID, listID, rawID, price, price});
-        Values(QStringLiteral("HOT_RAW_QLT"), QStringLiteral("HOT_RAW_ID"), rowID, values, inDM);
+        Rows().Values(QStringLiteral("HOT_RAW_QLT"), QStringLiteral("HOT_RAW_ID"), rowID, values, inDM);
     }
     // A stored recipe (or concentrate, ration) header with its lines.
     void Recipe(int id, int docType, int prodID, const QString& number, int calcState, int priceList,
@@ -206,20 +182,5 @@ protected:
 
 private:
     static QString Guid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
-    void Values(const QString& table, const QString& key, int id, const TValues& values, const TValues& inDM)
-    {
-        for (const auto& [qlt, value] : values) {
-            const auto dm = inDM.find(qlt);
-            const int measure = ScalarSql(Db.get(), QStringLiteral("select MEASURE_ID from QLT_DICT where QLT_ID = ?"), {qlt}).toInt();
-            Sql(QStringLiteral("insert into %1 (%2, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values "
-                               "(?, ?, ?, ?, 0, ?)")
-                    .arg(table, key),
-                {id, qlt, value, dm != inDM.end() ? dm->second : value, measure});
-        }
-    }
-    QVariant ScalarSql(TFbDatabase* db, const QString& sql, const QVariantList& params)
-    {
-        return testing_support::ScalarSql(db, sql, params);
-    }
     int FSequence = 0;
 };

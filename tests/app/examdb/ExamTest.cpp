@@ -30,26 +30,8 @@ constexpr int kMarch = 710001, kApril = 710002;
 
 class MixedFeedExam : public ExamDbTest {
 protected:
-    // What the training database of the compound-feed exam brings.
-    void TrainingDatabase()
-    {
-        for (int qlt : {11, 62, 63, 117, 118, 119, 120, 121, 122, 185, 213, 215, 216, 217, 218, 219, 224, 235})
-            Nutrient(qlt, 4);
-        Client(1, QString(), QString());
-        Raw(kCarrier, QStringLiteral("Известняковая мука (носитель)"), QStringLiteral("Носитель"));
-        for (int id : {111110, 111150, 111240, 429771, 115111, 214111})
-            Raw(id, QStringLiteral("Сырьё %1").arg(id), QStringLiteral("Сырьё %1").arg(id));
-        Raw(700201, QStringLiteral("Зерно для концентратов"), QStringLiteral("Зерно для концентратов"));
-        for (int id : {419464, 419465, 419466})
-            Product(id, QStringLiteral("Несушки %1").arg(id));
-        for (int id : {419506, 419507, 419508})
-            Product(id, QStringLiteral("Бройлеры %1").arg(id));
-        for (int id : {12261, 12262, 12264, 12265, 12266, 12267})
-            Product(id, QStringLiteral("Свиньи %1").arg(id));
-        for (int id : {431670, 431672, 431673, 431674, 431675, 431676, 431725, 431726})
-            Product(id, QStringLiteral("Свиньи TAV %1").arg(id));
-        Product(700300, QStringLiteral("Концентрат для свиней"));
-    }
+    // The training database of the compound-feed exam, as the build makes it.
+    void TrainingDatabase() { UseTrainingDb(TExamTrainingDb::MixedFeedFileName()); }
 
     // What a good trainee leaves after every task.
     void Solution()

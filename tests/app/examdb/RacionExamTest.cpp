@@ -21,33 +21,8 @@ constexpr int kFarm = 701, kFolder = 711000, kList = 711001, kGroup = 712000;
 
 class RacionExam : public ExamDbTest {
 protected:
-    void TrainingDatabase()
-    {
-        for (int qlt : {11, 63, 185})
-            Nutrient(qlt, 4);
-        Client(1, QStringLiteral("ООО «Велантис»"), QStringLiteral("ООО «Велантис»"));
-        Raw(430951, QStringLiteral("Премикс для дойных коров (образец)"), QStringLiteral("Образец лактация"),
-            {{82, 400}, {74, 2500}}, true);
-        Raw(430950, QStringLiteral("Премикс для сухостойных коров (образец)"), QStringLiteral("Образец сухостой"),
-            {{82, 600}, {74, 3000}}, true);
-        Raw(1158, QStringLiteral("Силос кукурузный (образец)"), QStringLiteral("Силос образец"),
-            {{7, 2.4}, {11, 1.1}, {10, 6.2}, {185, 0.7}});
-        Raw(1005, QStringLiteral("Сенаж люцерны (образец)"), QStringLiteral("Сенаж образец"),
-            {{7, 7.1}, {11, 2.2}, {10, 11.5}, {185, 1.3}});
-        Raw(kAdditive, QStringLiteral("Melista Dairy 6"), QStringLiteral("MELISTA DAIRY 6"), {}, true);
-        Raw(kStraw, QStringLiteral("СОЛОМА ПШЕНИЧНАЯ (ЯРОВАЯ)"), QStringLiteral("Солома пшеничная (яровая)"), {{18, 86}});
-        Raw(kWater, QStringLiteral("Вода"), QStringLiteral("Вода"), {{18, 0}});
-        Raw(kHay, QStringLiteral("СЕНО РАЙГРАСА 1 УК., 100КГ N/ГА, СР.КАЧ.(ДО КОЛОШЕНИЯ)"), QStringLiteral("Сено райграса"),
-            {{18, 85}});
-        Raw(kMolasses, QStringLiteral("Свекловичная патока (меласса)"), QStringLiteral("Меласса"), {{18, 75}});
-        Raw(kWheat, QStringLiteral("Пшеница"), QStringLiteral("Пшеница"), {{18, 87}, {7, 11.3}}, false, 0, {{7, 13}});
-        int id = 701200;
-        for (const char16_t* name : {u"Ячмень", u"Кукуруза", u"Отруби пшеничные", u"Шрот соевый СП 46%",
-                                     u"Шрот подсолнечный СП 34%, СК 22%", u"Жмых рапсовый", u"Дробина пивная свежая",
-                                     u"Соль поваренная", u"Мел кормовой", u"СОДА ПИШЕВАЯ (БИКАРБОНАТ НАТРИЯ)", u"Магния окись MgO",
-                                     u"СЕНАЖ ИЗ РЖИ И ПШЕНИЦЫ 125КГ N/ГА, ХОР.КАЧ.-ВА (ПОБЕГИ)"})
-            Raw(++id, QString::fromUtf16(name), QString::fromUtf16(name).left(32));
-    }
+    // The training database of the ration exam, as the build makes it.
+    void TrainingDatabase() { UseTrainingDb(TExamTrainingDb::RacionFileName()); }
 
     void Solution()
     {
