@@ -190,6 +190,9 @@ private:
     };
     TFbTransaction& Tran() const;
     void ReadHeader(int feedPrgID);
+    // A recipe loaded into the programme: a line for every programme raw it
+    // lacks, and every line with the programme's copy of its raw's data.
+    void TakeProgrammeRaws(TMixedFeedRcpData& rcp);
     // The header row, locked in `tran`; EFeedPrgLocked when another workstation holds it.
     static TFeedPrgHeader ReadHeaderRow(TFbTransaction& tran, int feedPrgID);
     void ReadRawList(int feedPrgID);

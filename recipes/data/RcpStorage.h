@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class IRcpContext;
 class TRcpNumbering;
@@ -35,6 +36,11 @@ public:
     // object of its document type's kind. With `needLock` its document row
     // is locked in `tran` first.
     static std::unique_ptr<TAbstRcpData> Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock);
+    // The stored recipes `rcpIDs` in `tran`, in that order, as Load reads
+    // each; the statements are prepared once for all of them. All or none:
+    // the first that cannot be read raises.
+    static std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(IRcpContext& context, TFbTransaction* tran,
+                                                               const std::vector<int>& rcpIDs, bool needLock);
     // The same without the lock, read-only.
     static std::unique_ptr<TAbstRcpData> LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID);
     // Locks the recipe's document row in its transaction; ERcpLocked when

@@ -11,6 +11,11 @@ std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
     return TRcpStorage::Load(FContext, &FTran, rcpID, needLock);
 }
 
+std::vector<std::unique_ptr<TAbstRcpData>> TRcpDbStore::LoadMany(const std::vector<int>& rcpIDs, bool needLock)
+{
+    return TRcpStorage::LoadMany(FContext, &FTran, rcpIDs, needLock);
+}
+
 void TRcpDbStore::Save(TAbstRcpData& rcp)
 {
     TRcpStorage::Save(rcp);

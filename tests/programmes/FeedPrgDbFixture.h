@@ -7,6 +7,7 @@
 
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 
