@@ -119,6 +119,15 @@ void TFeedPrgRawSubObjects::Load(TFbTransaction* tran, int feedPrgID)
     }
 }
 
+std::set<int> TFeedPrgRawSubObjects::StorageIDsWithValues() const
+{
+    std::set<int> ids;
+    for (const auto& [storageID, values] : FRawQltList)
+        if (!values.empty())
+            ids.insert(storageID);
+    return ids;
+}
+
 void TFeedPrgRawSubObjects::ApplyTo(TRcpRaw& line)
 {
     const int storageID = line.StorageID();

@@ -177,6 +177,8 @@ public:
     // ingredients and the enzyme effects, as loaded (unmodified). A raw the
     // programme has not stored yet keeps the line's own.
     void ApplyTo(TRcpRaw& line);
+    // The storage ids under which the programme holds nutrient values.
+    std::set<int> StorageIDsWithValues() const;
 
     // The records of one programme raw; an empty list is filed on first use.
     TRawQltDataList& GetRawQltData(int storageID) { return FRawQltList[storageID]; }

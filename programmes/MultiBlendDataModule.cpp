@@ -105,7 +105,13 @@ int TMultiBlendDM::LoadMix(int feedPrgID)
     std::vector<int> rcpIDs;
     for (const TRcpLink& link : FLinks)
         rcpIDs.push_back(link.RcpID);
-    std::vector<std::unique_ptr<TAbstRcpData>> loaded = Store()->LoadMany(rcpIDs, NeedLock());
+    // The programme's values of its raws replace the recipes' own: those are not read.
+    const std::set<int> valued = FSubObjects.StorageIDsWithValues();
+    std::set<int> rawsValued;
+    for (const auto& [rawID, storageID] : FFeedPrgRawList)
+        if (valued.count(storageID))
+            rawsValued.insert(rawID);
+    std::vector<std::unique_ptr<TAbstRcpData>> loaded = Store()->LoadMany(rcpIDs, NeedLock(), rawsValued);
     for (size_t i = 0; i < loaded.size(); ++i) {
         auto* rcp = dynamic_cast<TMixedFeedRcpData*>(loaded[i].get());
         if (!rcp)

@@ -16,6 +16,7 @@
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/model/RcpValueChecks.h"
 
+#include <QStringList>
 #include <map>
 #include <set>
 
@@ -66,13 +67,21 @@ struct TLineRows {
     std::map<int, TFmntAffRows> Effects;
 };
 
-TLineRows ReadLineRows(TRcpReader& r, int rcpID)
+TLineRows ReadLineRows(TRcpReader& r, int rcpID, const std::set<int>& rawsValuedElsewhere)
 {
     TLineRows rows;
+    QString elsewhere;
+    if (!rawsValuedElsewhere.empty()) {
+        QStringList ids;
+        for (const int rawID : rawsValuedElsewhere)
+            ids << QString::number(rawID);
+        elsewhere = QStringLiteral(" and r.raw_id not in (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
     {
         // The outer join reads the recipe's lines first, then their rows by key.
         IGCFIBQuery q = r.Run(QStringLiteral("select q.* from rcprep r left join rcp_raw_qlt q on q.rcprep_id = r.rcprep_id "
-                                             "where r.rcp_id = ? and q.rcprep_id is not null"),
+                                             "where r.rcp_id = ? and q.rcprep_id is not null") +
+                                  elsewhere,
                               {rcpID});
         const TRawQltColumns columns = TRawQltColumns::Of(*q);
         const int line = ColumnOf(*q, "RCPREP_ID");
@@ -294,6 +303,9 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<in
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
     if (raw) {
+        // A new line has nothing of its own to read first: what it keeps
+        // comes from the dictionary's raw and the rows read below.
+        line->MarkLoadedInMemory();
         line->AssignFromRaw(*raw);
         // The line's own dose-response tables, not the dictionary's.
         if (withTensors.count(rawID))
@@ -329,7 +341,7 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<in
     added->SetModified(false);
 }
 
-void ReadLines(TAbstRcpData& rcp, TRcpReader& r)
+void ReadLines(TAbstRcpData& rcp, TRcpReader& r, const std::set<int>& rawsValuedElsewhere)
 {
     rcp.Clear();
     std::set<int> withTensors;
@@ -338,7 +350,7 @@ void ReadLines(TAbstRcpData& rcp, TRcpReader& r)
                          {rcp.RcpID()});
     for (; !tensors->Eof(); tensors->Next())
         withTensors.insert(tensors->Fields(0).AsInteger());
-    const TLineRows below = ReadLineRows(r, rcp.RcpID());
+    const TLineRows below = ReadLineRows(r, rcp.RcpID(), rawsValuedElsewhere);
     auto rows = r.Run(QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()});
     for (; !rows->Eof(); rows->Next())
         ReadLine(rcp, *rows, r, withTensors, below);
@@ -430,7 +442,8 @@ void TRcpStorage::Lock(TAbstRcpData& rcp)
 
 namespace {
 
-std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int rcpID, bool needLock)
+std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int rcpID, bool needLock,
+                                       const std::set<int>& rawsValuedElsewhere = {})
 {
     auto type = r.Run(QStringLiteral("select doc_type_id from doc_dct where doc_id = :p"), {rcpID});
     const int docType = type->Eof() ? 0 : type->Fields(0).AsInteger();
@@ -452,7 +465,7 @@ std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int 
             throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));
         ReadParams(*rcp, r);
         ReadConstraints(*rcp, r);
-        ReadLines(*rcp, r);
+        ReadLines(*rcp, r, rawsValuedElsewhere);
         ReadCurrencyRates(*rcp, r);
         rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
@@ -480,13 +493,14 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
 }
 
 std::vector<std::unique_ptr<TAbstRcpData>> TRcpStorage::LoadMany(IRcpContext& context, TFbTransaction* tran,
-                                                                 const std::vector<int>& rcpIDs, bool needLock)
+                                                                 const std::vector<int>& rcpIDs, bool needLock,
+                                                                 const std::set<int>& rawsValuedElsewhere)
 {
     TRcpReader reader(DatabaseOf(tran), tran);
     std::vector<std::unique_ptr<TAbstRcpData>> recipes;
     recipes.reserve(rcpIDs.size());
     for (const int id : rcpIDs)
-        recipes.push_back(LoadWith(reader, context, id, needLock));
+        recipes.push_back(LoadWith(reader, context, id, needLock, rawsValuedElsewhere));
     return recipes;
 }
 

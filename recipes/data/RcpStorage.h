@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <memory>
+#include <set>
 #include <vector>
 
 class IRcpContext;
@@ -38,9 +39,12 @@ public:
     static std::unique_ptr<TAbstRcpData> Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock);
     // The stored recipes `rcpIDs` in `tran`, in that order, as Load reads
     // each; the statements are prepared once for all of them. All or none:
-    // the first that cannot be read raises.
+    // the first that cannot be read raises. The lines of the raws of
+    // `rawsValuedElsewhere` are not given their stored nutrient values (a
+    // feed programme holds its own copy of them and gives it to them).
     static std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(IRcpContext& context, TFbTransaction* tran,
-                                                               const std::vector<int>& rcpIDs, bool needLock);
+                                                               const std::vector<int>& rcpIDs, bool needLock,
+                                                               const std::set<int>& rawsValuedElsewhere = {});
     // The same without the lock, read-only.
     static std::unique_ptr<TAbstRcpData> LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID);
     // Locks the recipe's document row in its transaction; ERcpLocked when

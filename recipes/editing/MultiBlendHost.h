@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class IRcpContext;
@@ -35,8 +36,11 @@ public:
     // ERcpStorageError (or the database's error) when it cannot be read.
     virtual std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) = 0;
     // Several recipes in that order (the database's reads prepared once for
-    // all); the first that cannot be read raises and none is kept.
-    virtual std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock)
+    // all); the first that cannot be read raises and none is kept. The
+    // lines of `rawsValuedElsewhere` may be left without their stored
+    // nutrient values: the caller gives them its own.
+    virtual std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock,
+                                                                const std::set<int>& /*rawsValuedElsewhere*/ = {})
     {
         std::vector<std::unique_ptr<TAbstRcpData>> recipes;
         for (const int id : rcpIDs)
@@ -71,7 +75,8 @@ class TRcpDbStore : public IMultiBlendStore {
 public:
     TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran), FNested(&tran) {}
     std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
-    std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock) override;
+    std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock,
+                                                        const std::set<int>& rawsValuedElsewhere = {}) override;
     void Save(TAbstRcpData& rcp) override;
     void SaveTakenBack(TAbstRcpData& rcp) override;
     void CommitRetaining() override;
