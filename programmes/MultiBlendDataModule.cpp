@@ -471,6 +471,8 @@ void TMultiBlendDM::ReloadRawFromPrice()
 {
     TAbstMultiBlendDM::ReloadRawFromPrice();
     SyncStorageIDs();
+    PruneUnusedRaws();
+    Grids().BuildData(false);
 }
 
 void TMultiBlendDM::SyncStorageIDs()
