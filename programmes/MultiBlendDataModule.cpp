@@ -121,6 +121,8 @@ int TMultiBlendDM::LoadMix(int feedPrgID)
         AttachRcp(std::move(taken), -1);
         TakeProgrammeRaws(*rcp);
         rcp->CalcIntegrals();
+        // Its cost as opened is the base of the cost differences shown.
+        rcp->SetPrevOutCost(rcp->OutCost());
     }
     SetActiveRcp(RcpCount() > 0 ? GetRcp(0) : nullptr);
     return RcpCount();

@@ -469,7 +469,9 @@ std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int 
         ReadCurrencyRates(*rcp, r);
         rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
-        rcp->CalcIntegrals();
+        // Lines still waiting for their values are calculated by the caller.
+        if (rawsValuedElsewhere.empty())
+            rcp->CalcIntegrals();
     } catch (const ERcpDamaged& e) {
         // A value its field cannot hold: the recipe is not opened, and the
         // user learns which field of which recipe.

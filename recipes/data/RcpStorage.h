@@ -41,7 +41,8 @@ public:
     // each; the statements are prepared once for all of them. All or none:
     // the first that cannot be read raises. The lines of the raws of
     // `rawsValuedElsewhere` are not given their stored nutrient values (a
-    // feed programme holds its own copy of them and gives it to them).
+    // feed programme holds its own copy of them and gives it to them); such
+    // recipes are left uncalculated for the caller to calculate.
     static std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(IRcpContext& context, TFbTransaction* tran,
                                                                const std::vector<int>& rcpIDs, bool needLock,
                                                                const std::set<int>& rawsValuedElsewhere = {});
