@@ -10,23 +10,7 @@
 
 namespace {
 
-class MultiBlendPrgCommandsTest : public TFeedPrgDbFixture {
-protected:
-    struct TOpen {
-        TOpen(TDbRcpContext& ctx, const TMultiBlendHost& host, TFbDatabase* db) : Tran(db), Store(ctx, Tran), DM(host, &Store)
-        {
-        }
-        TFbTransaction Tran;
-        TRcpDbStore Store;
-        TMultiBlendDM DM;
-    };
-    std::unique_ptr<TOpen> Open(int feedPrgID)
-    {
-        auto open = std::make_unique<TOpen>(Ctx, Host, Db.get());
-        open->DM.Load(feedPrgID);
-        return open;
-    }
-};
+class MultiBlendPrgCommandsTest : public TFeedPrgDbFixture {};
 
 struct TStatusCase {
     std::vector<TCalcState> States;
