@@ -1,0 +1,184 @@
+#include "exchange/export/PbqContainer.h"
+
+#include "exchange/export/ExchangeTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <zip.h>
+
+namespace {
+
+QString ZipErrorText(int code)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return text;
+}
+
+QString Damaged(const QString& file, const QString& why)
+{
+    return QStringLiteral("The file \"%1\" is no sound exchange package: %2.").arg(QFileInfo(file).fileName(), why);
+}
+
+} // namespace
+
+TPbqWriter::TPbqWriter(const QString& targetFile) : FTarget(targetFile)
+{
+    const QFileInfo info(targetFile);
+    const QString folder = info.absolutePath();
+    for (int attempt = 0; attempt < 100 && !FZip; ++attempt) {
+        FTemp = QDir(folder).filePath(QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->bounded(1000000)));
+        int error = 0;
+        FZip = zip_open(QFile::encodeName(FTemp).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+        if (!FZip && error != ZIP_ER_EXISTS)
+            break;
+    }
+    // libzip creates the file only when it closes; try the folder now.
+    QFile probe(FTemp);
+    if (!FZip || !probe.open(QIODevice::WriteOnly)) {
+        if (FZip)
+            zip_discard(FZip);
+        FZip = nullptr;
+        throw EExchangeError(QStringLiteral("The exchange package cannot be written into the folder \"%1\": %2")
+                                 .arg(QDir::toNativeSeparators(folder), probe.errorString()));
+    }
+    probe.close();
+    QFile::remove(FTemp);
+}
+
+TPbqWriter::~TPbqWriter() { Discard(); }
+
+void TPbqWriter::AddEntry(const QString& name, const QByteArray& bytes)
+{
+    if (!TPbqReader::IsPlainEntryName(name))
+        throw EExchangeError(QStringLiteral("\"%1\" is no name for an entry of an exchange package.").arg(name));
+    FBuffers.push_back(bytes);
+    const QByteArray& kept = FBuffers.back();
+    zip_source_t* src = zip_source_buffer(FZip, kept.constData(), zip_uint64_t(kept.size()), 0);
+    if (!src)
+        throw EExchangeError(QStringLiteral("The entry \"%1\" cannot be added: %2").arg(name, QString::fromUtf8(zip_strerror(FZip))));
+    const zip_int64_t index = zip_file_add(FZip, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(src);
+        throw EExchangeError(QStringLiteral("The entry \"%1\" cannot be added: %2").arg(name, QString::fromUtf8(zip_strerror(FZip))));
+    }
+    zip_set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+}
+
+void TPbqWriter::Commit()
+{
+    if (!FZip)
+        throw EExchangeError(QStringLiteral("The exchange package was discarded."));
+    if (zip_close(FZip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(FZip));
+        zip_discard(FZip);
+        FZip = nullptr;
+        QFile::remove(FTemp);
+        throw EExchangeError(QStringLiteral("The exchange package \"%1\" cannot be written: %2")
+                                 .arg(QDir::toNativeSeparators(FTarget), why));
+    }
+    FZip = nullptr;
+    FBuffers.clear();
+    // rename() replaces the target in one step: the old package stays whole until then.
+    if (std::rename(QFile::encodeName(FTemp).constData(), QFile::encodeName(FTarget).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(FTemp);
+        throw EExchangeError(QStringLiteral("The exchange package \"%1\" cannot be written: %2")
+                                 .arg(QDir::toNativeSeparators(FTarget), why));
+    }
+}
+
+void TPbqWriter::Discard()
+{
+    if (FZip) {
+        zip_discard(FZip);
+        FZip = nullptr;
+    }
+    FBuffers.clear();
+    if (!FTemp.isEmpty() && QFile::exists(FTemp))
+        QFile::remove(FTemp);
+}
+
+bool TPbqReader::IsPlainEntryName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1Char(':')) && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QChar(0));
+}
+
+TPbqReader::TPbqReader(const QString& file) : FFile(file)
+{
+    if (!QFileInfo(file).isFile())
+        throw EPackageRefused(QStringLiteral("The exchange package \"%1\" does not exist.").arg(QDir::toNativeSeparators(file)));
+    int error = 0;
+    FZip = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!FZip)
+        throw EPackageRefused(Damaged(file, ZipErrorText(error)));
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
+            zip_discard(FZip);
+            FZip = nullptr;
+            throw EPackageRefused(Damaged(file, QStringLiteral("an entry cannot be read")));
+        }
+        const QString name = QString::fromUtf8(st.name);
+        QString why;
+        if (!IsPlainEntryName(name))
+            why = QStringLiteral("the entry \"%1\" lies outside the package's root").arg(name);
+        else if (qint64(st.size) > MaxEntrySize)
+            why = QStringLiteral("the entry \"%1\" inflates beyond %2 MB").arg(name).arg(MaxEntrySize / (1024 * 1024));
+        else if ((total += qint64(st.size)) > MaxTotalSize)
+            why = QStringLiteral("the entries inflate beyond %1 MB").arg(MaxTotalSize / (1024 * 1024));
+        if (!why.isEmpty()) {
+            zip_discard(FZip);
+            FZip = nullptr;
+            throw EPackageRefused(Damaged(file, why));
+        }
+        FNames << name;
+    }
+}
+
+TPbqReader::~TPbqReader()
+{
+    if (FZip)
+        zip_discard(FZip);
+}
+
+bool TPbqReader::Has(const QString& name) const { return FNames.contains(name); }
+
+QByteArray TPbqReader::Read(const QString& name) const
+{
+    const zip_int64_t index = zip_name_locate(FZip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        throw EPackageRefused(Damaged(FFile, QStringLiteral("it does not hold \"%1\"").arg(name)));
+    zip_file_t* f = zip_fopen_index(FZip, zip_uint64_t(index), 0);
+    if (!f)
+        throw EPackageRefused(Damaged(FFile, QStringLiteral("\"%1\" cannot be read: %2").arg(name, QString::fromUtf8(zip_strerror(FZip)))));
+    QByteArray bytes;
+    char buffer[65536];
+    zip_int64_t n = 0;
+    // The directory's size may lie: the limit holds for what actually inflates.
+    while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) {
+        if (bytes.size() + n > MaxEntrySize) {
+            zip_fclose(f);
+            throw EPackageRefused(Damaged(FFile, QStringLiteral("the entry \"%1\" inflates beyond %2 MB").arg(name).arg(MaxEntrySize / (1024 * 1024))));
+        }
+        bytes.append(buffer, int(n));
+    }
+    const bool failed = n < 0;
+    const QString why = failed ? QString::fromUtf8(zip_file_strerror(f)) : QString();
+    zip_fclose(f);
+    if (failed)
+        throw EPackageRefused(Damaged(FFile, QStringLiteral("\"%1\" cannot be read: %2").arg(name, why)));
+    return bytes;
+}

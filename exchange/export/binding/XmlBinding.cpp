@@ -1,0 +1,234 @@
+#include "exchange/export/binding/XmlBinding.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+QString Refused(const QString& what, const QString& text, const char* expected)
+{
+    return QStringLiteral("The exchange package is damaged: %1 holds \"%2\", which is not %3.")
+        .arg(what, text.left(64), QLatin1String(expected));
+}
+
+} // namespace
+
+QString XmlIntText(qint64 value) { return QString::number(value); }
+
+QString XmlFloatText(double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        throw EExchangeError(QStringLiteral("%1 is not a number and cannot be written into the package.")
+                                 .arg(what.isEmpty() ? QStringLiteral("A value") : what));
+    // 'g' with 15 digits is the shortest form of at most 15 significant
+    // digits, in exponent form below 1E-4 and from 16 integer digits on.
+    QString s = QString::number(value, 'g', 15);
+    const int e = s.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return s;
+    QString mantissa = s.left(e);
+    int exponent = s.mid(e + 1).toInt();
+    return mantissa + QLatin1Char('E') + QString::number(exponent);
+}
+
+QString XmlBoolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QString XmlGuidText(const QUuid& guid) { return guid.toString(QUuid::WithBraces).toUpper(); }
+
+QString XmlDateTimeText(const QDateTime& value)
+{
+    const QDateTime local = value.toLocalTime();
+    QString s = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const int offset = local.offsetFromUtc();
+    if (offset == 0)
+        return s + QLatin1Char('Z');
+    const int minutes = std::abs(offset) / 60;
+    return s + (offset > 0 ? QLatin1Char('+') : QLatin1Char('-'))
+           + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+int XmlToInt(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw EPackageRefused(Refused(what, text, "a whole number in range"));
+    return static_cast<int>(v);
+}
+
+double XmlToFloat(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    bool ok = number.match(t).hasMatch();
+    const double v = ok ? QLocale::c().toDouble(t, &ok) : 0;
+    if (!ok || !std::isfinite(v))
+        throw EPackageRefused(Refused(what, text, "a number"));
+    return v;
+}
+
+bool XmlToBool(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t == QLatin1String("true") || t == QLatin1String("1"))
+        return true;
+    if (t.isEmpty() || t == QLatin1String("false") || t == QLatin1String("0"))
+        return false;
+    throw EPackageRefused(Refused(what, text, "\"true\" or \"false\""));
+}
+
+QUuid XmlToGuid(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QUuid();
+    static const QRegularExpression guid(QStringLiteral(
+        "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
+    if (!guid.match(t).hasMatch())
+        throw EPackageRefused(Refused(what, text, "a GUID"));
+    return QUuid::fromString(t);
+}
+
+QDateTime XmlToDateTime(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDateTime();
+    const QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        throw EPackageRefused(Refused(what, text, "a date and time"));
+    return dt.toLocalTime();
+}
+
+void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QString& parentPath)
+{
+    const QString path = parentPath.isEmpty() ? shape.Name : parentPath + QLatin1Char('/') + shape.Name;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        bool known = parentPath.isEmpty() && std::strcmp(n, "xmlns") == 0;
+        for (const char* allowed : shape.Attributes)
+            known = known || std::strcmp(n, allowed) == 0;
+        if (!known)
+            throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 carries the unexpected attribute \"%2\".")
+                                      .arg(path, QString::fromUtf8(n)));
+    }
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        switch (c.type()) {
+        case pugi::node_element: {
+            const TXmlShape* child = nullptr;
+            for (const TXmlShape* s : shape.Children)
+                if (s->Name == QLatin1String(c.name()))
+                    child = s;
+            if (!child)
+                throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds the unexpected element \"%2\".")
+                                          .arg(path, QString::fromUtf8(c.name())));
+            CheckXmlShape(c, *child, path);
+            break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (!shape.Text && !QString::fromUtf8(c.value()).trimmed().isEmpty())
+                throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds unexpected text.").arg(path));
+            break;
+        case pugi::node_comment:
+            break;
+        default:
+            throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds an unexpected node.").arg(path));
+        }
+    }
+}
+
+QString TXMLNodeBinding::Where(const char* attr) const
+{
+    QString path;
+    for (pugi::xml_node n = FNode; n && n.type() == pugi::node_element; n = n.parent())
+        path = path.isEmpty() ? QString::fromUtf8(n.name()) : QString::fromUtf8(n.name()) + QLatin1Char('/') + path;
+    if (attr)
+        path += QStringLiteral("/@") + QLatin1String(attr);
+    return path;
+}
+
+QString TXMLNodeBinding::AttrText(const char* name) const { return QString::fromUtf8(FNode.attribute(name).value()); }
+int TXMLNodeBinding::AttrInt(const char* name) const { return XmlToInt(AttrText(name), Where(name)); }
+double TXMLNodeBinding::AttrFloat(const char* name) const { return XmlToFloat(AttrText(name), Where(name)); }
+bool TXMLNodeBinding::AttrBool(const char* name) const { return XmlToBool(AttrText(name), Where(name)); }
+QUuid TXMLNodeBinding::AttrGuid(const char* name) const { return XmlToGuid(AttrText(name), Where(name)); }
+
+void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
+{
+    pugi::xml_attribute a = FNode.attribute(name);
+    if (!a)
+        a = FNode.append_attribute(name);
+    a.set_value(value.toUtf8().constData());
+}
+void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { SetAttrText(name, XmlIntText(value)); }
+void TXMLNodeBinding::SetAttrFloat(const char* name, double value) { SetAttrText(name, XmlFloatText(value, Where(name))); }
+void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { SetAttrText(name, XmlBoolText(value)); }
+void TXMLNodeBinding::SetAttrGuid(const char* name, const QUuid& value) { SetAttrText(name, XmlGuidText(value)); }
+
+QString TXMLNodeBinding::ChildText(const char* name) const { return QString::fromUtf8(FNode.child(name).text().get()); }
+int TXMLNodeBinding::ChildInt(const char* name) const
+{
+    return XmlToInt(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name));
+}
+bool TXMLNodeBinding::ChildBool(const char* name) const { return XmlToBool(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name)); }
+void TXMLNodeBinding::SetChildText(const char* name, const QString& value) { Child(name).text().set(value.toUtf8().constData()); }
+void TXMLNodeBinding::SetChildInt(const char* name, qint64 value) { SetChildText(name, XmlIntText(value)); }
+void TXMLNodeBinding::SetChildBool(const char* name, bool value) { SetChildText(name, XmlBoolText(value)); }
+
+pugi::xml_node TXMLNodeBinding::Child(const char* name)
+{
+    pugi::xml_node c = FNode.child(name);
+    return c ? c : FNode.append_child(name);
+}
+
+pugi::xml_node TXMLNodeBinding::FindChild(const char* name) const { return FNode.child(name); }
+
+std::unique_ptr<TXMLDocument> TXMLDocument::New(const char* rootName)
+{
+    auto doc = std::make_unique<TXMLDocument>();
+    pugi::xml_node decl = doc->FDoc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc->FDoc.append_child(rootName);
+    root.append_attribute("xmlns") = ExchangeNamespace;
+    return doc;
+}
+
+std::unique_ptr<TXMLDocument> TXMLDocument::Load(const QByteArray& bytes, const char* entryName, const TXmlShape& rootShape)
+{
+    const QString entry = QString::fromUtf8(entryName);
+    // Declared entities can expand without bound or reach outside; a
+    // package never needs a document type, so none is read.
+    if (bytes.contains("<!DOCTYPE") || bytes.contains("<!ENTITY"))
+        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" declares a document type or entities.").arg(entry));
+    auto doc = std::make_unique<TXMLDocument>();
+    const pugi::xml_parse_result r = doc->FDoc.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                           pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
+    if (!r)
+        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" is not well-formed XML (%2 at byte %3).")
+                                  .arg(entry, QString::fromUtf8(r.description())).arg(r.offset));
+    const pugi::xml_node root = doc->Root();
+    if (rootShape.Name != QLatin1String(root.name()) || QLatin1String(root.attribute("xmlns").value()) != QLatin1String(ExchangeNamespace))
+        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" does not hold the document \"%2\" of namespace \"%3\".")
+                                  .arg(entry, rootShape.Name, QLatin1String(ExchangeNamespace)));
+    CheckXmlShape(root, rootShape);
+    return doc;
+}
+
+QByteArray TXMLDocument::Save() const
+{
+    std::ostringstream out;
+    FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return QByteArray::fromStdString(out.str());
+}
