@@ -18,8 +18,9 @@ QUuid FromNoBraces(const QString& text)
 void RequireIdentifiers(std::initializer_list<QString> names)
 {
     for (const QString& n : names)
-        if (!n.isEmpty() && !IsPlainSqlIdentifier(n))
-            throw EImportError(QStringLiteral("\"%1\" is no name of a column or table").arg(n));
+        for (const QString& part : n.split(QLatin1Char('.')))
+            if (!n.isEmpty() && !IsPlainSqlIdentifier(part))
+                throw EImportError(QStringLiteral("\"%1\" is no name of a column or table").arg(n));
 }
 
 } // namespace
@@ -101,7 +102,9 @@ void TAbstObjImporter::PrepareFindByGUIDSQL(TImportingObjectType type, const QSt
     f.Table = table;
     f.IDField = idField;
     f.GUIDField = guidField;
-    f.Query = PrepareFIBSQLQuery(FOwner.Database(), QStringLiteral("select %1 a from %2 where %3 = ?").arg(idField, table, guidField),
+    // Rows written by hand may hold the GUID in small letters: both spellings find it.
+    f.Query = PrepareFIBSQLQuery(FOwner.Database(),
+                                 QStringLiteral("select %1 a from %2 where %3 = ? or %3 = ?").arg(idField, table, guidField),
                                  &FOwner.Transaction());
 }
 
@@ -116,7 +119,7 @@ void TAbstObjImporter::FindDBObjectByGUID(TImportingObjectHolder& holder)
         holder.SetDstGUID(QUuid());
         return;
     }
-    ExecPreparedFIBSQL(q, {NoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(q, {NoBraces(holder.SrcGUID()), NoBraces(holder.SrcGUID()).toLower()});
     if (!q->Eof()) {
         holder.SetIsObjectExists(true);
         holder.FDstID = q->Fields(0).AsInteger();
@@ -127,7 +130,7 @@ void TAbstObjImporter::FindDBObjectByGUID(TImportingObjectHolder& holder)
     holder.SetDstGUID(QUuid());
     if (synonym.isNull() || synonym == holder.SrcGUID())
         return;
-    ExecPreparedFIBSQL(q, {NoBraces(synonym)});
+    ExecPreparedFIBSQL(q, {NoBraces(synonym), NoBraces(synonym).toLower()});
     // A synonym of an object that is gone counts as no match.
     if (!q->Eof()) {
         holder.SetDstGUID(synonym);

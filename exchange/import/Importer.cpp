@@ -5,7 +5,7 @@
 TImporter::TImporter(const TExchangeContext& context, TImporterCatalogue catalogue) : FContext(context)
 {
     FTransaction = CreateReadCommittedTransaction(FContext.Db);
-    FGetSynonymSQL = PrepareFIBSQLQuery(FContext.Db, QStringLiteral("select INTERNAL_GUID from OBJECT_SYNONYMS where EXTERNAL_GUID = ?"),
+    FGetSynonymSQL = PrepareFIBSQLQuery(FContext.Db, QStringLiteral("select INTERNAL_GUID from OBJECT_SYNONYMS where EXTERNAL_GUID = ? or EXTERNAL_GUID = ?"),
                                         FTransaction.get());
     FAddSynonymSQL = PrepareFIBSQLQuery(FContext.Db,
                                         QStringLiteral("update or insert into OBJECT_SYNONYMS (EXTERNAL_GUID, INTERNAL_GUID) values (?, ?) "
@@ -111,6 +111,8 @@ TAbstObjImporter* TImporter::GetImporterByImportObjectType(TImportingObjectType 
 
 void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
 {
+    if (FZipFile)
+        throw EImportError(QStringLiteral("An import reads one package."));
     FLoadingMode = true;
     struct TReset {
         bool& Flag;
@@ -136,6 +138,7 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
             roots[i]->SetAction(roots[i]->IsObjectExists() ? oaIgnore : oaAddAsNew);
     }
     FindByNames(false);
+    FLoaded = true;
 }
 
 QString TImporter::GetNameFromXML(const TXMLNameCollectionType_ct& names) { return names.NameIn(FContext.DataLangShortName()); }
@@ -161,7 +164,7 @@ void TImporter::GetImportingObjectsTypesList(std::vector<TImportingObjectType>& 
 
 QUuid TImporter::GetSynonymGUID(const QUuid& srcGUID)
 {
-    ExecPreparedFIBSQL(FGetSynonymSQL, {GUIDToStrNoBraces(srcGUID)});
+    ExecPreparedFIBSQL(FGetSynonymSQL, {GUIDToStrNoBraces(srcGUID), GUIDToStrNoBraces(srcGUID).toLower()});
     if (FGetSynonymSQL->Eof() || FGetSynonymSQL->Fields(0).IsNull())
         return QUuid();
     try {
@@ -264,7 +267,7 @@ bool TImporter::CheckBeforeImporting(QString& msg)
 
 void TImporter::MakeImport()
 {
-    if (!FRootImporter)
+    if (!FLoaded)
         throw EImportError(QStringLiteral("No exchange package is open."));
     // What every holder was before: a failed import puts it back, so a
     // second try refers to no rolled-back row.

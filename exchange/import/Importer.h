@@ -365,4 +365,5 @@ private:
     bool FSilentMode = false;
     bool FLoadingMode = false;
     bool FBuildingUsedLists = false;
+    bool FLoaded = false; // LoadFile went through
 };

@@ -74,6 +74,9 @@ TObjectAction TImportingObjectHolder::ApplyAction()
         if (state == stMustBeIgnored)
             break;
         FOwner.Owner().AddObjectAsNew(*this);
+        // The new row carries the package's GUID unless its importer gave another.
+        if (FDstGUID.isNull())
+            FDstGUID = FSrcGUID;
         FState = stOK;
         break;
     case oaIgnore:

@@ -40,10 +40,10 @@ inline std::vector<int> DemoRecipeIDs(TFbDatabase* db)
 }
 
 // The demo sheets' rows carry no names from the dictionary; a test's rows
-// are named by the first four names, by their position.
+// are named by the first five names in turn.
 inline void NameDemoSheetRows(TFbDatabase* db)
 {
-    testing_support::ExecSql(db, QStringLiteral("update RCP_OVP set OAVN_ID = mod(SEQUENCE_ID - 1, 4) + 1"));
+    testing_support::ExecSql(db, QStringLiteral("update RCP_OVP set OAVN_ID = mod(RCP_OVP_ID, 5) + 1"));
 }
 
 struct TZipEntry {
