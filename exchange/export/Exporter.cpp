@@ -1,6 +1,8 @@
 #include "exchange/export/Exporter.h"
 
 #include "exchange/export/PbqContainer.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 
 #include <QDateTime>
@@ -51,13 +53,13 @@ void TAbstObjExporter::AddObjID(TExportType type, int id)
         return; // stands for no object
     try {
         ExportObject(type, id);
-    } catch (const EPackageRefused&) {
+    } catch (const EExchangeObjectError&) {
+        throw; // named by the object it happened in
+    } catch (const ENotImplemented&) {
         throw;
     } catch (const EExchangeError& e) {
         // Name the object whose value the package cannot carry.
-        if (e.Message().startsWith(QLatin1String("ExportType")) || e.Message().contains(QLatin1String("(object ")))
-            throw;
-        throw EExchangeError(QStringLiteral("%1 (object %2 %3)").arg(e.Message(), ExportTypeToStr(type)).arg(id));
+        throw EExchangeObjectError(Fmt(LC("%s (объект %s %d)"), e.Message(), ExportTypeToStr(type), id));
     }
 }
 

@@ -23,6 +23,9 @@
 class TExporter;
 class TPbqWriter;
 
+// A failure while an object was written, naming the innermost object.
+PABULON_EXCEPTION_CLASS(EExchangeObjectError, EExchangeError)
+
 class TAbstObjExporter {
 public:
     explicit TAbstObjExporter(TExporter& owner);

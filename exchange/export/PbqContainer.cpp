@@ -1,6 +1,8 @@
 #include "exchange/export/PbqContainer.h"
 
 #include "exchange/export/ExchangeTypes.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ QString ZipErrorText(int code)
 
 QString Damaged(const QString& file, const QString& why)
 {
-    return QStringLiteral("The file \"%1\" is no sound exchange package: %2.").arg(QFileInfo(file).fileName(), why);
+    return Fmt(LC("Файл \"%s\" не является исправным пакетом обмена: %s."), QFileInfo(file).fileName(), why);
 }
 
 } // namespace
@@ -46,8 +48,8 @@ TPbqWriter::TPbqWriter(const QString& targetFile) : FTarget(targetFile)
         if (FZip)
             zip_discard(FZip);
         FZip = nullptr;
-        throw EExchangeError(QStringLiteral("The exchange package cannot be written into the folder \"%1\": %2")
-                                 .arg(QDir::toNativeSeparators(folder), probe.errorString()));
+        throw EExchangeError(Fmt(LC("Пакет обмена не удаётся записать в папку \"%s\": %s"), QDir::toNativeSeparators(folder),
+                                 probe.errorString()));
     }
     probe.close();
     QFile::remove(FTemp);
@@ -58,7 +60,7 @@ TPbqWriter::~TPbqWriter() { Discard(); }
 void TPbqWriter::AddEntry(const QString& name, const QByteArray& bytes)
 {
     if (!TPbqReader::IsPlainEntryName(name))
-        throw EExchangeError(QStringLiteral("\"%1\" is no name for an entry of an exchange package.").arg(name));
+        throw EExchangeError(Fmt(LC("\"%s\" не может быть именем записи пакета обмена."), name));
     FBuffers.push_back(bytes);
     const QByteArray& kept = FBuffers.back();
     zip_source_t* src = zip_source_buffer(FZip, kept.constData(), zip_uint64_t(kept.size()), 0);
@@ -81,8 +83,7 @@ void TPbqWriter::Commit()
         zip_discard(FZip);
         FZip = nullptr;
         QFile::remove(FTemp);
-        throw EExchangeError(QStringLiteral("The exchange package \"%1\" cannot be written: %2")
-                                 .arg(QDir::toNativeSeparators(FTarget), why));
+        throw EExchangeError(Fmt(LC("Пакет обмена \"%s\" не удаётся записать: %s"), QDir::toNativeSeparators(FTarget), why));
     }
     FZip = nullptr;
     FBuffers.clear();
@@ -90,8 +91,7 @@ void TPbqWriter::Commit()
     if (std::rename(QFile::encodeName(FTemp).constData(), QFile::encodeName(FTarget).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(FTemp);
-        throw EExchangeError(QStringLiteral("The exchange package \"%1\" cannot be written: %2")
-                                 .arg(QDir::toNativeSeparators(FTarget), why));
+        throw EExchangeError(Fmt(LC("Пакет обмена \"%s\" не удаётся записать: %s"), QDir::toNativeSeparators(FTarget), why));
     }
 }
 
@@ -116,7 +116,7 @@ bool TPbqReader::IsPlainEntryName(const QString& name)
 TPbqReader::TPbqReader(const QString& file) : FFile(file)
 {
     if (!QFileInfo(file).isFile())
-        throw EPackageRefused(QStringLiteral("The exchange package \"%1\" does not exist.").arg(QDir::toNativeSeparators(file)));
+        throw EPackageRefused(Fmt(LC("Пакет обмена \"%s\" не существует."), QDir::toNativeSeparators(file)));
     int error = 0;
     FZip = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!FZip)
@@ -129,16 +129,16 @@ TPbqReader::TPbqReader(const QString& file) : FFile(file)
         if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
             zip_discard(FZip);
             FZip = nullptr;
-            throw EPackageRefused(Damaged(file, QStringLiteral("an entry cannot be read")));
+            throw EPackageRefused(Damaged(file, LC("одна из записей не читается")));
         }
         const QString name = QString::fromUtf8(st.name);
         QString why;
         if (!IsPlainEntryName(name))
-            why = QStringLiteral("the entry \"%1\" lies outside the package's root").arg(name);
+            why = Fmt(LC("запись \"%s\" лежит вне корня пакета"), name);
         else if (qint64(st.size) > MaxEntrySize)
-            why = QStringLiteral("the entry \"%1\" inflates beyond %2 MB").arg(name).arg(MaxEntrySize / (1024 * 1024));
+            why = Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)));
         else if ((total += qint64(st.size)) > MaxTotalSize)
-            why = QStringLiteral("the entries inflate beyond %1 MB").arg(MaxTotalSize / (1024 * 1024));
+            why = Fmt(LC("записи при распаковке превышают %d МБ"), int(MaxTotalSize / (1024 * 1024)));
         if (!why.isEmpty()) {
             zip_discard(FZip);
             FZip = nullptr;
@@ -160,10 +160,10 @@ QByteArray TPbqReader::Read(const QString& name) const
 {
     const zip_int64_t index = zip_name_locate(FZip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     if (index < 0)
-        throw EPackageRefused(Damaged(FFile, QStringLiteral("it does not hold \"%1\"").arg(name)));
+        throw EPackageRefused(Damaged(FFile, Fmt(LC("в нём нет записи \"%s\""), name)));
     zip_file_t* f = zip_fopen_index(FZip, zip_uint64_t(index), 0);
     if (!f)
-        throw EPackageRefused(Damaged(FFile, QStringLiteral("\"%1\" cannot be read: %2").arg(name, QString::fromUtf8(zip_strerror(FZip)))));
+        throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, QString::fromUtf8(zip_strerror(FZip)))));
     QByteArray bytes;
     char buffer[65536];
     zip_int64_t n = 0;
@@ -171,7 +171,7 @@ QByteArray TPbqReader::Read(const QString& name) const
     while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) {
         if (bytes.size() + n > MaxEntrySize) {
             zip_fclose(f);
-            throw EPackageRefused(Damaged(FFile, QStringLiteral("the entry \"%1\" inflates beyond %2 MB").arg(name).arg(MaxEntrySize / (1024 * 1024))));
+            throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)))));
         }
         bytes.append(buffer, int(n));
     }
@@ -179,6 +179,6 @@ QByteArray TPbqReader::Read(const QString& name) const
     const QString why = failed ? QString::fromUtf8(zip_file_strerror(f)) : QString();
     zip_fclose(f);
     if (failed)
-        throw EPackageRefused(Damaged(FFile, QStringLiteral("\"%1\" cannot be read: %2").arg(name, why)));
+        throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, why)));
     return bytes;
 }

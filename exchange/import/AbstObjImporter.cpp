@@ -1,5 +1,7 @@
 #include "exchange/import/Importer.h"
 
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
 namespace {
@@ -62,20 +64,18 @@ void TAbstObjImporter::CheckFileHeader(const TXMLFileHeaderType_ct& header)
 {
     const QString type = header.Type();
     if (StrToExportType(type) != GetExportType())
-        throw EPackageRefused(QStringLiteral("Неожиданный тип пакета, ожидалось %1, присутствует %2")
-                                  .arg(ExportTypeToStr(GetExportType()), type));
+        throw EPackageRefused(Fmt(LC("Неожиданный тип пакета, ожидалось %s, присутствует %s"), ExportTypeToStr(GetExportType()), type));
     FAddInfo = header.AddInfo();
     const int minVersion = header.Version().MinVersion();
     if (FVersion < minVersion)
-        throw EPackageRefused(QStringLiteral("Неподдерживаемая версия. Требуется минимальная версия импортера %1. Присутствует %2")
-                                  .arg(minVersion)
-                                  .arg(FVersion));
+        throw EPackageRefused(Fmt(LC("Неподдерживаемая версия. Требуется минимальная версия импортера %d. Присутствует %d"), minVersion,
+                                  FVersion));
 }
 
 pugi::xml_node TAbstObjImporter::FindXMLObjectByID(TImportingObjectType type, int)
 {
     if (!IsImportingThisType(type))
-        throw EImportError(QStringLiteral("Тип импорта %1 не поддерживается импортереом %2").arg(ImportingObjectTypeToStr(type), FFileName));
+        throw EImportError(Fmt(LC("Тип импорта %s не поддерживается импортереом %s"), ImportingObjectTypeToStr(type), FFileName));
     return pugi::xml_node();
 }
 
@@ -194,12 +194,12 @@ bool TAbstObjImporter::FindObjectByNameList(TImportingObjectType type, const TXM
             continue;
         id = it->second->Fields(0).AsInteger();
         if (!FOwner.LoadingMode() && FOwner.OnMessage)
-            FOwner.OnMessage(shortNames ? QStringLiteral("\"Добавить как новый\" невозможно. Объект с наименованием \"%1\" или "
-                                                         "сокращенным наименованием \"%2\" уже существует в базе данных")
-                                              .arg(n.Value(), shorts[l->ID])
-                                        : QStringLiteral("\"Добавить как новый\" невозможно. Объект с наименованием \"%1\" уже "
-                                                         "существует в базе данных")
-                                              .arg(n.Value()));
+            FOwner.OnMessage(shortNames ? Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" или сокращенным "
+                                                 "наименованием \"%s\" уже существует в базе данных"),
+                                              n.Value(), shorts[l->ID])
+                                        : Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в "
+                                                 "базе данных"),
+                                              n.Value()));
         return true;
     }
     return false;
@@ -362,7 +362,7 @@ void TPacketImporter::AddAllObjects()
 {
     const TExportType kind = StrToExportType(Owner().PacketHeader().ExportType());
     if (kind == etPktHeader || kind == etUnknown)
-        throw EPackageRefused(QStringLiteral("The exchange package names no kind of objects it carries."));
+        throw EPackageRefused(LC("Пакет обмена не указывает, объекты какого вида он содержит."));
     Owner().GetImporterByExportType(kind).AddAllObjects();
 }
 

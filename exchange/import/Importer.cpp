@@ -1,5 +1,7 @@
 #include "exchange/import/Importer.h"
 
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
 TImporter::TImporter(const TExchangeContext& context, TImporterCatalogue catalogue) : FContext(context)
@@ -89,8 +91,7 @@ TAbstObjImporter& TImporter::GetImporterByExportType(TExportType type)
     for (const TImporterClass& c : FAvailabelImporterList)
         if (c.ExportType == type)
             return MakeImporter(c);
-    throw EPackageRefused(QStringLiteral("This program reads no objects of the kind \"%1\" from exchange packages.")
-                              .arg(ExportTypeToStr(type)));
+    throw EPackageRefused(Fmt(LC("Программа не читает из пакетов обмена объекты вида \"%s\"."), ExportTypeToStr(type)));
 }
 
 TAbstObjImporter& TImporter::GetImporterByImportType(TImportingObjectType type)
@@ -127,7 +128,7 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     if (root == etPktHeader) {
         root = StrToExportType(FPacketHeader.ExportType());
         if (root == etPktHeader || root == etUnknown)
-            throw EPackageRefused(QStringLiteral("The exchange package names no kind of objects it carries."));
+            throw EPackageRefused(LC("Пакет обмена не указывает, объекты какого вида он содержит."));
     }
     FRootImporter = &GetImporterByExportType(root);
     FRootImporter->AddAllObjects();
@@ -254,8 +255,8 @@ bool TImporter::IsAllObjectsHasAssignedAction()
 bool TImporter::CheckBeforeImporting(QString& msg)
 {
     if (!IsAllObjectsHasAssignedAction()) {
-        msg = QStringLiteral("Не все объекты имеют назначенные действия.\r\nНеобходимо для каждого объекта во вкладках указать "
-                             "действие, которое к нему следует применить.");
+        msg = LC("Не все объекты имеют назначенные действия.\r\nНеобходимо для каждого объекта во вкладках указать действие, "
+                 "которое к нему следует применить.");
         return false;
     }
     for (const auto& imp : FImporterList)

@@ -1,5 +1,8 @@
 #include "exchange/export/binding/XmlBinding.h"
 
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -10,10 +13,9 @@
 
 namespace {
 
-QString Refused(const QString& what, const QString& text, const char* expected)
+QString Refused(const QString& what, const QString& text, const QString& expected)
 {
-    return QStringLiteral("The exchange package is damaged: %1 holds \"%2\", which is not %3.")
-        .arg(what, text.left(64), QLatin1String(expected));
+    return Fmt(LC("Пакет обмена повреждён: %s содержит \"%s\", а это не %s."), what, text.left(64), expected);
 }
 
 } // namespace
@@ -23,8 +25,7 @@ QString XmlIntText(qint64 value) { return QString::number(value); }
 QString XmlFloatText(double value, const QString& what)
 {
     if (!std::isfinite(value))
-        throw EExchangeError(QStringLiteral("%1 is not a number and cannot be written into the package.")
-                                 .arg(what.isEmpty() ? QStringLiteral("A value") : what));
+        throw EExchangeError(Fmt(LC("%s не является числом и не может быть записано в пакет обмена."), what));
     // 'g' with 15 digits is the shortest form of at most 15 significant
     // digits, in exponent form below 1E-4 and from 16 integer digits on.
     QString s = QString::number(value, 'g', 15);
@@ -60,7 +61,7 @@ int XmlToInt(const QString& text, const QString& what)
     bool ok = false;
     const qint64 v = t.toLongLong(&ok, 10);
     if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw EPackageRefused(Refused(what, text, "a whole number in range"));
+        throw EPackageRefused(Refused(what, text, LC("целое число в допустимых пределах")));
     return static_cast<int>(v);
 }
 
@@ -73,7 +74,7 @@ double XmlToFloat(const QString& text, const QString& what)
     bool ok = number.match(t).hasMatch();
     const double v = ok ? QLocale::c().toDouble(t, &ok) : 0;
     if (!ok || !std::isfinite(v))
-        throw EPackageRefused(Refused(what, text, "a number"));
+        throw EPackageRefused(Refused(what, text, LC("десятичное число")));
     return v;
 }
 
@@ -84,7 +85,7 @@ bool XmlToBool(const QString& text, const QString& what)
         return true;
     if (t.isEmpty() || t == QLatin1String("false") || t == QLatin1String("0"))
         return false;
-    throw EPackageRefused(Refused(what, text, "\"true\" or \"false\""));
+    throw EPackageRefused(Refused(what, text, LC("\"true\" или \"false\"")));
 }
 
 QUuid XmlToGuid(const QString& text, const QString& what)
@@ -95,7 +96,7 @@ QUuid XmlToGuid(const QString& text, const QString& what)
     static const QRegularExpression guid(QStringLiteral(
         "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
     if (!guid.match(t).hasMatch())
-        throw EPackageRefused(Refused(what, text, "a GUID"));
+        throw EPackageRefused(Refused(what, text, LC("идентификатор GUID")));
     return QUuid::fromString(t);
 }
 
@@ -106,7 +107,7 @@ QDateTime XmlToDateTime(const QString& text, const QString& what)
         return QDateTime();
     const QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
     if (!dt.isValid())
-        throw EPackageRefused(Refused(what, text, "a date and time"));
+        throw EPackageRefused(Refused(what, text, LC("дата и время в формате XML")));
     return dt.toLocalTime();
 }
 
@@ -119,8 +120,7 @@ void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QSt
         for (const char* allowed : shape.Attributes)
             known = known || std::strcmp(n, allowed) == 0;
         if (!known)
-            throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 carries the unexpected attribute \"%2\".")
-                                      .arg(path, QString::fromUtf8(n)));
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный атрибут \"%s\"."), path, QString::fromUtf8(n)));
     }
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
@@ -130,20 +130,20 @@ void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QSt
                 if (s->Name == QLatin1String(c.name()))
                     child = s;
             if (!child)
-                throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds the unexpected element \"%2\".")
-                                          .arg(path, QString::fromUtf8(c.name())));
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный элемент \"%s\"."), path,
+                                          QString::fromUtf8(c.name())));
             CheckXmlShape(c, *child, path);
             break;
         }
         case pugi::node_pcdata:
         case pugi::node_cdata:
             if (!shape.Text && !QString::fromUtf8(c.value()).trimmed().isEmpty())
-                throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds unexpected text.").arg(path));
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный текст."), path));
             break;
         case pugi::node_comment:
             break;
         default:
-            throw EPackageRefused(QStringLiteral("The exchange package is damaged: %1 holds an unexpected node.").arg(path));
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный узел."), path));
         }
     }
 }
@@ -211,17 +211,17 @@ std::unique_ptr<TXMLDocument> TXMLDocument::Load(const QByteArray& bytes, const 
     // Declared entities can expand without bound or reach outside; a
     // package never needs a document type, so none is read.
     if (bytes.contains("<!DOCTYPE") || bytes.contains("<!ENTITY"))
-        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" declares a document type or entities.").arg(entry));
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" объявляет тип документа или сущности."), entry));
     auto doc = std::make_unique<TXMLDocument>();
     const pugi::xml_parse_result r = doc->FDoc.load_buffer(bytes.constData(), size_t(bytes.size()),
                                                            pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
     if (!r)
-        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" is not well-formed XML (%2 at byte %3).")
-                                  .arg(entry, QString::fromUtf8(r.description())).arg(r.offset));
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" не является правильным XML (%s, байт %d)."), entry,
+                                  QString::fromUtf8(r.description()), int(r.offset)));
     const pugi::xml_node root = doc->Root();
     if (rootShape.Name != QLatin1String(root.name()) || QLatin1String(root.attribute("xmlns").value()) != QLatin1String(ExchangeNamespace))
-        throw EPackageRefused(QStringLiteral("The exchange package is damaged: \"%1\" does not hold the document \"%2\" of namespace \"%3\".")
-                                  .arg(entry, rootShape.Name, QLatin1String(ExchangeNamespace)));
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" не содержит документа \"%s\" в пространстве имён \"%s\"."), entry,
+                                  rootShape.Name, QString::fromLatin1(ExchangeNamespace)));
     CheckXmlShape(root, rootShape);
     return doc;
 }

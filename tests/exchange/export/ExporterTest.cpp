@@ -213,7 +213,7 @@ TEST_F(ExporterTest, AFailedExportLeavesTheEarlierPackageAsItWasAndLogsNothing)
         {"a database error before the log", [](TExporter& run) { run.BeforeExportLog = [] { throw EExchangeError(QStringLiteral("injected")); }; }, "injected"},
         {"a value that is not a number", [](TExporter& run) {
              static_cast<TRcpRowsExporter&>(run.RootExporter()).QuantityOverride = std::nan("");
-         }, "RcpList/RcpList/Rcp/@Qnt is not a number and cannot be written into the package. (object Rcp"},
+         }, "RcpList/RcpList/Rcp/@Qnt не является числом и не может быть записано в пакет обмена. (объект Rcp"},
         {"an unknown kind", [](TExporter& run) { run.AddObjID(etClient, 1); }, "Not implemented yet"},
     };
     for (const auto& f : faults) {
@@ -221,7 +221,7 @@ TEST_F(ExporterTest, AFailedExportLeavesTheEarlierPackageAsItWasAndLogsNothing)
             Export(file, Ids, f.Fault);
             ADD_FAILURE() << f.Name;
         } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(f.Says))) << f.Name << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(f.Says))) << f.Name << ": " << e.Message().toStdString();
         }
         EXPECT_EQ(FileBytes(file), earlier) << f.Name;
         EXPECT_EQ(LogRows(), 1) << f.Name;
@@ -231,7 +231,7 @@ TEST_F(ExporterTest, AFailedExportLeavesTheEarlierPackageAsItWasAndLogsNothing)
         Export(QStringLiteral("/proc/demo.pbq"), Ids);
         ADD_FAILURE() << "written into /proc";
     } catch (const EExchangeError& e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("cannot be written"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("не удаётся записать"))) << e.Message().toStdString();
     }
     EXPECT_EQ(LogRows(), 1);
 }

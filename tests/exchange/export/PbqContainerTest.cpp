@@ -39,7 +39,7 @@ TEST(PbqContainer, AFolderThatCannotBeWrittenIsToldAndTheOldFileStays)
             TPbqWriter w(target);
             ADD_FAILURE() << target.toStdString();
         } catch (const EExchangeError& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String("cannot be written into the folder"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("не удаётся записать в папку"))) << e.Message().toStdString();
         }
     }
     const QString file = dir.filePath(QStringLiteral("a.pbq"));
@@ -81,20 +81,20 @@ TEST(PbqContainer, AReaderRefusesWhatIsNoSoundPackage)
         const char* File;
         const char* Says;
     } cases[] = {
-        {"absent.pbq", "does not exist"},
-        {"text.pbq", "no sound exchange package"},
-        {"cut.pbq", "no sound exchange package"},
-        {"climb.pbq", "outside the package's root"},
-        {"folder.pbq", "outside the package's root"},
-        {"absolute.pbq", "outside the package's root"},
-        {"bomb.pbq", "inflates beyond 64 MB"},
+        {"absent.pbq", "не существует"},
+        {"text.pbq", "не является исправным пакетом обмена"},
+        {"cut.pbq", "не является исправным пакетом обмена"},
+        {"climb.pbq", "вне корня пакета"},
+        {"folder.pbq", "вне корня пакета"},
+        {"absolute.pbq", "вне корня пакета"},
+        {"bomb.pbq", "превышает 64 МБ"},
     };
     for (const auto& c : cases) {
         try {
             TPbqReader r(path(c.File));
             ADD_FAILURE() << c.File << " was opened";
         } catch (const EPackageRefused& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Says))) << c.File << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Says))) << c.File << ": " << e.Message().toStdString();
         }
     }
     TPbqReader good(path("good.pbq"));
@@ -102,7 +102,7 @@ TEST(PbqContainer, AReaderRefusesWhatIsNoSoundPackage)
         good.Read(QStringLiteral("RcpList.xml"));
         ADD_FAILURE() << "a missing entry was read";
     } catch (const EPackageRefused& e) {
-        EXPECT_TRUE(e.Message().contains(QLatin1String("does not hold \"RcpList.xml\""))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("нет записи \"RcpList.xml\""))) << e.Message().toStdString();
     }
 }
 

@@ -150,21 +150,21 @@ TEST(XmlBinding, AReaderRefusesWhatTheDocumentCannotHold)
         QByteArray Bytes;
         const char* Says;
     } cases[] = {
-        {"not well formed", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Pabulon\"><Tag>"), "well-formed"},
+        {"not well formed", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Pabulon\"><Tag>"), "не является правильным XML"},
         {"an entity", QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><PacketHeader xmlns=\"Pabulon\"><Tag>&e;</Tag></PacketHeader>"),
-         "entities"},
-        {"another root", QByteArray("<?xml version=\"1.0\"?><RcpList xmlns=\"Pabulon\"/>"), "does not hold"},
-        {"another namespace", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Other\"/>"), "does not hold"},
-        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"), "unexpected element \"Script\""},
-        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "unexpected attribute \"evil\""},
-        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "unexpected text"},
+         "сущности"},
+        {"another root", QByteArray("<?xml version=\"1.0\"?><RcpList xmlns=\"Pabulon\"/>"), "не содержит документа"},
+        {"another namespace", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Other\"/>"), "не содержит документа"},
+        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"), "неожиданный элемент \"Script\""},
+        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "неожиданный атрибут \"evil\""},
+        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "неожиданный текст"},
     };
     for (const auto& c : cases) {
         try {
             LoadPacketHeader(c.Bytes);
             ADD_FAILURE() << c.Name << " was read";
         } catch (const EPackageRefused& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Says))) << c.Name << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Says))) << c.Name << ": " << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(QLatin1String("Packet.xml")) || e.Message().contains(QLatin1String("PacketHeader")))
                 << c.Name << ": " << e.Message().toStdString();
         }
