@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <zip.h>
 
@@ -135,8 +136,8 @@ TPbqReader::TPbqReader(const QString& file) : FFile(file)
         QString why;
         if (!IsPlainEntryName(name))
             why = Fmt(LC("запись \"%s\" лежит вне корня пакета"), name);
-        else if (qint64(st.size) > MaxEntrySize)
-            why = Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)));
+        else if (!(why = SizeRefusal(name, qint64(st.size), (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0)).isEmpty())
+            ;
         else if ((total += qint64(st.size)) > MaxTotalSize)
             why = Fmt(LC("записи при распаковке превышают %d МБ"), int(MaxTotalSize / (1024 * 1024)));
         if (!why.isEmpty()) {
@@ -154,6 +155,15 @@ TPbqReader::~TPbqReader()
         zip_discard(FZip);
 }
 
+QString TPbqReader::SizeRefusal(const QString& name, qint64 size, qint64 compressed)
+{
+    if (size > MaxEntrySize)
+        return Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)));
+    if (size > RatioFloor && size > MaxRatio * std::max<qint64>(compressed, 1))
+        return Fmt(LC("запись \"%s\" распаковывается более чем в %d раз"), name, int(MaxRatio));
+    return QString();
+}
+
 bool TPbqReader::Has(const QString& name) const { return FNames.contains(name); }
 
 QByteArray TPbqReader::Read(const QString& name) const
@@ -161,6 +171,10 @@ QByteArray TPbqReader::Read(const QString& name) const
     const zip_int64_t index = zip_name_locate(FZip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
     if (index < 0)
         throw EPackageRefused(Damaged(FFile, Fmt(LC("в нём нет записи \"%s\""), name)));
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_stat_index(FZip, zip_uint64_t(index), 0, &st);
+    const qint64 compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
     zip_file_t* f = zip_fopen_index(FZip, zip_uint64_t(index), 0);
     if (!f)
         throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, QString::fromUtf8(zip_strerror(FZip)))));
@@ -169,9 +183,10 @@ QByteArray TPbqReader::Read(const QString& name) const
     zip_int64_t n = 0;
     // The directory's size may lie: the limit holds for what actually inflates.
     while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) {
-        if (bytes.size() + n > MaxEntrySize) {
+        const QString why = SizeRefusal(name, bytes.size() + n, compressed);
+        if (!why.isEmpty()) {
             zip_fclose(f);
-            throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)))));
+            throw EPackageRefused(Damaged(FFile, why));
         }
         bytes.append(buffer, int(n));
     }

@@ -38,9 +38,14 @@ private:
 
 class TPbqReader {
 public:
-    // The largest size an entry may inflate to, and the whole archive.
-    static constexpr qint64 MaxEntrySize = 64LL * 1024 * 1024;
-    static constexpr qint64 MaxTotalSize = 256LL * 1024 * 1024;
+    // The largest size an entry may inflate to, and the whole archive (the
+    // recipe document of 1,000 recipes is some 100 MB of text).
+    static constexpr qint64 MaxEntrySize = 1024LL * 1024 * 1024;
+    static constexpr qint64 MaxTotalSize = 2048LL * 1024 * 1024;
+    // Beyond RatioFloor an entry may inflate at most MaxRatio times its
+    // compressed size: XML deflates some 10 to 30 times, a bomb a thousand.
+    static constexpr qint64 RatioFloor = 16LL * 1024 * 1024;
+    static constexpr qint64 MaxRatio = 100;
 
     explicit TPbqReader(const QString& file); // EPackageRefused for what is no sound package
     ~TPbqReader();
@@ -53,6 +58,8 @@ public:
 
     // A name that stays at the root of the archive: no folder, no "..", no drive.
     static bool IsPlainEntryName(const QString& name);
+    // Why an entry of that inflated and compressed size is refused; empty when it is not.
+    static QString SizeRefusal(const QString& name, qint64 size, qint64 compressed);
 
 private:
     QString FFile;

@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cmath>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <limits>
 #include <sstream>
 
@@ -22,19 +26,76 @@ QString Refused(const QString& what, const QString& text, const QString& expecte
 
 QString XmlIntText(qint64 value) { return QString::number(value); }
 
+const char* XmlFloatChars(double value, char* buffer)
+{
+    // %.15g is the shortest form of at most 15 significant digits, in
+    // exponent form below 1E-4 and from 16 integer digits on; the format
+    // writes the exponent as "E", its sign only when negative, no zeros.
+    std::snprintf(buffer, 32, "%.15g", value);
+    char* e = std::strchr(buffer, 'e');
+    if (!e)
+        return buffer;
+    const int exponent = std::atoi(e + 1);
+    std::snprintf(e, 32 - size_t(e - buffer), "E%d", exponent);
+    return buffer;
+}
+
 QString XmlFloatText(double value, const QString& what)
 {
     if (!std::isfinite(value))
         throw EExchangeError(Fmt(LC("%s не является числом и не может быть записано в пакет обмена."), what));
-    // 'g' with 15 digits is the shortest form of at most 15 significant
-    // digits, in exponent form below 1E-4 and from 16 integer digits on.
-    QString s = QString::number(value, 'g', 15);
-    const int e = s.indexOf(QLatin1Char('e'));
-    if (e < 0)
-        return s;
-    QString mantissa = s.left(e);
-    int exponent = s.mid(e + 1).toInt();
-    return mantissa + QLatin1Char('E') + QString::number(exponent);
+    char buffer[32];
+    return QString::fromLatin1(XmlFloatChars(value, buffer));
+}
+
+namespace {
+
+// The text without blanks around it.
+std::string_view Trimmed(const char* text)
+{
+    std::string_view v(text ? text : "");
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front())))
+        v.remove_prefix(1);
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back())))
+        v.remove_suffix(1);
+    return v;
+}
+
+} // namespace
+
+bool TryXmlToInt(const char* text, int& value)
+{
+    std::string_view v = Trimmed(text);
+    value = 0;
+    if (v.empty())
+        return true;
+    if (v.front() == '+')
+        v.remove_prefix(1);
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+bool TryXmlToFloat(const char* text, double& value)
+{
+    std::string_view v = Trimmed(text);
+    value = 0;
+    if (v.empty())
+        return true;
+    if (v.front() == '+')
+        v.remove_prefix(1);
+    // Digits, one point, an exponent: no "NaN", "inf" or hexadecimal forms.
+    for (char c : v)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+')
+            return false;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), value, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(value);
+}
+
+bool TryXmlToBool(const char* text, bool& value)
+{
+    const std::string_view v = Trimmed(text);
+    value = v == "true" || v == "1";
+    return value || v.empty() || v == "false" || v == "0";
 }
 
 QString XmlBoolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -55,37 +116,26 @@ QString XmlDateTimeText(const QDateTime& value)
 
 int XmlToInt(const QString& text, const QString& what)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    int v = 0;
+    if (!TryXmlToInt(text.toUtf8().constData(), v))
         throw EPackageRefused(Refused(what, text, LC("целое число в допустимых пределах")));
-    return static_cast<int>(v);
+    return v;
 }
 
 double XmlToFloat(const QString& text, const QString& what)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
-    bool ok = number.match(t).hasMatch();
-    const double v = ok ? QLocale::c().toDouble(t, &ok) : 0;
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (!TryXmlToFloat(text.toUtf8().constData(), v))
         throw EPackageRefused(Refused(what, text, LC("десятичное число")));
     return v;
 }
 
 bool XmlToBool(const QString& text, const QString& what)
 {
-    const QString t = text.trimmed();
-    if (t == QLatin1String("true") || t == QLatin1String("1"))
-        return true;
-    if (t.isEmpty() || t == QLatin1String("false") || t == QLatin1String("0"))
-        return false;
-    throw EPackageRefused(Refused(what, text, LC("\"true\" или \"false\"")));
+    bool v = false;
+    if (!TryXmlToBool(text.toUtf8().constData(), v))
+        throw EPackageRefused(Refused(what, text, LC("\"true\" или \"false\"")));
+    return v;
 }
 
 QUuid XmlToGuid(const QString& text, const QString& what)
@@ -159,21 +209,47 @@ QString TXMLNodeBinding::Where(const char* attr) const
 }
 
 QString TXMLNodeBinding::AttrText(const char* name) const { return QString::fromUtf8(FNode.attribute(name).value()); }
-int TXMLNodeBinding::AttrInt(const char* name) const { return XmlToInt(AttrText(name), Where(name)); }
-double TXMLNodeBinding::AttrFloat(const char* name) const { return XmlToFloat(AttrText(name), Where(name)); }
-bool TXMLNodeBinding::AttrBool(const char* name) const { return XmlToBool(AttrText(name), Where(name)); }
+// The place is named only when the value is refused.
+int TXMLNodeBinding::AttrInt(const char* name) const
+{
+    int v = 0;
+    return TryXmlToInt(FNode.attribute(name).value(), v) ? v : XmlToInt(AttrText(name), Where(name));
+}
+double TXMLNodeBinding::AttrFloat(const char* name) const
+{
+    double v = 0;
+    return TryXmlToFloat(FNode.attribute(name).value(), v) ? v : XmlToFloat(AttrText(name), Where(name));
+}
+bool TXMLNodeBinding::AttrBool(const char* name) const
+{
+    bool v = false;
+    return TryXmlToBool(FNode.attribute(name).value(), v) ? v : XmlToBool(AttrText(name), Where(name));
+}
 QUuid TXMLNodeBinding::AttrGuid(const char* name) const { return XmlToGuid(AttrText(name), Where(name)); }
+
+namespace {
+
+pugi::xml_attribute AttributeOf(pugi::xml_node node, const char* name)
+{
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? a : node.append_attribute(name);
+}
+
+} // namespace
 
 void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
 {
-    pugi::xml_attribute a = FNode.attribute(name);
-    if (!a)
-        a = FNode.append_attribute(name);
-    a.set_value(value.toUtf8().constData());
+    AttributeOf(FNode, name).set_value(value.toUtf8().constData());
 }
-void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { SetAttrText(name, XmlIntText(value)); }
-void TXMLNodeBinding::SetAttrFloat(const char* name, double value) { SetAttrText(name, XmlFloatText(value, Where(name))); }
-void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { SetAttrText(name, XmlBoolText(value)); }
+void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
+void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
+{
+    if (!std::isfinite(value))
+        XmlFloatText(value, Where(name)); // refuses, naming the place
+    char buffer[32];
+    AttributeOf(FNode, name).set_value(XmlFloatChars(value, buffer));
+}
+void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { AttributeOf(FNode, name).set_value(value ? "true" : "false"); }
 void TXMLNodeBinding::SetAttrGuid(const char* name, const QUuid& value) { SetAttrText(name, XmlGuidText(value)); }
 
 QString TXMLNodeBinding::ChildText(const char* name) const { return QString::fromUtf8(FNode.child(name).text().get()); }
@@ -226,9 +302,18 @@ std::unique_ptr<TXMLDocument> TXMLDocument::Load(const QByteArray& bytes, const 
     return doc;
 }
 
+namespace {
+
+struct TByteArrayWriter : pugi::xml_writer {
+    QByteArray Bytes;
+    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+} // namespace
+
 QByteArray TXMLDocument::Save() const
 {
-    std::ostringstream out;
+    TByteArrayWriter out;
     FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return QByteArray::fromStdString(out.str());
+    return std::move(out.Bytes);
 }

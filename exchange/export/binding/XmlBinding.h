@@ -29,6 +29,13 @@ QString XmlBoolText(bool value);
 QString XmlGuidText(const QUuid& guid); // "{...}" upper case
 // Local time with milliseconds and the offset ("Z" at UTC).
 QString XmlDateTimeText(const QDateTime& value);
+// The decimal text into `buffer` (32 bytes), no check: the caller refuses
+// what is not finite.
+const char* XmlFloatChars(double value, char* buffer);
+// The texts read without a message: false for a text that is no value.
+bool TryXmlToInt(const char* text, int& value);
+bool TryXmlToFloat(const char* text, double& value);
+bool TryXmlToBool(const char* text, bool& value);
 // `what` names the place in messages ("Rcp/@Qnt").
 int XmlToInt(const QString& text, const QString& what);
 double XmlToFloat(const QString& text, const QString& what);

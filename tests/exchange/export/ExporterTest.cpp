@@ -4,7 +4,7 @@
 #include "exchange/export/PbqContainer.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/export/RcpRowsExporter.h"
+#include "tests/exchange/export/RcpRowsCheck.h"
 
 #include <QDir>
 #include <QProcess>

@@ -74,7 +74,7 @@ TEST(PbqContainer, AReaderRefusesWhatIsNoSoundPackage)
     WriteZip(path("folder.pbq"), {{QStringLiteral("docs/Packet.xml"), QByteArray("x")}});
     WriteZip(path("absolute.pbq"), {{QStringLiteral("/tmp/Packet.xml"), QByteArray("x")}});
     // Zeros deflate a thousandfold: a small file that would fill the memory.
-    WriteZip(path("bomb.pbq"), {{QStringLiteral("Packet.xml"), QByteArray(int(TPbqReader::MaxEntrySize) + 1, '\0')}});
+    WriteZip(path("bomb.pbq"), {{QStringLiteral("Packet.xml"), QByteArray(int(TPbqReader::RatioFloor) + 1, '\0')}});
     ASSERT_LT(QFileInfo(path("bomb.pbq")).size(), 1024 * 1024);
 
     const struct {
@@ -87,7 +87,7 @@ TEST(PbqContainer, AReaderRefusesWhatIsNoSoundPackage)
         {"climb.pbq", "вне корня пакета"},
         {"folder.pbq", "вне корня пакета"},
         {"absolute.pbq", "вне корня пакета"},
-        {"bomb.pbq", "превышает 64 МБ"},
+        {"bomb.pbq", "распаковывается более чем в 100 раз"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,14 +1,13 @@
 #pragma once
 // A writer of the recipe document straight from the recipe rows of a test
-// database (the program's recipe exporter writes from the recipe model),
-// and the check that a document read back holds those rows, value by value.
-// Shared by the export and the import tests.
+// database (the program's recipe exporter writes from the recipe model), and
+// which attribute holds which column. Shared by the export and import tests
+// and the exchange benchmark.
 
 #include "exchange/export/Exporter.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "platform/base/Values.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -101,25 +100,6 @@ inline void WriteCols(TXMLNodeBinding node, TFbQuery& q, const std::vector<TCol>
     }
 }
 
-// Every attribute of the map reads back as the column holds it.
-inline void ExpectCols(const TXMLNodeBinding& node, TFbQuery& q, const std::vector<TCol>& cols)
-{
-    for (const TCol& c : cols) {
-        TFbField& f = q.FieldByName(QString::fromLatin1(c.Column));
-        const std::string where = node.Where(c.Attr).toStdString();
-        switch (c.Kind) {
-        case 'i': EXPECT_EQ(node.AttrInt(c.Attr), f.AsInteger()) << where; break;
-        case 'f': {
-            const double want = f.AsDouble(), got = node.AttrFloat(c.Attr);
-            EXPECT_NEAR(got, want, std::abs(want) * 1e-14) << where;
-            break;
-        }
-        case 'b': EXPECT_EQ(node.AttrBool(c.Attr), f.AsInteger() != 0) << where; break;
-        default: EXPECT_EQ(node.AttrText(c.Attr), f.AsString()) << where; break;
-        }
-    }
-}
-
 inline const QString& RcpSelect()
 {
     static const QString sql = QStringLiteral(
@@ -168,15 +148,16 @@ protected:
     void ExportObject(TExportType type, int id) override
     {
         TAbstObjExporter::ExportObject(type, id);
-        TFbDatabase* db = Owner().Database();
-        TFbTransaction* tr = &Owner().Transaction();
-        IGCFIBQuery h = ExecFIBSQL(db, RcpSelect(), {id}, tr);
+        // Used recipes first (their ids read before: writing them runs these statements again).
+        std::vector<int> usedIDs;
+        for (IGCFIBQuery used = Run(QStringLiteral("select distinct DOC_ID from RCPREP where RCP_ID = ? and DOC_ID is not null"), {id});
+             !used->Eof(); used->Next())
+            usedIDs.push_back(used->Fields(0).AsInteger());
+        for (int used : usedIDs)
+            AddObjID(etRcp, used);
+        IGCFIBQuery h = Run(RcpSelect(), {id});
         if (h->Eof())
             throw EExchangeError(QStringLiteral("no recipe %1").arg(id));
-        // Used recipes first.
-        IGCFIBQuery used = ExecFIBSQL(db, QStringLiteral("select distinct DOC_ID from RCPREP where RCP_ID = ? and DOC_ID is not null"), {id}, tr);
-        for (; !used->Eof(); used->Next())
-            AddObjID(etRcp, used->Fields(0).AsInteger());
         const int docType = h->FieldByName(QStringLiteral("DOC_TYPE_ID")).AsInteger();
         if (AddInfo() == 0) {
             SetAddInfo(docType);
@@ -200,7 +181,7 @@ protected:
         for (int sheetType : {docType, 23}) {
             if (sheetType == 23 && docType == 23)
                 continue;
-            IGCFIBQuery rows = ExecFIBSQL(db, OVPSelect(), {id, sheetType}, tr);
+            IGCFIBQuery rows = Run(OVPSelect(), {id, sheetType});
             if (rows->Eof())
                 continue;
             TXMLOVPAlgType_rcp sheet = sheets.Add();
@@ -210,7 +191,28 @@ protected:
                 AddNaming(rows->FieldByName(QStringLiteral("OAVN_ID")).AsInteger());
             }
         }
-        IGCFIBQuery lines = ExecFIBSQL(db, RawSelect(), {id}, tr);
+        // The lines' own rows, read once per recipe and handed to each line.
+        std::map<int, std::vector<QVariantList>> values, nestedRows;
+        std::map<int, QVariantList> prmxRows;
+        for (IGCFIBQuery v = Run(QStringLiteral("select v.RCPREP_ID, v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
+                                                "v.IS_CALC_BY_FORMULA from RCP_RAW_QLT v join RCPREP r on r.RCPREP_ID = v.RCPREP_ID "
+                                                "where r.RCP_ID = ? order by v.RCPREP_ID, v.QLT_ID"),
+                                 {id});
+             !v->Eof(); v->Next())
+            values[v->Fields(0).AsInteger()].push_back({v->Fields(1).AsInteger(), v->Fields(2).AsDouble(), v->Fields(3).AsDouble(),
+                                                        v->Fields(4).AsDouble(), v->Fields(5).AsDouble(), v->Fields(6).AsInteger()});
+        for (IGCFIBQuery n = Run(QStringLiteral("select n.RCPREP_ID, n.NESTED_ING_ID, n.PCT from RCP_NESTED_INGRS n join RCPREP r on "
+                                                "r.RCPREP_ID = n.RCPREP_ID where r.RCP_ID = ? order by n.RCPREP_ID, n.NESTED_ING_ID"),
+                                 {id});
+             !n->Eof(); n->Next())
+            nestedRows[n->Fields(0).AsInteger()].push_back({n->Fields(1).AsInteger(), n->Fields(2).AsDouble()});
+        if (docType == 22)
+            for (IGCFIBQuery p = Run(QStringLiteral("select p.RCPREP_ID, p.IS_FILLER, p.IN_FEED, p.RAW_RATIO from PRMX_RAW_LIST p join RCPREP r "
+                                                    "on r.RCPREP_ID = p.RCPREP_ID where r.RCP_ID = ?"),
+                                     {id});
+                 !p->Eof(); p->Next())
+                prmxRows[p->Fields(0).AsInteger()] = {p->Fields(1).AsInteger(), p->Fields(2).AsDouble(), p->Fields(3).AsDouble()};
+        IGCFIBQuery lines = Run(RawSelect(), {id});
         for (; !lines->Eof(); lines->Next()) {
             const int rep = lines->FieldByName(QStringLiteral("RCPREP_ID")).AsInteger();
             TXMLRcpRawType_rcp raw = rcp.RcpRawList().Add();
@@ -218,29 +220,38 @@ protected:
             raw.SetDosePerMixer(0);
             raw.SetDosePerQuantum(0);
             if (docType == 22) {
-                IGCFIBQuery p = ExecFIBSQL(db, QStringLiteral("select * from PRMX_RAW_LIST where RCPREP_ID = ?"), {rep}, tr);
+                const QVariantList p = prmxRows.count(rep) ? prmxRows[rep] : QVariantList{0, 0.0, 0.0};
                 TXMLPrmxRawExtType_rcp ext = raw.PrmxRawExt();
-                ext.SetIsFiller(!p->Eof() && p->FieldByName(QStringLiteral("IS_FILLER")).AsInteger() != 0);
-                ext.SetInFeed(p->Eof() ? 0 : p->FieldByName(QStringLiteral("IN_FEED")).AsDouble());
-                ext.SetRawRatio(p->Eof() ? 0 : p->FieldByName(QStringLiteral("RAW_RATIO")).AsDouble());
+                ext.SetIsFiller(p[0].toInt() != 0);
+                ext.SetInFeed(p[1].toDouble());
+                ext.SetRawRatio(p[2].toDouble());
             }
             WriteFmntAffection(raw.FmntAff(), rep);
             TXMLRcpRaw_V_2_Type_rcp lv2 = raw.V_2();
             lv2.SetDMVal(lines->FieldByName(QStringLiteral("DM_VAL")).AsDouble());
             lv2.SetSequenceID(lines->FieldByName(QStringLiteral("SEQUENCE_ID")).AsInteger());
             lv2.SetIsRawDisabled(lines->FieldByName(QStringLiteral("IS_RAW_DISABLED")).AsInteger() != 0);
-            IGCFIBQuery vals = ExecFIBSQL(db, QStringLiteral("select * from RCP_RAW_QLT where RCPREP_ID = ? order by QLT_ID"), {rep}, tr);
-            for (; !vals->Eof(); vals->Next())
-                WriteCols(raw.RcpRawQltList().Add(), *vals, RawQltCols());
+            const auto lineValues = values.find(rep);
+            if (lineValues != values.end()) {
+                TXMLRcpRawQltList_rcp list = raw.RcpRawQltList();
+                for (const QVariantList& v : lineValues->second) {
+                    TXMLRcpRawQltType_rcp q = list.Add();
+                    q.SetID(v[0].toInt());
+                    q.SetVal(v[1].toDouble());
+                    q.SetInDM(v[2].toDouble());
+                    q.SetNative(v[3].toDouble());
+                    q.SetPrmx(v[4].toDouble());
+                    q.SetIsCalc(v[5].toInt() != 0);
+                }
+            }
             TXMLNestedIngredingredientsList_rcp nested = raw.NestedIngredingredientsList();
-            IGCFIBQuery n = ExecFIBSQL(db, QStringLiteral("select NESTED_ING_ID, PCT from RCP_NESTED_INGRS where RCPREP_ID = ? order by NESTED_ING_ID"), {rep}, tr);
-            for (; !n->Eof(); n->Next()) {
+            for (const QVariantList& n : nestedRows[rep]) {
                 TXMLNestedIngredientType_ct item = nested.Add();
-                item.SetRawID(n->Fields(0).AsInteger());
-                item.SetPercent(n->Fields(1).AsDouble());
+                item.SetRawID(n[0].toInt());
+                item.SetPercent(n[1].toDouble());
             }
         }
-        IGCFIBQuery qlts = ExecFIBSQL(db, QltSelect(), {id}, tr);
+        IGCFIBQuery qlts = Run(QltSelect(), {id});
         for (; !qlts->Eof(); qlts->Next()) {
             TXMLRcpQltType_rcp q = rcp.RcpQltList().Add();
             const bool ratio = !qlts->FieldByName(QStringLiteral("QLT_ID_2")).IsNull();
@@ -253,14 +264,24 @@ protected:
     }
 
 private:
+    // Each statement prepared once per run.
+    IGCFIBQuery Run(const QString& sql, const QVariantList& params)
+    {
+        IGCFIBQuery& q = FPrepared[sql];
+        if (!q)
+            q = PrepareFIBSQLQuery(Owner().Database(), sql, &Owner().Transaction());
+        ExecPreparedFIBSQL(q, params);
+        return q;
+    }
+    std::map<QString, IGCFIBQuery> FPrepared;
+
     void AddNaming(int id)
     {
         if (!FNamings.insert(id).second)
             return;
         TXMLOVPNamingType_rcp n = Root().OVPNamingList().Add();
         n.SetID(id);
-        IGCFIBQuery g = ExecFIBSQL(Owner().Database(), QStringLiteral("select GUID from OVP_ALG_VAL_NAMING where OAVN_ID = ?"), {id},
-                                   &Owner().Transaction());
+        IGCFIBQuery g = Run(QStringLiteral("select GUID from OVP_ALG_VAL_NAMING where OAVN_ID = ?"), {id});
         if (g->Eof())
             return;
         n.SetGUID(StrToGUIDNoBraces(g->Fields(0).AsString().trimmed()));

@@ -317,7 +317,7 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
         text.write("PK not really");
     }
     const TZipEntry climb{QStringLiteral("../../escape.xml"), QByteArray("x")};
-    const TZipEntry bomb{QStringLiteral("rcp_economic_id_1"), QByteArray(int(TPbqReader::MaxEntrySize) + 1, '\0')};
+    const TZipEntry bomb{QStringLiteral("rcp_economic_id_1"), QByteArray(int(TPbqReader::RatioFloor) + 1, '\0')};
     const QByteArray tag = PacketTagText().toUtf8();
     QByteArray otherTag = tag;
     otherTag[otherTag.size() - 1] = '2';
@@ -328,7 +328,7 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
     } cases[] = {
         {"not a zip", f("text.pbq"), "не является исправным пакетом обмена"},
         {"an entry that climbs out", Altered(Package, f("climb.pbq"), QString(), {}, false, &climb), "вне корня пакета"},
-        {"a zip bomb", Altered(Package, f("bomb.pbq"), QString(), {}, false, &bomb), "превышает 64 МБ"},
+        {"a zip bomb", Altered(Package, f("bomb.pbq"), QString(), {}, false, &bomb), "распаковывается более чем в 100 раз"},
         {"no header document", Altered(Package, f("nohdr.pbq"), QStringLiteral("Packet.xml"), {}, true), "нет записи \"Packet.xml\""},
         {"no recipe document", Altered(Package, f("norcp.pbq"), QStringLiteral("RcpList.xml"), {}, true), "нет записи \"RcpList.xml\""},
         {"XML that is not well formed", Altered(Package, f("broken.pbq"), QStringLiteral("RcpList.xml"), [](QByteArray& b) { b.chop(20); }), "не является правильным XML"},
