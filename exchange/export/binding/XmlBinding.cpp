@@ -61,28 +61,33 @@ std::string_view Trimmed(const char* text)
     return v;
 }
 
+// A number's text: trimmed, without a leading plus (which from_chars refuses).
+std::string_view NumberText(const char* text)
+{
+    std::string_view v = Trimmed(text);
+    if (!v.empty() && v.front() == '+')
+        v.remove_prefix(1);
+    return v;
+}
+
 } // namespace
 
 bool TryXmlToInt(const char* text, int& value)
 {
-    std::string_view v = Trimmed(text);
+    const std::string_view v = NumberText(text);
     value = 0;
     if (v.empty())
         return true;
-    if (v.front() == '+')
-        v.remove_prefix(1);
     const auto r = std::from_chars(v.data(), v.data() + v.size(), value);
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
 }
 
 bool TryXmlToFloat(const char* text, double& value)
 {
-    std::string_view v = Trimmed(text);
+    const std::string_view v = NumberText(text);
     value = 0;
     if (v.empty())
         return true;
-    if (v.front() == '+')
-        v.remove_prefix(1);
     // Digits, one point, an exponent: no "NaN", "inf" or hexadecimal forms.
     for (char c : v)
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+')

@@ -191,27 +191,6 @@ protected:
                 AddNaming(rows->FieldByName(QStringLiteral("OAVN_ID")).AsInteger());
             }
         }
-        // The lines' own rows, read once per recipe and handed to each line.
-        std::map<int, std::vector<QVariantList>> values, nestedRows;
-        std::map<int, QVariantList> prmxRows;
-        for (IGCFIBQuery v = Run(QStringLiteral("select v.RCPREP_ID, v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
-                                                "v.IS_CALC_BY_FORMULA from RCP_RAW_QLT v join RCPREP r on r.RCPREP_ID = v.RCPREP_ID "
-                                                "where r.RCP_ID = ? order by v.RCPREP_ID, v.QLT_ID"),
-                                 {id});
-             !v->Eof(); v->Next())
-            values[v->Fields(0).AsInteger()].push_back({v->Fields(1).AsInteger(), v->Fields(2).AsDouble(), v->Fields(3).AsDouble(),
-                                                        v->Fields(4).AsDouble(), v->Fields(5).AsDouble(), v->Fields(6).AsInteger()});
-        for (IGCFIBQuery n = Run(QStringLiteral("select n.RCPREP_ID, n.NESTED_ING_ID, n.PCT from RCP_NESTED_INGRS n join RCPREP r on "
-                                                "r.RCPREP_ID = n.RCPREP_ID where r.RCP_ID = ? order by n.RCPREP_ID, n.NESTED_ING_ID"),
-                                 {id});
-             !n->Eof(); n->Next())
-            nestedRows[n->Fields(0).AsInteger()].push_back({n->Fields(1).AsInteger(), n->Fields(2).AsDouble()});
-        if (docType == 22)
-            for (IGCFIBQuery p = Run(QStringLiteral("select p.RCPREP_ID, p.IS_FILLER, p.IN_FEED, p.RAW_RATIO from PRMX_RAW_LIST p join RCPREP r "
-                                                    "on r.RCPREP_ID = p.RCPREP_ID where r.RCP_ID = ?"),
-                                     {id});
-                 !p->Eof(); p->Next())
-                prmxRows[p->Fields(0).AsInteger()] = {p->Fields(1).AsInteger(), p->Fields(2).AsDouble(), p->Fields(3).AsDouble()};
         IGCFIBQuery lines = Run(RawSelect(), {id});
         for (; !lines->Eof(); lines->Next()) {
             const int rep = lines->FieldByName(QStringLiteral("RCPREP_ID")).AsInteger();
@@ -220,35 +199,26 @@ protected:
             raw.SetDosePerMixer(0);
             raw.SetDosePerQuantum(0);
             if (docType == 22) {
-                const QVariantList p = prmxRows.count(rep) ? prmxRows[rep] : QVariantList{0, 0.0, 0.0};
+                IGCFIBQuery p = Run(QStringLiteral("select IS_FILLER, IN_FEED, RAW_RATIO from PRMX_RAW_LIST where RCPREP_ID = ?"), {rep});
                 TXMLPrmxRawExtType_rcp ext = raw.PrmxRawExt();
-                ext.SetIsFiller(p[0].toInt() != 0);
-                ext.SetInFeed(p[1].toDouble());
-                ext.SetRawRatio(p[2].toDouble());
+                ext.SetIsFiller(!p->Eof() && p->Fields(0).AsInteger() != 0);
+                ext.SetInFeed(p->Eof() ? 0 : p->Fields(1).AsDouble());
+                ext.SetRawRatio(p->Eof() ? 0 : p->Fields(2).AsDouble());
             }
             WriteFmntAffection(raw.FmntAff(), rep);
             TXMLRcpRaw_V_2_Type_rcp lv2 = raw.V_2();
             lv2.SetDMVal(lines->FieldByName(QStringLiteral("DM_VAL")).AsDouble());
             lv2.SetSequenceID(lines->FieldByName(QStringLiteral("SEQUENCE_ID")).AsInteger());
             lv2.SetIsRawDisabled(lines->FieldByName(QStringLiteral("IS_RAW_DISABLED")).AsInteger() != 0);
-            const auto lineValues = values.find(rep);
-            if (lineValues != values.end()) {
-                TXMLRcpRawQltList_rcp list = raw.RcpRawQltList();
-                for (const QVariantList& v : lineValues->second) {
-                    TXMLRcpRawQltType_rcp q = list.Add();
-                    q.SetID(v[0].toInt());
-                    q.SetVal(v[1].toDouble());
-                    q.SetInDM(v[2].toDouble());
-                    q.SetNative(v[3].toDouble());
-                    q.SetPrmx(v[4].toDouble());
-                    q.SetIsCalc(v[5].toInt() != 0);
-                }
-            }
+            IGCFIBQuery vals = Run(QStringLiteral("select * from RCP_RAW_QLT where RCPREP_ID = ? order by QLT_ID"), {rep});
+            for (; !vals->Eof(); vals->Next())
+                WriteCols(raw.RcpRawQltList().Add(), *vals, RawQltCols());
             TXMLNestedIngredingredientsList_rcp nested = raw.NestedIngredingredientsList();
-            for (const QVariantList& n : nestedRows[rep]) {
+            IGCFIBQuery n = Run(QStringLiteral("select NESTED_ING_ID, PCT from RCP_NESTED_INGRS where RCPREP_ID = ? order by NESTED_ING_ID"), {rep});
+            for (; !n->Eof(); n->Next()) {
                 TXMLNestedIngredientType_ct item = nested.Add();
-                item.SetRawID(n[0].toInt());
-                item.SetPercent(n[1].toDouble());
+                item.SetRawID(n->Fields(0).AsInteger());
+                item.SetPercent(n->Fields(1).AsDouble());
             }
         }
         IGCFIBQuery qlts = Run(QltSelect(), {id});
