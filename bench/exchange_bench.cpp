@@ -257,6 +257,30 @@ void BM_RecipeDocumentThroughPugixml(benchmark::State& state)
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixml)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+void BuildDirect(pugi::xml_node node, const TPlainNode& p)
+{
+    for (const auto& [name, value] : p.Attrs)
+        node.append_attribute(name.c_str()).set_value(value.c_str());
+    for (const TPlainNode& c : p.Children)
+        BuildDirect(node.append_child(c.Name.c_str()), c);
+}
+
+// The document model alone: the same UTF-8 texts straight into pugixml, saved as bytes.
+void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
+{
+    const TPlainNode& tree = DocumentTree();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        auto doc = TXMLDocument::New("RcpList");
+        for (const TPlainNode& c : tree.Children)
+            BuildDirect(doc->Root().append_child(c.Name.c_str()), c);
+        bytes = doc->Save().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // The same text appended to a string, escaped, with no document model.
 void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
 {

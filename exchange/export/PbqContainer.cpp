@@ -72,7 +72,9 @@ void TPbqWriter::AddEntry(const QString& name, const QByteArray& bytes)
         zip_source_free(src);
         throw EExchangeError(QStringLiteral("The entry \"%1\" cannot be added: %2").arg(name, QString::fromUtf8(zip_strerror(FZip))));
     }
-    zip_set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    // The fastest level: a package is written on the user's wait, and XML
+    // deflates well at any level (libzip's own default is the slowest).
+    zip_set_file_compression(FZip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
 }
 
 void TPbqWriter::Commit()
