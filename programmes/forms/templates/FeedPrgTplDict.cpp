@@ -42,7 +42,7 @@ TdmFeedPrgTplDict::TdmFeedPrgTplDict(const TAppContext& context) : TdmAbstDict(c
     mdsDct.AddField(QStringLiteral("NAME"), ftWideString, 48).SetDisplayLabel(LC("Наименование"));
     mdsDct.AddField(QStringLiteral("BST_NAME"), ftWideString, 64).SetDisplayLabel(LC("Животное"));
     mdsDct.AddField(QStringLiteral("CALC_METHOD_ID"), ftInteger);
-    mdsDct.AddField(QStringLiteral("CALC_METHOD_NAME"), ftWideString, 64).SetDisplayLabel(LC("Уравнение"));
+    mdsDct.AddField(QStringLiteral("CALC_METHOD_NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Уравнение"));
 }
 
 TBaseDct* TdmFeedPrgTplDict::GetDct() const
@@ -89,7 +89,7 @@ TfmFeedPrgTplDict::TfmFeedPrgTplDict(const TBrowserArgs& args) : TfmAbstGroupDic
     setObjectName(QStringLiteral("fmFeedPrgTplDict"));
     AddGridColumn(dgrDDB, QStringLiteral("NAME"), LC("Наименование"), 0, 0, true, false, 260);
     AddGridColumn(dgrDDB, QStringLiteral("BST_NAME"), LC("Животное"), 0, 0, true, false, 87);
-    AddGridColumn(dgrDDB, QStringLiteral("CALC_METHOD_NAME"), LC("Уравнение"), 0, 0, true, false, 196);
+    AddGridColumn(dgrDDB, QStringLiteral("CALC_METHOD_NAME"), QStringLiteral("Уравнение"), 0, 0, true, false, 196);
     pnlDetail = new QWidget(MainPanel);
     pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
     auto* detail = new QVBoxLayout(pnlDetail);
@@ -140,7 +140,7 @@ TfmFeedPrgTplPropDlg::TfmFeedPrgTplPropDlg(const TAppContext& context, TAbstDctO
     : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplPropDlg"));
-    DlgCapt = LC("Свойства шаблона кормовой программы");
+    DlgCapt = QStringLiteral("Свойства шаблона кормовой программы");
     setWindowTitle(DlgCapt);
     auto* form = new QFormLayout(InfoPanel);
     edtName = new QLineEdit(InfoPanel);
@@ -157,12 +157,12 @@ TfmFeedPrgTplPropDlg::TfmFeedPrgTplPropDlg(const TAppContext& context, TAbstDctO
     cbxBeast = new TDBEditEh(InfoPanel);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
-    cbxBeast->AddEditButton(QStringLiteral("…"), LC("Животное:"), [this] { cbxBeastButtonClick(); });
-    lbBeast = new QLabel(LC("Животное:"), InfoPanel);
+    cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Животное:"), [this] { cbxBeastButtonClick(); });
+    lbBeast = new QLabel(QStringLiteral("Животное:"), InfoPanel);
     lbBeast->setBuddy(cbxBeast);
     cbxEquation = new QComboBox(InfoPanel);
     cbxEquation->setObjectName(QStringLiteral("cbxEquation"));
-    lbEquation = new QLabel(LC("Уравнение:"), InfoPanel);
+    lbEquation = new QLabel(QStringLiteral("Уравнение:"), InfoPanel);
     lbEquation->setBuddy(cbxEquation);
     form->addRow(lbName, edtName);
     form->addRow(lbGroup, cbxGroup);
@@ -259,7 +259,7 @@ void TfmFeedPrgTplPropDlg::cbxBeastButtonClick()
     if (DlgReadOnly() || !beasts)
         return;
     const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(
-        Context(), &beasts->DctTree(), FBeastID != 0 ? FBeastID : 1, 1, QString(LC("Животное:")).remove(QLatin1Char(':')));
+        Context(), &beasts->DctTree(), FBeastID != 0 ? FBeastID : 1, 1, QString(QStringLiteral("Животное:")).remove(QLatin1Char(':')));
     if (chosen.Canceled || chosen.SelKey == 0 || !beasts->Find(chosen.SelKey))
         return;
     FBeastID = chosen.SelKey;

@@ -58,13 +58,13 @@ TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgT
     : TfmAppDlg(nullptr), FContext(context), FItem(item), FReadOnly(readOnly), FIsNew(isNew)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplItemDlg"));
-    DlgCapt = LC("Фаза шаблона кормовой программы.");
+    DlgCapt = QStringLiteral("Фаза шаблона кормовой программы.");
     auto* form = new QFormLayout(InfoPanel);
     cbxBeast = new TDBEditEh(InfoPanel);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
-    cbxBeast->AddEditButton(QStringLiteral("…"), LC("Животное:"), [this] { cbxBeastChange(); });
-    lbBeast = new QLabel(LC("Животное:"), InfoPanel);
+    cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Животное:"), [this] { cbxBeastChange(); });
+    lbBeast = new QLabel(QStringLiteral("Животное:"), InfoPanel);
     lbBeast->setBuddy(cbxBeast);
     edtName = new QLineEdit(InfoPanel);
     edtName->setObjectName(QStringLiteral("edtName"));
@@ -73,7 +73,7 @@ TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgT
     lbName->setBuddy(edtName);
     cbxProduct = new QComboBox(InfoPanel);
     cbxProduct->setObjectName(QStringLiteral("cbxProduct"));
-    lbProduct = new QLabel(LC("Продукт:"), InfoPanel);
+    lbProduct = new QLabel(QStringLiteral("Продукт:"), InfoPanel);
     lbProduct->setBuddy(cbxProduct);
     form->addRow(lbBeast, cbxBeast);
     form->addRow(lbName, edtName);
@@ -178,11 +178,11 @@ void TfmFeedPrgTplItemDlg::bbOKClick()
 TfmFeedPrgTplParamValueDlg::TfmFeedPrgTplParamValueDlg(const TAppContext& context) : TfmAppDlg(nullptr), FContext(context)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplParamValueDlg"));
-    DlgCapt = LC("Введите значение параметра");
+    DlgCapt = QStringLiteral("Введите значение параметра");
     auto* form = new QFormLayout(InfoPanel);
     cbxParamValues = new QComboBox(InfoPanel);
     cbxParamValues->setObjectName(QStringLiteral("cbxParamValues"));
-    lbParamName = new QLabel(LC("Значение параметра:"), InfoPanel);
+    lbParamName = new QLabel(QStringLiteral("Значение параметра:"), InfoPanel);
     lbParamName->setBuddy(cbxParamValues);
     form->addRow(lbParamName, cbxParamValues);
     resize(380, 110);
@@ -224,7 +224,7 @@ void TfmFeedPrgTplParamValueDlg::bbOKClick()
 TfmSelRacionParams::TfmSelRacionParams(const TAppContext& context) : TfmAppDlg(nullptr)
 {
     setObjectName(QStringLiteral("fmSelRacionParams"));
-    DlgCapt = LC("Добавить параметры");
+    DlgCapt = QStringLiteral("Добавить параметры");
     auto* layout = new QVBoxLayout(InfoPanel);
     clbParams = new QListWidget(InfoPanel);
     clbParams->setObjectName(QStringLiteral("clbParams"));
@@ -308,17 +308,17 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
         connect(field, &QAction::triggered, this, execute);
         addAction(field);
     };
-    action(acAddPhase, "acAddPhase", LC("Добавить фазу"), QKeySequence(Qt::Key_Insert),
+    action(acAddPhase, "acAddPhase", QStringLiteral("Добавить фазу"), QKeySequence(Qt::Key_Insert),
            &TfmFeedPrgTplEntryEditor::acAddPhaseExecute);
-    action(acDelPhase, "acDelPhase", LC("Удалить фазу"), {}, &TfmFeedPrgTplEntryEditor::acDelPhaseExecute);
-    acDelPhase->setToolTip(LC("Удалить фазу (Del)"));
+    action(acDelPhase, "acDelPhase", QStringLiteral("Удалить фазу"), {}, &TfmFeedPrgTplEntryEditor::acDelPhaseExecute);
+    acDelPhase->setToolTip(QStringLiteral("Удалить фазу (Del)"));
     action(acEdit, "acEdit", LC("Изменить"), QKeySequence(Qt::CTRL | Qt::Key_O), &TfmFeedPrgTplEntryEditor::acEditExecute);
-    action(acAddParams, "acAddParams", LC("Добавить параметры"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+    action(acAddParams, "acAddParams", QStringLiteral("Добавить параметры"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
            &TfmFeedPrgTplEntryEditor::acAddParamsExecute);
-    action(acDelParams, "acDelParams", LC("Удалить параметр"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+    action(acDelParams, "acDelParams", QStringLiteral("Удалить параметр"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
            &TfmFeedPrgTplEntryEditor::acDelParamsExecute);
-    action(acMoveLeft, "acMoveLeft", LC("Сдвинуть влево"), {}, &TfmFeedPrgTplEntryEditor::acMoveLeftExecute);
-    action(acMoveRight, "acMoveRight", LC("Сдвинуть вправо"), {}, &TfmFeedPrgTplEntryEditor::acMoveRightExecute);
+    action(acMoveLeft, "acMoveLeft", QStringLiteral("Сдвинуть влево"), {}, &TfmFeedPrgTplEntryEditor::acMoveLeftExecute);
+    action(acMoveRight, "acMoveRight", QStringLiteral("Сдвинуть вправо"), {}, &TfmFeedPrgTplEntryEditor::acMoveRightExecute);
     for (QAction* a : {acAddPhase, acAddParams, acDelPhase, acDelParams, acEdit, acMoveLeft, acMoveRight})
         dxToolbar->addAction(a);
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
