@@ -157,12 +157,12 @@ TfmFeedPrgTplPropDlg::TfmFeedPrgTplPropDlg(const TAppContext& context, TAbstDctO
     cbxBeast = new TDBEditEh(InfoPanel);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
-    cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Животное:"), [this] { cbxBeastButtonClick(); });
-    lbBeast = new QLabel(QStringLiteral("Животное:"), InfoPanel);
+    cbxBeast->AddEditButton(QStringLiteral("…"), LC("Животное:"), [this] { cbxBeastButtonClick(); });
+    lbBeast = new QLabel(LC("Животное:"), InfoPanel);
     lbBeast->setBuddy(cbxBeast);
     cbxEquation = new QComboBox(InfoPanel);
     cbxEquation->setObjectName(QStringLiteral("cbxEquation"));
-    lbEquation = new QLabel(QStringLiteral("Уравнение:"), InfoPanel);
+    lbEquation = new QLabel(LC("Уравнение:"), InfoPanel);
     lbEquation->setBuddy(cbxEquation);
     form->addRow(lbName, edtName);
     form->addRow(lbGroup, cbxGroup);
@@ -255,13 +255,10 @@ void TfmFeedPrgTplPropDlg::cbxGroupButtonClick()
 
 void TfmFeedPrgTplPropDlg::cbxBeastButtonClick()
 {
-    TBeastDct* beasts = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
-    if (DlgReadOnly() || !beasts)
+    if (DlgReadOnly())
         return;
-    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(
-        Context(), &beasts->DctTree(), FBeastID != 0 ? FBeastID : 1, 1, QString(QStringLiteral("Животное:")).remove(QLatin1Char(':')));
-    if (chosen.Canceled || chosen.SelKey == 0 || !beasts->Find(chosen.SelKey))
-        return;
-    FBeastID = chosen.SelKey;
-    cbxBeast->setText(beasts->Find(FBeastID)->Name());
+    if (const int chosen = PickFeedPrgTplBeast(Context(), FBeastID, QString(lbBeast->text()).remove(QLatin1Char(':')))) {
+        FBeastID = chosen;
+        cbxBeast->setText(Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct)->Find(chosen)->Name());
+    }
 }

@@ -51,6 +51,16 @@ QString ViewOnly()
 
 } // namespace
 
+int PickFeedPrgTplBeast(const TAppContext& context, int current, const QString& caption)
+{
+    TBeastDct* beasts = Beasts(context);
+    if (!beasts)
+        return 0;
+    const TAbstDctBrowserParams chosen =
+        TfmSimpleGroupObjectBrowser::ShowGroups(context, &beasts->DctTree(), current != 0 ? current : 1, 1, caption);
+    return chosen.Canceled || !beasts->Find(chosen.SelKey) ? 0 : chosen.SelKey;
+}
+
 // ============================================================ phase dialog
 
 TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgTemplateItem& item, bool readOnly,
@@ -63,8 +73,8 @@ TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgT
     cbxBeast = new TDBEditEh(InfoPanel);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
-    cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Животное:"), [this] { cbxBeastChange(); });
-    lbBeast = new QLabel(QStringLiteral("Животное:"), InfoPanel);
+    cbxBeast->AddEditButton(QStringLiteral("…"), LC("Животное:"), [this] { cbxBeastChange(); });
+    lbBeast = new QLabel(LC("Животное:"), InfoPanel);
     lbBeast->setBuddy(cbxBeast);
     edtName = new QLineEdit(InfoPanel);
     edtName->setObjectName(QStringLiteral("edtName"));
@@ -73,7 +83,7 @@ TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgT
     lbName->setBuddy(edtName);
     cbxProduct = new QComboBox(InfoPanel);
     cbxProduct->setObjectName(QStringLiteral("cbxProduct"));
-    lbProduct = new QLabel(QStringLiteral("Продукт:"), InfoPanel);
+    lbProduct = new QLabel(LC("Продукт:"), InfoPanel);
     lbProduct->setBuddy(cbxProduct);
     form->addRow(lbBeast, cbxBeast);
     form->addRow(lbName, edtName);
@@ -130,16 +140,13 @@ void TfmFeedPrgTplItemDlg::Colour()
 
 void TfmFeedPrgTplItemDlg::cbxBeastChange()
 {
-    TBeastDct* beasts = Beasts(FContext);
-    if (FReadOnly || !beasts)
+    if (FReadOnly)
         return;
-    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(
-        FContext, &beasts->DctTree(), FBeastID != 0 ? FBeastID : 1, 1, FieldName(lbBeast));
-    if (chosen.Canceled || chosen.SelKey == 0 || !beasts->Find(chosen.SelKey))
-        return;
-    FBeastID = chosen.SelKey;
-    cbxBeast->setText(beasts->Find(FBeastID)->Name());
-    Colour();
+    if (const int chosen = PickFeedPrgTplBeast(FContext, FBeastID, FieldName(lbBeast))) {
+        FBeastID = chosen;
+        cbxBeast->setText(Beasts(FContext)->Find(chosen)->Name());
+        Colour();
+    }
 }
 
 void TfmFeedPrgTplItemDlg::bbOKClick()
@@ -182,7 +189,7 @@ TfmFeedPrgTplParamValueDlg::TfmFeedPrgTplParamValueDlg(const TAppContext& contex
     auto* form = new QFormLayout(InfoPanel);
     cbxParamValues = new QComboBox(InfoPanel);
     cbxParamValues->setObjectName(QStringLiteral("cbxParamValues"));
-    lbParamName = new QLabel(QStringLiteral("Значение параметра:"), InfoPanel);
+    lbParamName = new QLabel(LC("Значение параметра:"), InfoPanel);
     lbParamName->setBuddy(cbxParamValues);
     form->addRow(lbParamName, cbxParamValues);
     resize(380, 110);

@@ -32,6 +32,10 @@ class TDBEditEh;
 class TFeedPrgTemplate;
 class TFeedPrgTemplateItem;
 
+// An animal kind chosen in the kind tree, starting at `current` (0: the
+// root); 0 when cancelled.
+int PickFeedPrgTplBeast(const TAppContext& context, int current, const QString& caption);
+
 class TfmFeedPrgTplItemDlg : public TfmAppDlg {
     Q_OBJECT
 public:
