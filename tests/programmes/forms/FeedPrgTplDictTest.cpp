@@ -125,9 +125,15 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     EXPECT_FALSE(grid.item(milk, 1)->flags() & Qt::ItemIsEditable);
 
     // A copy of it for the farm (F2), named in the property dialog.
-    TDialogDriver<TfmFeedPrgTplPropDlg> properties([](TfmFeedPrgTplPropDlg& dlg) {
+    TDialogDriver<TfmFeedPrgTplPropDlg> properties([&](TfmFeedPrgTplPropDlg& dlg) {
         EXPECT_EQ(dlg.cbxEquation->currentText(), QStringLiteral("Нормы по чистой энергии лактации"));
         EXPECT_EQ(dlg.cbxGroup->text(), QStringLiteral("Крупный рогатый скот"));
+        // Two templates cannot have one name, blanks around it or not.
+        dlg.edtName->setText(QStringLiteral(" Дойное стадо: фазы лактации "));
+        boxes.Clear();
+        dlg.bbOK->click();
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Наименование \"Дойное стадо: фазы лактации\" повторяет уже существующее!"));
         dlg.edtName->selectAll();
         TypeText(dlg.edtName, QStringLiteral("Дойное стадо фермы"));
         testing_support::SaveShot(&dlg, "feed-prg-tpl-properties");
