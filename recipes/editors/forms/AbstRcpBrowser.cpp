@@ -170,6 +170,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     action(acQZWProcessRcp, "acQZWProcessRcp", LC("Выработка рецепта"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     action(acOVPrice, "acOVPrice", LC("Расчет отпускной цены"), QKeySequence(Qt::Key_F4));
     action(acCopySelRcp, "acCopySelRcp", LC("Копировать выбранные рецепты"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    action(acCombineRcpsToFeedPrg, "acCombineRcpsToFeedPrg", LC("Объединить рецепты в кормовую программу"), {});
+    acCombineRcpsToFeedPrg->setVisible(false);
     // The grid menu offers the commands under names of their own.
     for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acCopySelRcp})
         pmDefault->removeAction(a);
@@ -203,6 +205,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(acQZWProcessRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { ToggleRcpTransacted(); }); });
     connect(acOVPrice, &QAction::triggered, this, [this] { RunUserOperation([this] { ShowSellingPrice(); }); });
     connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
+    connect(acCombineRcpsToFeedPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CombineRcps(); }); });
+    miEdit->addAction(acCombineRcpsToFeedPrg);
     acDelSelRecords->setText(LC("Удалить выбранные рецепты"));
     acExit->setText(LC("Выход"));
     tbDel->setToolTip(LC("Удалить рецепт"));
@@ -628,6 +632,9 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     acCopy->setVisible(!BrowserReadOnly());
     acCopy->setEnabled(copyable);
     acCopySelRcp->setEnabled(copyable);
+    // Offered where the program can make programmes of the archive's kind.
+    acCombineRcpsToFeedPrg->setVisible(!BrowserReadOnly() && RcpArchiveHost().CombineRcps && GetFeedPrgType() != 0);
+    acCombineRcpsToFeedPrg->setEnabled(acCombineRcpsToFeedPrg->isVisible() && hasRows);
     acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
     acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
     const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
@@ -1046,6 +1053,55 @@ void TfmAbstRcpBrowser::AfterCopy()
     const TRcpArchiveHost& host = RcpArchiveHost();
     if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying())
         EditCurrentRecord();
+}
+
+int TfmAbstRcpBrowser::GetFeedPrgType() const
+{
+    switch (DocType()) {
+    case 21:
+        return 1;
+    case 24:
+        return 2;
+    case 22:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void TfmAbstRcpBrowser::CombineRcps()
+{
+    if (!DataSetHasRecords(&fdsDct) || !RcpArchiveHost().CombineRcps || !CheckDBFailure())
+        return;
+    std::vector<int> ids;
+    std::vector<std::array<QString, 3>> rows;
+    {
+        const int current = CurrentRcpID();
+        fdsDct.DisableControls();
+        const auto restore = ScopeExit([this, current] {
+            fdsDct.Locate(kRcpID, current);
+            fdsDct.EnableControls();
+        });
+        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
+            if (fdsDct.FieldByName(kSel).AsInteger() == 1) {
+                ids.push_back(CurrentRcpID());
+                rows.push_back({GetTrimmedFieldText(&fdsDct, QStringLiteral("STRNUM")),
+                                GetTrimmedFieldText(&fdsDct, QStringLiteral("PROD_NAME")),
+                                GetTrimmedFieldText(&fdsDct, QStringLiteral("CLIENT_NAME"))});
+            }
+    }
+    if (ids.empty()) {
+        AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);
+        return;
+    }
+    TAbstAttributesList* vars = Vars();
+    const QString folderVar = KindVarName(QStringLiteral(".LastCombineFolderID"));
+    int folderID = vars ? vars->GetVarValues(folderVar).toInt() : 0;
+    const int created = RcpArchiveHost().CombineRcps(GetFeedPrgType(), ids, rows, folderID, this);
+    if (created != 0 && vars) {
+        vars->SetVarValues(folderVar, folderID);
+        vars->SaveUserVars();
+    }
 }
 
 void TfmAbstRcpBrowser::CopySelectedRecipes()
