@@ -36,6 +36,19 @@ std::vector<std::vector<double>> SharesOf(const TMultiBlendDM& dm)
     return shares;
 }
 
+// The programme's cost of the shares the recipes hold: each recipe's
+// selling price times its tonnes, whether or not the recipe counts as
+// calculated yet (a run's first solve leaves every recipe so until its end).
+double ProgrammeCost(const TMultiBlendDM& dm)
+{
+    double sum = 0;
+    for (const auto& rcp : dm.Recipes()) {
+        rcp->CalcIntegrals();
+        sum += rcp->OutCost() * rcp->ProdQnt();
+    }
+    return sum;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -134,9 +147,7 @@ double TMultioptimizer::ProbeTotalCost(const TVariation& variation, double baseC
     if (SolveBlock(TempPBlock()) != TSimplexStatus::Solved)
         return 0;
     ApplyResult(TempPBlock(), true);
-    for (const auto& rcp : FMultiblend.Recipes())
-        rcp->CalcIntegrals();
-    return FMultiblend.Costs().GetTotalCost(true) - baseCost;
+    return ProgrammeCost(FMultiblend) - baseCost;
 }
 
 void TMultioptimizer::CalcFeedPrgRawDiffPrices()
@@ -148,9 +159,7 @@ void TMultioptimizer::CalcFeedPrgRawDiffPrices()
     SetOptStage("MultiMix.FeedPrgRawBase");
     const TSimplexStatus status = SolveBlock(ResultPBlock());
     ApplyResult(ResultPBlock(), true);
-    for (const auto& rcp : FMultiblend.Recipes())
-        rcp->CalcIntegrals();
-    const double base = FMultiblend.Costs().GetTotalCost(true);
+    const double base = ProgrammeCost(FMultiblend);
     if (status == TSimplexStatus::Solved && FMultiblend.RcpCount() > 0) {
         for (const auto& line : FMultiblend.GetRcp(0)->RawList()) {
             const int rawID = line->RawID();

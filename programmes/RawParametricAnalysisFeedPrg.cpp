@@ -154,14 +154,20 @@ int TRawParametricAnalysysFeedPrg::MakeRawParametricAnalysys(int rawID, double m
     {
         // Every recipe goes back exactly as it was, however the sweep ends.
         std::vector<std::unique_ptr<TAbstRcpData>> copies;
-        for (const auto& rcp : FDM.Recipes())
+        // The price before the last change is no part of a copy.
+        std::vector<double> prevCosts;
+        for (const auto& rcp : FDM.Recipes()) {
             copies.push_back(rcp->Duplicate());
+            prevCosts.push_back(rcp->PrevOutCost());
+        }
         const auto restore = ScopeExit([&] {
             for (size_t r = 0; r < copies.size(); ++r) {
                 TMixedFeedRcpData& rcp = *FDM.GetRcp(static_cast<int>(r));
                 rcp.SetStrongCopy(true);
                 const auto weak = ScopeExit([&] { rcp.SetStrongCopy(false); });
                 rcp.Assign(*copies[r]);
+                rcp.OutCost();
+                rcp.SetPrevOutCost(prevCosts[r]);
             }
         });
         const auto hold = FDM.Grids().HoldShowing();

@@ -3,11 +3,14 @@
 // with sunflower meal at most 40 t the programme's total cost is the least
 // one the demo set was checked with; a programme-wide minimum no recipe can
 // take is named and the programme falls back to recipe by recipe.
+#include "tests/recipes/data/RcpDump.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "localisation/LCStrings.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "programmes/Multioptimizer.h"
+#include "programmes/RawParametricAnalysisFeedPrg.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -193,6 +196,69 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
     const TFeedPrgRawConstraint* limit = DM->GetFeedPrgRawConstraint(Sunflower);
     ASSERT_TRUE(limit);
     EXPECT_EQ(*limit, (TFeedPrgRawConstraint{900, 0, 0, 0, 0, 0}));
+}
+
+// Every field of every recipe, with what lives in memory only (the last
+// result, the costs, the nutrients' values).
+QStringList Snapshot(const TMultiBlendDM& dm)
+{
+    QStringList out;
+    for (const auto& rcp : dm.Recipes()) {
+        out << DumpRecipe(*rcp);
+        out << QStringLiteral("OptResult=%1 OutCost=%2 RawCost=%3 Prev=%4")
+                   .arg(rcp->OptResult())
+                   .arg(rcp->OutCost(), 0, 'g', 17)
+                   .arg(rcp->RawCost(), 0, 'g', 17)
+                   .arg(rcp->PrevOutCost(), 0, 'g', 17);
+        for (const auto& qlt : rcp->QltList())
+            out << QStringLiteral("Qlt%1=%2 %3 %4")
+                       .arg(qlt->ID())
+                       .arg(qlt->Value(), 0, 'g', 17)
+                       .arg(qlt->QltMin(), 0, 'g', 17)
+                       .arg(qlt->QltMax(), 0, 'g', 17);
+    }
+    return out;
+}
+
+TEST_F(MultioptimizerDemo, TheSweepOfSunflowerMealsPricePutsEveryRecipeBackFieldByField)
+{
+    DM->SetFeedPrgRawMax(Sunflower, 40);
+    ASSERT_TRUE(Opt().PerformOptimize());
+    DM->Grids().BuildData(true);
+    const QStringList before = Snapshot(*DM);
+    TRawParametricAnalysysFeedPrg sweep(*DM, Opt());
+    double min = 0, max = 0, step = 0;
+    ASSERT_TRUE(sweep.GetRawParametricAnalysysDefaultParams(Sunflower, min, max, step));
+    const double price = TAbstMultiBlendDM::GetRcpRawByID(DM->GetRcp(0), Sunflower)->RawPrice();
+    EXPECT_EQ(min, price - 5 * step);
+    ASSERT_EQ(sweep.MakeRawParametricAnalysys(Sunflower, min, max, step), 0);
+    const QStringList after = Snapshot(*DM);
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]);
+
+    const TFeedPrgSweepTable& table = sweep.Table();
+    ASSERT_EQ(table.Prices.size(), 11u);
+    EXPECT_EQ(table.Prices[5], price);
+    ASSERT_GE(table.Rows.size(), 4u);
+    EXPECT_EQ(table.Rows[0].ID, TFeedPrgSweepRow::CostRow);
+    EXPECT_EQ(table.Rows[1].ID, TFeedPrgSweepRow::DiffRow);
+    EXPECT_EQ(table.Rows[2].ID, TFeedPrgSweepRow::TonnesRow);
+    // At the current price the programme costs what it cost; dearer meal
+    // never makes it cheaper, and never more of it is taken.
+    EXPECT_NEAR(table.Rows[1].Values[5], 0, 1e-6);
+    for (size_t k = 1; k < table.Prices.size(); ++k) {
+        EXPECT_GE(table.Rows[0].Values[k], table.Rows[0].Values[k - 1] - 1e-6) << k;
+        EXPECT_LE(table.Rows[2].Values[k], table.Rows[2].Values[k - 1] + 1e-9) << k;
+        EXPECT_LE(table.Rows[2].Values[k], 40 * 0.997 + 0.06) << k;
+    }
+    // Every raw row names a row of the raw grid; rows that stay 0 are gone.
+    for (size_t i = 3; i < table.Rows.size(); ++i) {
+        double sum = 0;
+        for (const double v : table.Rows[i].Values)
+            sum += v;
+        EXPECT_NE(sum, 0) << table.Rows[i].RawName.toStdString();
+    }
 }
 
 } // namespace
