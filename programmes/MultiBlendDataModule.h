@@ -177,6 +177,11 @@ public:
     // Some raw of the first recipe has a programme-wide bound above 0.
     bool HasGlobalRawConstraint() const;
     int CountFeedPrgRawLimits() const;
+    // What the last joint optimisation found for the limit of a raw (its
+    // price effect, TFeedPrgRawConstraint); a raw without a limit record
+    // takes nothing. The reset clears them all.
+    void SetFeedPrgRawResults(int rawID, double priceDeltaMin, double priceDeltaMax, double shadowPrice, int limitType);
+    void ResetFeedPrgRawResults();
     void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem) override;
     // The recipes composed again from their price lists; the raw list follows them.
     void ReloadRawFromPrice() override;
