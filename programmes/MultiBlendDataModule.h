@@ -240,6 +240,8 @@ private:
     void SetRawLimit(int rawID, double value, bool isMax);
     void MarkProgrammeListChanged(TFbTransaction& tran);
     TFeedPrgRawConstraint& Constraint(int rawID);
+    // CombineRcpsToFeedProgram without showing the recipes.
+    TCombineOutcome CombineRcps(const std::vector<int>& rcpIDs);
 
     TFeedPrgHeader FHeader;
     bool FLoaded = false;

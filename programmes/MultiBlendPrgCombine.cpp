@@ -39,6 +39,17 @@ bool SameValues(const TRcpRaw& a, const TRcpRaw& b)
 
 TCombineOutcome TMultiBlendDM::CombineRcpsToFeedProgram(const std::vector<int>& rcpIDs)
 {
+    TCombineOutcome outcome = CombineRcps(rcpIDs);
+    // The tables and their columns once, for every recipe.
+    if (RcpCount() > 0)
+        SetActiveRcp(GetRcp(0));
+    Grids().BuildData(true);
+    Attributes().UpdateEconomicsState();
+    return outcome;
+}
+
+TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
+{
     CheckLoaded();
     TCombineOutcome outcome;
     if (rcpIDs.empty())

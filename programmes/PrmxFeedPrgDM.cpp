@@ -5,6 +5,9 @@
 #include "localisation/LCStrings.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/GridCells.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "platform/base/Values.h"
 #include "recipes/model/PremixRcpData.h"
 
 namespace {
@@ -17,10 +20,6 @@ TPrmxFeedPrgDM::TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : 
 {
     Grids().SetMeaUnitMark(LC("г/т"));
     TMemTableEh& header = Grids().mdsRcpQntGridData;
-    if (!header.FindField(kConcentration)) {
-        TField& field = header.AddField(kConcentration, ftFloat);
-        field.SetDisplayLabel(LC("Конц."));
-    }
     header.FieldByName(kConcentration).OnChange = [this](TField* f) {
         if (IsLoading() || f->DataSet()->ControlsDisabled())
             return;
@@ -97,6 +96,30 @@ void TPrmxFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpD
     const TField* field = Grids().mdsRcpQntGridData.FindField(kConcentration);
     if (field && static_cast<size_t>(field->Index()) < row.size())
         row[static_cast<size_t>(field->Index())] = rcp.Concentration();
+}
+
+void TPrmxFeedPrgDM::SetupRawGridFields()
+{
+    TMultiBlendDM::SetupRawGridFields();
+    TMemTableEh& t = Grids().mdsMultiBlendData;
+    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
+                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    for (const auto& f : t.Fields())
+        if (f->Tag() == mbctPercent) {
+            f->OnGetText = nullptr;
+            f->SetDisplayFormat(QStringLiteral("#,##0.#####"));
+        }
+}
+
+void TPrmxFeedPrgDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
+{
+    TMultiBlendDM::FillRawRowFields(row, rcpIndex, line);
+    const TMultiblendDataSetType t = mdstMultiblendData;
+    if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
+    }
+    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent));
 }
 
 std::vector<std::pair<TPremixRcpData*, int>> TPrmxFeedPrgDM::PremixesWith(int rawID) const

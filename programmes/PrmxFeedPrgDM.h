@@ -40,6 +40,10 @@ protected:
     double ColumnRawPct(const TRcpRaw& raw) const override;
     double ShareColumnMax(const TRcpRaw& raw) const override;
     void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) override;
+    // Each premix adds its doses in the feed and its source shares; the
+    // share column is in grams per tonne.
+    void SetupRawGridFields() override;
+    void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
 
 private:
     // The premixes that hold the raw (0: the current row's).

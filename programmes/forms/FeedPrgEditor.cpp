@@ -16,6 +16,7 @@
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/editors/forms/RecipeAttrControls.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpTypes.h"
@@ -30,7 +31,9 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QToolBar>
+#include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,11 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     };
     TColumnEh* state = add("RCP_CALC_STATE", LC("Сост."), LC("Состояние рецепта "));
     state->SetReadOnly(true);
+    // The state in words (the picture of the state is the theme's).
+    state->SetKeyList({QString::number(rcsRcpNotCalc), QString::number(rcsRcpOptimal), QString::number(rcsRcpOptimalDelta)});
+    state->SetPickList({GetCalcStateCaption(rcsRcpNotCalc), GetCalcStateCaption(rcsRcpOptimal),
+                        GetCalcStateCaption(rcsRcpOptimalDelta)});
+    state->SetWidth(140);
     state->Footer().SetValueType(fvtStaticText);
     state->Footer().SetValue(LC("Всего:"));
     add("RCP_NAME", LC("Наимен."), LC("Наименование рецепта"))->Footer().SetValueType(fvtCount);
@@ -524,8 +532,15 @@ void TfmFeedPrgEditor::RefreshView()
 void TfmFeedPrgEditor::showEvent(QShowEvent* event)
 {
     TfmRecipeEditor::showEvent(event);
-    if (dgrRcpQnt->Columns().Count() == 0)
+    if (dgrRcpQnt->Columns().Count() == 0) {
         SetupRcpQntColumns();
+        // The recipe list shows its rows and the footer.
+        if (auto* grids = findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))) {
+            const int rows = dgrRcpQnt->verticalHeader()->defaultSectionSize() * (std::min(MixDM().RcpCount(), 6) + 4);
+            const int rest = std::max(grids->height() - rows, 200);
+            grids->setSizes({rows, rest * 3 / 5, rest * 2 / 5});
+        }
+    }
     UpdateCaption();
     RefreshFeedPrgActions();
     RefreshCostAttributes();

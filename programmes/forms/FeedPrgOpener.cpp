@@ -5,6 +5,8 @@
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/GridTypes.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "programmes/Multioptimizer.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
@@ -23,6 +25,20 @@ std::unique_ptr<TMultiBlendDM> NewFeedPrgDM(int feedPrgType, TMultiBlendHost hos
     }
 }
 
+QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
+{
+    TMultioptimizer optimizer(dm);
+    // One step of the history: an undo puts every recipe back.
+    dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), [&] {
+        if (activeOnly)
+            optimizer.PerformOptimizeSingleRcp();
+        else
+            optimizer.PerformOptimize();
+    });
+    dm.Grids().BuildData(false);
+    return optimizer.StatusMsg().join(QLatin1Char('\n'));
+}
+
 std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly,
                                                    QWidget* owner)
 {
@@ -30,16 +46,19 @@ std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env,
     args.MixDM = &dm;
     args.Settings = env.Recipe.Settings;
     args.Parent = owner;
+    TFeedPrgEditorHooks hooks = env.Hooks;
+    if (!hooks.OptimizeJointly)
+        hooks.OptimizeJointly = OptimizeFeedPrgJointly;
     std::unique_ptr<TfmFeedPrgEditor> editor;
     switch (dm.FeedPrgType()) {
     case TMultiBlendDM::fptRacion:
-        editor = std::make_unique<TfmRacionPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, env.Hooks);
+        editor = std::make_unique<TfmRacionPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
         break;
     case TMultiBlendDM::fptPremix:
-        editor = std::make_unique<TfmPremixPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, env.Hooks);
+        editor = std::make_unique<TfmPremixPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
         break;
     default:
-        editor = std::make_unique<TfmFeedPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, env.Hooks);
+        editor = std::make_unique<TfmFeedPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
         break;
     }
     editor->OnRcpSaved = [&env, &dm](int, int) {

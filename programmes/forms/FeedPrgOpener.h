@@ -29,7 +29,13 @@ struct TFeedPrgEditorEnv {
 // 3 premix programme) over the store.
 std::unique_ptr<TMultiBlendDM> NewFeedPrgDM(int feedPrgType, TMultiBlendHost host, IMultiBlendStore* store);
 
-// The editor of the module's kind over a module the caller keeps.
+// The joint optimisation of the programme (every recipe at once under the
+// programme-wide limits, recipe by recipe without them), one step of the
+// module's history; the status lines.
+QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly);
+
+// The editor of the module's kind (the joint optimisation unless the hooks
+// bring another) over a module the caller keeps.
 std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly,
                                                    QWidget* owner);
 

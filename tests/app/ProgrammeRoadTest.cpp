@@ -1,0 +1,248 @@
+// The road of a feed programme through the windows, offscreen on a copy of
+// the distribution database with the program's own wiring: the three demo
+// broiler recipes are marked in the compound-feed archive and combined into
+// a new programme, which opens in the programme editor; the production
+// quantities and a limit on sunflower meal over the programme are set, the
+// programme is optimised jointly to the demo set's reference, the
+// optimisation undone and redone, the programme saved, and opened again
+// equal. The ration and premix programme editors show their programmes.
+// Each step leaves a picture when PABULON_SHOTS names a folder.
+#include "ArchiveRoadSupport.h"
+
+#include "app/plugins/MixedFeedsWiring.h"
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "programmes/PrmxFeedPrgDM.h"
+#include "programmes/RacionFeedPrgDM.h"
+#include "programmes/forms/CombineRcpsDlg.h"
+#include "programmes/forms/ProgrammeKindEditors.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/model/RcpRaw.h"
+
+#include "core/QueryHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The demo programme with sunflower meal at most 40 t, RUB.
+constexpr double kProgramme40 = 26216382.99;
+
+class ProgrammeRoad : public ArchiveRoadTest {
+protected:
+    void SetUp() override
+    {
+        ArchiveRoadTest::SetUp();
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo set";
+        Start();
+        ASSERT_TRUE(Online());
+        ShowMainWindow();
+        ASSERT_NE(OpenArchiveFromMenu(), nullptr);
+        Archive->dgrDDB->setFocus();
+        QApplication::processEvents();
+    }
+    void ToggleMark(int rcpID)
+    {
+        TDBGridEh* grid = Archive->dgrDDB;
+        ASSERT_TRUE(Archive->fdsDct.Locate(QStringLiteral("RCP_ID"), rcpID));
+        grid->setFocus();
+        const TColumnEh* column = FindGridColumn(grid, QStringLiteral("SEL"));
+        ASSERT_NE(column, nullptr);
+        grid->SetSelectedIndex(column->Index());
+        QTest::keyClick(grid, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    int RawOf(const char* key)
+    {
+        return Scalar(QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {QString::fromLatin1(key)})
+            .toInt();
+    }
+    // The programme's cost: each recipe's raw cost of a tonne times its tonnes.
+    static double ProgrammeCost(const TMultiBlendDM& dm)
+    {
+        double cost = 0;
+        for (const auto& rcp : dm.Recipes())
+            cost += rcp->RawCost() * rcp->ProdQnt();
+        return cost;
+    }
+    static std::vector<double> Shares(const TMultiBlendDM& dm, int rawID)
+    {
+        std::vector<double> shares;
+        for (const auto& rcp : dm.Recipes())
+            shares.push_back(rcp->GetRawByID(rawID) ? rcp->GetRawByID(rawID)->RawPct() : -1);
+        return shares;
+    }
+};
+
+TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopenedEqual)
+{
+    const int start = LocateDemoRecipe("BR_START"), grow = LocateDemoRecipe("BR_GROW"), fin = LocateDemoRecipe("BR_FIN");
+    for (const int id : {start, grow, fin})
+        ToggleMark(id);
+    ASSERT_EQ(Archive->GetMarkedRcpIDs().size(), 3u);
+    QAction* combine = Archive->findChild<QAction*>(QStringLiteral("acCombineRcpsToFeedPrg"));
+    ASSERT_NE(combine, nullptr);
+    EXPECT_TRUE(combine->isVisible());
+    const int sfm = RawOf("SFM");
+    ASSERT_NE(sfm, 0);
+    const int before = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
+
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Объединение рецептов"));
+        EXPECT_FALSE(dlg.edtRcpGroup->text().isEmpty());
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        Shot(&dlg, "prg-01-combine-dialog");
+        dlg.bbOK->click();
+    });
+    std::vector<double> optimisedShares;
+    double optimisedCost = 0;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            TMultiBlendDM& dm = editor.FeedPrgDM();
+            ASSERT_EQ(dm.RcpCount(), 3);
+            EXPECT_EQ(dm.GetRcp(0)->Doc().BasedOn, start) << "copies of the archive's recipes, in order";
+            EXPECT_EQ(editor.dgrRcpQnt->Model()->rowCount(), 3) << "the recipe list";
+            // Every recipe holds every raw of the others.
+            for (const auto& rcp : dm.Recipes())
+                EXPECT_EQ(rcp->RawList().Count(), dm.GetRcp(0)->RawList().Count());
+            const double tonnes[] = {100, 300, 600};
+            for (int i = 0; i < 3; ++i)
+                dm.SetRcpProdQnt(*dm.GetRcp(i), tonnes[i]);
+            // A limit typed negative is refused, nothing changes.
+            EXPECT_THROW(dm.SetFeedPrgRawMax(sfm, -5), EMultiBlendError);
+            EXPECT_FALSE(dm.HasGlobalRawConstraint());
+            dm.SetFeedPrgRawMax(sfm, 40);
+            EXPECT_TRUE(dm.HasGlobalRawConstraint());
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
+            editor.acFeedPrgOptimization->trigger();
+            QApplication::processEvents();
+            EXPECT_NEAR(ProgrammeCost(dm), kProgramme40, kProgramme40 * 5e-3);
+            optimisedShares = Shares(dm, sfm);
+            optimisedCost = ProgrammeCost(dm);
+            double sfmTonnes = 0;
+            for (const auto& rcp : dm.Recipes())
+                if (const TRcpRaw* line = rcp->GetRawByID(sfm))
+                    sfmTonnes += line->RawPct() / 100 * rcp->ProdQnt();
+            EXPECT_LE(sfmTonnes, 40.05);
+            Shot(&editor, "prg-02-feed-programme-editor-optimised");
+            // Undone: the recipes as before; redone: optimised again.
+            editor.acUndo->trigger();
+            QApplication::processEvents();
+            EXPECT_NE(Shares(dm, sfm), optimisedShares);
+            editor.acRedo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(Shares(dm, sfm), optimisedShares);
+            editor.acSave->trigger();
+            QApplication::processEvents();
+        },
+        TAfterWork::Close);
+    combine->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.Count, 1);
+    ASSERT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before + 1) << "saved";
+    const int feedPrgID = Scalar(QStringLiteral("select max(FEED_PRG_ID) from FEED_PRG_LIST")).toInt();
+
+    // Opened again through the one opening of programmes: equal.
+    bool reopened = false;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            reopened = true;
+            TMultiBlendDM& dm = editor.FeedPrgDM();
+            ASSERT_EQ(dm.RcpCount(), 3);
+            EXPECT_EQ(Shares(dm, sfm), optimisedShares);
+            EXPECT_NEAR(ProgrammeCost(dm), optimisedCost, 0.01);
+            EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
+            EXPECT_EQ(dm.GetRcp(2)->ProdQnt(), 600);
+            EXPECT_FALSE(dm.History().CanUndo());
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            Shot(&editor, "prg-03-feed-programme-reopened");
+        },
+        TAfterWork::Close);
+    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get()), 1);
+    EXPECT_TRUE(reopened);
+}
+
+TEST_F(ProgrammeRoad, RecipesOfAnotherKindAreRefusedAndNothingIsKept)
+{
+    const int before = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
+    const int ration = Scalar(QStringLiteral("select min(RCP_ID) from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID "
+                                             "where d.DOC_TYPE_ID = 24")).toInt();
+    ASSERT_NE(ration, 0);
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) { dlg.bbOK->click(); });
+    int folder = 0;
+    Boxes.Clear();
+    EXPECT_EQ(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {LocateDemoRecipe("BR_START"), ration},
+                                   {{}, {}}, folder, Panel.get()),
+              0);
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Рецепт этого вида нельзя включить в данную кормовую программу."));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
+}
+
+// The ration and premix programmes in their editors, for the pictures and
+// their own columns.
+TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
+{
+    const TFeedPrgEditorEnv env = FeedPrgEditorEnv();
+    const auto show = [&](int kind, int docType, const char* shot, const std::function<void(TfmFeedPrgEditor&)>& check) {
+        const std::vector<int> ids = [&] {
+            std::vector<int> found;
+            const std::unique_ptr<TFbDatabase> db = OpenDb();
+            TFbTransaction tran(db.get());
+            tran.StartTransaction();
+            for (IGCFIBQuery q = ExecFIBSQL(db.get(),
+                                            QStringLiteral("select first 2 l.RCP_ID from RCPLIST l join DOC_DCT d on "
+                                                           "d.DOC_ID = l.RCP_ID where d.DOC_TYPE_ID = ? order by 1"),
+                                            {docType}, &tran);
+                 !q->Eof(); q->Next())
+                found.push_back(q->Fields(0).AsInteger());
+            tran.Commit();
+            return found;
+        }();
+        ASSERT_FALSE(ids.empty()) << shot;
+        TFbTransaction tran(env.Recipe.Database);
+        tran.StartTransaction();
+        TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
+        const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(kind, env.Recipe.Host, &store);
+        dm->CreateNewFeedProgram(kind, TMultiBlendDM::RootGroupOf(kind), 0);
+        dm->CombineRcpsToFeedProgram(ids);
+        ASSERT_EQ(dm->RcpCount(), static_cast<int>(ids.size()));
+        const std::unique_ptr<TfmFeedPrgEditor> editor = NewFeedPrgEditor(env, *dm, false, nullptr);
+        editor->Initialize();
+        editor->show();
+        QApplication::processEvents();
+        editor->resize(1500, 900);
+        QApplication::processEvents();
+        check(*editor);
+        Shot(editor.get(), shot);
+        editor->hide();
+        tran.Rollback();
+    };
+    show(TMultiBlendDM::fptRacion, 24, "prg-04-ration-programme-editor", [](TfmFeedPrgEditor& editor) {
+        auto* ration = qobject_cast<TfmRacionPrgEditor*>(&editor);
+        ASSERT_NE(ration, nullptr);
+        EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_HEAD_NUMBER")), nullptr);
+        EXPECT_FALSE(editor.acFeedPrgOptWithoutVolumeRaws->isVisible());
+        EXPECT_TRUE(editor.windowTitle().startsWith(QStringLiteral("Программа кормления КРС")));
+    });
+    show(TMultiBlendDM::fptPremix, 22, "prg-05-premix-programme-editor", [](TfmFeedPrgEditor& editor) {
+        auto* premix = qobject_cast<TfmPremixPrgEditor*>(&editor);
+        ASSERT_NE(premix, nullptr);
+        EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION")), nullptr);
+        EXPECT_FALSE(editor.acFeedPrgOptimization->isVisible()) << "premixes are composed by hand";
+        for (const auto& rcp : editor.MixDM().Recipes())
+            EXPECT_EQ(rcp->CalcMode(), rcmManually);
+    });
+}
+
+} // namespace
