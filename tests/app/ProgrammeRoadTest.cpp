@@ -189,6 +189,59 @@ TEST_F(ProgrammeRoad, RecipesOfAnotherKindAreRefusedAndNothingIsKept)
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
 }
 
+// A raw priced differently in two recipes is not made free: every recipe
+// takes the programme price list's price, and the one message names it.
+TEST_F(ProgrammeRoad, ARawPricedDifferentlyTakesThePriceListsPriceInEveryRecipe)
+{
+    const int start = LocateDemoRecipe("BR_START"), grow = LocateDemoRecipe("BR_GROW");
+    const int sfm = RawOf("SFM");
+    const double listPrice =
+        Scalar(QStringLiteral("select PRICE from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2 and RAW_ID = ?"), {sfm}).toDouble();
+    ASSERT_GT(listPrice, 0);
+    Exec(QStringLiteral("update RCPREP set RAW_PRICE = ? where RCP_ID = ? and RAW_ID = ?"), {listPrice + 1000, grow, sfm});
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        dlg.bbOK->click();
+    });
+    std::vector<double> prices;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            for (const auto& rcp : editor.MixDM().Recipes())
+                prices.push_back(rcp->GetRawByID(sfm) ? rcp->GetRawByID(sfm)->RawPrice() : -1);
+            // Several recipes: the commands on them are offered, and the
+            // active one moves right and back as one step each.
+            EXPECT_TRUE(editor.acDelRcp->isEnabled());
+            const int active = editor.ActiveRcp()->RcpID();
+            editor.acMoveRightRcp->trigger();
+            EXPECT_EQ(editor.MixDM().GetRcp(1)->RcpID(), active);
+            editor.acUndo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active);
+            // A copy joins the programme; the removal asks and the neighbour becomes active.
+            editor.acCopyRecipe->trigger();
+            EXPECT_EQ(editor.MixDM().RcpCount(), 3);
+            EXPECT_EQ(editor.GetNeighbourRcpID(), editor.MixDM().GetRcp(1)->RcpID());
+            editor.acDelRcp->trigger();
+            EXPECT_EQ(editor.MixDM().RcpCount(), 2);
+            Boxes.SetAnswer(TMsgAnswer::No);
+        },
+        TAfterWork::Close);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    int folder = 0;
+    EXPECT_NE(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {start, grow}, {{}, {}}, folder, Panel.get()), 0);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[0], listPrice);
+    EXPECT_EQ(prices[1], listPrice);
+    bool told = false;
+    for (const auto& box : Boxes.Boxes())
+        told = told || (box.Text.startsWith(QStringLiteral("Обнаружено расхождение цен")) &&
+                        box.Text.contains(QStringLiteral("Шрот подсолнечный")));
+    EXPECT_TRUE(told);
+}
+
 // The ration and premix programmes in their editors, for the pictures and
 // their own columns.
 TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
