@@ -115,6 +115,12 @@ public:
     bool GetEconomicData(QByteArray& data) const;
     void SetEconomicData(const QByteArray& data);
     void ClearEconomicData() { FHeader.Economic.clear(); }
+    // The programme keeps one worksheet (FEED_PRG_LIST.ECONOMIC) with a
+    // column per recipe.
+    QByteArray MixEconomicData() const override { return FHeader.Economic; }
+    void SetMixEconomicData(const QByteArray& data) override { FHeader.Economic = data; }
+    // Economics is on or off for every recipe of the programme.
+    void SetIsEconomics(bool value) override;
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
     void UndoRedoProc(TAbstUndoRedoItem& item) override;

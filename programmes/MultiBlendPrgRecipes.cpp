@@ -41,6 +41,8 @@ int TMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index
         AssignStorageID(*line);
     if (FHeader.EconomicType == etNone)
         taken->SetIsEconomics(false);
+    else
+        taken->SetEconomicType(FHeader.EconomicType);
     return result;
 }
 

@@ -17,7 +17,10 @@
 #include "programmes/RacionFeedPrgDM.h"
 #include "programmes/forms/CombineRcpsDlg.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
+#include "recipes/economics/SheetDocument.h"
+#include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpRaw.h"
 
 #include "core/QueryHelpers.h"
@@ -25,7 +28,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -240,6 +246,70 @@ TEST_F(ProgrammeRoad, ARawPricedDifferentlyTakesThePriceListsPriceInEveryRecipe)
         told = told || (box.Text.startsWith(QStringLiteral("Обнаружено расхождение цен")) &&
                         box.Text.contains(QStringLiteral("Шрот подсолнечный")));
     EXPECT_TRUE(told);
+}
+
+// The programme's economic sheet: a column per recipe from the broiler
+// template, stored with the programme (FEED_PRG_LIST.ECONOMIC) and opened again.
+TEST_F(ProgrammeRoad, TheProgrammesEconomicSheetHasAColumnPerRecipeAndIsStoredWithTheProgramme)
+{
+    const std::vector<int> ids{LocateDemoRecipe("BR_START"), LocateDemoRecipe("BR_GROW"), LocateDemoRecipe("BR_FIN")};
+    const auto hasColumnOf = [](TSheetDocument& sheet, int rcpID) {
+        for (int row = 0; row < 30; ++row)
+            for (int col = 0; col < 30; ++col)
+                if (sheet.DisplayText(row, col) == QStringLiteral("RCP_%1").arg(rcpID))
+                    return true;
+        return false;
+    };
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        dlg.bbOK->click();
+    });
+    std::vector<int> copies;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            TDialogDriver<TfmBeastEconomyDlg> kind([](TfmBeastEconomyDlg& dlg) {
+                for (QRadioButton* item : dlg.rgBeastEconomy->findChildren<QRadioButton*>())
+                    if (item->text() == QStringLiteral("Бройлер"))
+                        item->setChecked(true);
+                dlg.bbOK->click();
+            });
+            editor.Economics().acBeastEconomy->trigger();
+            QApplication::processEvents();
+            ASSERT_EQ(kind.Count, 1);
+            ASSERT_TRUE(editor.Economics().IsLoaded());
+            for (const auto& rcp : editor.MixDM().Recipes()) {
+                copies.push_back(rcp->RcpID());
+                EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), rcp->RcpID())) << rcp->RcpID();
+            }
+            editor.pgcRcpQM->setCurrentWidget(editor.Economics().tsEconomics);
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            Shot(&editor, "prg-06-feed-programme-economic-sheet");
+            editor.acSave->trigger();
+            QApplication::processEvents();
+        },
+        TAfterWork::Close);
+    int folder = 0;
+    const int feedPrgID = CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, ids, {{}, {}, {}}, folder, Panel.get());
+    ASSERT_NE(feedPrgID, 0);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_GT(Scalar(QStringLiteral("select octet_length(ECONOMIC) from FEED_PRG_LIST where FEED_PRG_ID = ?"), {feedPrgID})
+                  .toInt(),
+              0);
+    bool reopened = false;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            reopened = true;
+            EXPECT_TRUE(editor.Economics().acBeastEconomy->isChecked());
+            EXPECT_TRUE(editor.Economics().IsLoaded());
+            for (const int id : copies)
+                EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), id)) << id;
+        },
+        TAfterWork::Close);
+    OpenFeedPrgEditor(env.Editor, feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
+    EXPECT_TRUE(reopened);
 }
 
 // The ration and premix programmes in their editors, for the pictures and
