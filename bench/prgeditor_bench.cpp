@@ -2,7 +2,9 @@
 // lines each (bench/BenchProgrammeDb.h): opening it (the programme read
 // under its lock, the editor's grids built) to the first painted window;
 // the joint optimisation under its programme-wide limit with the repaint;
-// one share typed to the repainted raw grid.
+// one share typed to the repainted raw grid. The optimisation is measured
+// with the recipes' shadow and difference prices (the editor's command) and
+// without them (the solve alone).
 // A copy of the distribution database, filled once; the embedded engine;
 // offscreen; wall-clock time.
 
@@ -11,6 +13,7 @@
 #include "core/Logger.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
+#include "programmes/Multioptimizer.h"
 #include "programmes/forms/FeedPrgEditor.h"
 #include "programmes/forms/FeedPrgOpener.h"
 
@@ -69,6 +72,19 @@ void BM_OptimiseProgrammeJointlyAndRepaint(benchmark::State& state)
     state.counters["joint"] = open.Open.DM.HasGlobalRawConstraint() ? 1 : 0;
 }
 
+// The same without the recipes' shadow and difference prices: the solve alone.
+void BM_OptimiseProgrammeJointlyWithoutPricesAndRepaint(benchmark::State& state)
+{
+    TOpenEditor open(EditedProgramme());
+    open.Paint();
+    for (auto _ : state) {
+        TMultioptimizer optimizer(open.Open.DM);
+        optimizer.PerformOptimize(opFast);
+        open.Open.DM.Grids().ShowRecipeChanges();
+        open.Paint();
+    }
+}
+
 void BM_OneShareEditToRepaint(benchmark::State& state)
 {
     TOpenEditor open(EditedProgramme());
@@ -88,6 +104,7 @@ void BM_OneShareEditToRepaint(benchmark::State& state)
 
 BENCHMARK(BM_OpenProgrammeEditorOf20RecipesToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OptimiseProgrammeJointlyAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OptimiseProgrammeJointlyWithoutPricesAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OneShareEditToRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 int main(int argc, char** argv)

@@ -35,7 +35,8 @@ QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
         else
             optimizer.PerformOptimize();
     });
-    dm.Grids().BuildData(false);
+    // Only the cells that changed are rewritten, each announced alone.
+    dm.Grids().ShowRecipeChanges();
     return optimizer.StatusMsg().join(QLatin1Char('\n'));
 }
 

@@ -127,8 +127,10 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             editor.resize(1500, 900);
             QApplication::processEvents();
             ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
+            const int builds = dm.Grids().BuildCount();
             editor.acFeedPrgOptimization->trigger();
             QApplication::processEvents();
+            EXPECT_EQ(dm.Grids().BuildCount(), builds) << "the changed cells repainted, no table built anew";
             EXPECT_NEAR(ProgrammeCost(dm), kProgramme40, kProgramme40 * 5e-3);
             optimisedShares = Shares(dm, sfm);
             optimisedCost = ProgrammeCost(dm);
