@@ -57,7 +57,8 @@ TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
     // The recipes as stored, all of them read and checked before any is copied.
     std::vector<std::unique_ptr<TMixedFeedRcpData>> loaded;
     for (const int rcpID : rcpIDs) {
-        std::unique_ptr<TAbstRcpData> read = Store()->Load(rcpID, false);
+        // Read under its lock: a recipe open in another editor is refused.
+        std::unique_ptr<TAbstRcpData> read = Store()->Load(rcpID, NeedLock());
         auto* rcp = dynamic_cast<TMixedFeedRcpData*>(read.get());
         if (!rcp || rcp->DocTypeID() != RcpDocTypeOf(FHeader.Type))
             throw EMultiBlendError(LC("Рецепт этого вида нельзя включить в данную кормовую программу."));

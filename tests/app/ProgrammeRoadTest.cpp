@@ -19,6 +19,7 @@
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "recipes/economics/SheetDocument.h"
 #include "recipes/economics/forms/BeastEconomyDlg.h"
+#include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpRaw.h"
@@ -76,6 +77,28 @@ protected:
             cost += rcp->RawCost() * rcp->ProdQnt();
         return cost;
     }
+    // Text typed into the programme-wide maximum of a raw in the main grid, ended by Enter.
+    static void TypeLimit(TfmFeedPrgEditor& editor, int rawID, const QString& text)
+    {
+        TDBGridEh* grid = editor.dgrDDB;
+        ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("RAW_ID"), rawID));
+        TColumnEh* column = FindGridColumn(grid, QStringLiteral("FeedPrgRawMax"));
+        ASSERT_NE(column, nullptr);
+        grid->setFocus();
+        grid->SetSelectedIndex(column->Index());
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* edit = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+        ASSERT_NE(edit, nullptr) << "the limit takes typing";
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        // A refused value stays in the editor to be put right: Esc gives it up.
+        if (QWidget* open = grid->InplaceEditor())
+            QTest::keyClick(open, Qt::Key_Escape);
+        editor.PostGridEdits();
+        QApplication::processEvents();
+    }
     static std::vector<double> Shares(const TMultiBlendDM& dm, int rawID)
     {
         std::vector<double> shares;
@@ -119,13 +142,18 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             const double tonnes[] = {100, 300, 600};
             for (int i = 0; i < 3; ++i)
                 dm.SetRcpProdQnt(*dm.GetRcp(i), tonnes[i]);
-            // A limit typed negative is refused, nothing changes.
-            EXPECT_THROW(dm.SetFeedPrgRawMax(sfm, -5), EMultiBlendError);
-            EXPECT_FALSE(dm.HasGlobalRawConstraint());
-            dm.SetFeedPrgRawMax(sfm, 40);
-            EXPECT_TRUE(dm.HasGlobalRawConstraint());
             editor.resize(1500, 900);
             QApplication::processEvents();
+            // A limit typed as text or negative is refused, nothing changes.
+            Boxes.Clear();
+            TypeLimit(editor, sfm, QStringLiteral("forty"));
+            EXPECT_FALSE(dm.HasGlobalRawConstraint());
+            TypeLimit(editor, sfm, QStringLiteral("-5"));
+            EXPECT_FALSE(dm.HasGlobalRawConstraint());
+            EXPECT_FALSE(Boxes.Boxes().empty()) << "the negative limit is refused in words";
+            TypeLimit(editor, sfm, QStringLiteral("40"));
+            EXPECT_TRUE(dm.HasGlobalRawConstraint());
+            EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
             ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
             const int builds = dm.Grids().BuildCount();
             editor.acFeedPrgOptimization->trigger();
@@ -178,7 +206,7 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
     EXPECT_TRUE(reopened);
 }
 
-TEST_F(ProgrammeRoad, RecipesOfAnotherKindAreRefusedAndNothingIsKept)
+TEST_F(ProgrammeRoad, RecipesOfAnotherKindOrOpenElsewhereAreRefusedAndNothingIsKept)
 {
     const int before = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
     const int ration = Scalar(QStringLiteral("select min(RCP_ID) from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID "
@@ -195,6 +223,20 @@ TEST_F(ProgrammeRoad, RecipesOfAnotherKindAreRefusedAndNothingIsKept)
     ASSERT_FALSE(Boxes.Boxes().empty());
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Рецепт этого вида нельзя включить в данную кормовую программу."));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
+
+    // A recipe open in another editor (its row locked there) is refused too.
+    const std::unique_ptr<TFbDatabase> other = OpenDb();
+    TFbTransaction otherTran(other.get());
+    otherTran.StartTransaction();
+    const int grow = LocateDemoRecipe("BR_GROW");
+    ASSERT_NE(TRcpStorage::Load(*env.Editor.Recipe.Host.Rcp, &otherTran, grow, true), nullptr);
+    Boxes.Clear();
+    EXPECT_EQ(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {LocateDemoRecipe("BR_START"), grow}, {{}, {}},
+                                   folder, Panel.get()),
+              0);
+    EXPECT_EQ(Boxes.Boxes().size(), 1u) << "said once";
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
+    otherTran.Rollback();
 }
 
 // A raw priced differently in two recipes is not made free: every recipe
