@@ -958,11 +958,10 @@ void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
     UpdateActions(ActiveControl());
 }
 
-std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
+void TfmAbstRcpBrowser::ForEachMarkedRow(const std::function<void()>& visit)
 {
-    std::vector<int> ids;
     if (!DataSetHasRecords(&fdsDct))
-        return ids;
+        return;
     const int current = CurrentRcpID();
     fdsDct.DisableControls();
     const auto restore = ScopeExit([this, current] {
@@ -971,7 +970,13 @@ std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
     });
     for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
         if (fdsDct.FieldByName(kSel).AsInteger() == 1)
-            ids.push_back(CurrentRcpID());
+            visit();
+}
+
+std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
+{
+    std::vector<int> ids;
+    ForEachMarkedRow([&] { ids.push_back(CurrentRcpID()); });
     return ids;
 }
 
@@ -1075,21 +1080,12 @@ void TfmAbstRcpBrowser::CombineRcps()
         return;
     std::vector<int> ids;
     std::vector<std::array<QString, 3>> rows;
-    {
-        const int current = CurrentRcpID();
-        fdsDct.DisableControls();
-        const auto restore = ScopeExit([this, current] {
-            fdsDct.Locate(kRcpID, current);
-            fdsDct.EnableControls();
-        });
-        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
-            if (fdsDct.FieldByName(kSel).AsInteger() == 1) {
-                ids.push_back(CurrentRcpID());
-                rows.push_back({GetTrimmedFieldText(&fdsDct, QStringLiteral("STRNUM")),
-                                GetTrimmedFieldText(&fdsDct, QStringLiteral("PROD_NAME")),
-                                GetTrimmedFieldText(&fdsDct, QStringLiteral("CLIENT_NAME"))});
-            }
-    }
+    ForEachMarkedRow([&] {
+        ids.push_back(CurrentRcpID());
+        rows.push_back({GetTrimmedFieldText(&fdsDct, QStringLiteral("STRNUM")),
+                        GetTrimmedFieldText(&fdsDct, QStringLiteral("PROD_NAME")),
+                        GetTrimmedFieldText(&fdsDct, QStringLiteral("CLIENT_NAME"))});
+    });
     if (ids.empty()) {
         AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);
         return;

@@ -232,6 +232,9 @@ private:
     void ShowPriceListName();
     void ShowHomeFolderName();
     int CurrentRcpID() const;
+    // Runs `visit` on every marked row of the list (the list stands on it),
+    // then returns to the current row.
+    void ForEachMarkedRow(const std::function<void()>& visit);
     void BindRowFields();
     void UpdatePopupItems();
     // The kind's document list changed (other windows and workstations reload).
