@@ -10,6 +10,7 @@
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
+#include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
 
 #include <QEventLoop>
 
@@ -50,6 +51,11 @@ std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env,
     TFeedPrgEditorHooks hooks = env.Hooks;
     if (!hooks.OptimizeJointly)
         hooks.OptimizeJointly = OptimizeFeedPrgJointly;
+    if (!hooks.SweepRawPrice)
+        hooks.SweepRawPrice = [](TMultiBlendDM& module, QWidget* window) {
+            TMultioptimizer optimizer(module);
+            TfmRawParametricAnalysysFeedPrgDlg::ShowModalBrowser(window, module, optimizer);
+        };
     std::unique_ptr<TfmFeedPrgEditor> editor;
     switch (dm.FeedPrgType()) {
     case TMultiBlendDM::fptRacion:

@@ -155,6 +155,8 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             EXPECT_TRUE(dm.HasGlobalRawConstraint());
             EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
             ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
+            EXPECT_TRUE(editor.acRawParametricAnalysisFromFeedPrg->isVisible()) << "the price sweep is wired";
+            EXPECT_FALSE(editor.acPrintFeedPrg->isVisible()) << "the programme's print waits for its report";
             const int builds = dm.Grids().BuildCount();
             editor.acFeedPrgOptimization->trigger();
             QApplication::processEvents();
