@@ -124,6 +124,10 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
     TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Объединение рецептов"));
         EXPECT_FALSE(dlg.edtRcpGroup->text().isEmpty());
+        EXPECT_EQ(dlg.dgrRcps->Model()->rowCount(), 3);
+        const QString product = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("prod_name")).AsString();
+        EXPECT_FALSE(product.isEmpty()) << "the marked recipes by their products";
+        EXPECT_NE(product, QStringLiteral("Рецепт"));
         dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
         Shot(&dlg, "prg-01-combine-dialog");
         dlg.bbOK->click();

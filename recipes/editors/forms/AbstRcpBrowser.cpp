@@ -1080,11 +1080,13 @@ void TfmAbstRcpBrowser::CombineRcps()
         return;
     std::vector<int> ids;
     std::vector<std::array<QString, 3>> rows;
+    const auto text = [this](const char* field) {
+        const TField* f = fdsDct.FindField(QLatin1String(field));
+        return f ? f->AsString().trimmed() : QString();
+    };
     ForEachMarkedRow([&] {
         ids.push_back(CurrentRcpID());
-        rows.push_back({GetTrimmedFieldText(&fdsDct, QStringLiteral("STRNUM")),
-                        GetTrimmedFieldText(&fdsDct, QStringLiteral("PROD_NAME")),
-                        GetTrimmedFieldText(&fdsDct, QStringLiteral("CLIENT_NAME"))});
+        rows.push_back({text("STRNUM"), text("PROD_NAME"), text("CLIENT_NAME")});
     });
     if (ids.empty()) {
         AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);

@@ -151,6 +151,9 @@ TEST_F(RawParametricFeedPrgWindow, OpensSweptOnTheCurrentRawAndRefusesBadRangesW
     TMessageBoxRecorder boxes;
     TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, *Opt, Loader());
     dlg.show();
+    // Its keys reach it as the active window.
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_EQ(dlg.cbxRawList->currentData().toInt(), Sunflower);
     EXPECT_EQ(dlg.cbxRawList->count(), DM->Grids().mdsMultiBlendData.RecordCount());
     QTableWidget& grid = *dlg.dgrAnalysis;
