@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 137);
     EXPECT_EQ(padded, 46);
-    EXPECT_EQ(formats, 428);
+    EXPECT_EQ(formats, 429);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

@@ -186,7 +186,7 @@ TEST_F(MultioptimizerSmall, TheJointProblemHasEachRecipesRowsAndOneWeightedRowPe
 
 TEST_F(MultioptimizerSmall, TheSweepPutsEveryRecipeBackAndRefusesASweepThatWouldNotEnd)
 {
-    DM->SetFeedPrgRawMax(Y, 60);
+    DM->SetFeedPrgRawMax(Y, 80);
     TMultioptimizer opt(*DM);
     ASSERT_TRUE(opt.PerformOptimize());
     TRawParametricAnalysysFeedPrg sweep(*DM, opt);

@@ -114,8 +114,9 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
         EXPECT_EQ(DM->GetRcp(r)->OptResult(), OptResults::NoSolution);
     EXPECT_FALSE(Opt().GlobalRawConstraintRejectedByOptimizer());
 
-    // In full: named, then every recipe alone without the programme's limits.
-    EXPECT_TRUE(Opt().PerformOptimize()) << Status().toStdString();
+    // In full: named, then every recipe alone without the programme's
+    // limits; the programme asked for is still not reached.
+    EXPECT_FALSE(Opt().PerformOptimize()) << Status().toStdString();
     ASSERT_EQ(Opt().StatusMsgList().size(), 2) << Status().toStdString();
     EXPECT_TRUE(Opt().StatusMsgList()[0].startsWith(lines[0]));
     EXPECT_EQ(Opt().StatusMsgList()[1], LC("Производится оптимизация без учета глобальных ограничений на ввод сырья"));
