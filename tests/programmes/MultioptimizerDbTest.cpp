@@ -210,6 +210,28 @@ TEST_F(MultioptimizerSmall, TheSweepPutsEveryRecipeBackAndRefusesASweepThatWould
     EXPECT_EQ(sweep.Table().Prices.size(), 41u);
 }
 
+// A ration programme's limits are tonnes over the programme and its
+// recipes amounts per head and day: it stays on the recipe-by-recipe road.
+using MultioptimizerRation = TFeedPrgDbFixture;
+
+TEST_F(MultioptimizerRation, ARationProgrammeWithProgrammeLimitsIsOptimisedRecipeByRecipe)
+{
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    TMultiBlendDM dm(Host, &store);
+    dm.CreateNewFeedProgram(TMultiBlendDM::fptRacion, 0, 0);
+    dm.AddStoredRcp(Ration);
+    dm.SetFeedPrgRawMax(-1, 5);
+    ASSERT_TRUE(dm.HasGlobalRawConstraint());
+    TMultioptimizer opt(dm);
+    opt.PerformOptimize();
+    EXPECT_EQ(opt.JointObjectiveValue(), 0);
+    EXPECT_EQ(opt.OptimizationCount(), 0) << "no joint problem was built";
+    EXPECT_FALSE(opt.GlobalRawConstraintRejectedByOptimizer());
+    EXPECT_TRUE(opt.StatusMsgList().isEmpty());
+    tran.Rollback();
+}
+
 struct TSequenceCase {
     double Min, Max, Step, Current;
     std::vector<double> Prices;
