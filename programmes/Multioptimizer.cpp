@@ -248,7 +248,8 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         throw;
     }
     epilogue();
-    return fellBack ? FMultiblend.OptResult() == OptResults::Optimal : res == OptResults::Optimal;
+    // A programme that gave up its limits is no solution of the programme asked for.
+    return res == OptResults::Optimal;
 }
 
 // ---------------------------------------------------------------------------

@@ -61,6 +61,32 @@ bool Used(double value)
     return std::fabs(value) > 1e-9;
 }
 
+// A line's own row that says no more than the mass row already does: an
+// inner-dose share of a compound feed between 0 and the whole. The joint
+// problem leaves it out (its many recipes would carry hundreds of them).
+bool IsImpliedShareRow(const TMixedFeedRcpData& rcp, const TSimplexConstraintRow& row, int width)
+{
+    if (rcp.IsRacion() || row.RelatedObject() || row.MinLimit() > 0 || row.MaxLimit() < 1)
+        return false;
+    int column = -1;
+    const auto& lo = row.MinCoefficients();
+    const auto& hi = row.MaxCoefficients();
+    for (int c = 0; c < width; ++c) {
+        if (lo[c] == 0 && hi[c] == 0)
+            continue;
+        if (column >= 0 || lo[c] != 1 || hi[c] != 1)
+            return false;
+        column = c;
+    }
+    for (int c = width; c < row.Columns(); ++c)
+        if (lo[c] != 0 || hi[c] != 0)
+            return false;
+    if (column < 0)
+        return false;
+    const TRcpRaw& line = *rcp.RawList().Items(column);
+    return line.IsInnerDoze() && !line.IsVirtualConcentrate() && !line.IsDisabledIngredient();
+}
+
 } // namespace
 
 TMultioptimizer::TRcpRows::TRcpRows(TMixedFeedRcpData& rcp, TMultioptimizer& owner,
@@ -200,7 +226,7 @@ void TMultioptimizer::BuildRecipeRows(TSimplexPBlock& block, int rcpIndex)
     const int width = std::min(own.Columns(), lines);
     for (int i = 0; i < own.Rows(); ++i) {
         const TSimplexConstraintRow& src = own.Row(i);
-        if (!src.Active())
+        if (!src.Active() || IsImpliedShareRow(rcp, src, width))
             continue;
         auto row = block.NewRow(rcp.RcpID());
         const std::string& name = src.ConstrName();

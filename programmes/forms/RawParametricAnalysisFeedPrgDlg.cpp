@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/ScreenCursor.h"
+#include "platform/base/Values.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewData.h"
@@ -37,15 +38,10 @@ const QColor SavingColour(0x00, 0x9F, 0x00);
 
 QString Money(double v) { return QLocale().toString(v, 'f', 2); }
 
-bool ReadNumber(const QLineEdit& edit, double& value)
-{
-    bool ok = false;
-    QString text = edit.text().trimmed();
-    value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok;
-}
+// A bound in its edit: as the user types it, "." or "," for the point.
+QString EditText(double v) { return QString::number(v, 'f', 2); }
+
+bool ReadNumber(const QLineEdit& edit, double& value) { return TryStrToFloatLoose(edit.text(), value); }
 
 bool IsSummaryRow(int id)
 {
@@ -218,9 +214,9 @@ void TfmRawParametricAnalysysFeedPrgDlg::SetDefaultParams(int rawID)
     double min = 0, max = 0, step = 0;
     if (!FAnalysis.GetRawParametricAnalysysDefaultParams(rawID, min, max, step))
         return;
-    edtMin->setText(Money(min));
-    edtMax->setText(Money(max));
-    edtStep->setText(Money(step));
+    edtMin->setText(EditText(min));
+    edtMax->setText(EditText(max));
+    edtStep->setText(EditText(step));
 }
 
 void TfmRawParametricAnalysysFeedPrgDlg::SelectRaw(int rawID)

@@ -186,7 +186,7 @@ TEST_F(MultioptimizerSmall, TheJointProblemHasEachRecipesRowsAndOneWeightedRowPe
 
 TEST_F(MultioptimizerSmall, TheSweepPutsEveryRecipeBackAndRefusesASweepThatWouldNotEnd)
 {
-    DM->SetFeedPrgRawMax(Y, 60);
+    DM->SetFeedPrgRawMax(Y, 80);
     TMultioptimizer opt(*DM);
     ASSERT_TRUE(opt.PerformOptimize());
     TRawParametricAnalysysFeedPrg sweep(*DM, opt);
@@ -208,6 +208,28 @@ TEST_F(MultioptimizerSmall, TheSweepPutsEveryRecipeBackAndRefusesASweepThatWould
     EXPECT_EQ(sweep.MakeRawParametricAnalysys(Y, 250, 350, zero), 0);
     EXPECT_EQ(zero, 2.5);
     EXPECT_EQ(sweep.Table().Prices.size(), 41u);
+}
+
+// A ration programme's limits are tonnes over the programme and its
+// recipes amounts per head and day: it stays on the recipe-by-recipe road.
+using MultioptimizerRation = TFeedPrgDbFixture;
+
+TEST_F(MultioptimizerRation, ARationProgrammeWithProgrammeLimitsIsOptimisedRecipeByRecipe)
+{
+    TFbTransaction tran(Db.get());
+    TRcpDbStore store(Ctx, tran);
+    TMultiBlendDM dm(Host, &store);
+    dm.CreateNewFeedProgram(TMultiBlendDM::fptRacion, 0, 0);
+    dm.AddStoredRcp(Ration);
+    dm.SetFeedPrgRawMax(-1, 5);
+    ASSERT_TRUE(dm.HasGlobalRawConstraint());
+    TMultioptimizer opt(dm);
+    opt.PerformOptimize();
+    EXPECT_EQ(opt.JointObjectiveValue(), 0);
+    EXPECT_EQ(opt.OptimizationCount(), 0) << "no joint problem was built";
+    EXPECT_FALSE(opt.GlobalRawConstraintRejectedByOptimizer());
+    EXPECT_TRUE(opt.StatusMsgList().isEmpty());
+    tran.Rollback();
 }
 
 struct TSequenceCase {

@@ -4,14 +4,12 @@
 // one the demo set was checked with; a programme-wide minimum no recipe can
 // take is named and the programme falls back to recipe by recipe.
 #include "tests/recipes/data/RcpDump.h"
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/programmes/DemoProgrammeFixture.h"
 
 #include "localisation/LCStrings.h"
-#include "programmes/MultiBlendDataModule.h"
 #include "programmes/Multioptimizer.h"
 #include "programmes/RawParametricAnalysisFeedPrg.h"
 #include "recipes/model/RcpQlt.h"
-#include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/SOptimizer.h"
 
@@ -27,80 +25,14 @@ constexpr double Programme40 = 26216382.99;
 // Within 0.01 %.
 constexpr double Tolerance = 1e-4;
 
-class MultioptimizerDemo : public ::testing::Test {
+class MultioptimizerDemo : public TDemoProgrammeFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterProgrammeDocumentLists();
-        Ctx = new TDemoDbKeysContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("multiopt-demo.fdb"), true, true);
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
-    void SetUp() override
-    {
-        if (!Ctx)
-            GTEST_FAIL() << Skip;
-        Host.Rcp = Ctx;
-        Tran = std::make_unique<TFbTransaction>(Ctx->Copy.Db.get());
-        Store = std::make_unique<TRcpDbStore>(*Ctx, *Tran);
-        DM = std::make_unique<TMultiBlendDM>(Host, Store.get());
-        const int id = testing_support::ScalarSql(Ctx->Copy.Db.get(),
-                                                  QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where "
-                                                                 "FEED_PRG_NAME = ?"),
-                                                  {QStringLiteral("Бройлеры 1000 т")})
-                           .toInt();
-        ASSERT_NE(id, 0);
-        ASSERT_EQ(DM->Load(id), 3);
-        Sunflower = RawOf(QStringLiteral("SFM"));
-        ASSERT_NE(Sunflower, 0);
-    }
-    void TearDown() override
-    {
-        DM.reset();
-        Store.reset();
-        if (Tran && Tran->Active())
-            Tran->Rollback();
-        Tran.reset();
-    }
-    static int RawOf(const QString& key)
-    {
-        return testing_support::ScalarSql(Ctx->Copy.Db.get(),
-                                          QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {key})
-            .toInt();
-    }
     static void ExpectNear(double value, double reference, const char* what)
     {
         EXPECT_NEAR(value, reference, reference * Tolerance) << what;
     }
     QString Status() const { return Opt().StatusMsgList().join(QStringLiteral(" | ")); }
-    TMultioptimizer& Opt() const
-    {
-        if (!FOpt)
-            FOpt = std::make_unique<TMultioptimizer>(*DM);
-        return *FOpt;
-    }
-
-    static TDemoDbKeysContext* Ctx;
-    static std::string Skip;
-    TMultiBlendHost Host;
-    std::unique_ptr<TFbTransaction> Tran;
-    std::unique_ptr<TRcpDbStore> Store;
-    std::unique_ptr<TMultiBlendDM> DM;
-    mutable std::unique_ptr<TMultioptimizer> FOpt;
-    int Sunflower = 0;
 };
-
-TDemoDbKeysContext* MultioptimizerDemo::Ctx = nullptr;
-std::string MultioptimizerDemo::Skip;
 
 TEST_F(MultioptimizerDemo, WithoutProgrammeLimitsEachRecipeReachesItsOwnReference)
 {
@@ -182,8 +114,9 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
         EXPECT_EQ(DM->GetRcp(r)->OptResult(), OptResults::NoSolution);
     EXPECT_FALSE(Opt().GlobalRawConstraintRejectedByOptimizer());
 
-    // In full: named, then every recipe alone without the programme's limits.
-    EXPECT_TRUE(Opt().PerformOptimize()) << Status().toStdString();
+    // In full: named, then every recipe alone without the programme's
+    // limits; the programme asked for is still not reached.
+    EXPECT_FALSE(Opt().PerformOptimize()) << Status().toStdString();
     ASSERT_EQ(Opt().StatusMsgList().size(), 2) << Status().toStdString();
     EXPECT_TRUE(Opt().StatusMsgList()[0].startsWith(lines[0]));
     EXPECT_EQ(Opt().StatusMsgList()[1], LC("Производится оптимизация без учета глобальных ограничений на ввод сырья"));

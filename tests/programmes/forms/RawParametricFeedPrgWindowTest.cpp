@@ -7,7 +7,7 @@
 // Every recipe is as it was after each sweep. With PABULON_SHOTS set the
 // window is saved there as a picture.
 #include "tests/recipes/data/RcpDump.h"
-#include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/programmes/DemoProgrammeFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -16,10 +16,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
 #include "platform/base/ScopeGuard.h"
-#include "programmes/MultiBlendDataModule.h"
-#include "programmes/Multioptimizer.h"
 #include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
-#include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 
 #include <QComboBox>
@@ -61,61 +58,18 @@ QStringList Recipes(const TMultiBlendDM& dm)
     return out;
 }
 
-class RawParametricFeedPrgWindow : public ::testing::Test {
+class RawParametricFeedPrgWindow : public TDemoProgrammeFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterProgrammeDocumentLists();
-        Ctx = new TDemoDbKeysContext;
-        const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("sweep-window.fdb"), true, true);
-        if (!opened) {
-            Skip = opened.message();
-            delete Ctx;
-            Ctx = nullptr;
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete Ctx;
-        Ctx = nullptr;
-    }
     void SetUp() override
     {
-        if (!Ctx)
-            GTEST_FAIL() << Skip;
-        Host.Rcp = Ctx;
-        Tran = std::make_unique<TFbTransaction>(Ctx->Copy.Db.get());
-        Store = std::make_unique<TRcpDbStore>(*Ctx, *Tran);
-        DM = std::make_unique<TMultiBlendDM>(Host, Store.get());
-        const int id = testing_support::ScalarSql(Ctx->Copy.Db.get(),
-                                                  QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where "
-                                                                 "FEED_PRG_NAME = ?"),
-                                                  {QStringLiteral("Бройлеры 1000 т")})
-                           .toInt();
-        ASSERT_EQ(DM->Load(id), 3);
-        Sunflower = RawOf("SFM");
+        TDemoProgrammeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Wheat = RawOf("WHEAT");
-        ASSERT_NE(Sunflower, 0);
         DM->SetFeedPrgRawMax(Sunflower, 40);
-        Opt = std::make_unique<TMultioptimizer>(*DM);
-        ASSERT_TRUE(Opt->PerformOptimize(opFast));
+        ASSERT_TRUE(Opt().PerformOptimize(opFast));
         DM->Grids().BuildData(true);
         ASSERT_TRUE(DM->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), Sunflower));
-    }
-    void TearDown() override
-    {
-        Opt.reset();
-        DM.reset();
-        Store.reset();
-        if (Tran && Tran->Active())
-            Tran->Rollback();
-    }
-    static int RawOf(const char* key)
-    {
-        return testing_support::ScalarSql(Ctx->Copy.Db.get(),
-                                          QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"),
-                                          {QString::fromLatin1(key)})
-            .toInt();
     }
     static TfmRawParametricAnalysysFeedPrgDlg::TReportLoader Loader()
     {
@@ -132,26 +86,16 @@ protected:
         return titles;
     }
 
-    static TDemoDbKeysContext* Ctx;
-    static std::string Skip;
-    TMultiBlendHost Host;
-    std::unique_ptr<TFbTransaction> Tran;
-    std::unique_ptr<TRcpDbStore> Store;
-    std::unique_ptr<TMultiBlendDM> DM;
-    std::unique_ptr<TMultioptimizer> Opt;
-    int Sunflower = 0, Wheat = 0;
+    int Wheat = 0;
 };
-
-TDemoDbKeysContext* RawParametricFeedPrgWindow::Ctx = nullptr;
-std::string RawParametricFeedPrgWindow::Skip;
 
 TEST_F(RawParametricFeedPrgWindow, OpensSweptOnTheCurrentRawAndRefusesBadRangesWithAMessage)
 {
     const QStringList before = Recipes(*DM);
     TMessageBoxRecorder boxes;
-    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, *Opt, Loader());
+    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, Opt(), Loader());
     dlg.show();
-    // Its keys reach it as the active window.
+    // F5 is the window's key: the window has to be the active one.
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_EQ(dlg.cbxRawList->currentData().toInt(), Sunflower);
@@ -217,7 +161,7 @@ TEST_F(RawParametricFeedPrgWindow, AnotherRawIsSweptAtOnceAndThePrintPreviewsThe
 {
     const QStringList before = Recipes(*DM);
     TMessageBoxRecorder boxes;
-    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, *Opt, Loader());
+    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, Opt(), Loader());
     dlg.show();
     const int wheatItem = dlg.cbxRawList->findData(Wheat);
     ASSERT_GE(wheatItem, 0);
