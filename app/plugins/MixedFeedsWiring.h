@@ -12,3 +12,7 @@ void WireMixedFeeds();
 // editors' environment); OpenFeedPrgEditor(FeedPrgEditorEnv(), id, kind, ...)
 // opens a programme from anywhere.
 TFeedPrgEditorEnv FeedPrgEditorEnv();
+
+class IRcpContext;
+// The recipes' context of the running program (the editors' and the exam's).
+IRcpContext& ProgramRcpContext();
