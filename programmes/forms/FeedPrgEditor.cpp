@@ -53,8 +53,8 @@ QAction* NewAction(QWidget* owner, const char* name, const QString& caption, con
 } // namespace
 
 TfmFeedPrgEditor::TfmFeedPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
-                                   TFeedPrgEditorHooks hooks)
-    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, false), FHooks(std::move(hooks))
+                                   TFeedPrgEditorHooks hooks, TMixType kind)
+    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, false, kind), FHooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("fmFeedPrgEditor"));
     CreateRcpListGrid();

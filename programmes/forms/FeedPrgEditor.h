@@ -43,7 +43,7 @@ class TfmFeedPrgEditor : public TfmRecipeEditor {
     Q_OBJECT
 public:
     TfmFeedPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly = false,
-                     TFeedPrgEditorHooks hooks = {});
+                     TFeedPrgEditorHooks hooks = {}, TMixType kind = mixFeedPrg);
     ~TfmFeedPrgEditor() override;
 
     TMultiBlendDM& FeedPrgDM() const;
@@ -100,7 +100,6 @@ protected:
     virtual void AfterFeedPrgOptimization() {}
 
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixFeedPrg; }
     QString GetAttributesTitle() const override;
     void UpdateCaption() override;
     QString SaveQuestion() const override;

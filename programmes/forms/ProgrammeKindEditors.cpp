@@ -39,7 +39,7 @@ QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& labe
 
 TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
                                        TFeedPrgEditorHooks hooks)
-    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks))
+    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixRacionPrg)
 {
     setObjectName(QStringLiteral("fmRacionPrgEditor"));
     acAddRcp->setText(LC("Добавить рационы"));
@@ -111,7 +111,7 @@ void TfmRacionPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVar
 
 TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
                                        TFeedPrgEditorHooks hooks)
-    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks))
+    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixPrmxPrg)
 {
     setObjectName(QStringLiteral("fmPremixPrgEditor"));
     // Premixes are composed by hand.

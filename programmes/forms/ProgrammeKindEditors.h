@@ -27,7 +27,6 @@ public:
 protected:
     QString GetFeedPrgKindName() const override;
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixRacionPrg; }
     bool UsesProgrammeLimits() const override { return false; }
     void SetupRcpQntColumns() override;
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
@@ -47,7 +46,6 @@ public:
 protected:
     QString GetFeedPrgKindName() const override;
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixPrmxPrg; }
     bool UsesProgrammeLimits() const override { return false; }
     bool ShowRcpNumInTitles() const override { return false; }
     // A premix's shares are typed whatever its calculation mode.
