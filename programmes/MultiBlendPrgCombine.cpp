@@ -7,6 +7,7 @@
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/reference/Measure.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -33,6 +34,25 @@ bool SameValues(const TRcpRaw& a, const TRcpRaw& b)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// The nutrient goes back to its default unit with its limits carried over:
+// a ration's limit typed in kilograms per head stays the same amount when
+// it is shown in the default unit, so the optimiser keeps the same bounds.
+void ResetMeasureKeepingLimits(TRcpQlt& qlt)
+{
+    const TMeasure* before = qlt.CurrentMeasure();
+    qlt.ResetCurrentMeasure();
+    const TMeasure* after = qlt.CurrentMeasure();
+    if (!before || !after || before == after)
+        return;
+    const double factor = before->ConvertTo(*after);
+    qlt.SetQltMin(qlt.QltMin() * factor);
+    qlt.SetQltMax(qlt.QltMax() * factor);
 }
 
 } // namespace
@@ -143,7 +163,7 @@ TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
                 visible = visible || q->Visible();
         for (const auto& rcp : Recipes())
             if (TRcpQlt* q = rcp->QltList().GetByID(qlt->QltID())) {
-                q->ResetCurrentMeasure();
+                ResetMeasureKeepingLimits(*q);
                 q->SetVisible(visible);
                 q->SetPrintable(visible);
             }

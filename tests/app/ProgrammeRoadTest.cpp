@@ -7,6 +7,7 @@
 // optimisation undone and redone, the programme saved, and opened again
 // equal. The ration and premix programme editors show their programmes.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
+#include "recipes/model/RcpQlt.h"
 #include "ArchiveRoadSupport.h"
 
 #include "app/plugins/MixedFeedsWiring.h"
@@ -26,6 +27,7 @@
 
 #include "core/QueryHelpers.h"
 
+#include <cmath>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -407,6 +409,21 @@ TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
         EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_HEAD_NUMBER")), nullptr);
         EXPECT_FALSE(editor.acFeedPrgOptWithoutVolumeRaws->isVisible());
         EXPECT_TRUE(editor.windowTitle().startsWith(QStringLiteral("Программа кормления КРС")));
+        // The stored rations were optimal: combined, each nutrient's value
+        // still lies within its limits, in whichever unit both are shown.
+        for (const auto& rcp : editor.MixDM().Recipes())
+            for (const auto& qlt : rcp->QltList()) {
+                if (!qlt->Balanced() || qlt->QltMax() <= 0)
+                    continue;
+                TRcpQltValues values;
+                qlt->CalcAllValues(values);
+                const double value = values.PureValue * qlt->BaseToCurrent();
+                // Line amounts stand rounded, so a value at its bound may miss
+                // it by a little.
+                const auto slack = [](double limit) { return 0.01 * std::max(1.0, std::abs(limit)); };
+                EXPECT_GE(value, qlt->QltMin() - slack(qlt->QltMin())) << qlt->QltName().toStdString();
+                EXPECT_LE(value, qlt->QltMax() + slack(qlt->QltMax())) << qlt->QltName().toStdString();
+            }
     });
     show(TMultiBlendDM::fptPremix, 22, "prg-05-premix-programme-editor", [](TfmFeedPrgEditor& editor) {
         auto* premix = qobject_cast<TfmPremixPrgEditor*>(&editor);
