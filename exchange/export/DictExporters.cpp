@@ -1,0 +1,173 @@
+#include "exchange/export/DictExporters.h"
+
+#include "platform/base/Values.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row of `sql` (one parameter, the id); refused when there is none, so
+// that a package never names an object it does not carry.
+IGCFIBQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, const QString& sql)
+{
+    IGCFIBQuery q = ExecFIBSQL(exporter.Owner().Database(), sql, {id}, &exporter.Owner().Transaction());
+    if (q->Eof())
+        throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ExportTypeToStr(type)));
+    return q;
+}
+
+// The stored GUID text in braces, upper case; empty when it is no GUID.
+QUuid StoredGuid(const QString& text)
+{
+    try {
+        return StrToGUIDNoBraces(text.trimmed());
+    } catch (const EConvertError&) {
+        return QUuid();
+    }
+}
+
+// A name column of a per-language table in the data language, else in the
+// lowest language that has one.
+QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id)
+{
+    IGCFIBQuery q = ExecFIBSQL(run.Database(),
+                               QStringLiteral("select %1 from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
+                                   .arg(field, table, key),
+                               {id, run.Context().DataLangID}, &run.Transaction());
+    return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+} // namespace
+
+TMeasureUnitExporter::TMeasureUnitExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etMeasureUnit);
+    InitDocument(etMeasureUnit);
+}
+
+void TMeasureUnitExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select MEASURE_TYPE, ROUND_DIGITS, GUID from MEA_DICT where MEASURE_ID = ?"));
+    TXMLMeasureUnitType_mea unit = Dict().MeasureUnits().Add();
+    TXMLObjectHeaderType_ct h = unit.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(q->Fields(2).AsString()));
+    unit.SetMeasureType(q->Fields(0).AsInteger());
+    unit.SetRoundDigits(q->Fields(1).AsInteger());
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_ID"),
+                                                  QStringLiteral("MEASURE_NAME"), id));
+}
+
+TQltExporter::TQltExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etQlt);
+    AddExportType(etQltGroup);
+    InitDocument(etQlt);
+}
+
+void TQltExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    if (type == etQltGroup) {
+        WriteQltGroup(id);
+        return;
+    }
+    IGCFIBQuery q = ObjectRow(*this, type, id,
+                              QStringLiteral("select QLT_GROUP_ID, SEQUENCE_ID, GUID, MEASURE_ID, RACION_MEASURE_ID, PREMIX_MEASURE_ID, "
+                                             "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, EXTERNAL_ID, IS_TRACE_ELEMENT "
+                                             "from QLT_DICT where QLT_ID = ?"));
+    const int groupID = q->Fields(0).AsInteger();
+    const int units[3] = {q->Fields(3).AsInteger(), q->Fields(4).AsInteger(), q->Fields(5).AsInteger()};
+    if (groupID != 0)
+        WriteQltGroup(groupID);
+    TXMLQltType_qlt qlt = Dict().QltList().Add();
+    TXMLObjectHeaderWSNType_ct h = qlt.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(q->Fields(2).AsString()));
+    h.SetSequenceID(q->Fields(1).AsInteger());
+    const TExporter& run = Owner();
+    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), id));
+    SetNameInDBLang(h.ShortNames().Add(),
+                    DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), id));
+    // A ration or premix unit left empty travels as 0, read back as none.
+    for (int unit : units)
+        Owner().AddObjID(etMeasureUnit, unit);
+    qlt.SetGroupID(groupID);
+    TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    m.SetMixedFeed(units[0]);
+    m.SetRacion(units[1]);
+    m.SetPremix(units[2]);
+    TXMLQltRoundDigitsType_qlt r = qlt.RoundDigits();
+    r.SetMixedFeed(q->Fields(6).AsInteger());
+    r.SetRacion(q->Fields(7).AsInteger());
+    r.SetPremix(q->Fields(8).AsInteger());
+    qlt.SetExternalID(q->Fields(9).AsString());
+    qlt.SetIsTraceElement(q->Fields(10).AsInteger() != 0);
+}
+
+void TQltExporter::WriteQltGroup(int groupID)
+{
+    const auto at = std::lower_bound(FGrpIDList.begin(), FGrpIDList.end(), groupID);
+    if (at != FGrpIDList.end() && *at == groupID)
+        return;
+    // Recorded before the parent is followed: a cycle ends here.
+    FGrpIDList.insert(at, groupID);
+    IGCFIBQuery q = ExecFIBSQL(Owner().Database(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from QLT_GROUPS where QLT_GROUP_ID = ?"),
+                               {groupID}, &Owner().Transaction());
+    if (q->Eof())
+        throw EExchangeError(QStringLiteral("QltGroup not found"));
+    const int parent = q->Fields(0).AsInteger();
+    const int sequence = q->Fields(1).AsInteger();
+    const QUuid guid = StoredGuid(q->Fields(2).AsString());
+    if (parent != 0 && groupID != 1)
+        WriteQltGroup(parent);
+    TXMLQltGroupType_qlt g = Dict().QltGroups().Add();
+    g.SetHidden(false);
+    g.SetParentID(parent);
+    TXMLObjectHeaderType_ct h = g.Header();
+    h.SetID(groupID);
+    h.SetGUID(guid);
+    h.SetSequenceID(sequence);
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_ID"),
+                                                  QStringLiteral("QLT_GROUP_NAME"), groupID));
+}
+
+TBeastExporter::TBeastExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etBst);
+    InitDocument(etBst);
+}
+
+void TBeastExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select PARENT, SEQUENCE_ID, GUID, ECONOMIC_TPL from BEAST where BST_ID = ?"));
+    const int parent = q->Fields(0).AsInteger();
+    const int sequence = q->Fields(1).AsInteger();
+    const QUuid guid = StoredGuid(q->Fields(2).AsString());
+    const QByteArray tpl = q->Fields(3).AsBytes();
+    AddObjID(etBst, parent); // the parent's element comes first
+    TXMLBeastType_bst b = Dict().Beasts().Add();
+    TXMLObjectHeaderType_ct h = b.Header();
+    h.SetID(id);
+    h.SetGUID(guid);
+    h.SetSequenceID(sequence);
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("BEAST_LNG"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), id));
+    b.SetParentID(parent);
+    if (tpl.isEmpty()) {
+        b.SetEconomicTemplateFile(QString());
+        return;
+    }
+    b.SetEconomicTemplateFile(BeastEconomicTemplateEntry(id));
+    Owner().AddBlob(tpl, BeastEconomicTemplateEntry(id));
+}
+
+void AddDictExporters(TExporterCatalogue& catalogue)
+{
+    catalogue[etMeasureUnit] = [](TExporter& run) { return std::make_unique<TMeasureUnitExporter>(run); };
+    const TObjExporterFactory qlt = [](TExporter& run) { return std::make_unique<TQltExporter>(run); };
+    catalogue[etQlt] = qlt;
+    catalogue[etQltGroup] = qlt;
+    catalogue[etBst] = [](TExporter& run) { return std::make_unique<TBeastExporter>(run); };
+}

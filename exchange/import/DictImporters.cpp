@@ -1,0 +1,254 @@
+#include "exchange/import/DictImporters.h"
+
+#include "platform/base/Values.h"
+
+namespace {
+
+template <typename Collection>
+std::vector<pugi::xml_node> NodesOf(const Collection& c)
+{
+    std::vector<pugi::xml_node> nodes;
+    if (!c.IsNull())
+        for (const auto& item : c.Items())
+            nodes.push_back(item.Node());
+    return nodes;
+}
+
+} // namespace
+
+pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
+{
+    TAbstObjImporter::FindXMLObjectByID(type, id);
+    auto it = FIndex.find(type);
+    if (it == FIndex.end()) {
+        it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
+        for (const pugi::xml_node& n : XMLObjects(type))
+            it->second.emplace(TXMLObjectHeaderType_ct(n.child("Header")).ID(), n);
+    }
+    const auto found = it->second.find(id);
+    return found == it->second.end() ? pugi::xml_node() : found->second;
+}
+
+void TDictImporterBase::AddHolders(TImportingObjectType type)
+{
+    for (const pugi::xml_node& n : XMLObjects(type))
+        if (!GetOrCreateObjectList(type).GetByID(TXMLObjectHeaderType_ct(n.child("Header")).ID()))
+            NewImportingObject(type, n);
+}
+
+void TDictImporterBase::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
+{
+    if (id == 0)
+        return; // none
+    TImportingObjectHolder* sub = Owner().NewImportingObject(type, id);
+    if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
+        holder.AddSubholder(sub);
+}
+
+int TDictImporterBase::NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField,
+                                   const QString& generator)
+{
+    if (holder.SrcID() >= 1)
+        return KeepOrNewID(holder.SrcID(), table, idField, generator);
+    return -NewIDFromGenerator(generator);
+}
+
+// Units of measure.
+
+void TMeasureUnitImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("MeasureUnits.xml");
+    PrepareFindByGUIDSQL(iotMeasureUnit, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotMeasureUnit, QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_NAME"), QString(), QStringLiteral("MEASURE_ID"));
+}
+
+QString TMeasureUnitImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotMeasureUnit ? QStringLiteral("Единицы измерения") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TMeasureUnitImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEASURE_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TMeasureUnitImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLMeasureDictType_mea(Root()).MeasureUnits());
+}
+
+void TMeasureUnitImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) values (?, ?, ?)"));
+}
+
+void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLMeasureUnitType_mea unit(holder.XMLObject());
+    const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(3, id, unit.Header().Names(), nullptr);
+}
+
+// Nutrients and their groups.
+
+void TQltImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Qlt.xml");
+    PrepareFindByGUIDSQL(iotQlt, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotQltGroup, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotQltGroup, QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_NAME"), QString(), QStringLiteral("QLT_GROUP_ID"));
+    AddFindByNamesSQL(iotQlt, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("QLT_ID"));
+}
+
+QString TQltImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    if (type == iotQlt)
+        return QStringLiteral("Показатели питательности");
+    if (type == iotQltGroup)
+        return QStringLiteral("Группы показателей питательности");
+    return TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TQltImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    if (type == iotQlt)
+        LoadExistingObjects(type, QStringLiteral("V_QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("GUID"));
+    else
+        LoadExistingObjects(type, QStringLiteral("V_QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUP_NAME"),
+                            QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TQltImporter::XMLObjects(TImportingObjectType type) const
+{
+    const TXMLQltDictType_qlt dict(Root());
+    return type == iotQltGroup ? NodesOf(dict.QltGroups()) : NodesOf(dict.QltList());
+}
+
+void TQltImporter::AddAllObjects()
+{
+    AddHolders(iotQltGroup);
+    AddHolders(iotQlt);
+}
+
+void TQltImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotQltGroup) {
+        AddReference(holder, iotQltGroup, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID());
+        return;
+    }
+    if (holder.Type() != iotQlt)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
+    const TXMLQltType_qlt qlt(holder.XMLObject());
+    AddReference(holder, iotQltGroup, qlt.GroupID());
+    const TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    for (int unit : {m.MixedFeed(), m.Racion(), m.Premix()})
+        AddReference(holder, iotMeasureUnit, unit);
+}
+
+void TQltImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, EXTERNAL_ID, IS_TRACE_ELEMENT, "
+                                 "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, GUID) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("insert into QLT_GROUPS (QLT_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (?, ?, ?, ?)"));
+    AddSaveSQL(4, QStringLiteral("insert into QLT_GROUPS_LNG (QLT_GROUP_ID, LANG_ID, QLT_GROUP_NAME) values (?, ?, ?)"));
+}
+
+void TQltImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotQltGroup)
+        AddQltGroupAsNew(holder);
+    else
+        AddQltAsNew(holder);
+}
+
+void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLQltType_qlt qlt(holder.XMLObject());
+    const TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    const TXMLQltRoundDigitsType_qlt r = qlt.RoundDigits();
+    // The referenced objects are written or mapped first; 0 stays none.
+    const QVariant group = GetDstIDByID(iotQltGroup, qlt.GroupID(), false);
+    const QVariant mf = GetDstIDByID(iotMeasureUnit, m.MixedFeed(), false);
+    const QVariant racion = GetDstIDByID(iotMeasureUnit, m.Racion(), false);
+    const QVariant premix = GetDstIDByID(iotMeasureUnit, m.Premix(), false);
+    const int id = NewObjectID(holder, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_DICT_GEN"));
+    holder.SetDstID(id);
+    const TXMLObjectHeaderWSNType_ct h = qlt.Header();
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, mf, group, h.SequenceID(), qlt.ExternalID(), qlt.IsTraceElement() ? 1 : 0, r.MixedFeed(),
+                                                r.Racion(), r.Premix(), racion, premix, GUIDToStrNoBraces(holder.SrcGUID())});
+    const TXMLNameCollectionType_ct shortNames = h.ShortNames();
+    SaveObjectNames(3, id, h.Names(), &shortNames);
+}
+
+void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLQltGroupType_qlt g(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
+    const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(4, id, g.Header().Names(), nullptr);
+}
+
+// Animal kinds.
+
+void TBeastImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Beasts.xml");
+    PrepareFindByGUIDSQL(iotBst, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotBst, QStringLiteral("BEAST_LNG"), QStringLiteral("NAME"), QString(), QStringLiteral("BST_ID"));
+}
+
+QString TBeastImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotBst ? QStringLiteral("Виды животных") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TBeastImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_BEAST"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) const { return NodesOf(TXMLBeastDictType_bst(Root()).Beasts()); }
+
+void TBeastImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    AddReference(holder, iotBst, TXMLBeastType_bst(holder.XMLObject()).ParentID());
+}
+
+void TBeastImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into BEAST (BST_ID, SEQUENCE_ID, PARENT, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"));
+    AddSaveSQL(3, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (?, ?, ?)"));
+}
+
+void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLBeastType_bst b(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
+    const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(holder.SrcGUID())});
+    if (!b.EconomicTemplateFile().isEmpty())
+        ExecPreparedFIBSQL(GetSaveSQLList().at(2), {Owner().LoadBlob(b.EconomicTemplateFile()), id});
+    SaveObjectNames(3, id, b.Header().Names(), nullptr);
+}
+
+void AddDictImporters(TImporterCatalogue& catalogue)
+{
+    catalogue.push_back({etMeasureUnit, {iotMeasureUnit}, [](TImporter& d) { return std::make_unique<TMeasureUnitImporter>(d); }});
+    catalogue.push_back({etQlt, {iotQlt, iotQltGroup}, [](TImporter& d) { return std::make_unique<TQltImporter>(d); }});
+    catalogue.push_back({etBst, {iotBst}, [](TImporter& d) { return std::make_unique<TBeastImporter>(d); }});
+}

@@ -1,0 +1,228 @@
+// The reference dictionaries between two database files: units of measure,
+// nutrients with their groups and units, animal kinds with their parents
+// and economic templates. Each package is exported from the demo database,
+// imported into a second database whose own rows are other objects (other
+// GUIDs and names, the same ids), imported there again, and read back into
+// the source; the rows are compared by GUID, with their references as GUIDs.
+#include "exchange/export/DictExporters.h"
+#include "exchange/import/DictImporters.h"
+#include "platform/base/Values.h"
+#include "tests/exchange/export/ExchangeTestSupport.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace exchange_test;
+using testing_support::ExecSql;
+using testing_support::ScalarSql;
+
+namespace {
+
+// One dictionary: its root kind, the ids to export, and its rows as texts
+// (GUID first, references as GUIDs, names in the data language).
+struct TDictCase {
+    const char* Name;
+    TExportType Root;
+    const char* IDs;
+    std::vector<const char*> Rows;
+};
+
+const std::vector<TDictCase>& Cases()
+{
+    static const std::vector<TDictCase> cases = {
+        {"units", etMeasureUnit, "select MEASURE_ID from MEA_DICT order by 1",
+         {"select upper(m.GUID) || '|' || m.MEASURE_TYPE || '|' || m.ROUND_DIGITS || '|' || coalesce(l.MEASURE_NAME, '') from MEA_DICT m "
+          "left join MEA_DICT_LNG l on l.MEASURE_ID = m.MEASURE_ID and l.LANG_ID = 1"}},
+        {"nutrients", etQlt, "select QLT_ID from QLT_DICT order by 1",
+         {"select upper(q.GUID) || '|' || coalesce(l.QLT_NAME, '') || '|' || coalesce(l.QLT_SHORT_NAME, '') || '|' || coalesce(upper(g.GUID), '-') || '|' "
+          "|| coalesce(upper(m.GUID), '-') || '|' || coalesce(upper(r.GUID), '-') || '|' || coalesce(upper(p.GUID), '-') || '|' || q.ROUND_DIGITS_MF || '|' "
+          "|| q.ROUND_DIGITS_RACION || '|' || q.ROUND_DIGITS_PRMX || '|' || coalesce(q.EXTERNAL_ID, '') || '|' || q.IS_TRACE_ELEMENT "
+          "|| '|' || coalesce(q.SEQUENCE_ID, 0) from QLT_DICT q "
+          "left join QLT_DICT_LNG l on l.QLT_ID = q.QLT_ID and l.LANG_ID = 1 left join QLT_GROUPS g on g.QLT_GROUP_ID = q.QLT_GROUP_ID "
+          "left join MEA_DICT m on m.MEASURE_ID = q.MEASURE_ID left join MEA_DICT r on r.MEASURE_ID = q.RACION_MEASURE_ID "
+          "left join MEA_DICT p on p.MEASURE_ID = q.PREMIX_MEASURE_ID",
+          "select upper(g.GUID) || '|' || coalesce(upper(p.GUID), '-') || '|' || coalesce(g.SEQUENCE_ID, 0) || '|' || coalesce(l.QLT_GROUP_NAME, '') "
+          "from QLT_GROUPS g left join QLT_GROUPS p on p.QLT_GROUP_ID = g.PARENT "
+          "left join QLT_GROUPS_LNG l on l.QLT_GROUP_ID = g.QLT_GROUP_ID and l.LANG_ID = 1 "
+          "where exists (select 1 from QLT_DICT q where q.QLT_GROUP_ID = g.QLT_GROUP_ID) "
+          "or exists (select 1 from QLT_GROUPS c where c.PARENT = g.QLT_GROUP_ID)"}},
+        {"animal kinds", etBst, "select BST_ID from BEAST order by 1",
+         {"select upper(b.GUID) || '|' || coalesce(upper(p.GUID), '-') || '|' || coalesce(b.SEQUENCE_ID, 0) || '|' || coalesce(l.NAME, '') || '|' "
+          "|| coalesce(octet_length(b.ECONOMIC_TPL), 0) || '|' || coalesce(hash(b.ECONOMIC_TPL), 0) from BEAST b "
+          "left join BEAST p on p.BST_ID = b.PARENT left join BEAST_LNG l on l.BST_ID = b.BST_ID and l.LANG_ID = 1"}},
+    };
+    return cases;
+}
+
+// Every table an import of these dictionaries could write.
+const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GROUPS_LNG", "QLT_DICT", "QLT_DICT_LNG", "BEAST", "BEAST_LNG"};
+
+QStringList Strings(TFbDatabase* db, const QString& sql)
+{
+    QStringList rows;
+    auto tr = CreateReadCommittedTransaction(db);
+    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
+        rows << q->Fields(0).AsString().trimmed();
+    tr->Commit();
+    return rows;
+}
+
+QString Counts(TFbDatabase* db)
+{
+    QStringList c;
+    for (const char* t : kTables)
+        c << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(ScalarSql(db, QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt());
+    return c.join(QLatin1Char(' '));
+}
+
+// The rows one side has and the other lacks, for a readable failure.
+std::string Difference(const QStringList& actual, const QStringList& expected)
+{
+    QStringList out;
+    for (const QString& r : expected)
+        if (!actual.contains(r))
+            out << QStringLiteral("missing: ") + r;
+    for (const QString& r : actual)
+        if (!expected.contains(r))
+            out << QStringLiteral("extra: ") + r;
+    return out.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+}
+
+#define EXPECT_ROWS(actual, expected) EXPECT_TRUE((actual) == (expected)) << Difference((actual), (expected))
+
+TImporterCatalogue DictCatalogue()
+{
+    TImporterCatalogue c;
+    AddDictImporters(c);
+    return c;
+}
+
+class DictExchangeTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("src.fdb")), true));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("dst.fdb")), false));
+        Src = testing_support::OpenDb(Dir.filePath(QStringLiteral("src.fdb")));
+        Dst = testing_support::OpenDb(Dir.filePath(QStringLiteral("dst.fdb")));
+        AddSourceOnlyRows();
+        MakeLocalRowsOtherObjects();
+        Package = Dir.filePath(QStringLiteral("dict.pbq"));
+    }
+
+    // Rows whose ids the second database has free, with references the
+    // demo rows lack: an empty ration and premix unit, a template.
+    void AddSourceOnlyRows()
+    {
+        TFbDatabase* db = Src.get();
+        ExecSql(db, QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (500, 1, 3, ?)"),
+                {GUIDToStrNoBraces(NewGUID())});
+        ExecSql(db, QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) values (500, 1, 'мг/гол.')"));
+        ExecSql(db, QStringLiteral("insert into QLT_GROUPS (QLT_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (500, 1, 9, ?)"),
+                {GUIDToStrNoBraces(NewGUID())});
+        ExecSql(db, QStringLiteral("insert into QLT_GROUPS_LNG (QLT_GROUP_ID, LANG_ID, QLT_GROUP_NAME) values (500, 1, 'Новые')"));
+        ExecSql(db, QStringLiteral("insert into QLT_GROUPS (QLT_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (501, 500, 1, ?)"),
+                {GUIDToStrNoBraces(NewGUID())});
+        ExecSql(db, QStringLiteral("insert into QLT_GROUPS_LNG (QLT_GROUP_ID, LANG_ID, QLT_GROUP_NAME) values (501, 1, 'Новые вложенные')"));
+        ExecSql(db, QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, EXTERNAL_ID, IS_TRACE_ELEMENT, "
+                                   "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, GUID) values (900, 500, 501, 3, 'X-900', 1, 1, 2, 4, ?)"),
+                {GUIDToStrNoBraces(NewGUID())});
+        ExecSql(db, QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (900, 1, 'Фитаза новая', 'Фит.н')"));
+        const int top = ScalarSql(db, QStringLiteral("select min(BST_ID) from BEAST where PARENT is null")).toInt();
+        ExecSql(db, QStringLiteral("insert into BEAST (BST_ID, PARENT, SEQUENCE_ID, GUID, ECONOMIC_TPL) values (500, ?, 4, ?, ?)"),
+                {top, GUIDToStrNoBraces(NewGUID()), QByteArray(2048, '\x5a')});
+        ExecSql(db, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (500, 1, 'Перепела')"));
+    }
+
+    // The second database's rows keep their ids but are other objects.
+    void MakeLocalRowsOtherObjects()
+    {
+        TFbDatabase* db = Dst.get();
+        for (const char* t : {"MEA_DICT", "QLT_GROUPS", "QLT_DICT", "BEAST"})
+            ExecSql(db, QStringLiteral("update %1 set GUID = uuid_to_char(gen_uuid())").arg(QLatin1String(t)));
+        ExecSql(db, QStringLiteral("update MEA_DICT_LNG set MEASURE_NAME = 'L' || MEASURE_NAME"));
+        ExecSql(db, QStringLiteral("update QLT_GROUPS_LNG set QLT_GROUP_NAME = 'L' || QLT_GROUP_NAME"));
+        ExecSql(db, QStringLiteral("update QLT_DICT_LNG set QLT_NAME = 'L' || QLT_NAME, QLT_SHORT_NAME = 'L' || QLT_SHORT_NAME"));
+        ExecSql(db, QStringLiteral("update BEAST_LNG set NAME = 'L' || NAME"));
+    }
+
+    const TDictCase& Case() const { return Cases()[size_t(GetParam())]; }
+
+    void Export()
+    {
+        TExporterCatalogue catalogue;
+        AddDictExporters(catalogue);
+        TExporter run(Case().Root, ContextOn(Src.get()), catalogue);
+        run.MakePkt(Package);
+        for (const QString& id : Strings(Src.get(), QString::fromLatin1(Case().IDs)))
+            run.RootExporter().AddObjID(Case().Root, id.toInt());
+        run.DoExport();
+    }
+
+    // Every undecided object is added as new.
+    void Import(TFbDatabase* db)
+    {
+        TImporter imp(ContextOn(db), DictCatalogue());
+        imp.LoadFile(Package, etPktHeader);
+        imp.AddUndecidedAsNew();
+        QString msg;
+        ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
+        imp.MakeImport();
+    }
+
+    QStringList Rows(TFbDatabase* db) const
+    {
+        QStringList rows;
+        for (const char* sql : Case().Rows)
+            rows << Strings(db, QString::fromLatin1(sql));
+        rows.sort();
+        return rows;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Src, Dst;
+    QString Package;
+};
+
+TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
+{
+    Export();
+    const QStringList source = Rows(Src.get());
+    const QString sourceCounts = Counts(Src.get());
+    const QStringList local = Rows(Dst.get());
+
+    Import(Dst.get());
+    QStringList expected = source + local;
+    expected.removeDuplicates();
+    expected.sort();
+    EXPECT_ROWS(Rows(Dst.get()), expected) << Case().Name << ": every row arrives with its values, names and references";
+    if (Case().Root == etQlt) {
+        EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select MEASURE_ID from QLT_DICT where QLT_ID = 900")).toInt(), 500)
+            << "a free source id is kept";
+        EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select RACION_MEASURE_ID from QLT_DICT where QLT_ID = 900")).isValid())
+            << "an empty unit stays empty";
+        EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select PARENT from QLT_GROUPS where QLT_GROUP_ID = 1")).isValid());
+    }
+    if (Case().Root == etBst)
+        EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select octet_length(ECONOMIC_TPL) from BEAST where BST_ID = 500")).toInt(), 2048);
+
+    const QString once = Counts(Dst.get());
+    Import(Dst.get());
+    EXPECT_EQ(Counts(Dst.get()), once) << "the second import matches everything";
+    EXPECT_ROWS(Rows(Dst.get()), expected);
+
+    Import(Src.get());
+    EXPECT_EQ(Counts(Src.get()), sourceCounts) << "read back into its own database, everything is matched";
+    EXPECT_ROWS(Rows(Src.get()), source);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"Units", "Nutrients", "AnimalKinds"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, DictExchangeTest, ::testing::Range(0, int(Cases().size())), CaseName);
+
+} // namespace
