@@ -163,8 +163,63 @@ void TBeastExporter::ExportObject(TExportType type, int id)
     Owner().AddBlob(tpl, BeastEconomicTemplateEntry(id));
 }
 
+TPhytaseDctExporter::TPhytaseDctExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etPhytaseTensor);
+    InitDocument(etPhytaseTensor);
+}
+
+void TPhytaseDctExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    TExporter& run = Owner();
+    IGCFIBQuery set = ObjectRow(*this, type, id, QStringLiteral("select FTL_NAME, GUID from FTU_TENSOR_LIST where FTL_ID = ?"));
+    TXMLPhytaseTensorListType_pht list = Dict().PhytaseTensorLists().Add();
+    list.SetID(id);
+    list.SetName(set->Fields(0).AsString());
+    list.SetGUID(StoredGuid(set->Fields(1).AsString()));
+    // The coefficients are in the nutrient's base unit.
+    IGCFIBQuery rows = ExecFIBSQL(run.Database(),
+                                  QStringLiteral("select t.FT_ID, t.BST_ID, c.FTQ_ID, c.QLT_ID, q.MEASURE_ID from FTU_TENSOR t "
+                                                 "left join FTU_TENSOR_QLT c on c.FT_ID = t.FT_ID left join QLT_DICT q on q.QLT_ID = c.QLT_ID "
+                                                 "where t.FTL_ID = ? order by t.FT_ID, c.FTQ_ID"),
+                                  {id}, &run.Transaction());
+    struct TCurve {
+        int Tensor, Beast, Curve, Qlt, Measure;
+    };
+    std::vector<TCurve> curves;
+    for (; !rows->Eof(); rows->Next())
+        curves.push_back({rows->Fields(0).AsInteger(), rows->Fields(1).AsInteger(), rows->Fields(2).AsInteger(), rows->Fields(3).AsInteger(),
+                          rows->Fields(4).AsInteger()});
+    TXMLPhytaseTensorType_pht tensor;
+    int lastTensor = 0;
+    for (const TCurve& c : curves) {
+        if (tensor.IsNull() || c.Tensor != lastTensor) {
+            lastTensor = c.Tensor;
+            tensor = list.Add();
+            run.AddObjID(etBst, c.Beast);
+            tensor.SetBeastID(c.Beast);
+        }
+        if (c.Curve == 0)
+            continue; // a table without curves
+        TXMLPhytaseTensorQltType_pht qlt = tensor.Add();
+        run.AddObjID(etQlt, c.Qlt);
+        qlt.SetQltID(c.Qlt);
+        run.AddObjID(etMeasureUnit, c.Measure);
+        qlt.SetMeasureID(c.Measure);
+        IGCFIBQuery points = ExecFIBSQL(run.Database(), QStringLiteral("select DOSE, COEFF from FTU_TENSOR_VALUES where FTQ_ID = ? order by DOSE"),
+                                        {c.Curve}, &run.Transaction());
+        for (; !points->Eof(); points->Next()) {
+            TXMLPhytaseTensorValueType_pht v = qlt.Add();
+            v.SetDose(points->Fields(0).AsDouble());
+            v.SetCoeff(points->Fields(1).AsDouble()); // an empty coefficient travels as 0
+        }
+    }
+}
+
 void AddDictExporters(TExporterCatalogue& catalogue)
 {
+    catalogue[etPhytaseTensor] = [](TExporter& run) { return std::make_unique<TPhytaseDctExporter>(run); };
     catalogue[etMeasureUnit] = [](TExporter& run) { return std::make_unique<TMeasureUnitExporter>(run); };
     const TObjExporterFactory qlt = [](TExporter& run) { return std::make_unique<TQltExporter>(run); };
     catalogue[etQlt] = qlt;

@@ -8,6 +8,7 @@
 #include "exchange/export/Exporter.h"
 #include "exchange/export/binding/BeastDocument_bst.h"
 #include "exchange/export/binding/MeasureDocument_mea.h"
+#include "exchange/export/binding/PhytaseDocument_pht.h"
 #include "exchange/export/binding/QltDocument_qlt.h"
 
 // "MeasureUnits.xml".
@@ -40,6 +41,17 @@ class TBeastExporter : public TAbstObjExporter {
 public:
     explicit TBeastExporter(TExporter& owner);
     TXMLBeastDictType_bst Dict() const { return TXMLBeastDictType_bst(GetDocumentNode().Node()); }
+
+protected:
+    void ExportObject(TExportType type, int id) override;
+};
+
+// "PhytaseTensor.xml": dose-response sets with the kinds, nutrients and
+// units of their tables.
+class TPhytaseDctExporter : public TAbstObjExporter {
+public:
+    explicit TPhytaseDctExporter(TExporter& owner);
+    TXMLPhytaseDctType_pht Dict() const { return TXMLPhytaseDctType_pht(GetDocumentNode().Node()); }
 
 protected:
     void ExportObject(TExportType type, int id) override;

@@ -1,5 +1,7 @@
 #include "exchange/import/DictImporters.h"
 
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
 namespace {
@@ -23,7 +25,7 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
     if (it == FIndex.end()) {
         it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
         for (const pugi::xml_node& n : XMLObjects(type))
-            it->second.emplace(TXMLObjectHeaderType_ct(n.child("Header")).ID(), n);
+            it->second.emplace(XMLObjectID(n), n);
     }
     const auto found = it->second.find(id);
     return found == it->second.end() ? pugi::xml_node() : found->second;
@@ -32,7 +34,7 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
 void TDictImporterBase::AddHolders(TImportingObjectType type)
 {
     for (const pugi::xml_node& n : XMLObjects(type))
-        if (!GetOrCreateObjectList(type).GetByID(TXMLObjectHeaderType_ct(n.child("Header")).ID()))
+        if (!GetOrCreateObjectList(type).GetByID(XMLObjectID(n)))
             NewImportingObject(type, n);
 }
 
@@ -246,8 +248,107 @@ void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     SaveObjectNames(3, id, b.Header().Names(), nullptr);
 }
 
+// Dose-response sets.
+
+void TPhytaseDctImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("PhytaseTensor.xml");
+    PrepareFindByGUIDSQL(iotPhytaseTensor, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("GUID"));
+    FFindByName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select FTL_ID from FTU_TENSOR_LIST where FTL_NAME = ?"),
+                                     &Owner().Transaction());
+}
+
+QString TPhytaseDctImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotPhytaseTensor ? QStringLiteral("Фитазная активность") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TPhytaseDctImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("FTL_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TPhytaseDctImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLPhytaseDctType_pht(Root()).PhytaseTensorLists());
+}
+
+void TPhytaseDctImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    const TXMLPhytaseTensorListType_pht list(holder.XMLObject());
+    holder.SetSrcID(list.ID());
+    holder.SetName(list.Name());
+    holder.SetSrcGUID(list.GUID());
+    FindDBObjectByGUID(holder);
+    holder.SetSequenceID(0);
+}
+
+void TPhytaseDctImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() != iotPhytaseTensor)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
+    for (const TXMLPhytaseTensorType_pht& tensor : TXMLPhytaseTensorListType_pht(holder.XMLObject()).Items()) {
+        AddReference(holder, iotBst, tensor.BeastID());
+        for (const TXMLPhytaseTensorQltType_pht& qlt : tensor.Items()) {
+            AddReference(holder, iotQlt, qlt.QltID());
+            AddReference(holder, iotMeasureUnit, qlt.MeasureID());
+        }
+    }
+}
+
+bool TPhytaseDctImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
+{
+    ExecPreparedFIBSQL(FFindByName, {holder.Name()});
+    if (FFindByName->Eof())
+        return false;
+    id = FFindByName->Fields(0).AsInteger();
+    if (!Owner().LoadingMode() && Owner().OnMessage)
+        Owner().OnMessage(Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в базе данных"), holder.Name()));
+    return true;
+}
+
+void TPhytaseDctImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(11, QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(12, QStringLiteral("insert into FTU_TENSOR (FT_ID, FTL_ID, BST_ID) values (?, ?, ?)"));
+    AddSaveSQL(13, QStringLiteral("insert into FTU_TENSOR_QLT (FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values (?, ?, ?, ?)"));
+    AddSaveSQL(14, QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (?, ?, ?)"));
+}
+
+void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    // The main nutrient of every dose-response set.
+    constexpr int MainQltID = 111;
+    const TXMLPhytaseTensorListType_pht list(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    TFbDatabase* db = Owner().Database();
+    const int setID = -int(GenID(db, QStringLiteral("FTU_TENSOR_LIST_GEN"), 1));
+    holder.SetDstID(setID);
+    ExecPreparedFIBSQL(sql.at(11), {setID, list.Name(), MainQltID, GUIDToStrNoBraces(holder.SrcGUID())});
+    for (const TXMLPhytaseTensorType_pht& tensor : list.Items()) {
+        const QVariant beast = GetDstIDByID(iotBst, tensor.BeastID(), false);
+        const int tensorID = -int(GenID(db, QStringLiteral("FTU_TENSOR_GEN"), 1));
+        ExecPreparedFIBSQL(sql.at(12), {tensorID, setID, beast});
+        for (const TXMLPhytaseTensorQltType_pht& qlt : tensor.Items()) {
+            if (ApplyActionByID(iotQlt, qlt.QltID()) == oaIgnore)
+                continue;
+            const QVariant nutrient = GetDstIDByID(iotQlt, qlt.QltID(), false);
+            if (nutrient.isNull())
+                continue; // a curve of no nutrient cannot be kept
+            const QVariant unit = GetDstIDByID(iotMeasureUnit, qlt.MeasureID(), false);
+            const int curveID = -int(GenID(db, QStringLiteral("FTU_TENSOR_QLT_GEN"), 1));
+            ExecPreparedFIBSQL(sql.at(13), {curveID, tensorID, nutrient, unit});
+            for (const TXMLPhytaseTensorValueType_pht& v : qlt.Items())
+                ExecPreparedFIBSQL(sql.at(14), {curveID, v.Dose(), v.Coeff()});
+        }
+    }
+}
+
 void AddDictImporters(TImporterCatalogue& catalogue)
 {
+    catalogue.push_back({etPhytaseTensor, {iotPhytaseTensor}, [](TImporter& d) { return std::make_unique<TPhytaseDctImporter>(d); }});
     catalogue.push_back({etMeasureUnit, {iotMeasureUnit}, [](TImporter& d) { return std::make_unique<TMeasureUnitImporter>(d); }});
     catalogue.push_back({etQlt, {iotQlt, iotQltGroup}, [](TImporter& d) { return std::make_unique<TQltImporter>(d); }});
     catalogue.push_back({etBst, {iotBst}, [](TImporter& d) { return std::make_unique<TBeastImporter>(d); }});

@@ -7,6 +7,7 @@
 
 #include "exchange/export/binding/BeastDocument_bst.h"
 #include "exchange/export/binding/MeasureDocument_mea.h"
+#include "exchange/export/binding/PhytaseDocument_pht.h"
 #include "exchange/export/binding/QltDocument_qlt.h"
 #include "exchange/import/Importer.h"
 
@@ -19,6 +20,8 @@ public:
 protected:
     // The elements of one type with their header ids.
     virtual std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const = 0;
+    // The source id of an element (its header's by default).
+    virtual int XMLObjectID(pugi::xml_node node) const { return TXMLObjectHeaderType_ct(node.child("Header")).ID(); }
     void AddHolders(TImportingObjectType type);
     // Makes the referenced object a subholder (none for id 0).
     void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
@@ -85,6 +88,32 @@ public:
 
 protected:
     std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
+};
+
+// Dose-response sets: a set added as new gets new negative ids for itself
+// and all its rows; its name matches without language.
+class TPhytaseDctImporter : public TDictImporterBase {
+public:
+    using TDictImporterBase::TDictImporterBase;
+    void InitImporter() override;
+    const TXmlShape& DocumentShape() const override { return ExchangeShapes::PhytaseDct(); }
+    std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotPhytaseTensor}; }
+    TExportType GetExportType() const override { return etPhytaseTensor; }
+    QString GetImportTypeName(TImportingObjectType type) const override;
+    void FillExistingObjects(TImportingObjectType type) override;
+    void AddAllObjects() override { AddHolders(iotPhytaseTensor); }
+    void ReadObjectHeader(TImportingObjectHolder& holder) override;
+    void AddChildObjects(TImportingObjectHolder& holder) override;
+    bool FindObjectByNames(int& id, TImportingObjectHolder& holder) override;
+    void PrepareSaveSQL() override;
+    void AddObjectAsNew(TImportingObjectHolder& holder) override;
+
+protected:
+    std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
+    int XMLObjectID(pugi::xml_node node) const override { return TXMLPhytaseTensorListType_pht(node).ID(); }
+
+private:
+    IGCFIBQuery FFindByName;
 };
 
 // The readers of these documents for a run's catalogue.

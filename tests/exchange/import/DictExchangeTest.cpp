@@ -50,12 +50,21 @@ const std::vector<TDictCase>& Cases()
          {"select upper(b.GUID) || '|' || coalesce(upper(p.GUID), '-') || '|' || coalesce(b.SEQUENCE_ID, 0) || '|' || coalesce(l.NAME, '') || '|' "
           "|| coalesce(octet_length(b.ECONOMIC_TPL), 0) || '|' || coalesce(hash(b.ECONOMIC_TPL), 0) from BEAST b "
           "left join BEAST p on p.BST_ID = b.PARENT left join BEAST_LNG l on l.BST_ID = b.BST_ID and l.LANG_ID = 1"}},
+        // A point per row: the curve it lies on by its set, kind, nutrient and
+        // unit. The tables read an empty coefficient as 0, as it travels.
+        {"dose-response sets", etPhytaseTensor, "select FTL_ID from FTU_TENSOR_LIST order by 1",
+         {"select upper(s.GUID) || '|' || s.FTL_NAME || '|' || coalesce(s.MAIN_QLT_ID, 0) || '|' || coalesce(upper(b.GUID), '-') || '|' "
+          "|| coalesce(upper(q.GUID), '-') || '|' || coalesce(upper(m.GUID), '-') || '|' || v.DOSE || '|' || coalesce(v.COEFF, 0) "
+          "from FTU_TENSOR_LIST s join FTU_TENSOR t on t.FTL_ID = s.FTL_ID left join BEAST b on b.BST_ID = t.BST_ID "
+          "join FTU_TENSOR_QLT c on c.FT_ID = t.FT_ID left join QLT_DICT q on q.QLT_ID = c.QLT_ID "
+          "left join MEA_DICT m on m.MEASURE_ID = c.MEASURE_ID join FTU_TENSOR_VALUES v on v.FTQ_ID = c.FTQ_ID"}},
     };
     return cases;
 }
 
 // Every table an import of these dictionaries could write.
-const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GROUPS_LNG", "QLT_DICT", "QLT_DICT_LNG", "BEAST", "BEAST_LNG"};
+const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GROUPS_LNG", "QLT_DICT", "QLT_DICT_LNG", "BEAST", "BEAST_LNG",
+                               "FTU_TENSOR_LIST", "FTU_TENSOR", "FTU_TENSOR_QLT", "FTU_TENSOR_VALUES"};
 
 QStringList Strings(TFbDatabase* db, const QString& sql)
 {
@@ -133,6 +142,30 @@ protected:
         ExecSql(db, QStringLiteral("insert into BEAST (BST_ID, PARENT, SEQUENCE_ID, GUID, ECONOMIC_TPL) values (500, ?, 4, ?, ?)"),
                 {top, GUIDToStrNoBraces(NewGUID()), QByteArray(2048, '\x5a')});
         ExecSql(db, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (500, 1, 'Перепела')"));
+        AddSourceTensorSet();
+    }
+
+    // A set with tables for two kinds, three nutrients each, in their base
+    // units; one point without a coefficient.
+    void AddSourceTensorSet()
+    {
+        TFbDatabase* db = Src.get();
+        ExecSql(db, QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (7, 'Фитаза 500 FTU', 111, ?)"),
+                {GUIDToStrNoBraces(NewGUID())});
+        const QStringList nutrients = Strings(db, QStringLiteral("select first 3 QLT_ID from QLT_DICT where MEASURE_ID is not null order by QLT_ID"));
+        int curve = 70;
+        for (int t = 0; t < 2; ++t) {
+            ExecSql(db, QStringLiteral("insert into FTU_TENSOR (FT_ID, FTL_ID, BST_ID) values (?, 7, ?)"), {70 + t, t == 0 ? 500 : 1});
+            for (const QString& q : nutrients) {
+                ++curve;
+                ExecSql(db, QStringLiteral("insert into FTU_TENSOR_QLT (FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) "
+                                           "select ?, ?, QLT_ID, MEASURE_ID from QLT_DICT where QLT_ID = ?"),
+                        {curve, 70 + t, q.toInt()});
+                for (int p = 0; p < 3; ++p)
+                    ExecSql(db, QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (?, ?, ?)"),
+                            {curve, 250.0 * p, p == 1 && curve == 71 ? QVariant() : QVariant(0.125 * curve + 0.5 * p)});
+            }
+        }
     }
 
     // The second database's rows keep their ids but are other objects.
@@ -204,6 +237,9 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
             << "an empty unit stays empty";
         EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select PARENT from QLT_GROUPS where QLT_GROUP_ID = 1")).isValid());
     }
+    if (Case().Root == etPhytaseTensor)
+        EXPECT_LT(ScalarSql(Dst.get(), QStringLiteral("select max(FTL_ID) from FTU_TENSOR_LIST where FTL_NAME = 'Фитаза 500 FTU'")).toInt(), 0)
+            << "a set added as new gets a new negative id";
     if (Case().Root == etBst)
         EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select octet_length(ECONOMIC_TPL) from BEAST where BST_ID = 500")).toInt(), 2048);
 
@@ -219,7 +255,7 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
 
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"Units", "Nutrients", "AnimalKinds"};
+    static const char* const names[] = {"Units", "Nutrients", "AnimalKinds", "DoseResponseSets"};
     return names[info.param];
 }
 
