@@ -217,8 +217,79 @@ void TPhytaseDctExporter::ExportObject(TExportType type, int id)
     }
 }
 
+TAdditivityMatrixExporter::TAdditivityMatrixExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etAddMatrix);
+    InitDocument(etAddMatrix);
+}
+
+void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    TExporter& run = Owner();
+    auto rows = [&](const QString& sql, int key) { return ExecFIBSQL(run.Database(), sql, {key}, &run.Transaction()); };
+    IGCFIBQuery m = ObjectRow(*this, type, id, QStringLiteral("select GUID from FERMENT_ADD_MXS where FERMENT_ADD_MX_ID = ?"));
+    TXMLAdditivityMatrixType_am matrix = Dict().AdditivityMatrixList().Add();
+    TXMLObjectHeaderType_ct h = matrix.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(m->Fields(0).AsString()));
+    h.SetSequenceID(0);
+    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_ID"),
+                                                  QStringLiteral("FERMENT_ADD_MX_NAME"), id));
+    std::vector<int> columns, matrixRows;
+    for (IGCFIBQuery q = rows(QStringLiteral("select FAMC_ID from FERMENT_ADD_MX_COLUMNS where FERMENT_ADD_MX_ID = ? order by FAMC_ID"), id); !q->Eof(); q->Next())
+        columns.push_back(q->Fields(0).AsInteger());
+    for (IGCFIBQuery q = rows(QStringLiteral("select FAMR_ID from FERMENT_ADD_MX_ROWS where FERMENT_ADD_MX_ID = ? order by FAMR_ID"), id); !q->Eof(); q->Next())
+        matrixRows.push_back(q->Fields(0).AsInteger());
+    if (!columns.empty()) {
+        TXMLColumns_am cols = matrix.Columns();
+        for (int c : columns) {
+            TXMLColumnType_am col = cols.Add();
+            col.SetID(c);
+            std::vector<std::pair<int, int>> entries;
+            for (IGCFIBQuery q = rows(QStringLiteral("select QLT_ID, QLT_GROUP_ID from FERMENT_ADD_MX_COL_QLT_GRP where FAMC_ID = ?"), c); !q->Eof(); q->Next())
+                entries.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
+            for (const auto& [qlt, group] : entries) {
+                TXMLQltOrGrpIDType_am e = col.Add();
+                run.AddObjID(etQlt, qlt);
+                e.SetQltID(qlt);
+                run.AddObjID(etQltGroup, group);
+                e.SetQltGroupID(group);
+            }
+        }
+    }
+    if (!matrixRows.empty()) {
+        TXMLRows_am rowList = matrix.Rows();
+        for (int r : matrixRows) {
+            TXMLRowType_am row = rowList.Add();
+            row.SetID(r);
+            IGCFIBQuery q = rows(QStringLiteral("select FERMENT_CATEGORY_ID from FERMENT_ADD_MX_ROW_CTGS where FAMR_ID = ? order by 1"), r);
+            if (q->Eof())
+                continue; // no category: no list
+            TXMLIDListType_ct cats = row.FmntCat();
+            for (; !q->Eof(); q->Next())
+                cats.AddID(q->Fields(0).AsInteger());
+        }
+    }
+    IGCFIBQuery q = rows(QStringLiteral("select c.FAMC_ID, c.FAMR_ID, c.FERMENT_CATEGORY_ID, c.COEFF from FERMENT_ADD_MX_COEFF c "
+                                        "join FERMENT_ADD_MX_ROWS r on r.FAMR_ID = c.FAMR_ID where r.FERMENT_ADD_MX_ID = ? "
+                                        "order by c.FAMR_ID, c.FAMC_ID, c.FERMENT_CATEGORY_ID"),
+                         id);
+    if (q->Eof())
+        return;
+    TXMLCoeffs_am coeffs = matrix.Coeffs();
+    for (; !q->Eof(); q->Next()) {
+        TXMLCoefficientType_am c = coeffs.Add();
+        c.SetColID(q->Fields(0).AsInteger());
+        c.SetRowID(q->Fields(1).AsInteger());
+        c.SetFmntCatID(q->Fields(2).AsInteger());
+        c.SetValue(q->Fields(3).AsDouble());
+    }
+}
+
 void AddDictExporters(TExporterCatalogue& catalogue)
 {
+    catalogue[etAddMatrix] = [](TExporter& run) { return std::make_unique<TAdditivityMatrixExporter>(run); };
     catalogue[etPhytaseTensor] = [](TExporter& run) { return std::make_unique<TPhytaseDctExporter>(run); };
     catalogue[etMeasureUnit] = [](TExporter& run) { return std::make_unique<TMeasureUnitExporter>(run); };
     const TObjExporterFactory qlt = [](TExporter& run) { return std::make_unique<TQltExporter>(run); };

@@ -6,6 +6,7 @@
 // it does not carry; an id 0 stands for none and is never written.
 
 #include "exchange/export/Exporter.h"
+#include "exchange/export/binding/AddMatrixDocument_am.h"
 #include "exchange/export/binding/BeastDocument_bst.h"
 #include "exchange/export/binding/MeasureDocument_mea.h"
 #include "exchange/export/binding/PhytaseDocument_pht.h"
@@ -52,6 +53,17 @@ class TPhytaseDctExporter : public TAbstObjExporter {
 public:
     explicit TPhytaseDctExporter(TExporter& owner);
     TXMLPhytaseDctType_pht Dict() const { return TXMLPhytaseDctType_pht(GetDocumentNode().Node()); }
+
+protected:
+    void ExportObject(TExportType type, int id) override;
+};
+
+// "AddMatrix.xml": enzyme additivity matrices with the nutrients and groups
+// of their columns; enzyme categories travel as plain ids.
+class TAdditivityMatrixExporter : public TAbstObjExporter {
+public:
+    explicit TAdditivityMatrixExporter(TExporter& owner);
+    TXMLAdditivityMatrixDctType_am Dict() const { return TXMLAdditivityMatrixDctType_am(GetDocumentNode().Node()); }
 
 protected:
     void ExportObject(TExportType type, int id) override;

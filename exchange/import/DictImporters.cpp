@@ -346,8 +346,109 @@ void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     }
 }
 
+// Enzyme additivity matrices.
+
+void TAdditivityMatrixImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("AddMatrix.xml");
+    PrepareFindByGUIDSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_NAME"), QString(),
+                      QStringLiteral("FERMENT_ADD_MX_ID"));
+}
+
+QString TAdditivityMatrixImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotAddMatrix ? QStringLiteral("Матрицы аддитивности ферментов") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TAdditivityMatrixImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"),
+                        QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TAdditivityMatrixImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLAdditivityMatrixDctType_am(Root()).AdditivityMatrixList());
+}
+
+void TAdditivityMatrixImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    const TXMLAdditivityMatrixType_am matrix(holder.XMLObject());
+    if (matrix.Columns().IsNull())
+        return;
+    for (const TXMLColumnType_am& col : matrix.Columns().Items())
+        for (const TXMLQltOrGrpIDType_am& e : col.Items()) {
+            AddReference(holder, iotQlt, e.QltID());
+            AddReference(holder, iotQltGroup, e.QltGroupID());
+        }
+}
+
+void TAdditivityMatrixImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, GUID) values (?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (?, ?, ?)"));
+    AddSaveSQL(15, QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
+    AddSaveSQL(16, QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
+    AddSaveSQL(17, QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP (FAMC_ID, QLT_ID, QLT_GROUP_ID) values (?, ?, ?)"));
+    AddSaveSQL(18, QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values (?, ?)"));
+    AddSaveSQL(19, QStringLiteral("insert into FERMENT_ADD_MX_COEFF (FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) values (?, ?, ?, ?)"));
+}
+
+void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLAdditivityMatrixType_am matrix(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const int id = -NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MXS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(3, id, matrix.Header().Names(), nullptr);
+    // The document's ids of this matrix's columns and rows to the new ones.
+    auto enter = [&](std::map<int, int>& map, int srcID, int newID) {
+        if (!map.emplace(srcID, newID).second)
+            throw EPackageRefused(QStringLiteral("Duplicate id %1 in the matrix %2").arg(srcID).arg(holder.Name()));
+    };
+    auto lookup = [&](const std::map<int, int>& map, int srcID) {
+        const auto it = map.find(srcID);
+        if (it == map.end())
+            throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(srcID).arg(ImportingObjectTypeToStr(iotAddMatrix)));
+        return it->second;
+    };
+    std::map<int, int> columns, rows;
+    if (!matrix.Columns().IsNull())
+        for (const TXMLColumnType_am& col : matrix.Columns().Items()) {
+            const int colID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_COLUMNS_GEN"));
+            enter(columns, col.ID(), colID);
+            ExecPreparedFIBSQL(sql.at(15), {colID, id});
+            for (const TXMLQltOrGrpIDType_am& e : col.Items()) {
+                if (e.QltID() != 0 && ApplyActionByID(iotQlt, e.QltID()) == oaIgnore)
+                    continue;
+                const QVariant qlt = GetDstIDByID(iotQlt, e.QltID(), false);
+                const QVariant group = GetDstIDByID(iotQltGroup, e.QltGroupID(), false);
+                if (qlt.isNull() && group.isNull())
+                    continue; // an entry of nothing here
+                ExecPreparedFIBSQL(sql.at(17), {colID, qlt, group});
+            }
+        }
+    if (!matrix.Rows().IsNull())
+        for (const TXMLRowType_am& row : matrix.Rows().Items()) {
+            const int rowID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_ROWS_GEN"));
+            enter(rows, row.ID(), rowID);
+            ExecPreparedFIBSQL(sql.at(16), {rowID, id});
+            if (!row.FmntCat().IsNull())
+                for (const TXMLIDItem_ct& cat : row.FmntCat().Items())
+                    ExecPreparedFIBSQL(sql.at(18), {rowID, cat.Value()});
+        }
+    if (!matrix.Coeffs().IsNull())
+        for (const TXMLCoefficientType_am& c : matrix.Coeffs().Items())
+            ExecPreparedFIBSQL(sql.at(19), {lookup(rows, c.RowID()), lookup(columns, c.ColID()), c.FmntCatID(), c.Value()});
+}
+
 void AddDictImporters(TImporterCatalogue& catalogue)
 {
+    catalogue.push_back({etAddMatrix, {iotAddMatrix}, [](TImporter& d) { return std::make_unique<TAdditivityMatrixImporter>(d); }});
     catalogue.push_back({etPhytaseTensor, {iotPhytaseTensor}, [](TImporter& d) { return std::make_unique<TPhytaseDctImporter>(d); }});
     catalogue.push_back({etMeasureUnit, {iotMeasureUnit}, [](TImporter& d) { return std::make_unique<TMeasureUnitImporter>(d); }});
     catalogue.push_back({etQlt, {iotQlt, iotQltGroup}, [](TImporter& d) { return std::make_unique<TQltImporter>(d); }});

@@ -5,6 +5,7 @@
 // this database has no row of that id, and gets a new one otherwise; a
 // reference to an object the package does not carry, or the id 0, is none.
 
+#include "exchange/export/binding/AddMatrixDocument_am.h"
 #include "exchange/export/binding/BeastDocument_bst.h"
 #include "exchange/export/binding/MeasureDocument_mea.h"
 #include "exchange/export/binding/PhytaseDocument_pht.h"
@@ -114,6 +115,27 @@ protected:
 
 private:
     IGCFIBQuery FFindByName;
+};
+
+// Enzyme additivity matrices: a matrix added as new gets new ids for
+// itself, its columns and its rows; the document's column and row ids only
+// connect the coefficients; enzyme categories keep their ids.
+class TAdditivityMatrixImporter : public TDictImporterBase {
+public:
+    using TDictImporterBase::TDictImporterBase;
+    void InitImporter() override;
+    const TXmlShape& DocumentShape() const override { return ExchangeShapes::AdditivityMatrixDct(); }
+    std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotAddMatrix}; }
+    TExportType GetExportType() const override { return etAddMatrix; }
+    QString GetImportTypeName(TImportingObjectType type) const override;
+    void FillExistingObjects(TImportingObjectType type) override;
+    void AddAllObjects() override { AddHolders(iotAddMatrix); }
+    void AddChildObjects(TImportingObjectHolder& holder) override;
+    void PrepareSaveSQL() override;
+    void AddObjectAsNew(TImportingObjectHolder& holder) override;
+
+protected:
+    std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
 };
 
 // The readers of these documents for a run's catalogue.

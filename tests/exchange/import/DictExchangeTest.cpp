@@ -27,6 +27,13 @@ struct TDictCase {
     std::vector<const char*> Rows;
 };
 
+// A column by its nutrients and groups, a row by its enzyme categories.
+#define COL_SIGNATURE(famc) \
+    "coalesce((select list(coalesce(upper(q.GUID), '-') || '/' || coalesce(upper(g.GUID), '-'), ',') from FERMENT_ADD_MX_COL_QLT_GRP x " \
+    "left join QLT_DICT q on q.QLT_ID = x.QLT_ID left join QLT_GROUPS g on g.QLT_GROUP_ID = x.QLT_GROUP_ID where x.FAMC_ID = " #famc "), '')"
+#define ROW_SIGNATURE(famr) \
+    "coalesce((select list(y.FERMENT_CATEGORY_ID, ',') from FERMENT_ADD_MX_ROW_CTGS y where y.FAMR_ID = " #famr "), '')"
+
 const std::vector<TDictCase>& Cases()
 {
     static const std::vector<TDictCase> cases = {
@@ -58,13 +65,25 @@ const std::vector<TDictCase>& Cases()
           "from FTU_TENSOR_LIST s join FTU_TENSOR t on t.FTL_ID = s.FTL_ID left join BEAST b on b.BST_ID = t.BST_ID "
           "join FTU_TENSOR_QLT c on c.FT_ID = t.FT_ID left join QLT_DICT q on q.QLT_ID = c.QLT_ID "
           "left join MEA_DICT m on m.MEASURE_ID = c.MEASURE_ID join FTU_TENSOR_VALUES v on v.FTQ_ID = c.FTQ_ID"}},
+        // Columns, rows and coefficients by what they hold, not by their ids.
+        {"additivity matrices", etAddMatrix, "select FERMENT_ADD_MX_ID from FERMENT_ADD_MXS order by 1",
+         {"select upper(m.GUID) || '|' || coalesce(l.FERMENT_ADD_MX_NAME, '') || '|col|' || " COL_SIGNATURE(c.FAMC_ID) " from FERMENT_ADD_MXS m "
+          "left join FERMENT_ADD_MXS_LNG l on l.FERMENT_ADD_MX_ID = m.FERMENT_ADD_MX_ID and l.LANG_ID = 1 "
+          "join FERMENT_ADD_MX_COLUMNS c on c.FERMENT_ADD_MX_ID = m.FERMENT_ADD_MX_ID",
+          "select upper(m.GUID) || '|row|' || " ROW_SIGNATURE(r.FAMR_ID) " from FERMENT_ADD_MXS m "
+          "join FERMENT_ADD_MX_ROWS r on r.FERMENT_ADD_MX_ID = m.FERMENT_ADD_MX_ID",
+          "select upper(m.GUID) || '|coeff|' || " COL_SIGNATURE(k.FAMC_ID) " || '|' || " ROW_SIGNATURE(k.FAMR_ID) " || '|' "
+          "|| k.FERMENT_CATEGORY_ID || '|' || coalesce(k.COEFF, 0) from FERMENT_ADD_MXS m "
+          "join FERMENT_ADD_MX_ROWS r on r.FERMENT_ADD_MX_ID = m.FERMENT_ADD_MX_ID join FERMENT_ADD_MX_COEFF k on k.FAMR_ID = r.FAMR_ID"}},
     };
     return cases;
 }
 
 // Every table an import of these dictionaries could write.
 const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GROUPS_LNG", "QLT_DICT", "QLT_DICT_LNG", "BEAST", "BEAST_LNG",
-                               "FTU_TENSOR_LIST", "FTU_TENSOR", "FTU_TENSOR_QLT", "FTU_TENSOR_VALUES"};
+                               "FTU_TENSOR_LIST", "FTU_TENSOR", "FTU_TENSOR_QLT", "FTU_TENSOR_VALUES",
+                               "FERMENT_ADD_MXS", "FERMENT_ADD_MXS_LNG", "FERMENT_ADD_MX_COLUMNS", "FERMENT_ADD_MX_ROWS",
+                               "FERMENT_ADD_MX_COL_QLT_GRP", "FERMENT_ADD_MX_ROW_CTGS", "FERMENT_ADD_MX_COEFF"};
 
 QStringList Strings(TFbDatabase* db, const QString& sql)
 {
@@ -143,6 +162,7 @@ protected:
                 {top, GUIDToStrNoBraces(NewGUID()), QByteArray(2048, '\x5a')});
         ExecSql(db, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (500, 1, 'Перепела')"));
         AddSourceTensorSet();
+        AddSourceMatrix();
     }
 
     // A set with tables for two kinds, three nutrients each, in their base
@@ -166,6 +186,37 @@ protected:
                             {curve, 250.0 * p, p == 1 && curve == 71 ? QVariant() : QVariant(0.125 * curve + 0.5 * p)});
             }
         }
+    }
+
+    // A matrix of a column of two nutrients and a group, a column of one
+    // nutrient, a row of categories 1 and 3 and a row of none.
+    void AddSourceMatrix()
+    {
+        TFbDatabase* db = Src.get();
+        ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, GUID) values (9, ?)"), {GUIDToStrNoBraces(NewGUID())});
+        ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (9, 1, 'Фитаза + ксиланаза')"));
+        for (int c : {91, 92})
+            ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values (?, 9)"), {c});
+        const QStringList q = Strings(db, QStringLiteral("select first 3 QLT_ID from QLT_DICT order by QLT_ID desc"));
+        const auto entry = [&](int col, const QVariant& qlt, const QVariant& group) {
+            ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP (FAMC_ID, QLT_ID, QLT_GROUP_ID) values (?, ?, ?)"), {col, qlt, group});
+        };
+        entry(91, q[0].toInt(), QVariant());
+        entry(91, q[1].toInt(), QVariant());
+        entry(91, QVariant(), 501);
+        entry(92, q[2].toInt(), QVariant());
+        for (int r : {81, 82})
+            ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values (?, 9)"), {r});
+        for (int cat : {1, 3})
+            ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values (81, ?)"), {cat});
+        const auto coeff = [&](int row, int col, int cat, double v) {
+            ExecSql(db, QStringLiteral("insert into FERMENT_ADD_MX_COEFF (FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) values (?, ?, ?, ?)"),
+                    {row, col, cat, v});
+        };
+        coeff(81, 91, 1, 0.75);
+        coeff(81, 91, 3, 0.5);
+        coeff(81, 92, 1, 1.25);
+        coeff(82, 92, 2, 0.875);
     }
 
     // The second database's rows keep their ids but are other objects.
@@ -222,6 +273,7 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
 {
     Export();
     const QStringList source = Rows(Src.get());
+    ASSERT_FALSE(source.isEmpty());
     const QString sourceCounts = Counts(Src.get());
     const QStringList local = Rows(Dst.get());
 
@@ -240,6 +292,13 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
     if (Case().Root == etPhytaseTensor)
         EXPECT_LT(ScalarSql(Dst.get(), QStringLiteral("select max(FTL_ID) from FTU_TENSOR_LIST where FTL_NAME = 'Фитаза 500 FTU'")).toInt(), 0)
             << "a set added as new gets a new negative id";
+    if (Case().Root == etAddMatrix) {
+        EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FERMENT_ADD_MX_COLUMNS where FAMC_ID in (91, 92)")).toInt(), 0)
+            << "the document's column ids never reach the database";
+        EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FERMENT_ADD_MX_COL_QLT_GRP where QLT_ID is null")).toInt(),
+                  ScalarSql(Src.get(), QStringLiteral("select count(*) from FERMENT_ADD_MX_COL_QLT_GRP where QLT_ID is null")).toInt())
+            << "a group entry keeps an empty nutrient";
+    }
     if (Case().Root == etBst)
         EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select octet_length(ECONOMIC_TPL) from BEAST where BST_ID = 500")).toInt(), 2048);
 
@@ -255,7 +314,7 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
 
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"Units", "Nutrients", "AnimalKinds", "DoseResponseSets"};
+    static const char* const names[] = {"Units", "Nutrients", "AnimalKinds", "DoseResponseSets", "AdditivityMatrices"};
     return names[info.param];
 }
 
