@@ -10,6 +10,7 @@
 #include "tests/exchange/export/ExchangeTestSupport.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace exchange_test;
@@ -125,7 +126,7 @@ TImporterCatalogue DictCatalogue()
     return c;
 }
 
-class DictExchangeTest : public ::testing::TestWithParam<int> {
+class DictExchangeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -231,28 +232,57 @@ protected:
         ExecSql(db, QStringLiteral("update BEAST_LNG set NAME = 'L' || NAME"));
     }
 
-    const TDictCase& Case() const { return Cases()[size_t(GetParam())]; }
-
-    void Export()
+    void Export(TExportType root, const std::vector<int>& ids)
     {
         TExporterCatalogue catalogue;
         AddDictExporters(catalogue);
-        TExporter run(Case().Root, ContextOn(Src.get()), catalogue);
+        TExporter run(root, ContextOn(Src.get()), catalogue);
         run.MakePkt(Package);
-        for (const QString& id : Strings(Src.get(), QString::fromLatin1(Case().IDs)))
-            run.RootExporter().AddObjID(Case().Root, id.toInt());
+        for (int id : ids)
+            run.RootExporter().AddObjID(root, id);
         run.DoExport();
     }
 
-    // Every undecided object is added as new.
-    void Import(TFbDatabase* db)
+    // The document of a package entry.
+    pugi::xml_node Entry(const char* name)
+    {
+        for (const TZipEntry& e : ReadZip(Package))
+            if (e.Name == QLatin1String(name)) {
+                FDoc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
+                return FDoc.document_element();
+            }
+        return {};
+    }
+
+    // Every undecided object is added as new, after `decide`.
+    void Import(TFbDatabase* db, const std::function<void(TImporter&)>& decide = {})
     {
         TImporter imp(ContextOn(db), DictCatalogue());
         imp.LoadFile(Package, etPktHeader);
+        if (decide)
+            decide(imp);
         imp.AddUndecidedAsNew();
         QString msg;
         ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
         imp.MakeImport();
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Src, Dst;
+    QString Package;
+    pugi::xml_document FDoc;
+};
+
+class DictExchangeTest : public DictExchangeFixture, public ::testing::WithParamInterface<int> {
+protected:
+    const TDictCase& Case() const { return Cases()[size_t(GetParam())]; }
+
+    void Export()
+    {
+        std::vector<int> ids;
+        for (const QString& id : Strings(Src.get(), QString::fromLatin1(Case().IDs)))
+            ids.push_back(id.toInt());
+        DictExchangeFixture::Export(Case().Root, ids);
     }
 
     QStringList Rows(TFbDatabase* db) const
@@ -263,10 +293,6 @@ protected:
         rows.sort();
         return rows;
     }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Src, Dst;
-    QString Package;
 };
 
 TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
@@ -310,6 +336,71 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
     Import(Src.get());
     EXPECT_EQ(Counts(Src.get()), sourceCounts) << "read back into its own database, everything is matched";
     EXPECT_ROWS(Rows(Src.get()), source);
+}
+
+std::vector<QString> Ids(pugi::xml_node list, const char* item)
+{
+    std::vector<QString> ids;
+    for (pugi::xml_node n = list.child(item); n; n = n.next_sibling(item))
+        ids.push_back(QString::fromUtf8(n.child("Header").attribute("ID").value()));
+    return ids;
+}
+
+TEST_F(DictExchangeFixture, ANutrientBringsItsGroupsRootFirstAndItsUnitsOnce)
+{
+    Export(etQlt, {900});
+    EXPECT_EQ(Ids(Entry("Qlt.xml").child("QltGroups"), "QltGroup"), (std::vector<QString>{"1", "500", "501"}));
+    const pugi::xml_node qlt = Entry("Qlt.xml").child("QltList").child("Qlt");
+    EXPECT_STREQ(qlt.child("MeasureIDs").attribute("MixedFeed").value(), "500");
+    EXPECT_STREQ(qlt.child("MeasureIDs").attribute("Racion").value(), "0") << "an empty unit travels as none";
+    EXPECT_EQ(Ids(Entry("MeasureUnits.xml").child("MeasureUnits"), "Unit"), (std::vector<QString>{"500"}))
+        << "no unit 0 is carried";
+    EXPECT_FALSE(Entry("MeasureUnits.xml").child("Conversions"));
+}
+
+TEST_F(DictExchangeFixture, AKindFollowsItsParentAndCarriesItsTemplateAsAnEntry)
+{
+    const int top = ScalarSql(Src.get(), QStringLiteral("select PARENT from BEAST where BST_ID = 500")).toInt();
+    Export(etBst, {500});
+    const pugi::xml_node beasts = Entry("Beasts.xml").child("Beasts");
+    EXPECT_EQ(Ids(beasts, "Beast"), (std::vector<QString>{QString::number(top), "500"}));
+    EXPECT_STREQ(beasts.first_child().attribute("EconomicTemplateFile").value(), "");
+    EXPECT_STREQ(beasts.last_child().attribute("EconomicTemplateFile").value(), "beast_economic_id_500.blob");
+    int size = -1;
+    for (const TZipEntry& e : ReadZip(Package))
+        if (e.Name == QLatin1String("beast_economic_id_500.blob"))
+            size = int(e.Bytes.size());
+    EXPECT_EQ(size, 2048);
+}
+
+TEST_F(DictExchangeFixture, AnIgnoredGroupLeavesItsNewNutrientsWithoutGroup)
+{
+    Export(etQlt, {900});
+    Import(Dst.get(), [](TImporter& imp) {
+        TImportingObjectHolder* group = imp.GetImportingObjectsList(iotQltGroup).GetByID(501);
+        ASSERT_TRUE(group);
+        group->SetAction(oaIgnore);
+    });
+    EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select QLT_GROUP_ID from QLT_DICT where QLT_ID = 900")).isValid());
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from QLT_GROUPS where QLT_GROUP_ID in (500, 501)")).toInt(), 0)
+        << "a group no written object uses is not written";
+}
+
+TEST_F(DictExchangeFixture, AReferenceThePackageDoesNotCarryIsRefused)
+{
+    Export(etQlt, {900});
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("Qlt.xml"))
+            e.Bytes.replace("MixedFeed=\"500\"", "MixedFeed=\"777\"");
+    WriteZip(Package, entries);
+    TImporter imp(ContextOn(Dst.get()), DictCatalogue());
+    try {
+        imp.LoadFile(Package, etPktHeader);
+        FAIL() << "loaded";
+    } catch (const EPackageRefused& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Object ID=777 type=MeasureUnit not found!"));
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
