@@ -130,11 +130,7 @@ class DictExchangeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("src.fdb")), true));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("dst.fdb")), false));
-        Src = testing_support::OpenDb(Dir.filePath(QStringLiteral("src.fdb")));
-        Dst = testing_support::OpenDb(Dir.filePath(QStringLiteral("dst.fdb")));
+        ASSERT_TRUE(OpenSourceAndTarget(Dir, Src, Dst));
         AddSourceOnlyRows();
         MakeLocalRowsOtherObjects();
         Package = Dir.filePath(QStringLiteral("dict.pbq"));
