@@ -252,6 +252,20 @@ bool TImporter::IsAllObjectsHasAssignedAction()
     return true;
 }
 
+int TImporter::AddUndecidedAsNew()
+{
+    std::vector<TImportingObjectHolder*> undecided;
+    BuildUsedObjectsList();
+    for (const auto& imp : FImporterList)
+        for (auto& [type, used] : imp->FUsedObjectsLists)
+            for (TImportingObjectHolder* h : used)
+                if (h->State() == stNotFound && h->Action() == oaUnAssigned)
+                    undecided.push_back(h);
+    for (TImportingObjectHolder* h : undecided)
+        h->SetAction(oaAddAsNew);
+    return int(undecided.size());
+}
+
 bool TImporter::CheckBeforeImporting(QString& msg)
 {
     if (!IsAllObjectsHasAssignedAction()) {

@@ -310,6 +310,9 @@ public:
     QByteArray LoadBlob(const QString& blobFileName) const;
     bool CheckBeforeImporting(QString& msg);
     bool IsAllObjectsHasAssignedAction();
+    // Gives every used object still without a decision the action "add as
+    // new" (what an import without the wizard does); returns their count.
+    int AddUndecidedAsNew();
     void MakeImport();
     void FindByNames(bool forceSilentMode);
     QString GetNameFromXML(const TXMLNameCollectionType_ct& names);

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -27,6 +28,21 @@ inline TExchangeContext ContextOn(TFbDatabase* db)
     ctx.UserName = QStringLiteral("Технолог");
     ctx.UserID = 7;
     return ctx;
+}
+
+// Two copies of the distribution database in `dir`: "src.fdb" with the demo
+// recipes, "dst.fdb" without.
+inline ::testing::AssertionResult OpenSourceAndTarget(const QTemporaryDir& dir, std::unique_ptr<TFbDatabase>& src,
+                                                      std::unique_ptr<TFbDatabase>& dst)
+{
+    if (!testing_support::LoadFbClient())
+        return ::testing::AssertionFailure() << "no database client";
+    for (const auto& [name, demo] : {std::pair{"src.fdb", true}, std::pair{"dst.fdb", false}})
+        if (auto copied = testing_support::CopyDistributionDb(dir.filePath(QLatin1String(name)), demo); !copied)
+            return copied;
+    src = testing_support::OpenDb(dir.filePath(QStringLiteral("src.fdb")));
+    dst = testing_support::OpenDb(dir.filePath(QStringLiteral("dst.fdb")));
+    return ::testing::AssertionSuccess();
 }
 
 inline std::vector<int> DemoRecipeIDs(TFbDatabase* db)

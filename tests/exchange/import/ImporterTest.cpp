@@ -22,11 +22,7 @@ class ImporterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("src.fdb")), true));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("dst.fdb")), false));
-        Src = testing_support::OpenDb(Dir.filePath(QStringLiteral("src.fdb")));
-        Dst = testing_support::OpenDb(Dir.filePath(QStringLiteral("dst.fdb")));
+        ASSERT_TRUE(OpenSourceAndTarget(Dir, Src, Dst));
         NameDemoSheetRows(Src.get());
         Ids = DemoRecipeIDs(Src.get());
         Package = Dir.filePath(QStringLiteral("demo.pbq"));

@@ -1,0 +1,299 @@
+#include "exchange/export/DictExporters.h"
+
+#include "platform/base/Values.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row of `sql` (one parameter, the id); refused when there is none, so
+// that a package never names an object it does not carry.
+IGCFIBQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, const QString& sql)
+{
+    IGCFIBQuery q = ExecFIBSQL(exporter.Owner().Database(), sql, {id}, &exporter.Owner().Transaction());
+    if (q->Eof())
+        throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ExportTypeToStr(type)));
+    return q;
+}
+
+// The stored GUID text in braces, upper case; empty when it is no GUID.
+QUuid StoredGuid(const QString& text)
+{
+    try {
+        return StrToGUIDNoBraces(text.trimmed());
+    } catch (const EConvertError&) {
+        return QUuid();
+    }
+}
+
+// A name column of a per-language table in the data language, else in the
+// lowest language that has one.
+QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id)
+{
+    IGCFIBQuery q = ExecFIBSQL(run.Database(),
+                               QStringLiteral("select %1 from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
+                                   .arg(field, table, key),
+                               {id, run.Context().DataLangID}, &run.Transaction());
+    return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+} // namespace
+
+TMeasureUnitExporter::TMeasureUnitExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etMeasureUnit);
+    InitDocument(etMeasureUnit);
+}
+
+void TMeasureUnitExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select MEASURE_TYPE, ROUND_DIGITS, GUID from MEA_DICT where MEASURE_ID = ?"));
+    TXMLMeasureUnitType_mea unit = Dict().MeasureUnits().Add();
+    TXMLObjectHeaderType_ct h = unit.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(q->Fields(2).AsString()));
+    unit.SetMeasureType(q->Fields(0).AsInteger());
+    unit.SetRoundDigits(q->Fields(1).AsInteger());
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_ID"),
+                                                  QStringLiteral("MEASURE_NAME"), id));
+}
+
+TQltExporter::TQltExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etQlt);
+    AddExportType(etQltGroup);
+    InitDocument(etQlt);
+}
+
+void TQltExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    if (type == etQltGroup) {
+        WriteQltGroup(id);
+        return;
+    }
+    IGCFIBQuery q = ObjectRow(*this, type, id,
+                              QStringLiteral("select QLT_GROUP_ID, SEQUENCE_ID, GUID, MEASURE_ID, RACION_MEASURE_ID, PREMIX_MEASURE_ID, "
+                                             "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, EXTERNAL_ID, IS_TRACE_ELEMENT "
+                                             "from QLT_DICT where QLT_ID = ?"));
+    const int groupID = q->Fields(0).AsInteger();
+    const int units[3] = {q->Fields(3).AsInteger(), q->Fields(4).AsInteger(), q->Fields(5).AsInteger()};
+    if (groupID != 0)
+        WriteQltGroup(groupID);
+    TXMLQltType_qlt qlt = Dict().QltList().Add();
+    TXMLObjectHeaderWSNType_ct h = qlt.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(q->Fields(2).AsString()));
+    h.SetSequenceID(q->Fields(1).AsInteger());
+    const TExporter& run = Owner();
+    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), id));
+    SetNameInDBLang(h.ShortNames().Add(),
+                    DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), id));
+    // A ration or premix unit left empty travels as 0, read back as none.
+    for (int unit : units)
+        Owner().AddObjID(etMeasureUnit, unit);
+    qlt.SetGroupID(groupID);
+    TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    m.SetMixedFeed(units[0]);
+    m.SetRacion(units[1]);
+    m.SetPremix(units[2]);
+    TXMLQltRoundDigitsType_qlt r = qlt.RoundDigits();
+    r.SetMixedFeed(q->Fields(6).AsInteger());
+    r.SetRacion(q->Fields(7).AsInteger());
+    r.SetPremix(q->Fields(8).AsInteger());
+    qlt.SetExternalID(q->Fields(9).AsString());
+    qlt.SetIsTraceElement(q->Fields(10).AsInteger() != 0);
+}
+
+void TQltExporter::WriteQltGroup(int groupID)
+{
+    const auto at = std::lower_bound(FGrpIDList.begin(), FGrpIDList.end(), groupID);
+    if (at != FGrpIDList.end() && *at == groupID)
+        return;
+    // Recorded before the parent is followed: a cycle ends here.
+    FGrpIDList.insert(at, groupID);
+    IGCFIBQuery q = ExecFIBSQL(Owner().Database(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from QLT_GROUPS where QLT_GROUP_ID = ?"),
+                               {groupID}, &Owner().Transaction());
+    if (q->Eof())
+        throw EExchangeError(QStringLiteral("QltGroup not found"));
+    const int parent = q->Fields(0).AsInteger();
+    const int sequence = q->Fields(1).AsInteger();
+    const QUuid guid = StoredGuid(q->Fields(2).AsString());
+    if (parent != 0 && groupID != 1)
+        WriteQltGroup(parent);
+    TXMLQltGroupType_qlt g = Dict().QltGroups().Add();
+    g.SetHidden(false);
+    g.SetParentID(parent);
+    TXMLObjectHeaderType_ct h = g.Header();
+    h.SetID(groupID);
+    h.SetGUID(guid);
+    h.SetSequenceID(sequence);
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_ID"),
+                                                  QStringLiteral("QLT_GROUP_NAME"), groupID));
+}
+
+TBeastExporter::TBeastExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etBst);
+    InitDocument(etBst);
+}
+
+void TBeastExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select PARENT, SEQUENCE_ID, GUID, ECONOMIC_TPL from BEAST where BST_ID = ?"));
+    const int parent = q->Fields(0).AsInteger();
+    const int sequence = q->Fields(1).AsInteger();
+    const QUuid guid = StoredGuid(q->Fields(2).AsString());
+    const QByteArray tpl = q->Fields(3).AsBytes();
+    AddObjID(etBst, parent); // the parent's element comes first
+    TXMLBeastType_bst b = Dict().Beasts().Add();
+    TXMLObjectHeaderType_ct h = b.Header();
+    h.SetID(id);
+    h.SetGUID(guid);
+    h.SetSequenceID(sequence);
+    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("BEAST_LNG"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), id));
+    b.SetParentID(parent);
+    if (tpl.isEmpty()) {
+        b.SetEconomicTemplateFile(QString());
+        return;
+    }
+    b.SetEconomicTemplateFile(BeastEconomicTemplateEntry(id));
+    Owner().AddBlob(tpl, BeastEconomicTemplateEntry(id));
+}
+
+TPhytaseDctExporter::TPhytaseDctExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etPhytaseTensor);
+    InitDocument(etPhytaseTensor);
+}
+
+void TPhytaseDctExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    TExporter& run = Owner();
+    IGCFIBQuery set = ObjectRow(*this, type, id, QStringLiteral("select FTL_NAME, GUID from FTU_TENSOR_LIST where FTL_ID = ?"));
+    TXMLPhytaseTensorListType_pht list = Dict().PhytaseTensorLists().Add();
+    list.SetID(id);
+    list.SetName(set->Fields(0).AsString());
+    list.SetGUID(StoredGuid(set->Fields(1).AsString()));
+    // The coefficients are in the nutrient's base unit.
+    IGCFIBQuery rows = ExecFIBSQL(run.Database(),
+                                  QStringLiteral("select t.FT_ID, t.BST_ID, c.FTQ_ID, c.QLT_ID, q.MEASURE_ID from FTU_TENSOR t "
+                                                 "left join FTU_TENSOR_QLT c on c.FT_ID = t.FT_ID left join QLT_DICT q on q.QLT_ID = c.QLT_ID "
+                                                 "where t.FTL_ID = ? order by t.FT_ID, c.FTQ_ID"),
+                                  {id}, &run.Transaction());
+    struct TCurve {
+        int Tensor, Beast, Curve, Qlt, Measure;
+    };
+    std::vector<TCurve> curves;
+    for (; !rows->Eof(); rows->Next())
+        curves.push_back({rows->Fields(0).AsInteger(), rows->Fields(1).AsInteger(), rows->Fields(2).AsInteger(), rows->Fields(3).AsInteger(),
+                          rows->Fields(4).AsInteger()});
+    TXMLPhytaseTensorType_pht tensor;
+    int lastTensor = 0;
+    for (const TCurve& c : curves) {
+        if (tensor.IsNull() || c.Tensor != lastTensor) {
+            lastTensor = c.Tensor;
+            tensor = list.Add();
+            run.AddObjID(etBst, c.Beast);
+            tensor.SetBeastID(c.Beast);
+        }
+        if (c.Curve == 0)
+            continue; // a table without curves
+        TXMLPhytaseTensorQltType_pht qlt = tensor.Add();
+        run.AddObjID(etQlt, c.Qlt);
+        qlt.SetQltID(c.Qlt);
+        run.AddObjID(etMeasureUnit, c.Measure);
+        qlt.SetMeasureID(c.Measure);
+        IGCFIBQuery points = ExecFIBSQL(run.Database(), QStringLiteral("select DOSE, COEFF from FTU_TENSOR_VALUES where FTQ_ID = ? order by DOSE"),
+                                        {c.Curve}, &run.Transaction());
+        for (; !points->Eof(); points->Next()) {
+            TXMLPhytaseTensorValueType_pht v = qlt.Add();
+            v.SetDose(points->Fields(0).AsDouble());
+            v.SetCoeff(points->Fields(1).AsDouble()); // an empty coefficient travels as 0
+        }
+    }
+}
+
+TAdditivityMatrixExporter::TAdditivityMatrixExporter(TExporter& owner) : TAbstObjExporter(owner)
+{
+    AddExportType(etAddMatrix);
+    InitDocument(etAddMatrix);
+}
+
+void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
+{
+    TAbstObjExporter::ExportObject(type, id);
+    TExporter& run = Owner();
+    auto rows = [&](const QString& sql, int key) { return ExecFIBSQL(run.Database(), sql, {key}, &run.Transaction()); };
+    IGCFIBQuery m = ObjectRow(*this, type, id, QStringLiteral("select GUID from FERMENT_ADD_MXS where FERMENT_ADD_MX_ID = ?"));
+    TXMLAdditivityMatrixType_am matrix = Dict().AdditivityMatrixList().Add();
+    TXMLObjectHeaderType_ct h = matrix.Header();
+    h.SetID(id);
+    h.SetGUID(StoredGuid(m->Fields(0).AsString()));
+    h.SetSequenceID(0);
+    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_ID"),
+                                                  QStringLiteral("FERMENT_ADD_MX_NAME"), id));
+    std::vector<int> columns, matrixRows;
+    for (IGCFIBQuery q = rows(QStringLiteral("select FAMC_ID from FERMENT_ADD_MX_COLUMNS where FERMENT_ADD_MX_ID = ? order by FAMC_ID"), id); !q->Eof(); q->Next())
+        columns.push_back(q->Fields(0).AsInteger());
+    for (IGCFIBQuery q = rows(QStringLiteral("select FAMR_ID from FERMENT_ADD_MX_ROWS where FERMENT_ADD_MX_ID = ? order by FAMR_ID"), id); !q->Eof(); q->Next())
+        matrixRows.push_back(q->Fields(0).AsInteger());
+    if (!columns.empty()) {
+        TXMLColumns_am cols = matrix.Columns();
+        for (int c : columns) {
+            TXMLColumnType_am col = cols.Add();
+            col.SetID(c);
+            std::vector<std::pair<int, int>> entries;
+            for (IGCFIBQuery q = rows(QStringLiteral("select QLT_ID, QLT_GROUP_ID from FERMENT_ADD_MX_COL_QLT_GRP where FAMC_ID = ?"), c); !q->Eof(); q->Next())
+                entries.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
+            for (const auto& [qlt, group] : entries) {
+                TXMLQltOrGrpIDType_am e = col.Add();
+                run.AddObjID(etQlt, qlt);
+                e.SetQltID(qlt);
+                run.AddObjID(etQltGroup, group);
+                e.SetQltGroupID(group);
+            }
+        }
+    }
+    if (!matrixRows.empty()) {
+        TXMLRows_am rowList = matrix.Rows();
+        for (int r : matrixRows) {
+            TXMLRowType_am row = rowList.Add();
+            row.SetID(r);
+            IGCFIBQuery q = rows(QStringLiteral("select FERMENT_CATEGORY_ID from FERMENT_ADD_MX_ROW_CTGS where FAMR_ID = ? order by 1"), r);
+            if (q->Eof())
+                continue; // no category: no list
+            TXMLIDListType_ct cats = row.FmntCat();
+            for (; !q->Eof(); q->Next())
+                cats.AddID(q->Fields(0).AsInteger());
+        }
+    }
+    IGCFIBQuery q = rows(QStringLiteral("select c.FAMC_ID, c.FAMR_ID, c.FERMENT_CATEGORY_ID, c.COEFF from FERMENT_ADD_MX_COEFF c "
+                                        "join FERMENT_ADD_MX_ROWS r on r.FAMR_ID = c.FAMR_ID where r.FERMENT_ADD_MX_ID = ? "
+                                        "order by c.FAMR_ID, c.FAMC_ID, c.FERMENT_CATEGORY_ID"),
+                         id);
+    if (q->Eof())
+        return;
+    TXMLCoeffs_am coeffs = matrix.Coeffs();
+    for (; !q->Eof(); q->Next()) {
+        TXMLCoefficientType_am c = coeffs.Add();
+        c.SetColID(q->Fields(0).AsInteger());
+        c.SetRowID(q->Fields(1).AsInteger());
+        c.SetFmntCatID(q->Fields(2).AsInteger());
+        c.SetValue(q->Fields(3).AsDouble());
+    }
+}
+
+void AddDictExporters(TExporterCatalogue& catalogue)
+{
+    catalogue[etAddMatrix] = [](TExporter& run) { return std::make_unique<TAdditivityMatrixExporter>(run); };
+    catalogue[etPhytaseTensor] = [](TExporter& run) { return std::make_unique<TPhytaseDctExporter>(run); };
+    catalogue[etMeasureUnit] = [](TExporter& run) { return std::make_unique<TMeasureUnitExporter>(run); };
+    const TObjExporterFactory qlt = [](TExporter& run) { return std::make_unique<TQltExporter>(run); };
+    catalogue[etQlt] = qlt;
+    catalogue[etQltGroup] = qlt;
+    catalogue[etBst] = [](TExporter& run) { return std::make_unique<TBeastExporter>(run); };
+}

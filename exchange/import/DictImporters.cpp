@@ -1,0 +1,456 @@
+#include "exchange/import/DictImporters.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+namespace {
+
+template <typename Collection>
+std::vector<pugi::xml_node> NodesOf(const Collection& c)
+{
+    std::vector<pugi::xml_node> nodes;
+    if (!c.IsNull())
+        for (const auto& item : c.Items())
+            nodes.push_back(item.Node());
+    return nodes;
+}
+
+} // namespace
+
+pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
+{
+    TAbstObjImporter::FindXMLObjectByID(type, id);
+    auto it = FIndex.find(type);
+    if (it == FIndex.end()) {
+        it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
+        for (const pugi::xml_node& n : XMLObjects(type))
+            it->second.emplace(XMLObjectID(n), n);
+    }
+    const auto found = it->second.find(id);
+    return found == it->second.end() ? pugi::xml_node() : found->second;
+}
+
+void TDictImporterBase::AddHolders(TImportingObjectType type)
+{
+    for (const pugi::xml_node& n : XMLObjects(type))
+        if (!GetOrCreateObjectList(type).GetByID(XMLObjectID(n)))
+            NewImportingObject(type, n);
+}
+
+void TDictImporterBase::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
+{
+    if (id == 0)
+        return; // none
+    TImportingObjectHolder* sub = Owner().NewImportingObject(type, id);
+    if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
+        holder.AddSubholder(sub);
+}
+
+int TDictImporterBase::NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField,
+                                   const QString& generator)
+{
+    if (holder.SrcID() >= 1)
+        return KeepOrNewID(holder.SrcID(), table, idField, generator);
+    return -NewIDFromGenerator(generator);
+}
+
+// Units of measure.
+
+void TMeasureUnitImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("MeasureUnits.xml");
+    PrepareFindByGUIDSQL(iotMeasureUnit, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotMeasureUnit, QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_NAME"), QString(), QStringLiteral("MEASURE_ID"));
+}
+
+QString TMeasureUnitImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotMeasureUnit ? QStringLiteral("Единицы измерения") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TMeasureUnitImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEASURE_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TMeasureUnitImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLMeasureDictType_mea(Root()).MeasureUnits());
+}
+
+void TMeasureUnitImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) values (?, ?, ?)"));
+}
+
+void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLMeasureUnitType_mea unit(holder.XMLObject());
+    const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(3, id, unit.Header().Names(), nullptr);
+}
+
+// Nutrients and their groups.
+
+void TQltImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Qlt.xml");
+    PrepareFindByGUIDSQL(iotQlt, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotQltGroup, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotQltGroup, QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_NAME"), QString(), QStringLiteral("QLT_GROUP_ID"));
+    AddFindByNamesSQL(iotQlt, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("QLT_ID"));
+}
+
+QString TQltImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    if (type == iotQlt)
+        return QStringLiteral("Показатели питательности");
+    if (type == iotQltGroup)
+        return QStringLiteral("Группы показателей питательности");
+    return TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TQltImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    if (type == iotQlt)
+        LoadExistingObjects(type, QStringLiteral("V_QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("GUID"));
+    else
+        LoadExistingObjects(type, QStringLiteral("V_QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUP_NAME"),
+                            QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TQltImporter::XMLObjects(TImportingObjectType type) const
+{
+    const TXMLQltDictType_qlt dict(Root());
+    return type == iotQltGroup ? NodesOf(dict.QltGroups()) : NodesOf(dict.QltList());
+}
+
+void TQltImporter::AddAllObjects()
+{
+    AddHolders(iotQltGroup);
+    AddHolders(iotQlt);
+}
+
+void TQltImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotQltGroup) {
+        AddReference(holder, iotQltGroup, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID());
+        return;
+    }
+    if (holder.Type() != iotQlt)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
+    const TXMLQltType_qlt qlt(holder.XMLObject());
+    AddReference(holder, iotQltGroup, qlt.GroupID());
+    const TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    for (int unit : {m.MixedFeed(), m.Racion(), m.Premix()})
+        AddReference(holder, iotMeasureUnit, unit);
+}
+
+void TQltImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, EXTERNAL_ID, IS_TRACE_ELEMENT, "
+                                 "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, GUID) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("insert into QLT_GROUPS (QLT_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (?, ?, ?, ?)"));
+    AddSaveSQL(4, QStringLiteral("insert into QLT_GROUPS_LNG (QLT_GROUP_ID, LANG_ID, QLT_GROUP_NAME) values (?, ?, ?)"));
+}
+
+void TQltImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotQltGroup)
+        AddQltGroupAsNew(holder);
+    else
+        AddQltAsNew(holder);
+}
+
+void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLQltType_qlt qlt(holder.XMLObject());
+    const TXMLMeasureIDsType_qlt m = qlt.MeasureIDs();
+    const TXMLQltRoundDigitsType_qlt r = qlt.RoundDigits();
+    // The referenced objects are written or mapped first; 0 stays none.
+    const QVariant group = GetDstIDByID(iotQltGroup, qlt.GroupID(), false);
+    const QVariant mf = GetDstIDByID(iotMeasureUnit, m.MixedFeed(), false);
+    const QVariant racion = GetDstIDByID(iotMeasureUnit, m.Racion(), false);
+    const QVariant premix = GetDstIDByID(iotMeasureUnit, m.Premix(), false);
+    const int id = NewObjectID(holder, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_DICT_GEN"));
+    holder.SetDstID(id);
+    const TXMLObjectHeaderWSNType_ct h = qlt.Header();
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, mf, group, h.SequenceID(), qlt.ExternalID(), qlt.IsTraceElement() ? 1 : 0, r.MixedFeed(),
+                                                r.Racion(), r.Premix(), racion, premix, GUIDToStrNoBraces(holder.SrcGUID())});
+    const TXMLNameCollectionType_ct shortNames = h.ShortNames();
+    SaveObjectNames(3, id, h.Names(), &shortNames);
+}
+
+void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLQltGroupType_qlt g(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
+    const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(4, id, g.Header().Names(), nullptr);
+}
+
+// Animal kinds.
+
+void TBeastImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Beasts.xml");
+    PrepareFindByGUIDSQL(iotBst, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotBst, QStringLiteral("BEAST_LNG"), QStringLiteral("NAME"), QString(), QStringLiteral("BST_ID"));
+}
+
+QString TBeastImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotBst ? QStringLiteral("Виды животных") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TBeastImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_BEAST"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) const { return NodesOf(TXMLBeastDictType_bst(Root()).Beasts()); }
+
+void TBeastImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    AddReference(holder, iotBst, TXMLBeastType_bst(holder.XMLObject()).ParentID());
+}
+
+void TBeastImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into BEAST (BST_ID, SEQUENCE_ID, PARENT, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"));
+    AddSaveSQL(3, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (?, ?, ?)"));
+}
+
+void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLBeastType_bst b(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
+    const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(holder.SrcGUID())});
+    if (!b.EconomicTemplateFile().isEmpty())
+        ExecPreparedFIBSQL(GetSaveSQLList().at(2), {Owner().LoadBlob(b.EconomicTemplateFile()), id});
+    SaveObjectNames(3, id, b.Header().Names(), nullptr);
+}
+
+// Dose-response sets.
+
+void TPhytaseDctImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("PhytaseTensor.xml");
+    PrepareFindByGUIDSQL(iotPhytaseTensor, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("GUID"));
+    FFindByName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select FTL_ID from FTU_TENSOR_LIST where FTL_NAME = ?"),
+                                     &Owner().Transaction());
+}
+
+QString TPhytaseDctImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotPhytaseTensor ? QStringLiteral("Фитазная активность") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TPhytaseDctImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("FTL_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TPhytaseDctImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLPhytaseDctType_pht(Root()).PhytaseTensorLists());
+}
+
+void TPhytaseDctImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    const TXMLPhytaseTensorListType_pht list(holder.XMLObject());
+    holder.SetSrcID(list.ID());
+    holder.SetName(list.Name());
+    holder.SetSrcGUID(list.GUID());
+    FindDBObjectByGUID(holder);
+    holder.SetSequenceID(0);
+}
+
+void TPhytaseDctImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() != iotPhytaseTensor)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
+    for (const TXMLPhytaseTensorType_pht& tensor : TXMLPhytaseTensorListType_pht(holder.XMLObject()).Items()) {
+        AddReference(holder, iotBst, tensor.BeastID());
+        for (const TXMLPhytaseTensorQltType_pht& qlt : tensor.Items()) {
+            AddReference(holder, iotQlt, qlt.QltID());
+            AddReference(holder, iotMeasureUnit, qlt.MeasureID());
+        }
+    }
+}
+
+bool TPhytaseDctImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
+{
+    ExecPreparedFIBSQL(FFindByName, {holder.Name()});
+    if (FFindByName->Eof())
+        return false;
+    id = FFindByName->Fields(0).AsInteger();
+    if (!Owner().LoadingMode() && Owner().OnMessage)
+        Owner().OnMessage(Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в базе данных"), holder.Name()));
+    return true;
+}
+
+void TPhytaseDctImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(11, QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(12, QStringLiteral("insert into FTU_TENSOR (FT_ID, FTL_ID, BST_ID) values (?, ?, ?)"));
+    AddSaveSQL(13, QStringLiteral("insert into FTU_TENSOR_QLT (FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values (?, ?, ?, ?)"));
+    AddSaveSQL(14, QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (?, ?, ?)"));
+}
+
+void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    // The main nutrient of every dose-response set.
+    constexpr int MainQltID = 111;
+    const TXMLPhytaseTensorListType_pht list(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    TFbDatabase* db = Owner().Database();
+    const int setID = -int(GenID(db, QStringLiteral("FTU_TENSOR_LIST_GEN"), 1));
+    holder.SetDstID(setID);
+    ExecPreparedFIBSQL(sql.at(11), {setID, list.Name(), MainQltID, GUIDToStrNoBraces(holder.SrcGUID())});
+    for (const TXMLPhytaseTensorType_pht& tensor : list.Items()) {
+        const QVariant beast = GetDstIDByID(iotBst, tensor.BeastID(), false);
+        const int tensorID = -int(GenID(db, QStringLiteral("FTU_TENSOR_GEN"), 1));
+        ExecPreparedFIBSQL(sql.at(12), {tensorID, setID, beast});
+        for (const TXMLPhytaseTensorQltType_pht& qlt : tensor.Items()) {
+            if (ApplyActionByID(iotQlt, qlt.QltID()) == oaIgnore)
+                continue;
+            const QVariant nutrient = GetDstIDByID(iotQlt, qlt.QltID(), false);
+            if (nutrient.isNull())
+                continue; // a curve of no nutrient cannot be kept
+            const QVariant unit = GetDstIDByID(iotMeasureUnit, qlt.MeasureID(), false);
+            const int curveID = -int(GenID(db, QStringLiteral("FTU_TENSOR_QLT_GEN"), 1));
+            ExecPreparedFIBSQL(sql.at(13), {curveID, tensorID, nutrient, unit});
+            for (const TXMLPhytaseTensorValueType_pht& v : qlt.Items())
+                ExecPreparedFIBSQL(sql.at(14), {curveID, v.Dose(), v.Coeff()});
+        }
+    }
+}
+
+// Enzyme additivity matrices.
+
+void TAdditivityMatrixImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("AddMatrix.xml");
+    PrepareFindByGUIDSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_NAME"), QString(),
+                      QStringLiteral("FERMENT_ADD_MX_ID"));
+}
+
+QString TAdditivityMatrixImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotAddMatrix ? QStringLiteral("Матрицы аддитивности ферментов") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TAdditivityMatrixImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("V_FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"),
+                        QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TAdditivityMatrixImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLAdditivityMatrixDctType_am(Root()).AdditivityMatrixList());
+}
+
+void TAdditivityMatrixImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    const TXMLAdditivityMatrixType_am matrix(holder.XMLObject());
+    if (matrix.Columns().IsNull())
+        return;
+    for (const TXMLColumnType_am& col : matrix.Columns().Items())
+        for (const TXMLQltOrGrpIDType_am& e : col.Items()) {
+            AddReference(holder, iotQlt, e.QltID());
+            AddReference(holder, iotQltGroup, e.QltGroupID());
+        }
+}
+
+void TAdditivityMatrixImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, GUID) values (?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (?, ?, ?)"));
+    AddSaveSQL(15, QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
+    AddSaveSQL(16, QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
+    AddSaveSQL(17, QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP (FAMC_ID, QLT_ID, QLT_GROUP_ID) values (?, ?, ?)"));
+    AddSaveSQL(18, QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values (?, ?)"));
+    AddSaveSQL(19, QStringLiteral("insert into FERMENT_ADD_MX_COEFF (FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) values (?, ?, ?, ?)"));
+}
+
+void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLAdditivityMatrixType_am matrix(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const int id = -NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MXS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(3, id, matrix.Header().Names(), nullptr);
+    // The document's ids of this matrix's columns and rows to the new ones.
+    auto enter = [&](std::map<int, int>& map, int srcID, int newID) {
+        if (!map.emplace(srcID, newID).second)
+            throw EPackageRefused(QStringLiteral("Duplicate id %1 in the matrix %2").arg(srcID).arg(holder.Name()));
+    };
+    auto lookup = [&](const std::map<int, int>& map, int srcID) {
+        const auto it = map.find(srcID);
+        if (it == map.end())
+            throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(srcID).arg(ImportingObjectTypeToStr(iotAddMatrix)));
+        return it->second;
+    };
+    std::map<int, int> columns, rows;
+    if (!matrix.Columns().IsNull())
+        for (const TXMLColumnType_am& col : matrix.Columns().Items()) {
+            const int colID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_COLUMNS_GEN"));
+            enter(columns, col.ID(), colID);
+            ExecPreparedFIBSQL(sql.at(15), {colID, id});
+            for (const TXMLQltOrGrpIDType_am& e : col.Items()) {
+                if (e.QltID() != 0 && ApplyActionByID(iotQlt, e.QltID()) == oaIgnore)
+                    continue;
+                const QVariant qlt = GetDstIDByID(iotQlt, e.QltID(), false);
+                const QVariant group = GetDstIDByID(iotQltGroup, e.QltGroupID(), false);
+                if (qlt.isNull() && group.isNull())
+                    continue; // an entry of nothing here
+                ExecPreparedFIBSQL(sql.at(17), {colID, qlt, group});
+            }
+        }
+    if (!matrix.Rows().IsNull())
+        for (const TXMLRowType_am& row : matrix.Rows().Items()) {
+            const int rowID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_ROWS_GEN"));
+            enter(rows, row.ID(), rowID);
+            ExecPreparedFIBSQL(sql.at(16), {rowID, id});
+            if (!row.FmntCat().IsNull())
+                for (const TXMLIDItem_ct& cat : row.FmntCat().Items())
+                    ExecPreparedFIBSQL(sql.at(18), {rowID, cat.Value()});
+        }
+    if (!matrix.Coeffs().IsNull())
+        for (const TXMLCoefficientType_am& c : matrix.Coeffs().Items())
+            ExecPreparedFIBSQL(sql.at(19), {lookup(rows, c.RowID()), lookup(columns, c.ColID()), c.FmntCatID(), c.Value()});
+}
+
+void AddDictImporters(TImporterCatalogue& catalogue)
+{
+    catalogue.push_back({etAddMatrix, {iotAddMatrix}, [](TImporter& d) { return std::make_unique<TAdditivityMatrixImporter>(d); }});
+    catalogue.push_back({etPhytaseTensor, {iotPhytaseTensor}, [](TImporter& d) { return std::make_unique<TPhytaseDctImporter>(d); }});
+    catalogue.push_back({etMeasureUnit, {iotMeasureUnit}, [](TImporter& d) { return std::make_unique<TMeasureUnitImporter>(d); }});
+    catalogue.push_back({etQlt, {iotQlt, iotQltGroup}, [](TImporter& d) { return std::make_unique<TQltImporter>(d); }});
+    catalogue.push_back({etBst, {iotBst}, [](TImporter& d) { return std::make_unique<TBeastImporter>(d); }});
+}
