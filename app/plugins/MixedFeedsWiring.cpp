@@ -35,7 +35,9 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "programmes/forms/FeedPrgList.h"
 #include "recipes/editors/forms/PremixPlugin.h"
+#include "recipes/editors/forms/RacionPlugin.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -329,7 +331,18 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.ListReportEnv = [] {
+        TRcpListReportEnv env;
+        env.Database = AppContext().MainDatabase();
+        env.Print = AppRcpPrintEnv();
+        if (ThisApp)
+            env.Enterprise = ThisApp->Entprs.ClientFName;
+        return env;
+    };
+    // The programme archives join the modules' menus.
+    RegisterFeedPrgArchives();
     RegisterMixedFeedsPlugin();
-    // The premix archive opens its premixes through the same editors' environment.
+    // The premix and ration archives open their recipes through the same editors' environment.
     RegisterPremixPlugin();
+    RegisterRacionPlugin();
 }

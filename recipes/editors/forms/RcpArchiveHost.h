@@ -9,6 +9,7 @@
 //   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
 
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/print/AbstRcpListDM.h"
 
 #include <QString>
 #include <functional>
@@ -41,6 +42,9 @@ struct TRcpArchiveHost {
     std::function<void(int docTypeID, QWidget* owner)> ShowSellingPrice;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
+    // What the archive reports print through (the database, the reports,
+    // the settings, the enterprise); none: the archives print no reports.
+    std::function<TRcpListReportEnv()> ListReportEnv;
 
     bool IsDBFailed() const { return DBFailed && DBFailed(); }
 };
