@@ -5677,7 +5677,6 @@ begin
   begin
     QNT = round(QNT, DIGITS);
     QNT_WLOST = round(QNT_WLOST, DIGITS);
-    -- The mean price of a raw bought at several.
     if (PRICE = -1) then
       PRICE = iif(QNT_WLOST = 0, 0, COST / QNT_WLOST);
     T_QNT = T_QNT + QNT;

@@ -272,6 +272,8 @@ void TfmFeedPrgList::InitBrowser()
     TfmGroupDctBrowser::InitBrowser();
     dbtGroups->SetRootID(GetGroupRootID());
     acSetACLGroup->setVisible(UseACL());
+    // The rows of folders hidden from the user are filtered out (FilterRecord).
+    fdsDct.SetFiltered(true);
     fdsRcpList.SetDatabase(Database());
     fdsRcpList.SetTransaction(fibtDct());
     const QString sql = QStringLiteral(
@@ -318,7 +320,22 @@ void TfmFeedPrgList::AfterGroupMove()
 {
     if (FBuildingTree)
         return;
-    OpenList();
+    // The base takes the folder the tree stands on; the list then opens on it.
+    fdsDct.ParamByName(QStringLiteral("FEEDPRGTYPE")).SetValue(GetFeedPrgType());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FStart));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FFinish));
+    TfmGroupDctBrowser::AfterGroupMove();
+    // No folder row (a tree the user may not see): the root's programmes;
+    // a folder the user is denied lists nothing.
+    const int folder = IsAccessHidden(GetGroupAccessType(CurrentGroupOrRoot())) ? -1 : CurrentGroupOrRoot();
+    TFIBParam& param = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
+    if (param.IsNull() || param.AsInteger() != folder || !fdsDct.Active()) {
+        param.SetValue(folder);
+        ReopenDataSet(&fdsDct);
+    }
+    ReadLimitExceeded();
+    UpdateCaption();
+    RefreshDetails();
 }
 
 void TfmFeedPrgList::OpenList()
@@ -370,8 +387,10 @@ void TfmFeedPrgList::FilterRecord(TDataSet* dataSet, bool& accept)
 {
     TfmGroupDctBrowser::FilterRecord(dataSet, accept);
     // A programme in a folder hidden from the user is not listed.
-    if (accept && dataSet == &fdsDct)
-        accept = !IsAccessHidden(GetGroupAccessType(IntOf(dataSet, QStringLiteral("FP_GROUP_ID"))));
+    if (!accept || dataSet != &fdsDct)
+        return;
+    const TField* folder = dataSet->FindField(QStringLiteral("FP_GROUP_ID"));
+    accept = !folder || folder->IsNull() || !IsAccessHidden(GetGroupAccessType(folder->AsInteger()));
 }
 
 void TfmFeedPrgList::DataScrolled()
@@ -686,7 +705,9 @@ bool TfmFeedPrgList::RemoveRcpFromFeedPrg()
 
 bool TfmFeedPrgList::DeleteCurrentRecord()
 {
-    if (ActiveControl() == dbtGroups && CurrentGroupID().toInt() == GetGroupRootID()) {
+    // The kind's root folder (2, 3 or 4) stays.
+    const int folder = fdsGroups.Active() && !fdsGroups.IsEmpty() ? IntOf(&fdsGroups, GroupKeyField()) : 0;
+    if (ActiveControl() == dbtGroups && (folder == 0 || folder == GetGroupRootID())) {
         AppMessageBox(LC("Нельзя удалить корневую папку!"), CONFMSG_ERROR);
         return false;
     }

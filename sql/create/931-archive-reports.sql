@@ -4,7 +4,8 @@
 -- virtual concentrate line (raw 100) and lines of share 0 count nothing.
 -- SA (production mode) is accepted for the storage accounting's reports;
 -- the plan is what is counted here. DIGITS rounds the quantities.
--- SINGLERAWOUTPUT 1 gives one row per raw material (its mean price, price
+-- SINGLERAWOUTPUT 1 gives one row per raw material (its mean price over the
+-- prices it was bought at; price
 -- key -1), 0 one row per raw material and price.
 set term ^ ;
 create or alter procedure SP_REPORT_LINES (ISSUE integer, SINGLERAWOUTPUT integer)
@@ -55,7 +56,6 @@ begin
   begin
     QNT = round(QNT, DIGITS);
     QNT_WLOST = round(QNT_WLOST, DIGITS);
-    -- The mean price of a raw bought at several.
     if (PRICE = -1) then
       PRICE = iif(QNT_WLOST = 0, 0, COST / QNT_WLOST);
     T_QNT = T_QNT + QNT;
