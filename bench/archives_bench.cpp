@@ -101,6 +101,7 @@ struct TArchivesDb {
         Host.FolderAccess = [](TACLType, int) { return atAllAccess; };
         Scope = std::make_unique<TBrowserHostScope>(Host);
         Context.Database = [this] { return Db.get(); };
+        Context.Browsers = &Host;
         SetAppContext(&Context);
     }
     ~TArchivesDb()
@@ -112,7 +113,11 @@ struct TArchivesDb {
     }
 };
 
-TArchivesDb& Archives() { return KeepForRun(std::make_unique<TArchivesDb>()); }
+TArchivesDb& Archives()
+{
+    static TArchivesDb& db = KeepForRun(std::make_unique<TArchivesDb>());
+    return db;
+}
 
 template <class T>
 void OpenArchive(benchmark::State& state)

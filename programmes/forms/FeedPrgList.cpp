@@ -299,6 +299,12 @@ void TfmFeedPrgList::PrepareData()
     }
     if (TColumnEh* editor = FindGridColumn(dgrDDB, QStringLiteral("LAST_EDITOR")))
         editor->SetVisible(UseACL());
+    // The name of a recipe is the ration's own; the other kinds name their product.
+    if (TColumnEh* name = FindGridColumn(dgrRcpList, QStringLiteral("STRNUM")))
+        name->SetVisible(GetFeedPrgType() == TMultiBlendDM::fptRacion);
+    // The archive works as it goes: no OK and Cancel.
+    if (!BrowserIsSelectionMode())
+        ButtonsPanel->setVisible(false);
     if (!fdsDct.Active())
         AfterGroupMove();
 }
