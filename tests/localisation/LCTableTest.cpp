@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 1990);
+    ASSERT_EQ(LCStringCount(), 2035);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
