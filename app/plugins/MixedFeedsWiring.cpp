@@ -346,3 +346,8 @@ void WireMixedFeeds()
     RegisterPremixPlugin();
     RegisterRacionPlugin();
 }
+
+IRcpContext& ProgramRcpContext()
+{
+    return AppRcpContext();
+}
