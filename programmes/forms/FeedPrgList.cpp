@@ -144,9 +144,7 @@ void TfmFeedPrgList::BuildArchiveParts()
     dsRcpList = new TDataSource(this);
     dsRcpList->setObjectName(QStringLiteral("dsRcpList"));
     dsRcpList->SetDataSet(&fdsRcpList);
-    auto* title = new QLabel(GetFeedPrgType() == TMultiBlendDM::fptPremix ? LC("Премиксы кормовой программы")
-                                                                          : LC("Рецепты кормовой программы"),
-                             BottomPanel);
+    auto* title = new QLabel(LC("Рецепты кормовой программы"), BottomPanel);
     title->setObjectName(QStringLiteral("lblRcpList"));
     dgrRcpList = new TDBGridEh(BottomPanel);
     dgrRcpList->setObjectName(QStringLiteral("dgrRcpList"));
@@ -938,6 +936,8 @@ TfmPremixPrgList::TfmPremixPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acLoadFeedPrgListFromXML->setText(LC("Загрузить программы премиксов из файла"));
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу премиксов в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы премиксов в файл"));
+    if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
+        title->setText(LC("Премиксы кормовой программы"));
 }
 
 QString TfmPremixPrgList::GetKindCaption(bool plural) const

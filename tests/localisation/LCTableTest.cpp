@@ -43,7 +43,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
         else
             ADD_FAILURE() << "key of no known form: " << key.toStdString();
     }
-    EXPECT_EQ(hyphens, 1617);
+    EXPECT_EQ(hyphens, 1662);
     EXPECT_EQ(underscores, 21);
     EXPECT_EQ(names, 355);
 }
@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 137);
     EXPECT_EQ(padded, 46);
-    EXPECT_EQ(formats, 430);
+    EXPECT_EQ(formats, 432);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)
