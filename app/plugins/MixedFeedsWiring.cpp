@@ -38,6 +38,7 @@
 #include "programmes/forms/FeedPrgList.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
+#include "programmes/forms/CombineRcpsDlg.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -302,6 +303,13 @@ TRcpEditorEnv RecipeEditorEnv()
 
 } // namespace
 
+TFeedPrgEditorEnv FeedPrgEditorEnv()
+{
+    TFeedPrgEditorEnv env;
+    env.Recipe = RecipeEditorEnv();
+    return env;
+}
+
 void WireMixedFeeds()
 {
     TRcpArchiveHost& host = RcpArchiveHost();
@@ -341,6 +349,20 @@ void WireMixedFeeds()
     };
     // The programme archives join the modules' menus.
     RegisterFeedPrgArchives();
+    host.CombineRcps = [](int feedPrgType, const std::vector<int>& rcpIDs,
+                          const std::vector<std::array<QString, 3>>& rows, int& folderID, QWidget* owner) {
+        TFeedPrgCombineEnv env;
+        env.Editor = FeedPrgEditorEnv();
+        env.OpenAfterCombine = [] { return !AppContext().Settings || AppContext().Settings->OpenAfterCombineRcpsToFP(); };
+        env.SetOpenAfterCombine = [](bool open) {
+            if (AppContext().Settings)
+                AppContext().Settings->SetOpenAfterCombineRcpsToFP(open);
+        };
+        TCombineRcpList list;
+        for (const auto& row : rows)
+            list.push_back({row[0], row[1], row[2]});
+        return CombineRcpsToFeedPrg(env, feedPrgType, rcpIDs, list, folderID, owner);
+    };
     RegisterMixedFeedsPlugin();
     // The premix and ration archives open their recipes through the same editors' environment.
     RegisterPremixPlugin();

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -29,17 +30,46 @@ QFont MakeFont(const TfrxFont& f)
     return font;
 }
 
-// Metrics are asked for again and again with few distinct fonts.
-const QFontMetricsF& Metrics(const TfrxFont& f)
+// A font's metrics with the widths it has measured: a print asks for the
+// same few fonts again and again, and for the width of a text first while
+// it is laid out and then again when it is drawn.
+class TFontMeasure {
+public:
+    explicit TFontMeasure(const QFont& font) : FMetrics(font) {}
+
+    const QFontMetricsF& Metrics() const { return FMetrics; }
+
+    double Width(const QString& text)
+    {
+        auto it = FWidths.constFind(text);
+        if (it != FWidths.cend())
+            return *it;
+        // Bounded, so that a long session does not keep every text it printed.
+        if (FWidths.size() >= kMaxWidths)
+            FWidths.clear();
+        const double width = FMetrics.horizontalAdvance(text);
+        FWidths.insert(text, width);
+        return width;
+    }
+
+private:
+    static constexpr qsizetype kMaxWidths = 20000;
+    QFontMetricsF FMetrics;
+    QHash<QString, double> FWidths;
+};
+
+TFontMeasure& Measure(const TfrxFont& f)
 {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    static QHash<QString, std::shared_ptr<TFontMeasure>> cache;
     const QString key = f.Name + QLatin1Char('|') + QString::number(f.Size) + QLatin1Char('|')
                         + QString::number(int(f.Bold) | int(f.Italic) << 1 | int(f.Underline) << 2 | int(f.StrikeOut) << 3);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(MakeFont(f)));
+        it = cache.insert(key, std::make_shared<TFontMeasure>(MakeFont(f)));
     return **it;
 }
+
+const QFontMetricsF& Metrics(const TfrxFont& f) { return Measure(f).Metrics(); }
 
 QString TrimRight(const QString& s)
 {
@@ -92,39 +122,66 @@ void DrawText(QPainter& p, const QRectF& r, const TfrxPreparedItem& item, const 
 {
     if (lines.isEmpty())
         return;
-    p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    const QFont font = MakeFont(item.Font);
-    p.setFont(font);
-    p.setPen(item.Font.Color);
+    TFontMeasure& measure = Measure(item.Font);
     const double pad = item.Padding * kUnitsPerMm;
     QRectF box = r.adjusted(pad, pad, -pad, -pad);
-    if (item.Rotation == 90 || item.Rotation == 270) {
-        p.translate(r.center());
-        p.rotate(-item.Rotation);
-        box = QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width());
-    } else if (item.Rotation == 180) {
-        p.translate(r.center());
-        p.rotate(180);
-        box = QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height());
-    }
-    const double lineHeight = TextLineHeight(item.Font) * kUnitsPerMm;
+    const double lineHeight = measure.Metrics().lineSpacing();
     const double total = lineHeight * lines.size();
     double y = box.top();
     if (item.VAlign == TfrxVAlign::Center)
         y += (box.height() - total) / 2;
     else if (item.VAlign == TfrxVAlign::Bottom)
         y += box.height() - total;
-    int h = Qt::AlignLeft;
-    if (item.HAlign == TfrxHAlign::Center)
-        h = Qt::AlignHCenter;
-    else if (item.HAlign == TfrxHAlign::Right)
-        h = Qt::AlignRight;
+    // Each line is drawn on its baseline from where its alignment puts it;
+    // the clip to the object is only set where a line would reach out of it.
+    std::vector<double> xs;
+    xs.reserve(lines.size());
+    bool inside = item.Rotation == 0 && y >= r.top() && y + total <= r.bottom();
     for (const QString& line : lines) {
-        p.drawText(QRectF(box.left(), y, box.width(), lineHeight), h | Qt::AlignTop | Qt::TextDontClip, line);
+        const double width = item.HAlign == TfrxHAlign::Left && !inside ? 0 : measure.Width(line);
+        double x = box.left();
+        if (item.HAlign == TfrxHAlign::Center)
+            x += (box.width() - width) / 2;
+        else if (item.HAlign == TfrxHAlign::Right)
+            x += box.width() - width;
+        inside = inside && x >= r.left() && x + width <= r.right();
+        xs.push_back(x);
+    }
+    const bool clip = !inside;
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    p.setFont(MakeFont(item.Font));
+    p.setPen(item.Font.Color);
+    if (item.Rotation == 90 || item.Rotation == 270 || item.Rotation == 180) {
+        // Turned text is laid out in the turned box around the object's centre.
+        const QRectF turned = item.Rotation == 180 ? QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height())
+                                                   : QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width());
+        p.translate(r.center());
+        p.rotate(item.Rotation == 180 ? 180 : -item.Rotation);
+        y = turned.top();
+        if (item.VAlign == TfrxVAlign::Center)
+            y += (turned.height() - total) / 2;
+        else if (item.VAlign == TfrxVAlign::Bottom)
+            y += turned.height() - total;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const double width = item.HAlign == TfrxHAlign::Left ? 0 : measure.Width(lines.at(i));
+            xs[i] = turned.left();
+            if (item.HAlign == TfrxHAlign::Center)
+                xs[i] += (turned.width() - width) / 2;
+            else if (item.HAlign == TfrxHAlign::Right)
+                xs[i] += turned.width() - width;
+        }
+    }
+    const double ascent = measure.Metrics().ascent();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).isEmpty())
+            p.drawText(QPointF(xs[i], y + ascent), lines.at(i));
         y += lineHeight;
     }
-    p.restore();
+    if (clip)
+        p.restore();
 }
 
 void DrawItem(QPainter& p, const TfrxPreparedPages& pages, const TfrxPreparedItem& item)
@@ -301,7 +358,7 @@ double TextLineHeight(const TfrxFont& font)
 
 double TextWidth(const QString& text, const TfrxFont& font)
 {
-    return Metrics(font).horizontalAdvance(text) / kUnitsPerMm;
+    return Measure(font).Width(text) / kUnitsPerMm;
 }
 
 QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap)
@@ -311,12 +368,13 @@ QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double wi
     const QStringList paragraphs = normal.split(QLatin1Char('\n'));
     if (!wordWrap)
         return paragraphs;
-    const QFontMetricsF& fm = Metrics(font);
+    TFontMeasure& measure = Measure(font);
+    const QFontMetricsF& fm = measure.Metrics();
     const double limit = width * kUnitsPerMm;
     QStringList lines;
     static const QRegularExpression spaces(QStringLiteral("(\\s+)"));
     for (const QString& para : paragraphs) {
-        if (fm.horizontalAdvance(para) <= limit) {
+        if (measure.Width(para) <= limit) {
             lines.append(para);
             continue;
         }

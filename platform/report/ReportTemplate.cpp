@@ -216,13 +216,20 @@ private:
     QSet<QString> FLeft;
 };
 
+// The commas and blanks between the words of a list attribute.
+const QRegularExpression& ListSeparators()
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    return separators;
+}
+
 void ReadFont(TAttrs& a, TfrxFont& font)
 {
     font.Name = a.Text("FontName", font.Name);
     font.Size = a.Number("FontSize", font.Size, 1, 1000);
     font.Color = a.Color("FontColor", font.Color);
     if (a.Has("FontStyle")) {
-        const QStringList parts = a.Text("FontStyle").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+        const QStringList parts = a.Text("FontStyle").split(ListSeparators(), Qt::SkipEmptyParts);
         font.Bold = font.Italic = font.Underline = font.StrikeOut = false;
         for (const QString& p : parts) {
             const QString s = p.toLower();
@@ -245,7 +252,7 @@ void ReadFont(TAttrs& a, TfrxFont& font)
 int StyleBits(TAttrs& a, const QString& text)
 {
     int bits = 0;
-    for (const QString& p : text.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts)) {
+    for (const QString& p : text.split(ListSeparators(), Qt::SkipEmptyParts)) {
         const QString s = p.toLower();
         if (s == QLatin1String("bold"))
             bits |= fsBold;
@@ -264,7 +271,7 @@ int StyleBits(TAttrs& a, const QString& text)
 void ReadFrame(TAttrs& a, TfrxFrame& frame)
 {
     if (a.Has("Frame")) {
-        const QStringList parts = a.Text("Frame").split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+        const QStringList parts = a.Text("Frame").split(ListSeparators(), Qt::SkipEmptyParts);
         frame.Left = frame.Top = frame.Right = frame.Bottom = false;
         for (const QString& p : parts) {
             const QString s = p.toLower();

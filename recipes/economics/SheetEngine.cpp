@@ -7,7 +7,11 @@
 #include <ixion/formula.hpp>
 #include <ixion/formula_result.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 using namespace sheet_engine;
 
@@ -46,6 +50,85 @@ std::vector<ixion::abs_address_t> CellsOf(const std::vector<ixion::abs_range_t>&
             for (int col = r.first.column; col <= r.last.column; ++col)
                 cells.emplace_back(r.first.sheet, row, col);
     return cells;
+}
+
+// Every formula of a new content, each after the formulas it reads. The
+// engine's own sort would first look for the cells that depend on the
+// dirty ones, which are all of them anyway, and then ask for each cell's
+// dependants again; here each formula's references are read once.
+// `formulas` come by column, then row.
+std::vector<ixion::abs_address_t> FormulasInOrder(const ixion::model_context& cxt, const std::vector<ixion::abs_address_t>& formulas)
+{
+    std::unordered_map<long long, size_t> index;
+    std::map<int, std::vector<std::pair<int, size_t>>> byColumn;
+    const auto key = [](int row, int col) { return static_cast<long long>(row) * TSheetDocument::MaxCols + col; };
+    for (size_t i = 0; i < formulas.size(); ++i) {
+        index.emplace(key(formulas[i].row, formulas[i].column), i);
+        byColumn[formulas[i].column].emplace_back(formulas[i].row, i);
+    }
+    // The formulas a formula reads.
+    const auto readBy = [&](size_t i) {
+        std::vector<size_t> read;
+        const ixion::formula_cell* cell = cxt.get_formula_cell(formulas[i]);
+        if (!cell)
+            return read;
+        for (const ixion::formula_token* t : cell->get_ref_tokens(cxt, formulas[i])) {
+            if (t->get_opcode() == ixion::fop_single_ref) {
+                const ixion::abs_address_t a = t->get_single_ref().to_abs(formulas[i]);
+                if (a.sheet != formulas[i].sheet)
+                    continue;
+                if (const auto it = index.find(key(a.row, a.column)); it != index.end())
+                    read.push_back(it->second);
+            } else if (t->get_opcode() == ixion::fop_range_ref) {
+                const ixion::abs_range_t r = t->get_range_ref().to_abs(formulas[i]);
+                if (r.first.sheet != formulas[i].sheet)
+                    continue;
+                const int top = IsUnset(r.first.row) ? 0 : r.first.row;
+                const int bottom = IsUnset(r.last.row) ? TSheetDocument::MaxRows - 1 : r.last.row;
+                const int left = IsUnset(r.first.column) ? 0 : r.first.column;
+                const int right = IsUnset(r.last.column) ? TSheetDocument::MaxCols - 1 : r.last.column;
+                for (auto col = byColumn.lower_bound(left); col != byColumn.end() && col->first <= right; ++col) {
+                    const auto& rows = col->second;
+                    for (auto it = std::lower_bound(rows.begin(), rows.end(), std::pair<int, size_t>(top, 0)); it != rows.end() && it->first <= bottom; ++it)
+                        read.push_back(it->second);
+                }
+            }
+        }
+        return read;
+    };
+    // Depth first without recursion, so that long chains need no stack.
+    enum : char { kNew, kOpen, kDone };
+    std::vector<char> state(formulas.size(), kNew);
+    std::vector<ixion::abs_address_t> order;
+    order.reserve(formulas.size());
+    struct TFrame {
+        size_t Cell;
+        std::vector<size_t> Read;
+        size_t Next = 0;
+    };
+    std::vector<TFrame> stack;
+    for (size_t start = 0; start < formulas.size(); ++start) {
+        if (state[start] != kNew)
+            continue;
+        state[start] = kOpen;
+        stack.push_back({start, readBy(start)});
+        while (!stack.empty()) {
+            TFrame& top = stack.back();
+            if (top.Next < top.Read.size()) {
+                const size_t next = top.Read[top.Next++];
+                // A formula met again while open is a circle: its check marks it.
+                if (state[next] == kNew) {
+                    state[next] = kOpen;
+                    stack.push_back({next, readBy(next)});
+                }
+                continue;
+            }
+            state[top.Cell] = kDone;
+            order.push_back(formulas[top.Cell]);
+            stack.pop_back();
+        }
+    }
+    return order;
 }
 
 // A formula with a reference to a deleted cell ("#REF!", which the engine
@@ -183,29 +266,34 @@ std::string TSheetDocument::Impl::CopiedFormula(const QString& formula, TSheetPo
 
 void TSheetDocument::Impl::Recalculate()
 {
+    std::vector<ixion::abs_address_t> cells;
     if (ResetPending) {
         // A new content: every formula is computed anew, so the cells that
         // depend on the changed ones need not be looked for.
         Modified.clear();
         DirtyFormulas.clear();
+        std::vector<ixion::abs_address_t> formulas;
         const TSheetRange used = Used();
         for (int col = used.Left; col <= used.Right; ++col)
             for (int row = used.Top; row <= used.Bottom; ++row)
                 if (Cxt.get_celltype(Addr(row, col)) == ixion::celltype_t::formula)
-                    DirtyFormulas.insert(ixion::abs_range_t(Addr(row, col)));
+                    formulas.push_back(Addr(row, col));
+        if (formulas.empty())
+            return;
+        cells = FormulasInOrder(Cxt, formulas);
+    } else {
+        if (Modified.empty() && DirtyFormulas.empty())
+            return;
+        // A formula set and emptied again within one update is no formula any more.
+        for (auto it = DirtyFormulas.begin(); it != DirtyFormulas.end();)
+            it = Cxt.get_celltype(it->first) == ixion::celltype_t::formula ? std::next(it) : DirtyFormulas.erase(it);
+        cells = CellsOf(ixion::query_and_sort_dirty_cells(Cxt, Modified, &DirtyFormulas));
+        Modified.clear();
+        DirtyFormulas.clear();
     }
-    if (Modified.empty() && DirtyFormulas.empty())
-        return;
-    // A formula set and emptied again within one update is no formula any more.
-    for (auto it = DirtyFormulas.begin(); it != DirtyFormulas.end();)
-        it = Cxt.get_celltype(it->first) == ixion::celltype_t::formula ? std::next(it) : DirtyFormulas.erase(it);
-    const std::vector<ixion::abs_range_t> sorted = ixion::query_and_sort_dirty_cells(Cxt, Modified, &DirtyFormulas);
-    Modified.clear();
-    DirtyFormulas.clear();
     // The engine's own loop, cell by cell, so that a formula it cannot
     // compute (a function it does not have, wrong arguments) shows an
     // error in its cell instead of stopping the others.
-    const std::vector<ixion::abs_address_t> cells = CellsOf(sorted);
     std::vector<std::optional<ixion::formula_result>> before(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
         ixion::formula_cell* cell = Cxt.get_formula_cell(cells[i]);

@@ -20,6 +20,12 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -105,6 +111,198 @@ TSheetCell CellOf(const ixion::model_context& cxt, const ixion::formula_name_res
     }
 }
 
+// The formulas of the first sheet are taken as their text, as the sheet
+// parses and computes them itself anyway: orcus then does not parse them
+// into its own model only for them to be printed and parsed again. A
+// shared formula, or one in another grammar, goes to orcus as before.
+class TFormulaTaker : public os::iface::import_formula {
+public:
+    TFormulaTaker(os::iface::import_sheet& target, std::map<std::pair<int, int>, QString>& taken)
+        : FTarget(target), FTaken(taken)
+    {
+    }
+
+    void set_position(os::row_t row, os::col_t col) override
+    {
+        FCall = TCall();
+        FCall.Row = row;
+        FCall.Col = col;
+    }
+    void set_formula(os::formula_grammar_t grammar, std::string_view formula) override
+    {
+        FCall.Grammar = grammar;
+        FCall.Formula = std::string(formula);
+        FCall.HasFormula = true;
+    }
+    void set_shared_formula_index(size_t index) override { FCall.Shared = index; }
+    void set_result_string(std::string_view value) override { FCall.Results.emplace_back(std::string(value)); }
+    void set_result_value(double value) override { FCall.Results.emplace_back(value); }
+    void set_result_bool(bool value) override { FCall.Results.emplace_back(value); }
+    void set_result_empty() override { FCall.Results.emplace_back(std::monostate()); }
+    void commit() override
+    {
+        if (FCall.HasFormula && !FCall.Shared && FCall.Grammar == os::formula_grammar_t::xlsx) {
+            FTaken[{FCall.Row, FCall.Col}] = Text(FCall.Formula);
+            return;
+        }
+        FTaken.erase({FCall.Row, FCall.Col});
+        Pass(FCall);
+    }
+
+    // A taken formula given to orcus after all, before something else of
+    // orcus's needs it in its model.
+    void Return(int row, int col)
+    {
+        const auto it = FTaken.find({row, col});
+        if (it == FTaken.end())
+            return;
+        TCall call;
+        call.Row = row;
+        call.Col = col;
+        call.Grammar = os::formula_grammar_t::xlsx;
+        call.Formula = it->second.toStdString();
+        call.HasFormula = true;
+        FTaken.erase(it);
+        Pass(call);
+    }
+
+private:
+    struct TCall {
+        os::row_t Row = 0;
+        os::col_t Col = 0;
+        os::formula_grammar_t Grammar = os::formula_grammar_t::unknown;
+        std::string Formula;
+        bool HasFormula = false;
+        std::optional<size_t> Shared;
+        std::vector<std::variant<std::monostate, std::string, double, bool>> Results;
+    };
+
+    void Pass(const TCall& call)
+    {
+        os::iface::import_formula* formula = FTarget.get_formula();
+        if (!formula)
+            return;
+        formula->set_position(call.Row, call.Col);
+        if (call.HasFormula)
+            formula->set_formula(call.Grammar, call.Formula);
+        if (call.Shared)
+            formula->set_shared_formula_index(*call.Shared);
+        for (const auto& result : call.Results) {
+            if (const auto* text = std::get_if<std::string>(&result))
+                formula->set_result_string(*text);
+            else if (const auto* number = std::get_if<double>(&result))
+                formula->set_result_value(*number);
+            else if (const auto* flag = std::get_if<bool>(&result))
+                formula->set_result_bool(*flag);
+            else
+                formula->set_result_empty();
+        }
+        formula->commit();
+    }
+
+    os::iface::import_sheet& FTarget;
+    std::map<std::pair<int, int>, QString>& FTaken;
+    TCall FCall;
+};
+
+// orcus's sheet with the formula taker in front of it.
+class TFormulaTakingSheet : public os::iface::import_sheet {
+public:
+    explicit TFormulaTakingSheet(os::iface::import_sheet& target) : FTarget(target), FFormula(target, Taken) {}
+
+    os::iface::import_sheet_view* get_sheet_view() override { return FTarget.get_sheet_view(); }
+    os::iface::import_sheet_properties* get_sheet_properties() override { return FTarget.get_sheet_properties(); }
+    os::iface::import_data_table* get_data_table() override { return FTarget.get_data_table(); }
+    os::iface::import_auto_filter* get_auto_filter() override { return FTarget.get_auto_filter(); }
+    os::iface::import_table* get_table() override { return FTarget.get_table(); }
+    os::iface::import_conditional_format* get_conditional_format() override { return FTarget.get_conditional_format(); }
+    os::iface::import_named_expression* get_named_expression() override { return FTarget.get_named_expression(); }
+    os::iface::import_array_formula* get_array_formula() override { return FTarget.get_array_formula(); }
+    os::iface::import_formula* get_formula() override { return &FFormula; }
+    void set_auto(os::row_t row, os::col_t col, std::string_view s) override
+    {
+        Taken.erase({row, col});
+        FTarget.set_auto(row, col, s);
+    }
+    void set_string(os::row_t row, os::col_t col, os::string_id_t sindex) override
+    {
+        Taken.erase({row, col});
+        FTarget.set_string(row, col, sindex);
+    }
+    void set_value(os::row_t row, os::col_t col, double value) override
+    {
+        Taken.erase({row, col});
+        FTarget.set_value(row, col, value);
+    }
+    void set_bool(os::row_t row, os::col_t col, bool value) override
+    {
+        Taken.erase({row, col});
+        FTarget.set_bool(row, col, value);
+    }
+    void set_date_time(os::row_t row, os::col_t col, int year, int month, int day, int hour, int minute, double second) override
+    {
+        Taken.erase({row, col});
+        FTarget.set_date_time(row, col, year, month, day, hour, minute, second);
+    }
+    void set_format(os::row_t row, os::col_t col, size_t xf_index) override { FTarget.set_format(row, col, xf_index); }
+    void set_format(os::row_t row_start, os::col_t col_start, os::row_t row_end, os::col_t col_end, size_t xf_index) override
+    {
+        FTarget.set_format(row_start, col_start, row_end, col_end, xf_index);
+    }
+    void fill_down_cells(os::row_t src_row, os::col_t src_col, os::row_t range_size) override
+    {
+        // orcus copies what its model holds.
+        FFormula.Return(src_row, src_col);
+        for (os::row_t row = src_row + 1; row <= src_row + range_size; ++row)
+            Taken.erase({row, src_col});
+        FTarget.fill_down_cells(src_row, src_col, range_size);
+    }
+    os::range_size_t get_sheet_size() const override { return FTarget.get_sheet_size(); }
+
+    // The formulas taken, by row and column.
+    std::map<std::pair<int, int>, QString> Taken;
+
+private:
+    os::iface::import_sheet& FTarget;
+    TFormulaTaker FFormula;
+};
+
+class TFormulaTakingFactory : public os::import_factory {
+public:
+    using os::import_factory::import_factory;
+
+    os::iface::import_sheet* append_sheet(os::sheet_t sheet_index, std::string_view name) override
+    {
+        os::iface::import_sheet* sheet = os::import_factory::append_sheet(sheet_index, name);
+        if (sheet && sheet_index == 0) {
+            FFirstTarget = sheet;
+            FFirst = std::make_unique<TFormulaTakingSheet>(*sheet);
+        }
+        return Front(sheet);
+    }
+    os::iface::import_sheet* get_sheet(std::string_view name) override { return Front(os::import_factory::get_sheet(name)); }
+    os::iface::import_sheet* get_sheet(os::sheet_t sheet_index) override
+    {
+        return Front(os::import_factory::get_sheet(sheet_index));
+    }
+
+    // The formulas of the first sheet, by row and column.
+    const std::map<std::pair<int, int>, QString>& FirstSheetFormulas() const
+    {
+        static const std::map<std::pair<int, int>, QString> none;
+        return FFirst ? FFirst->Taken : none;
+    }
+
+private:
+    os::iface::import_sheet* Front(os::iface::import_sheet* sheet)
+    {
+        return sheet && sheet == FFirstTarget ? FFirst.get() : sheet;
+    }
+
+    os::iface::import_sheet* FFirstTarget = nullptr;
+    std::unique_ptr<TFormulaTakingSheet> FFirst;
+};
+
 QString FileError() { return LC("Лист экономики не прочитан: сохранённые данные не являются книгой .xlsx."); }
 
 // A workbook's sheet name: at most 31 characters, none of []:*?/\ .
@@ -172,7 +370,7 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
     if (bytes.isEmpty() || !orcus::orcus_xlsx::detect(data, static_cast<size_t>(bytes.size())))
         throw ESheetFileError(FileError());
     os::document doc(os::range_size_t{TSheetDocument::MaxRows, TSheetDocument::MaxCols});
-    os::import_factory factory(doc);
+    TFormulaTakingFactory factory(doc);
     orcus::orcus_xlsx filter(&factory);
     try {
         filter.read_stream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
@@ -187,7 +385,18 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
     const TStyleReader styles(doc);
     TSheetContent content;
     content.SheetName = Text(doc.get_sheet_name(0));
-    const ixion::abs_range_t range = first->get_data_range();
+    const auto& formulas = factory.FirstSheetFormulas();
+    ixion::abs_range_t range = first->get_data_range();
+    for (const auto& [pos, text] : formulas) {
+        if (!range.valid()) {
+            range = ixion::abs_range_t(0, pos.first, pos.second);
+            continue;
+        }
+        range.first.row = std::min(range.first.row, pos.first);
+        range.first.column = std::min(range.first.column, pos.second);
+        range.last.row = std::max(range.last.row, pos.first);
+        range.last.column = std::max(range.last.column, pos.second);
+    }
     if (range.valid()) {
         // The data range holds the cells with content; cells with a look
         // only may lie a little beyond it.
@@ -196,7 +405,10 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
         for (int col = 0; col <= lastCol; ++col)
             for (int row = 0; row <= lastRow; ++row) {
                 const bool inData = row >= range.first.row && row <= range.last.row && col >= range.first.column && col <= range.last.column;
-                TSheetCell cell = inData ? CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col)) : TSheetCell();
+                const auto taken = inData ? formulas.find({row, col}) : formulas.end();
+                TSheetCell cell = taken != formulas.end() ? TSheetCell::OfFormula(taken->second)
+                                  : inData               ? CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col))
+                                                         : TSheetCell();
                 cell.Style = styles.Of(first->get_cell_format(row, col));
                 if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
                     content.Items.push_back({{row, col}, std::move(cell)});

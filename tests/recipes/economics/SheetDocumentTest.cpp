@@ -234,6 +234,30 @@ TEST_F(SheetDocument, ContentComesBackWithStylesAndColumns)
     EXPECT_EQ(copy.UsedRange(), (TSheetRange{0, 0, 2, 2}));
 }
 
+// A new content computes each formula after those it reads, wherever they
+// stand: the values are those of the same cells typed one by one.
+TEST_F(SheetDocument, ANewContentComputesItsFormulasInTheOrderTheyReadEachOther)
+{
+    Type({{"C1", "5"},
+          {"A1", "=B2*2"},         // reads a formula to its right and below
+          {"B2", "=C1+1"},
+          {"A3", "=SUM(A1:B2)"},   // a range over formulas
+          {"D1", "=SUM(A:A)+E4"},  // a whole column, and a formula further right
+          {"E4", "=$A$1+C1"},
+          {"F1", "=F2"},           // a circle
+          {"F2", "=F1+1"},
+          {"G1", "=F2"}});
+    TSheetDocument copy;
+    copy.SetContent(Sheet.Content());
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 7; ++col) {
+            SCOPED_TRACE(SheetCellName(row, col).toStdString());
+            EXPECT_EQ(copy.DisplayText(row, col), Shown(row, col));
+        }
+    EXPECT_EQ(copy.Value(0, 3).Number, 12 + 18 + 17);
+    EXPECT_EQ(copy.Value(0, 5).Kind, TSheetValue::vkError);
+}
+
 TEST_F(SheetDocument, NamesCellsAsASpreadsheetDoes)
 {
     EXPECT_EQ(SheetCellName(0, 0), QStringLiteral("A1"));

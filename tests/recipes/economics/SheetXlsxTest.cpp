@@ -3,6 +3,7 @@
 #include "recipes/economics/SheetXlsx.h"
 #include "tests/recipes/economics/OrcusReader.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,26 @@ TEST(SheetXlsx, OrcusReadsTheValuesTheSheetShows)
         EXPECT_EQ(cells.at({5, 2}), QStringLiteral("1234.5"));
     }
     EXPECT_EQ(OrcusCells(bytes, true).at({3, 1}), QStringLiteral("#DIV/0!"));
+}
+
+// A workbook made elsewhere: a formula shared down a column and a formula
+// beyond the last value, typed with blanks and in lower case.
+TEST(SheetXlsx, SharedFormulasAndFormulasBeyondTheValuesReadAsTheirCells)
+{
+    QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/shared-formulas.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TSheetDocument sheet;
+    LoadSheetXlsx(sheet, file.readAll());
+    EXPECT_EQ(sheet.SheetName(), QStringLiteral("Экономика"));
+    EXPECT_EQ(sheet.EditText(1, 1), QStringLiteral("=A2*10"));
+    EXPECT_EQ(sheet.EditText(2, 1), QStringLiteral("=A3*10"));
+    EXPECT_EQ(sheet.EditText(3, 1), QStringLiteral("=A4*10"));
+    EXPECT_EQ(sheet.Value(3, 1).Number, 40);
+    EXPECT_EQ(sheet.Value(1, 2).Number, 90);
+    TSheetDocument typed;
+    typed.SetFormula(5, 4, QStringLiteral("sum( A2:A4 ) + 1"));
+    EXPECT_EQ(sheet.EditText(5, 4), typed.EditText(5, 4));
+    EXPECT_EQ(sheet.Value(5, 4).Number, 10);
 }
 
 TEST(SheetXlsx, BytesThatAreNoWorkbookAreRefusedAndTheSheetStays)
