@@ -35,7 +35,9 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
+#include "programmes/forms/FeedPrgOpener.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
@@ -347,8 +349,15 @@ void WireMixedFeeds()
             env.Enterprise = ThisApp->Entprs.ClientFName;
         return env;
     };
-    // The programme archives join the modules' menus.
+    // The programme archives join the modules' menus and open their
+    // programmes in the editors of their kinds.
     RegisterFeedPrgArchives();
+    for (const int type : {TMultiBlendDM::fptCompoundFeed, TMultiBlendDM::fptRacion, TMultiBlendDM::fptPremix})
+        RegisterFeedPrgEditorOpener(type, [type](TFeedPrgOpenRequest& r) {
+            return OpenFeedPrgEditor(FeedPrgEditorEnv(), r.Params.GetVar(QStringLiteral("SelKey")).toInt(), type,
+                                     r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(), qobject_cast<QWidget*>(r.Owner))
+                   == 1;
+        });
     host.CombineRcps = [](int feedPrgType, const std::vector<int>& rcpIDs,
                           const std::vector<std::array<QString, 3>>& rows, int& folderID, QWidget* owner) {
         TFeedPrgCombineEnv env;
