@@ -5,7 +5,6 @@
 #include "app/plugins/BasicDctPlugin.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "app/plugins/OVPDctPlugin.h"
-#include "app/plugins/RacionDctStandIn.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawFormsWiring.h"
@@ -36,7 +35,6 @@ void RegisterSubsystems()
     RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
-    RegisterRacionDctStandIn();
     RegisterOVPDctPlugin();
     WireMixedFeeds();
 }

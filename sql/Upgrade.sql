@@ -5692,6 +5692,261 @@ update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) value
 set generator FEED_PRG_TEMPLATE_GEN to 100;
 set generator FEED_PRG_TPL_GROUPS_GEN to 100;
 set generator FEED_PRG_TPL_ITEM_GEN to 100;
+/* Feed-programme folders and the programme list of the programme archives */
+create table FEED_PRG_GROUPS (
+  FP_GROUP_ID ID primary key,
+  PARENT INT_WNULL,
+  FP_GROUP_NAME varchar(100),
+  SEQUENCE_ID INT_WNULL,
+  GUID char(36)
+);
+create view V_FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID, GUID) as
+  select FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID, GUID from FEED_PRG_GROUPS;
+update or insert into FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID)
+  values (2, null, 'Кормовые программы', 2) matching (FP_GROUP_ID);
+update or insert into FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID)
+  values (3, null, 'Программы кормления КРС', 3) matching (FP_GROUP_ID);
+update or insert into FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID)
+  values (4, null, 'Программы премиксов', 4) matching (FP_GROUP_ID);
+update FEED_PRG_LIST set FP_GROUP_ID = 1 + coalesce(FEED_PRG_TYPE, 1)
+  where FP_GROUP_ID is null or FP_GROUP_ID not in (select FP_GROUP_ID from FEED_PRG_GROUPS);
+
+set term ^ ;
+execute block as
+begin
+  if (gen_id(FEED_PRG_GROUPS_GEN, 0) < 10) then
+    execute statement 'set generator FEED_PRG_GROUPS_GEN to 10';
+end^
+
+create or alter procedure SP_SEL_FP_GROUPS (ROOT_ID integer, LVL integer = 0)
+returns (FP_GROUP_ID integer, PARENT integer, FP_GROUP_NAME varchar(100), SEQUENCE_ID integer)
+as
+declare variable CHILD_ID integer;
+begin
+  for select FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID from FEED_PRG_GROUPS where FP_GROUP_ID = :ROOT_ID
+    into :FP_GROUP_ID, :PARENT, :FP_GROUP_NAME, :SEQUENCE_ID do
+    suspend;
+  if (LVL < 100) then
+    for select FP_GROUP_ID from FEED_PRG_GROUPS where PARENT = :ROOT_ID and FP_GROUP_ID <> :ROOT_ID
+      order by SEQUENCE_ID, FP_GROUP_ID
+      into :CHILD_ID do
+      for select FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID from SP_SEL_FP_GROUPS(:CHILD_ID, :LVL + 1)
+        into :FP_GROUP_ID, :PARENT, :FP_GROUP_NAME, :SEQUENCE_ID do
+        suspend;
+end^
+
+create or alter procedure SP_SEL_FEED_PRG_LIST (DGROUP_ID integer, FEED_PRG_TYPE integer, SDATE timestamp,
+  FDATE timestamp, RACION boolean = false)
+returns (SEL integer, FEED_PRG_NUM integer, FEED_PRG_ID integer, FEED_PRG_NAME varchar(128),
+  FEED_PRG_DATE timestamp, FEED_PRG_TYPE_OUT integer, DESCRIPTION varchar(255), FP_GROUP_ID integer,
+  HOTRAWLISTID integer, CLIENT_NAME varchar(32), SUM_QNT double precision, SUM_PRICE double precision,
+  AVG_WEIGHT double precision, LAST_EDITOR varchar(158), FEED_PRG_MDATE timestamp, RSL_ID integer,
+  RSL_NAME varchar(48), LIMIT_EXCEEDED smallint)
+as
+declare variable MAX_ROWS integer;
+declare variable N integer;
+declare variable DAY_N timestamp;
+declare variable DAY_AFTER_K timestamp;
+declare variable TOTAL integer;
+begin
+  DAY_N = cast(cast(SDATE as date) as timestamp);
+  DAY_AFTER_K = dateadd(1 day to cast(cast(FDATE as date) as timestamp));
+  select coalesce(max(cast(V_VAL as integer)), 0) from CFG
+    where ATTRIB_NAME = 'FetchingLimit' and USER_ID = -1
+    into :MAX_ROWS;
+  TOTAL = 0;
+  if (MAX_ROWS > 0) then
+    select count(*) from (select distinct FP_GROUP_ID from SP_SEL_FP_GROUPS(:DGROUP_ID, 0)) g
+      join FEED_PRG_LIST p on p.FP_GROUP_ID = g.FP_GROUP_ID
+      where p.FEED_PRG_TYPE = :FEED_PRG_TYPE
+        and coalesce(p.FEED_PRG_DATE, p.CDATE) >= :DAY_N and coalesce(p.FEED_PRG_DATE, p.CDATE) < :DAY_AFTER_K
+      into :TOTAL;
+  N = 0;
+  LIMIT_EXCEEDED = 0;
+  for select coalesce(p.SEL, 0), p.FEED_PRG_NUM, p.FEED_PRG_ID, substring(p.FEED_PRG_NAME from 1 for 128),
+      coalesce(p.FEED_PRG_DATE, p.CDATE), p.FEED_PRG_TYPE, substring(p.DESCRIPTION from 1 for 255), p.FP_GROUP_ID,
+      p.HOT_RAW_LIST_ID, c.CLIENT_NAME, p.LAST_EDITOR, p.FEED_PRG_MDATE, coalesce(p.RSL_ID, 0), st.NAME,
+      (select sum(l.QNT) from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = f.RCP_ID where f.FEED_PRG_ID = p.FEED_PRG_ID),
+      (select sum(l.QNT * l.PROD_PRICE) from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = f.RCP_ID
+        where f.FEED_PRG_ID = p.FEED_PRG_ID)
+    from (select distinct FP_GROUP_ID from SP_SEL_FP_GROUPS(:DGROUP_ID, 0)) g
+    join FEED_PRG_LIST p on p.FP_GROUP_ID = g.FP_GROUP_ID
+    left join CLIENTS_DICT c on c.CLIENT_ID = p.CLIENT_ID
+    left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(p.RSL_ID, 0)
+    where p.FEED_PRG_TYPE = :FEED_PRG_TYPE
+      and coalesce(p.FEED_PRG_DATE, p.CDATE) >= :DAY_N and coalesce(p.FEED_PRG_DATE, p.CDATE) < :DAY_AFTER_K
+    order by p.FEED_PRG_NUM, p.FEED_PRG_ID
+    into :SEL, :FEED_PRG_NUM, :FEED_PRG_ID, :FEED_PRG_NAME, :FEED_PRG_DATE, :FEED_PRG_TYPE_OUT, :DESCRIPTION,
+      :FP_GROUP_ID, :HOTRAWLISTID, :CLIENT_NAME, :LAST_EDITOR, :FEED_PRG_MDATE, :RSL_ID, :RSL_NAME, :SUM_QNT,
+      :SUM_PRICE do
+  begin
+    N = N + 1;
+    if (MAX_ROWS > 0 and N = MAX_ROWS and TOTAL > MAX_ROWS) then
+      LIMIT_EXCEEDED = 1;
+    AVG_WEIGHT = iif(coalesce(SUM_QNT, 0) = 0, 0, SUM_PRICE / SUM_QNT);
+    suspend;
+    if (LIMIT_EXCEEDED = 1) then
+      leave;
+  end
+end^
+set term ; ^
+
+/* The raw-material consumption reports of the archives */
+set term ^ ;
+create or alter procedure SP_REPORT_LINES (ISSUE integer, SINGLERAWOUTPUT integer)
+returns (RCP_ID integer, PROD_ID integer, RAW_ID integer, RAW_NAME varchar(255), EXTERNAL_ID varchar(64),
+  PRICE double precision, QNT double precision, QNT_WLOST double precision, COST double precision)
+as
+begin
+  for select l.RCP_ID, l.PROD_ID, r.RAW_ID,
+      coalesce(iif(r.DOC_ID is not null, (select STRNUM from DOC_DCT where DOC_ID = r.DOC_ID), null), v.RAW_NAME),
+      v.EXTERNAL_ID, coalesce(r.RAW_PRICE, 0),
+      coalesce(l.QNT, 0) * r.RAW_PERCENT / 100,
+      coalesce(l.QNT, 0) * r.RAW_PERCENT / 100 * coalesce(nullif(r.COEFF_LOST, 0), 1)
+    from TTBL_IDLIST t
+    join RCPLIST l on l.RCP_ID = t.DID
+    join RCPREP r on r.RCP_ID = l.RCP_ID
+    left join V_RAW_DICT v on v.RAW_ID = r.RAW_ID
+    where t.ISSUE = :ISSUE and r.RAW_ID <> 100 and round(coalesce(r.RAW_PERCENT, 0), 6) <> 0
+    into :RCP_ID, :PROD_ID, :RAW_ID, :RAW_NAME, :EXTERNAL_ID, :PRICE, :QNT, :QNT_WLOST do
+  begin
+    COST = QNT_WLOST * PRICE;
+    if (SINGLERAWOUTPUT = 1) then
+      PRICE = -1;
+    suspend;
+  end
+end^
+
+create or alter procedure SP_REPORT_OUT_RAW (SDATE timestamp, EDATE timestamp, ISSUE integer, SA integer,
+  DOC_TYPE integer, DIGITS integer, SINGLERAWOUTPUT integer)
+returns (RAW_ID integer, RAW_NAME varchar(255), PRICE double precision, QNT double precision,
+  QNT_WLOST double precision, COST double precision, EXTERNAL_ID varchar(64), IS_SUMMARY integer)
+as
+declare variable T_QNT double precision;
+declare variable T_QNT_WLOST double precision;
+declare variable T_COST double precision;
+begin
+  T_QNT = 0;
+  T_QNT_WLOST = 0;
+  T_COST = 0;
+  IS_SUMMARY = 0;
+  for select x.RAW_ID, max(x.RAW_NAME), x.PRICE, sum(x.QNT), sum(x.QNT_WLOST), sum(x.COST), max(x.EXTERNAL_ID)
+    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    left join RAW_DICT_RAW d on d.RAW_ID = x.RAW_ID
+    group by x.RAW_ID, x.PRICE
+    order by max(coalesce(d.RAW_SEQUENCE_ID, 79000000)), max(x.RAW_NAME), x.RAW_ID, x.PRICE
+    into :RAW_ID, :RAW_NAME, :PRICE, :QNT, :QNT_WLOST, :COST, :EXTERNAL_ID do
+  begin
+    QNT = round(QNT, DIGITS);
+    QNT_WLOST = round(QNT_WLOST, DIGITS);
+    if (PRICE = -1) then
+      PRICE = iif(QNT_WLOST = 0, 0, COST / QNT_WLOST);
+    T_QNT = T_QNT + QNT;
+    T_QNT_WLOST = T_QNT_WLOST + QNT_WLOST;
+    T_COST = T_COST + round(COST, 2);
+    suspend;
+  end
+  RAW_ID = 0;
+  RAW_NAME = null;
+  EXTERNAL_ID = null;
+  PRICE = null;
+  QNT = T_QNT;
+  QNT_WLOST = T_QNT_WLOST;
+  COST = T_COST;
+  IS_SUMMARY = 1;
+  suspend;
+end^
+
+create or alter procedure SP_REPORT_RAW_BY_RCP (SDATE timestamp, EDATE timestamp, ISSUE integer, SA integer,
+  DOC_TYPE integer, DIGITS integer, SINGLERAWOUTPUT integer)
+returns (RAW_ID integer, PRICE double precision, RCP_ID integer, QNT_WLOST double precision, RAW_COST double precision)
+as
+begin
+  for select x.RAW_ID, x.PRICE, x.RCP_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    group by x.RAW_ID, x.PRICE, x.RCP_ID
+    into :RAW_ID, :PRICE, :RCP_ID, :QNT_WLOST, :RAW_COST do
+    suspend;
+  for select x.RAW_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x group by x.RAW_ID
+    into :RAW_ID, :QNT_WLOST, :RAW_COST do
+  begin
+    PRICE = -10000;
+    RCP_ID = 0;
+    suspend;
+  end
+  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST) from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    into :RAW_ID, :PRICE, :RCP_ID, :QNT_WLOST, :RAW_COST;
+  suspend;
+end^
+
+create or alter procedure SP_REPORT_RAW_BY_PROD (SDATE timestamp, EDATE timestamp, ISSUE integer, SA integer,
+  DOC_TYPE integer, DIGITS integer, SINGLERAWOUTPUT integer)
+returns (RAW_ID integer, PRICE double precision, PROD_ID integer, QNT_WLOST double precision, RAW_COST double precision)
+as
+begin
+  for select x.RAW_ID, x.PRICE, x.PROD_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    group by x.RAW_ID, x.PRICE, x.PROD_ID
+    into :RAW_ID, :PRICE, :PROD_ID, :QNT_WLOST, :RAW_COST do
+    suspend;
+  for select x.RAW_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x group by x.RAW_ID
+    into :RAW_ID, :QNT_WLOST, :RAW_COST do
+  begin
+    PRICE = -10000;
+    PROD_ID = 0;
+    suspend;
+  end
+  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST) from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    into :RAW_ID, :PRICE, :PROD_ID, :QNT_WLOST, :RAW_COST;
+  suspend;
+end^
+
+create or alter procedure SP_REPORT_NORM_CALC (SDATE timestamp, EDATE timestamp, ISSUE integer, SA integer,
+  DOC_TYPE integer, DIGITS integer, SINGLERAWOUTPUT integer)
+returns (RAW_ID integer, RAW_NAME varchar(255), PCT double precision, NORM_KG double precision,
+  PRICE double precision, COST_PER_T double precision, IS_SUMMARY integer)
+as
+declare variable TOTAL double precision;
+declare variable T_PCT double precision;
+declare variable T_COST double precision;
+declare variable QNT double precision;
+declare variable QNT_WLOST double precision;
+declare variable COST double precision;
+begin
+  select sum(coalesce(l.QNT, 0)) from TTBL_IDLIST t join RCPLIST l on l.RCP_ID = t.DID where t.ISSUE = :ISSUE
+    into :TOTAL;
+  if (coalesce(TOTAL, 0) = 0) then
+    exit;
+  T_PCT = 0;
+  T_COST = 0;
+  IS_SUMMARY = 0;
+  for select x.RAW_ID, max(x.RAW_NAME), sum(x.QNT), sum(x.QNT_WLOST), sum(x.COST)
+    from SP_REPORT_LINES(:ISSUE, 1) x
+    left join RAW_DICT_RAW d on d.RAW_ID = x.RAW_ID
+    group by x.RAW_ID
+    order by max(coalesce(d.RAW_SEQUENCE_ID, 79000000)), max(x.RAW_NAME), x.RAW_ID
+    into :RAW_ID, :RAW_NAME, :QNT, :QNT_WLOST, :COST do
+  begin
+    PCT = round(QNT / TOTAL * 100, DIGITS);
+    NORM_KG = round(QNT_WLOST / TOTAL * 1000, DIGITS);
+    PRICE = iif(QNT_WLOST = 0, 0, COST / QNT_WLOST);
+    COST_PER_T = round(COST / TOTAL, 2);
+    T_PCT = T_PCT + PCT;
+    T_COST = T_COST + COST_PER_T;
+    suspend;
+  end
+  RAW_ID = 0;
+  RAW_NAME = null;
+  PCT = T_PCT;
+  NORM_KG = null;
+  PRICE = null;
+  COST_PER_T = T_COST;
+  IS_SUMMARY = 1;
+  suspend;
+end^
+set term ; ^
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

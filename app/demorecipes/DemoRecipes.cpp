@@ -198,7 +198,8 @@ int main(int argc, char** argv)
                 TMultiBlendHost host;
                 host.Rcp = &rcpContext;
                 TMultiBlendDM programme(host, &store);
-                programme.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
+                programme.CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed,
+                                               TMultiBlendDM::RootGroupOf(TMultiBlendDM::fptCompoundFeed), 0);
                 for (const auto& phase : kDemoProgramme) {
                     std::unique_ptr<TAbstRcpData> source =
                         store.Load(recipeOf.at(QString::fromLatin1(phase.Key)), false);

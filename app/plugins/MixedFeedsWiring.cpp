@@ -35,7 +35,11 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "programmes/FeedPrgEditorOpeners.h"
+#include "programmes/forms/FeedPrgList.h"
+#include "programmes/forms/FeedPrgOpener.h"
 #include "recipes/editors/forms/PremixPlugin.h"
+#include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
@@ -337,6 +341,23 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.ListReportEnv = [] {
+        TRcpListReportEnv env;
+        env.Database = AppContext().MainDatabase();
+        env.Print = AppRcpPrintEnv();
+        if (ThisApp)
+            env.Enterprise = ThisApp->Entprs.ClientFName;
+        return env;
+    };
+    // The programme archives join the modules' menus and open their
+    // programmes in the editors of their kinds.
+    RegisterFeedPrgArchives();
+    for (const int type : {TMultiBlendDM::fptCompoundFeed, TMultiBlendDM::fptRacion, TMultiBlendDM::fptPremix})
+        RegisterFeedPrgEditorOpener(type, [type](TFeedPrgOpenRequest& r) {
+            return OpenFeedPrgEditor(FeedPrgEditorEnv(), r.Params.GetVar(QStringLiteral("SelKey")).toInt(), type,
+                                     r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(), qobject_cast<QWidget*>(r.Owner))
+                   == 1;
+        });
     host.CombineRcps = [](int feedPrgType, const std::vector<int>& rcpIDs,
                           const std::vector<std::array<QString, 3>>& rows, int& folderID, QWidget* owner) {
         TFeedPrgCombineEnv env;
@@ -352,8 +373,9 @@ void WireMixedFeeds()
         return CombineRcpsToFeedPrg(env, feedPrgType, rcpIDs, list, folderID, owner);
     };
     RegisterMixedFeedsPlugin();
-    // The premix archive opens its premixes through the same editors' environment.
+    // The premix and ration archives open their recipes through the same editors' environment.
     RegisterPremixPlugin();
+    RegisterRacionPlugin();
 }
 
 IRcpContext& ProgramRcpContext()

@@ -29,6 +29,7 @@
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpListReports.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpDocumentLists.h"
 #include "recipes/model/RcpKinds.h"
@@ -40,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QToolBar>
@@ -207,6 +209,33 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
     connect(acCombineRcpsToFeedPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CombineRcps(); }); });
     miEdit->addAction(acCombineRcpsToFeedPrg);
+    miReports = new QMenu(LC("Отчёты"), this);
+    miReports->setObjectName(QStringLiteral("miReports"));
+    const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
+        i = miReports->addAction(caption);
+        i->setObjectName(QString::fromLatin1(name));
+        connect(i, &QAction::triggered, this, [this, type, caption] {
+            RunUserOperation([this, type, caption] {
+                if (CheckDBFailure())
+                    PrintRawReport(type, caption);
+            });
+        });
+    };
+    report(mReportConsumRaws, "mReportConsumRaws", LC("Расход сырья"), rtRAWO1);
+    report(mReportConsumRawByFeed, "mReportConsumRawByFeed", LC("Расход сырья по комбикормам"), rtRAWBYP);
+    report(mReportConsumRawByRcp, "mReportConsumRawByRcp", LC("Расход сырья по рецептам"), rtRAWBYRCP);
+    report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    miReports->addSeparator();
+    miRcpsUserActions = miReports->addAction(LC("Действия пользователей с рецептами"));
+    miRcpsUserActions->setObjectName(QStringLiteral("miRcpsUserActions"));
+    connect(miRcpsUserActions, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (CheckDBFailure())
+                RunRcpListReport([this](TAbstRcpListDM& dm) { dm.PrintUserActions(DocType()); });
+        });
+    });
+    if (mmWindowMenu)
+        mmWindowMenu->addMenu(miReports);
     acDelSelRecords->setText(LC("Удалить выбранные рецепты"));
     acExit->setText(LC("Выход"));
     tbDel->setToolTip(LC("Удалить рецепт"));
@@ -396,6 +425,7 @@ void TfmAbstRcpBrowser::InitBrowser()
     // The folders' access lists are there only with logins.
     acSetACLGroup->setVisible(UseACL());
     acOVPrice->setVisible(static_cast<bool>(RcpArchiveHost().ShowSellingPrice));
+    miReports->menuAction()->setVisible(static_cast<bool>(RcpArchiveHost().ListReportEnv));
 }
 
 bool TfmAbstRcpBrowser::CheckDBFailure()
@@ -927,6 +957,14 @@ void TfmAbstRcpBrowser::SelectPeriod()
     if (CheckDBFailure())
         OpenList();
     UpdateActions(ActiveControl());
+}
+
+void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)
+{
+    const std::vector<int> marked = GetMarkedRcpIDs();
+    RunRcpListReport([&](TAbstRcpListDM& dm) {
+        dm.PrintReport(reportType, marked, DocType(), FLocalFilterStartDate, FLocalFilterFinishDate, caption);
+    });
 }
 
 bool TfmAbstRcpBrowser::CheckCalculated(int rcpID)

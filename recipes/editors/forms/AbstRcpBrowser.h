@@ -31,6 +31,7 @@
 class IRcpContext;
 struct TRcpEditorEnv;
 class QLineEdit;
+class QMenu;
 class TFbTransaction;
 class TMixedFeedRcpData;
 class TPriceListDct;
@@ -137,6 +138,15 @@ public:
     QAction* pmiConfirmRcp;
     QAction* miSelectAllRecipes;
     QAction* miDeselectAllRecipes;
+    // The archive reports (Tag: the raw-consumption kind) and the users' actions.
+    QMenu* miReports;
+    QAction* mReportConsumRaws;
+    QAction* mReportConsumRawByFeed;
+    QAction* mReportConsumRawByRcp;
+    QAction* miReportNormCalc;
+    QAction* miRcpsUserActions;
+    // A raw-consumption report (its kind) over the marked recipes, or the period's.
+    void PrintRawReport(int reportType, const QString& caption);
     QToolBar* tbPriceList;
     QLineEdit* edtPriceList;
     QLineEdit* edtHomeFolder;

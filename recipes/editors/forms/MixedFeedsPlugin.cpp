@@ -1,21 +1,8 @@
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 
 #include "localisation/LCStrings.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
-
-namespace {
-
-// An archive as the menu knows it: its folders' access lists and root.
-template <class T>
-TPluginWindowClass ArchiveClass()
-{
-    TPluginWindowClass cls = DctBrowserClass<T>();
-    cls.ACLType = aclRecipe;
-    cls.GroupRootID = T::GroupRootID;
-    return cls;
-}
-
-} // namespace
 
 TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
 {
@@ -23,10 +10,12 @@ TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app) : TAbstAppPlugin(a
     InternalName = QStringLiteral("Pabulon.Calc.MixedFeed.V2008");
     Name = LC("Расчет рецептов комбикормов");
     Desc = Name;
-    AddArchiveEntry(0, LC("Рецепты комбикормов"), ArchiveClass<TfmRcpListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F4),
-                    11, true);
-    AddArchiveEntry(1, LC("Рецепты концентратов"), ArchiveClass<TfmConcListBrowser>(),
+    AddArchiveEntry(0, LC("Рецепты комбикормов"), RcpArchiveClass<TfmRcpListBrowser>(),
+                    QKeySequence(Qt::SHIFT | Qt::Key_F4), 11, true);
+    AddArchiveEntry(1, LC("Рецепты концентратов"), RcpArchiveClass<TfmConcListBrowser>(),
                     QKeySequence(Qt::SHIFT | Qt::Key_F5), 162, true);
+    AddFeedPrgArchiveEntry(*this, LC("Кормовые программы"), FeedPrgArchiveClasses().FeedPrg,
+                           QKeySequence(Qt::SHIFT | Qt::Key_F7));
 }
 
 void RegisterMixedFeedsPlugin()

@@ -1,8 +1,7 @@
 #pragma once
 // The compound-feed module (priority 3): it puts the archives of
-// compound-feed recipes (Shift+F4) and of concentrates (Shift+F5) into the
-// main window's archive menu. The feed-programme archive joins it when it
-// is part of the program.
+// compound-feed recipes (Shift+F4), of concentrates (Shift+F5) and of
+// compound-feed programmes (Shift+F7) into the main window's archive menu.
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
 

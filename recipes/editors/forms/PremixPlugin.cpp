@@ -1,7 +1,9 @@
 #include "recipes/editors/forms/PremixPlugin.h"
 
 #include "localisation/LCStrings.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
 
 TPremixPlugin::TPremixPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
 {
@@ -9,10 +11,10 @@ TPremixPlugin::TPremixPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
     InternalName = QStringLiteral("Pabulon.Calc.Premix.V2008");
     Name = LC("Расчет рецептов премиксов");
     Desc = Name;
-    TPluginWindowClass cls = DctBrowserClass<TfmPrmxListBrowser>();
-    cls.ACLType = aclRecipe;
-    cls.GroupRootID = TfmPrmxListBrowser::GroupRootID;
-    AddArchiveEntry(0, LC("Рецепты премиксов"), cls, QKeySequence(Qt::SHIFT | Qt::Key_F6), 14, true);
+    AddArchiveEntry(0, LC("Рецепты премиксов"), RcpArchiveClass<TfmPrmxListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                    14, true);
+    AddFeedPrgArchiveEntry(*this, LC("Программы премиксов"), FeedPrgArchiveClasses().PremixPrg,
+                           QKeySequence(Qt::SHIFT | Qt::Key_F9));
 }
 
 void RegisterPremixPlugin()

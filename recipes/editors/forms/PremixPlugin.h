@@ -1,7 +1,7 @@
 #pragma once
-// The premix module (priority 4): it puts the archive of premixes
-// (Shift+F6) into the main window's archive menu. The premix-programme
-// archive joins it when it is part of the program.
+// The premix module (priority 4): it puts the archives of premixes
+// (Shift+F6) and of premix programmes (Shift+F9) into the main window's
+// archive menu.
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
 

@@ -9,6 +9,7 @@
 //   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
 
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/print/AbstRcpListDM.h"
 
 #include <QString>
 #include <array>
@@ -50,6 +51,9 @@ struct TRcpArchiveHost {
         CombineRcps;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
+    // What the archive reports print through (the database, the reports,
+    // the settings, the enterprise); none: the archives print no reports.
+    std::function<TRcpListReportEnv()> ListReportEnv;
 
     bool IsDBFailed() const { return DBFailed && DBFailed(); }
 };

@@ -9,6 +9,7 @@
 // privileges of its own name.
 
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "dictionaries/framework/plugins/AppPlugin.h"
 #include "recipes/model/RcpDocumentLists.h"
 
 class TfmRcpListBrowser : public TfmAbstRcpBrowser {
@@ -64,3 +65,14 @@ protected:
     std::unique_ptr<TMixedFeedRcpData> NewKindRecipe(IRcpContext& context, TFbTransaction& tran, int prodID, int folderID,
                                                      int priceListID) const override;
 };
+
+// A recipe archive as the modules' menus know it: its folders' access
+// lists and root (T is one of the kinds, the premix archive included).
+template <class T>
+TPluginWindowClass RcpArchiveClass()
+{
+    TPluginWindowClass cls = DctBrowserClass<T>();
+    cls.ACLType = aclRecipe;
+    cls.GroupRootID = T::GroupRootID;
+    return cls;
+}

@@ -64,7 +64,7 @@ protected:
                                   [](const TStaticPluginDesc& d) {
                                       return d.Key == QStringLiteral("TMixedFeedsPlugin")
                                              || d.Key == QStringLiteral("TPremixPlugin")
-                                             || d.Key == QStringLiteral("TRacionDctStandIn");
+                                             || d.Key == QStringLiteral("TRacionPlugin");
                                   }),
                    list.end());
         RegisterStandInPlugin(QStringLiteral("TRacionDictionaryOnly"), 5, PluginFactory<TRacionDictionaryOnly>());

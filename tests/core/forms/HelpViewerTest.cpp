@@ -232,6 +232,8 @@ const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmPrmxDosePerMixerDlg"), QStringLiteral("TfmPrmxDoseDlg.html")},
     {QStringLiteral("TfmPrmxDosePerQuantumDlg"), QStringLiteral("TfmPrmxDoseDlg.html")},
     {QStringLiteral("TfmRacionListBrowser"), QStringLiteral("TfmAbstRcpBrowser.html")},
+    {QStringLiteral("TfmRacionPrgList"), QStringLiteral("TfmFeedPrgList.html")},
+    {QStringLiteral("TfmPremixPrgList"), QStringLiteral("TfmFeedPrgList.html")},
     {QStringLiteral("TfmRcpProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmPrmxProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},
     {QStringLiteral("TfmRacionProdEntryEditor"), QStringLiteral("TfmAbstProdEntryEditor.html")},

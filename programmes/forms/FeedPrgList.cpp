@@ -1,0 +1,969 @@
+#include "programmes/forms/FeedPrgList.h"
+
+#include "core/AttributesList.h"
+#include "core/DataSetHelpers.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "core/VersionInfo.h"
+#include "core/forms/GridUtils.h"
+#include "core/forms/RightsMessages.h"
+#include "core/forms/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppForms.h"
+#include "programmes/FeedPrgEditorOpeners.h"
+#include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
+#include "recipes/editors/forms/PremixEditor.h"
+#include "recipes/editors/forms/RacionEditor.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/editors/forms/RcpListReports.h"
+#include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/PrgDocumentLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString kFeedPrgID = QStringLiteral("FEED_PRG_ID");
+const QString kSel = QStringLiteral("SEL");
+constexpr double kEndOfDay = 0.999988;
+constexpr int kApproved = 30;
+constexpr int kInProduction = 40;
+
+int IntOf(const TDataSet* ds, const QString& field)
+{
+    const TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(field) : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")); }
+
+} // namespace
+
+TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
+{
+    setObjectName(QStringLiteral("fmFeedPrgList"));
+    fdsDct.SetFetchPageSize(100);
+    fdsDct.AutoUpdateOptions.KeyFields = kFeedPrgID;
+    // A row is written as soon as it is posted or deleted (a mark at once).
+    fdsDct.SetCachedUpdates(true);
+    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
+    const auto apply = [this](TDataSet* ds) {
+        ds->ApplyUpdates();
+        if (fibtDct() && fibtDct()->Active())
+            fibtDct()->CommitRetaining();
+    };
+    fdsDct.AfterPost = apply;
+    fdsDct.AfterDelete = apply;
+    fdsRcpList.SetSelectSQL(QStringLiteral(
+        "select fp.FEED_PRG_ID, fp.RCP_ID, d.DOC_NUM, c.CLIENT_NAME, d.CDATE, d.COMMENT, p.KPROD, d.STRNUM,\n"
+        "  p.PROD_DESTINATION as PROD_NAME, l.QNT, l.PROD_PRICE, l.SUPP_NUMBER\n"
+        "from FEED_PRG_RCP fp join RCPLIST l on l.RCP_ID = fp.RCP_ID join DOC_DCT d on d.DOC_ID = fp.RCP_ID\n"
+        "left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
+        "left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID\n"
+        "where fp.FEED_PRG_ID = :FEED_PRG_ID order by fp.SEQUENCE_ID, fp.RCP_ID"));
+    BuildArchiveParts();
+}
+
+TfmFeedPrgList::~TfmFeedPrgList() { dgrRcpList->SetDataSource(nullptr); }
+
+QString TfmFeedPrgList::GetKindCaption(bool plural) const
+{
+    return plural ? LC("Кормовые программы") : LC("Кормовая программа");
+}
+
+TDocumentListType TfmFeedPrgList::GetDocType() const
+{
+    switch (GetFeedPrgType()) {
+    case TMultiBlendDM::fptRacion: return dltRacionPrgList;
+    case TMultiBlendDM::fptPremix: return dltPremixPrgList;
+    default: return dltFeedPrgList;
+    }
+}
+
+QString TfmFeedPrgList::GetGroupsSelectSQL() const
+{
+    return QStringLiteral("select * from sp_sel_fp_groups(%1, 0)").arg(GetGroupRootID());
+}
+
+QString TfmFeedPrgList::GetKeyField() const
+{
+    return ActiveControl() == dgrRcpList ? QStringLiteral("RCP_ID") : kFeedPrgID;
+}
+
+TDataSet* TfmFeedPrgList::GetDefaultDataSet() const
+{
+    if (ActiveControl() == dgrRcpList)
+        return const_cast<TpFIBDataSet*>(&fdsRcpList);
+    return TfmGroupDctBrowser::GetDefaultDataSet();
+}
+
+void TfmFeedPrgList::BuildArchiveParts()
+{
+    AddGridColumn(dgrDDB, kSel, LC("Выб."), 0, 0, false, false, 30)->SetCheckboxes(true);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NAME"), LC("Наименование"), 0, 0, true, false, 240);
+    AddGridColumn(dgrDDB, QStringLiteral("RSL_NAME"), LC("Статус"), 0, 0, true, false, 90);
+    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), LC("Клиент"), 0, 0, true, false, 120);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_DATE"), LC("Дата"), 0, 0, true, false, 120)
+        ->SetDisplayFormat(QStringLiteral("dd.mm.yyyy hh:nn:ss"));
+    AddGridColumn(dgrDDB, QStringLiteral("SUM_QNT"), LC("Количество, т."), 0, 0, true, false, 90)
+        ->SetDisplayFormat(QStringLiteral("#,##0.##"));
+    AddGridColumn(dgrDDB, QStringLiteral("AVG_WEIGHT"), LC("Средневзвеш. цена"), 0, 0, true, false, 110)
+        ->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    AddGridColumn(dgrDDB, QStringLiteral("SUM_PRICE"), LC("Стоимость"), 0, 0, true, false, 110)
+        ->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    AddGridColumn(dgrDDB, QStringLiteral("LAST_EDITOR"), LC("Кто изменял"), 0, 0, true, false, 100);
+    AddGridColumn(dgrDDB, QStringLiteral("DESCRIPTION"), LC("Комментарий"), 0, 0, true, false, 160);
+    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_MDATE"), LC("Дата изменения"), 0, 0, true, false, 120)
+        ->SetDisplayFormat(QStringLiteral("dd.mm.yyyy hh:nn:ss"));
+    dgrDDB->SetAutoFitColWidths(false);
+    dgrDDB->SetCheckBoxesAlwaysEditable(true);
+    dgrDDB->Model()->AutoPost = true;
+
+    // The recipes of the current programme, below, for reading.
+    dsRcpList = new TDataSource(this);
+    dsRcpList->setObjectName(QStringLiteral("dsRcpList"));
+    dsRcpList->SetDataSet(&fdsRcpList);
+    auto* title = new QLabel(LC("Рецепты кормовой программы"), BottomPanel);
+    title->setObjectName(QStringLiteral("lblRcpList"));
+    dgrRcpList = new TDBGridEh(BottomPanel);
+    dgrRcpList->setObjectName(QStringLiteral("dgrRcpList"));
+    dgrRcpList->SetDataSource(dsRcpList);
+    dgrRcpList->SetReadOnly(true);
+    AddGridColumn(dgrRcpList, QStringLiteral("DOC_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
+    AddGridColumn(dgrRcpList, QStringLiteral("KPROD"), LC("Код"), 0, 0, true, false, 80);
+    AddGridColumn(dgrRcpList, QStringLiteral("STRNUM"), LC("Наименование"), 0, 0, true, false, 120);
+    AddGridColumn(dgrRcpList, QStringLiteral("PROD_NAME"), LC("Тип продукции"), 0, 0, true, false, 200);
+    AddGridColumn(dgrRcpList, QStringLiteral("CLIENT_NAME"), LC("Клиент"), 0, 0, true, false, 120);
+    AddGridColumn(dgrRcpList, QStringLiteral("CDATE"), LC("Дата создания"), 0, 0, true, false, 120);
+    AddGridColumn(dgrRcpList, QStringLiteral("QNT"), LC("План, т."), 0, 0, true, false, 70);
+    AddGridColumn(dgrRcpList, QStringLiteral("PROD_PRICE"), LC("Отпускн. цена"), 0, 0, true, false, 90)
+        ->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    AddGridColumn(dgrRcpList, QStringLiteral("COMMENT"), LC("Комментарий"), 0, 0, true, false, 160);
+    if (QLayout* layout = BottomPanel->layout()) {
+        layout->addWidget(title);
+        layout->addWidget(dgrRcpList);
+    } else {
+        auto* box = new QVBoxLayout(BottomPanel);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(title);
+        box->addWidget(dgrRcpList);
+    }
+    BottomPanel->setVisible(true);
+    BottomPanel->setMinimumHeight(160);
+    dgrRcpList->installEventFilter(this);
+    dgrRcpList->OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
+
+    const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
+        a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        pmDefault->addAction(a);
+    };
+    acAdd->setText(LC("Новая кормовая программа по единым нормам кормления"));
+    action(acNewFeedPrgByFPTmpl, "acNewFeedPrgByFPTmpl", LC("Новая кормовая программа на базе шаблона"),
+           QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    action(acSelPeriod, "acSelPeriod", LC("Период выборки кормовых программ из архива"), {});
+    action(acSelPrg, "acSelPrg", LC("Пометить все записи"), {});
+    action(acUnSelPrg, "acUnSelPrg", LC("Снять выделения со всех записей"), {});
+    action(acConfirmRcp, "acConfirmRcp", LC("Утвердить кормовую программу/Отправить на доработку"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    acConfirmRcp->setCheckable(true);
+    action(acCopySelPrg, "acCopySelPrg", LC("Копировать выбранные кормовые программы"), {});
+    action(acFeedPrgsCompare, "acFeedPrgsCompare", LC("Сравнение кормовых программ"), {});
+    action(acSaveFeedPrgToXML, "acSaveFeedPrgToXML", LC("Сохранить выделенную кормовую программу в файл"), {});
+    action(acSaveFeedPrgListToXML, "acSaveFeedPrgListToXML", LC("Сохранить выбранные кормовые программы в файл"), {});
+    action(acLoadFeedPrgListFromXML, "acLoadFeedPrgListFromXML", LC("Загрузить кормовые программы из файла"), {});
+    // The exchange packages come with the exchange: until then no way to them.
+    // The programme templates come with their own subsystem.
+    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML, acNewFeedPrgByFPTmpl}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    tbrMain->addAction(acSelPeriod);
+    tbrMain->addAction(acConfirmRcp);
+    connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePeriod(); }); });
+    connect(acSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(1); }); });
+    connect(acUnSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(0); }); });
+    connect(acConfirmRcp, &QAction::triggered, this,
+            [this](bool checked) { RunUserOperation([this, checked] { SetFeedPrgStatus(checked); }); });
+    connect(acCopySelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedFeedPrgs(); }); });
+    connect(acFeedPrgsCompare, &QAction::triggered, this, [this] { RunUserOperation([this] { CompareFeedPrgs(); }); });
+
+    miReports = new QMenu(LC("Отчёты"), this);
+    miReports->setObjectName(QStringLiteral("miReports"));
+    const auto report = [this](QAction*& item, const char* name, const QString& caption, int type) {
+        item = miReports->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this,
+                [this, type, caption] { RunUserOperation([this, type, caption] { PrintRawReport(type, caption); }); });
+    };
+    report(miReportRaw, "miReportRaw", LC("Расход сырья"), rtRAWO1);
+    report(miReportRawByProd, "miReportRawByProd", LC("Расход сырья по комбикормам"), rtRAWBYP);
+    report(miReportRawByRcp, "miReportRawByRcp", LC("Расход по рецептам"), rtRAWBYRCP);
+    report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    miReports->addSeparator();
+    miReports->addAction(acFeedPrgsCompare);
+    if (mmWindowMenu)
+        mmWindowMenu->addMenu(miReports);
+    acDelSelRecords->setText(LC("Удалить выбранные кормовые программы"));
+}
+
+// ---------------------------------------------------------------- settings and opening
+
+void TfmFeedPrgList::BindSettings()
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    const TDateTime yearStart = DateFromQt(QDate(QDate::currentDate().year(), 1, 1));
+    FStart = yearStart;
+    FFinish = Date() + kEndOfDay;
+    if (vars) {
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, yearStart);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
+        FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
+        FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
+    }
+    // A period that ends before it starts takes the day before its end.
+    if (FStart >= FFinish)
+        FStart = FFinish - 1;
+    if (Date() > FFinish)
+        FFinish = Date() + kEndOfDay;
+}
+
+void TfmFeedPrgList::SetPeriod(TDateTime start, TDateTime finish)
+{
+    FStart = start;
+    FFinish = finish;
+    if (TAbstAttributesList* vars = Host().SettingsOrNull()) {
+        vars->SetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate")), start);
+        vars->SetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate")), finish);
+        vars->SaveUserVars();
+    }
+}
+
+void TfmFeedPrgList::InitBrowser()
+{
+    BindSettings();
+    TfmGroupDctBrowser::InitBrowser();
+    dbtGroups->SetRootID(GetGroupRootID());
+    acSetACLGroup->setVisible(UseACL());
+    // The rows of folders hidden from the user are filtered out (FilterRecord).
+    fdsDct.SetFiltered(true);
+    fdsRcpList.SetDatabase(Database());
+    fdsRcpList.SetTransaction(fibtDct());
+    const QString sql = QStringLiteral(
+        "select SEL, FEED_PRG_NUM, FEED_PRG_ID, FEED_PRG_NAME, FEED_PRG_DATE, FEED_PRG_TYPE_OUT as FEED_PRG_TYPE,\n"
+        "  DESCRIPTION, FP_GROUP_ID, HOTRAWLISTID, CLIENT_NAME, SUM_QNT, SUM_PRICE, AVG_WEIGHT, LAST_EDITOR,\n"
+        "  FEED_PRG_MDATE, RSL_ID, RSL_NAME, LIMIT_EXCEEDED\n"
+        "from sp_sel_feed_prg_list(:DGROUP_ID, :FEEDPRGTYPE, :SDATE, :FDATE%1)");
+    fdsDct.SetSelectSQL(sql.arg(IsRacionList() ? QStringLiteral(", true") : QString()));
+    const QString currency = Context().Settings ? Context().Settings->CurrencyShortName() : QString();
+    if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("AVG_WEIGHT")))
+        c->Title().SetCaption(Fmt(LC("Средневзвеш. цена, %s/т"), currency));
+    if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("SUM_PRICE")))
+        c->Title().SetCaption(Fmt(LC("Стоимость, %s"), currency));
+    if (TColumnEh* c = FindGridColumn(dgrRcpList, QStringLiteral("PROD_PRICE")))
+        c->Title().SetCaption(Fmt(LC("Отпускн. цена, %s"), currency));
+}
+
+void TfmFeedPrgList::PrepareData()
+{
+    {
+        const QScopedValueRollback building(FBuildingTree, true);
+        TfmGroupDctBrowser::PrepareData();
+    }
+    if (TColumnEh* editor = FindGridColumn(dgrDDB, QStringLiteral("LAST_EDITOR")))
+        editor->SetVisible(UseACL());
+    // The name of a recipe is the ration's own; the other kinds name their product.
+    if (TColumnEh* name = FindGridColumn(dgrRcpList, QStringLiteral("STRNUM")))
+        name->SetVisible(GetFeedPrgType() == TMultiBlendDM::fptRacion);
+    // The archive works as it goes: no OK and Cancel.
+    if (!BrowserIsSelectionMode())
+        ButtonsPanel->setVisible(false);
+    if (!fdsDct.Active())
+        AfterGroupMove();
+}
+
+int TfmFeedPrgList::CurrentFeedPrgID() const { return IntOf(&fdsDct, kFeedPrgID); }
+
+int TfmFeedPrgList::CurrentGroupOrRoot() const
+{
+    const int group = CurrentGroupID().toInt();
+    return group != 0 ? group : GetGroupRootID();
+}
+
+TAccessType TfmFeedPrgList::CurrentRowFolderAccess() const
+{
+    return GetGroupAccessType(IntOf(&fdsDct, QStringLiteral("FP_GROUP_ID")));
+}
+
+void TfmFeedPrgList::AfterGroupMove()
+{
+    if (FBuildingTree)
+        return;
+    // The base takes the folder the tree stands on; the list then opens on it.
+    fdsDct.ParamByName(QStringLiteral("FEEDPRGTYPE")).SetValue(GetFeedPrgType());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FStart));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FFinish));
+    TfmGroupDctBrowser::AfterGroupMove();
+    // No folder row (a tree the user may not see): the root's programmes;
+    // a folder the user is denied lists nothing.
+    const int folder = IsAccessHidden(GetGroupAccessType(CurrentGroupOrRoot())) ? -1 : CurrentGroupOrRoot();
+    TFIBParam& param = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
+    if (param.IsNull() || param.AsInteger() != folder || !fdsDct.Active()) {
+        param.SetValue(folder);
+        ReopenDataSet(&fdsDct);
+    }
+    ReadLimitExceeded();
+    UpdateCaption();
+    RefreshDetails();
+}
+
+void TfmFeedPrgList::OpenList()
+{
+    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
+    fdsDct.ParamByName(QStringLiteral("FEEDPRGTYPE")).SetValue(GetFeedPrgType());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FStart));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FFinish));
+    // A folder the user may not see lists nothing.
+    if (IsAccessHidden(GetGroupAccessType(CurrentGroupOrRoot())))
+        fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(-1);
+    if (fdsDct.Active())
+        ReopenDataSet(&fdsDct);
+    else
+        fdsDct.Open();
+    ReadLimitExceeded();
+    UpdateCaption();
+    RefreshDetails();
+}
+
+void TfmFeedPrgList::ReadLimitExceeded()
+{
+    const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
+    if (limit <= 0 || !DataSetHasRecords(&fdsDct))
+        return;
+    const int current = CurrentFeedPrgID();
+    bool exceeded = false;
+    fdsDct.DisableControls();
+    {
+        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
+        fdsDct.Last();
+        exceeded = IntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
+        if (current != 0)
+            fdsDct.Locate(kFeedPrgID, current);
+    }
+    if (exceeded)
+        AppMessageBox(Fmt(LC("Максимально допустимое количество кормовых программ должно быть не больше %d!\r\n"
+                             "Ограничить их количество можно, сузив период выборки на панели управления."),
+                          limit),
+                      CONFMSG_INFO);
+}
+
+void TfmFeedPrgList::UpdateCaption()
+{
+    setWindowTitle(Fmt(QStringLiteral("%s (%s-%s)"), GetWindowCaption(), ShortDate(FStart), ShortDate(FFinish)));
+}
+
+void TfmFeedPrgList::FilterRecord(TDataSet* dataSet, bool& accept)
+{
+    TfmGroupDctBrowser::FilterRecord(dataSet, accept);
+    // A programme in a folder hidden from the user is not listed.
+    if (!accept || dataSet != &fdsDct)
+        return;
+    const TField* folder = dataSet->FindField(QStringLiteral("FP_GROUP_ID"));
+    accept = !folder || folder->IsNull() || !IsAccessHidden(GetGroupAccessType(folder->AsInteger()));
+}
+
+void TfmFeedPrgList::DataScrolled()
+{
+    TfmGroupDctBrowser::DataScrolled();
+    RefreshDetails();
+}
+
+void TfmFeedPrgList::RefreshDetails()
+{
+    const int id = CurrentFeedPrgID();
+    if (fdsRcpList.Active() && fdsRcpList.ParamByName(kFeedPrgID).Value().toInt() == id)
+        return;
+    fdsRcpList.Close();
+    fdsRcpList.SetTransaction(fibtDct());
+    fdsRcpList.ParamByName(kFeedPrgID).SetValue(id);
+    fdsRcpList.Open();
+}
+
+void TfmFeedPrgList::ChangePeriod()
+{
+    TDatePeriod period{DateTimeToQt(FStart), DateTimeToQt(FFinish)};
+    if (!TfmSelPeriod::SelectPeriod(period))
+        return;
+    const TDateTime start = std::floor(VariantToDateTime(period.Start));
+    const TDateTime finish = std::floor(VariantToDateTime(period.Finish)) + kEndOfDay;
+    if (finish < start) {
+        AppMessageBox(LC("Окончание периода ранее начала!"), CONFMSG_ERROR);
+        return;
+    }
+    const int current = CurrentFeedPrgID();
+    SetPeriod(start, finish);
+    OpenList();
+    if (current != 0)
+        fdsDct.Locate(kFeedPrgID, current);
+    UpdateActions(ActiveControl());
+}
+
+void TfmFeedPrgList::RefreshAndLocate(int feedPrgID)
+{
+    if (feedPrgID != 0) {
+        OpenList();
+        fdsDct.Locate(kFeedPrgID, feedPrgID);
+    } else {
+        const int current = CurrentFeedPrgID();
+        fdsDct.DisableControls();
+        {
+            const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
+            const QScopedValueRollback building(FBuildingTree, true);
+            RefreshGroups();
+        }
+        OpenList();
+        if (current != 0)
+            fdsDct.Locate(kFeedPrgID, current);
+    }
+    fdsRcpList.Close();
+    RefreshDetails();
+    UpdateActions(ActiveControl());
+}
+
+bool TfmFeedPrgList::HandlesMessage(int message) const
+{
+    static constexpr int kImported = 1037;
+    if (message == WM_FEEDPRGLIST_CHANGED || message == kImported)
+        return true;
+    return (message == WM_RACIONPRGLIST_CHANGED && GetFeedPrgType() == TMultiBlendDM::fptRacion)
+           || (message == WM_PREMIXPRGLIST_CHANGED && GetFeedPrgType() == TMultiBlendDM::fptPremix);
+}
+
+bool TfmFeedPrgList::event(QEvent* event)
+{
+    const int type = static_cast<int>(event->type());
+    if (type >= WM_FEEDPRGLIST_CHANGED && type <= 1037 && HandlesMessage(type))
+        if (auto* message = dynamic_cast<TAppMessageEvent*>(event)) {
+            RunUserOperation([&] { RefreshAndLocate(type == 1037 ? 0 : static_cast<int>(message->WParam)); });
+            return true;
+        }
+    return TfmGroupDctBrowser::event(event);
+}
+
+// ---------------------------------------------------------------- opening
+
+bool TfmFeedPrgList::CanOpenCurrFeedPrg()
+{
+    const TAccessType access = CurrentRowFolderAccess();
+    // A folder the user is denied gives no way into its programmes.
+    if (IsAccessHidden(access)) {
+        AppMessageBox(Fmt(LC("Недостаточно прав для доступа к кормовой программе с номером %d."),
+                          IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM"))),
+                      CONFMSG_ERROR);
+        return false;
+    }
+    const auto ask = [](const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == TMsgAnswer::Yes; };
+    if (access != atAllAccess)
+        return ask(LC("Кормовая программа недоступна для изменений текущим пользователем.\r\nОткрыть для просмотра?"));
+    if (FIsNewFeedPrg)
+        return true;
+    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    if (status == kApproved)
+        return ask(LC("Кормовая программа утверждена. Открыть для просмотра?"));
+    if (status == kInProduction)
+        return ask(LC("Кормовая программа в производстве. Открыть для просмотра?"));
+    return true;
+}
+
+bool TfmFeedPrgList::EditGridRecord()
+{
+    if (ActiveControl() == dgrRcpList) {
+        OpenCurrentRcp();
+        return false;
+    }
+    if (!GridIsActive())
+        return TfmGroupDctBrowser::EditGridRecord();
+    if (!DataSetHasRecords(&fdsDct))
+        return false;
+    fCancelCreateFeedPrg = true;
+    if (!CanOpenCurrFeedPrg())
+        return false;
+    fCancelCreateFeedPrg = !OpenFeedPrg(CurrentFeedPrgID());
+    return !fCancelCreateFeedPrg;
+}
+
+bool TfmFeedPrgList::OpenFeedPrg(int feedPrgID)
+{
+    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(GetFeedPrgType());
+    if (!opener) {
+        AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
+        return false;
+    }
+    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const bool readOnly = BrowserReadOnly() || CurrentRowFolderAccess() != atAllAccess
+                          || (!FIsNewFeedPrg && (status == kApproved || status == kInProduction));
+    TFeedPrgOpenRequest request;
+    request.FeedPrgType = GetFeedPrgType();
+    request.Owner = this;
+    request.Params.SetVar(QStringLiteral("SelKey"), feedPrgID);
+    request.Params.SetVar(QStringLiteral("ReadOnly"), readOnly);
+    request.Params.SetVar(QStringLiteral("IsNewRcp"), FIsNewFeedPrg);
+    request.Params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
+    // The editor reads what the archive wrote.
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    bool left = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = ScopeExit([] { QApplication::restoreOverrideCursor(); });
+        left = (*opener)(request);
+    }
+    if (left) {
+        OpenList();
+        fdsDct.Locate(kFeedPrgID, feedPrgID);
+    }
+    return left;
+}
+
+void TfmFeedPrgList::OpenCurrentRcp()
+{
+    if (!DataSetHasRecords(&fdsRcpList) || !RcpArchiveHost().RecipeEditorEnv)
+        return;
+    // A recipe of a programme is read here; it is changed in the programme's editor.
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), fdsRcpList.FieldByName(QStringLiteral("RCP_ID")).AsInteger());
+    params.SetVar(QStringLiteral("ReadOnly"), true);
+    params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
+    const int rcpID = params.GetVar(QStringLiteral("SelKey")).toInt();
+    const TRcpEditorEnv env = RcpArchiveHost().RecipeEditorEnv();
+    switch (GetRcpDocTypeID()) {
+    case 24: TfmRacionEditor::ShowModalBrowser(env, params, this); break;
+    case 22: TfmPremixEditor::ShowModalBrowser(env, params, this); break;
+    default: TfmRecipeEditor::ShowModalBrowser(env, params, this); break;
+    }
+    fdsRcpList.Locate(QStringLiteral("RCP_ID"), rcpID);
+}
+
+// ---------------------------------------------------------------- new, copy, delete
+
+std::unique_ptr<TMultiBlendDM> TfmFeedPrgList::NewMixDM(TRcpDbStore& store) const
+{
+    TMultiBlendHost host = RcpArchiveHost().RecipeEditorEnv().Host;
+    return std::make_unique<TMultiBlendDM>(host, &store);
+}
+
+bool TfmFeedPrgList::InsertGridRecord()
+{
+    if (ActiveControl() == dbtGroups)
+        return TfmGroupDctBrowser::InsertGridRecord();
+    if (ActiveControl() == dgrRcpList)
+        return false;
+    ikey = NewFeedPrg();
+    return false;
+}
+
+int TfmFeedPrgList::NewFeedPrg()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
+    if (!context || !host.RecipeEditorEnv)
+        return 0;
+    const int folder = CurrentGroupOrRoot();
+    if (GetGroupAccessType(folder) != atAllAccess) {
+        ShowNoRightsMessage();
+        return 0;
+    }
+    if (!FeedPrgEditorOpener(GetFeedPrgType())) {
+        AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
+        return 0;
+    }
+    // The programme is written and committed in a transaction of its own,
+    // so that the editor, which locks it, finds it.
+    int id = 0;
+    {
+        TFbTransaction tran(Database());
+        tran.StartTransaction();
+        auto rollback = ScopeExit([&tran] {
+            if (tran.Active())
+                tran.Rollback();
+        });
+        TRcpDbStore store(*context, tran);
+        std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
+        id = dm->CreateNewFeedProgram(GetFeedPrgType(), folder, 0);
+        dm->SetMixName(GetKindCaption(false));
+        dm->Save();
+        dm.reset();
+        tran.Commit();
+    }
+    Context().InvalidateDocumentList(GetDocType());
+    OpenList();
+    fdsDct.Locate(kFeedPrgID, id);
+    const QScopedValueRollback isNew(FIsNewFeedPrg, true);
+    fCancelCreateFeedPrg = !OpenFeedPrg(id);
+    // A new programme whose editor was cancelled is not kept.
+    if (fCancelCreateFeedPrg) {
+        ExecFIBSQLCommit(Database(), QStringLiteral("delete from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id});
+        OpenList();
+        return 0;
+    }
+    return id;
+}
+
+std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
+{
+    std::vector<int> marked;
+    std::vector<int> copies;
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
+    if (!context || !host.RecipeEditorEnv || !DataSetHasRecords(&fdsDct))
+        return copies;
+    const int current = CurrentFeedPrgID();
+    fdsDct.DisableControls();
+    {
+        const auto restore = ScopeExit([this, current] {
+            fdsDct.Locate(kFeedPrgID, current);
+            fdsDct.EnableControls();
+        });
+        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
+            if (fdsDct.FieldByName(kSel).AsInteger() == 1)
+                marked.push_back(CurrentFeedPrgID());
+    }
+    if (marked.empty()) {
+        AppMessageBox(LC("Выберите кормовые программы для копирования!"), CONFMSG_WARNING);
+        return copies;
+    }
+    const int folder = CurrentGroupOrRoot();
+    if (GetGroupAccessType(folder) != atAllAccess) {
+        ShowNoRightsMessage();
+        return copies;
+    }
+    // All or none: one transaction for every copy.
+    TFbTransaction tran(Database());
+    tran.StartTransaction();
+    auto rollback = ScopeExit([&tran] {
+        if (tran.Active())
+            tran.Rollback();
+    });
+    TRcpDbStore store(*context, tran);
+    for (const int id : marked) {
+        std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
+        TParamStore result;
+        dm->CopyFeedPrg(result, id, folder);
+        copies.push_back(result.GetVar(QStringLiteral("ID")).toInt());
+    }
+    tran.Commit();
+    Context().InvalidateDocumentList(GetDocType());
+    OpenList();
+    fdsDct.Locate(kFeedPrgID, copies.front());
+    return copies;
+}
+
+bool TfmFeedPrgList::RemoveRcpFromFeedPrg()
+{
+    if (AppMessageBox(LC("Удалить рецепт из кормовой программы?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes
+        || !DataSetHasRecords(&fdsRcpList))
+        return false;
+    if (CurrentRowFolderAccess() != atAllAccess || IntOf(&fdsDct, QStringLiteral("RSL_ID")) == kApproved
+        || IntOf(&fdsDct, QStringLiteral("RSL_ID")) == kInProduction) {
+        ShowNoRightsMessage();
+        return false;
+    }
+    const int rcpID = fdsRcpList.FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    const QString text = Fmt(QStringLiteral("%s \"%d - %s\" (ID=%d)"), GetKindCaption(false),
+                             fdsRcpList.FieldByName(QStringLiteral("DOC_NUM")).AsInteger(),
+                             fdsRcpList.FieldByName(QStringLiteral("KPROD")).AsString(), rcpID);
+    Host().LogEvent(text, text, 3, nullptr);
+    ExecFIBSQL(Database(), QStringLiteral("delete from FEED_PRG_RCP where FEED_PRG_ID = ? and RCP_ID = ?"),
+               {CurrentFeedPrgID(), rcpID}, fibtDct());
+    fibtDct()->CommitRetaining();
+    Context().InvalidateDocumentList(GetDocType());
+    fdsRcpList.Close();
+    RefreshDetails();
+    return true;
+}
+
+bool TfmFeedPrgList::DeleteCurrentRecord()
+{
+    // The kind's root folder (2, 3 or 4) stays.
+    const int folder = fdsGroups.Active() && !fdsGroups.IsEmpty() ? IntOf(&fdsGroups, GroupKeyField()) : 0;
+    if (ActiveControl() == dbtGroups && (folder == 0 || folder == GetGroupRootID())) {
+        AppMessageBox(LC("Нельзя удалить корневую папку!"), CONFMSG_ERROR);
+        return false;
+    }
+    if (ActiveControl() == dgrRcpList)
+        return RemoveRcpFromFeedPrg();
+    const bool grid = GridIsActive() && DataSetHasRecords(&fdsDct);
+    if (grid) {
+        if (CurrentRowFolderAccess() != atAllAccess) {
+            ShowNoRightsMessage();
+            return false;
+        }
+        const QString text = Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), GetKindCaption(false),
+                                 fdsDct.FieldByName(QStringLiteral("FEED_PRG_NAME")).AsString(), CurrentFeedPrgID());
+        Host().LogEvent(text, text, 3, fibtDct());
+    }
+    const bool deleted = TfmGroupDctBrowser::DeleteCurrentRecord();
+    if (deleted && grid) {
+        Context().InvalidateDocumentList(GetDocType());
+        NotifyRcpArchives();
+        fdsRcpList.Close();
+        RefreshDetails();
+    }
+    return deleted;
+}
+
+void TfmFeedPrgList::NotifyRcpArchives()
+{
+    if (TAppWindowList* windows = Host().WindowListOrNull())
+        windows->BroadcastMessage(GetRcpArchiveMessage(), 0, 0);
+}
+
+void TfmFeedPrgList::AfterGroupUpdate(TUpdateKind kind)
+{
+    TfmGroupDctBrowser::AfterGroupUpdate(kind);
+    Context().InvalidateDocumentList(GetDocType());
+}
+
+void TfmFeedPrgList::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& action)
+{
+    const int id = ds->FieldByName(kFeedPrgID).OldValue().toInt();
+    if (kind == ukDelete) {
+        ExecFIBSQL(Database(), QStringLiteral("delete from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id}, fibtDct());
+    } else if (kind == ukModify) {
+        ExecFIBSQL(Database(),
+                   QStringLiteral("update FEED_PRG_LIST set SEL = ?, FP_GROUP_ID = ?, RSL_ID = ? where FEED_PRG_ID = ?"),
+                   {ds->FieldByName(kSel).Value(), ds->FieldByName(QStringLiteral("FP_GROUP_ID")).Value(),
+                    ds->FieldByName(QStringLiteral("RSL_ID")).Value(), id},
+                   fibtDct());
+    }
+    action = uaApplied;
+}
+
+// ---------------------------------------------------------------- marks and status
+
+void TfmFeedPrgList::MarkAll(int sel)
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    const int current = CurrentFeedPrgID();
+    bool failed = false;
+    fdsDct.DisableControls();
+    {
+        const auto restore = ScopeExit([this, current] {
+            fdsDct.Locate(kFeedPrgID, current);
+            fdsDct.EnableControls();
+        });
+        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
+            if (fdsDct.FieldByName(kSel).AsInteger() == sel)
+                continue;
+            try {
+                fdsDct.Edit();
+                fdsDct.FieldByName(kSel).SetValue(sel);
+                fdsDct.Post();
+            } catch (const std::exception&) {
+                CancelIfEditing(&fdsDct);
+                fdsDct.CancelUpdates();
+                failed = true;
+            }
+        }
+    }
+    if (failed)
+        AppMessageBox(sel == 1 ? LC("Некоторые кормовые программы не были выделены,\r\nвозможно, они открыты другими "
+                                    "пользователями.")
+                               : LC("С некоторых кормовых программ не удалось снять выделение,\r\nвозможно, они открыты "
+                                    "другими пользователями."),
+                      CONFMSG_ERROR);
+}
+
+void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    if (AppMessageBox(LC("Вы действительно хотите изменить статус кормовой программы?"), CONFMSG_QUESTION)
+        != TMsgAnswer::Yes) {
+        UpdateActions(ActiveControl());
+        return;
+    }
+    const int status = approved ? kApproved : 0;
+    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
+                               fibtDct());
+    fdsDct.Edit();
+    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
+    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    fdsDct.Post();
+    Context().InvalidateDocumentList(GetDocType());
+    UpdateActions(ActiveControl());
+}
+
+bool TfmFeedPrgList::IsLockedInReadOnly(QObject* component) const
+{
+    if (component == acSelPeriod || component == acFeedPrgsCompare)
+        return false;
+    return TfmGroupDctBrowser::IsLockedInReadOnly(component);
+}
+
+void TfmFeedPrgList::UpdateActions(QWidget* control)
+{
+    TfmGroupDctBrowser::UpdateActions(control);
+    const bool hasRows = DataSetHasRecords(&fdsDct);
+    const TAccessType access = GetGroupAccessType(CurrentGroupOrRoot());
+    if (control == dgrDDB) {
+        const bool deletable = acDelete->isEnabled() && hasRows;
+        acDelete->setEnabled(deletable);
+        acEdit->setEnabled(hasRows && ((!UseACL() && deletable) || IsActionFree(acEdit, access)));
+        acPrint->setEnabled(false);
+    } else if (control == dgrRcpList) {
+        acAdd->setEnabled(false);
+        acCopy->setEnabled(false);
+        acDelete->setEnabled(!BrowserReadOnly() && DataSetHasRecords(&fdsRcpList) && access == atAllAccess);
+        acEdit->setEnabled(DataSetHasRecords(&fdsRcpList));
+    }
+    // Copying a single row has no meaning of its own here: the marked ones are copied.
+    acCopy->setVisible(false);
+    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const bool full = !BrowserReadOnly() && access == atAllAccess;
+    acConfirmRcp->setEnabled(full && hasRows && (status == 0 || status == kApproved));
+    acConfirmRcp->setChecked(status == kApproved);
+    acSelPrg->setEnabled(hasRows && control == dgrDDB);
+    acUnSelPrg->setEnabled(acSelPrg->isEnabled());
+    acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
+    acFeedPrgsCompare->setEnabled(hasRows);
+    acAdd->setEnabled(acAdd->isEnabled() && (control != dgrDDB || full));
+}
+
+// ---------------------------------------------------------------- reports
+
+std::vector<int> TfmFeedPrgList::GetMarkedRcpIDs()
+{
+    std::vector<int> ids;
+    if (!DataSetHasRecords(&fdsDct))
+        return ids;
+    const int current = CurrentFeedPrgID();
+    fdsDct.DisableControls();
+    const auto restore = ScopeExit([this, current] {
+        fdsDct.Locate(kFeedPrgID, current);
+        fdsDct.EnableControls();
+    });
+    for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
+        if (fdsDct.FieldByName(kSel).AsInteger() != 1)
+            continue;
+        IGCFIBQuery q = ExecFIBSQL(Database(),
+                                   QStringLiteral("select RCP_ID from FEED_PRG_RCP where FEED_PRG_ID = ? "
+                                                  "order by SEQUENCE_ID, RCP_ID"),
+                                   {CurrentFeedPrgID()}, fibtDct());
+        for (; !q->Eof(); q->Next())
+            ids.push_back(q->Fields(0).AsInteger());
+    }
+    return ids;
+}
+
+void TfmFeedPrgList::PrintRawReport(int reportType, const QString& caption)
+{
+    const std::vector<int> rcps = GetMarkedRcpIDs();
+    // Marked programmes without a recipe give nothing to count.
+    if (rcps.empty()) {
+        AppMessageBox(LC("Не выбраны кормовые программы для подготовки отчета. Используйте пробел для выбора!"),
+                      CONFMSG_INFO);
+        return;
+    }
+    RunRcpListReport([&](TAbstRcpListDM& dm) {
+        dm.PrintReport(reportType, rcps, GetRcpDocTypeID(), FStart, FFinish, caption);
+    });
+}
+
+void TfmFeedPrgList::CompareFeedPrgs()
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    const int id = CurrentFeedPrgID();
+    RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintFeedPrgComparison(acFeedPrgsCompare->text(), id); });
+}
+
+// ---------------------------------------------------------------- kinds
+
+TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(args)
+{
+    setObjectName(QStringLiteral("fmRacionPrgList"));
+    acAdd->setText(LC("Новая программа кормления КРС по единым нормам кормления"));
+    acNewFeedPrgByFPTmpl->setText(LC("Новая программа кормления КРС на базе шаблона"));
+    acLoadFeedPrgListFromXML->setText(LC("Загрузить программы кормления КРС из файла"));
+    acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу кормления КРС в файл"));
+    acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы кормления КРС в файл"));
+    miReportRawByProd->setText(LC("Расход сырья по рационам"));
+    for (const char* hidden : {"SUM_QNT", "AVG_WEIGHT"})
+        if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(hidden)))
+            c->SetVisible(false);
+    if (TColumnEh* c = FindGridColumn(dgrRcpList, QStringLiteral("PROD_NAME")))
+        c->SetVisible(false);
+    if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
+        title->setText(LC("Рационы кормовой программы"));
+}
+
+QString TfmRacionPrgList::GetKindCaption(bool plural) const
+{
+    return plural ? LC("Программы кормления КРС") : LC("Программа кормления КРС");
+}
+
+TfmPremixPrgList::TfmPremixPrgList(const TBrowserArgs& args) : TfmFeedPrgList(args)
+{
+    setObjectName(QStringLiteral("fmPremixPrgList"));
+    acAdd->setText(LC("Новая программа премиксов по единым нормам кормления"));
+    acLoadFeedPrgListFromXML->setText(LC("Загрузить программы премиксов из файла"));
+    acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу премиксов в файл"));
+    acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы премиксов в файл"));
+    if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
+        title->setText(LC("Премиксы кормовой программы"));
+}
+
+QString TfmPremixPrgList::GetKindCaption(bool plural) const
+{
+    return plural ? LC("Программы премиксов") : LC("Программа премиксов");
+}
+
+// ---------------------------------------------------------------- menus
+
+namespace {
+
+template <class T>
+TPluginWindowClass FeedPrgArchiveClass()
+{
+    TPluginWindowClass cls = DctBrowserClass<T>();
+    cls.ACLType = aclFeedPrg;
+    cls.GroupRootID = T::GroupRootID;
+    return cls;
+}
+
+} // namespace
+
+void RegisterFeedPrgArchives()
+{
+    TFeedPrgArchiveClasses& classes = FeedPrgArchiveClasses();
+    classes.FeedPrg = FeedPrgArchiveClass<TfmFeedPrgList>();
+    classes.RacionPrg = FeedPrgArchiveClass<TfmRacionPrgList>();
+    classes.PremixPrg = FeedPrgArchiveClass<TfmPremixPrgList>();
+}

@@ -1,0 +1,14 @@
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
+
+TFeedPrgArchiveClasses& FeedPrgArchiveClasses()
+{
+    static TFeedPrgArchiveClasses classes;
+    return classes;
+}
+
+void AddFeedPrgArchiveEntry(TAbstAppPlugin& plugin, const QString& name, const TPluginWindowClass& cls,
+                            const QKeySequence& shortCut)
+{
+    if (cls)
+        plugin.AddArchiveEntry(static_cast<int>(plugin.Archives.size()), name, cls, shortCut, 156, true);
+}

@@ -1,0 +1,36 @@
+#include "recipes/editors/forms/RacionPlugin.h"
+
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "localisation/LCStrings.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
+#include "recipes/editors/forms/RcpBrowserKinds.h"
+
+namespace {
+
+constexpr int kRacionDocType = 24;
+
+} // namespace
+
+TRacionPlugin::TRacionPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+{
+    Num = 5;
+    InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
+    Name = LC("Рационы кормления КРС");
+    Desc = Name;
+    AddArchiveEntry(0, Name, RcpArchiveClass<TfmRacionListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F5), 68, true);
+    AddFeedPrgArchiveEntry(*this, LC("Программы кормления КРС"), FeedPrgArchiveClasses().RacionPrg,
+                           QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    AddArchiveEntry(static_cast<int>(Archives.size()), LC("Рецепты концентратов"), RcpArchiveClass<TfmConcListBrowser>(),
+                    QKeySequence(Qt::SHIFT | Qt::Key_F5), 162, true);
+    AddDictionaryEntry(LC("Рационы кормления КРС"),
+                       {QStringLiteral("TfmRacionProdDict"),
+                        [](const TAppContext& c, QWidget* o) -> QWidget* {
+                            return TfmRcpProdDict::ShowProdDict(c, o, kRacionDocType);
+                        }},
+                       QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
+}
+
+void RegisterRacionPlugin()
+{
+    RegisterAppPlugin(QStringLiteral("TRacionPlugin"), 5, PluginFactory<TRacionPlugin>());
+}

@@ -1,0 +1,91 @@
+#pragma once
+// TAbstRcpListDM: the reports of the recipe and programme archives over a
+// set of recipes: the raw-material consumption reports (the simple summary,
+// by products, by recipes, the normative calculation), the comparison of a
+// programme with its base programme and the users' actions on the marked
+// recipes. An archive makes one for a report command and drops it after.
+//
+// A raw-consumption run numbers its recipe list (TTBL_ISSUE_GEN), writes it
+// into TTBL_IDLIST in a transaction of its own and rolls that back at the
+// end, so the list is never committed and runs of several users never meet.
+// A report that finds nothing raises ERcpPrintRefused with the message the
+// window shows; nothing is shown then.
+//
+//   TAbstRcpListDM dm(env);
+//   dm.PrintReport(rtRAWBYRCP, markedIDs, 21, start, finish, "Расход сырья по рецептам");
+
+#include "platform/base/DateTime.h"
+#include "platform/dataset/FIBDataSet.h"
+#include "recipes/print/RcpPrintEnv.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TFbDatabase;
+class TFbTransaction;
+
+enum TReportType { rtRAWO1 = 0, rtRAWBYP = 1, rtNORM_CALC = 2, rtROBYWG = 3, rtROBYWG_INC = 4, rtRAWBYRCP = 5 };
+
+// What the report-parameter dialog is given and gives back.
+struct TRcpListReportParams {
+    TDateTime start = 0;
+    TDateTime finish = 0;
+    int wgroup = 1;
+    int RepType = 0;
+    // Not 0: by the recipes given (Rcps), else by the period's recipes of DocType.
+    int SelMode = 0;
+    bool Plan = false;
+    QString comment;
+    std::vector<int> Rcps;
+    int DocType = 21;
+};
+
+struct TRcpListReportEnv {
+    TFbDatabase* Database = nullptr;
+    // The reports (NewReport), the settings they read and DocumentShown.
+    TRcpPrintEnv Print;
+    QString Enterprise;       // the enterprise's full name
+    QString Executor;         // the enterprise's employee responsible for the reports
+    bool SAcctEnabled = false; // the storage accounting counts production
+    // The parameter dialog: shown with the parameters, it calls back on
+    // each print; none: one print with the parameters as they are.
+    std::function<void(const TRcpListReportParams& params, const std::function<void(const TRcpListReportParams&)>& print)>
+        SelectReport;
+};
+
+class TAbstRcpListDM {
+public:
+    explicit TAbstRcpListDM(TRcpListReportEnv env);
+    ~TAbstRcpListDM();
+
+    // The parameter dialog over the recipes given (by them when there are
+    // some, else by the period); each print builds the report.
+    void PrintReport(int reportType, const std::vector<int>& rcps, int docType, TDateTime start, TDateTime finish,
+                     const QString& reportTypeName);
+    // One raw-consumption report.
+    void BuildRawReport(const TRcpListReportParams& p);
+    // The programme's recipes beside those of the programme it is based on.
+    void PrintFeedPrgComparison(const QString& caption, int feedPrgID);
+    // The event-log entries on the current user's marked recipes of the type.
+    void PrintUserActions(int docType);
+
+    const TRcpListReportParams& ReportParams() const { return FReportParams; }
+
+private:
+    struct TCross;
+    void SetCommonVariables(IRcpReport& report) const;
+    void FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const;
+    QVariant RawOutputValue(const QString& name) const;
+    bool CrossValue(const QString& name, QVariant& value);
+
+    TRcpListReportEnv FEnv;
+    QString FReportTypeName;
+    TRcpListReportParams FReportParams;
+    TpFIBDataSet fdsMain{QStringLiteral("fdsMain")};
+    TpFIBDataSet fdsRcpsX{QStringLiteral("fdsRcpsX")};
+    TpFIBDataSet fdsRcpsRawX{QStringLiteral("fdsRcpsRawX")};
+    TpFIBDataSet fdsRbyX{QStringLiteral("fdsRbyX")};
+    double RawCost = 0, RawQnt = 0, RawQntWLost = 0;
+    std::unique_ptr<TCross> FCross;
+};

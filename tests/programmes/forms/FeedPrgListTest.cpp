@@ -1,0 +1,456 @@
+// The programme archives over a copy of the distribution database with
+// its demo programme "Бройлеры 1000 т" in the compound-feed programmes'
+// root folder, driven as a user drives them: the list of a folder and
+// period with the current programme's recipes below, Enter through the
+// opener the programme editors register (a stub here), the questions
+// before an approved programme or a folder the user may only read, a
+// folder the user is denied, new, copy, delete, the programme messages,
+// and the raw-consumption reports and the comparison printed to PDF and
+// read back.
+#include "tests/recipes/print/forms/PrintSupport.h"
+
+#include "core/AttributesList.h"
+#include "core/QueryHelpers.h"
+#include "core/forms/WindowList.h"
+#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppForms.h"
+#include "programmes/FeedPrgEditorOpeners.h"
+#include "programmes/forms/FeedPrgList.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/model/PrgDocumentLists.h"
+#include "tests/support/DemoRcpContext.h"
+#include "tests/support/TestDb.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+class TDbContext : public TDemoRcpContext {
+public:
+    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Demo.Db, generator, step)); }
+};
+
+// What the archive asked the programme editor to open.
+struct TOpened {
+    int FeedPrgID;
+    bool ReadOnly;
+    bool IsNew;
+    int DocType;
+};
+
+class FeedPrgList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        DbFile = Dir.filePath(QStringLiteral("archive.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true, true));
+        Db = testing_support::OpenDb(DbFile);
+        Demo = Scalar(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where FEED_PRG_NAME = 'Бройлеры 1000 т'")).toInt();
+        ASSERT_NE(Demo, 0) << "the demo programme";
+        Vars = std::make_unique<TDBAttributesList>(Db.get(), nullptr);
+        Vars->CurrentUserID = [] { return 1; };
+        Vars->MayChangeGlobals = [] { return true; };
+        Host.Database = [this] { return Db.get(); };
+        Host.Settings = [this] { return static_cast<TAbstAttributesList*>(Vars.get()); };
+        Host.WindowList = [this] { return &Windows; };
+        Host.FolderAccess = [this](TACLType, int id) {
+            const auto it = Folders.find(id);
+            return it == Folders.end() ? atAllAccess : it->second;
+        };
+        Host.WorkArea = [] { return nullptr; };
+        Rcp.Load(Db.get());
+        Context = Rcp.App;
+        Context.Browsers = &Host;
+        TRcpArchiveHost& archive = RcpArchiveHost();
+        SavedHost = archive;
+        archive = TRcpArchiveHost();
+        archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
+        archive.RecipeEditorEnv = [this] {
+            TRcpEditorEnv env;
+            env.Host.Rcp = &Rcp;
+            env.Database = Db.get();
+            return env;
+        };
+        archive.ListReportEnv = [this] {
+            TRcpListReportEnv env;
+            env.Database = Db.get();
+            env.Print = Pdf.Env;
+            env.Enterprise = QStringLiteral("Демо-комбикормовый завод");
+            // The parameter dialog's print, with the parameters as the archive gives them.
+            env.SelectReport = [this](const TRcpListReportParams& p, const std::function<void(const TRcpListReportParams&)>& print) {
+                Asked.push_back(p);
+                print(p);
+            };
+            return env;
+        };
+        Pdf.Settings.SetCurrencyShortName(QStringLiteral("руб."));
+        // The programme editors' module is a stub: it notes what it was asked.
+        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, [this](TFeedPrgOpenRequest& r) {
+            Opened.push_back({r.Params.GetVar(QStringLiteral("SelKey")).toInt(), r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(),
+                              r.Params.GetVar(QStringLiteral("IsNewRcp")).toBool(),
+                              r.Params.GetVar(QStringLiteral("DocType")).toInt()});
+            return EditorLeftWithOk;
+        });
+    }
+    void TearDown() override
+    {
+        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
+        Windows.CloseAllWindows();
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
+                delete b;
+        RcpArchiveHost() = SavedHost;
+        Rcp.Unload();
+        Vars.reset();
+        Db.reset();
+    }
+    void Exec(const QString& sql, const QVariantList& params = {}) { testing_support::ExecSql(Db.get(), sql, params); }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {})
+    {
+        return testing_support::ScalarSql(Db.get(), sql, params);
+    }
+    template <class T = TfmFeedPrgList>
+    T* Open()
+    {
+        T* b = ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
+        QApplication::processEvents();
+        return b;
+    }
+    static std::vector<int> Listed(TfmFeedPrgList* b, const QString& key = QStringLiteral("FEED_PRG_ID"))
+    {
+        std::vector<int> ids;
+        TDataSet* ds = key == QStringLiteral("RCP_ID") ? static_cast<TDataSet*>(&b->fdsRcpList) : &b->fdsDct;
+        for (int row = 0; ds->Active() && row < ds->DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(*ds, row);
+            ids.push_back(ds->FieldByName(key).AsInteger());
+        }
+        return ids;
+    }
+    static void PressEnter(TfmFeedPrgList* b, TDBGridEh* grid = nullptr)
+    {
+        grid = grid ? grid : b->dgrDDB;
+        grid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : Boxes.Boxes())
+            texts << box.Text;
+        return texts;
+    }
+    // A folder below the compound-feed programmes' root.
+    void AddFolder(int id, const QString& name)
+    {
+        Exec(QStringLiteral("insert into FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID) values (?, 2, ?, 1)"),
+             {id, name});
+    }
+    int DemoRecipeCount()
+    {
+        return Scalar(QStringLiteral("select count(*) from FEED_PRG_RCP where FEED_PRG_ID = ?"), {Demo}).toInt();
+    }
+
+    QTemporaryDir Dir;
+    QString DbFile;
+    std::unique_ptr<TFbDatabase> Db;
+    std::unique_ptr<TDBAttributesList> Vars;
+    TAppWindowList Windows;
+    TBrowserHost Host;
+    TAppContext Context;
+    std::map<int, TAccessType> Folders;
+    TDbContext Rcp;
+    TRcpArchiveHost SavedHost;
+    print_test::TPdfPrints Pdf;
+    std::vector<TOpened> Opened;
+    std::vector<TRcpListReportParams> Asked;
+    bool EditorLeftWithOk = true;
+    int Demo = 0;
+    testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
+};
+
+TEST_F(FeedPrgList, ListsTheDemoProgrammeInTheRootWithItsRecipesBelow)
+{
+    TfmFeedPrgList* archive = Open();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(Listed(archive), std::vector<int>{Demo});
+    EXPECT_EQ(archive->fdsDct.FieldByName(QStringLiteral("FEED_PRG_NAME")).AsString(), QStringLiteral("Бройлеры 1000 т"));
+    // Its tonnes are the sum of its recipes' (100 + 300 + 600 t of the broiler phases).
+    EXPECT_NEAR(archive->fdsDct.FieldByName(QStringLiteral("SUM_QNT")).AsFloat(),
+                Scalar(QStringLiteral("select sum(l.QNT) from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = f.RCP_ID "
+                                      "where f.FEED_PRG_ID = ?"),
+                       {Demo})
+                    .toDouble(),
+                1e-9);
+    EXPECT_EQ(static_cast<int>(Listed(archive, QStringLiteral("RCP_ID")).size()), DemoRecipeCount());
+    EXPECT_GT(DemoRecipeCount(), 1);
+    EXPECT_TRUE(archive->windowTitle().startsWith(QStringLiteral("Кормовые программы (")));
+    // The other kinds' archives list none of it.
+    auto* premixes = Open<TfmPremixPrgList>();
+    EXPECT_TRUE(Listed(premixes).empty());
+    EXPECT_TRUE(premixes->windowTitle().startsWith(QStringLiteral("Программы премиксов")));
+}
+
+TEST_F(FeedPrgList, EnterOpensTheProgrammeThroughTheOpenerItsEditorsRegistered)
+{
+    TfmFeedPrgList* archive = Open();
+    PressEnter(archive);
+    ASSERT_EQ(Opened.size(), 1u);
+    EXPECT_EQ(Opened[0].FeedPrgID, Demo);
+    EXPECT_FALSE(Opened[0].ReadOnly);
+    EXPECT_FALSE(Opened[0].IsNew);
+    EXPECT_EQ(Opened[0].DocType, 21);
+    EXPECT_FALSE(archive->fCancelCreateFeedPrg);
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    // Without an opener for its kind the archive says so and opens nothing.
+    RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
+    PressEnter(archive);
+    EXPECT_EQ(Opened.size(), 1u);
+    EXPECT_TRUE(archive->fCancelCreateFeedPrg);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Редактор кормовых программ этого вида недоступен.")});
+}
+
+TEST_F(FeedPrgList, AnApprovedProgrammeOrAReadOnlyFolderIsAskedAndOpensForReading)
+{
+    struct TCase {
+        int Status;
+        TAccessType Folder;
+        const char* Question;
+    };
+    const TCase cases[] = {
+        {30, atAllAccess, "Кормовая программа утверждена. Открыть для просмотра?"},
+        {40, atAllAccess, "Кормовая программа в производстве. Открыть для просмотра?"},
+        {0, atReadOnly, "Кормовая программа недоступна для изменений текущим пользователем.\r\nОткрыть для просмотра?"},
+    };
+    for (const TCase& c : cases) {
+        Exec(QStringLiteral("update FEED_PRG_LIST set RSL_ID = ? where FEED_PRG_ID = ?"), {c.Status, Demo});
+        Folders[2] = c.Folder;
+        Opened.clear();
+        Boxes.Clear();
+        TfmFeedPrgList* archive = Open();
+        Boxes.SetAnswer(TMsgAnswer::No);
+        PressEnter(archive);
+        EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(c.Question)}) << c.Status;
+        EXPECT_TRUE(Opened.empty()) << "No leaves it closed";
+        EXPECT_TRUE(archive->fCancelCreateFeedPrg);
+        Boxes.SetAnswer(TMsgAnswer::Yes);
+        PressEnter(archive);
+        ASSERT_EQ(Opened.size(), 1u) << c.Status;
+        EXPECT_TRUE(Opened[0].ReadOnly) << c.Status;
+        archive->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FeedPrgList, AUserDeniedTheFolderSeesNeitherItsProgrammesNorAWayIn)
+{
+    AddFolder(20, QStringLiteral("Закрытая"));
+    Exec(QStringLiteral("update FEED_PRG_LIST set FP_GROUP_ID = 20 where FEED_PRG_ID = ?"), {Demo});
+    Folders[20] = atDenyAll;
+    TfmFeedPrgList* archive = Open();
+    EXPECT_TRUE(Listed(archive).empty()) << "the root lists no programme of the denied folder";
+    PressEnter(archive);
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_FALSE(archive->acEdit->isEnabled());
+    // Denied the root, the user sees nothing of the kind.
+    Folders.clear();
+    Folders[2] = atNone;
+    archive->RefreshAndLocate(0);
+    EXPECT_TRUE(Listed(archive).empty());
+    PressEnter(archive);
+    EXPECT_TRUE(Opened.empty());
+    // The reports count nothing of it either.
+    EXPECT_TRUE(archive->GetMarkedRcpIDs().empty());
+}
+
+TEST_F(FeedPrgList, ANewProgrammeOpensInItsFolderForEditingAndACancelledOneIsNotKept)
+{
+    AddFolder(20, QStringLiteral("Новые"));
+    TfmFeedPrgList* archive = Open();
+    const QModelIndex folder = archive->dbtGroups->FindNode(20);
+    ASSERT_TRUE(folder.isValid());
+    archive->dbtGroups->setCurrentIndex(folder);
+    archive->dbtGroups->NavigationTimer();
+    const int id = archive->NewFeedPrg();
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(Opened.size(), 1u);
+    EXPECT_EQ(Opened[0].FeedPrgID, id);
+    EXPECT_TRUE(Opened[0].IsNew);
+    EXPECT_FALSE(Opened[0].ReadOnly);
+    EXPECT_EQ(Scalar(QStringLiteral("select FP_GROUP_ID from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id}).toInt(), 20);
+    EXPECT_EQ(Scalar(QStringLiteral("select FEED_PRG_TYPE from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(archive->CurrentFeedPrgID(), id);
+    EditorLeftWithOk = false;
+    EXPECT_EQ(archive->NewFeedPrg(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST where FP_GROUP_ID = 20")).toInt(), 1)
+        << "the cancelled one is gone, the first stays";
+}
+
+TEST_F(FeedPrgList, MarkedProgrammesAreCopiedWithTheirRecipesAndTheCopyComparesWithItsSource)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    EXPECT_EQ(Scalar(QStringLiteral("select SEL from FEED_PRG_LIST where FEED_PRG_ID = ?"), {Demo}).toInt(), 1);
+    const std::vector<int> copies = archive->CopySelectedFeedPrgs();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_RCP where FEED_PRG_ID = ?"), {copies[0]}).toInt(),
+              DemoRecipeCount());
+    EXPECT_EQ(Scalar(QStringLiteral("select BASED_ON from FEED_PRG_LIST where FEED_PRG_ID = ?"), {copies[0]}).toInt(), Demo);
+    EXPECT_EQ(archive->CurrentFeedPrgID(), copies[0]);
+    EXPECT_EQ(Listed(archive).size(), 2u);
+    // The copy beside its source: every recipe's share against its base recipe's.
+    archive->CompareFeedPrgs();
+    ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Pdf.Texts[0].contains(QStringLiteral("Сравнение кормовых программ")));
+    EXPECT_TRUE(Pdf.Texts[0].contains(QStringLiteral("Бройлеры 1000 т"))) << Pdf.Texts[0].toStdString();
+    // The source has no base: nothing to compare, said so.
+    ASSERT_TRUE(archive->fdsDct.Locate(QStringLiteral("FEED_PRG_ID"), Demo));
+    archive->CompareFeedPrgs();
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+    EXPECT_EQ(BoxTexts().value(0), QStringLiteral("Кормовая программа не основана на другой программе: сравнивать не с чем."));
+}
+
+TEST_F(FeedPrgList, DeletingAProgrammeKeepsItsRecipesAndTheKindsRootFolderStays)
+{
+    const int recipes = Scalar(QStringLiteral("select count(*) from DOC_DCT")).toInt();
+    TfmFeedPrgList* archive = Open();
+    // The kind's root (2) is refused, whatever id the tree gives it.
+    archive->SetActiveControl(archive->dbtGroups);
+    archive->DeleteRecord();
+    EXPECT_TRUE(BoxTexts().contains(QStringLiteral("Нельзя удалить корневую папку!")));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_GROUPS where FP_GROUP_ID = 2")).toInt(), 1);
+    Boxes.Clear();
+    archive->SetActiveControl(archive->dgrDDB);
+    archive->DeleteRecord();
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST where FEED_PRG_ID = ?"), {Demo}).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT")).toInt(), recipes) << "the recipes stay";
+    EXPECT_TRUE(Listed(archive).empty());
+}
+
+TEST_F(FeedPrgList, TheProgrammeMessagesReloadTheKindsThatHandleThem)
+{
+    auto* feeds = Open<TfmFeedPrgList>();
+    auto* rations = Open<TfmRacionPrgList>();
+    // A ration programme another workstation made.
+    Exec(QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FEED_PRG_TYPE, FP_GROUP_ID, FEED_PRG_NAME, FEED_PRG_NUM, "
+                        "CDATE, FEED_PRG_DATE) values (900, 2, 3, 'Дойное стадо', 1, current_timestamp, current_timestamp)"));
+    TAppMessageEvent other(WM_RACIONPRGLIST_CHANGED, 900, 0);
+    QApplication::sendEvent(feeds, &other);
+    EXPECT_EQ(Listed(feeds), std::vector<int>{Demo}) << "not the compound-feed archive's message";
+    TAppMessageEvent ration(WM_RACIONPRGLIST_CHANGED, 900, 0);
+    QApplication::sendEvent(rations, &ration);
+    EXPECT_EQ(Listed(rations), std::vector<int>{900});
+    EXPECT_EQ(rations->CurrentFeedPrgID(), 900);
+    // The ration archive follows the compound-feed programmes' message (and imports) too.
+    Exec(QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FEED_PRG_TYPE, FP_GROUP_ID, FEED_PRG_NAME, FEED_PRG_NUM, "
+                        "CDATE, FEED_PRG_DATE) values (901, 2, 3, 'Нетели', 2, current_timestamp, current_timestamp)"));
+    TAppMessageEvent feed(WM_FEEDPRGLIST_CHANGED, 0, 0);
+    QApplication::sendEvent(rations, &feed);
+    EXPECT_EQ(Listed(rations), (std::vector<int>{900, 901}));
+    EXPECT_EQ(rations->CurrentFeedPrgID(), 900) << "0 keeps the current programme";
+    TAppMessageEvent imported(1037, 0, 0);
+    EXPECT_TRUE(QApplication::sendEvent(feeds, &imported));
+}
+
+TEST_F(FeedPrgList, APeriodEndingBeforeItStartsTakesTheDayBeforeItsEnd)
+{
+    const TDateTime finish = Date() + 0.999988;
+    TfmFeedPrgList* first = Open();
+    first->SetPeriod(finish + 5, finish);
+    first->close();
+    QApplication::processEvents();
+    TfmFeedPrgList* archive = Open();
+    EXPECT_NEAR(archive->FilterStartDate(), finish - 1, 1e-6);
+    EXPECT_NEAR(archive->FilterFinishDate(), finish, 1e-6);
+}
+
+TEST_F(FeedPrgList, TheRawReportsOfTheMarkedProgrammesPrintToPdf)
+{
+    TfmFeedPrgList* archive = Open();
+    // Nothing marked: said so, nothing printed.
+    archive->PrintRawReport(rtRAWO1, QStringLiteral("Расход сырья"));
+    EXPECT_TRUE(Pdf.Texts.isEmpty());
+    EXPECT_EQ(BoxTexts().size(), 1);
+    archive->MarkAll(1);
+    const QString sunflower = Scalar(QStringLiteral(
+        "select first 1 v.RAW_NAME from FEED_PRG_RCP f join RCPREP r on r.RCP_ID = f.RCP_ID "
+        "join V_RAW_DICT v on v.RAW_ID = r.RAW_ID where f.FEED_PRG_ID = ? and r.RAW_ID <> 100 and r.RAW_PERCENT > 0 "
+        "order by r.RAW_PERCENT desc"), {Demo}).toString();
+    ASSERT_FALSE(sunflower.isEmpty());
+    // The programme's tonnes with losses: every line of every recipe.
+    const double total = Scalar(QStringLiteral(
+        "select sum(l.QNT * r.RAW_PERCENT / 100 * coalesce(nullif(r.COEFF_LOST, 0), 1)) from FEED_PRG_RCP f "
+        "join RCPLIST l on l.RCP_ID = f.RCP_ID join RCPREP r on r.RCP_ID = l.RCP_ID "
+        "where f.FEED_PRG_ID = ? and r.RAW_ID <> 100"), {Demo}).toDouble();
+    const QString totalText = QLocale(QLocale::English).toString(total, 'f', 3);
+    struct TCase {
+        int Type;
+        const char* Caption;
+    };
+    const TCase cases[] = {{rtRAWO1, "Расход сырья"},
+                           {rtRAWBYRCP, "Расход по рецептам"},
+                           {rtRAWBYP, "Расход сырья по комбикормам"},
+                           {rtNORM_CALC, "Нормативная калькуляция"}};
+    for (const TCase& c : cases) {
+        Pdf.Texts.clear();
+        Pdf.ShotName = QStringLiteral("feedprg-report-%1").arg(c.Type);
+        archive->PrintRawReport(c.Type, QString::fromUtf8(c.Caption));
+        ASSERT_EQ(Pdf.Texts.size(), 1) << c.Type << BoxTexts().join(QLatin1Char('|')).toStdString();
+        const QString text = Pdf.Texts[0];
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Caption))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Демо-комбикормовый завод"))) << c.Type;
+        EXPECT_TRUE(text.contains(sunflower.left(20))) << c.Type << text.toStdString();
+        if (c.Type != rtNORM_CALC)
+            EXPECT_TRUE(text.simplified().remove(QChar(0xA0)).remove(QLatin1Char(' ')).contains(
+                QString(totalText).remove(QChar(0xA0)).remove(QLatin1Char(' '))))
+                << c.Type << " total " << totalText.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(Pdf.ExportNames.last(), QString::fromUtf8(c.Caption));
+        // The dialog starts by the marked programmes' recipes.
+        EXPECT_EQ(Asked.back().SelMode, static_cast<int>(archive->GetMarkedRcpIDs().size()));
+        EXPECT_EQ(Asked.back().RepType, c.Type);
+    }
+}
+
+TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    const std::vector<int> rcps = archive->GetMarkedRcpIDs();
+    ASSERT_GT(rcps.size(), 1u);
+    RcpArchiveHost().ListReportEnv = [this] {
+        TRcpListReportEnv env;
+        env.Database = Db.get();
+        env.Print = Pdf.Env;
+        return env;
+    };
+    // Another workstation deletes one recipe after the user marked them.
+    std::vector<int> withGone = rcps;
+    withGone.push_back(999999);
+    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    dm.PrintReport(rtRAWO1, withGone, 21, 0, Date() + 1, QStringLiteral("Расход сырья"));
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+    EXPECT_TRUE(Pdf.Notices.join(QLatin1Char('|')).contains(QStringLiteral("удалённых с другого рабочего места после выбора: 1")))
+        << Pdf.Notices.join(QLatin1Char('|')).toStdString();
+    // All of them gone: refused, nothing printed, and the list is never committed.
+    EXPECT_THROW(dm.PrintReport(rtRAWO1, {999998, 999999}, 21, 0, Date() + 1, QStringLiteral("Расход сырья")),
+                 ERcpPrintRefused);
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+    // A period that ends before it starts.
+    TRcpListReportParams p;
+    p.start = Date();
+    p.finish = Date() - 3;
+    EXPECT_THROW(dm.BuildRawReport(p), ERcpPrintRefused);
+}
+
+} // namespace
