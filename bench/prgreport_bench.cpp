@@ -57,6 +57,8 @@ struct TReportedProgramme {
     std::unique_ptr<TMultiBlendDM> DM;
     bool ExportPdf = true;
     int Pages = 0;
+    // Why the last report was not shown.
+    std::string Refusal;
 
     TReportedProgramme()
     {
@@ -87,6 +89,10 @@ struct TReportedProgramme {
 
         Settings.SetCurrencyShortName(QStringLiteral("руб."));
         Env.Settings = &Settings;
+        Env.Prompt = [this](const QString& text, TSeverityCode, TMsgButtons) {
+            Refusal = text.toStdString();
+            return TMsgAnswer::Ok;
+        };
         Env.NewReport = [this](const std::vector<TRcpReportDataSet>& dataSets) -> std::unique_ptr<IRcpReport> {
             return std::make_unique<TRcpFrxReport>(
                 dataSets,
@@ -139,7 +145,7 @@ void BM_ProgrammeReport20RecipesToPdf(benchmark::State& state)
     TReportedProgramme& p = Programme();
     for (auto _ : state)
         if (!ShowFeedPrgReport(*p.DM, TFeedPrgRptDM::frtFull, p.Env))
-            state.SkipWithError("the report was refused");
+            state.SkipWithError(p.Refusal.c_str());
     state.counters["pages"] = p.Pages;
 }
 BENCHMARK(BM_ProgrammeReport20RecipesToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
