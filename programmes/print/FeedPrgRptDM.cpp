@@ -10,12 +10,14 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/print/AbstRcpDM.h"
 
 namespace {
 
 // The line of a programme's raw list that stands for the raws it does not print.
 constexpr int kSkippedRaw = 110;
+constexpr int kCrudeProtein = 7;
 
 void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
 {
@@ -86,6 +88,20 @@ void TFeedPrgRptDM::BuildSummary()
     }
 }
 
+QString TFeedPrgRptDM::RawName(const TRcpRaw& line, bool fullNames) const
+{
+    QString name = fullNames ? line.RawName4Report() : line.RawShortName4Report();
+    if (!FEnv.Settings->PrintCPInRawList())
+        return name;
+    // The crude protein of the active recipe's line of that raw, without enzymes.
+    const TMixedFeedRcpData* active = FDM.ActiveRcp() ? FDM.ActiveRcp() : FDM.GetRcp(0);
+    TRcpRaw* activeLine = active ? TAbstMultiBlendDM::GetRcpRawByID(active, line.RawID()) : nullptr;
+    const TRcpRawQlt* protein = activeLine ? activeLine->RcpRawQltList().Find(kCrudeProtein) : nullptr;
+    if (protein && protein->ValueWOFerment() != 0)
+        name = Fmt(QStringLiteral("%s (%s %n%%)"), name, LC("СП"), protein->ValueWOFerment());
+    return name;
+}
+
 void TFeedPrgRptDM::BuildRaw(int reportType)
 {
     const auto fields = [](TMemTableEh& t) {
@@ -113,9 +129,7 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
             if (reportType == frtFull && (rawID == RcpIDs::VirtualConcentrateRaw || rawID == kSkippedRaw))
                 continue;
             const bool toConcentrate = line->Concentrated() && rawID != RcpIDs::VirtualConcentrateRaw;
-            if (reportType == frtConcCommPropos && toConcentrate)
-                continue;
-            const QString name = fullNames ? line->RawName4Report() : line->RawShortName4Report();
+            const QString name = RawName(*line, fullNames);
             const auto append = [&](TMemTableEh& table) {
                 TPrintRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
                     "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))(
@@ -123,9 +137,10 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
                     "COST", line->RawPct() * line->RawPrice() / 100)
                     .Post();
             };
-            append(mdsRcpRaw);
             if (toConcentrate)
                 append(mdsConcentrate);
+            if (reportType != frtConcCommPropos || !toConcentrate)
+                append(mdsRcpRaw);
         }
 }
 

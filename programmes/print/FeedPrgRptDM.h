@@ -18,6 +18,7 @@
 
 class TMixedFeedRcpData;
 class TMultiBlendDM;
+class TRcpRaw;
 
 class TFeedPrgRptDM {
 public:
@@ -51,6 +52,8 @@ private:
     void CheckPrintable(int reportType) const;
     double ProgramCost() const;
     QString RcpNumber(const TMixedFeedRcpData& rcp) const;
+    // The raw's report name, with the crude protein when the settings ask for it.
+    QString RawName(const TRcpRaw& line, bool fullNames) const;
     std::vector<TRcpReportDataSet> DataSets();
 
     TMultiBlendDM& FDM;
