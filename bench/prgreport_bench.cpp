@@ -39,12 +39,6 @@ constexpr int kFirstRaw = BenchMix::FirstRaw;
 constexpr int kPrintedQlts = 20;
 constexpr int kPriceList = 2;
 
-struct TBenchDbContext : TBenchMixContext {
-    TBenchDbContext() { RcpQueries = &DbQueries; }
-    TRcpDbQueries DbQueries;
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
-};
-
 struct TReportedProgramme {
     QTemporaryDir Dir;
     std::unique_ptr<TFbDatabase> Db;

@@ -32,13 +32,6 @@ constexpr int kLines = BenchMix::Lines;
 constexpr int kFirstRaw = BenchMix::FirstRaw;
 constexpr int kPriceList = 2;
 
-// The memory raws, with the recipes' reads and keys on the database.
-struct TBenchDbContext : TBenchMixContext {
-    TBenchDbContext() { RcpQueries = &DbQueries; }
-    TRcpDbQueries DbQueries;
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
-};
-
 struct TProgrammeDb {
     QTemporaryDir Dir;
     std::unique_ptr<TFbDatabase> Db;
