@@ -12,6 +12,7 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/print/AbstRcpDM.h"
+#include "recipes/print/RcpPrintQueries.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ void TFeedPrgRptDM::BuildTables(int reportType)
     BuildSummary();
     BuildRaw(reportType);
     BuildQlt();
+    BuildEmployees();
+}
+
+void TFeedPrgRptDM::BuildEmployees()
+{
+    // Who signs: the responsible employees of the client and of the enterprise.
+    Rebuild(mdsEmployees, [](TMemTableEh& t) {
+        AddPrintField(t, "EMP_NAME", ftWideString, 64);
+        AddPrintField(t, "EMP_TYPE_NAME", ftWideString, 64);
+    });
+    if (FDM.Store())
+        TRcpPrintQueries(FDM.Store()->Transaction()).Employees(FDM.ClientID(), FDM.EnterpriseID(), mdsEmployees);
 }
 
 void TFeedPrgRptDM::BuildSummary()
@@ -214,6 +227,7 @@ void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
     report.SetStrVariable(QStringLiteral("PrgName"), FDM.GetMixName());
     report.SetVariable(QStringLiteral("DaysOfFeeding"), FDM.DaysOfFeeding());
     report.SetVariable(QStringLiteral("ShowPrice"), !FCommercial);
+    report.SetVariable(QStringLiteral("ShowValidityPeriod"), FEnv.Settings->ShowPeriodUsability());
 }
 
 std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
@@ -222,7 +236,8 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxPrgRcpSummary"), &mdsRcpSummary},
             {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
             {QStringLiteral("frxConcentrate"), &mdsConcentrate},
-            {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt}};
+            {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
+            {QStringLiteral("frdsEmployees"), &mdsEmployees}};
 }
 
 void TFeedPrgRptDM::MakeReport(int reportType)
@@ -241,6 +256,10 @@ void TFeedPrgRptDM::MakeReport(int reportType)
     section("FeedPrg/FeedPrgQlt", false);
     if (!mdsConcentrate.IsEmpty())
         section("FeedPrg/FeedPrgConcentrate", false);
+    report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
+    SetupReportVariables(*report);
+    report->SetVariable(QStringLiteral("IsPrintTech"), false);
+    report->Prepare(false);
     report->Show(FDM.GetMixName());
     if (FEnv.DocumentShown)
         FEnv.DocumentShown();

@@ -3,7 +3,8 @@
 // its templates read from the programme's recipes as they hold them and
 // prepares the document section by section: the header with the recipes'
 // quantities and costs, the composition of every recipe, their nutrients,
-// when some recipe has a concentrate its composition, and the footer.
+// when some recipe has a concentrate its composition, and the footer with
+// the signatures of the client's and the enterprise's responsible employees.
 //
 //   TFeedPrgRptDM report(dm, env);
 //   report.MakeReport(TFeedPrgRptDM::frtFull);   // ERcpPrintRefused: nothing shown
@@ -43,11 +44,13 @@ public:
     TMemTableEh mdsRcpRaw{QStringLiteral("mdsRcpRaw")};
     TMemTableEh mdsConcentrate{QStringLiteral("mdsConcentrate")};
     TMemTableEh mdsRcpQlt{QStringLiteral("mdsRcpQlt")};
+    TMemTableEh mdsEmployees{QStringLiteral("fdsEmp")};
 
 private:
     void BuildSummary();
     void BuildRaw(int reportType);
     void BuildQlt();
+    void BuildEmployees();
     void SetupReportVariables(IRcpReport& report) const;
     void CheckPrintable(int reportType) const;
     double ProgramCost() const;

@@ -114,6 +114,9 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
         EXPECT_GT(nutrients, 3);
     }
     EXPECT_TRUE(text.contains(Money(programme) + QStringLiteral(" руб."))) << programme;
+    // The footer: the programme's quantity and the pages.
+    EXPECT_TRUE(text.contains(QStringLiteral("партию 1000 т")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Лист 1 из ")));
     EXPECT_TRUE(Prints.Notices.isEmpty());
     if (HasFailure())
         std::cerr << text.toStdString();
