@@ -17,6 +17,8 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class DemoFeedPrgReport : public ::testing::Test {
@@ -116,7 +118,7 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
     EXPECT_TRUE(text.contains(Money(programme) + QStringLiteral(" руб."))) << programme;
     // The footer: the programme's quantity and the pages.
     EXPECT_TRUE(text.contains(QStringLiteral("партию 1000 т")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Лист 1 из ")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Лист \\d+ из \\d+"))));
     EXPECT_TRUE(Prints.Notices.isEmpty());
     if (HasFailure())
         std::cerr << text.toStdString();
