@@ -175,8 +175,11 @@ void TFeedPrgRptDM::BuildQlt()
             const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
             // A nutrient of 0 prints as an empty cell.
             const QString text = value == 0 ? QString() : Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed();
+            // A value enzymes change says so after its name.
+            const QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
+                                                     : qlt->QltShortName4Report();
             TPrintRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
-                "QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
+                "QLT_NAME", name)("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
                 "VALUE_TEXT", text)
                 .Post();
         }
