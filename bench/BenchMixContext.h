@@ -4,9 +4,6 @@
 
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
-#include "recipes/data/RcpDbQueries.h"
-
 namespace BenchMix {
 constexpr int Lines = 60;
 constexpr int Nutrients = 150;
@@ -26,11 +23,4 @@ struct TBenchMixContext : TMemoryRcpContext {
                 raw->RawQltList().GetByID(FirstQlt + q)->SetValue(1 + (r * 7 + q * 13) % 97 / 10.0);
         }
     }
-};
-
-// The memory raws, with the recipes' reads and keys on the database.
-struct TBenchDbContext : TBenchMixContext {
-    TBenchDbContext() { RcpQueries = &DbQueries; }
-    TRcpDbQueries DbQueries;
-    int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
 };

@@ -9,7 +9,7 @@
 
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
-#include "bench/BenchMixContext.h"
+#include "bench/BenchProgrammeDb.h"
 #include "tests/support/MemorySettings.h"
 
 #include "core/QueryHelpers.h"
@@ -42,7 +42,7 @@ constexpr int kPriceList = 2;
 struct TReportedProgramme {
     QTemporaryDir Dir;
     std::unique_ptr<TFbDatabase> Db;
-    TBenchDbContext Ctx;
+    bench_programme::TBenchDbContext Ctx;
     TMultiBlendHost Host;
     TMemorySettings Settings;
     TRcpPrintEnv Env;
