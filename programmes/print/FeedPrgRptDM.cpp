@@ -1,0 +1,269 @@
+// The programme report's tables and the order of its templates.
+#include "programmes/print/FeedPrgRptDM.h"
+
+#include "core/NumericHelpers.h"
+#include "core/ProgramSettings.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "programmes/MultiBlendDataModule.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
+#include "recipes/print/AbstRcpDM.h"
+#include "recipes/print/RcpPrintQueries.h"
+
+namespace {
+
+// The line of a programme's raw list that stands for the raws it does not print.
+constexpr int kSkippedRaw = 110;
+constexpr int kCrudeProtein = 7;
+
+void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
+{
+    table.Close();
+    table.ClearFields();
+    fields(table);
+    table.CreateDataSet();
+}
+
+// A line's share as the recipe prints it: "г/т" for an outer dose.
+QString ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& line)
+{
+    if (line.IsOuterDoze())
+        return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LC("г/т")).trimmed();
+    if (rcp.CalcMode() == rcmManually)
+        return Fmt(QStringLiteral("%g %%"), line.RawPct());
+    return Fmt(QStringLiteral("%2.*f %%"), line.RoundDigits(), line.RawPct());
+}
+
+} // namespace
+
+TFeedPrgRptDM::TFeedPrgRptDM(TMultiBlendDM& dm, TRcpPrintEnv env) : FDM(dm), FEnv(std::move(env)) {}
+
+void TFeedPrgRptDM::CheckPrintable(int reportType) const
+{
+    FDM.CheckLoaded();
+    if (!FEnv.Settings || !FEnv.NewReport)
+        throw ERcpPrintRefused(QStringLiteral("The programme prints without the program settings or a report"));
+    if (FDM.RcpCount() == 0 || (reportType != frtConcCommPropos && !FDM.CanPrint(0)))
+        throw ERcpPrintRefused(LC("Кормовую программу, содержащую не рассчитанный рецепт, вывести на печать нельзя."));
+}
+
+QString TFeedPrgRptDM::RcpNumber(const TMixedFeedRcpData& rcp) const
+{
+    // The recipe's printable number as its own prints give it.
+    return TRcpNumbering(RcpNumberingSettingsFrom(*FEnv.Settings)).GetSTRNUM(rcp);
+}
+
+void TFeedPrgRptDM::BuildTables(int reportType)
+{
+    FCommercial = reportType == frtConcCommPropos || reportType == frtPrgCommPropos;
+    BuildSummary();
+    BuildRaw(reportType);
+    BuildQlt();
+    BuildEmployees();
+}
+
+void TFeedPrgRptDM::BuildEmployees()
+{
+    // Who signs: the responsible employees of the client and of the enterprise.
+    Rebuild(mdsEmployees, [](TMemTableEh& t) {
+        AddPrintField(t, "EMP_NAME", ftWideString, 64);
+        AddPrintField(t, "EMP_TYPE_NAME", ftWideString, 64);
+    });
+    if (FDM.Store())
+        TRcpPrintQueries(FDM.Store()->Transaction()).Employees(FDM.ClientID(), FDM.EnterpriseID(), mdsEmployees);
+}
+
+void TFeedPrgRptDM::BuildSummary()
+{
+    Rebuild(mdsRcpNamesForRpt, [](TMemTableEh& t) {
+        AddPrintField(t, "RCPNAME", ftWideString, 64);
+        AddPrintField(t, "RCPID", ftInteger);
+    });
+    Rebuild(mdsRcpSummary, [](TMemTableEh& t) {
+        AddPrintField(t, "RCPID", ftInteger);
+        AddPrintField(t, "RCPNAME", ftWideString, 64);
+        AddPrintField(t, "QNT", ftFloat);
+        AddPrintField(t, "PRICE", ftFloat);
+        AddPrintField(t, "CONC_PRICE", ftFloat);
+        AddPrintField(t, "COST", ftFloat);
+    });
+    for (const auto& rcp : FDM.Recipes()) {
+        TPrintRow(mdsRcpNamesForRpt)("RCPNAME", RcpNumber(*rcp))("RCPID", rcp->RcpID()).Post();
+        // The cost per tonne as the recipe's total shows it, rounded to cents.
+        const double price = RoundToDigits(rcp->OutCost(), 2);
+        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", rcp->ProdQnt())(
+            "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("COST", price * rcp->ProdQnt())
+            .Post();
+    }
+}
+
+QString TFeedPrgRptDM::RawName(const TRcpRaw& line, bool fullNames) const
+{
+    QString name = fullNames ? line.RawName4Report() : line.RawShortName4Report();
+    if (!FEnv.Settings->PrintCPInRawList())
+        return name;
+    // The crude protein of the active recipe's line of that raw, without enzymes.
+    const TMixedFeedRcpData* active = FDM.ActiveRcp() ? FDM.ActiveRcp() : FDM.GetRcp(0);
+    TRcpRaw* activeLine = active ? TAbstMultiBlendDM::GetRcpRawByID(active, line.RawID()) : nullptr;
+    const TRcpRawQlt* protein = activeLine ? activeLine->RcpRawQltList().Find(kCrudeProtein) : nullptr;
+    if (protein && protein->ValueWOFerment() != 0)
+        name = Fmt(QStringLiteral("%s (%s %n%%)"), name, LC("СП"), protein->ValueWOFerment());
+    return name;
+}
+
+void TFeedPrgRptDM::BuildRaw(int reportType)
+{
+    const auto fields = [](TMemTableEh& t) {
+        AddPrintField(t, "RCPID", ftInteger);
+        AddPrintField(t, "RCPNAME", ftWideString, 64);
+        AddPrintField(t, "RAW_ID", ftInteger);
+        AddPrintField(t, "RAW_NAME", ftWideString, 128);
+        AddPrintField(t, "PCT", ftFloat);
+        AddPrintField(t, "PCT_TEXT", ftWideString, 32);
+        AddPrintField(t, "TONNES", ftFloat);
+        AddPrintField(t, "PRICE", ftFloat);
+        AddPrintField(t, "COST", ftFloat);
+    };
+    Rebuild(mdsRcpRaw, fields);
+    Rebuild(mdsConcentrate, fields);
+    const bool fullNames = FEnv.Settings->UseRawFullNameInReports();
+    for (const auto& rcp : FDM.Recipes())
+        for (const auto& line : rcp->RawList()) {
+            const int rawID = line->RawID();
+            // An unused raw never prints; the full print leaves out the
+            // concentrate's own line, the concentrate's proposal the raws
+            // of the concentrate.
+            if (line->RawPct() == 0)
+                continue;
+            if (reportType == frtFull && (rawID == RcpIDs::VirtualConcentrateRaw || rawID == kSkippedRaw))
+                continue;
+            const bool toConcentrate = line->Concentrated() && rawID != RcpIDs::VirtualConcentrateRaw;
+            const QString name = RawName(*line, fullNames);
+            const auto append = [&](TMemTableEh& table) {
+                TPrintRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
+                    "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))(
+                    "TONNES", line->RawPct() * rcp->ProdQnt() / 100)("PRICE", line->RawPrice())(
+                    "COST", line->RawPct() * line->RawPrice() / 100)
+                    .Post();
+            };
+            if (toConcentrate)
+                append(mdsConcentrate);
+            if (reportType != frtConcCommPropos || !toConcentrate)
+                append(mdsRcpRaw);
+        }
+}
+
+void TFeedPrgRptDM::BuildQlt()
+{
+    Rebuild(mdsRcpQlt, [](TMemTableEh& t) {
+        AddPrintField(t, "RCPID", ftInteger);
+        AddPrintField(t, "RCPNAME", ftWideString, 64);
+        AddPrintField(t, "QLT_ID", ftInteger);
+        AddPrintField(t, "QLT_NAME", ftWideString, 64);
+        AddPrintField(t, "MEASURE_NAME", ftWideString, 16);
+        AddPrintField(t, "QLT_VAL", ftFloat);
+        AddPrintField(t, "VALUE_TEXT", ftWideString, 32);
+    });
+    for (const auto& rcp : FDM.Recipes())
+        for (TRcpQlt* qlt : rcp->PrintableQltList()) {
+            if (!qlt->Printable())
+                continue;
+            const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            // A nutrient of 0 prints as an empty cell.
+            const QString text = value == 0 ? QString() : Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed();
+            // A value enzymes change says so after its name.
+            const QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
+                                                     : qlt->QltShortName4Report();
+            TPrintRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
+                "QLT_NAME", name)("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
+                "VALUE_TEXT", text)
+                .Post();
+        }
+}
+
+double TFeedPrgRptDM::ProgramCost() const
+{
+    double sum = 0;
+    for (const auto& rcp : FDM.Recipes())
+        sum += RoundToDigits(rcp->OutCost(), 2) * rcp->ProdQnt();
+    return sum;
+}
+
+bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
+{
+    const QString key = name.toUpper();
+    if (key == QLatin1String("PROGRAMCOST"))
+        value = Fmt(QStringLiteral("%.2f %s"), ProgramCost(), FEnv.Settings->CurrencyShortName());
+    else if (key == QLatin1String("PROGRAMCONCCOST")) {
+        double sum = 0;
+        for (const auto& rcp : FDM.Recipes())
+            sum += rcp->ConcOutCost();
+        value = sum;
+    } else if (key == QLatin1String("CURRENCYNAME"))
+        value = FEnv.Settings->CurrencyShortName();
+    else if (key == QLatin1String("SHOWPRICE"))
+        value = !FCommercial;
+    else if (key == QLatin1String("BATCHAMOUNT")) {
+        double qnt = 0;
+        for (const auto& rcp : FDM.Recipes())
+            qnt += rcp->ProdQnt();
+        value = qnt;
+    } else
+        return false;
+    return true;
+}
+
+void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
+{
+    const QString currency = FEnv.Settings->CurrencyShortName();
+    report.SetStrVariable(QStringLiteral("CurrencyName"), currency);
+    report.SetScriptVariable(QStringLiteral("CurrencyName"), currency);
+    report.SetStrVariable(QStringLiteral("Comment"), FDM.GetDescription());
+    report.SetStrVariable(QStringLiteral("Client"), FDM.GetClientName());
+    report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
+    report.SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %d"), QStringLiteral("№"), FDM.MultiblendNumber()));
+    report.SetStrVariable(QStringLiteral("ProdName"), Fmt(LC("Кормовая программа №%d"), FDM.MultiblendNumber()));
+    report.SetStrVariable(QStringLiteral("PrgName"), FDM.GetMixName());
+    report.SetVariable(QStringLiteral("DaysOfFeeding"), FDM.DaysOfFeeding());
+    report.SetVariable(QStringLiteral("ShowPrice"), !FCommercial);
+    report.SetVariable(QStringLiteral("ShowValidityPeriod"), FEnv.Settings->ShowPeriodUsability());
+}
+
+std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
+{
+    return {{QStringLiteral("frxRcpNamesForRpt"), &mdsRcpNamesForRpt},
+            {QStringLiteral("frxPrgRcpSummary"), &mdsRcpSummary},
+            {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
+            {QStringLiteral("frxConcentrate"), &mdsConcentrate},
+            {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
+            {QStringLiteral("frdsEmployees"), &mdsEmployees}};
+}
+
+void TFeedPrgRptDM::MakeReport(int reportType)
+{
+    CheckPrintable(reportType);
+    BuildTables(reportType);
+    std::unique_ptr<IRcpReport> report = FEnv.NewReport(DataSets());
+    report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
+    const auto section = [&](const char* name, bool first) {
+        report->LoadTemplate(QString::fromLatin1(name));
+        SetupReportVariables(*report);
+        report->Prepare(first);
+    };
+    section("FeedPrg/FeedPrgHeader", true);
+    section("FeedPrg/FeedPrgComposition", false);
+    section("FeedPrg/FeedPrgQlt", false);
+    if (!mdsConcentrate.IsEmpty())
+        section("FeedPrg/FeedPrgConcentrate", false);
+    report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
+    SetupReportVariables(*report);
+    report->SetVariable(QStringLiteral("IsPrintTech"), false);
+    report->Prepare(false);
+    report->Show(FDM.GetMixName());
+    if (FEnv.DocumentShown)
+        FEnv.DocumentShown();
+}

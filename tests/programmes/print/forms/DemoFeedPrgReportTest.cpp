@@ -1,0 +1,159 @@
+// The demo feed programme's report through the program's templates,
+// exported to PDF and read back: each recipe with its number, tonnes, cost
+// per tonne and cost, every line's share, tonnes and price, its nutrient
+// values; a programme with a recipe not calculated and a missing template
+// are told to the user and nothing is shown.
+#include "tests/recipes/print/forms/PrintSupport.h"
+#include "tests/support/DemoRcpContext.h"
+#include "tests/support/TestDb.h"
+
+#include "core/NumericHelpers.h"
+#include "core/QueryHelpers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "programmes/MultiBlendDataModule.h"
+#include "programmes/print/forms/FeedPrgReport.h"
+#include "recipes/data/RcpNumbering.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class DemoFeedPrgReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext reads the PDF back";
+        ASSERT_TRUE(testing_support::LoadFbClient());
+        const QString file = Dir.filePath(QStringLiteral("demo-programme-report.fdb"));
+        ASSERT_TRUE(testing_support::CopyDistributionDb(file, true, true));
+        Db = testing_support::OpenDb(file);
+        Ctx.Load(Db.get());
+        Ctx.Tran.SetDefaultDatabase(Db.get());
+        Host.Rcp = &Ctx;
+        const int demoID = testing_support::ScalarSql(Db.get(), QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST "
+                                                                               "where FEED_PRG_NAME = ?"),
+                                                      {QStringLiteral("Бройлеры 1000 т")})
+                               .toInt();
+        ASSERT_NE(demoID, 0);
+        Tran = std::make_unique<TFbTransaction>(Db.get());
+        Store = std::make_unique<TRcpDbStore>(Ctx, *Tran);
+        DM = std::make_unique<TMultiBlendDM>(Host, Store.get());
+        ASSERT_EQ(DM->Load(demoID), 3);
+        Prints.Settings.SetCurrencyShortName(QStringLiteral("руб."));
+    }
+    void TearDown() override
+    {
+        DM.reset();
+        Store.reset();
+        if (Tran && Tran->Active())
+            Tran->Rollback();
+        Tran.reset();
+        Ctx.Unload();
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    TDemoRcpContext Ctx;
+    TMultiBlendHost Host;
+    std::unique_ptr<TFbTransaction> Tran;
+    std::unique_ptr<TRcpDbStore> Store;
+    std::unique_ptr<TMultiBlendDM> DM;
+    print_test::TPdfPrints Prints;
+};
+
+// Two decimals with the group separator pdftotext gives back as it was written.
+QString Money(double value) { return Fmt(QStringLiteral("%.2f"), value); }
+
+} // namespace
+
+TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsAsItHoldsThem)
+{
+    ASSERT_TRUE(DM->CanPrint(0)) << "the demo programme's recipes are calculated";
+    Prints.ShotName = QStringLiteral("feed-programme-report");
+    ASSERT_TRUE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env)) << Prints.Notices.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Prints.Texts.size(), 1);
+    const QString& text = Prints.Texts[0];
+    EXPECT_TRUE(text.contains(Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Бройлеры 1000 т")));
+    EXPECT_EQ(Prints.ExportNames.value(0), QStringLiteral("Бройлеры 1000 т"));
+    double programme = 0;
+    for (const auto& rcp : DM->Recipes()) {
+        const QString number = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*rcp);
+        ASSERT_FALSE(number.isEmpty());
+        SCOPED_TRACE(number.toStdString());
+        const double price = RoundToDigits(rcp->OutCost(), 2);
+        programme += price * rcp->ProdQnt();
+        EXPECT_TRUE(text.contains(QStringLiteral("Рецепт ") + number));
+        EXPECT_TRUE(text.contains(QStringLiteral("Питательность рецепта ") + number));
+        EXPECT_TRUE(text.contains(Money(price))) << price;
+        EXPECT_TRUE(text.contains(Money(price * rcp->ProdQnt()))) << price * rcp->ProdQnt();
+        EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.###"), rcp->ProdQnt())));
+        int lines = 0;
+        for (const auto& line : rcp->RawList()) {
+            if (line->RawPct() == 0 || line->RawID() == RcpIDs::VirtualConcentrateRaw)
+                continue;
+            ++lines;
+            const QString share = line->IsOuterDoze()
+                                      ? Fmt(QStringLiteral("%5.0f %s"), line->RawPct() * 10000, LC("г/т")).trimmed()
+                                      : Fmt(QStringLiteral("%2.*f %%"), line->RoundDigits(), line->RawPct());
+            EXPECT_TRUE(text.contains(share)) << line->RawShortName4Report().toStdString() << " " << share.toStdString();
+            EXPECT_TRUE(text.contains(line->RawShortName4Report())) << line->RawShortName4Report().toStdString();
+            EXPECT_TRUE(text.contains(Money(line->RawPrice())));
+        }
+        EXPECT_GT(lines, 3);
+        int nutrients = 0;
+        for (TRcpQlt* qlt : rcp->PrintableQltList()) {
+            const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            if (!qlt->Printable() || value == 0)
+                continue;
+            ++nutrients;
+            EXPECT_TRUE(text.contains(Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed()))
+                << qlt->QltShortName4Report().toStdString() << " " << value;
+        }
+        EXPECT_GT(nutrients, 3);
+    }
+    EXPECT_TRUE(text.contains(Money(programme) + QStringLiteral(" руб."))) << programme;
+    // The footer: the programme's quantity and the pages.
+    EXPECT_TRUE(text.contains(QStringLiteral("партию 1000 т")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Лист \\d+ из \\d+"))));
+    EXPECT_TRUE(Prints.Notices.isEmpty());
+    if (HasFailure())
+        std::cerr << text.toStdString();
+}
+
+TEST_F(DemoFeedPrgReport, AProgrammeWithARecipeNotCalculatedIsToldSoAndNothingIsShown)
+{
+    DM->GetRcp(1)->SetCalcState(rcsRcpNotCalc, true);
+    EXPECT_FALSE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env));
+    EXPECT_FALSE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtPrgCommPropos, Prints.Env));
+    EXPECT_TRUE(Prints.Texts.isEmpty());
+    ASSERT_EQ(Prints.Notices.size(), 2);
+    EXPECT_EQ(Prints.Notices[0], LC("Кормовую программу, содержащую не рассчитанный рецепт, вывести на печать нельзя."));
+}
+
+TEST_F(DemoFeedPrgReport, AMissingTemplateIsNamedAndNothingIsShown)
+{
+    // The program's loading: a template the reports folder lacks is named.
+    TRcpPrintEnv env = Prints.Env;
+    const TRcpReportFactory shipped = env.NewReport;
+    env.NewReport = [&](const std::vector<TRcpReportDataSet>& dataSets) -> std::unique_ptr<IRcpReport> {
+        return std::make_unique<TRcpFrxReport>(
+            dataSets,
+            [](TfrxReport& report, const QString& name) {
+                const QString file = testing_support::ProgramDir() + QStringLiteral("/reports/") +
+                                     (name.endsWith(QStringLiteral("FeedPrgQlt")) ? name + QStringLiteral("-gone") : name) +
+                                     QStringLiteral(".fr3");
+                if (!QFileInfo::exists(file))
+                    throw Exception(Fmt(LC("Не найден шаблон отчета: %s"), file));
+                report.LoadFromFile(file);
+            },
+            [&](TfrxReport&, const QString&) { Prints.Texts << QStringLiteral("shown"); });
+    };
+    EXPECT_FALSE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, env));
+    EXPECT_TRUE(Prints.Texts.isEmpty());
+    ASSERT_EQ(Prints.Notices.size(), 1);
+    EXPECT_TRUE(Prints.Notices[0].contains(QStringLiteral("FeedPrg/FeedPrgQlt-gone.fr3"))) << Prints.Notices[0].toStdString();
+}
