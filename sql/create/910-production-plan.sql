@@ -71,14 +71,17 @@ end^
 
 -- The recipes of a user's plan for a document type, with the stored total
 -- of the period (the row without a date), the recipe's own quantity and,
--- for rations, the heads (parameter 15) and the days of feeding (16).
+-- for rations, the heads (parameter 15) and the days of feeding (16). A
+-- recipe without a designation is named by its number, one without a
+-- product type by its product.
 create procedure SP_SEL_PRODUCTION_PLAN_LIST (A_DOC_TYPE integer, A_USER_ID integer)
-returns (DOC_ID integer, COMMENT varchar(1000), PROD_TYPE_NAME varchar(64), STRNUM varchar(64), CLIENT_ID integer,
+returns (DOC_ID integer, COMMENT varchar(1000), PROD_TYPE_NAME varchar(255), STRNUM varchar(64), CLIENT_ID integer,
   CLIENT_NAME varchar(32), QNT double precision, RCPQNT double precision, HEAD_NUMBER double precision,
   DAYS_COUNT double precision)
 as
 begin
-  for select d.DOC_ID, d.COMMENT, pt.PRODTYPE_NAME, d.STRNUM, d.CLIENT_ID, c.CLIENT_NAME, l.QNT,
+  for select d.DOC_ID, d.COMMENT, coalesce(pt.PRODTYPE_NAME, pr.RAW_NAME),
+        coalesce(nullif(trim(d.STRNUM), ''), cast(d.DOC_NUM as varchar(20))), d.CLIENT_ID, c.CLIENT_NAME, l.QNT,
         (select first 1 p.QNT from PRODUCTION_PLAN p
           where p.RCP_ID = d.DOC_ID and p.USER_ID = :A_USER_ID and p.XDATE is null),
         (select rp.VAL from RCP_PARAMS rp where rp.RCP_ID = d.DOC_ID and rp.RACION_PARAM_ID = 15),
@@ -87,6 +90,7 @@ begin
       join DOC_DCT d on d.DOC_ID = s.RCP_ID
       left join RCPLIST l on l.RCP_ID = d.DOC_ID
       left join PRODTYPES pt on pt.PRODTYPE_ID = coalesce(l.PRODTYPE_ID, d.PRODTYPE_ID)
+      left join V_RAW_DICT pr on pr.RAW_ID = l.PROD_ID
       left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID
       where s.USER_ID = :A_USER_ID and s.DOC_TYPE_ID = :A_DOC_TYPE
       order by d.DOC_NUM, d.DOC_ID
