@@ -3,6 +3,8 @@
 // window menu, addressed by broadcasts and closed together.
 
 #include <QDialog>
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,8 +13,6 @@
 #include <mutex>
 #include <vector>
 
-class QAction;
-class QMenu;
 class QListWidget;
 class QPushButton;
 
@@ -35,7 +35,9 @@ public:
     void SetTitle(const QString& value);
 
     QPointer<QWidget> Window;
-    QAction* MenuItem = nullptr;
+    // Guarded: the window menu and its items go with the main window,
+    // which may be destroyed before the windows listed in it.
+    QPointer<QAction> MenuItem;
 
 private:
     bool FClosed = false;
@@ -70,7 +72,7 @@ public:
     // windows lets events run that register or remove windows again.
     std::recursive_mutex& ThreadLock() { return FLock; }
 
-    QMenu* RootItem = nullptr;
+    QPointer<QMenu> RootItem;
 
 private:
     std::vector<std::unique_ptr<TAppWindow>> FItems;

@@ -65,7 +65,7 @@ const QColor kDosedRaw = QColor(Qt::blue);
 } // namespace
 
 TfmPremixEditor::TfmPremixEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly)
-    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true)
+    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true, mixPrmx)
 {
     setObjectName(QStringLiteral("fmPremixEditor"));
     CreatePremixAttributes();

@@ -85,7 +85,6 @@ public:
 
 protected:
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixPrmx; }
     bool ShowRcpNumInTitles() const override { return false; }
     bool GetRawCellColor(TColumnEh* column, TGridDrawState state, QColor& color) override;
     // Every share of a premix is typed: no recipe of it is optimised.

@@ -29,7 +29,7 @@
 
 TfmRacionEditor::TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
                                  std::vector<TIDName> equationSystems)
-    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true)
+    : TfmRecipeEditor(std::move(args), std::move(commands), readOnly, true, mixRacion)
 {
     setObjectName(QStringLiteral("fmRacionEditor"));
     acRcpOptimization->setText(LC("Оптимизация рациона"));

@@ -56,7 +56,6 @@ public:
 
 protected:
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixRacion; }
     QString GetAttributesTitle() const override;
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshView() override;

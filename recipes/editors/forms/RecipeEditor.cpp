@@ -64,8 +64,9 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
 {
 }
 
-TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor)
-    : TfmAbstMixEditor(std::move(args)), FReadOnly(readOnly), FSingleRcpEditor(singleRcpEditor)
+TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor,
+                                 TMixType kind)
+    : TfmAbstMixEditor(std::move(args)), FReadOnly(readOnly), FSingleRcpEditor(singleRcpEditor), FKind(kind)
 {
     setObjectName(QStringLiteral("fmRecipeEditor"));
     FCommands = new TMixEditorCommands(*this, std::move(commands));

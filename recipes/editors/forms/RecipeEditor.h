@@ -149,14 +149,17 @@ protected:
     static bool ReadNumber(QLineEdit& edit, double& value);
 
     // For the editors built on this one: the single-recipe editors of the
-    // other kinds are single editors, a programme's editor is not.
-    TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor);
+    // other kinds are single editors, a programme's editor is not. The kind
+    // is given here because the parts made while this editor is being built
+    // (the column widths first) ask for it before a derived class exists.
+    TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly, bool singleRcpEditor,
+                    TMixType kind = mixRcp);
 
     // A committed attribute edit: numbers are checked first.
     void CommitAttribute(QLineEdit* edit, TParamAttribute attribute);
 
     QString GetDocKindName() const override;
-    TMixType GetMixType() const override { return mixRcp; }
+    TMixType GetMixType() const override { return FKind; }
     QString GetAttributesTitle() const override;
     void UpdateCaption() override;
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
@@ -197,6 +200,7 @@ private:
     bool FEconomicsPrepared = false;
     bool FReadOnly = false;
     bool FSingleRcpEditor = true;
+    TMixType FKind = mixRcp;
     bool FFeedPrgChecked = false;
     bool FClosing = false;
     bool FNewUnsaved = false;

@@ -102,6 +102,23 @@ TEST(WindowList, MenuItemsFollowTheList)
     EXPECT_TRUE(menu.actions().isEmpty());
 }
 
+// The main window, and its window menu with it, may go before the windows
+// listed in the menu: they still leave the list without touching the menu.
+TEST(WindowList, WindowsLeaveTheListAfterTheMenuIsGone)
+{
+    TAppWindowList list;
+    auto menu = std::make_unique<QMenu>();
+    list.ConnectToMenu(menu.get(), nullptr);
+    TRecordingForm a(QStringLiteral("A")), b(QStringLiteral("B"));
+    list.AddWindow(&a);
+    list.AddWindow(&b);
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu.reset();
+    list.RemoveWindow(&a);
+    list.Item(0)->SetTitle(QStringLiteral("B2"));
+    EXPECT_EQ(list.Count(), 1);
+}
+
 TEST(WindowList, LookupsAndIndexErrors)
 {
     TRecordingForm w(QStringLiteral("w"));

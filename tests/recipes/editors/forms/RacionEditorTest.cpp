@@ -13,6 +13,7 @@
 #include "platform/system/SettingsStore.h"
 #include "recipes/editing/RacionDM.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
 #include "recipes/model/RcpRaw.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -181,6 +184,26 @@ TEST_F(RacionEditor, ARationOpenedForReadingHasNoRationMenu)
     EXPECT_FALSE(Editor->fmRacionCalcRequirement->isEnabled());
     Editor->AddRacionSection();
     EXPECT_EQ(Racion().Sections().Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The widths are chosen while the editor is being built: a ration gets the
+// ration's (its share column holds the day's kilograms and their total), not
+// the compound feed's of the class it is built on.
+TEST_F(RacionEditor, TheShareColumnGetsTheRationsWidth)
+{
+    Open(false);
+    const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    TMixColumnWidths compound;
+    TMixEditorCommands::InitColWidths(compound, mixRcp, screen, {}, {}, &Editor->font());
+    TMixColumnWidths racion;
+    TMixEditorCommands::InitColWidths(racion, mixRacion, screen, {}, {}, &Editor->font());
+    ASSERT_GT(racion.WidthPct, compound.WidthPct);
+    EXPECT_EQ(Editor->Settings().Widths.WidthPct, racion.WidthPct);
+    EXPECT_EQ(Editor->Settings().Widths.WidthMinMax, racion.WidthMinMax);
 }
 
 } // namespace
