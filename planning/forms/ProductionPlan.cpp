@@ -56,9 +56,9 @@ bool ParseQnt(const QVariant& value, double& out)
 }
 
 // The clients' requests, read only.
-class TRequestsModel : public QAbstractTableModel {
+class TRequestsModel : public TPlanGridModel {
 public:
-    explicit TRequestsModel(TProductionPlanModel& plan, QObject* parent) : QAbstractTableModel(parent), FPlan(plan) {}
+    explicit TRequestsModel(TProductionPlanModel& plan, QObject* parent) : TPlanGridModel(plan, parent) {}
     int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(FPlan.Requests().size()); }
     int columnCount(const QModelIndex& = {}) const override { return 4; }
     QVariant data(const QModelIndex& index, int role) const override
@@ -82,14 +82,6 @@ public:
         static const char* titles[] = {"Дата", "Клиент", "Сырье", "Потребность"};
         return LC(titles[section]);
     }
-    void Reset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    TProductionPlanModel& FPlan;
 };
 
 } // namespace
@@ -103,7 +95,13 @@ QString PlanCellText(double value)
 
 // ---------------------------------------------------------------- recipes model
 
-TPlanRecipesModel::TPlanRecipesModel(TProductionPlanModel& plan, QObject* parent) : QAbstractTableModel(parent), FPlan(plan) {}
+void TPlanGridModel::Reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+TPlanRecipesModel::TPlanRecipesModel(TProductionPlanModel& plan, QObject* parent) : TPlanGridModel(plan, parent) {}
 
 int TPlanRecipesModel::FixedColumns() const { return FPlan.IsRacion() ? 7 : 5; }
 int TPlanRecipesModel::rowCount(const QModelIndex&) const { return static_cast<int>(FPlan.Recipes().size()); }
@@ -146,7 +144,7 @@ QVariant TPlanRecipesModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TPlanRecipesModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    Qt::ItemFlags f = TPlanGridModel::flags(index);
     const int c = index.column();
     const bool editable = FPlan.DetailByDays() ? c >= FixedColumns() : (c == FixedColumns() - 1 && !FPlan.IsRacion());
     return editable ? f | Qt::ItemIsEditable : f;
@@ -168,15 +166,9 @@ bool TPlanRecipesModel::setData(const QModelIndex& index, const QVariant& value,
     return true;
 }
 
-void TPlanRecipesModel::Reset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
 // ---------------------------------------------------------------- raws model
 
-TPlanRawsModel::TPlanRawsModel(TProductionPlanModel& plan, QObject* parent) : QAbstractTableModel(parent), FPlan(plan) {}
+TPlanRawsModel::TPlanRawsModel(TProductionPlanModel& plan, QObject* parent) : TPlanGridModel(plan, parent) {}
 
 int TPlanRawsModel::rowCount(const QModelIndex&) const { return static_cast<int>(FPlan.Raws().size()); }
 int TPlanRawsModel::columnCount(const QModelIndex&) const
@@ -219,7 +211,7 @@ QVariant TPlanRawsModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TPlanRawsModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    Qt::ItemFlags f = TPlanGridModel::flags(index);
     return index.column() == colInit ? f | Qt::ItemIsEditable : f;
 }
 
@@ -233,12 +225,6 @@ bool TPlanRawsModel::setData(const QModelIndex& index, const QVariant& value, in
     if (FPlan.DetailByDays() && FPlan.DayCount() > 0)
         emit dataChanged(this->index(index.row(), colFixed), this->index(index.row(), columnCount() - 1));
     return true;
-}
-
-void TPlanRawsModel::Reset()
-{
-    beginResetModel();
-    endResetModel();
 }
 
 void TPlanRawsModel::RequirementsChanged()
@@ -362,7 +348,7 @@ void TfmProductionPlan::Refresh()
 {
     mdsMain->Reset();
     mdsResult->Reset();
-    static_cast<TRequestsModel*>(FRequests)->Reset();
+    FRequests->Reset();
     const bool detail = FPlan->DetailByDays();
     lbPeriod->setText(LC("   Расчетный период: ") +
                       (detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})

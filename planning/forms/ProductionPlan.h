@@ -26,8 +26,20 @@ class QTableView;
 class QToolBar;
 class TAppContext;
 
+// A grid over one of the plan's tables; read again as a whole after the plan
+// was read again, cell by cell after an edit.
+class TPlanGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    void Reset();
+
+protected:
+    TPlanGridModel(TProductionPlanModel& plan, QObject* parent) : QAbstractTableModel(parent), FPlan(plan) {}
+    TProductionPlanModel& FPlan;
+};
+
 // The recipes of the plan (mdsMain).
-class TPlanRecipesModel : public QAbstractTableModel {
+class TPlanRecipesModel : public TPlanGridModel {
     Q_OBJECT
 public:
     explicit TPlanRecipesModel(TProductionPlanModel& plan, QObject* parent = nullptr);
@@ -37,17 +49,13 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    void Reset();
     int FixedColumns() const;
 signals:
     void QuantityChanged();
-
-private:
-    TProductionPlanModel& FPlan;
 };
 
 // The raw materials of the plan (mdsResult).
-class TPlanRawsModel : public QAbstractTableModel {
+class TPlanRawsModel : public TPlanGridModel {
     Q_OBJECT
 public:
     enum { colName, colExternal, colInit, colRem, colReq, colFixed };
@@ -58,12 +66,8 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    void Reset();
     // The requirement columns changed for every row (after a calculation).
     void RequirementsChanged();
-
-private:
-    TProductionPlanModel& FPlan;
 };
 
 // A quantity cell: empty for 0, else right-aligned with three decimals in ten characters.
@@ -118,7 +122,7 @@ private:
 
     const TAppContext& FContext;
     std::unique_ptr<TProductionPlanModel> FPlan;
-    QAbstractTableModel* FRequests = nullptr;
+    TPlanGridModel* FRequests = nullptr;
     QString FSettingsPrefix;
 };
 
