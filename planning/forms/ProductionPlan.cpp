@@ -1,7 +1,9 @@
 #include "planning/forms/ProductionPlan.h"
 
 #include "core/AttributesList.h"
+#include "core/CustomerSwitches.h"
 #include "core/Logger.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
@@ -37,6 +39,13 @@ TPlanReportLoader& ReportLoader()
 }
 
 constexpr int kPremixDocType = 22;
+
+// The customer whose stock is kept in its accounting system: a remainder file
+// only fills the plan's stock column, and the raw grid shows the external keys.
+bool KeepsStockElsewhere(const TAppContext& context)
+{
+    return context.Customer && context.Customer->Signature() == QLatin1String("SOLVANE");
+}
 // The light red of a day whose cumulated requirement exceeds the stock.
 const QColor kShortage(0xFE, 0xBB, 0xAF);
 
@@ -354,7 +363,7 @@ void TfmProductionPlan::Refresh()
                       (detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
                               : QString()));
     lbPeriod->setVisible(detail);
-    dgrDDB->setColumnHidden(TPlanRawsModel::colExternal, true);
+    dgrDDB->setColumnHidden(TPlanRawsModel::colExternal, !KeepsStockElsewhere(FContext));
     dgrDDB->setColumnWidth(TPlanRawsModel::colName, 260);
     dgrInputRaw->setColumnWidth(0, 90);
     dgrInputRaw->setColumnWidth(1, 260);
@@ -413,6 +422,11 @@ void TfmProductionPlan::LoadFromFile(const QString& fileName)
                              QLatin1Char('"') + data.Comment + QLatin1Char('"');
     if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
+    if (KeepsStockElsewhere(FContext)) {
+        ApplyRawRemainsByExternalKey(*FPlan, data);
+        Refresh();
+        return;
+    }
     FPlan->SavePlan();
     FPlan->ReplaceStock(MatchRawRemains(FPlan->Database(), data));
     Refresh();
@@ -520,10 +534,11 @@ public:
         cls.ClassName = QStringLiteral("TfmProductionPlan");
         cls.Open = [](const TAppContext& context, QWidget* owner) -> QWidget* {
             TfmProductionPlan dlg(context, 21, LC("Планирование закупок сырья"), owner);
-            dlg.exec();
+            ExecModal(dlg);
             return nullptr;
         };
-        AddArchiveEntry(0, Name, cls);
+        // Not an archive: the main window opens the first archive at its start.
+        AddDictionaryEntry(Name, cls);
     }
     QString FileName() const override { return QStringLiteral("ProductionPlan"); }
 };
