@@ -15,6 +15,7 @@
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
 #include "planning/forms/ProductionPlan.h"
+#include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -31,6 +32,7 @@ void RegisterSubsystems()
     RegisterRecipeDictionaries();
     RegisterRecipeDocumentLists();
     RegisterProgrammeDocumentLists();
+    RegisterFeedPrgTemplates();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };

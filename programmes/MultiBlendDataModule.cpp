@@ -455,6 +455,24 @@ int TMultiBlendDM::CountFeedPrgRawLimits() const
     return count;
 }
 
+void TMultiBlendDM::SetFeedPrgRawResults(int rawID, double priceDeltaMin, double priceDeltaMax, double shadowPrice,
+                                         int limitType)
+{
+    const auto limit = FFeedPrgRawMinMax.find(rawID);
+    if (limit == FFeedPrgRawMinMax.end())
+        return;
+    limit->second.PriceDeltaMin = priceDeltaMin;
+    limit->second.PriceDeltaMax = priceDeltaMax;
+    limit->second.ShadowPrice = shadowPrice;
+    limit->second.LimitType = limitType;
+}
+
+void TMultiBlendDM::ResetFeedPrgRawResults()
+{
+    for (auto& [rawID, limit] : FFeedPrgRawMinMax)
+        SetFeedPrgRawResults(rawID, 0, 0, 0, 0);
+}
+
 void TMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
 {
     TAbstMultiBlendDM::RemoveIngredientFromAllRcps(rawID, nestedRcpID, undoItem);

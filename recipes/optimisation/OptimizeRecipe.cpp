@@ -23,36 +23,6 @@ const QString& FailureText()
     return text;
 }
 
-void CleanRawLimitations(TMixedFeedRcpData& rcp)
-{
-    for (const auto& line : rcp.RawList()) {
-        line->SetLimitType(0);
-        line->SetShadowPrice(0);
-        line->SetPriceDeltaMin(0);
-        line->SetPriceDeltaMax(0);
-    }
-}
-
-void CleanQltLimitations(TMixedFeedRcpData& rcp)
-{
-    const auto clean = [](TRcpQlt& qlt) {
-        qlt.SetLimitType(0);
-        qlt.SetPriceDeltaMin(0);
-        qlt.SetPriceDeltaMax(0);
-    };
-    for (const auto& qlt : rcp.QltList())
-        clean(*qlt);
-    for (const auto& ratio : rcp.QltRelList())
-        clean(*ratio);
-}
-
-void CleanResults(TMixedFeedRcpData& rcp)
-{
-    for (const auto& line : rcp.RawList())
-        if (TAbstRcpData::NotExcludedRaw(line->RawID()))
-            line->SetRawPct(0);
-}
-
 // The phytase of the recipe below the smallest dose of its animal kind's table.
 QString PhytaseBelowMinimumText(TMixedFeedRcpData& rcp)
 {
@@ -132,6 +102,36 @@ void CheckRacionLimit(TSOptimizer& opt, double d0, int qltID, void (TAbstRcpData
 }
 
 } // namespace
+
+void CleanRawLimitations(TMixedFeedRcpData& rcp)
+{
+    for (const auto& line : rcp.RawList()) {
+        line->SetLimitType(0);
+        line->SetShadowPrice(0);
+        line->SetPriceDeltaMin(0);
+        line->SetPriceDeltaMax(0);
+    }
+}
+
+void CleanQltLimitations(TMixedFeedRcpData& rcp)
+{
+    const auto clean = [](TRcpQlt& qlt) {
+        qlt.SetLimitType(0);
+        qlt.SetPriceDeltaMin(0);
+        qlt.SetPriceDeltaMax(0);
+    };
+    for (const auto& qlt : rcp.QltList())
+        clean(*qlt);
+    for (const auto& ratio : rcp.QltRelList())
+        clean(*ratio);
+}
+
+void CleanResults(TMixedFeedRcpData& rcp)
+{
+    for (const auto& line : rcp.RawList())
+        if (TAbstRcpData::NotExcludedRaw(line->RawID()))
+            line->SetRawPct(0);
+}
 
 bool ValidateOptConstraints(TSOptimizer& opt)
 {

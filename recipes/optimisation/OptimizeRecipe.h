@@ -29,3 +29,9 @@ bool OptimizeRecipe(TMixedFeedRcpData& rcp, const TSimplexPBlockOptions& block, 
 // the recipe) at the first that fails. Humidity normalisation needs the dry
 // matter of every line that takes part.
 bool ValidateOptConstraints(TSOptimizer& opt);
+
+// Before an optimisation: no line or nutrient keeps the price effects of
+// the last one, and every line but the fixed ones starts from no share.
+void CleanRawLimitations(TMixedFeedRcpData& rcp);
+void CleanQltLimitations(TMixedFeedRcpData& rcp);
+void CleanResults(TMixedFeedRcpData& rcp);

@@ -10,13 +10,14 @@
 
 struct TRecipeDbCopy {
     // Copies and opens the database as `fileName` and hands it to the
-    // context; the demo archive stays when asked for.
-    ::testing::AssertionResult Open(TMemoryRcpContext& ctx, const QString& fileName, bool withDemoRecipes = false)
+    // context; the demo archive (and the demo feed programme) stays when asked for.
+    ::testing::AssertionResult Open(TMemoryRcpContext& ctx, const QString& fileName, bool withDemoRecipes = false,
+                                    bool withDemoProgramme = false)
     {
         if (::testing::AssertionResult loaded = testing_support::LoadFbClient(); !loaded)
             return loaded;
         const QString file = Dir.filePath(fileName);
-        if (::testing::AssertionResult copied = testing_support::CopyDistributionDb(file, withDemoRecipes); !copied)
+        if (::testing::AssertionResult copied = testing_support::CopyDistributionDb(file, withDemoRecipes, withDemoProgramme); !copied)
             return copied;
         Db = testing_support::OpenDb(file);
         Context = &ctx;

@@ -15,9 +15,9 @@
 #include <memory>
 
 struct TDemoDbContext : TDemoRcpContext {
-    ::testing::AssertionResult Open(const QString& fileName, bool withDemoRecipes = false)
+    ::testing::AssertionResult Open(const QString& fileName, bool withDemoRecipes = false, bool withDemoProgramme = false)
     {
-        if (::testing::AssertionResult opened = Copy.Open(*this, fileName, withDemoRecipes); !opened)
+        if (::testing::AssertionResult opened = Copy.Open(*this, fileName, withDemoRecipes, withDemoProgramme); !opened)
             return opened;
         Load(Copy.Db.get());
         return ::testing::AssertionSuccess();

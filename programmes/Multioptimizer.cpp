@@ -1,0 +1,337 @@
+// The joint optimisation of a feed programme: the roads, the run and its
+// epilogue. The rows of the joint problem are in MultioptimizerRows.cpp,
+// the prices of the solution in MultioptimizerPrices.cpp.
+#include "programmes/Multioptimizer.h"
+#include "programmes/MultioptimizerRows.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "programmes/MultiBlendDataModule.h"
+#include "recipes/model/RcpRaw.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "solver/SimplexDump.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+TSimplexPBlockOptions HostOptions(const TMultiBlendDM& dm)
+{
+    return dm.Host().SolverOptions ? dm.Host().SolverOptions() : TSimplexPBlockOptions{};
+}
+
+// The ranging is read from the main block only.
+TSimplexPBlockOptions WithoutRanging(TSimplexPBlockOptions options)
+{
+    options.Sensitivity = false;
+    return options;
+}
+
+} // namespace
+
+TMultioptimizer::TMultioptimizer(TMultiBlendDM& multiblend) : TMultioptimizer(multiblend, HostOptions(multiblend)) {}
+
+TMultioptimizer::TMultioptimizer(TMultiBlendDM& multiblend, TSimplexPBlockOptions options)
+    : FMultiblend(multiblend), FOptions(std::move(options)),
+      FTempPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
+      FPriceDiffPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
+      FResultPBlock(std::make_unique<TSimplexPBlock>(this, FOptions))
+{}
+
+TMultioptimizer::~TMultioptimizer() = default;
+
+void TMultioptimizer::BeginOptimization()
+{
+    ++FOptimizationCount;
+    FOptIterCount = 0;
+    PrepareRecipeRows();
+    for (const auto& rows : FRcpRows)
+        rows->Opt().BeginOptimization();
+}
+
+QStringList TMultioptimizer::StatusMsg() const
+{
+    if (FOnlyActiveRcpOptimizationMode && FMultiblend.ActiveRcp())
+        return FMultiblend.ActiveRcp()->StatusMsg();
+    return FStatusMsgList;
+}
+
+void TMultioptimizer::StatusMessage(const QString& text, const TMixedFeedRcpData* rcp)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const QString prefix = rcp ? Fmt(QStringLiteral("%s: "), rcp->Doc().STRNUM) : QString();
+    FStatusMsgList.append(prefix + text);
+}
+
+double TMultioptimizer::JointRcpCost(int rcpIndex) const
+{
+    return rcpIndex >= 0 && rcpIndex < static_cast<int>(FJointRcpCosts.size()) ? FJointRcpCosts[rcpIndex] : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The roads
+
+bool TMultioptimizer::IsJointProgramme() const
+{
+    // A ration programme's limits are tonnes over the programme, its
+    // recipes amounts per head and day: it goes recipe by recipe.
+    return FMultiblend.HasGlobalRawConstraint() && !FMultiblend.IsRacion();
+}
+
+bool TMultioptimizer::PerformOptimize(TOptParameter parameters, bool forceDiscretMode)
+{
+    FOnlyActiveRcpOptimizationMode = false;
+    FStatusMsgList.clear();
+    ResetFeedPrgRawResults();
+    if (forceDiscretMode || !IsJointProgramme()) {
+        FJointObjective = 0;
+        FJointRcpCosts.clear();
+        for (const auto& rcp : FMultiblend.Recipes())
+            if (!rcp->ManualModifiedRcp())
+                FMultiblend.PerformOptimization(*rcp);
+        return true;
+    }
+    return PerformMultiMixOptimize(parameters);
+}
+
+bool TMultioptimizer::PerformOptimizeSingleRcp(TOptParameter parameters)
+{
+    bool result = false;
+    if (IsJointProgramme()) {
+        result = PerformOptimize(parameters, false);
+    } else {
+        FOnlyActiveRcpOptimizationMode = true;
+        if (TMixedFeedRcpData* rcp = FMultiblend.ActiveRcp()) {
+            FMultiblend.PerformOptimization(*rcp);
+            result = rcp->OptResult() != OptResults::NoSolution && rcp->CalcState() != rcsRcpNotCalc;
+        }
+    }
+    FMultiblend.Grids().BuildData(true);
+    return result;
+}
+
+bool TMultioptimizer::OptimizeEachRecipe(bool includeManual)
+{
+    TOptimizeOptions options;
+    options.RunInDebugMode = FMultiblend.Host().RunInDebugMode;
+    bool all = true;
+    for (const auto& rcp : FMultiblend.Recipes())
+        if (includeManual || !rcp->ManualModifiedRcp())
+            all = OptimizeRecipe(*rcp, FOptions, options) && all;
+    return all;
+}
+
+// ---------------------------------------------------------------------------
+// The joint run
+
+bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
+{
+    FStatusMsgList.clear();
+    FJointObjective = 0;
+    FJointRcpCosts.clear();
+    const auto& recipes = FMultiblend.Recipes();
+    PrepareRecipeRows();
+    for (size_t r = 0; r < recipes.size(); ++r) {
+        TMixedFeedRcpData& rcp = *recipes[r];
+        rcp.StatusMsg().clear();
+        rcp.SetMinPriceConstr(rcp.MinPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MinPrice()) : 0);
+        rcp.SetMaxPriceConstr(rcp.MaxPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MaxPrice()) : 0);
+        rcp.ClearCalcError();
+        if (rcp.ManualModifiedRcp() && rcp.CalcState() == rcsRcpNotCalc) {
+            try {
+                rcp.RaiseRcpCalcError(
+                    RcpCalcErrors::ManuallyComposed,
+                    LC(" Нельзя оптимизировать кормовую программу, содержащую некорректный ручной рецепт!"));
+            } catch (const ERcpCalcError&) {
+                // Recorded in the recipe and its status lines.
+            }
+            return false;
+        }
+        if (!ValidateOptConstraints(RowsOf(static_cast<int>(r)).Opt()))
+            return false;
+        CleanRawLimitations(rcp);
+        CleanQltLimitations(rcp);
+    }
+
+    FGlobalRawConstraintRejectedByOptimizer = false;
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& rcp : recipes)
+        rcp->LockPrice();
+    FMultiblend.BeginOptimization();
+    bool fellBack = false;
+    // What every end of the run does, also when an exception passes.
+    const auto epilogue = [&] {
+        FMultiblend.EndOptimization();
+        for (const auto& rcp : recipes) {
+            rcp->SetIgnoreStatusMessages(false);
+            rcp->RefreshOutCost();
+        }
+        for (const auto& rcp : recipes)
+            rcp->UnLockPrice();
+        for (const auto& rcp : recipes)
+            rcp->CalcIntegrals();
+        if (fellBack)
+            return;
+        const bool optimal = FMultiblend.OptResult() == OptResults::Optimal;
+        for (const auto& rcp : recipes) {
+            QString text;
+            if (rcp->ValidateRcp(text, false) != vsOK)
+                StatusMessage(text, rcp.get());
+            else if (optimal)
+                rcp->SetCalcState(rcsRcpOptimal);
+        }
+    };
+    int res = OptResults::NoSolution;
+    try {
+        for (const auto& rcp : recipes) {
+            rcp->SetPrevOutCost(rcp->OutCost());
+            if (!rcp->ManualModifiedRcp())
+                CleanResults(*rcp);
+            ::AssignTempLimits(*rcp);
+        }
+        for (const auto& rcp : recipes)
+            if (!rcp->ManualModifiedRcp())
+                for (const auto& line : rcp->RawList())
+                    if (line->RawMin() != 0)
+                        line->SetRawPct(line->RawMin());
+
+        BeginOptimization();
+        const auto setResult = [&] {
+            for (const auto& rcp : recipes)
+                if (!rcp->ManualModifiedRcp())
+                    rcp->SetOptResult(res);
+        };
+        SetOptStage("MultiMix.FirstTouch");
+        res = FindSolution(ResultPBlock());
+        setResult();
+        for (const auto& rcp : recipes)
+            rcp->FermentAdditivityData().Reset();
+        if (res != OptResults::NoSolution) {
+            AssignTempLimits();
+            SetOptStage("MultiMix.SecondPhaseOpt");
+            res = FindSolution(ResultPBlock());
+            setResult();
+        }
+        for (const auto& rcp : recipes)
+            rcp->CalcVirtualPhytase();
+
+        if (res == OptResults::Optimal) {
+            if (!(parameters & opFast)) {
+                for (const auto& rcp : recipes)
+                    rcp->SetIgnoreStatusMessages(true);
+                CalcShadowPrices();
+                CalcAllDiffPrices();
+            }
+            CalcFeedPrgRawDiffPrices();
+        }
+        if (res != OptResults::Optimal && FindBlockingFeedPrgLimits())
+            res = OptResults::NoSolution;
+        if (!(parameters & opFast) && res == OptResults::NoSolution) {
+            if (FMultiblend.HasGlobalRawConstraint()) {
+                FGlobalRawConstraintRejectedByOptimizer = true;
+                StatusMessage(LC("Производится оптимизация без учета глобальных ограничений на ввод сырья"));
+            }
+            fellBack = true;
+            FJointObjective = 0;
+            FJointRcpCosts.clear();
+            OptimizeEachRecipe(true);
+        }
+        if (res != OptResults::Optimal)
+            FJointObjective = 0;
+        if (FMultiblend.Host().RunInDebugMode)
+            StatusMessage(Fmt(QStringLiteral(" На оптимизацию затрачено %10d мс"), static_cast<int>(timer.elapsed())));
+    } catch (...) {
+        epilogue();
+        throw;
+    }
+    epilogue();
+    // A programme that gave up its limits is no solution of the programme asked for.
+    return res == OptResults::Optimal;
+}
+
+// ---------------------------------------------------------------------------
+// Solving and distributing
+
+TSimplexStatus TMultioptimizer::SolveBlock(TSimplexPBlock& block)
+{
+    const TSimplexStatus status = block.Simplex();
+    block.FetchFromBasis(FMultiblend.IsRacion());
+    return status;
+}
+
+int TMultioptimizer::FindSolution(TSimplexPBlock& block)
+{
+    BuildPBlock(block);
+    if (SolveBlock(block) != TSimplexStatus::Solved)
+        return OptResults::NoSolution;
+    ApplyResult(block, true);
+    return OptResults::Optimal;
+}
+
+void TMultioptimizer::KeepJointCosts(const TSimplexPBlock& block)
+{
+    FJointObjective = block.LPS().ObjectiveValue();
+    const double unit = FMultiblend.IsRacion() ? 1 : 100;
+    FJointRcpCosts.assign(FRcpRows.size(), 0.0);
+    for (int r = 0; r < static_cast<int>(FRcpRows.size()); ++r) {
+        const TMixedFeedRcpData& rcp = RowsOf(r).Rcp();
+        double cost = 0;
+        for (int c = GetRcpFirstColumn(r); c <= GetRcpLastColumn(r); ++c)
+            cost += block.Objective()[c] * block.ResultValues()[c] / unit;
+        FJointRcpCosts[r] = cost / RcpWeight(rcp);
+    }
+}
+
+void TMultioptimizer::ApplyResult(TSimplexPBlock& block, bool dumpAllowed)
+{
+    KeepJointCosts(block);
+    std::vector<double> values;
+    for (int r = 0; r < static_cast<int>(FRcpRows.size()); ++r) {
+        TMixedFeedRcpData& rcp = RowsOf(r).Rcp();
+        GetRcpResult(r, block, values);
+        rcp.RoundByVal(values, false);
+        PutRcpResult(r, values, block);
+        rcp.AssignResultToRcp(values);
+    }
+    if (!dumpAllowed || !FOptions.DebugFlag)
+        return;
+    std::vector<std::string> lines;
+    for (const auto& rcp : FMultiblend.Recipes())
+        for (const auto& line : rcp->RawList()) {
+            char id[16];
+            std::snprintf(id, sizeof id, "%10d", line->RawID());
+            lines.push_back(std::string(id) + " " + FormatName32(line->RawName().toStdString()) + " = "
+                            + (FOptions.FormatNumber ? FOptions.FormatNumber(line->RawPct())
+                                                     : FormatGeneral(line->RawPct())));
+        }
+    try {
+        WriteDumpFile(block.TmpDir() + "simplex-5.tst", lines);
+    } catch (const std::exception&) {
+        // A dump never stops an optimisation.
+    }
+}
+
+void TMultioptimizer::GetRcpResult(int rcpIndex, const TSimplexPBlock& block, std::vector<double>& values) const
+{
+    const auto& all = block.ResultValues();
+    values.assign(all.begin() + GetRcpFirstColumn(rcpIndex), all.begin() + GetRcpLastColumn(rcpIndex) + 1);
+}
+
+void TMultioptimizer::PutRcpResult(int rcpIndex, const std::vector<double>& values, TSimplexPBlock& block) const
+{
+    std::copy(values.begin(), values.end(), block.ResultValues().begin() + GetRcpFirstColumn(rcpIndex));
+}
+
+void TMultioptimizer::AssignTempLimits()
+{
+    for (const auto& rcp : FMultiblend.Recipes())
+        ::AssignTempLimits(*rcp);
+}
+
+void TMultioptimizer::ResetFeedPrgRawResults()
+{
+    FMultiblend.ResetFeedPrgRawResults();
+}

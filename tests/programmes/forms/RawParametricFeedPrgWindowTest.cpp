@@ -1,0 +1,201 @@
+// The raw price sweep window over the demo feed programme with sunflower
+// meal at most 40 t, driven as a user drives it: it opens on the raw of the
+// programme grid's current row, swept over its default eleven prices; a
+// step of 0, a negative step and bounds the wrong way round are refused
+// with a message and change nothing; a long sweep is asked about first;
+// another raw in the list is swept at once; the print previews the table.
+// Every recipe is as it was after each sweep. With PABULON_SHOTS set the
+// window is saved there as a picture.
+#include "tests/recipes/data/RcpDump.h"
+#include "tests/programmes/DemoProgrammeFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "core/forms/FormSupport.h"
+#include "localisation/LCStrings.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
+#include "platform/base/ScopeGuard.h"
+#include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
+#include "recipes/model/RcpRaw.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TMessageBoxRecorder;
+
+void SaveShot(QWidget& window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+    if (dir.isEmpty())
+        return;
+    window.resize(1280, 640);
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QStringList Recipes(const TMultiBlendDM& dm)
+{
+    QStringList out;
+    for (const auto& rcp : dm.Recipes())
+        out << DumpRecipe(*rcp) << QString::number(rcp->OutCost(), 'g', 17);
+    return out;
+}
+
+class RawParametricFeedPrgWindow : public TDemoProgrammeFixture {
+protected:
+    void SetUp() override
+    {
+        TDemoProgrammeFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Wheat = RawOf("WHEAT");
+        DM->SetFeedPrgRawMax(Sunflower, 40);
+        ASSERT_TRUE(Opt().PerformOptimize(opFast));
+        DM->Grids().BuildData(true);
+        ASSERT_TRUE(DM->Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), Sunflower));
+    }
+    static TfmRawParametricAnalysysFeedPrgDlg::TReportLoader Loader()
+    {
+        return [](TfrxReport& report, const QString& name) {
+            report.LoadFromFile(QDir(testing_support::ProgramDir()).filePath(QStringLiteral("reports/") + name +
+                                                                             QStringLiteral(".fr3")));
+        };
+    }
+    QStringList Titles(const QTableWidget& grid) const
+    {
+        QStringList titles;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            titles << grid.horizontalHeaderItem(c)->text();
+        return titles;
+    }
+
+    int Wheat = 0;
+};
+
+TEST_F(RawParametricFeedPrgWindow, OpensSweptOnTheCurrentRawAndRefusesBadRangesWithAMessage)
+{
+    const QStringList before = Recipes(*DM);
+    TMessageBoxRecorder boxes;
+    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, Opt(), Loader());
+    dlg.show();
+    // F5 is the window's key: the window has to be the active one.
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_EQ(dlg.cbxRawList->currentData().toInt(), Sunflower);
+    EXPECT_EQ(dlg.cbxRawList->count(), DM->Grids().mdsMultiBlendData.RecordCount());
+    QTableWidget& grid = *dlg.dgrAnalysis;
+    ASSERT_EQ(grid.columnCount(), 12);
+    ASSERT_GE(grid.rowCount(), 4);
+    EXPECT_EQ(grid.item(0, 0)->text(), LC("СТОИМОСТЬ КОРМОВОЙ ПРОГРАММЫ"));
+    EXPECT_EQ(grid.item(1, 0)->text(), LC("РАЗНИЦА"));
+    EXPECT_EQ(grid.item(2, 0)->text(), LC("ТОННЫ"));
+    EXPECT_TRUE(grid.item(0, 0)->font().bold());
+    EXPECT_EQ(dlg.gbxPriceParams->title().contains(QStringLiteral("%s")), false);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Recipes(*DM), before);
+    SaveShot(dlg, "raw-sweep-feed-programme.png");
+    const QStringList titles = Titles(grid);
+
+    struct {
+        QString Min, Max, Step;
+        QString Message;
+    } refused[] = {
+        {dlg.edtMin->text(), dlg.edtMax->text(), QStringLiteral("0"),
+         LC("Неверное значение шага изменения цены 1 тонны сырья.\r\nУкажите значение шага отличное от нуля.")},
+        {dlg.edtMin->text(), dlg.edtMax->text(), QStringLiteral("-100"), LC("Шаг анализа должен быть больше нуля.")},
+        {dlg.edtMax->text(), dlg.edtMin->text(), QStringLiteral("100"),
+         LC("Минимальная цена 1 тонны сырья больше максимальной.\r\nУкажите правильное значение минимальной и "
+            "максимальной цены 1 тонны сырья.")},
+    };
+    const QString min = dlg.edtMin->text(), max = dlg.edtMax->text(), step = dlg.edtStep->text();
+    for (const auto& c : refused) {
+        boxes.Clear();
+        Type(dlg.edtMin, c.Min);
+        Type(dlg.edtMax, c.Max);
+        Type(dlg.edtStep, c.Step);
+        QTest::keyClick(dlg.edtStep, Qt::Key_F5);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.Step.toStdString();
+        EXPECT_EQ(boxes.Boxes()[0].Text, c.Message);
+        EXPECT_EQ(Titles(grid), titles) << "the table stays as it was";
+    }
+    EXPECT_EQ(Recipes(*DM), before);
+
+    // A sweep of more than 20 steps is asked about; Yes cancels it.
+    Type(dlg.edtMin, min);
+    Type(dlg.edtMax, max);
+    Type(dlg.edtStep, QStringLiteral("1"));
+    boxes.Clear();
+    boxes.SetAnswer(TMsgAnswer::Yes);
+    QTest::mouseClick(dlg.btnRun, Qt::LeftButton);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Titles(grid), titles);
+    // A shorter one runs at once.
+    Type(dlg.edtStep, QString::number(QLocale().toDouble(step) * 2));
+    boxes.Clear();
+    QTest::mouseClick(dlg.btnRun, Qt::LeftButton);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    // Six prices and the current one between them.
+    EXPECT_EQ(grid.columnCount(), 1 + 7);
+    EXPECT_EQ(Recipes(*DM), before);
+}
+
+TEST_F(RawParametricFeedPrgWindow, AnotherRawIsSweptAtOnceAndThePrintPreviewsTheTable)
+{
+    const QStringList before = Recipes(*DM);
+    TMessageBoxRecorder boxes;
+    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, Opt(), Loader());
+    dlg.show();
+    const int wheatItem = dlg.cbxRawList->findData(Wheat);
+    ASSERT_GE(wheatItem, 0);
+    // Through the list's keys, as a user picks it.
+    dlg.cbxRawList->setFocus();
+    const int steps = wheatItem - dlg.cbxRawList->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(dlg.cbxRawList, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(dlg.cbxRawList->currentData().toInt(), Wheat);
+    const double price = TAbstMultiBlendDM::GetRcpRawByID(DM->GetRcp(0), Wheat)->RawPrice();
+    EXPECT_EQ(dlg.Analysis().Table().RawID, Wheat);
+    EXPECT_EQ(dlg.Analysis().Table().Prices[5], price);
+    EXPECT_EQ(dlg.dgrAnalysis->horizontalHeaderItem(6)->text(), QLocale().toString(price, 'f', 2));
+    EXPECT_EQ(Recipes(*DM), before);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    // The preview opens through the program's modal show.
+    const TfrxReportServices saved = ReportServices();
+    ReportServices().ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    QStringList texts;
+    TDialogDriver<TfrxPreviewForm> preview([&](TfrxPreviewForm& form) {
+        for (int p = 0; p < form.PageCount(); ++p)
+            texts << form.PageTexts(p);
+        form.FitPageWidth();
+        SaveShot(form, "raw-sweep-feed-programme-print.png");
+    });
+    QTest::mouseClick(dlg.btnPrint, Qt::LeftButton);
+    ASSERT_EQ(preview.Count, 1);
+    const QString all = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(dlg.cbxRawList->currentText())) << all.toStdString();
+    EXPECT_TRUE(all.contains(LC("СТОИМОСТЬ КОРМОВОЙ ПРОГРАММЫ"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QLocale().toString(price, 'f', 2))) << all.toStdString();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+} // namespace
