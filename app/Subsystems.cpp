@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/ThisApp.h"
+#include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
 #include "app/plugins/MixedFeedsWiring.h"
@@ -12,6 +13,7 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
+#include "planning/forms/ProductionPlan.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
@@ -37,4 +39,5 @@ void RegisterSubsystems()
     RegisterBasicDctPlugin();
     RegisterOVPDctPlugin();
     WireMixedFeeds();
+    RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
 }

@@ -118,7 +118,7 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Шаблоны кормовой программы"), QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
-                           QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"),
+                           QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"), QStringLiteral("Планирование закупок сырья"),
                            QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),
                            QStringLiteral("Стоимостные показатели")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());

@@ -1,0 +1,156 @@
+#include "planning/Export4Brevanta.h"
+
+#include "core/QueryHelpers.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace {
+
+// The raw dictionary's placeholder of a short name that was never given.
+const QString kNoShortName = QStringLiteral("#$%^&*");
+constexpr int kSequenceBase = 79000000;
+
+struct TRecord {
+    int DocNum = 0;
+    QString Strnum, ExternalID, ShortName, RawName;
+    QVariant Val;
+    int SequenceID = 0, RawSequenceID = 0;
+    double RawPercent = 0;
+    bool InProgramme = false;
+    long long SortOrder = 0;
+};
+
+long long SortKey(const TRecord& r, bool descending)
+{
+    long long k = r.SequenceID;
+    if (k == 0) {
+        if (!(descending && !r.InProgramme))
+            k = r.RawSequenceID;
+        k += kSequenceBase;
+    }
+    if (r.InProgramme)
+        return k;
+    return descending ? -k : k;
+}
+
+} // namespace
+
+std::array<QString, TBrevantaExporter::kColumns> TBrevantaExporter::Headers()
+{
+    return {LC("Номер рецептуры"), LC("Обозначение рецептуры"), LC("Номер адреса, присвоенного рецептуре"),
+            LC("Обозначение адреса, присвоенного рецептуре"), LC("№ сырья"), LC("Название сырья"),
+            LC("Номер адреса, присвоенного сырью"), LC("Имя адреса, присвоенного сырью"), LC("Содерж.")};
+}
+
+void TBrevantaExporter::Prepare(TFbDatabase* db, const std::vector<int>& recipeIDs, bool descending)
+{
+    FDataBlock.clear();
+    if (recipeIDs.empty())
+        return;
+    QStringList ids;
+    for (int id : recipeIDs)
+        ids << QString::number(id); // integers only: no user text enters the statement
+    const QString sql =
+        QStringLiteral(
+            "select d.doc_num, d.strnum, rd.external_id, coalesce(rdr.raw_short_name, rd.raw_name) raw_short_name, "
+            "rd.raw_name, round(coalesce(rr.raw_percent*rq.qlt_val/100, rr.raw_percent*fpq.qlt_val/100), "
+            "coalesce(rr.round_digits, 2)) val, rr.sequence_id, d.doc_id, rr.concentrated, rd.raw_id, rr.raw_percent, "
+            "rdr.raw_sequence_id raw_sequence_id, 0 sort_order, fpr.feed_prg_id\r\n"
+            "from rcplist rcl join doc_dct d on d.doc_id = rcl.rcp_id join rcprep rr on rr.rcp_id = rcl.rcp_id "
+            "join v_raw_dict rd on rd.raw_id = rr.raw_id left join v_raw_dict_raw rdr on rdr.raw_id = rd.raw_id "
+            "left join rcp_raw_qlt rq on rq.rcprep_id = rr.rcprep_id and rq.qlt_id=18 "
+            "left join feed_prg_rcp fpr on fpr.rcp_id=rcl.rcp_id "
+            "left join feed_prg_raw_list fprl on fprl.feed_prg_id=fpr.feed_prg_id and fprl.raw_id=rd.raw_id "
+            "left join feed_prg_raw_qlt fpq on fpq.feed_prg_raw_list_id=fprl.feed_prg_raw_list_id and fpq.qlt_id=18\r\n"
+            "where \r\n  rcl.rcp_id in (%1) \r\n  and rr.raw_percent>0 \r\norder by d.doc_num ")
+            .arg(ids.join(QLatin1Char(',')));
+    std::vector<TRecord> records;
+    auto tran = CreateReadCommittedTransaction(db);
+    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tran.get()); !q->Eof(); q->Next()) {
+        TRecord r;
+        r.DocNum = q->Fields(0).AsInteger();
+        r.Strnum = q->Fields(1).AsString();
+        r.ExternalID = q->Fields(2).AsString();
+        r.ShortName = q->Fields(3).AsString();
+        r.RawName = q->Fields(4).AsString();
+        if (!q->Fields(5).IsNull())
+            r.Val = q->Fields(5).AsDouble();
+        r.SequenceID = q->Fields(6).AsInteger();
+        r.RawPercent = q->Fields(10).AsDouble();
+        r.RawSequenceID = q->Fields(11).AsInteger();
+        r.InProgramme = !q->Fields(13).IsNull();
+        r.SortOrder = SortKey(r, descending);
+        records.push_back(std::move(r));
+    }
+    tran->Commit();
+    std::stable_sort(records.begin(), records.end(), [descending](const TRecord& a, const TRecord& b) {
+        if (a.DocNum != b.DocNum)
+            return a.DocNum < b.DocNum;
+        if (descending) {
+            if (a.SortOrder != b.SortOrder)
+                return a.SortOrder > b.SortOrder;
+            return a.RawPercent > b.RawPercent;
+        }
+        return a.SortOrder < b.SortOrder;
+    });
+    for (size_t i = 0; i < records.size(); ++i) {
+        const TRecord& r = records[i];
+        if (i > 0 && r.DocNum != records[i - 1].DocNum)
+            FDataBlock.emplace_back(); // the blank row between recipes
+        TRow row;
+        row[0] = r.DocNum;
+        row[1] = r.Strnum;
+        if (!r.ExternalID.isEmpty())
+            row[4] = r.ExternalID;
+        row[5] = r.ShortName.startsWith(kNoShortName) ? r.RawName : r.ShortName;
+        row[8] = r.Val;
+        FDataBlock.push_back(std::move(row));
+    }
+}
+
+void TBrevantaExporter::WriteXlsx(const QString& fileName) const
+{
+    const QByteArray name = fileName.toLocal8Bit();
+    lxw_workbook* book = workbook_new(name.constData());
+    if (!book)
+        throw EBrevantaExport(Format(LC("Не удалось записать файл %s"), {fileName}));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    const auto headers = Headers();
+    for (int c = 0; c < kColumns; ++c)
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), headers[static_cast<size_t>(c)].toUtf8().constData(),
+                               nullptr);
+    for (size_t r = 0; r < FDataBlock.size(); ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const QVariant& v = FDataBlock[r][static_cast<size_t>(c)];
+            const auto row = static_cast<lxw_row_t>(r + 1);
+            const auto col = static_cast<lxw_col_t>(c);
+            if (!v.isValid() || v.isNull())
+                continue;
+            if (v.typeId() == QMetaType::QString)
+                worksheet_write_string(sheet, row, col, v.toString().toUtf8().constData(), nullptr);
+            else
+                worksheet_write_number(sheet, row, col, v.toDouble(), nullptr);
+        }
+    worksheet_set_column(sheet, 0, 0, 17, nullptr);
+    worksheet_set_column(sheet, 2, 4, 22, nullptr);
+    worksheet_set_column(sheet, 8, 8, 10, nullptr);
+    worksheet_set_column(sheet, 1, 1, 30, nullptr);
+    worksheet_set_column(sheet, 5, 5, 40, nullptr);
+    worksheet_set_selection(sheet, 0, 0, 0, 0);
+    if (workbook_close(book) != LXW_NO_ERROR)
+        throw EBrevantaExport(Format(LC("Не удалось записать файл %s"), {fileName}));
+}
+
+bool TBrevantaExporter::Run(TFbDatabase* db, const std::vector<int>& recipeIDs, bool descending, const QString& fileName)
+{
+    TBrevantaExporter exporter;
+    exporter.Prepare(db, recipeIDs, descending);
+    if (exporter.RowCount() == 0)
+        return false;
+    exporter.WriteXlsx(fileName);
+    return true;
+}

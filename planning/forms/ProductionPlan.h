@@ -1,0 +1,143 @@
+#pragma once
+// TfmProductionPlan: the purchase planning window of one document type. The
+// page "Рецепты выбранные для выработки" holds the plan's recipes and their
+// planned quantities (a total, or one column per day with detail by days),
+// the page "Заявка сырья потребителем" the clients' requests, and the grid
+// below the raw materials with stock ("Наличие", typed in), requirement
+// and remainder. Every change of a quantity computes the requirement
+// again; the plan is kept when the window closes with OK (or when a file
+// or recipes are loaded), not after Cancel.
+//
+// TfmRacionProductionPlan plans rations at their own quantities with heads
+// and days and no detail by days.
+
+#include "planning/ProductionPlanModel.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class TfrxReport;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class TAppContext;
+
+// A grid over one of the plan's tables; read again as a whole after the plan
+// was read again, cell by cell after an edit.
+class TPlanGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    void Reset();
+
+protected:
+    TPlanGridModel(TProductionPlanModel& plan, QObject* parent) : QAbstractTableModel(parent), FPlan(plan) {}
+    TProductionPlanModel& FPlan;
+};
+
+// The recipes of the plan (mdsMain).
+class TPlanRecipesModel : public TPlanGridModel {
+    Q_OBJECT
+public:
+    explicit TPlanRecipesModel(TProductionPlanModel& plan, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    int FixedColumns() const;
+signals:
+    void QuantityChanged();
+};
+
+// The raw materials of the plan (mdsResult).
+class TPlanRawsModel : public TPlanGridModel {
+    Q_OBJECT
+public:
+    enum { colName, colExternal, colInit, colRem, colReq, colFixed };
+    explicit TPlanRawsModel(TProductionPlanModel& plan, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The requirement columns changed for every row (after a calculation).
+    void RequirementsChanged();
+};
+
+// A quantity cell: empty for 0, else right-aligned with three decimals in ten characters.
+QString PlanCellText(double value);
+
+class TfmProductionPlan : public QDialog {
+    Q_OBJECT
+public:
+    TfmProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* parent = nullptr,
+                      TPlanKind kind = TPlanKind::pkRecipes);
+    ~TfmProductionPlan() override;
+
+    TProductionPlanModel& Plan() { return *FPlan; }
+    // Writes the stock of the rows the find box leaves to a remainder file.
+    void SaveToFile(const QString& fileName);
+    // Reads a remainder file after the user's consent; a refused file changes nothing.
+    void LoadFromFile(const QString& fileName);
+    // "Вывод результатов": the requirement of every raw material, by day with
+    // detail by days, prepared from the template "Common/RawReqPlan/PlanningByDays".
+    void PrepareReportByDate(TfrxReport& report);
+
+    QToolBar* tbrMain;
+    QAction* acSwitchDetailByDays;
+    QAction* acGetResult;
+    QAction* acCleanRemainders;
+    QAction* acSaveToFile;
+    QAction* acLoadFromFile;
+    QAction* acLoadSelRecipes;
+    QAction* acReportByDate;
+    QLabel* lbMetrixStr;
+    QLabel* lbPeriod;
+    QTabWidget* pgcInputRaw;
+    QTableView* dgrInputRaw;
+    QTableView* dgrUserReq;
+    QTableView* dgrDDB;
+    TPlanRecipesModel* mdsMain;
+    TPlanRawsModel* mdsResult;
+
+protected:
+    void done(int result) override;
+
+private:
+    void BuildForm();
+    void Refresh();
+    void Run(const std::function<void()>& op);
+    void acSwitchDetailByDaysExecute();
+    void acCleanRemaindersExecute();
+    void acLoadSelRecipesExecute();
+    void acSaveToFileExecute();
+    void acLoadFromFileExecute();
+    void acReportByDateExecute();
+
+    const TAppContext& FContext;
+    std::unique_ptr<TProductionPlanModel> FPlan;
+    TPlanGridModel* FRequests = nullptr;
+    QString FSettingsPrefix;
+};
+
+class TfmRacionProductionPlan : public TfmProductionPlan {
+    Q_OBJECT
+public:
+    TfmRacionProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
+        : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacion)
+    {
+    }
+};
+
+// Loads a report template of the program by its relative name (the
+// application's LoadReport); the application sets it when it registers the module.
+using TPlanReportLoader = std::function<void(TfrxReport& report, const QString& name)>;
+
+// The module entry of the planning windows in the main menu.
+void RegisterPlanningPlugin(TPlanReportLoader loadReport);

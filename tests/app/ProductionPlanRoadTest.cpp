@@ -1,0 +1,213 @@
+// The purchase plan of a signed-in application, offscreen: the main menu
+// opens it on the user's marked demo broiler recipes, a quantity typed on a
+// day of the plan grid and a stock typed in the raw grid give the raw
+// requirement, remainder and shortage colours; OK keeps them, the window
+// opens again with them, a remainder file is written, and a damaged file
+// is refused with its line and leaves the stock unchanged.
+#include "ArchiveRoadSupport.h"
+
+#include "core/forms/FormSupport.h"
+#include "planning/forms/ProductionPlan.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportExport.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class ProductionPlanRoad : public ArchiveRoadTest {
+protected:
+    void SetUp() override
+    {
+        ArchiveRoadTest::SetUp();
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true, true)) << "the demo archive and programme";
+    }
+    // Runs `work` on the plan window the next menu command opens (modally).
+    void OpenPlanFromMenu(std::function<void(TfmProductionPlan&)> work)
+    {
+        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmProductionPlan"));
+        ASSERT_NE(entry, nullptr);
+        bool worked = false;
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* plan = qobject_cast<TfmProductionPlan*>(w); plan && plan->isVisible()) {
+                    worked = true;
+                    work(*plan);
+                    return;
+                }
+            QTimer::singleShot(20, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+        entry->trigger();
+        EXPECT_TRUE(worked);
+    }
+    // Types `text` into a cell of a grid as a user does: a click, the keys, Enter.
+    static void TypeInto(QTableView* grid, int row, int column, const QString& text)
+    {
+        grid->scrollTo(grid->model()->index(row, column));
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        // The first key opens the cell's editor, which takes the rest.
+        QTest::keyClicks(grid->viewport(), text.left(1));
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor ? editor : grid->viewport(), text.mid(1));
+        QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    static QString Cell(QTableView* grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString().trimmed();
+    }
+};
+
+TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockMovesThroughAFile)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    // The plan's template, as the program folder has it.
+    const QString from = testing_support::ProgramDir() + QStringLiteral("/reports/Common/RawReqPlan/PlanningByDays.fr3");
+    const QString to = App->ReportsDir + QStringLiteral("Common/RawReqPlan/PlanningByDays.fr3");
+    QDir().mkpath(QFileInfo(to).path());
+    ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+    const int user = App->CurrentUserID();
+    {
+        auto db = OpenDb();
+        testing_support::ExecSql(db.get(),
+                                 QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) select p.RCP_ID, 21, ? "
+                                                "from FEED_PRG_RCP p join FEED_PRG_LIST l on l.FEED_PRG_ID = p.FEED_PRG_ID "
+                                                "where l.FEED_PRG_NAME = ?"),
+                                 {user, QStringLiteral("Бройлеры 1000 т")});
+    }
+    ShowMainWindow();
+    double requirement = 0;
+    QString raw;
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        plan.resize(1300, 760);
+        QApplication::processEvents();
+        TProductionPlanModel& model = plan.Plan();
+        ASSERT_EQ(model.Recipes().size(), 3u);
+        EXPECT_TRUE(model.DetailByDays());
+        EXPECT_EQ(model.StartDate().day(), 1);
+        EXPECT_EQ(model.DayCount(), 31);
+        // 40 t of the starter on the second day of the period.
+        const int day2 = plan.mdsMain->FixedColumns() + 1;
+        TypeInto(plan.dgrInputRaw, 0, day2, QStringLiteral("40"));
+        EXPECT_EQ(model.Recipes()[0].Days[1], 40);
+        EXPECT_EQ(Cell(plan.dgrInputRaw, 0, plan.mdsMain->FixedColumns() - 1), PlanCellText(40).trimmed());
+        const TPlanRawRow& first = model.Raws()[0];
+        raw = first.RawName;
+        requirement = first.Days[1];
+        EXPECT_GT(requirement, 0);
+        EXPECT_EQ(first.Days[0], 0);
+        EXPECT_EQ(Cell(plan.dgrDDB, 0, TPlanRawsModel::colFixed + 1), PlanCellText(requirement).trimmed());
+        // A stock below the requirement: the remainder turns red, the day is short.
+        TypeInto(plan.dgrDDB, 0, TPlanRawsModel::colInit, QStringLiteral("1.5"));
+        EXPECT_EQ(model.Raws()[0].InitQnt, 1.5);
+        const QModelIndex rem = plan.mdsResult->index(0, TPlanRawsModel::colRem);
+        EXPECT_EQ(rem.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        EXPECT_TRUE(plan.mdsResult->index(0, TPlanRawsModel::colFixed + 1).data(Qt::BackgroundRole).isValid());
+        EXPECT_FALSE(plan.mdsResult->index(0, TPlanRawsModel::colFixed).data(Qt::BackgroundRole).isValid());
+        Shot(&plan, "i72-plan-by-days");
+        // "Вывод результатов": the preview, exported to PDF and read back.
+        const QString pdf = Dir.filePath(QStringLiteral("plan.pdf"));
+        TfrxReportServices saved = ReportServices();
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        int previews = 0;
+        {
+            TModalDriverScope driver([&](QDialog& d) {
+                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
+                if (!preview)
+                    return;
+                ++previews;
+                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
+                    preview->resize(1300, 900);
+                    preview->show();
+                    preview->FitPageWidth();
+                    QTest::qWait(200);
+                    Shot(preview, "i72-plan-report");
+                }
+                preview->ExportTo(TfrxExportKind::PDF);
+            });
+            plan.acReportByDate->trigger();
+        }
+        EXPECT_EQ(previews, 1);
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(raw)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Вывод результатов"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(PlanCellText(requirement).trimmed())) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Наличие")));
+        QTest::mouseClick(plan.findChild<QPushButton*>(QStringLiteral("bbOk")), Qt::LeftButton);
+    });
+    auto db = OpenDb();
+    EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select sum(QNT) from PRODUCTION_PLAN where USER_ID = ? "
+                                                                  "and XDATE is not null"),
+                                         {user})
+                  .toDouble(),
+              40);
+    EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select sum(INIT_QNT) from PRODUCTION_PLAN_REM_RAW where "
+                                                                  "USER_ID = ?"),
+                                         {user})
+                  .toDouble(),
+              1.5);
+
+    const QString file = Dir.filePath(QStringLiteral("RawRemain.pbr"));
+    const QString damaged = Dir.filePath(QStringLiteral("damaged.pbr"));
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        TProductionPlanModel& model = plan.Plan();
+        EXPECT_EQ(model.Recipes()[0].Days[1], 40);
+        EXPECT_EQ(model.Raws()[0].InitQnt, 1.5);
+        EXPECT_DOUBLE_EQ(model.Raws()[0].Days[1], requirement);
+        plan.SaveToFile(file);
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray text = in.readAll();
+        text.replace("<Qnt>1.5</Qnt>", "<Qnt>1,5</Qnt>");
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::Yes);
+        // The damaged file: refused, naming its line; the stock stays.
+        try {
+            plan.LoadFromFile(damaged);
+            ADD_FAILURE() << "a damaged file was taken";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("строка"))) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(Boxes.Boxes().empty()); // refused before the question
+        EXPECT_EQ(model.Raws()[0].InitQnt, 1.5);
+        // The file as written: asked, then the same stock again.
+        plan.LoadFromFile(file);
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Загрузить остатки сырья, от ")));
+        EXPECT_EQ(model.Raws()[0].InitQnt, 1.5);
+        QTest::mouseClick(plan.findChild<QPushButton*>(QStringLiteral("bbCancel")), Qt::LeftButton);
+    });
+    EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select sum(INIT_QNT) from PRODUCTION_PLAN_REM_RAW where "
+                                                                  "USER_ID = ?"),
+                                         {user})
+                  .toDouble(),
+              1.5);
+}
+
+} // namespace
