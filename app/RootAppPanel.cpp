@@ -3,6 +3,7 @@
 #include "app/ProcessContext.h"
 #include "app/ThisApp.h"
 #include "app/mainwindow/DBListDlg.h"
+#include "app/mainwindow/ExamRun.h"
 #include "app/mainwindow/PabulonConfDlg.h"
 #include "app/mainwindow/PluginList.h"
 #include "app/mainwindow/Splash.h"
@@ -160,11 +161,14 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     acWindowListDlg->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     addAction(acWindowListDlg);
 
-    // Not in this program yet: the exams, which come with their module.
-    for (QAction* a : {acExamTestist, acRacionExamTestist}) {
-        a->setEnabled(false);
-        a->setProperty("NotBuilt", true);
-    }
+    connect(acExamTestist, &QAction::triggered, this, [this] {
+        if (!MainDBFailed())
+            ExamRun::RunMixedFeedExam();
+    });
+    connect(acRacionExamTestist, &QAction::triggered, this, [this] {
+        if (!MainDBFailed())
+            ExamRun::RunRacionExam();
+    });
 
     // The price lists: their window, modal, on no list and no client.
     connect(miHotRawList, &QAction::triggered, this, [this] {
@@ -217,8 +221,9 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         if (ThisApp && ThisApp->WindowList)
             TfmWindowListDlg::ChooseWindow(*ThisApp->WindowList);
     });
-    connect(acActivateExamTesting, &QAction::triggered, this, [this] { acExamTestist->setVisible(true); });
-    connect(acActivateRacionExamTesting, &QAction::triggered, this, [this] { acRacionExamTestist->setVisible(true); });
+    // Each hidden key shows and enables its exam until the program ends.
+    connect(acActivateExamTesting, &QAction::triggered, this, [this] { ShowExamEntry(acExamTestist, true); });
+    connect(acActivateRacionExamTesting, &QAction::triggered, this, [this] { ShowExamEntry(acRacionExamTestist, true); });
     // A click on the Archive menu that holds one entry runs it.
     connect(miArchiveList->menuAction(), &QAction::triggered, this, [this] {
         const QList<QAction*> items = miArchiveList->actions();
@@ -252,8 +257,8 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     RebuildMenus();
     UpdateStorageMenu();
     // The exam entries show with "-exam" / "-exam_racion" on the command line.
-    acExamTestist->setVisible(FindCmdLineSwitchIndex(QStringLiteral("exam"), true, true) > 0);
-    acRacionExamTestist->setVisible(FindCmdLineSwitchIndex(QStringLiteral("exam_racion"), true, true) > 0);
+    ShowExamEntry(acExamTestist, FindCmdLineSwitchIndex(QStringLiteral("exam"), true, true) > 0);
+    ShowExamEntry(acRacionExamTestist, FindCmdLineSwitchIndex(QStringLiteral("exam_racion"), true, true) > 0);
 
     FNewVersionTimer = new QTimer(this);
     FNewVersionTimer->setObjectName(QStringLiteral("tmNewVersion"));
@@ -288,6 +293,12 @@ QAction* TfmRootAppPanel::AddItem(QMenu* menu, const char* name, const QString& 
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     return a;
+}
+
+void TfmRootAppPanel::ShowExamEntry(QAction* entry, bool shown)
+{
+    entry->setVisible(shown);
+    entry->setEnabled(shown);
 }
 
 bool TfmRootAppPanel::MainDBFailed() const

@@ -119,6 +119,8 @@ private:
     void ApplyArchiveAccessLists();
     bool MainDBFailed() const;
     void FormShow();
+    // The exam entries: hidden and disabled unless their switch or key asked for them.
+    static void ShowExamEntry(QAction* entry, bool shown);
 
     QString FStartTitle;
     bool FShown = false;

@@ -5,8 +5,9 @@
 // of every recipe changed (the header, the raw list, the recipes' changed
 // rows, the programme raws' values, the links, in one transaction), adding
 // a 21st recipe (which takes the active recipe's 60 lines), and one
-// attribute edit with its undo step. The 20 recipes read by the recipe
-// storage alone are the floor of the opening.
+// attribute edit with its undo step. The 20 recipes read one by one by the
+// recipe storage alone, with their own values, stand beside the opening,
+// which reads them at once and gives their lines the programme's values.
 // A copy of the distribution database, filled once; the embedded engine;
 // wall-clock time.
 
@@ -128,7 +129,7 @@ void BM_LoadProgrammeOf20RecipesOf60Raws(benchmark::State& state)
 }
 BENCHMARK(BM_LoadProgrammeOf20RecipesOf60Raws)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The floor of the opening: the same 20 recipes read by the recipe storage alone.
+// Beside the opening: the same 20 recipes read one by one by the recipe storage alone.
 void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
 {
     TProgrammeDb& p = Programme();

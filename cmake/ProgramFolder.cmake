@@ -25,3 +25,7 @@ add_custom_target(pabulon_program_folder ALL DEPENDS ${stamps})
 if(TARGET pabulon_dist_db)
   add_dependencies(pabulon_program_folder pabulon_dist_db)
 endif()
+# The exams' training databases beside it (app/examtraining).
+if(TARGET pabulon_exam_training_dbs)
+  add_dependencies(pabulon_program_folder pabulon_exam_training_dbs)
+endif()

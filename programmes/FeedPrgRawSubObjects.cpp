@@ -1,9 +1,11 @@
 #include "programmes/FeedPrgRawSubObjects.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -115,6 +117,42 @@ void TFeedPrgRawSubObjects::Load(TFbTransaction* tran, int feedPrgID)
         GetFmntAffQltData(groupRowID)[rowID] = std::make_unique<TFmntAffQltDataRec>(
             rowID, groupRowID, ValueOf(*effects, 2), ValueOf(*effects, 3), ValueOf(*effects, 4));
     }
+}
+
+std::set<int> TFeedPrgRawSubObjects::StorageIDsWithValues() const
+{
+    std::set<int> ids;
+    for (const auto& [storageID, values] : FRawQltList)
+        if (!values.empty())
+            ids.insert(storageID);
+    return ids;
+}
+
+void TFeedPrgRawSubObjects::ApplyTo(TRcpRaw& line)
+{
+    const int storageID = line.StorageID();
+    const auto stored = FRawQltList.find(storageID);
+    // Every stored programme raw has its values (the first recipe's line wrote them).
+    if (stored == FRawQltList.end() || stored->second.empty())
+        return;
+    std::vector<TRcpRawQltRow> values;
+    for (const auto& [qltID, rec] : stored->second)
+        values.push_back({qltID, TRawQltRow{0, rec->QltVal(), rec->ValueInDM(), rec->IsCalcByFormula()}, rec->ValueNative(),
+                          rec->ValuePremix()});
+    TRcpRawQltList& own = line.RcpRawQltList();
+    own.LoadStored(values);
+    own.MarkSaved();
+    std::vector<std::pair<int, double>> nested;
+    for (const auto& [ingID, rec] : GetNestedIngrData(storageID))
+        nested.emplace_back(ingID, rec->Pct());
+    line.NestedIngredients().LoadEntries(nested);
+    TFmntAffRows effects;
+    for (const auto& [rowID, group] : GetFmntAffRawData(storageID)) {
+        effects.Groups.push_back({rowID, group->RawGroupID});
+        for (const auto& [effectID, effect] : GetFmntAffQltData(rowID))
+            effects.Effects.push_back({effectID, rowID, effect->QltID, effect->QltGroupID, effect->QltDiff});
+    }
+    line.FmntAffection().LoadRows(effects);
 }
 
 void TFeedPrgRawSubObjects::CollectFromRecipe(const TMixedFeedRcpData& firstRcp)

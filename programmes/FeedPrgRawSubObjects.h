@@ -20,6 +20,7 @@
 
 class TFbTransaction;
 class TMixedFeedRcpData;
+class TRcpRaw;
 
 // The change flags of a loaded row.
 class TRawSubObj {
@@ -170,6 +171,14 @@ public:
     // The save was committed: deleted records leave the store, records of
     // storage ids no longer in the programme too, the others are stored.
     void Written(const std::set<int>& programmeStorageIDs);
+
+    // A line of a programme recipe takes the programme's copy of its raw's
+    // data (by its storage id): the nutrient values the line has, the nested
+    // ingredients and the enzyme effects, as loaded (unmodified). A raw the
+    // programme has not stored yet keeps the line's own.
+    void ApplyTo(TRcpRaw& line);
+    // The storage ids under which the programme holds nutrient values.
+    std::set<int> StorageIDsWithValues() const;
 
     // The records of one programme raw; an empty list is filed on first use.
     TRawQltDataList& GetRawQltData(int storageID) { return FRawQltList[storageID]; }

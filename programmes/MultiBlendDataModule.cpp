@@ -16,6 +16,7 @@
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
+#include "dictionaries/raw/RawDct.h"
 
 #include <QUuid>
 #include <cmath>
@@ -101,18 +102,45 @@ int TMultiBlendDM::LoadMix(int feedPrgID)
     FLoaded = true;
     TAbstMultiBlendDM::SetClientID(FHeader.ClientID);
     Grids().ShowRawDisplayMode(static_cast<TRawDisplayMode>(FHeader.RawDisplayMode));
-    for (const TRcpLink& link : FLinks) {
-        std::unique_ptr<TAbstRcpData> loaded = Store()->Load(link.RcpID, NeedLock());
-        auto* rcp = dynamic_cast<TMixedFeedRcpData*>(loaded.get());
+    std::vector<int> rcpIDs;
+    for (const TRcpLink& link : FLinks)
+        rcpIDs.push_back(link.RcpID);
+    // The programme's values of its raws replace the recipes' own: those are not read.
+    const std::set<int> valued = FSubObjects.StorageIDsWithValues();
+    std::set<int> rawsValued;
+    for (const auto& [rawID, storageID] : FFeedPrgRawList)
+        if (valued.count(storageID))
+            rawsValued.insert(rawID);
+    std::vector<std::unique_ptr<TAbstRcpData>> loaded = Store()->LoadMany(rcpIDs, NeedLock(), rawsValued);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        auto* rcp = dynamic_cast<TMixedFeedRcpData*>(loaded[i].get());
         if (!rcp)
-            throw EMultiBlendError(QStringLiteral("Recipe ID=%1 not found").arg(link.RcpID));
-        loaded.release();
+            throw EMultiBlendError(QStringLiteral("Recipe ID=%1 not found").arg(rcpIDs[i]));
+        loaded[i].release();
         std::unique_ptr<TMixedFeedRcpData> taken(rcp);
-        taken->CalcIntegrals();
         AttachRcp(std::move(taken), -1);
+        TakeProgrammeRaws(*rcp);
+        rcp->CalcIntegrals();
+        // Its cost as opened is the base of the cost differences shown.
+        rcp->SetPrevOutCost(rcp->OutCost());
     }
     SetActiveRcp(RcpCount() > 0 ? GetRcp(0) : nullptr);
     return RcpCount();
+}
+
+void TMultiBlendDM::TakeProgrammeRaws(TMixedFeedRcpData& rcp)
+{
+    // Every raw of the programme has a line in every recipe.
+    TRawDct* raws = Host().Rcp->RawDct();
+    const std::map<int, int> programmeRaws = FFeedPrgRawList;
+    for (const auto& [rawID, storageID] : programmeRaws) {
+        const bool nestedRecipe = rawID >= TAbstRaw::FirstStubRawID && rawID <= TAbstRaw::LastStubRawID;
+        if (rcp.GetRawByID(rawID) || nestedRecipe || !raws || !raws->GetByID(rawID))
+            continue;
+        AddIngredientToRcp(rcp, rawID, rcp.HotRawListID(), nullptr);
+    }
+    for (const auto& line : rcp.RawList())
+        FSubObjects.ApplyTo(*line);
 }
 
 void TMultiBlendDM::ReadHeader(int feedPrgID)
@@ -463,6 +491,8 @@ void TMultiBlendDM::ReloadRawFromPrice()
 {
     TAbstMultiBlendDM::ReloadRawFromPrice();
     SyncStorageIDs();
+    PruneUnusedRaws();
+    Grids().BuildData(false);
 }
 
 void TMultiBlendDM::SyncStorageIDs()

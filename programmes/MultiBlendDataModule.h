@@ -24,9 +24,12 @@
 #include "programmes/FeedPrgRawConstraint.h"
 #include "programmes/FeedPrgRawSubObjects.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/FeedPrgOVP.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QStringList>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -55,7 +58,7 @@ struct TFeedPrgHeader {
     int BasedOn = 0;
 };
 
-class TMultiBlendDM : public TAbstMultiBlendDM {
+class TMultiBlendDM : public TAbstMultiBlendDM, public IFeedPrgOVPApply {
 public:
     // FEED_PRG_LIST.FEED_PRG_TYPE.
     enum TFeedPrgType { fptCompoundFeed = 1, fptRacion = 2, fptPremix = 3 };
@@ -96,8 +99,17 @@ public:
     void SetRawDisplayMode(TRawDisplayMode mode) override;
     bool CompareModeEnabled() const { return FHeader.CompareMode; }
     void SetCompareModeEnabled(bool value) { FHeader.CompareMode = value; }
-    bool ApplyOVPDataForAllRcps() const { return FHeader.ApplyOVPDataForAllRcps; }
-    void SetApplyOVPDataForAllRcps(bool value) { FHeader.ApplyOVPDataForAllRcps = value; }
+    bool ApplyOVPDataForAllRcps() const override { return FHeader.ApplyOVPDataForAllRcps; }
+    void SetApplyOVPDataForAllRcps(bool value) override { FHeader.ApplyOVPDataForAllRcps = value; }
+    // The active recipe's selling-price build-up (of its concentrate) was
+    // changed in the step `undoItem`: with ApplyOVPDataForAllRcps every other
+    // recipe takes a copy of it, each in the same step. The tables are built
+    // again (for the recipe's own build-up also without the flag).
+    void OVPDataChange(TMultiobjectUndoRedoItem* undoItem);
+    void ConcentrateOVPDataChange(TMultiobjectUndoRedoItem* undoItem);
+    // The loss coefficients of the active recipe's raws go to the same raws
+    // of the other recipes (no undo step).
+    void UpdateCoeffLost();
     const QString& GUID() const { return FHeader.GUID; }
     int BasedOn() const { return FHeader.BasedOn; }
     // The economic worksheet (ECONOMIC): false when there is none.
@@ -157,11 +169,32 @@ public:
     void SetFeedPrgRawResults(int rawID, double priceDeltaMin, double priceDeltaMax, double shadowPrice, int limitType);
     void ResetFeedPrgRawResults();
     void RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem) override;
-    // The recipes composed again from their price lists; the raw list follows them.
+    // The recipes composed again from their price lists; the raw list
+    // follows them, and the raws no recipe uses leave (PruneUnusedRaws).
     void ReloadRawFromPrice() override;
+    // A raw of the first recipe that no recipe holds with a share or a
+    // limit leaves all of them and the raw list (no undo step).
+    void PruneUnusedRaws();
     // A raw that got a new id keeps its storage id.
     void FixupRawID(int oldID, int newID);
     TFeedPrgRawSubObjects& FeedPrgRawSubObjects() { return FSubObjects; }
+
+    // ---- Checks and status
+    // The programme's message when some recipe has raws the raw dictionary
+    // does not accept (the programme stays open); empty when all are sound.
+    QString CheckOnOpen();
+    // What the last optimisation found: its own lines, whether only the
+    // active recipe was optimised, whether the programme-wide limits were
+    // given up. Set by the optimisation.
+    void SetOptimizationStatus(const QStringList& lines, bool onlyActiveRcp, bool limitsGivenUp);
+    void ClearStatusMsgList() { FStatusMsgList.clear(); }
+    // The status text of the last optimisation: the summary of the recipes'
+    // states, the optimisation's lines, then (unless every recipe is
+    // optimal) "<number>: <status>" of every recipe with a status; lines end in CRLF.
+    QString GetStatusMsg() const;
+    // The summary line of so many recipes in those states.
+    static QString StatusSummaryOf(int recipes, int optimal, int optimalWithDeviations, int notCalculated,
+                                   bool limitsGivenUp);
 
     // ---- The document
     void Save(bool showProgress = false) override;
@@ -195,6 +228,9 @@ private:
     };
     TFbTransaction& Tran() const;
     void ReadHeader(int feedPrgID);
+    // A recipe loaded into the programme: a line for every programme raw it
+    // lacks, and every line with the programme's copy of its raw's data.
+    void TakeProgrammeRaws(TMixedFeedRcpData& rcp);
     // The header row, locked in `tran`; EFeedPrgLocked when another workstation holds it.
     static TFeedPrgHeader ReadHeaderRow(TFbTransaction& tran, int feedPrgID);
     void ReadRawList(int feedPrgID);
@@ -208,6 +244,8 @@ private:
     // recipe holds any more leaves the raw list.
     void SyncStorageIDs();
     void RenumberFeedPrgRcps();
+    // Each recipe but the active one changed, with its copies before and after in the step.
+    void ChangeOtherRcps(TMultiobjectUndoRedoItem* undoItem, const std::function<void(TMixedFeedRcpData&)>& change);
     void CheckJoining(const TMixedFeedRcpData& rcp) const;
     void AlignRawList(TMixedFeedRcpData& rcp, TMixedFeedRcpData& source);
     bool ExchangeRcps(int index1, int index2);
@@ -224,4 +262,7 @@ private:
     std::map<int, TFeedPrgRawConstraint> FFeedPrgRawMinMax;
     std::vector<int> FDeletedRawList;
     TFeedPrgRawSubObjects FSubObjects;
+    QStringList FStatusMsgList;
+    bool FOnlyActiveRcpOptimizationMode = false;
+    bool FGlobalRawConstraintRejectedByOptimizer = false;
 };

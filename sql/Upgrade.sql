@@ -5530,6 +5530,22 @@ begin
 end^
 set term ; ^
 
+/* Exchange packages: the export log and the synonyms of imported objects' GUIDs */
+create generator EXPORT_LOG_GEN;
+create table EXPORT_LOG (
+  LOG_ID ID primary key,
+  EXPORT_TYPE varchar(32),
+  EXPORT_DATETIME timestamp,
+  FILENAME varchar(255),
+  PB_USER varchar(64),
+  WIN_USER varchar(256),
+  MACHINE_NAME varchar(256)
+);
+create table OBJECT_SYNONYMS (
+  EXTERNAL_GUID char(36) not null primary key,
+  INTERNAL_GUID char(36)
+);
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

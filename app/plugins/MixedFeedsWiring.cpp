@@ -333,3 +333,8 @@ void WireMixedFeeds()
     // The premix archive opens its premixes through the same editors' environment.
     RegisterPremixPlugin();
 }
+
+IRcpContext& ProgramRcpContext()
+{
+    return AppRcpContext();
+}

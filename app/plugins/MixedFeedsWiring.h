@@ -4,3 +4,7 @@
 // the recipe-saved event, the pickers) and the module's registration.
 
 void WireMixedFeeds();
+
+class IRcpContext;
+// The recipes' context of the running program (the editors' and the exam's).
+IRcpContext& ProgramRcpContext();

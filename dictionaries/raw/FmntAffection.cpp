@@ -171,23 +171,43 @@ int TFmntAffection::NewAffQltID()
 
 void TFmntAffection::Load()
 {
-    FAffRawQltList.clear();
     const TFmntAffStorage& s = Storage();
     TFbDatabase* db = Database();
-    std::vector<std::unique_ptr<TFmntAffRawQlt>> read;
+    TFmntAffRows rows;
     {
         IGCFIBQuery q = ExecFIBSQL(db,
                                    QStringLiteral("select fa.raw_group_id, fa.%1 AFF_RAW_ID from %2 fa where fa.%3 = ?")
                                        .arg(s.RawKey, s.RawTable, s.OwnerColumn),
                                    {OwnerKey()});
-        for (; !q->Eof(); q->Next()) {
+        for (; !q->Eof(); q->Next())
+            rows.Groups.push_back({q->Fields(1).AsInteger(), q->Fields(0).AsInteger()});
+    }
+    if (!rows.Groups.empty()) {
+        IGCFIBQuery q = ExecFIBSQL(
+            db,
+            QStringLiteral("select faq.%1 aff_qlt_id, faq.%2 aff_raw_id, faq.qlt_id, faq.qlt_group_id, faq.qlt_diff from "
+                           "(select f.raw_group_id, f.%2 from %3 f where f.%4 = ?) fa, %5 faq "
+                           "where (faq.qlt_id is not null or faq.qlt_group_id is not null) and (faq.%2 = fa.%2)")
+                .arg(s.QltKey, s.RawKey, s.RawTable, s.OwnerColumn, s.QltTable),
+            {OwnerKey()});
+        for (; !q->Eof(); q->Next())
+            rows.Effects.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), KeyOf(q->Fields(2)),
+                                    KeyOf(q->Fields(3)),
+                                    q->Fields(4).IsNull() ? QVariant() : QVariant(q->Fields(4).AsDouble())});
+    }
+    LoadRows(rows);
+}
+
+void TFmntAffection::LoadRows(const TFmntAffRows& rows)
+{
+    FAffRawQltList.clear();
+    if (!rows.Groups.empty()) {
+        std::vector<std::unique_ptr<TFmntAffRawQlt>> read;
+        for (const TFmntAffRows::TGroup& group : rows.Groups) {
             auto entry = std::make_unique<TFmntAffRawQlt>();
-            entry->AffRaw->Assign(q->Fields(1).AsInteger(), GetRawStorageID(), FRaw ? FRaw->ID() : 0,
-                                  q->Fields(0).AsInteger());
+            entry->AffRaw->Assign(group.AffRawID, GetRawStorageID(), FRaw ? FRaw->ID() : 0, group.RawGroupID);
             read.push_back(std::move(entry));
         }
-    }
-    if (!read.empty()) {
         // One entry per group the raw dictionary still has, in the tree's order.
         const TRawDct* raws = AppRawDct(RawsOf(FRaw));
         for (int groupID : raws ? raws->DctTree()->PreOrderGroupIDs() : std::vector<int>{}) {
@@ -196,26 +216,17 @@ void TFmntAffection::Load()
             if (it != read.end())
                 FAffRawQltList.push_back(std::move(*it));
         }
-        IGCFIBQuery q = ExecFIBSQL(
-            db,
-            QStringLiteral("select faq.%1 aff_qlt_id, faq.%2 aff_raw_id, faq.qlt_id, faq.qlt_group_id, faq.qlt_diff from "
-                           "(select f.raw_group_id, f.%2 from %3 f where f.%4 = ?) fa, %5 faq "
-                           "where (faq.qlt_id is not null or faq.qlt_group_id is not null) and (faq.%2 = fa.%2)")
-                .arg(s.QltKey, s.RawKey, s.RawTable, s.OwnerColumn, s.QltTable),
-            {OwnerKey()});
-        for (; !q->Eof(); q->Next()) {
-            const int affRawID = q->Fields(1).AsInteger();
+        for (const TFmntAffRows::TEffect& effect : rows.Effects)
             for (const auto& entry : FAffRawQltList)
-                if (entry->AffRaw->FmntAffRawID == affRawID) {
+                if (entry->AffRaw->FmntAffRawID == effect.AffRawID) {
                     auto qlt = std::make_unique<TFmntAffQlt>();
-                    qlt->Assign(q->Fields(0).AsInteger(), affRawID, KeyOf(q->Fields(3)), KeyOf(q->Fields(2)),
-                                q->Fields(4).IsNull() ? QVariant() : QVariant(q->Fields(4).AsDouble()));
+                    qlt->Assign(effect.AffQltID, effect.AffRawID, effect.QltGroupID, effect.QltID, effect.QltDiff);
                     entry->AffQltList.push_back(std::move(qlt));
                 }
-        }
     }
     RefreshAffValue();
     FModified = false;
+    FLoaded = true;
 }
 
 void TFmntAffection::RefreshAffValue()

@@ -85,6 +85,21 @@ public:
     std::vector<std::unique_ptr<TFmntAffQlt>> AffQltList;
 };
 
+// An owner's stored entries as read (by its load, or by a reader of many owners at once).
+struct TFmntAffRows {
+    struct TGroup {
+        int AffRawID = 0;
+        int RawGroupID = 0;
+    };
+    struct TEffect {
+        int AffQltID = 0;
+        int AffRawID = 0;
+        QVariant QltID, QltGroupID, QltDiff;
+    };
+    std::vector<TGroup> Groups;
+    std::vector<TEffect> Effects;
+};
+
 class TFmntAffection {
 public:
     // raw id -> nutrient id -> change (Null: an entry without a value).
@@ -110,6 +125,8 @@ public:
     // Reads the owner's entries; entries of raw groups the raw dictionary no
     // longer has (and second entries of a group) are left out.
     void Load();
+    // The same from rows read elsewhere: unmodified, loaded.
+    void LoadRows(const TFmntAffRows& rows);
     // Writes a modified set in `tran` or in a transaction of its own; true
     // when it wrote.
     bool Save(TFbTransaction* tran);

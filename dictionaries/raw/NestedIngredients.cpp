@@ -106,6 +106,22 @@ void TNestedIngredientsList::Load()
     AddFromQuery(*q);
 }
 
+void TNestedIngredientsList::LoadEntries(const std::vector<std::pair<int, double>>& entries)
+{
+    FItems.clear();
+    const TRawDct* raws = AppRawDct(RawsOf(FRaw));
+    for (const auto& [ingredientID, pct] : entries) {
+        TRaw* ingredient = raws ? raws->GetByID(ingredientID) : nullptr;
+        if (!ingredient)
+            continue;
+        auto entry = std::make_unique<TNestedIngredient>(FRaw, ingredient, pct);
+        entry->FModified = false;
+        FItems.push_back(std::move(entry));
+    }
+    FModified = false;
+    FLoaded = true;
+}
+
 void TNestedIngredientsList::LoadFromQuery(TFbQuery& query)
 {
     FItems.clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <vector>
+#include <utility>
 
 class TRaw;
 class TFbQuery;
@@ -71,6 +72,9 @@ public:
     virtual void Load();
     // Replaces the list by the rows of a query; loaded.
     virtual void LoadFromQuery(TFbQuery& query);
+    // Replaces the list by entries read elsewhere (ingredient raw id, share),
+    // as a load does: unmodified, loaded; ids the dictionary lacks are left out.
+    void LoadEntries(const std::vector<std::pair<int, double>>& entries);
     // Writes a modified list in `tran` or in a transaction of its own;
     // true when it wrote.
     bool Save(TFbTransaction* tran);

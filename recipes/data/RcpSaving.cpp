@@ -241,10 +241,12 @@ void WriteSubObjects(List& list, bool newRow, bool holdsAny, TFbTransaction* tra
 
 // A line's values, nested ingredients and enzyme effects: all of them for a
 // line without a stored row (its values through the batch of all lines),
-// else what changed.
-void WriteLineSubObjects(TRcpRaw& line, bool newRow, TFbTransaction* tran, TRcpRowBatch& newValues)
+// else what changed. The values a line of a feed programme's recipe holds
+// are the programme's copy, which the programme writes: the recipe keeps
+// its own.
+void WriteLineSubObjects(TRcpRaw& line, bool newRow, bool ofFeedPrg, TFbTransaction* tran, TRcpRowBatch& newValues)
 {
-    if (TAbstRawQltList* values = line.RawQltListIfMade()) {
+    if (TAbstRawQltList* values = line.RawQltListIfMade(); values && (newRow || !ofFeedPrg)) {
         if (newRow) {
             for (const auto& [qltID, item] : values->Items()) {
                 const auto* value = static_cast<const TRcpRawQlt*>(item.get());
@@ -320,7 +322,7 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRow
                 lineRow = images.Statements.Get(db, tran, kLineSql);
             ExecPreparedFIBSQL(lineRow, present.at(key));
         }
-        WriteLineSubObjects(*line, newRow, tran, newValues);
+        WriteLineSubObjects(*line, newRow, rcp.FeedPrgID() != 0, tran, newValues);
     }
     newValues.Flush();
 

@@ -16,9 +16,117 @@
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/model/RcpValueChecks.h"
 
+#include <QStringList>
+#include <map>
 #include <set>
 
 namespace {
+
+// The reads of one load, of one recipe or of many: each statement is
+// prepared once and run again with the next recipe's or line's parameters.
+class TRcpReader {
+public:
+    TRcpReader(TFbDatabase* db, TFbTransaction* tran) : Db(db), Tran(tran) {}
+    IGCFIBQuery Run(const QString& sql, const QVariantList& params)
+    {
+        IGCFIBQuery q = FStatements.Get(Db, Tran, sql);
+        ExecPreparedFIBSQL(q, params);
+        return q;
+    }
+    TFbDatabase* const Db;
+    TFbTransaction* const Tran;
+
+private:
+    TRcpStatements FStatements;
+};
+
+int ColumnOf(TFbQuery& q, const char* name)
+{
+    for (int i = 0; i < q.FieldCount(); ++i)
+        if (q.Fields(i).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+double NumberOrZero(TFbQuery& q, int column)
+{
+    return column < 0 || q.Fields(column).IsNull() ? 0.0 : q.Fields(column).AsDouble();
+}
+
+QVariant KeyOrNull(TFbQuery& q, int column)
+{
+    return q.Fields(column).IsNull() ? QVariant() : QVariant(q.Fields(column).AsInteger());
+}
+
+// What the lines of one recipe keep below them (values, nested
+// ingredients, enzyme effects), read for all its lines at once and kept by
+// line key.
+struct TLineRows {
+    std::map<int, std::vector<TRcpRawQltRow>> Values;
+    std::map<int, std::vector<std::pair<int, double>>> Nested;
+    std::map<int, TFmntAffRows> Effects;
+};
+
+TLineRows ReadLineRows(TRcpReader& r, int rcpID, const std::set<int>& rawsValuedElsewhere)
+{
+    TLineRows rows;
+    QString elsewhere;
+    if (!rawsValuedElsewhere.empty()) {
+        QStringList ids;
+        for (const int rawID : rawsValuedElsewhere)
+            ids << QString::number(rawID);
+        elsewhere = QStringLiteral(" and r.raw_id not in (") + ids.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    {
+        // The outer join reads the recipe's lines first, then their rows by key.
+        IGCFIBQuery q = r.Run(QStringLiteral("select q.* from rcprep r left join rcp_raw_qlt q on q.rcprep_id = r.rcprep_id "
+                                             "where r.rcp_id = ? and q.rcprep_id is not null") +
+                                  elsewhere,
+                              {rcpID});
+        const TRawQltColumns columns = TRawQltColumns::Of(*q);
+        const int line = ColumnOf(*q, "RCPREP_ID");
+        const int native = ColumnOf(*q, "VALUE_NATIVE");
+        const int premix = ColumnOf(*q, "VALUE_PREMIX");
+        if (columns.QltID >= 0 && line >= 0)
+            for (; !q->Eof(); q->Next())
+                rows.Values[q->Fields(line).AsInteger()].push_back({q->Fields(columns.QltID).AsInteger(),
+                                                                    TRawQltRow::Of(*q, columns), NumberOrZero(*q, native),
+                                                                    NumberOrZero(*q, premix)});
+    }
+    for (IGCFIBQuery q = r.Run(QStringLiteral("select n.rcprep_id, n.nested_ing_id, n.pct from rcprep r left join rcp_nested_ingrs "
+                                              "n on n.rcprep_id = r.rcprep_id where r.rcp_id = ? and n.rcprep_id is not null"),
+                               {rcpID});
+         !q->Eof(); q->Next())
+        rows.Nested[q->Fields(0).AsInteger()].emplace_back(q->Fields(1).AsInteger(), NumberOrZero(*q, 2));
+    const TFmntAffStorage& s = TFmntAffStorage::Recipe();
+    for (IGCFIBQuery q = r.Run(QStringLiteral("select fa.%1, fa.%2, fa.raw_group_id from rcprep r left join %3 fa on fa.%1 = "
+                                              "r.rcprep_id where r.rcp_id = ? and fa.%1 is not null")
+                                   .arg(s.OwnerColumn, s.RawKey, s.RawTable),
+                               {rcpID});
+         !q->Eof(); q->Next())
+        rows.Effects[q->Fields(0).AsInteger()].Groups.push_back({q->Fields(1).AsInteger(), q->Fields(2).AsInteger()});
+    if (rows.Effects.empty())
+        return rows;
+    for (IGCFIBQuery q = r.Run(QStringLiteral("select fa.%1, faq.%2, faq.%3, faq.qlt_id, faq.qlt_group_id, faq.qlt_diff from "
+                                              "rcprep r left join %5 fa on fa.%1 = r.rcprep_id left join %4 faq on faq.%3 = "
+                                              "fa.%3 where r.rcp_id = ? and (faq.qlt_id is not null or faq.qlt_group_id is not "
+                                              "null)")
+                                   .arg(s.OwnerColumn, s.QltKey, s.RawKey, s.QltTable, s.RawTable),
+                               {rcpID});
+         !q->Eof(); q->Next())
+        rows.Effects[q->Fields(0).AsInteger()].Effects.push_back(
+            {q->Fields(1).AsInteger(), q->Fields(2).AsInteger(), KeyOrNull(*q, 3), KeyOrNull(*q, 4),
+             q->Fields(5).IsNull() ? QVariant() : QVariant(q->Fields(5).AsDouble())});
+    return rows;
+}
+
+template <class Map>
+const typename Map::mapped_type& RowsOf(const Map& map, int key)
+{
+    static const typename Map::mapped_type none{};
+    const auto it = map.find(key);
+    return it == map.end() ? none : it->second;
+}
 
 int IntOf(TFbQuery& q, const char* name)
 {
@@ -35,11 +143,11 @@ QString TextOf(TFbQuery& q, const char* name)
     return q.FieldByName(QLatin1String(name)).AsString();
 }
 
-void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
 {
     const int id = rcp.RcpID();
-    auto doc = ExecFIBSQL(db, QStringLiteral("select * from doc_dct where doc_id = ?p"), {id}, tran);
-    auto row = ExecFIBSQL(db, QStringLiteral("select * from rcplist where rcp_id = ?p"), {id}, tran);
+    auto doc = r.Run(QStringLiteral("select * from doc_dct where doc_id = ?p"), {id});
+    auto row = r.Run(QStringLiteral("select * from rcplist where rcp_id = ?p"), {id});
     if (row->Eof())
         throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: нет строки рецепта."), {id}));
     const TRcpQueryRow stored(*row);
@@ -98,7 +206,7 @@ void ReadHeader(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
 
     h.ConcentratePercent = 0;
     if (rcp.DocTypeID() == RcpIDs::DocConcentrate) {
-        auto conc = ExecFIBSQL(db, QStringLiteral("select CONCENTRATE from CONCENTRATE_RCP_EXT where RCP_ID = :p"), {id}, tran);
+        auto conc = r.Run(QStringLiteral("select CONCENTRATE from CONCENTRATE_RCP_EXT where RCP_ID = :p"), {id});
         if (!conc->Eof())
             h.ConcentratePercent = StoredNumber(conc->Fields(0).Value(), StoredField("CONCENTRATE_RCP_EXT", "CONCENTRATE"), 0, 100);
     }
@@ -115,21 +223,20 @@ void ReadSheets(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
         conc->Load(sheets);
 }
 
-void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadParams(TAbstRcpData& rcp, TRcpReader& r)
 {
     TRcpDocHeader& h = rcp.Doc();
     h.ParamValues.clear();
     h.SelectedParams.clear();
-    auto selected = ExecFIBSQL(db,
-                               QStringLiteral("select ps.RACION_PARAMS_ID, p.VAL from RCP_PARAMS_SELECTED ps join RCP_PARAMS p "
+    auto selected = r.Run(QStringLiteral("select ps.RACION_PARAMS_ID, p.VAL from RCP_PARAMS_SELECTED ps join RCP_PARAMS p "
                                               "on p.rcp_id = ps.rcp_id and p.racion_param_id = ps.racion_params_id "
                                               "where ps.RCP_ID = ?p"),
-                               {rcp.RcpID()}, tran);
+                               {rcp.RcpID()});
     for (; !selected->Eof(); selected->Next()) {
         const int param = selected->Fields(0).AsInteger();
         h.SelectedParams[param] = StoredNumber(selected->Fields(1).Value(), RacionParamField(param));
     }
-    auto values = ExecFIBSQL(db, QStringLiteral("select racion_param_id, val from rcp_params where rcp_id = ?p"), {rcp.RcpID()}, tran);
+    auto values = r.Run(QStringLiteral("select racion_param_id, val from rcp_params where rcp_id = ?p"), {rcp.RcpID()});
     std::vector<std::pair<int, QVariant>> rows;
     for (; !values->Eof(); values->Next()) {
         const int param = values->Fields(0).AsInteger();
@@ -150,15 +257,15 @@ void ReadParams(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
     rcp.ReadKindParams(rows);
 }
 
-void ReadConstraints(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadConstraints(TAbstRcpData& rcp, TRcpReader& r)
 {
-    auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCPCORRQ where rcp_id = :p1 and qlt_id_2 is null"), {rcp.RcpID()}, tran);
+    auto rows = r.Run(QStringLiteral("select * from RCPCORRQ where rcp_id = :p1 and qlt_id_2 is null"), {rcp.RcpID()});
     for (; !rows->Eof(); rows->Next())
         if (TRcpQlt* qlt = rcp.QltList().GetByID(IntOf(*rows, "QLT_ID")))
             qlt->LoadRow(TRcpQueryRow(*rows));
     rcp.QltRelList().Clear();
-    auto ratios = ExecFIBSQL(db, QStringLiteral("select * from rcpcorrq where rcp_id = :p and qlt_id_2 is not null order by pkgen_id"),
-                             {rcp.RcpID()}, tran);
+    auto ratios = r.Run(QStringLiteral("select * from rcpcorrq where rcp_id = :p and qlt_id_2 is not null order by pkgen_id"),
+                        {rcp.RcpID()});
     for (; !ratios->Eof(); ratios->Next()) {
         auto ratio = std::make_unique<TRcpQltRelation>(&rcp, IntOf(*ratios, "QLT_ID"), IntOf(*ratios, "QLT_ID_2"));
         ratio->LoadRow(TRcpQueryRow(*ratios));
@@ -168,23 +275,25 @@ void ReadConstraints(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
 }
 
 // The line's own values, nested ingredients and enzyme effects as stored
-// under its row key (a raw of the dictionary brought the dictionary's).
-void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary)
+// under its row key (a raw of the dictionary brought the dictionary's),
+// taken from the rows read for all lines of the recipe.
+void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary, const TLineRows& rows)
 {
     TAbstRawQltList& values = fromDictionary ? line.RawQltListForBatch() : line.RawQltList();
     if (fromDictionary) {
+        const int key = line.StorageID();
         values.ClearValues();
-        line.LoadStoredValues(static_cast<TRcpRawQltList&>(values));
+        static_cast<TRcpRawQltList&>(values).LoadStored(RowsOf(rows.Values, key));
         values.SetLoaded(true);
-        line.NestedIngredients().Load();
-        line.FmntAffection().Load();
+        line.NestedIngredients().LoadEntries(RowsOf(rows.Nested, key));
+        line.FmntAffection().LoadRows(RowsOf(rows.Effects, key));
     }
     values.MarkSaved();
     line.NestedIngredients().MarkSaved();
     line.FmntAffection().MarkSaved();
 }
 
-void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction* tran, const std::set<int>& withTensors)
+void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<int>& withTensors, const TLineRows& rows)
 {
     std::unique_ptr<TRcpRaw> line = rcp.NewRcpRaw();
     const int rawID = IntOf(row, "RAW_ID");
@@ -194,6 +303,9 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
     if (raw) {
+        // A new line has nothing of its own to read first: what it keeps
+        // comes from the dictionary's raw and the rows read below.
+        line->MarkLoadedInMemory();
         line->AssignFromRaw(*raw);
         // The line's own dose-response tables, not the dictionary's.
         if (withTensors.count(rawID))
@@ -209,11 +321,11 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
 
     line->LoadRow(TRcpQueryRow(row));
     if (line->DocID() != 0) {
-        auto nested = ExecFIBSQL(db, QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()}, tran);
+        auto nested = r.Run(QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()});
         if (!nested->Eof())
             line->SetDocTexts(nested->Fields(0).AsString(), nested->Fields(1).AsString(), nested->Fields(2).AsString());
     }
-    ReadLineSubObjects(*line, raw != nullptr);
+    ReadLineSubObjects(*line, raw != nullptr, rows);
     // The share as stored; a stored dry-matter amount stays beside it.
     const QString of = QStringLiteral(" (") + (line->Name().isEmpty() ? QString::number(rawID) : line->Name()) + QLatin1Char(')');
     const double dm = StoredNumber(row.FieldByName(QStringLiteral("DM_VAL")).Value(), StoredField("RCPREP", "DM_VAL") + of);
@@ -229,25 +341,25 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TFbDatabase* db, TFbTransaction*
     added->SetModified(false);
 }
 
-void ReadLines(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadLines(TAbstRcpData& rcp, TRcpReader& r, const std::set<int>& rawsValuedElsewhere)
 {
     rcp.Clear();
     std::set<int> withTensors;
-    auto tensors = ExecFIBSQL(db,
-                              QStringLiteral("select distinct r.raw_id from rcp_raw_qlt_tensor t join rcprep r on r.rcprep_id = "
-                                             "t.rcprep_id where r.rcp_id = ?"),
-                              {rcp.RcpID()}, tran);
+    auto tensors = r.Run(QStringLiteral("select distinct r.raw_id from rcp_raw_qlt_tensor t join rcprep r on r.rcprep_id = "
+                                        "t.rcprep_id where r.rcp_id = ?"),
+                         {rcp.RcpID()});
     for (; !tensors->Eof(); tensors->Next())
         withTensors.insert(tensors->Fields(0).AsInteger());
-    auto rows = ExecFIBSQL(db, QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()}, tran);
+    const TLineRows below = ReadLineRows(r, rcp.RcpID(), rawsValuedElsewhere);
+    auto rows = r.Run(QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()});
     for (; !rows->Eof(); rows->Next())
-        ReadLine(rcp, *rows, db, tran, withTensors);
+        ReadLine(rcp, *rows, r, withTensors, below);
 }
 
-void ReadCurrencyRates(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadCurrencyRates(TAbstRcpData& rcp, TRcpReader& r)
 {
     rcp.ClearCurrencyRates();
-    auto rows = ExecFIBSQL(db, QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()}, tran);
+    auto rows = r.Run(QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()});
     for (; !rows->Eof(); rows->Next())
         rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), StoredNumber(TRcpQueryRow(*rows), "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
 }
@@ -328,33 +440,38 @@ void TRcpStorage::Lock(TAbstRcpData& rcp)
     throw ERcpLocked(LockedText(q->Eof() ? QString() : q->Fields(0).AsString()));
 }
 
-std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock)
+namespace {
+
+std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int rcpID, bool needLock,
+                                       const std::set<int>& rawsValuedElsewhere = {})
 {
-    TFbDatabase* db = DatabaseOf(tran);
-    const int docType = DocTypeOf(db, tran, rcpID);
+    auto type = r.Run(QStringLiteral("select doc_type_id from doc_dct where doc_id = :p"), {rcpID});
+    const int docType = type->Eof() ? 0 : type->Fields(0).AsInteger();
     if (docType == 0)
         throw ERcpStorageError(Format(LC("Рецепт (ID=%d) не найден."), {rcpID}));
     const TRcpKindRegistry* kinds = context.Kinds();
     if (!kinds || !kinds->HasKind(docType))
         throw ERcpStorageError(Format(LC("Документ (ID=%d) неизвестного типа %d не является рецептом."), {rcpID, docType}));
-    std::unique_ptr<TAbstRcpData> rcp = kinds->Create(context, tran, rcpID, docType);
+    std::unique_ptr<TAbstRcpData> rcp = kinds->Create(context, r.Tran, rcpID, docType);
     if (needLock)
-        Lock(*rcp);
+        TRcpStorage::Lock(*rcp);
     rcp->BeginLoading();
     try {
         auto endLoading = ScopeExit([&] { rcp->EndLoading(); });
-        ReadHeader(*rcp, db, tran);
-        ReadSheets(*rcp, db, tran);
+        ReadHeader(*rcp, r);
+        ReadSheets(*rcp, r.Db, r.Tran);
         const int status = rcp->RcpStatusID();
-        if (status != 0 && !StoredRcpStatusExists(tran, status))
+        if (status != 0 && r.Run(QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {status})->Eof())
             throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));
-        ReadParams(*rcp, db, tran);
-        ReadConstraints(*rcp, db, tran);
-        ReadLines(*rcp, db, tran);
-        ReadCurrencyRates(*rcp, db, tran);
+        ReadParams(*rcp, r);
+        ReadConstraints(*rcp, r);
+        ReadLines(*rcp, r, rawsValuedElsewhere);
+        ReadCurrencyRates(*rcp, r);
         rcp->LoadKindRows();
         rcp->FermentAdditivityData().Reset();
-        rcp->CalcIntegrals();
+        // Lines still waiting for their values are calculated by the caller.
+        if (rawsValuedElsewhere.empty())
+            rcp->CalcIntegrals();
     } catch (const ERcpDamaged& e) {
         // A value its field cannot hold: the recipe is not opened, and the
         // user learns which field of which recipe.
@@ -367,6 +484,26 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransac
     rcp->SetPrevOutCost(rcp->OutCost());
     RememberStoredRows(*rcp);
     return rcp;
+}
+
+} // namespace
+
+std::unique_ptr<TAbstRcpData> TRcpStorage::Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock)
+{
+    TRcpReader reader(DatabaseOf(tran), tran);
+    return LoadWith(reader, context, rcpID, needLock);
+}
+
+std::vector<std::unique_ptr<TAbstRcpData>> TRcpStorage::LoadMany(IRcpContext& context, TFbTransaction* tran,
+                                                                 const std::vector<int>& rcpIDs, bool needLock,
+                                                                 const std::set<int>& rawsValuedElsewhere)
+{
+    TRcpReader reader(DatabaseOf(tran), tran);
+    std::vector<std::unique_ptr<TAbstRcpData>> recipes;
+    recipes.reserve(rcpIDs.size());
+    for (const int id : rcpIDs)
+        recipes.push_back(LoadWith(reader, context, id, needLock, rawsValuedElsewhere));
+    return recipes;
 }
 
 void TRcpStorage::Delete(TFbTransaction* tran, int rcpID)

@@ -15,6 +15,8 @@
 
 #include <QString>
 #include <memory>
+#include <set>
+#include <vector>
 
 class IRcpContext;
 class TRcpNumbering;
@@ -35,6 +37,15 @@ public:
     // object of its document type's kind. With `needLock` its document row
     // is locked in `tran` first.
     static std::unique_ptr<TAbstRcpData> Load(IRcpContext& context, TFbTransaction* tran, int rcpID, bool needLock);
+    // The stored recipes `rcpIDs` in `tran`, in that order, as Load reads
+    // each; the statements are prepared once for all of them. All or none:
+    // the first that cannot be read raises. The lines of the raws of
+    // `rawsValuedElsewhere` are not given their stored nutrient values (a
+    // feed programme holds its own copy of them and gives it to them); such
+    // recipes are left uncalculated for the caller to calculate.
+    static std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(IRcpContext& context, TFbTransaction* tran,
+                                                               const std::vector<int>& rcpIDs, bool needLock,
+                                                               const std::set<int>& rawsValuedElsewhere = {});
     // The same without the lock, read-only.
     static std::unique_ptr<TAbstRcpData> LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID);
     // Locks the recipe's document row in its transaction; ERcpLocked when

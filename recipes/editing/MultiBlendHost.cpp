@@ -11,6 +11,12 @@ std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
     return TRcpStorage::Load(FContext, &FTran, rcpID, needLock);
 }
 
+std::vector<std::unique_ptr<TAbstRcpData>> TRcpDbStore::LoadMany(const std::vector<int>& rcpIDs, bool needLock,
+                                                                  const std::set<int>& rawsValuedElsewhere)
+{
+    return TRcpStorage::LoadMany(FContext, &FTran, rcpIDs, needLock, rawsValuedElsewhere);
+}
+
 void TRcpDbStore::Save(TAbstRcpData& rcp)
 {
     TRcpStorage::Save(rcp);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 class IRcpContext;
 class TAbstRcpData;
@@ -33,6 +35,18 @@ public:
     virtual ~IMultiBlendStore() = default;
     // ERcpStorageError (or the database's error) when it cannot be read.
     virtual std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) = 0;
+    // Several recipes in that order (the database's reads prepared once for
+    // all); the first that cannot be read raises and none is kept. The
+    // lines of `rawsValuedElsewhere` may be left without their stored
+    // nutrient values: the caller gives them its own.
+    virtual std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock,
+                                                                const std::set<int>& /*rawsValuedElsewhere*/ = {})
+    {
+        std::vector<std::unique_ptr<TAbstRcpData>> recipes;
+        for (const int id : rcpIDs)
+            recipes.push_back(Load(id, needLock));
+        return recipes;
+    }
     // Writes what changed of the recipe; the caller commits.
     virtual void Save(TAbstRcpData& rcp) = 0;
     // The caller rolled back a save of the recipe that had succeeded: its
@@ -61,6 +75,8 @@ class TRcpDbStore : public IMultiBlendStore {
 public:
     TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran), FNested(&tran) {}
     std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
+    std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock,
+                                                        const std::set<int>& rawsValuedElsewhere = {}) override;
     void Save(TAbstRcpData& rcp) override;
     void SaveTakenBack(TAbstRcpData& rcp) override;
     void CommitRetaining() override;

@@ -426,12 +426,12 @@ void TRcpRawQlt::LoadStored(const TRcpRawQltRow& row)
     FValueWOFerment = FValue;
     FOldValue = FValueWOFerment;
     // A stored value that is no finite number makes the recipe damaged.
-    const QString subject = QStringLiteral(" (") + Subject() + QLatin1Char(')');
     const std::pair<const char*, double> read[] = {
         {"QLT_VAL", FValue}, {"VALUE_IN_DM", FValueInDM}, {"VALUE_NATIVE", FValueNative}, {"VALUE_PREMIX", FValuePremix}};
     for (const auto& [column, value] : read)
         if (!(std::fabs(value) <= kRcpMaxMagnitude))
-            throw ERcpDamaged(StoredField("RCP_RAW_QLT", column) + subject, ValueText(value));
+            throw ERcpDamaged(StoredField("RCP_RAW_QLT", column) + QStringLiteral(" (") + Subject() + QLatin1Char(')'),
+                              ValueText(value));
 }
 
 void TRcpRawQlt::LoadFromRec(const TRawQltDataRec& rec)

@@ -7,6 +7,7 @@
 
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpRawQlt.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 
@@ -50,6 +51,22 @@ protected:
         rcp->SetProdQnt(qnt);
         TRcpStorage::Save(*rcp);
         return rcp->RcpID();
+    }
+
+    // The module of a programme on its own transaction of the fixture's connection.
+    struct TOpen {
+        TOpen(TDbRcpContext& ctx, const TMultiBlendHost& host, TFbDatabase* db) : Tran(db), Store(ctx, Tran), DM(host, &Store)
+        {
+        }
+        TFbTransaction Tran;
+        TRcpDbStore Store;
+        TMultiBlendDM DM;
+    };
+    std::unique_ptr<TOpen> Open(int feedPrgID, TFbDatabase* db = nullptr)
+    {
+        auto open = std::make_unique<TOpen>(Ctx, Host, db ? db : Db.get());
+        open->DM.Load(feedPrgID);
+        return open;
     }
 
     // A programme of the three broiler recipes, saved and committed.

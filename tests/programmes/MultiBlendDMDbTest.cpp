@@ -7,6 +7,7 @@
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "core/ParamStore.h"
+#include "dictionaries/raw/NestedIngredients.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 
@@ -16,21 +17,6 @@ namespace {
 
 class MultiBlendDMDbTest : public TFeedPrgDbFixture {
 protected:
-    // The module of a programme on its own transaction of the fixture's connection.
-    struct TOpen {
-        TOpen(TDbRcpContext& ctx, const TMultiBlendHost& host, TFbDatabase* db) : Tran(db), Store(ctx, Tran), DM(host, &Store)
-        {
-        }
-        TFbTransaction Tran;
-        TRcpDbStore Store;
-        TMultiBlendDM DM;
-    };
-    std::unique_ptr<TOpen> Open(int feedPrgID, TFbDatabase* db = nullptr)
-    {
-        auto open = std::make_unique<TOpen>(Ctx, Host, db ? db : Db.get());
-        open->DM.Load(feedPrgID);
-        return open;
-    }
     std::vector<int> RecipeIDs(const TMultiBlendDM& dm) const
     {
         std::vector<int> ids;
@@ -148,6 +134,12 @@ TEST_F(MultiBlendDMDbTest, ASaveThatFailsHalfwayLeavesTheDatabaseAsItWasAndCanBe
 TEST_F(MultiBlendDMDbTest, EveryKindOfStepUndoneGivesTheStoredRowsAndRedoneGivesTheEdits)
 {
     const int id = StoreProgramme();
+    // Opened once, every recipe has a line of every programme raw.
+    {
+        auto aligned = Open(id);
+        aligned->DM.Save();
+        aligned->Tran.Commit();
+    }
     const QStringList before = Dump(id, false);
     auto open = Open(id);
     TMultiBlendDM& dm = open->DM;
@@ -283,10 +275,58 @@ TEST_F(MultiBlendDMDbTest, ARecipeJoiningTakesTheActiveRecipesRawsAndItsFixedSha
     TMixedFeedRcpData* added = dm.ActiveRcp();
     ASSERT_EQ(added, dm.GetRcp(3));
     EXPECT_EQ(added->RawList().Count(), dm.GetRcp(0)->RawList().Count());
-    EXPECT_EQ(added->GetRawByID(-3), nullptr);
+    // Its own line of -3 gave way to the active recipe's (the programme's raw, loaded with no share).
+    ASSERT_NE(added->GetRawByID(-3), nullptr);
+    EXPECT_EQ(added->GetRawByID(-3)->RawPct(), 0);
     EXPECT_EQ(added->GetRawByID(-2)->RawMin(), 40);
     EXPECT_EQ(added->GetRawByID(-1)->RawMax(), 0);
     EXPECT_EQ(added->GetRawByID(-1)->StorageID(), dm.FeedPrgRawList().at(-1));
+}
+
+TEST_F(MultiBlendDMDbTest, TheProgrammesCopyOfARawsDataComesBackWithItWhileTheRecipeAloneKeepsItsOwn)
+{
+    const int id = StoreProgramme();
+    // What the programme holds of raw -1: its protein and what it is made of.
+    const auto protein = [](TMixedFeedRcpData& rcp) { return rcp.GetRawByID(-1)->RawQltByID(7)->StoredValueWOFerment(); };
+    const auto madeOf = [](TMixedFeedRcpData& rcp) {
+        TNestedIngredientsList& nested = rcp.GetRawByID(-1)->NestedIngredients();
+        return nested.Count() == 1 ? nested.Items(0)->Pct() : -1.0;
+    };
+    {
+        auto open = Open(id);
+        for (const auto& rcp : open->DM.Recipes()) {
+            // Every programme raw has a line in every recipe (BR_FIN had no line of -2, the others none of -3).
+            EXPECT_EQ(rcp->RawList().Count(), 3) << rcp->Doc().STRNUM.toStdString();
+            EXPECT_DOUBLE_EQ(protein(*rcp), 10);
+            rcp->GetRawByID(-1)->RawQltByID(7)->SetValueInBaseUnits(12.5);
+            rcp->GetRawByID(-1)->AddNestedIngredient(-3);
+            rcp->GetRawByID(-1)->NestedIngredients().Items(0)->SetPct(25);
+        }
+        open->DM.Save();
+        open->Tran.Commit();
+    }
+    {
+        auto open = Open(id);
+        for (const auto& rcp : open->DM.Recipes()) {
+            SCOPED_TRACE(rcp->Doc().STRNUM.toStdString());
+            EXPECT_EQ(rcp->RawList().Count(), 3);
+            EXPECT_DOUBLE_EQ(protein(*rcp), 12.5);
+            EXPECT_DOUBLE_EQ(madeOf(*rcp), 25);
+        }
+        // Saved again unchanged: the programme's rows stay as they are.
+        const QStringList before = Dump(id, false);
+        open->DM.Save();
+        open->Tran.Commit();
+        EXPECT_EQ(Dump(id, false), before);
+    }
+    TFbTransaction tran(Db.get());
+    for (const int rcpID : {Starter, Grower}) {
+        auto alone = TRcpStorage::LoadReadOnly(Ctx, &tran, rcpID);
+        auto& rcp = static_cast<TMixedFeedRcpData&>(*alone);
+        EXPECT_DOUBLE_EQ(protein(rcp), 10);
+        EXPECT_DOUBLE_EQ(madeOf(rcp), -1.0);
+    }
+    tran.Rollback();
 }
 
 TEST_F(MultiBlendDMDbTest, ARemovedRawTakesItsProgrammeRowsWithItAndARemovedRecipeItsLink)

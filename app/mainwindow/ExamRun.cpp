@@ -1,0 +1,67 @@
+#include "app/mainwindow/ExamRun.h"
+
+#include "app/ProcessContext.h"
+#include "app/exam/Exam.h"
+#include "app/exam/RacionExam.h"
+#include "app/plugins/MixedFeedsWiring.h"
+#include "core/Logger.h"
+#include "dictionaries/reference/ClientInfo.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
+#include "platform/base/UnhandledErrors.h"
+
+namespace {
+
+TExamSources ProgramSources()
+{
+    TExamSources sources;
+    sources.App = &AppContext();
+    sources.Enterprise = &AppEnterprise().Entprs;
+    sources.Rcp = &ProgramRcpContext();
+    return sources;
+}
+
+void ShowResult(int total, const QString& breakdown)
+{
+    AppMessageBox(Fmt(LC("В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно %d (%s)"),
+                      total, breakdown),
+                  CONFMSG_INFO);
+}
+
+} // namespace
+
+namespace ExamRun {
+
+void RunMixedFeedExam()
+{
+    TTaskScore score;
+    try {
+        const auto hourGlass = HourGlassScope();
+        TExam::Check(ProgramSources(), score);
+    } catch (const std::exception& e) {
+        // The run ends without a result; the error is logged and shown.
+        HandleUnhandledError(e);
+        return;
+    }
+    ShowResult(score.TotalScore(), score.ScoreString());
+}
+
+void RunRacionExam()
+{
+    int total = 0;
+    QString breakdown;
+    try {
+        const auto hourGlass = HourGlassScope();
+        const TRacionExamScore& score = TRacionExam::Check(ProgramSources());
+        total = score.TotalScore();
+        breakdown = score.ScoreString();
+    } catch (const std::exception& e) {
+        // Only the look-up of the additive before the tasks ends the run.
+        HandleUnhandledError(e);
+        return;
+    }
+    ShowResult(total, breakdown);
+}
+
+} // namespace ExamRun

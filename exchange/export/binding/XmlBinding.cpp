@@ -1,0 +1,324 @@
+#include "exchange/export/binding/XmlBinding.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <cmath>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+QString Refused(const QString& what, const QString& text, const QString& expected)
+{
+    return Fmt(LC("Пакет обмена повреждён: %s содержит \"%s\", а это не %s."), what, text.left(64), expected);
+}
+
+} // namespace
+
+QString XmlIntText(qint64 value) { return QString::number(value); }
+
+const char* XmlFloatChars(double value, char* buffer)
+{
+    // %.15g is the shortest form of at most 15 significant digits, in
+    // exponent form below 1E-4 and from 16 integer digits on; the format
+    // writes the exponent as "E", its sign only when negative, no zeros.
+    std::snprintf(buffer, 32, "%.15g", value);
+    char* e = std::strchr(buffer, 'e');
+    if (!e)
+        return buffer;
+    const int exponent = std::atoi(e + 1);
+    std::snprintf(e, 32 - size_t(e - buffer), "E%d", exponent);
+    return buffer;
+}
+
+QString XmlFloatText(double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        throw EExchangeError(Fmt(LC("%s не является числом и не может быть записано в пакет обмена."), what));
+    char buffer[32];
+    return QString::fromLatin1(XmlFloatChars(value, buffer));
+}
+
+namespace {
+
+// The text without blanks around it.
+std::string_view Trimmed(const char* text)
+{
+    std::string_view v(text ? text : "");
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front())))
+        v.remove_prefix(1);
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back())))
+        v.remove_suffix(1);
+    return v;
+}
+
+// A number's text: trimmed, without a leading plus (which from_chars refuses).
+std::string_view NumberText(const char* text)
+{
+    std::string_view v = Trimmed(text);
+    if (!v.empty() && v.front() == '+')
+        v.remove_prefix(1);
+    return v;
+}
+
+} // namespace
+
+bool TryXmlToInt(const char* text, int& value)
+{
+    const std::string_view v = NumberText(text);
+    value = 0;
+    if (v.empty())
+        return true;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), value);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+bool TryXmlToFloat(const char* text, double& value)
+{
+    const std::string_view v = NumberText(text);
+    value = 0;
+    if (v.empty())
+        return true;
+    // Digits, one point, an exponent: no "NaN", "inf" or hexadecimal forms.
+    for (char c : v)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+')
+            return false;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), value, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(value);
+}
+
+bool TryXmlToBool(const char* text, bool& value)
+{
+    const std::string_view v = Trimmed(text);
+    value = v == "true" || v == "1";
+    return value || v.empty() || v == "false" || v == "0";
+}
+
+QString XmlBoolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QString XmlGuidText(const QUuid& guid) { return guid.toString(QUuid::WithBraces).toUpper(); }
+
+QString XmlDateTimeText(const QDateTime& value)
+{
+    const QDateTime local = value.toLocalTime();
+    QString s = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const int offset = local.offsetFromUtc();
+    if (offset == 0)
+        return s + QLatin1Char('Z');
+    const int minutes = std::abs(offset) / 60;
+    return s + (offset > 0 ? QLatin1Char('+') : QLatin1Char('-'))
+           + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+int XmlToInt(const QString& text, const QString& what)
+{
+    int v = 0;
+    if (!TryXmlToInt(text.toUtf8().constData(), v))
+        throw EPackageRefused(Refused(what, text, LC("целое число в допустимых пределах")));
+    return v;
+}
+
+double XmlToFloat(const QString& text, const QString& what)
+{
+    double v = 0;
+    if (!TryXmlToFloat(text.toUtf8().constData(), v))
+        throw EPackageRefused(Refused(what, text, LC("десятичное число")));
+    return v;
+}
+
+bool XmlToBool(const QString& text, const QString& what)
+{
+    bool v = false;
+    if (!TryXmlToBool(text.toUtf8().constData(), v))
+        throw EPackageRefused(Refused(what, text, LC("\"true\" или \"false\"")));
+    return v;
+}
+
+QUuid XmlToGuid(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QUuid();
+    static const QRegularExpression guid(QStringLiteral(
+        "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
+    if (!guid.match(t).hasMatch())
+        throw EPackageRefused(Refused(what, text, LC("идентификатор GUID")));
+    return QUuid::fromString(t);
+}
+
+QDateTime XmlToDateTime(const QString& text, const QString& what)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDateTime();
+    const QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        throw EPackageRefused(Refused(what, text, LC("дата и время в формате XML")));
+    return dt.toLocalTime();
+}
+
+void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QString& parentPath)
+{
+    const QString path = parentPath.isEmpty() ? shape.Name : parentPath + QLatin1Char('/') + shape.Name;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        bool known = parentPath.isEmpty() && std::strcmp(n, "xmlns") == 0;
+        for (const char* allowed : shape.Attributes)
+            known = known || std::strcmp(n, allowed) == 0;
+        if (!known)
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный атрибут \"%s\"."), path, QString::fromUtf8(n)));
+    }
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        switch (c.type()) {
+        case pugi::node_element: {
+            const TXmlShape* child = nullptr;
+            for (const TXmlShape* s : shape.Children)
+                if (s->Name == QLatin1String(c.name()))
+                    child = s;
+            if (!child)
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный элемент \"%s\"."), path,
+                                          QString::fromUtf8(c.name())));
+            CheckXmlShape(c, *child, path);
+            break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (!shape.Text && !QString::fromUtf8(c.value()).trimmed().isEmpty())
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный текст."), path));
+            break;
+        case pugi::node_comment:
+            break;
+        default:
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный узел."), path));
+        }
+    }
+}
+
+QString TXMLNodeBinding::Where(const char* attr) const
+{
+    QString path;
+    for (pugi::xml_node n = FNode; n && n.type() == pugi::node_element; n = n.parent())
+        path = path.isEmpty() ? QString::fromUtf8(n.name()) : QString::fromUtf8(n.name()) + QLatin1Char('/') + path;
+    if (attr)
+        path += QStringLiteral("/@") + QLatin1String(attr);
+    return path;
+}
+
+QString TXMLNodeBinding::AttrText(const char* name) const { return QString::fromUtf8(FNode.attribute(name).value()); }
+// The place is named only when the value is refused.
+int TXMLNodeBinding::AttrInt(const char* name) const
+{
+    int v = 0;
+    return TryXmlToInt(FNode.attribute(name).value(), v) ? v : XmlToInt(AttrText(name), Where(name));
+}
+double TXMLNodeBinding::AttrFloat(const char* name) const
+{
+    double v = 0;
+    return TryXmlToFloat(FNode.attribute(name).value(), v) ? v : XmlToFloat(AttrText(name), Where(name));
+}
+bool TXMLNodeBinding::AttrBool(const char* name) const
+{
+    bool v = false;
+    return TryXmlToBool(FNode.attribute(name).value(), v) ? v : XmlToBool(AttrText(name), Where(name));
+}
+QUuid TXMLNodeBinding::AttrGuid(const char* name) const { return XmlToGuid(AttrText(name), Where(name)); }
+
+namespace {
+
+pugi::xml_attribute AttributeOf(pugi::xml_node node, const char* name)
+{
+    pugi::xml_attribute a = node.attribute(name);
+    return a ? a : node.append_attribute(name);
+}
+
+} // namespace
+
+void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
+{
+    AttributeOf(FNode, name).set_value(value.toUtf8().constData());
+}
+void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
+void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
+{
+    if (!std::isfinite(value))
+        XmlFloatText(value, Where(name)); // refuses, naming the place
+    char buffer[32];
+    AttributeOf(FNode, name).set_value(XmlFloatChars(value, buffer));
+}
+void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { AttributeOf(FNode, name).set_value(value ? "true" : "false"); }
+void TXMLNodeBinding::SetAttrGuid(const char* name, const QUuid& value) { SetAttrText(name, XmlGuidText(value)); }
+
+QString TXMLNodeBinding::ChildText(const char* name) const { return QString::fromUtf8(FNode.child(name).text().get()); }
+int TXMLNodeBinding::ChildInt(const char* name) const
+{
+    return XmlToInt(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name));
+}
+bool TXMLNodeBinding::ChildBool(const char* name) const { return XmlToBool(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name)); }
+void TXMLNodeBinding::SetChildText(const char* name, const QString& value) { Child(name).text().set(value.toUtf8().constData()); }
+void TXMLNodeBinding::SetChildInt(const char* name, qint64 value) { SetChildText(name, XmlIntText(value)); }
+void TXMLNodeBinding::SetChildBool(const char* name, bool value) { SetChildText(name, XmlBoolText(value)); }
+
+pugi::xml_node TXMLNodeBinding::Child(const char* name)
+{
+    pugi::xml_node c = FNode.child(name);
+    return c ? c : FNode.append_child(name);
+}
+
+pugi::xml_node TXMLNodeBinding::FindChild(const char* name) const { return FNode.child(name); }
+
+std::unique_ptr<TXMLDocument> TXMLDocument::New(const char* rootName)
+{
+    auto doc = std::make_unique<TXMLDocument>();
+    pugi::xml_node decl = doc->FDoc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc->FDoc.append_child(rootName);
+    root.append_attribute("xmlns") = ExchangeNamespace;
+    return doc;
+}
+
+std::unique_ptr<TXMLDocument> TXMLDocument::Load(const QByteArray& bytes, const char* entryName, const TXmlShape& rootShape)
+{
+    const QString entry = QString::fromUtf8(entryName);
+    // Declared entities can expand without bound or reach outside; a
+    // package never needs a document type, so none is read.
+    if (bytes.contains("<!DOCTYPE") || bytes.contains("<!ENTITY"))
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" объявляет тип документа или сущности."), entry));
+    auto doc = std::make_unique<TXMLDocument>();
+    const pugi::xml_parse_result r = doc->FDoc.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                           pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
+    if (!r)
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" не является правильным XML (%s, байт %d)."), entry,
+                                  QString::fromUtf8(r.description()), int(r.offset)));
+    const pugi::xml_node root = doc->Root();
+    if (rootShape.Name != QLatin1String(root.name()) || QLatin1String(root.attribute("xmlns").value()) != QLatin1String(ExchangeNamespace))
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: \"%s\" не содержит документа \"%s\" в пространстве имён \"%s\"."), entry,
+                                  rootShape.Name, QString::fromLatin1(ExchangeNamespace)));
+    CheckXmlShape(root, rootShape);
+    return doc;
+}
+
+namespace {
+
+struct TByteArrayWriter : pugi::xml_writer {
+    QByteArray Bytes;
+    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+} // namespace
+
+QByteArray TXMLDocument::Save() const
+{
+    TByteArrayWriter out;
+    FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(out.Bytes);
+}

@@ -1,0 +1,402 @@
+#include "exchange/import/Importer.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+namespace {
+
+QString NoBraces(const QUuid& guid) { return GUIDToStrNoBraces(guid); }
+
+QUuid FromNoBraces(const QString& text)
+{
+    try {
+        return StrToGUIDNoBraces(text.trimmed());
+    } catch (const EConvertError&) {
+        return QUuid();
+    }
+}
+
+void RequireIdentifiers(std::initializer_list<QString> names)
+{
+    for (const QString& n : names)
+        for (const QString& part : n.split(QLatin1Char('.')))
+            if (!n.isEmpty() && !IsPlainSqlIdentifier(part))
+                throw EImportError(QStringLiteral("\"%1\" is no name of a column or table").arg(n));
+}
+
+} // namespace
+
+TAbstObjImporter::TAbstObjImporter(TImporter& owner) : FOwner(owner) {}
+TAbstObjImporter::~TAbstObjImporter() = default;
+
+void TAbstObjImporter::Initialize()
+{
+    InitImporter();
+    LoadDocument();
+}
+
+bool TAbstObjImporter::IsImportingThisType(TImportingObjectType type) const
+{
+    const auto types = ImportTypeArr();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+std::map<TImportingObjectType, TUsedImportingObjectList>& TAbstObjImporter::UsedObjectHoldersList()
+{
+    FOwner.BuildUsedObjectsList();
+    return FUsedObjectsLists;
+}
+
+void TAbstObjImporter::LoadDocument()
+{
+    FXML = TXMLDocument::Load(FOwner.Package().Read(FFileName), FFileName.toUtf8().constData(), DocumentShape());
+    pugi::xml_node header;
+    for (pugi::xml_node c = FXML->Root().first_child(); c && !header; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(c.name(), "Header") == 0 && c.child("Type"))
+            header = c;
+    if (!header)
+        throw EImportError(QStringLiteral("FileHeader interface not found"));
+    CheckFileHeader(TXMLFileHeaderType_ct(header));
+}
+
+void TAbstObjImporter::CheckFileHeader(const TXMLFileHeaderType_ct& header)
+{
+    const QString type = header.Type();
+    if (StrToExportType(type) != GetExportType())
+        throw EPackageRefused(Fmt(LC("Неожиданный тип пакета, ожидалось %s, присутствует %s"), ExportTypeToStr(GetExportType()), type));
+    FAddInfo = header.AddInfo();
+    const int minVersion = header.Version().MinVersion();
+    if (FVersion < minVersion)
+        throw EPackageRefused(Fmt(LC("Неподдерживаемая версия. Требуется минимальная версия импортера %d. Присутствует %d"), minVersion,
+                                  FVersion));
+}
+
+pugi::xml_node TAbstObjImporter::FindXMLObjectByID(TImportingObjectType type, int)
+{
+    if (!IsImportingThisType(type))
+        throw EImportError(Fmt(LC("Тип импорта %s не поддерживается импортереом %s"), ImportingObjectTypeToStr(type), FFileName));
+    return pugi::xml_node();
+}
+
+QString TAbstObjImporter::GetImportTypeName(TImportingObjectType) const { return QStringLiteral("Unknown type"); }
+
+void TAbstObjImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    pugi::xml_node header = holder.XMLObject().child("Header");
+    if (!header)
+        throw EImportError(QStringLiteral("Object header in %1 not found").arg(QString::fromUtf8(holder.XMLObject().name())));
+    const TXMLObjectHeaderWSNType_ct h(header);
+    holder.SetSrcID(h.ID());
+    holder.SetName(FOwner.GetNameFromXML(h.HasShortNames() ? h.ShortNames() : h.Names()));
+    holder.SetSrcGUID(h.GUID());
+    FindDBObjectByGUID(holder);
+    holder.SetSequenceID(h.SequenceID());
+}
+
+void TAbstObjImporter::PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField,
+                                            const QString& guidField)
+{
+    RequireIdentifiers({idField, guidField});
+    TFindByGUID& f = FFindDBObjQueryDct[type];
+    f.Table = table;
+    f.IDField = idField;
+    f.GUIDField = guidField;
+    // Rows written by hand may hold the GUID in small letters: both spellings find it.
+    f.Query = PrepareFIBSQLQuery(FOwner.Database(),
+                                 QStringLiteral("select %1 a from %2 where %3 = ? or %3 = ?").arg(idField, table, guidField),
+                                 &FOwner.Transaction());
+}
+
+void TAbstObjImporter::FindDBObjectByGUID(TImportingObjectHolder& holder)
+{
+    const auto it = FFindDBObjQueryDct.find(holder.Type());
+    if (it == FFindDBObjQueryDct.end())
+        throw EImportError(QStringLiteral("No GUID lookup for the import type %1").arg(ImportingObjectTypeToStr(holder.Type())));
+    const IGCFIBQuery& q = it->second.Query;
+    holder.SetIsObjectExists(false);
+    if (holder.SrcGUID().isNull()) {
+        holder.SetDstGUID(QUuid());
+        return;
+    }
+    ExecPreparedFIBSQL(q, {NoBraces(holder.SrcGUID()), NoBraces(holder.SrcGUID()).toLower()});
+    if (!q->Eof()) {
+        holder.SetIsObjectExists(true);
+        holder.FDstID = q->Fields(0).AsInteger();
+        holder.SetDstGUID(holder.SrcGUID());
+        return;
+    }
+    const QUuid synonym = FOwner.GetSynonymGUID(holder.SrcGUID());
+    holder.SetDstGUID(QUuid());
+    if (synonym.isNull() || synonym == holder.SrcGUID())
+        return;
+    ExecPreparedFIBSQL(q, {NoBraces(synonym), NoBraces(synonym).toLower()});
+    // A synonym of an object that is gone counts as no match.
+    if (!q->Eof()) {
+        holder.SetDstGUID(synonym);
+        holder.SetDstID(q->Fields(0).AsInteger());
+    }
+}
+
+QUuid TAbstObjImporter::DBObjectGUID(TImportingObjectType type, int id)
+{
+    const auto it = FFindDBObjQueryDct.find(type);
+    if (it == FFindDBObjQueryDct.end())
+        return QUuid();
+    IGCFIBQuery q = ExecFIBSQL(FOwner.Database(),
+                               QStringLiteral("select %1 from %2 where %3 = ?").arg(it->second.GUIDField, it->second.Table, it->second.IDField),
+                               {id}, &FOwner.Transaction());
+    return q->Eof() ? QUuid() : FromNoBraces(q->Fields(0).AsString());
+}
+
+void TAbstObjImporter::AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
+                                         const QString& shortNameField, const QString& idField)
+{
+    RequireIdentifiers({nameField, shortNameField, idField});
+    const QString sql = shortNameField.isEmpty()
+                            ? QStringLiteral("select %1 id from %2 where LANG_ID = ? and %3 = ?").arg(idField, table, nameField)
+                            : QStringLiteral("select %1 id from %2 where LANG_ID = ? and ((%3 = ?) or (%4 = ?))")
+                                  .arg(idField, table, nameField, shortNameField);
+    FFindByNamesSQL[type] = PrepareFIBSQLQuery(FOwner.Database(), sql, &FOwner.Transaction());
+}
+
+bool TAbstObjImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
+{
+    pugi::xml_node header = holder.XMLObject().child("Header");
+    if (!header || !header.child("Names"))
+        return false;
+    const TXMLObjectHeaderWSNType_ct h(header);
+    const TXMLNameCollectionType_ct shortNames = h.ShortNames();
+    return FindObjectByNameList(holder.Type(), h.Names(), h.HasShortNames() ? &shortNames : nullptr, id);
+}
+
+bool TAbstObjImporter::FindObjectByNameList(TImportingObjectType type, const TXMLNameCollectionType_ct& names,
+                                            const TXMLNameCollectionType_ct* shortNames, int& id)
+{
+    const auto it = FFindByNamesSQL.find(type);
+    if (it == FFindByNamesSQL.end())
+        return false;
+    const TExchangeContext& ctx = FOwner.Context();
+    std::map<int, QString> shorts;
+    if (shortNames)
+        for (const auto& s : shortNames->Items())
+            if (const TLang* l = ctx.LangByShortName(s.Lng()))
+                shorts[l->ID] = s.Value();
+    for (const auto& n : names.Items()) {
+        const TLang* l = ctx.LangByShortName(n.Lng());
+        if (!l)
+            continue; // a language this installation does not know
+        QVariantList params{l->ID, n.Value()};
+        if (shortNames)
+            params << shorts[l->ID];
+        ExecPreparedFIBSQL(it->second, params);
+        if (it->second->Eof())
+            continue;
+        id = it->second->Fields(0).AsInteger();
+        if (!FOwner.LoadingMode() && FOwner.OnMessage)
+            FOwner.OnMessage(shortNames ? Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" или сокращенным "
+                                                 "наименованием \"%s\" уже существует в базе данных"),
+                                              n.Value(), shorts[l->ID])
+                                        : Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в "
+                                                 "базе данных"),
+                                              n.Value()));
+        return true;
+    }
+    return false;
+}
+
+void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
+                                           const QString& nameField, const QString& guidField, const QString& orderField)
+{
+    RequireIdentifiers({idField, nameField, guidField, orderField});
+    TImportingObjectList& list = GetOrCreateObjectList(type);
+    IGCFIBQuery q = ExecFIBSQL(FOwner.Database(),
+                               QStringLiteral("select %1, %2, %3 from %4").arg(idField, nameField, guidField, table), {},
+                               &FOwner.Transaction());
+    for (; !q->Eof(); q->Next()) {
+        TExistingObject o;
+        o.ID = q->Fields(0).AsInteger();
+        o.Name = q->Fields(1).AsString().left(250);
+        const QUuid g = FromNoBraces(q->Fields(2).AsString());
+        o.GUID = g.isNull() ? QString() : XmlGuidText(g);
+        list.FExisting.push_back(o);
+    }
+}
+
+void TAbstObjImporter::AddSaveSQL(int key, const QString& sql)
+{
+    FSaveSQLList[key] = PrepareFIBSQLQuery(FOwner.Database(), sql, &FOwner.Transaction());
+}
+
+std::map<int, IGCFIBQuery>& TAbstObjImporter::GetSaveSQLList()
+{
+    if (FSaveSQLList.empty())
+        PrepareSaveSQL();
+    return FSaveSQLList;
+}
+
+void TAbstObjImporter::SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
+                                       const TXMLNameCollectionType_ct* shortNames)
+{
+    const IGCFIBQuery& s = GetSaveSQLList().at(key);
+    const TExchangeContext& ctx = FOwner.Context();
+    std::map<int, QString> shorts;
+    if (shortNames)
+        for (const auto& n : shortNames->Items())
+            if (const TLang* l = ctx.LangByShortName(n.Lng()))
+                shorts[l->ID] = n.Value();
+    bool hadDefault = false;
+    const auto items = names.Items();
+    for (const auto& n : items) {
+        const TLang* l = ctx.LangByShortName(n.Lng());
+        if (!l)
+            continue; // no language here to keep it under
+        QVariantList p{id, l->ID, n.Value()};
+        if (shortNames)
+            p << shorts[l->ID];
+        ExecPreparedFIBSQL(s, p);
+        hadDefault = hadDefault || l->ID == 2;
+    }
+    if (!hadDefault && items.size() == 1) {
+        QVariantList p{id, 2, items.front().Value()};
+        if (shortNames)
+            p << (shortNames->Count() > 0 ? (*shortNames)[0].Value() : QString());
+        ExecPreparedFIBSQL(s, p);
+    }
+}
+
+int TAbstObjImporter::KeepOrNewID(int srcID, const QString& table, const QString& idField, const QString& generator)
+{
+    RequireIdentifiers({table, idField, generator});
+    if (srcID != 0) {
+        IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select 1 from %1 where %2 = ?").arg(table, idField), {srcID},
+                                   &FOwner.Transaction());
+        if (q->Eof())
+            return srcID;
+    }
+    // Taken here by another object: a new one, never a row of someone else.
+    return int(GenID(FOwner.Database(), generator, 1));
+}
+
+int TAbstObjImporter::NewIDFromGenerator(const QString& generator) { return int(GetNewID(FOwner.Database(), generator, 1)); }
+
+TImportingObjectList& TAbstObjImporter::GetOrCreateObjectList(TImportingObjectType type)
+{
+    auto& slot = FLists[type];
+    if (!slot) {
+        slot = std::make_unique<TImportingObjectList>(type, *this);
+        FUsedObjectsLists[type];
+    }
+    return *slot;
+}
+
+TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectType type, pugi::xml_node object)
+{
+    TImportingObjectList& list = GetOrCreateObjectList(type);
+    auto holder = std::make_unique<TImportingObjectHolder>(list, object);
+    ReadObjectHeader(*holder);
+    TImportingObjectHolder* h = holder.get();
+    list.FHolders.push_back(std::move(holder));
+    h->FState = h->DstGUID().isNull() ? stNotFound : stOK;
+    try {
+        AddChildObjects(*h);
+    } catch (...) {
+        list.FHolders.pop_back(); // the holder is taken out before it goes
+        throw;
+    }
+    return h;
+}
+
+TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectType type, int id)
+{
+    TImportingObjectList& list = GetOrCreateObjectList(type);
+    if (TImportingObjectHolder* h = list.GetByID(id))
+        return h;
+    pugi::xml_node object = FindXMLObjectByID(type, id);
+    if (object)
+        return NewImportingObject(type, object);
+    if (FOwner.SilentMode())
+        return nullptr;
+    throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ImportingObjectTypeToStr(type)));
+}
+
+TImportingObjectHolder* TAbstObjImporter::GetObjectHolderByID(TImportingObjectType type, int id) const
+{
+    TAbstObjImporter* imp = FOwner.GetImporterByImportObjectType(type);
+    if (!imp)
+        return nullptr;
+    auto it = imp->FLists.find(type);
+    return it == imp->FLists.end() ? nullptr : it->second->GetByID(id);
+}
+
+TObjectAction TAbstObjImporter::ApplyActionByID(TImportingObjectType type, int id)
+{
+    if (id == 0)
+        return oaUnAssigned;
+    TImportingObjectHolder* h = GetObjectHolderByID(type, id);
+    if (!h)
+        throw EImportError(QStringLiteral("ObjectHolder not found"));
+    if (h->State() != stOK)
+        return h->ApplyAction();
+    return h->Action();
+}
+
+QVariant TAbstObjImporter::GetDstIDByID(TImportingObjectType type, int id, bool allowIgnored)
+{
+    ApplyActionByID(type, id);
+    TImportingObjectHolder* h = GetObjectHolderByID(type, id);
+    if (!h || h->DstID() == 0 || (h->Action() == oaIgnore && !allowIgnored))
+        return QVariant();
+    return h->DstID();
+}
+
+void TPacketImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Packet.xml");
+}
+
+const TXmlShape& TPacketImporter::DocumentShape() const { return ExchangeShapes::PacketHeader(); }
+
+void TPacketImporter::AddAllObjects()
+{
+    const TExportType kind = StrToExportType(Owner().PacketHeader().ExportType());
+    if (kind == etPktHeader || kind == etUnknown)
+        throw EPackageRefused(LC("Пакет обмена не указывает, объекты какого вида он содержит."));
+    Owner().GetImporterByExportType(kind).AddAllObjects();
+}
+
+IGCFIBQuery TTAbstObjImporterWithFmntAffection::Prepared(IGCFIBQuery& query, const QString& sql)
+{
+    if (!query)
+        query = PrepareFIBSQLQuery(Owner().Database(), sql, &Owner().Transaction());
+    return query;
+}
+
+void TTAbstObjImporterWithFmntAffection::ClearFmntAffection(int objectDstID)
+{
+    ExecPreparedFIBSQL(Prepared(FFmntAffClearSQL, GetFmntAffClearSQLText()), {objectDstID});
+}
+
+int TTAbstObjImporterWithFmntAffection::SaveFmntAffRaw(int objectDstID, int rawGroupID, double effectiveMin, double effectiveMax)
+{
+    const int rowID = int(GenID(Owner().Database(), GetFmntAffRawGenName(), 1));
+    ExecPreparedFIBSQL(Prepared(FFmntAffRawIstSQL, GetFmntAffRawInsertSQLText()), {rowID, objectDstID, rawGroupID, effectiveMin, effectiveMax});
+    return rowID;
+}
+
+void TTAbstObjImporterWithFmntAffection::SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff)
+{
+    ExecPreparedFIBSQL(Prepared(FFmntAffQltIstSQL, GetFmntAffQltInsertSQLText()),
+                       {rawRowID, qltID ? QVariant(qltID) : QVariant(), qltGroupID ? QVariant(qltGroupID) : QVariant(), qltDiff});
+}
+
+void TTAbstObjImporterWithFmntAffection::SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list)
+{
+    ClearFmntAffection(objectDstID);
+    for (const TXMLFermentAffectionType_ct& fa : list.Items()) {
+        const int row = SaveFmntAffRaw(objectDstID, fa.RawGroupID(), fa.EffectiveMin(), fa.EffectiveMax());
+        for (const TXMLFermentAffectionQltType_ct& q : fa.Items())
+            SaveFmntAffQlt(row, q.QltID(), q.QltGroupID(), q.QltDiff());
+    }
+}

@@ -1,0 +1,369 @@
+#pragma once
+// The import engine of exchange packages. `TImporter` reads one package:
+// its header and check text, then the documents its object importers need
+// (one `TAbstObjImporter` per document kind, from the run's catalogue).
+// Every incoming object becomes a `TImportingObjectHolder`, matched to an
+// object of this database by its GUID, through OBJECT_SYNONYMS, or by name;
+// the caller decides what to do with each (map, add as new, ignore), and
+// `MakeImport` writes the objects in use, referenced objects first, in the
+// import's one transaction: a failure undoes every write and puts the
+// holders back as they were before, so a second try writes sound rows.
+// Headless: what the wizard shows comes through `OnMessage`.
+
+#include "exchange/export/ExchangeTypes.h"
+#include "exchange/export/PbqContainer.h"
+#include "exchange/export/binding/CommonTypes_ct.h"
+#include "exchange/export/binding/PacketHeader.h"
+#include "core/ParamStore.h"
+#include "core/QueryHelpers.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+PABULON_EXCEPTION_CLASS(EImportError, EExchangeError)
+PABULON_EXCEPTION_CLASS(EImportTagError, EImportError)
+
+enum TImportingObjectType {
+    iotPktHeader,
+    iotMeasureUnit,
+    iotBst,
+    iotQlt,
+    iotQltGroup,
+    iotProd,
+    iotProdGroup,
+    iotRawInputNorm,
+    iotRaw,
+    iotRawGroup,
+    iotClient,
+    iotClientGroup,
+    iotEmploye,
+    iotEmployeFlag,
+    iotPriceList,
+    iotOVPNaming,
+    iotPhytaseTensor,
+    iotAddMatrix,
+    iotRcp,
+    iotFeedPrg,
+};
+// The name from its fourth character on ("Raw" for iotRaw).
+QString ImportingObjectTypeToStr(TImportingObjectType type);
+
+enum TObjectAction { oaUnAssigned, oaMapOnExisting, oaAddAsNew, oaIgnore };
+enum TObjectStateType { stNull, stOK, stNotFound, stMustBeIgnored, stNotUsed };
+
+class TImporter;
+class TAbstObjImporter;
+class TImportingObjectList;
+
+class TImportingObjectHolder {
+public:
+    TImportingObjectHolder(TImportingObjectList& owner, pugi::xml_node object);
+
+    const QString& Name() const { return FName; }
+    void SetName(const QString& v) { FName = v; }
+    int SrcID() const { return FSrcID; }
+    void SetSrcID(int v) { FSrcID = v; }
+    const QUuid& SrcGUID() const { return FSrcGUID; }
+    void SetSrcGUID(const QUuid& v) { FSrcGUID = v; }
+    int SequenceID() const { return FSequenceID; }
+    void SetSequenceID(int v) { FSequenceID = v; }
+    int DstID() const { return FDstID; }
+    // Not 0: the action becomes oaMapOnExisting.
+    void SetDstID(int value);
+    const QUuid& DstGUID() const { return FDstGUID; }
+    void SetDstGUID(const QUuid& v) { FDstGUID = v; }
+    bool IsObjectExists() const { return FIsObjectExists; }
+    void SetIsObjectExists(bool v) { FIsObjectExists = v; }
+    pugi::xml_node XMLObject() const { return FXMLObject; }
+    TObjectAction Action() const { return FAction; }
+    // oaAddAsNew outside loading is refused (EAbort, after the message)
+    // when an object of one of its names exists already.
+    void SetAction(TObjectAction value);
+    // The stored state, stNotUsed when the current selection does not need it.
+    TObjectStateType State() const;
+    TObjectStateType StoredState() const { return FState; }
+    bool CanBeIgnored() const;
+    TImportingObjectList& Owner() const { return FOwner; }
+    TImportingObjectType Type() const;
+    const std::vector<TImportingObjectHolder*>& Subholders() const { return FSubHolders; }
+    void AddSubholder(TImportingObjectHolder* h) { FSubHolders.push_back(h); }
+
+    // Carries out the action; returns the action it had before.
+    TObjectAction ApplyAction();
+
+    int GetChildRcpID(std::vector<int>& list) const;
+    int GetOwnerRcpID(std::vector<int>& list) const;
+    bool HasChildRcp() const;
+    bool HasOwnerRcp() const;
+
+private:
+    friend class TAbstObjImporter;
+    friend class TImporter;
+    struct TSnapshot {
+        int DstID;
+        QUuid DstGUID;
+        TObjectAction Action;
+        TObjectStateType State;
+    };
+
+    TImporter& Driver() const;
+
+    QString FName;
+    int FSrcID = 0;
+    TImportingObjectList& FOwner;
+    TObjectStateType FState = stNull;
+    int FDstID = 0;
+    QUuid FSrcGUID;
+    pugi::xml_node FXMLObject;
+    TObjectAction FAction = oaUnAssigned;
+    std::vector<TImportingObjectHolder*> FSubHolders;
+    int FSequenceID = 0;
+    QUuid FDstGUID;
+    bool FIsObjectExists = false;
+};
+
+// An object of this database, offered for mapping.
+struct TExistingObject {
+    int ID = 0;
+    QString GUID; // in braces
+    QString Name;
+};
+
+class TImportingObjectList {
+public:
+    TImportingObjectList(TImportingObjectType type, TAbstObjImporter& owner) : FOwner(owner), FXMLObjectType(type) {}
+
+    TAbstObjImporter& Owner() const { return FOwner; }
+    TImportingObjectType XMLObjectType() const { return FXMLObjectType; }
+    int Count() const { return int(FHolders.size()); }
+    TImportingObjectHolder* operator[](int i) const { return FHolders.at(size_t(i)).get(); }
+    TImportingObjectHolder* GetByID(int id) const;
+    bool HasUnmappedObjects() const;
+    QString Name() const;
+    bool CanBeIgnored() const;
+    // The database objects of the list's type (filled on every open).
+    const std::vector<TExistingObject>& OpenExistingObjects();
+    std::vector<TExistingObject>& ExistingObjects() { return FExisting; }
+
+private:
+    friend class TAbstObjImporter;
+    friend class TImporter;
+    TAbstObjImporter& FOwner;
+    TImportingObjectType FXMLObjectType;
+    std::vector<std::unique_ptr<TImportingObjectHolder>> FHolders;
+    std::vector<TExistingObject> FExisting;
+};
+
+using TUsedImportingObjectList = std::vector<TImportingObjectHolder*>;
+
+class TAbstObjImporter {
+public:
+    explicit TAbstObjImporter(TImporter& owner);
+    virtual ~TAbstObjImporter();
+    TAbstObjImporter(const TAbstObjImporter&) = delete;
+    TAbstObjImporter& operator=(const TAbstObjImporter&) = delete;
+
+    // What the driver runs right after construction: InitImporter, LoadDocument.
+    void Initialize();
+
+    // The slots.
+    virtual void ReadObjectHeader(TImportingObjectHolder& holder);
+    virtual void AddChildObjects(TImportingObjectHolder& holder) {}
+    void LoadDocument();
+    virtual pugi::xml_node FindXMLObjectByID(TImportingObjectType type, int id);
+    virtual void InitImporter() = 0;
+    // What the document may hold (its reader refuses anything else).
+    virtual const TXmlShape& DocumentShape() const = 0;
+    virtual QString GetImportTypeName(TImportingObjectType type) const;
+    virtual void FillExistingObjects(TImportingObjectType type) {}
+    virtual void AddObjectAsNew(TImportingObjectHolder& holder) = 0;
+    virtual void PrepareSaveSQL() = 0;
+    virtual bool CheckBeforeImporting(QString& msg) { return true; }
+    virtual bool FindObjectByNames(int& id, TImportingObjectHolder& holder);
+    virtual void AddAllObjects() = 0;
+    virtual bool CanBeIgnored(TImportingObjectType type) const { return false; }
+    virtual std::vector<TImportingObjectType> ImportTypeArr() const = 0;
+    virtual TExportType GetExportType() const = 0;
+
+    TImporter& Owner() const { return FOwner; }
+    int AddInfo() const { return FAddInfo; }
+    int Version() const { return FVersion; }
+    const QString& FileName() const { return FFileName; }
+    TImportingObjectType MainImportType() const { return ImportTypeArr().front(); }
+    int ImportTypeCount() const { return int(ImportTypeArr().size()); }
+    TImportingObjectType GetImportType(int index) const { return ImportTypeArr().at(size_t(index)); }
+    bool IsImportingThisType(TImportingObjectType type) const;
+    pugi::xml_node Root() const { return FXML ? FXML->Root() : pugi::xml_node(); }
+
+    std::map<TImportingObjectType, std::unique_ptr<TImportingObjectList>>& ObjectHoldersList() { return FLists; }
+    // Brings the driver's used lists up to date first.
+    std::map<TImportingObjectType, TUsedImportingObjectList>& UsedObjectHoldersList();
+
+    TImportingObjectHolder* NewImportingObject(TImportingObjectType type, pugi::xml_node object);
+    TImportingObjectHolder* NewImportingObject(TImportingObjectType type, int id);
+    TImportingObjectList& GetOrCreateObjectList(TImportingObjectType type);
+    TImportingObjectHolder* GetObjectHolderByID(TImportingObjectType type, int id) const;
+    TObjectAction ApplyActionByID(TImportingObjectType type, int id);
+    // The written or mapped id (after applying the holder), Null for none.
+    QVariant GetDstIDByID(TImportingObjectType type, int id, bool allowIgnored);
+
+    void FindDBObjectByGUID(TImportingObjectHolder& holder);
+    void CheckFileHeader(const TXMLFileHeaderType_ct& header);
+
+protected:
+    void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
+    void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
+                           const QString& shortNameField, const QString& idField);
+    bool FindObjectByNameList(TImportingObjectType type, const TXMLNameCollectionType_ct& names,
+                              const TXMLNameCollectionType_ct* shortNames, int& id);
+    void LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
+                             const QString& nameField, const QString& guidField, const QString& orderField = QString());
+    void AddSaveSQL(int key, const QString& sql);
+    std::map<int, IGCFIBQuery>& GetSaveSQLList();
+    void SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
+                         const TXMLNameCollectionType_ct* shortNames);
+    // The GUID (no braces) of the database object with that id, through the find-by-GUID registration.
+    QUuid DBObjectGUID(TImportingObjectType type, int id);
+    // The id rule of kinds that keep the source id: the source id when it
+    // is free in this database, else a new value of the generator.
+    int KeepOrNewID(int srcID, const QString& table, const QString& idField, const QString& generator);
+    // A generator value as new objects of the program get them (GetNewID).
+    int NewIDFromGenerator(const QString& generator);
+
+    int FVersion = 1;
+    QString FFileName;
+
+private:
+    struct TFindByGUID {
+        IGCFIBQuery Query;
+        QString Table, IDField, GUIDField;
+    };
+    TImporter& FOwner;
+    int FAddInfo = 0;
+    std::unique_ptr<TXMLDocument> FXML;
+    std::map<TImportingObjectType, std::unique_ptr<TImportingObjectList>> FLists;
+    std::map<TImportingObjectType, TUsedImportingObjectList> FUsedObjectsLists;
+    std::map<TImportingObjectType, TFindByGUID> FFindDBObjQueryDct;
+    std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FImportingCache;
+    std::map<int, IGCFIBQuery> FSaveSQLList;
+    std::map<TImportingObjectType, IGCFIBQuery> FFindByNamesSQL;
+    friend class TImporter;
+};
+
+// "Packet.xml": read first; its header becomes the driver's PacketHeader.
+class TPacketImporter : public TAbstObjImporter {
+public:
+    using TAbstObjImporter::TAbstObjImporter;
+    void InitImporter() override;
+    const TXmlShape& DocumentShape() const override;
+    void AddObjectAsNew(TImportingObjectHolder&) override {}
+    void PrepareSaveSQL() override {}
+    void AddAllObjects() override;
+    std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotPktHeader}; }
+    TExportType GetExportType() const override { return etPktHeader; }
+};
+
+// The base of the importers whose objects carry enzyme effects: replaces an
+// object's effect rows from its "FmntAff".
+class TTAbstObjImporterWithFmntAffection : public TAbstObjImporter {
+public:
+    using TAbstObjImporter::TAbstObjImporter;
+    void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list);
+    void ClearFmntAffection(int objectDstID);
+    int SaveFmntAffRaw(int objectDstID, int rawGroupID, double effectiveMin, double effectiveMax);
+    void SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff);
+
+protected:
+    virtual QString GetFmntAffClearSQLText() const { return QString(); }
+    virtual QString GetFmntAffQltInsertSQLText() const { return QString(); }
+    virtual QString GetFmntAffRawInsertSQLText() const { return QString(); }
+    virtual QString GetFmntAffRawGenName() const { return QString(); }
+
+private:
+    IGCFIBQuery Prepared(IGCFIBQuery& query, const QString& sql);
+    IGCFIBQuery FFmntAffClearSQL, FFmntAffRawIstSQL, FFmntAffQltIstSQL;
+};
+
+// One importer class of the catalogue: its document kind, its import
+// types (main type first) and how it is made.
+struct TImporterClass {
+    TExportType ExportType;
+    std::vector<TImportingObjectType> ImportTypes;
+    std::function<std::unique_ptr<TAbstObjImporter>(TImporter&)> Make;
+};
+using TImporterCatalogue = std::vector<TImporterClass>;
+
+class TImporter {
+public:
+    using TImportProgressEvent = std::function<void(TImporter&, TImportingObjectHolder*)>;
+
+    // The catalogue of the run (the packet importer is always there).
+    explicit TImporter(const TExchangeContext& context, TImporterCatalogue catalogue = {});
+    ~TImporter(); // commits what MakeImport wrote
+    TImporter(const TImporter&) = delete;
+    TImporter& operator=(const TImporter&) = delete;
+
+    void LoadFile(const QString& fileName, TExportType mainObjectType);
+    QByteArray LoadBlob(const QString& blobFileName) const;
+    bool CheckBeforeImporting(QString& msg);
+    bool IsAllObjectsHasAssignedAction();
+    void MakeImport();
+    void FindByNames(bool forceSilentMode);
+    QString GetNameFromXML(const TXMLNameCollectionType_ct& names);
+    TImportingObjectHolder* NewImportingObject(TImportingObjectType type, int id);
+    TAbstObjImporter* GetImporterByImportObjectType(TImportingObjectType type) const;
+    TImportingObjectList& GetImportingObjectsList(TImportingObjectType type);
+    void GetImportingObjectsTypesList(std::vector<TImportingObjectType>& list) const;
+
+    TAbstObjImporter& GetImporterByExportType(TExportType type);
+    TAbstObjImporter& GetImporterByImportType(TImportingObjectType type);
+    // The INTERNAL_GUID of the synonym row of that GUID; null for none or the zero GUID.
+    QUuid GetSynonymGUID(const QUuid& srcGUID);
+    void AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID);
+    void BuildUsedObjectsList();
+    void MarkUsedListsStale() { FNeedToBuildUsedObjectsList = true; }
+
+    const std::vector<std::unique_ptr<TAbstObjImporter>>& Importers() const { return FImporterList; }
+    TAbstObjImporter* RootImporter() const { return FRootImporter; }
+    TAbstObjImporter* PacketImporter() const { return FPacketImporter; }
+    TXMLPacketHeaderType PacketHeader() const { return FPacketHeader; }
+    TFbTransaction& Transaction() const { return *FTransaction; }
+    TFbDatabase* Database() const { return FContext.Db; }
+    TParamStore& Parameters() { return FParameters; }
+    const TExchangeContext& Context() const { return FContext; }
+    bool SilentMode() const { return FSilentMode; }
+    void SetSilentMode(bool v) { FSilentMode = v; }
+    bool LoadingMode() const { return FLoadingMode; }
+    const TPbqReader& Package() const;
+
+    TImportProgressEvent OnProgress;
+    // A message the wizard shows (a name found outside loading).
+    std::function<void(const QString&)> OnMessage;
+
+private:
+    void AddUsedObject(TImportingObjectHolder* holder);
+    void InitHomeGroupParameters();
+    TAbstObjImporter& MakeImporter(const TImporterClass& cls);
+
+    TExchangeContext FContext;
+    std::unique_ptr<TPbqReader> FZipFile;
+    std::unique_ptr<TFbTransaction> FTransaction;
+    std::vector<std::unique_ptr<TAbstObjImporter>> FImporterList;
+    TImporterCatalogue FAvailabelImporterList;
+    TAbstObjImporter* FRootImporter = nullptr;
+    std::map<TExportType, TAbstObjImporter*> FIndexOfUsedImportersByExportType;
+    std::map<TImportingObjectType, TAbstObjImporter*> FIndexOfUsedImportersByImportType;
+    IGCFIBQuery FGetSynonymSQL, FAddSynonymSQL;
+    TXMLPacketHeaderType FPacketHeader;
+    TAbstObjImporter* FPacketImporter = nullptr;
+    bool FNeedToBuildUsedObjectsList = true;
+    std::set<QUuid> FGlobalUsedObjIdx;
+    TParamStore FParameters;
+    bool FSilentMode = false;
+    bool FLoadingMode = false;
+    bool FBuildingUsedLists = false;
+    bool FLoaded = false; // LoadFile went through
+};

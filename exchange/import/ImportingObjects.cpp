@@ -1,0 +1,155 @@
+#include "exchange/import/Importer.h"
+
+#include <algorithm>
+
+QString ImportingObjectTypeToStr(TImportingObjectType type)
+{
+    static const char* const names[] = {"PktHeader", "MeasureUnit", "Bst", "Qlt", "QltGroup", "Prod", "ProdGroup",
+                                        "RawInputNorm", "Raw", "RawGroup", "Client", "ClientGroup", "Employe",
+                                        "EmployeFlag", "PriceList", "OVPNaming", "PhytaseTensor", "AddMatrix", "Rcp",
+                                        "FeedPrg"};
+    const int i = int(type);
+    return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QString::number(i);
+}
+
+TImportingObjectHolder::TImportingObjectHolder(TImportingObjectList& owner, pugi::xml_node object)
+    : FOwner(owner), FXMLObject(object)
+{
+}
+
+TImporter& TImportingObjectHolder::Driver() const { return FOwner.Owner().Owner(); }
+TImportingObjectType TImportingObjectHolder::Type() const { return FOwner.XMLObjectType(); }
+bool TImportingObjectHolder::CanBeIgnored() const { return FOwner.CanBeIgnored(); }
+
+void TImportingObjectHolder::SetDstID(int value)
+{
+    FDstID = value;
+    if (value != 0)
+        FAction = oaMapOnExisting;
+}
+
+void TImportingObjectHolder::SetAction(TObjectAction value)
+{
+    if (value == FAction)
+        return;
+    if (FAction == oaIgnore || value == oaIgnore)
+        Driver().MarkUsedListsStale();
+    if (value == oaAddAsNew && !Driver().LoadingMode()) {
+        int found = 0;
+        if (FOwner.Owner().FindObjectByNames(found, *this))
+            throw EAbort(); // the lookup has told the user
+    }
+    if (value == oaAddAsNew)
+        FDstID = 0;
+    FAction = value;
+}
+
+TObjectStateType TImportingObjectHolder::State() const
+{
+    if (FState == stNull)
+        return stNull;
+    auto& used = FOwner.Owner().UsedObjectHoldersList();
+    const auto it = used.find(Type());
+    if (it == used.end() || std::find(it->second.begin(), it->second.end(), this) == it->second.end())
+        return stNotUsed;
+    return FState;
+}
+
+TObjectAction TImportingObjectHolder::ApplyAction()
+{
+    const TObjectAction was = FAction;
+    const TObjectStateType state = State();
+    if (state == stNotUsed)
+        return was;
+    switch (FAction) {
+    case oaUnAssigned:
+        throw EImportError(QStringLiteral("Not all objets has action"));
+    case oaMapOnExisting:
+        if (FSrcGUID != FDstGUID) {
+            Driver().AddSynonym(FSrcGUID, FDstGUID);
+            FState = stOK;
+        }
+        break;
+    case oaAddAsNew:
+        if (state == stMustBeIgnored)
+            break;
+        FOwner.Owner().AddObjectAsNew(*this);
+        // The new row carries the package's GUID unless its importer gave another.
+        if (FDstGUID.isNull())
+            FDstGUID = FSrcGUID;
+        FState = stOK;
+        break;
+    case oaIgnore:
+        FState = stOK;
+        break;
+    }
+    return was;
+}
+
+int TImportingObjectHolder::GetChildRcpID(std::vector<int>& list) const
+{
+    list.clear();
+    for (const TImportingObjectHolder* h : FSubHolders)
+        if (h->Type() == iotRcp)
+            list.push_back(h->SrcID());
+    return int(list.size());
+}
+
+int TImportingObjectHolder::GetOwnerRcpID(std::vector<int>& list) const
+{
+    list.clear();
+    if (Type() != iotRcp)
+        return 0;
+    TAbstObjImporter* rcp = Driver().GetImporterByImportObjectType(iotRcp);
+    if (!rcp)
+        return 0;
+    auto it = rcp->ObjectHoldersList().find(iotRcp);
+    if (it == rcp->ObjectHoldersList().end())
+        return 0;
+    std::vector<int> children;
+    const TImportingObjectList& recipes = *it->second;
+    for (int i = 0; i < recipes.Count(); ++i) {
+        const TImportingObjectHolder* other = recipes[i];
+        if (other->SrcID() == FSrcID)
+            continue;
+        other->GetChildRcpID(children);
+        if (std::find(children.begin(), children.end(), FSrcID) != children.end())
+            list.push_back(other->SrcID());
+    }
+    return int(list.size());
+}
+
+bool TImportingObjectHolder::HasChildRcp() const
+{
+    std::vector<int> l;
+    return GetChildRcpID(l) > 0;
+}
+
+bool TImportingObjectHolder::HasOwnerRcp() const
+{
+    std::vector<int> l;
+    return GetOwnerRcpID(l) > 0;
+}
+
+TImportingObjectHolder* TImportingObjectList::GetByID(int id) const
+{
+    for (const auto& h : FHolders)
+        if (h->SrcID() == id)
+            return h.get();
+    return nullptr;
+}
+
+bool TImportingObjectList::HasUnmappedObjects() const
+{
+    return std::any_of(FHolders.begin(), FHolders.end(), [](const auto& h) { return h->State() == stNotFound; });
+}
+
+QString TImportingObjectList::Name() const { return FOwner.GetImportTypeName(FXMLObjectType); }
+bool TImportingObjectList::CanBeIgnored() const { return FOwner.CanBeIgnored(FXMLObjectType); }
+
+const std::vector<TExistingObject>& TImportingObjectList::OpenExistingObjects()
+{
+    FExisting.clear();
+    FOwner.FillExistingObjects(FXMLObjectType);
+    return FExisting;
+}

@@ -1,0 +1,174 @@
+// The value texts of the exchange documents and the reader's refusals.
+#include "exchange/export/binding/CommonTypes_ct.h"
+#include "exchange/export/binding/PacketHeader.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+TEST(XmlValues, DecimalsAreWrittenShortestWithAPointAndExponentsWhereTheFormatAsks)
+{
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {0, "0"},          {123.5, "123.5"}, {-0.25, "-0.25"}, {1.0 / 3, "0.333333333333333"}, {0.00001, "1E-5"},
+        {0.0001, "0.0001"}, {1e20, "1E20"},  {123456789012345.0, "123456789012345"}, {1234567890123456.0, "1.23456789012346E15"},
+        {-2.5e-7, "-2.5E-7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(XmlFloatText(c.Value), QLatin1String(c.Text)) << c.Text;
+        EXPECT_NEAR(XmlToFloat(QLatin1String(c.Text), QStringLiteral("x")), c.Value, std::abs(c.Value) * 1e-14) << c.Text;
+    }
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        try {
+            XmlFloatText(bad, QStringLiteral("Rcp/@Qnt"));
+            ADD_FAILURE() << "written";
+        } catch (const EExchangeError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String("Rcp/@Qnt"))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(XmlValues, ReadingTakesEmptyAsZeroAndRefusesWhatIsNoValue)
+{
+    EXPECT_EQ(XmlToInt(QString(), QStringLiteral("x")), 0);
+    EXPECT_EQ(XmlToInt(QStringLiteral(" -42 "), QStringLiteral("x")), -42);
+    EXPECT_EQ(XmlToFloat(QStringLiteral("  "), QStringLiteral("x")), 0);
+    EXPECT_TRUE(XmlToBool(QStringLiteral("1"), QStringLiteral("x")));
+    EXPECT_TRUE(XmlToBool(QStringLiteral("true"), QStringLiteral("x")));
+    EXPECT_FALSE(XmlToBool(QStringLiteral("0"), QStringLiteral("x")));
+    EXPECT_FALSE(XmlToBool(QString(), QStringLiteral("x")));
+    EXPECT_TRUE(XmlToGuid(QString(), QStringLiteral("x")).isNull());
+    const QUuid g = QUuid::createUuid();
+    EXPECT_EQ(XmlGuidText(g).size(), 38);
+    EXPECT_EQ(XmlGuidText(g), XmlGuidText(g).toUpper());
+    EXPECT_EQ(XmlToGuid(XmlGuidText(g), QStringLiteral("x")), g);
+
+    const struct {
+        char Kind;
+        const char* Text;
+    } refused[] = {
+        {'i', "12a"}, {'i', "99999999999"}, {'i', "1.5"}, {'f', "1,5"}, {'f', "NaN"}, {'f', "inf"}, {'f', "1e999"},
+        {'b', "yes"}, {'g', "not-a-guid"}, {'g', "6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c11"}, {'d', "yesterday"},
+    };
+    for (const auto& c : refused) {
+        const QString t = QString::fromLatin1(c.Text);
+        const QString where = QStringLiteral("RcpList/Rcp/@Val");
+        try {
+            switch (c.Kind) {
+            case 'i': XmlToInt(t, where); break;
+            case 'f': XmlToFloat(t, where); break;
+            case 'b': XmlToBool(t, where); break;
+            case 'g': XmlToGuid(t, where); break;
+            default: XmlToDateTime(t, where); break;
+            }
+            ADD_FAILURE() << c.Text << " was read";
+        } catch (const EPackageRefused& e) {
+            EXPECT_TRUE(e.Message().contains(where)) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(XmlValues, DateTimesCarryMillisecondsAndTheOffset)
+{
+    const QDateTime at(QDate(2024, 3, 1), QTime(12, 1, 0, 250), QTimeZone(3 * 3600));
+    const QString text = XmlDateTimeText(at);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d)$"))
+                    .match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_EQ(XmlToDateTime(text, QStringLiteral("x")), at);
+    EXPECT_EQ(XmlToDateTime(QStringLiteral("2024-03-01T12:01:00.000+03:00"), QStringLiteral("x")).toUTC(),
+              QDateTime(QDate(2024, 3, 1), QTime(9, 1), Qt::UTC));
+    EXPECT_EQ(XmlToDateTime(QStringLiteral("2024-03-01T09:01:00.000Z"), QStringLiteral("x")).toUTC(),
+              QDateTime(QDate(2024, 3, 1), QTime(9, 1), Qt::UTC));
+    const QDateTime utc(QDate(2024, 3, 1), QTime(9, 1), Qt::UTC);
+    if (utc.toLocalTime().offsetFromUtc() == 0)
+        EXPECT_TRUE(XmlDateTimeText(utc).endsWith(QLatin1Char('Z')));
+}
+
+TEST(XmlBinding, NamesWithCharactersXmlEscapesReadBackEqual)
+{
+    auto doc = TXMLDocument::New("PacketHeader");
+    TXMLPacketHeaderType h(doc->Root());
+    const QString odd = QStringLiteral("A&B <c> \"d\" 'e' ]]> \t\u00A0Ёж");
+    h.SetOrganization(odd);
+    TXMLFileHeaderType_ct file = h.Files().Add();
+    file.SetFileName(odd);
+    const auto back = LoadPacketHeader(doc->Save());
+    TXMLPacketHeaderType r(back->Root());
+    EXPECT_EQ(r.Organization(), odd);
+    EXPECT_EQ(r.Files()[0].FileName(), odd);
+}
+
+TEST(XmlBinding, TheFirstNameOfTheLanguageIsTakenAndEnzymeEffectsAreReplaced)
+{
+    auto doc = TXMLDocument::New("RawDict");
+    TXMLNodeBinding root(doc->Root());
+    TXMLNameCollectionType_ct names(root.Child("Names"));
+    auto add = [&](const char* lng, const char* value) {
+        auto n = names.Add();
+        n.SetLng(QLatin1String(lng));
+        n.SetValue(QString::fromUtf8(value));
+    };
+    add("EN", "Wheat");
+    add("RU", "Пшеница");
+    add("RU", "Пшеница 2");
+    EXPECT_EQ(names.NameIn(QStringLiteral("RU")), QStringLiteral("Пшеница"));
+    EXPECT_EQ(names.NameIn(QStringLiteral("ru")), QString());
+    EXPECT_EQ(names.NameIn(QStringLiteral("DE")), QString());
+
+    TXMLFermentAffectionListType_ct fa(root.Child("FmntAff"));
+    for (int round = 0; round < 2; ++round) {
+        fa.Clear();
+        auto item = fa.Add();
+        item.SetRawGroupID(5);
+        auto q = item.Add();
+        q.SetQltGroupID(7);
+    }
+    EXPECT_EQ(fa.Count(), 1);
+    EXPECT_EQ(fa[0][0].QltID(), 0) << "an absent id reads 0";
+    EXPECT_EQ(fa[0][0].QltGroupID(), 7);
+    TXMLIDListType_ct ids(root.Child("BeastList"));
+    ids.AddID(3);
+    ids.Add();
+    EXPECT_EQ(ids[1].Value(), 0) << "an empty ID reads 0";
+}
+
+TEST(XmlBinding, AReaderRefusesWhatTheDocumentCannotHold)
+{
+    auto good = TXMLDocument::New("PacketHeader");
+    TXMLPacketHeaderType(good->Root()).SetTag(QStringLiteral("x"));
+    const QByteArray sound = good->Save();
+    ASSERT_NO_THROW(LoadPacketHeader(sound));
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Says;
+    } cases[] = {
+        {"not well formed", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Pabulon\"><Tag>"), "не является правильным XML"},
+        {"an entity", QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\">]><PacketHeader xmlns=\"Pabulon\"><Tag>&e;</Tag></PacketHeader>"),
+         "сущности"},
+        {"another root", QByteArray("<?xml version=\"1.0\"?><RcpList xmlns=\"Pabulon\"/>"), "не содержит документа"},
+        {"another namespace", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Other\"/>"), "не содержит документа"},
+        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"), "неожиданный элемент \"Script\""},
+        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "неожиданный атрибут \"evil\""},
+        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "неожиданный текст"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadPacketHeader(c.Bytes);
+            ADD_FAILURE() << c.Name << " was read";
+        } catch (const EPackageRefused& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Says))) << c.Name << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QLatin1String("Packet.xml")) || e.Message().contains(QLatin1String("PacketHeader")))
+                << c.Name << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+} // namespace
