@@ -13,6 +13,7 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
+#include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -29,6 +30,7 @@ void RegisterSubsystems()
     RegisterRecipeDictionaries();
     RegisterRecipeDocumentLists();
     RegisterProgrammeDocumentLists();
+    RegisterFeedPrgTemplates();
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };

@@ -19,6 +19,7 @@
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "programmes/templates/FeedPrgTemplateClasses.h"
 
 #include <QByteArray>
 #include <QString>
@@ -269,6 +270,9 @@ public:
     TOwnedDctRef<TPhytaseTensorListVersionDct> PhytaseTensorDct{FDictionaries, OwnedDct::PhytaseTensorDct};
     TFirstUseDctRef<TBeastDct> BeastDct{FDictionaries, OwnedDct::BeastDct};
     TFirstUseDctRef<TFeedTypeList> FeedTypeList{FDictionaries, OwnedDct::FeedTypeList};
+    // The feed-programme templates and the values of enumerated ration parameters.
+    TOwnedDctRef<TFeedPrgTemplateDct> FeedPrgTemplateDct{FDictionaries, OwnedDct::FeedPrgTemplateDct};
+    TOwnedDctRef<TRcpEnumParamList> RcpEnumParamList{FDictionaries, OwnedDct::RcpEnumParamList};
 };
 
 // The process-wide application object (null before it is created).

@@ -36,6 +36,16 @@
 // The programme is open on another workstation; nothing was loaded.
 PABULON_EXCEPTION_CLASS(EFeedPrgLocked, EMultiBlendError)
 
+// What combining archive recipes into a programme found beside the copies;
+// the window tells it.
+struct TCombineOutcome {
+    // Raws priced differently in the recipes (names): each now carries the
+    // programme price list's price in every recipe.
+    QStringList PriceDiffRaws;
+    // Raws of the first recipe whose nutrient values differ in another one.
+    QStringList QltDiffRaws;
+};
+
 // The header row of a programme, as the module holds it until the save.
 struct TFeedPrgHeader {
     int FeedPrgID = 0;
@@ -116,6 +126,12 @@ public:
     bool GetEconomicData(QByteArray& data) const;
     void SetEconomicData(const QByteArray& data);
     void ClearEconomicData() { FHeader.Economic.clear(); }
+    // The programme keeps one worksheet (FEED_PRG_LIST.ECONOMIC) with a
+    // column per recipe.
+    QByteArray MixEconomicData() const override { return FHeader.Economic; }
+    void SetMixEconomicData(const QByteArray& data) override { FHeader.Economic = data; }
+    // Economics is on or off for every recipe of the programme.
+    void SetIsEconomics(bool value) override;
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshAttributes() override;
     void UndoRedoProc(TAbstUndoRedoItem& item) override;
@@ -130,6 +146,10 @@ public:
     int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp) override;
     // A stored recipe, loaded with its lock, added as above.
     int AddStoredRcp(int rcpID);
+    // A new recipe of the programme's kind for the product, made on the
+    // active recipe (its raws, prices and limits) and the programme's price
+    // list, added as above; the new recipe.
+    TMixedFeedRcpData* AddRcpForProd(int prodID);
     // While set, added recipes keep their own raw lines.
     void SetLockRawList(bool value) { FLockRawList = value; }
     bool LockRawList() const { return FLockRawList; }
@@ -149,6 +169,17 @@ public:
     // into a new one in `groupID` (0: the source's folder), saves it and goes
     // on with it; "ID" and "DOC_NUM" of the copy come back in `result`.
     TParamStore& CopyFeedPrg(TParamStore& result, int sourceID, int groupID);
+    // Fills the new, empty programme with copies of the stored recipes in
+    // the order given: nested recipes get common stub raw ids (950, 951, ...),
+    // every recipe takes every raw of the others (share and limits 0), the
+    // nutrients visible in one recipe become visible in all, the ratios of
+    // one go to all. Recipes of another kind, of different price lists or
+    // none at all are refused (EMultiBlendError) before anything is copied.
+    TCombineOutcome CombineRcpsToFeedProgram(const std::vector<int>& rcpIDs);
+    // Every recipe takes the raws of `rawList` it lacks (a copy of the
+    // entry's values and nested ingredients, share and limits 0); raws not
+    // in the list leave every recipe.
+    void MergeRcpRawLists(const std::vector<const TRcpRaw*>& rawList);
 
     // ---- The programme raw list and its limits (12.103)
     // RAW_ID -> FEED_PRG_RAW_LIST_ID.
@@ -252,6 +283,8 @@ private:
     void SetRawLimit(int rawID, double value, bool isMax);
     void MarkProgrammeListChanged(TFbTransaction& tran);
     TFeedPrgRawConstraint& Constraint(int rawID);
+    // CombineRcpsToFeedProgram without showing the recipes.
+    TCombineOutcome CombineRcps(const std::vector<int>& rcpIDs);
 
     TFeedPrgHeader FHeader;
     bool FLoaded = false;

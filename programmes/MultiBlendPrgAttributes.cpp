@@ -155,6 +155,19 @@ void TMultiBlendDM::SetEconomicType(int value)
     if (value != etNone && FHeader.EconomicType == etNone)
         FHeader.Economic.clear();
     FHeader.EconomicType = value;
+    // The recipes answer the sheet's questions with the programme's type.
+    for (const auto& rcp : Recipes())
+        rcp->SetEconomicType(value);
+}
+
+void TMultiBlendDM::SetIsEconomics(bool value)
+{
+    for (const auto& rcp : Recipes())
+        rcp->SetIsEconomics(value);
+    if (!value)
+        FHeader.Economic.clear();
+    Grids().ShowRecipeChanges();
+    Attributes().UpdateEconomicsState();
 }
 
 void TMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)

@@ -12,6 +12,8 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
@@ -39,6 +41,8 @@ int TMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index
         AssignStorageID(*line);
     if (FHeader.EconomicType == etNone)
         taken->SetIsEconomics(false);
+    else
+        taken->SetEconomicType(FHeader.EconomicType);
     return result;
 }
 
@@ -63,6 +67,29 @@ int TMultiBlendDM::AddStoredRcp(int rcpID)
         throw EMultiBlendError(LC("Рецепт этого вида нельзя включить в данную кормовую программу."));
     loaded.release();
     return AddRcp(std::unique_ptr<TMixedFeedRcpData>(rcp));
+}
+
+TMixedFeedRcpData* TMultiBlendDM::AddRcpForProd(int prodID)
+{
+    CheckLoaded();
+    const int docType = RcpDocTypeOf(FHeader.Type);
+    const int docGroup = RootGroupOf(FHeader.Type);
+    TFbTransaction& tran = NewRecipeTransaction();
+    IRcpContext& context = *Host().Rcp;
+    const TMixedFeedRcpData* pattern = ActiveRcp();
+    std::unique_ptr<TMixedFeedRcpData> rcp;
+    if (FHeader.Type == fptRacion)
+        rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, prodID, docType, 5, FHeader.FeedPrgID,
+                                                             pattern, FHeader.HotRawListID);
+    else if (FHeader.Type == fptPremix)
+        rcp = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(context, &tran, prodID, docType, 4, FHeader.FeedPrgID,
+                                                             pattern, FHeader.HotRawListID);
+    else
+        rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, prodID, docType, docGroup,
+                                                                FHeader.FeedPrgID, pattern, FHeader.HotRawListID);
+    TMixedFeedRcpData* taken = rcp.get();
+    AddRcp(std::move(rcp));
+    return taken;
 }
 
 int TMultiBlendDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)

@@ -16,6 +16,7 @@
 #include "formulas/forms/QMBookEditor.h"
 #include "formulas/forms/RacionEQSysEditor.h"
 #include "localisation/LCStrings.h"
+#include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/editors/forms/ProdTypes.h"
 
 namespace {
@@ -76,7 +77,7 @@ std::vector<TBasicDctEntry> BasicDctEntries()
          [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRacionEQSysEditor::ShowEditor(c, o); },
          Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
         {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
-        {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), kNotYet, Key(Qt::Key_F9), 156},
+        {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), Browser<TfmFeedPrgTplDict>(), Key(Qt::Key_F9), 156},
         {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), Browser<TfmFermentAddMXDict>(), {}, 183},
         {LC("Фитазная активность"), QStringLiteral("TfmPhytaseTensorDict"),
          Modal([](const TAppContext& c, QWidget* o) { TfmPhytaseTensorDict::ShowAppVersions(c, o); }), {}, 184},

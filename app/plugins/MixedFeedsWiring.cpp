@@ -36,6 +36,7 @@
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "recipes/editors/forms/PremixPlugin.h"
+#include "programmes/forms/CombineRcpsDlg.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -300,6 +301,13 @@ TRcpEditorEnv RecipeEditorEnv()
 
 } // namespace
 
+TFeedPrgEditorEnv FeedPrgEditorEnv()
+{
+    TFeedPrgEditorEnv env;
+    env.Recipe = RecipeEditorEnv();
+    return env;
+}
+
 void WireMixedFeeds()
 {
     TRcpArchiveHost& host = RcpArchiveHost();
@@ -329,6 +337,20 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.CombineRcps = [](int feedPrgType, const std::vector<int>& rcpIDs,
+                          const std::vector<std::array<QString, 3>>& rows, int& folderID, QWidget* owner) {
+        TFeedPrgCombineEnv env;
+        env.Editor = FeedPrgEditorEnv();
+        env.OpenAfterCombine = [] { return !AppContext().Settings || AppContext().Settings->OpenAfterCombineRcpsToFP(); };
+        env.SetOpenAfterCombine = [](bool open) {
+            if (AppContext().Settings)
+                AppContext().Settings->SetOpenAfterCombineRcpsToFP(open);
+        };
+        TCombineRcpList list;
+        for (const auto& row : rows)
+            list.push_back({row[0], row[1], row[2]});
+        return CombineRcpsToFeedPrg(env, feedPrgType, rcpIDs, list, folderID, owner);
+    };
     RegisterMixedFeedsPlugin();
     // The premix archive opens its premixes through the same editors' environment.
     RegisterPremixPlugin();

@@ -255,6 +255,14 @@ public:
     virtual void SetEconomicType(int) {}
     // Nothing in a module of several recipes.
     virtual void SetIsEconomics(bool) {}
+    // The economic worksheet of the document: the active recipe's, or the
+    // programme's (which keeps one for all its recipes).
+    virtual QByteArray MixEconomicData() const { return FActiveRcp ? FActiveRcp->EconomicData() : QByteArray(); }
+    virtual void SetMixEconomicData(const QByteArray& data)
+    {
+        if (FActiveRcp && FActiveRcp->EconomicData() != data)
+            FActiveRcp->SetEconomicData(data);
+    }
 
 protected:
     // ---- The document of a kind

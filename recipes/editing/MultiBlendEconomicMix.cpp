@@ -7,16 +7,9 @@ int TMultiBlendEconomicMix::EconomicRcpCount() const { return FDM.RcpCount(); }
 
 TEconomicRcpValues TMultiBlendEconomicMix::EconomicRcp(int index) const { return EconomicValuesOf(*FDM.GetRcp(index)); }
 
-QByteArray TMultiBlendEconomicMix::GetEconomicData() const
-{
-    return FDM.ActiveRcp() ? FDM.ActiveRcp()->EconomicData() : QByteArray();
-}
+QByteArray TMultiBlendEconomicMix::GetEconomicData() const { return FDM.MixEconomicData(); }
 
-void TMultiBlendEconomicMix::SetEconomicData(const QByteArray& data)
-{
-    if (FDM.ActiveRcp() && FDM.ActiveRcp()->EconomicData() != data)
-        FDM.ActiveRcp()->SetEconomicData(data);
-}
+void TMultiBlendEconomicMix::SetEconomicData(const QByteArray& data) { FDM.SetMixEconomicData(data); }
 
 QByteArray TMultiBlendEconomicMix::GetEconomicTemplate() const
 {

@@ -17,7 +17,7 @@ public:
     int EconomicRcpCount() const override;
     TEconomicRcpValues EconomicRcp(int index) const override;
     QByteArray GetEconomicData() const override;
-    // Into the active recipe, which is then saved with it.
+    // Into the active recipe (a programme's into the programme), saved with it.
     void SetEconomicData(const QByteArray& data) override;
     QByteArray GetEconomicTemplate() const override;
 

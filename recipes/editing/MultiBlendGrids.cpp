@@ -182,6 +182,8 @@ void TMultiBlendGrids::CreateRcpQntGridFields()
             text = f->IsNull() || f->AsFloat() == 0 ? QString() : Fmt(QStringLiteral("%n"), f->AsFloat());
         };
     add("RCP_PROD_ID", ftInteger).SetVisible(false);
+    // A premix programme shows each premix's concentration (the others leave it empty).
+    add("PRMX_CONCENTRARION", ftFloat, LC("Конц."));
     add("RCP_PROD_NAME", ftWideString, LC("Тип продукции"), 32);
     add("RCP_HEAD_NUMBER", ftInteger, LC("Голов"));
     add("RCP_SUPP_NUMBER", ftWideString, {}, 32);

@@ -359,7 +359,8 @@ void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
     const QChar bar = QLatin1Char('|');
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
-        const QString num = rcp->Doc().STRNUM;
+        // A recipe without a number of its own is titled by its product.
+        const QString num = rcp->Doc().STRNUM.isEmpty() ? rcp->KPROD() : rcp->Doc().STRNUM;
         // The field's label under the recipe's number (and the shadow-price
         // group's title for a shadow price).
         const auto retitle = [&](TMultiBlendCollumnType kind, bool shadow) {

@@ -170,6 +170,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     action(acQZWProcessRcp, "acQZWProcessRcp", LC("Выработка рецепта"), QKeySequence(Qt::CTRL | Qt::Key_F5));
     action(acOVPrice, "acOVPrice", LC("Расчет отпускной цены"), QKeySequence(Qt::Key_F4));
     action(acCopySelRcp, "acCopySelRcp", LC("Копировать выбранные рецепты"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    action(acCombineRcpsToFeedPrg, "acCombineRcpsToFeedPrg", LC("Объединить рецепты в кормовую программу"), {});
+    acCombineRcpsToFeedPrg->setVisible(false);
     // The grid menu offers the commands under names of their own.
     for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acCopySelRcp})
         pmDefault->removeAction(a);
@@ -203,6 +205,8 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(acQZWProcessRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { ToggleRcpTransacted(); }); });
     connect(acOVPrice, &QAction::triggered, this, [this] { RunUserOperation([this] { ShowSellingPrice(); }); });
     connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
+    connect(acCombineRcpsToFeedPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CombineRcps(); }); });
+    miEdit->addAction(acCombineRcpsToFeedPrg);
     acDelSelRecords->setText(LC("Удалить выбранные рецепты"));
     acExit->setText(LC("Выход"));
     tbDel->setToolTip(LC("Удалить рецепт"));
@@ -628,6 +632,9 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     acCopy->setVisible(!BrowserReadOnly());
     acCopy->setEnabled(copyable);
     acCopySelRcp->setEnabled(copyable);
+    // Offered where the program can make programmes of the archive's kind.
+    acCombineRcpsToFeedPrg->setVisible(!BrowserReadOnly() && RcpArchiveHost().CombineRcps && GetFeedPrgType() != 0);
+    acCombineRcpsToFeedPrg->setEnabled(acCombineRcpsToFeedPrg->isVisible() && hasRows);
     acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
     acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
     const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
@@ -951,11 +958,10 @@ void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
     UpdateActions(ActiveControl());
 }
 
-std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
+void TfmAbstRcpBrowser::ForEachMarkedRow(const std::function<void()>& visit)
 {
-    std::vector<int> ids;
     if (!DataSetHasRecords(&fdsDct))
-        return ids;
+        return;
     const int current = CurrentRcpID();
     fdsDct.DisableControls();
     const auto restore = ScopeExit([this, current] {
@@ -964,7 +970,13 @@ std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
     });
     for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
         if (fdsDct.FieldByName(kSel).AsInteger() == 1)
-            ids.push_back(CurrentRcpID());
+            visit();
+}
+
+std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
+{
+    std::vector<int> ids;
+    ForEachMarkedRow([&] { ids.push_back(CurrentRcpID()); });
     return ids;
 }
 
@@ -1046,6 +1058,48 @@ void TfmAbstRcpBrowser::AfterCopy()
     const TRcpArchiveHost& host = RcpArchiveHost();
     if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying())
         EditCurrentRecord();
+}
+
+int TfmAbstRcpBrowser::GetFeedPrgType() const
+{
+    switch (DocType()) {
+    case 21:
+        return 1;
+    case 24:
+        return 2;
+    case 22:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void TfmAbstRcpBrowser::CombineRcps()
+{
+    if (!DataSetHasRecords(&fdsDct) || !RcpArchiveHost().CombineRcps || !CheckDBFailure())
+        return;
+    std::vector<int> ids;
+    std::vector<std::array<QString, 3>> rows;
+    const auto text = [this](const char* field) {
+        const TField* f = fdsDct.FindField(QLatin1String(field));
+        return f ? f->AsString().trimmed() : QString();
+    };
+    ForEachMarkedRow([&] {
+        ids.push_back(CurrentRcpID());
+        rows.push_back({text("STRNUM"), text("PROD_NAME"), text("CLIENT_NAME")});
+    });
+    if (ids.empty()) {
+        AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);
+        return;
+    }
+    TAbstAttributesList* vars = Vars();
+    const QString folderVar = KindVarName(QStringLiteral(".LastCombineFolderID"));
+    int folderID = vars ? vars->GetVarValues(folderVar).toInt() : 0;
+    const int created = RcpArchiveHost().CombineRcps(GetFeedPrgType(), ids, rows, folderID, this);
+    if (created != 0 && vars) {
+        vars->SetVarValues(folderVar, folderID);
+        vars->SaveUserVars();
+    }
 }
 
 void TfmAbstRcpBrowser::CopySelectedRecipes()

@@ -80,6 +80,12 @@ public:
     // Copies the marked recipes into a folder the user picks; the list then
     // stands on the first copy (opened with the setting to open copies).
     void CopySelectedRecipes();
+    // The programme kind of the archive's recipes: 1 compound-feed, 2
+    // ration, 3 premix programme, 0 none.
+    int GetFeedPrgType() const;
+    // The marked recipes combined into a new programme (the program's
+    // combining, RcpArchiveHost().CombineRcps); a warning without marks.
+    void CombineRcps();
     // Toggles the produced mark of the current recipe.
     void ToggleRcpTransacted();
     // The status that goes with the produced mark (1: in production, 0: not
@@ -124,6 +130,7 @@ public:
     QAction* acQZWProcessRcp;
     QAction* acOVPrice;
     QAction* acCopySelRcp;
+    QAction* acCombineRcpsToFeedPrg;
     // The grid menu's items of the commands (the confirmation item names
     // what it does to the current recipe).
     QAction* pmiCopySelRcp;
@@ -225,6 +232,9 @@ private:
     void ShowPriceListName();
     void ShowHomeFolderName();
     int CurrentRcpID() const;
+    // Runs `visit` on every marked row of the list (the list stands on it),
+    // then returns to the current row.
+    void ForEachMarkedRow(const std::function<void()>& visit);
     void BindRowFields();
     void UpdatePopupItems();
     // The kind's document list changed (other windows and workstations reload).

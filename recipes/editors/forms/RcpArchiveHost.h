@@ -11,7 +11,9 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include <QString>
+#include <array>
 #include <functional>
+#include <vector>
 
 class IRcpContext;
 
@@ -39,6 +41,13 @@ struct TRcpArchiveHost {
     // The selling-price template of a document type, edited; none: the
     // archive offers no selling-price command.
     std::function<void(int docTypeID, QWidget* owner)> ShowSellingPrice;
+    // Combines the archive's marked recipes (their ids and their number,
+    // product and client texts) into a new programme of the kind (1, 2, 3)
+    // in a folder starting at `folderID` (which takes the chosen one); the
+    // new programme's id, 0 when nothing was made. None: not offered.
+    std::function<int(int feedPrgType, const std::vector<int>& rcpIDs, const std::vector<std::array<QString, 3>>& rows,
+                      int& folderID, QWidget* owner)>
+        CombineRcps;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
 

@@ -74,7 +74,7 @@ public:
     TMixEditorCommands& Commands() const { return *FCommands; }
     // Stores a copy of the active recipe as a new document and says under
     // which number; the editor goes on with the copy.
-    void SaveAsNewMix();
+    virtual void SaveAsNewMix();
     // Asks whether to save the recipe (named by its number and product)
     // when it changed, or when it is new and was never saved; false when
     // the user chose to stay. A new recipe never saved and not kept ("Нет")
@@ -169,9 +169,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
     // "Сохранить изменения в рецепте № 12 "<product>"?"
-    QString SaveQuestion() const;
+    virtual QString SaveQuestion() const;
+
+private:
     void CreateAttributeControls();
     void CreateRecipeActions();
     void CreateOptionActions();

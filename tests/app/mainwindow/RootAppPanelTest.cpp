@@ -117,7 +117,7 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
                            QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
-                           QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
+                           QStringLiteral("Шаблоны кормовой программы"), QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"),
                            QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),
                            QStringLiteral("Стоимостные показатели")}));

@@ -68,6 +68,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Виды комбикормовой продукции", "TfmRcpProdTypesDct", QKeySequence(), 67},
         {"Системы оценки питательной ценности сырья", "TfmQMBookEditor", QKeySequence(Qt::CTRL | Qt::Key_F8), 46},
         {"Системы оценки требований к питательности рациона", "TfmRacionEQSysEditor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
+        {"Шаблоны кормовой программы", "TfmFeedPrgTplDict", QKeySequence(Qt::Key_F9), 156},
         {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
         {"Фитазная активность", "TfmPhytaseTensorDict", QKeySequence(), 184},
         {"Единицы измерения", "TfmMeasureDct", QKeySequence(), -1},

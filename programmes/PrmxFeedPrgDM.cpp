@@ -1,0 +1,155 @@
+// The premix programme: shares in grams per tonne, doses in the feed from
+// the concentration, the filler and active substances over all premixes.
+#include "programmes/PrmxFeedPrgDM.h"
+
+#include "localisation/LCStrings.h"
+#include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/GridCells.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "platform/base/Values.h"
+#include "recipes/model/PremixRcpData.h"
+
+namespace {
+
+const QString kConcentration = QStringLiteral("PRMX_CONCENTRARION");
+
+} // namespace
+
+TPrmxFeedPrgDM::TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
+{
+    Grids().SetMeaUnitMark(LC("г/т"));
+    TMemTableEh& header = Grids().mdsRcpQntGridData;
+    header.FieldByName(kConcentration).OnChange = [this](TField* f) {
+        if (IsLoading() || f->DataSet()->ControlsDisabled())
+            return;
+        if (auto* premix = dynamic_cast<TPremixRcpData*>(
+                GetRcpByID(f->DataSet()->FieldByName(QStringLiteral("RCP_ID")).AsInteger()))) {
+            if (f->AsFloat() < 0)
+                throw EMultiBlendError(LC("Концентрация премикса не может быть отрицательной."));
+            premix->SetConcentration(f->AsFloat());
+            Grids().ShowRecipeChanges(premix);
+        }
+    };
+}
+
+TPremixRcpData* TPrmxFeedPrgDM::ActivePremix() const { return dynamic_cast<TPremixRcpData*>(ActiveRcp()); }
+
+double TPrmxFeedPrgDM::Concentration() const { return ActivePremix() ? ActivePremix()->Concentration() : 0; }
+
+void TPrmxFeedPrgDM::SetConcentration(double value)
+{
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix)
+        return;
+    if (value < 0)
+        throw EMultiBlendError(LC("Концентрация премикса не может быть отрицательной."));
+    premix->SetConcentration(value);
+    Grids().ShowRecipeChanges(premix);
+}
+
+int TPrmxFeedPrgDM::LoadMix(int feedPrgID)
+{
+    const int count = TMultiBlendDM::LoadMix(feedPrgID);
+    for (const auto& rcp : Recipes())
+        rcp->SetCalcMode(rcmManually);
+    return count;
+}
+
+int TPrmxFeedPrgDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
+{
+    if (rcp)
+        rcp->SetCalcMode(rcmManually);
+    return TMultiBlendDM::AddRcp(std::move(rcp));
+}
+
+double TPrmxFeedPrgDM::ColumnRawPct(const TRcpRaw& raw) const
+{
+    if (dynamic_cast<const TPremixRaw*>(&raw))
+        return raw.RawPct() * ShareUnitsPerPercent;
+    return TMultiBlendDM::ColumnRawPct(raw);
+}
+
+double TPrmxFeedPrgDM::ShareColumnMax(const TRcpRaw& raw) const
+{
+    if (dynamic_cast<const TPremixRaw*>(&raw))
+        return 100 * ShareUnitsPerPercent;
+    return TMultiBlendDM::ShareColumnMax(raw);
+}
+
+void TPrmxFeedPrgDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value)
+{
+    auto* line = dynamic_cast<TPremixRaw*>(rcp.GetRawByID(rawID));
+    if (!line) {
+        TMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
+        return;
+    }
+    const double pct = value / ShareUnitsPerPercent;
+    line->SetRawPct(pct);
+    line->SetDozeInFeedWithoutRecalculation(pct * rcp.Concentration() * 100);
+    RevalueRcp(rcp);
+}
+
+void TPrmxFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp)
+{
+    TMultiBlendDM::FillRcpHeaderRow(row, rcp);
+    const TField* field = Grids().mdsRcpQntGridData.FindField(kConcentration);
+    if (field && static_cast<size_t>(field->Index()) < row.size())
+        row[static_cast<size_t>(field->Index())] = rcp.Concentration();
+}
+
+void TPrmxFeedPrgDM::SetupRawGridFields()
+{
+    TMultiBlendDM::SetupRawGridFields();
+    TMemTableEh& t = Grids().mdsMultiBlendData;
+    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
+                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    for (const auto& f : t.Fields())
+        if (f->Tag() == mbctPercent) {
+            f->OnGetText = nullptr;
+            f->SetDisplayFormat(QStringLiteral("#,##0.#####"));
+        }
+}
+
+void TPrmxFeedPrgDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
+{
+    TMultiBlendDM::FillRawRowFields(row, rcpIndex, line);
+    const TMultiblendDataSetType t = mdstMultiblendData;
+    if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
+        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
+    }
+    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent));
+}
+
+std::vector<std::pair<TPremixRcpData*, int>> TPrmxFeedPrgDM::PremixesWith(int rawID) const
+{
+    const int id = rawID != 0 ? rawID : Edits().RawIDOfGridRow();
+    std::vector<std::pair<TPremixRcpData*, int>> found;
+    for (const auto& rcp : Recipes())
+        if (auto* premix = dynamic_cast<TPremixRcpData*>(rcp.get()); premix && premix->GetRawByID(id))
+            found.emplace_back(premix, id);
+    return found;
+}
+
+void TPrmxFeedPrgDM::SetIsFiller(int rawID, bool isFiller)
+{
+    for (const auto& [premix, id] : PremixesWith(rawID))
+        if (auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(id))) {
+            line->SetIsFiller(isFiller);
+            if (isFiller && line->PrimaryQltID() != 0)
+                line->SetPrimaryQltID(0);
+            premix->CalcIntegrals();
+        }
+    Grids().ShowRecipeChanges();
+}
+
+void TPrmxFeedPrgDM::SetPrimaryQltID(int rawID, int primaryQltID)
+{
+    for (const auto& [premix, id] : PremixesWith(rawID))
+        if (TRcpRaw* line = premix->GetRawByID(id)) {
+            line->SetPrimaryQltID(primaryQltID);
+            premix->CalcIntegrals();
+        }
+    Grids().ShowRecipeChanges();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// TPrmxFeedPrgDM: the editing module of a premix programme, a feed
+// programme whose recipes are premixes. Premixes are composed by hand
+// (never optimised): their shares are shown and typed in grams per tonne of
+// premix, each component's dose in the feed follows from the premix's
+// concentration, and the recipe list carries the concentration
+// (PRMX_CONCENTRARION) of each premix. The filler mark and the active
+// substance of a raw are set in every premix that holds it.
+//
+//   TPrmxFeedPrgDM dm(host, &store);
+//   dm.Load(feedPrgID);
+//   dm.SetRcpRawPct(*dm.ActiveRcp(), cholineID, 2500);   // 2,500 g/t
+//   dm.SetConcentration(1);                              // 1 % in the feed
+
+#include "programmes/MultiBlendDataModule.h"
+
+class TPremixRcpData;
+
+class TPrmxFeedPrgDM : public TMultiBlendDM {
+public:
+    TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store);
+
+    TPremixRcpData* ActivePremix() const;
+    // What one percent of share is in the share column's unit (g/t).
+    static constexpr double ShareUnitsPerPercent = 10000;
+    double Concentration() const;
+    // The active premix's concentration (its shares follow); refused when negative.
+    void SetConcentration(double value);
+    // Raw 0: the raw of the raw grid's row; every premix that holds it.
+    void SetIsFiller(int rawID, bool isFiller);
+    void SetPrimaryQltID(int rawID, int primaryQltID);
+    // `value` in grams per tonne of premix; the dose in the feed follows.
+    void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value) override;
+    int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp) override;
+
+protected:
+    int LoadMix(int feedPrgID) override;
+    bool GetIsRacion() const override { return false; }
+    int GetNewRcpDocGroupID() const override { return 4; }
+    double ColumnRawPct(const TRcpRaw& raw) const override;
+    double ShareColumnMax(const TRcpRaw& raw) const override;
+    void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) override;
+    // Each premix adds its doses in the feed and its source shares; the
+    // share column is in grams per tonne.
+    void SetupRawGridFields() override;
+    void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
+
+private:
+    // The premixes that hold the raw (0: the current row's).
+    std::vector<std::pair<TPremixRcpData*, int>> PremixesWith(int rawID) const;
+};

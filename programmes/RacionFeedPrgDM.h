@@ -1,0 +1,30 @@
+#pragma once
+// TRacionFeedPrgDM: the editing module of a ration programme, a feed
+// programme whose recipes are cattle rations in kilograms per head and day.
+// Each ration carries its head count, the programme the days of feeding;
+// the tonnes of a ration over the programme are days x heads x the ration's
+// kilograms / 1000, shown in the recipe list as RCP_QNT and following every
+// change of heads, days or amounts. Rations are optimised one by one, never
+// under the programme-wide limits.
+//
+//   TRacionFeedPrgDM dm(host, &store);
+//   dm.Load(feedPrgID);
+//   dm.SetDaysOfFeeding(30);            // the tonnes follow (paProdQnt)
+
+#include "programmes/MultiBlendDataModule.h"
+
+class TRacionFeedPrgDM : public TMultiBlendDM {
+public:
+    TRacionFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store);
+
+    // Tonnes of the ration over the programme's days (0 without the ration).
+    double RacionTonnes(const TMixedFeedRcpData& rcp) const;
+    // Days of feeding of 0 or less are refused (EMultiBlendError) and change nothing.
+    void SetDaysOfFeeding(int value) override;
+    void AttributeChange(TParamAttribute attribute, const QVariant& value) override;
+
+protected:
+    bool GetIsRacion() const override { return true; }
+    int GetNewRcpDocGroupID() const override { return 5; }
+    void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) override;
+};

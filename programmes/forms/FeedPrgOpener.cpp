@@ -1,0 +1,119 @@
+// Opening a programme in the editor of its kind.
+#include "programmes/forms/FeedPrgOpener.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/firebird/FbTransaction.h"
+#include "platform/grid/GridTypes.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "programmes/Multioptimizer.h"
+#include "programmes/PrmxFeedPrgDM.h"
+#include "programmes/RacionFeedPrgDM.h"
+#include "programmes/forms/ProgrammeKindEditors.h"
+#include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
+
+#include <QEventLoop>
+
+std::unique_ptr<TMultiBlendDM> NewFeedPrgDM(int feedPrgType, TMultiBlendHost host, IMultiBlendStore* store)
+{
+    switch (feedPrgType) {
+    case TMultiBlendDM::fptRacion:
+        return std::make_unique<TRacionFeedPrgDM>(std::move(host), store);
+    case TMultiBlendDM::fptPremix:
+        return std::make_unique<TPrmxFeedPrgDM>(std::move(host), store);
+    default:
+        return std::make_unique<TMultiBlendDM>(std::move(host), store);
+    }
+}
+
+QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
+{
+    TMultioptimizer optimizer(dm);
+    // One step of the history: an undo puts every recipe back.
+    dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), [&] {
+        if (activeOnly)
+            optimizer.PerformOptimizeSingleRcp();
+        else
+            optimizer.PerformOptimize();
+    });
+    // Only the cells that changed are rewritten, each announced alone.
+    dm.Grids().ShowRecipeChanges();
+    return optimizer.StatusMsg().join(QLatin1Char('\n'));
+}
+
+std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly,
+                                                   QWidget* owner)
+{
+    TMixEditorArgs args;
+    args.MixDM = &dm;
+    args.Settings = env.Recipe.Settings;
+    args.Parent = owner;
+    TFeedPrgEditorHooks hooks = env.Hooks;
+    if (!hooks.OptimizeJointly)
+        hooks.OptimizeJointly = OptimizeFeedPrgJointly;
+    if (!hooks.SweepRawPrice)
+        hooks.SweepRawPrice = [](TMultiBlendDM& module, QWidget* window) {
+            TMultioptimizer optimizer(module);
+            TfmRawParametricAnalysysFeedPrgDlg::ShowModalBrowser(window, module, optimizer);
+        };
+    std::unique_ptr<TfmFeedPrgEditor> editor;
+    switch (dm.FeedPrgType()) {
+    case TMultiBlendDM::fptRacion:
+        editor = std::make_unique<TfmRacionPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
+        break;
+    case TMultiBlendDM::fptPremix:
+        editor = std::make_unique<TfmPremixPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
+        break;
+    default:
+        editor = std::make_unique<TfmFeedPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
+        break;
+    }
+    editor->OnRcpSaved = [&env, &dm](int, int) {
+        if (env.FeedPrgSaved)
+            env.FeedPrgSaved(dm.FeedPrgType(), dm.Header().FeedPrgID);
+    };
+    return editor;
+}
+
+int ShowFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly, QWidget* owner)
+{
+    const std::unique_ptr<TfmFeedPrgEditor> editor = NewFeedPrgEditor(env, dm, readOnly, owner);
+    editor->setWindowFlag(Qt::Window, true);
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->Initialize();
+    QEventLoop loop;
+    editor->show();
+    // The window closes by itself (its close button, the save question).
+    while (editor->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return 1;
+}
+
+int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgType, bool readOnly, QWidget* owner)
+{
+    if (!env.Recipe.Host.Rcp || !env.Recipe.Database || feedPrgID == 0)
+        return 0;
+    // The editor's own transaction, rolled back unless the programme is saved.
+    TFbTransaction tran(env.Recipe.Database);
+    tran.StartTransaction();
+    TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
+    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &store);
+    bool opened = false;
+    RunReported(
+        [&] {
+            dm->Load(feedPrgID);
+            if (dm->FeedPrgType() != feedPrgType)
+                throw EMultiBlendError(LC("Программа другого вида не может быть открыта в этом редакторе."));
+            opened = true;
+        },
+        [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+    if (!opened) {
+        tran.Rollback();
+        return 0;
+    }
+    const int result = ShowFeedPrgEditor(env, *dm, readOnly, owner);
+    if (tran.Active())
+        tran.Rollback();
+    return result;
+}

@@ -1,0 +1,166 @@
+// The ration and premix programme editors.
+#include "programmes/forms/ProgrammeKindEditors.h"
+
+#include "core/Logger.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "programmes/PrmxFeedPrgDM.h"
+#include "programmes/RacionFeedPrgDM.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+void ShowError(const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); }
+
+QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& label)
+{
+    auto* form = panel->findChild<QFormLayout*>();
+    auto* edit = new QLineEdit(panel);
+    edit->setObjectName(QLatin1String(name));
+    auto* lb = new QLabel(label, panel);
+    lb->setObjectName(QStringLiteral("lb") + QLatin1String(name).mid(3));
+    lb->setBuddy(edit);
+    if (form)
+        form->addRow(lb, edit);
+    return edit;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ rations
+
+TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
+                                       TFeedPrgEditorHooks hooks)
+    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixRacionPrg)
+{
+    setObjectName(QStringLiteral("fmRacionPrgEditor"));
+    acAddRcp->setText(LC("Добавить рационы"));
+    acDelRcp->setText(LC("Удалить активный рацион"));
+    acMoveLeftRcp->setText(LC("Переместить рацион влево"));
+    acMoveRightRcp->setText(LC("Переместить рацион вправо"));
+    acCopyRecipe->setText(LC("Скопировать рацион"));
+    acRcpOptWithoutVolumeRaws->setText(LC("Оптимизация активного рациона"));
+    // Rations are optimised one by one: one command for the programme.
+    HideAction(acFeedPrgOptWithoutVolumeRaws);
+    HideAction(acRawParametricAnalysisFromFeedPrg);
+    if (!IsReadOnly()) {
+        acFeedPrgOptimization->setVisible(true);
+        acFeedPrgOptimization->setEnabled(true);
+    }
+    edtAttrDaysOfFeeding = AddAttributeRow(pnlMixAttributes, "edtAttrDaysOfFeeding", LC("Количество дней:"));
+    edtAttrDaysOfFeeding->setReadOnly(readOnly);
+    connect(edtAttrDaysOfFeeding, &QLineEdit::editingFinished, this, [this] { CommitDaysOfFeeding(); });
+}
+
+TRacionFeedPrgDM& TfmRacionPrgEditor::RacionPrgDM() const { return static_cast<TRacionFeedPrgDM&>(MixDM()); }
+
+QString TfmRacionPrgEditor::GetFeedPrgKindName() const { return LC("Программа кормления КРС"); }
+
+QString TfmRacionPrgEditor::GetDocKindName() const { return LC("Программа кормления КРС"); }
+
+void TfmRacionPrgEditor::SetupRcpQntColumns()
+{
+    TfmFeedPrgEditor::SetupRcpQntColumns();
+    TColumnsEh& columns = dgrRcpQnt->Columns();
+    TColumnEh* heads = columns.Insert(3, QStringLiteral("RCP_HEAD_NUMBER"));
+    heads->Title().SetCaption(LC("Голов"));
+    heads->Footer().SetValueType(fvtSum);
+    if (TColumnEh* qnt = columns.FindByField(QStringLiteral("RCP_QNT")))
+        qnt->SetReadOnly(true);
+    if (TColumnEh* cost = columns.FindByField(QStringLiteral("RCP_COST")))
+        cost->Title().SetCaption(LC("Цена, руб"));
+}
+
+void TfmRacionPrgEditor::CommitDaysOfFeeding()
+{
+    if (IsReadOnly() || !edtAttrDaysOfFeeding->isModified())
+        return;
+    edtAttrDaysOfFeeding->setModified(false);
+    bool ok = false;
+    const int days = edtAttrDaysOfFeeding->text().trimmed().toInt(&ok);
+    if (!ok || days <= 0) {
+        // The edit keeps the text and the focus; nothing is written.
+        AppMessageBox(LC("Количество дней должно быть больше нуля."), CONFMSG_ERROR);
+        edtAttrDaysOfFeeding->setModified(true);
+        edtAttrDaysOfFeeding->setFocus();
+        return;
+    }
+    RunReported([&] { RacionPrgDM().AttributeChange(paDaysOfFeeding, days); }, ShowError);
+    RefreshCostAttributes();
+    AttributeWritten();
+}
+
+void TfmRacionPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (attribute == paDaysOfFeeding && edtAttrDaysOfFeeding) {
+        edtAttrDaysOfFeeding->setText(QString::number(value.toInt()));
+        return;
+    }
+    TfmFeedPrgEditor::DoAttributeChange(attribute, value);
+}
+
+// ------------------------------------------------------------ premixes
+
+TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
+                                       TFeedPrgEditorHooks hooks)
+    : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixPrmxPrg)
+{
+    setObjectName(QStringLiteral("fmPremixPrgEditor"));
+    // Premixes are composed by hand.
+    for (QAction* action : {acRcpOptimization, acFeedPrgOptimization, acFeedPrgOptWithoutVolumeRaws,
+                            acRcpOptWithoutVolumeRaws, acCalcMixByManually, acRawParametricAnalysisFromFeedPrg})
+        HideAction(action);
+    edtAttrPrmxConc = AddAttributeRow(pnlMixAttributes, "edtAttrPrmxConc", LC("Концентрация, %:"));
+    edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));
+    edtAttrPrmxConc->setReadOnly(readOnly);
+    connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this, [this] { CommitConcentration(); });
+}
+
+TPrmxFeedPrgDM& TfmPremixPrgEditor::PrmxPrgDM() const { return static_cast<TPrmxFeedPrgDM&>(MixDM()); }
+
+QString TfmPremixPrgEditor::GetFeedPrgKindName() const { return LC("Программа премиксов"); }
+
+QString TfmPremixPrgEditor::GetDocKindName() const { return LC("Премикс"); }
+
+void TfmPremixPrgEditor::SetupRcpQntColumns()
+{
+    TfmFeedPrgEditor::SetupRcpQntColumns();
+    TColumnsEh& columns = dgrRcpQnt->Columns();
+    const int after = [&] {
+        for (int i = 0; i < columns.Count(); ++i)
+            if (columns[i]->FieldName() == QStringLiteral("RCP_QNT"))
+                return i + 1;
+        return columns.Count();
+    }();
+    columns.Insert(after, QStringLiteral("PRMX_CONCENTRARION"))->Title().SetCaption(LC("Конц."));
+    for (const char* hidden : {"RCP_MIN_PRICE", "RCP_MAX_PRICE", "RCP_CALC_MODE"})
+        if (TColumnEh* column = columns.FindByField(QLatin1String(hidden)))
+            column->SetVisible(false);
+}
+
+void TfmPremixPrgEditor::CommitConcentration()
+{
+    if (IsReadOnly() || !edtAttrPrmxConc->isModified())
+        return;
+    edtAttrPrmxConc->setModified(false);
+    double value = 0;
+    if (!ReadNumber(*edtAttrPrmxConc, value))
+        return;
+    RunReported([&] { PrmxPrgDM().SetConcentration(value); }, ShowError);
+    RefreshCostAttributes();
+}
+
+void TfmPremixPrgEditor::RefreshCostAttributes()
+{
+    TfmFeedPrgEditor::RefreshCostAttributes();
+    if (edtAttrPrmxConc && !edtAttrPrmxConc->hasFocus())
+        edtAttrPrmxConc->setText(FloatToStr(PrmxPrgDM().Concentration()));
+}

@@ -1,0 +1,421 @@
+// The road of a feed programme through the windows, offscreen on a copy of
+// the distribution database with the program's own wiring: the three demo
+// broiler recipes are marked in the compound-feed archive and combined into
+// a new programme, which opens in the programme editor; the production
+// quantities and a limit on sunflower meal over the programme are set, the
+// programme is optimised jointly to the demo set's reference, the
+// optimisation undone and redone, the programme saved, and opened again
+// equal. The ration and premix programme editors show their programmes.
+// Each step leaves a picture when PABULON_SHOTS names a folder.
+#include "ArchiveRoadSupport.h"
+
+#include "app/plugins/MixedFeedsWiring.h"
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
+#include "programmes/PrmxFeedPrgDM.h"
+#include "programmes/RacionFeedPrgDM.h"
+#include "programmes/forms/CombineRcpsDlg.h"
+#include "programmes/forms/ProgrammeKindEditors.h"
+#include "recipes/economics/SheetDocument.h"
+#include "recipes/economics/forms/BeastEconomyDlg.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/editors/forms/RecipeEconomics.h"
+#include "recipes/model/RcpRaw.h"
+
+#include "core/QueryHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The demo programme with sunflower meal at most 40 t, RUB.
+constexpr double kProgramme40 = 26216382.99;
+
+class ProgrammeRoad : public ArchiveRoadTest {
+protected:
+    void SetUp() override
+    {
+        ArchiveRoadTest::SetUp();
+        ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo set";
+        Start();
+        ASSERT_TRUE(Online());
+        ShowMainWindow();
+        ASSERT_NE(OpenArchiveFromMenu(), nullptr);
+        Archive->dgrDDB->setFocus();
+        QApplication::processEvents();
+    }
+    void ToggleMark(int rcpID)
+    {
+        TDBGridEh* grid = Archive->dgrDDB;
+        ASSERT_TRUE(Archive->fdsDct.Locate(QStringLiteral("RCP_ID"), rcpID));
+        grid->setFocus();
+        const TColumnEh* column = FindGridColumn(grid, QStringLiteral("SEL"));
+        ASSERT_NE(column, nullptr);
+        grid->SetSelectedIndex(column->Index());
+        QTest::keyClick(grid, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    int RawOf(const char* key)
+    {
+        return Scalar(QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {QString::fromLatin1(key)})
+            .toInt();
+    }
+    // The programme's cost: each recipe's raw cost of a tonne times its tonnes.
+    static double ProgrammeCost(const TMultiBlendDM& dm)
+    {
+        double cost = 0;
+        for (const auto& rcp : dm.Recipes())
+            cost += rcp->RawCost() * rcp->ProdQnt();
+        return cost;
+    }
+    // Text typed into the programme-wide maximum of a raw in the main grid, ended by Enter.
+    static void TypeLimit(TfmFeedPrgEditor& editor, int rawID, const QString& text)
+    {
+        TDBGridEh* grid = editor.dgrDDB;
+        ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("RAW_ID"), rawID));
+        TColumnEh* column = FindGridColumn(grid, QStringLiteral("FeedPrgRawMax"));
+        ASSERT_NE(column, nullptr);
+        grid->setFocus();
+        grid->SetSelectedIndex(column->Index());
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* edit = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+        ASSERT_NE(edit, nullptr) << "the limit takes typing";
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        // A refused value stays in the editor to be put right: Esc gives it up.
+        if (QWidget* open = grid->InplaceEditor())
+            QTest::keyClick(open, Qt::Key_Escape);
+        editor.PostGridEdits();
+        QApplication::processEvents();
+    }
+    static std::vector<double> Shares(const TMultiBlendDM& dm, int rawID)
+    {
+        std::vector<double> shares;
+        for (const auto& rcp : dm.Recipes())
+            shares.push_back(rcp->GetRawByID(rawID) ? rcp->GetRawByID(rawID)->RawPct() : -1);
+        return shares;
+    }
+};
+
+TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopenedEqual)
+{
+    const int start = LocateDemoRecipe("BR_START"), grow = LocateDemoRecipe("BR_GROW"), fin = LocateDemoRecipe("BR_FIN");
+    for (const int id : {start, grow, fin})
+        ToggleMark(id);
+    ASSERT_EQ(Archive->GetMarkedRcpIDs().size(), 3u);
+    QAction* combine = Archive->findChild<QAction*>(QStringLiteral("acCombineRcpsToFeedPrg"));
+    ASSERT_NE(combine, nullptr);
+    EXPECT_TRUE(combine->isVisible());
+    const int sfm = RawOf("SFM");
+    ASSERT_NE(sfm, 0);
+    const int before = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
+
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Объединение рецептов"));
+        EXPECT_FALSE(dlg.edtRcpGroup->text().isEmpty());
+        EXPECT_EQ(dlg.dgrRcps->Model()->rowCount(), 3);
+        const QString product = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("prod_name")).AsString();
+        EXPECT_FALSE(product.isEmpty()) << "the marked recipes by their products";
+        EXPECT_NE(product, QStringLiteral("Рецепт"));
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        Shot(&dlg, "prg-01-combine-dialog");
+        dlg.bbOK->click();
+    });
+    std::vector<double> optimisedShares;
+    double optimisedCost = 0;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            TMultiBlendDM& dm = editor.FeedPrgDM();
+            ASSERT_EQ(dm.RcpCount(), 3);
+            EXPECT_EQ(dm.GetRcp(0)->Doc().BasedOn, start) << "copies of the archive's recipes, in order";
+            EXPECT_EQ(editor.dgrRcpQnt->Model()->rowCount(), 3) << "the recipe list";
+            // Every recipe holds every raw of the others.
+            for (const auto& rcp : dm.Recipes())
+                EXPECT_EQ(rcp->RawList().Count(), dm.GetRcp(0)->RawList().Count());
+            const double tonnes[] = {100, 300, 600};
+            for (int i = 0; i < 3; ++i)
+                dm.SetRcpProdQnt(*dm.GetRcp(i), tonnes[i]);
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            // A limit typed as text or negative is refused, nothing changes.
+            Boxes.Clear();
+            TypeLimit(editor, sfm, QStringLiteral("forty"));
+            EXPECT_FALSE(dm.HasGlobalRawConstraint());
+            TypeLimit(editor, sfm, QStringLiteral("-5"));
+            EXPECT_FALSE(dm.HasGlobalRawConstraint());
+            EXPECT_FALSE(Boxes.Boxes().empty()) << "the negative limit is refused in words";
+            TypeLimit(editor, sfm, QStringLiteral("40"));
+            EXPECT_TRUE(dm.HasGlobalRawConstraint());
+            EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
+            ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
+            EXPECT_TRUE(editor.acRawParametricAnalysisFromFeedPrg->isVisible()) << "the price sweep is wired";
+            EXPECT_FALSE(editor.acPrintFeedPrg->isVisible()) << "the programme's print waits for its report";
+            const int builds = dm.Grids().BuildCount();
+            editor.acFeedPrgOptimization->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(dm.Grids().BuildCount(), builds) << "the changed cells repainted, no table built anew";
+            EXPECT_NEAR(ProgrammeCost(dm), kProgramme40, kProgramme40 * 5e-3);
+            optimisedShares = Shares(dm, sfm);
+            optimisedCost = ProgrammeCost(dm);
+            double sfmTonnes = 0;
+            for (const auto& rcp : dm.Recipes())
+                if (const TRcpRaw* line = rcp->GetRawByID(sfm))
+                    sfmTonnes += line->RawPct() / 100 * rcp->ProdQnt();
+            EXPECT_LE(sfmTonnes, 40.05);
+            Shot(&editor, "prg-02-feed-programme-editor-optimised");
+            // Undone: the recipes as before; redone: optimised again.
+            editor.acUndo->trigger();
+            QApplication::processEvents();
+            EXPECT_NE(Shares(dm, sfm), optimisedShares);
+            editor.acRedo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(Shares(dm, sfm), optimisedShares);
+            editor.acSave->trigger();
+            QApplication::processEvents();
+        },
+        TAfterWork::Close);
+    combine->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.Count, 1);
+    ASSERT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before + 1) << "saved";
+    const int feedPrgID = Scalar(QStringLiteral("select max(FEED_PRG_ID) from FEED_PRG_LIST")).toInt();
+
+    // Opened again through the one opening of programmes: equal.
+    bool reopened = false;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            reopened = true;
+            TMultiBlendDM& dm = editor.FeedPrgDM();
+            ASSERT_EQ(dm.RcpCount(), 3);
+            EXPECT_EQ(Shares(dm, sfm), optimisedShares);
+            EXPECT_NEAR(ProgrammeCost(dm), optimisedCost, 0.01);
+            EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
+            EXPECT_EQ(dm.GetRcp(2)->ProdQnt(), 600);
+            EXPECT_FALSE(dm.History().CanUndo());
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            Shot(&editor, "prg-03-feed-programme-reopened");
+        },
+        TAfterWork::Close);
+    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get()), 1);
+    EXPECT_TRUE(reopened);
+}
+
+TEST_F(ProgrammeRoad, RecipesOfAnotherKindOrOpenElsewhereAreRefusedAndNothingIsKept)
+{
+    const int before = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
+    const int ration = Scalar(QStringLiteral("select min(RCP_ID) from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID "
+                                             "where d.DOC_TYPE_ID = 24")).toInt();
+    ASSERT_NE(ration, 0);
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) { dlg.bbOK->click(); });
+    int folder = 0;
+    Boxes.Clear();
+    EXPECT_EQ(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {LocateDemoRecipe("BR_START"), ration},
+                                   {{}, {}}, folder, Panel.get()),
+              0);
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Рецепт этого вида нельзя включить в данную кормовую программу."));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
+
+    // A recipe open in another editor (its row locked there) is refused too.
+    const std::unique_ptr<TFbDatabase> other = OpenDb();
+    TFbTransaction otherTran(other.get());
+    otherTran.StartTransaction();
+    const int grow = LocateDemoRecipe("BR_GROW");
+    ASSERT_NE(TRcpStorage::Load(*env.Editor.Recipe.Host.Rcp, &otherTran, grow, true), nullptr);
+    Boxes.Clear();
+    EXPECT_EQ(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {LocateDemoRecipe("BR_START"), grow}, {{}, {}},
+                                   folder, Panel.get()),
+              0);
+    EXPECT_EQ(Boxes.Boxes().size(), 1u) << "said once";
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), before);
+    otherTran.Rollback();
+}
+
+// A raw priced differently in two recipes is not made free: every recipe
+// takes the programme price list's price, and the one message names it.
+TEST_F(ProgrammeRoad, ARawPricedDifferentlyTakesThePriceListsPriceInEveryRecipe)
+{
+    const int start = LocateDemoRecipe("BR_START"), grow = LocateDemoRecipe("BR_GROW");
+    const int sfm = RawOf("SFM");
+    const double listPrice =
+        Scalar(QStringLiteral("select PRICE from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2 and RAW_ID = ?"), {sfm}).toDouble();
+    ASSERT_GT(listPrice, 0);
+    Exec(QStringLiteral("update RCPREP set RAW_PRICE = ? where RCP_ID = ? and RAW_ID = ?"), {listPrice + 1000, grow, sfm});
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        dlg.bbOK->click();
+    });
+    std::vector<double> prices;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            for (const auto& rcp : editor.MixDM().Recipes())
+                prices.push_back(rcp->GetRawByID(sfm) ? rcp->GetRawByID(sfm)->RawPrice() : -1);
+            // Several recipes: the commands on them are offered, and the
+            // active one moves right and back as one step each.
+            EXPECT_TRUE(editor.acDelRcp->isEnabled());
+            const int active = editor.ActiveRcp()->RcpID();
+            editor.acMoveRightRcp->trigger();
+            EXPECT_EQ(editor.MixDM().GetRcp(1)->RcpID(), active);
+            editor.acUndo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active);
+            // A copy joins the programme; the removal asks and the neighbour becomes active.
+            editor.acCopyRecipe->trigger();
+            EXPECT_EQ(editor.MixDM().RcpCount(), 3);
+            EXPECT_EQ(editor.GetNeighbourRcpID(), editor.MixDM().GetRcp(1)->RcpID());
+            editor.acDelRcp->trigger();
+            EXPECT_EQ(editor.MixDM().RcpCount(), 2);
+            Boxes.SetAnswer(TMsgAnswer::No);
+        },
+        TAfterWork::Close);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    int folder = 0;
+    EXPECT_NE(CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, {start, grow}, {{}, {}}, folder, Panel.get()), 0);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[0], listPrice);
+    EXPECT_EQ(prices[1], listPrice);
+    bool told = false;
+    for (const auto& box : Boxes.Boxes())
+        told = told || (box.Text.startsWith(QStringLiteral("Обнаружено расхождение цен")) &&
+                        box.Text.contains(QStringLiteral("Шрот подсолнечный")));
+    EXPECT_TRUE(told);
+}
+
+// The programme's economic sheet: a column per recipe from the broiler
+// template, stored with the programme (FEED_PRG_LIST.ECONOMIC) and opened again.
+TEST_F(ProgrammeRoad, TheProgrammesEconomicSheetHasAColumnPerRecipeAndIsStoredWithTheProgramme)
+{
+    const std::vector<int> ids{LocateDemoRecipe("BR_START"), LocateDemoRecipe("BR_GROW"), LocateDemoRecipe("BR_FIN")};
+    const auto hasColumnOf = [](TSheetDocument& sheet, int rcpID) {
+        for (int row = 0; row < 30; ++row)
+            for (int col = 0; col < 30; ++col)
+                if (sheet.DisplayText(row, col) == QStringLiteral("RCP_%1").arg(rcpID))
+                    return true;
+        return false;
+    };
+    TFeedPrgCombineEnv env;
+    env.Editor = FeedPrgEditorEnv();
+    TDialogDriver<TfmCombineRcpsDlg> dialog([](TfmCombineRcpsDlg& dlg) {
+        dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
+        dlg.bbOK->click();
+    });
+    std::vector<int> copies;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            TDialogDriver<TfmBeastEconomyDlg> kind([](TfmBeastEconomyDlg& dlg) {
+                for (QRadioButton* item : dlg.rgBeastEconomy->findChildren<QRadioButton*>())
+                    if (item->text() == QStringLiteral("Бройлер"))
+                        item->setChecked(true);
+                dlg.bbOK->click();
+            });
+            editor.Economics().acBeastEconomy->trigger();
+            QApplication::processEvents();
+            ASSERT_EQ(kind.Count, 1);
+            ASSERT_TRUE(editor.Economics().IsLoaded());
+            for (const auto& rcp : editor.MixDM().Recipes()) {
+                copies.push_back(rcp->RcpID());
+                EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), rcp->RcpID())) << rcp->RcpID();
+            }
+            editor.pgcRcpQM->setCurrentWidget(editor.Economics().tsEconomics);
+            editor.resize(1500, 900);
+            QApplication::processEvents();
+            Shot(&editor, "prg-06-feed-programme-economic-sheet");
+            editor.acSave->trigger();
+            QApplication::processEvents();
+        },
+        TAfterWork::Close);
+    int folder = 0;
+    const int feedPrgID = CombineRcpsToFeedPrg(env, TMultiBlendDM::fptCompoundFeed, ids, {{}, {}, {}}, folder, Panel.get());
+    ASSERT_NE(feedPrgID, 0);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_GT(Scalar(QStringLiteral("select octet_length(ECONOMIC) from FEED_PRG_LIST where FEED_PRG_ID = ?"), {feedPrgID})
+                  .toInt(),
+              0);
+    bool reopened = false;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            reopened = true;
+            EXPECT_TRUE(editor.Economics().acBeastEconomy->isChecked());
+            EXPECT_TRUE(editor.Economics().IsLoaded());
+            for (const int id : copies)
+                EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), id)) << id;
+        },
+        TAfterWork::Close);
+    OpenFeedPrgEditor(env.Editor, feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
+    EXPECT_TRUE(reopened);
+}
+
+// The ration and premix programmes in their editors, for the pictures and
+// their own columns.
+TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
+{
+    const TFeedPrgEditorEnv env = FeedPrgEditorEnv();
+    const auto show = [&](int kind, int docType, const char* shot, const std::function<void(TfmFeedPrgEditor&)>& check) {
+        const std::vector<int> ids = [&] {
+            std::vector<int> found;
+            const std::unique_ptr<TFbDatabase> db = OpenDb();
+            TFbTransaction tran(db.get());
+            tran.StartTransaction();
+            for (IGCFIBQuery q = ExecFIBSQL(db.get(),
+                                            QStringLiteral("select first 2 l.RCP_ID from RCPLIST l join DOC_DCT d on "
+                                                           "d.DOC_ID = l.RCP_ID where d.DOC_TYPE_ID = ? order by 1"),
+                                            {docType}, &tran);
+                 !q->Eof(); q->Next())
+                found.push_back(q->Fields(0).AsInteger());
+            tran.Commit();
+            return found;
+        }();
+        ASSERT_FALSE(ids.empty()) << shot;
+        TFbTransaction tran(env.Recipe.Database);
+        tran.StartTransaction();
+        TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
+        const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(kind, env.Recipe.Host, &store);
+        dm->CreateNewFeedProgram(kind, TMultiBlendDM::RootGroupOf(kind), 0);
+        dm->CombineRcpsToFeedProgram(ids);
+        ASSERT_EQ(dm->RcpCount(), static_cast<int>(ids.size()));
+        const std::unique_ptr<TfmFeedPrgEditor> editor = NewFeedPrgEditor(env, *dm, false, nullptr);
+        editor->Initialize();
+        editor->show();
+        QApplication::processEvents();
+        editor->resize(1500, 900);
+        QApplication::processEvents();
+        check(*editor);
+        Shot(editor.get(), shot);
+        editor->hide();
+        tran.Rollback();
+    };
+    show(TMultiBlendDM::fptRacion, 24, "prg-04-ration-programme-editor", [](TfmFeedPrgEditor& editor) {
+        auto* ration = qobject_cast<TfmRacionPrgEditor*>(&editor);
+        ASSERT_NE(ration, nullptr);
+        EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_HEAD_NUMBER")), nullptr);
+        EXPECT_FALSE(editor.acFeedPrgOptWithoutVolumeRaws->isVisible());
+        EXPECT_TRUE(editor.windowTitle().startsWith(QStringLiteral("Программа кормления КРС")));
+    });
+    show(TMultiBlendDM::fptPremix, 22, "prg-05-premix-programme-editor", [](TfmFeedPrgEditor& editor) {
+        auto* premix = qobject_cast<TfmPremixPrgEditor*>(&editor);
+        ASSERT_NE(premix, nullptr);
+        EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION")), nullptr);
+        EXPECT_FALSE(editor.acFeedPrgOptimization->isVisible()) << "premixes are composed by hand";
+        for (const auto& rcp : editor.MixDM().Recipes())
+            EXPECT_EQ(rcp->CalcMode(), rcmManually);
+    });
+}
+
+} // namespace
