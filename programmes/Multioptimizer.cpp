@@ -80,6 +80,12 @@ bool TMultioptimizer::IsJointProgramme() const
     return FMultiblend.HasGlobalRawConstraint() && !FMultiblend.IsRacion();
 }
 
+void TMultioptimizer::PublishStatus()
+{
+    FMultiblend.SetOptimizationStatus(FStatusMsgList, FOnlyActiveRcpOptimizationMode,
+                                      FGlobalRawConstraintRejectedByOptimizer);
+}
+
 bool TMultioptimizer::PerformOptimize(TOptParameter parameters, bool forceDiscretMode)
 {
     FOnlyActiveRcpOptimizationMode = false;
@@ -88,6 +94,7 @@ bool TMultioptimizer::PerformOptimize(TOptParameter parameters, bool forceDiscre
     if (forceDiscretMode || !IsJointProgramme()) {
         FJointObjective = 0;
         FJointRcpCosts.clear();
+        PublishStatus();
         for (const auto& rcp : FMultiblend.Recipes())
             if (!rcp->ManualModifiedRcp())
                 FMultiblend.PerformOptimization(*rcp);
@@ -103,6 +110,7 @@ bool TMultioptimizer::PerformOptimizeSingleRcp(TOptParameter parameters)
         result = PerformOptimize(parameters, false);
     } else {
         FOnlyActiveRcpOptimizationMode = true;
+        PublishStatus();
         if (TMixedFeedRcpData* rcp = FMultiblend.ActiveRcp()) {
             FMultiblend.PerformOptimization(*rcp);
             result = rcp->OptResult() != OptResults::NoSolution && rcp->CalcState() != rcsRcpNotCalc;
@@ -147,10 +155,13 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
             } catch (const ERcpCalcError&) {
                 // Recorded in the recipe and its status lines.
             }
+            PublishStatus();
             return false;
         }
-        if (!ValidateOptConstraints(RowsOf(static_cast<int>(r)).Opt()))
+        if (!ValidateOptConstraints(RowsOf(static_cast<int>(r)).Opt())) {
+            PublishStatus();
             return false;
+        }
         CleanRawLimitations(rcp);
         CleanQltLimitations(rcp);
     }
@@ -165,6 +176,7 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
     // What every end of the run does, also when an exception passes.
     const auto epilogue = [&] {
         FMultiblend.EndOptimization();
+        const auto publish = ScopeExit([this] { PublishStatus(); });
         for (const auto& rcp : recipes) {
             rcp->SetIgnoreStatusMessages(false);
             rcp->RefreshOutCost();

@@ -150,6 +150,8 @@ private:
         bool DropSide = false;
     };
     bool IsJointProgramme() const;
+    // The module's status of the programme (its GetStatusMsg) follows the run.
+    void PublishStatus();
     bool OptimizeEachRecipe(bool includeManual);
     void PrepareRecipeRows();
     TRcpRows& RowsOf(int rcpIndex) const;

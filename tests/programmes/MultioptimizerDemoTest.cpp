@@ -121,6 +121,8 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
     EXPECT_TRUE(Opt().StatusMsgList()[0].startsWith(lines[0]));
     EXPECT_EQ(Opt().StatusMsgList()[1], LC("Производится оптимизация без учета глобальных ограничений на ввод сырья"));
     EXPECT_TRUE(Opt().GlobalRawConstraintRejectedByOptimizer());
+    // The module's status shows the programme's lines.
+    EXPECT_TRUE(DM->GetStatusMsg().contains(Opt().StatusMsgList()[1])) << DM->GetStatusMsg().toStdString();
     const double alone[] = {StarterAlone, GrowerAlone, FinisherAlone};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(DM->GetRcp(r)->OptResult(), OptResults::Optimal);
