@@ -35,6 +35,7 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "programmes/print/forms/FeedPrgReport.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
@@ -309,6 +310,9 @@ TFeedPrgEditorEnv FeedPrgEditorEnv()
 {
     TFeedPrgEditorEnv env;
     env.Recipe = RecipeEditorEnv();
+    env.Hooks.PrintFeedPrg = [](TMultiBlendDM& dm, int reportType, QWidget*) {
+        ShowFeedPrgReport(dm, reportType, AppRcpPrintEnv());
+    };
     return env;
 }
 

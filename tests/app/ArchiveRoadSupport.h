@@ -15,6 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -24,6 +28,18 @@
 
 class ArchiveRoadTest : public AppDbTest {
 protected:
+    // The program's templates, as the program folder has them, for the
+    // prints of the road.
+    void CopyTemplates()
+    {
+        const QString from = testing_support::ProgramDir() + QStringLiteral("/reports/");
+        for (QDirIterator it(from, {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            const QString to = App->ReportsDir + file.mid(from.size());
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(file, to);
+        }
+    }
     void TearDown() override
     {
         if (Panel && App && App->WindowList)

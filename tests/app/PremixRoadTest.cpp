@@ -120,17 +120,6 @@ protected:
             QTest::keyClick(open, Qt::Key_Escape);
         editor.PostGridEdits();
     }
-    // The program's templates, as the program folder has them.
-    void CopyTemplates()
-    {
-        const QString from = testing_support::ProgramDir() + QStringLiteral("/reports/");
-        for (QDirIterator it(from, {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString file = it.next();
-            const QString to = App->ReportsDir + file.mid(from.size());
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(file, to);
-        }
-    }
     int DemoPremixID(const char* productKey)
     {
         return Scalar(QStringLiteral("select min(l.RCP_ID) from RCPLIST l join RAW_DICT r on r.RAW_ID = l.PROD_ID "

@@ -7,13 +7,16 @@
 // optimisation undone and redone, the programme saved, and opened again
 // equal. The ration and premix programme editors show their programmes.
 // Each step leaves a picture when PABULON_SHOTS names a folder.
-#include "recipes/model/RcpQlt.h"
 #include "ArchiveRoadSupport.h"
 
 #include "app/plugins/MixedFeedsWiring.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
 #include "programmes/forms/CombineRcpsDlg.h"
@@ -23,6 +26,7 @@
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
 #include "core/QueryHelpers.h"
@@ -32,9 +36,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -50,6 +57,7 @@ protected:
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo set";
         Start();
         ASSERT_TRUE(Online());
+        CopyTemplates();
         ShowMainWindow();
         ASSERT_NE(OpenArchiveFromMenu(), nullptr);
         Archive->dgrDDB->setFocus();
@@ -162,12 +170,39 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
             ASSERT_TRUE(editor.acFeedPrgOptimization->isVisible()) << "the joint optimisation is wired";
             EXPECT_TRUE(editor.acRawParametricAnalysisFromFeedPrg->isVisible()) << "the price sweep is wired";
-            EXPECT_FALSE(editor.acPrintFeedPrg->isVisible()) << "the programme's print waits for its report";
+            EXPECT_TRUE(editor.acPrintFeedPrg->isVisible()) << "the programme's print is wired";
             const int builds = dm.Grids().BuildCount();
             editor.acFeedPrgOptimization->trigger();
             QApplication::processEvents();
             EXPECT_EQ(dm.Grids().BuildCount(), builds) << "the changed cells repainted, no table built anew";
             EXPECT_NEAR(ProgrammeCost(dm), kProgramme40, kProgramme40 * 5e-3);
+            // The programme prints: its preview exports a PDF that names
+            // every recipe of the programme.
+            {
+                QTemporaryDir dir;
+                const QString pdf = dir.filePath(QStringLiteral("programme.pdf"));
+                TfrxReportServices saved = ReportServices();
+                const auto restore = ScopeExit([&] { ReportServices() = saved; });
+                ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) {
+                    return pdf;
+                };
+                int previews = 0;
+                TModalDriverScope driver([&](QDialog& d) {
+                    if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
+                        ++previews;
+                        preview->ExportTo(TfrxExportKind::PDF);
+                    }
+                });
+                editor.acPrintFeedPrg->trigger();
+                ASSERT_EQ(previews, 1) << "the programme's report is shown: " << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+                QProcess text;
+                text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                           {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+                text.waitForFinished(60000);
+                const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+                for (const auto& rcp : dm.Recipes())
+                    EXPECT_TRUE(printed.contains(rcp->Doc().STRNUM)) << rcp->Doc().STRNUM.toStdString();
+            }
             optimisedShares = Shares(dm, sfm);
             optimisedCost = ProgrammeCost(dm);
             double sfmTonnes = 0;
