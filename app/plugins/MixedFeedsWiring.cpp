@@ -35,6 +35,9 @@
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/editing/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
+#include "programmes/Multioptimizer.h"
+#include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
+#include "core/forms/ReportGlue.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
@@ -312,6 +315,12 @@ TFeedPrgEditorEnv FeedPrgEditorEnv()
     env.Recipe = RecipeEditorEnv();
     env.Hooks.PrintFeedPrg = [](TMultiBlendDM& dm, int reportType, QWidget*) {
         ShowFeedPrgReport(dm, reportType, AppRcpPrintEnv());
+    };
+    // The raw price sweep with its print over the program's templates.
+    env.Hooks.SweepRawPrice = [](TMultiBlendDM& dm, QWidget* window) {
+        TMultioptimizer optimizer(dm);
+        TfmRawParametricAnalysysFeedPrgDlg::ShowModalBrowser(
+            window, dm, optimizer, [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
     };
     return env;
 }
