@@ -348,6 +348,7 @@ void TMultiBlendDM::Save(bool /*showProgress*/)
         throw;
     }
     Store()->CommitRetaining();
+    ++FSaveCount;
     // Only what was committed counts as stored.
     FDeletedRawList.clear();
     FDeletedLinks.clear();

@@ -151,6 +151,9 @@ public:
     // list, added as above; the new recipe.
     TMixedFeedRcpData* AddRcpForProd(int prodID);
     // While set, added recipes keep their own raw lines.
+    // How many saves this module has committed (the caller tells a kept
+    // programme from one closed unsaved).
+    int SaveCount() const { return FSaveCount; }
     void SetLockRawList(bool value) { FLockRawList = value; }
     bool LockRawList() const { return FLockRawList; }
     // Removes the recipe from the programme (not from the archive); its
@@ -289,6 +292,7 @@ private:
     TFeedPrgHeader FHeader;
     bool FLoaded = false;
     bool FLockRawList = false;
+    int FSaveCount = 0;
     std::vector<TRcpLink> FLinks;
     std::vector<int> FDeletedLinks;
     std::map<int, int> FFeedPrgRawList;

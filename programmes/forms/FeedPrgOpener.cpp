@@ -82,12 +82,13 @@ int ShowFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool read
     editor->setWindowModality(Qt::ApplicationModal);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     editor->Initialize();
+    const int savesBefore = dm.SaveCount();
     QEventLoop loop;
     editor->show();
     // The window closes by itself (its close button, the save question).
     while (editor->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return 1;
+    return dm.SaveCount() > savesBefore ? 1 : 2;
 }
 
 int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgType, bool readOnly, QWidget* owner)

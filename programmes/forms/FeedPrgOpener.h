@@ -39,12 +39,13 @@ QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly);
 std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly,
                                                    QWidget* owner);
 
-// Shows the editor over the caller's module modally until it closes.
+// Shows the editor over the caller's module modally until it closes:
+// 1 when the programme was saved in it, 2 when it closed unsaved.
 int ShowFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly, QWidget* owner);
 
 // Opens the programme `feedPrgID` of the kind in its editor, modally, in a
-// transaction of its own. Returns 1 when the editor closed (saved or not),
-// 0 when the programme could not be opened (the reason was shown once: open
+// transaction of its own. Returns 1 when the programme was saved in the
+// editor, 2 when the editor closed unsaved, 0 when it could not be opened (the reason was shown once: open
 // on another workstation, gone, of another kind).
 int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgType, bool readOnly,
                       QWidget* owner = nullptr);

@@ -11,6 +11,7 @@
 #include "app/mainwindow/PluginList.h"
 #include "platform/grid/DBGridEh.h"
 #include "programmes/FeedPrgEditorOpeners.h"
+#include "programmes/forms/FeedPrgEditor.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 
@@ -130,6 +131,37 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheDemoProgrammeThroughTheRegistere
     // The recipes of the programme below, three broiler phases.
     EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), 3);
     Shot(Panel.get(), "archive-feed-programmes-current");
+}
+
+} // namespace
+
+namespace {
+
+// Through the program's own opener: the demo programme opens in the
+// programme editor with its three recipes, and a new programme whose editor
+// is closed unsaved is not kept in the archive.
+TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClosedUnsaved)
+{
+    TfmFeedPrgList* archive = OpenFromMenu<TfmFeedPrgList>();
+    ASSERT_NE(archive, nullptr);
+    const int demo = Scalar(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where FEED_PRG_NAME = 'Бройлеры 1000 т'")).toInt();
+    ASSERT_TRUE(archive->fdsDct.Locate(QStringLiteral("FEED_PRG_ID"), demo));
+    int recipes = 0;
+    OnEditor<TfmFeedPrgEditor>([&](TfmFeedPrgEditor& editor) { recipes = editor.FeedPrgDM().RcpCount(); },
+                               TAfterWork::Close);
+    archive->dgrDDB->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(recipes, 3);
+
+    const QString count = QStringLiteral("select count(*) from FEED_PRG_LIST");
+    const int before = Scalar(count).toInt();
+    bool shown = false;
+    OnEditor<TfmFeedPrgEditor>([&](TfmFeedPrgEditor&) { shown = true; }, TAfterWork::Close);
+    EXPECT_EQ(archive->NewFeedPrg(), 0) << "closed unsaved";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Scalar(count).toInt(), before);
 }
 
 } // namespace

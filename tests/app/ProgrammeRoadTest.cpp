@@ -245,7 +245,8 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             Shot(&editor, "prg-03-feed-programme-reopened");
         },
         TAfterWork::Close);
-    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get()), 1);
+    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get()), 2)
+        << "closed unsaved";
     EXPECT_TRUE(reopened);
 }
 
