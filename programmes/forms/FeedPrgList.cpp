@@ -368,17 +368,7 @@ void TfmFeedPrgList::ReadLimitExceeded()
     const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
     if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
-    const int current = CurrentFeedPrgID();
-    bool exceeded = false;
-    fdsDct.DisableControls();
-    {
-        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
-        fdsDct.Last();
-        exceeded = ArchiveIntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
-        if (current != 0)
-            fdsDct.Locate(kFeedPrgID, current);
-    }
-    if (exceeded)
+    if (ArchiveLimitExceeded(fdsDct, kFeedPrgID))
         AppMessageBox(Fmt(LC("Максимально допустимое количество кормовых программ должно быть не больше %d!\r\n"
                              "Ограничить их количество можно, сузив период выборки на панели управления."),
                           limit),
@@ -766,12 +756,7 @@ void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
         return;
     }
     const int status = approved ? kArchiveStatusApproved : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
-                               fibtDct());
-    fdsDct.Edit();
-    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
-    fdsDct.Post();
+    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
     Context().InvalidateDocumentList(GetDocType());
     UpdateActions(ActiveControl());
 }

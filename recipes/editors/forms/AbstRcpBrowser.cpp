@@ -498,15 +498,7 @@ void TfmAbstRcpBrowser::ReadLimitExceeded()
     const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
     if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
-    const int current = CurrentRcpID();
-    fdsDct.DisableControls();
-    {
-        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
-        fdsDct.Last();
-        FLimitExceeded = ArchiveIntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
-        if (current != 0)
-            fdsDct.Locate(kRcpID, current);
-    }
+    FLimitExceeded = ArchiveLimitExceeded(fdsDct, kRcpID);
     if (FLimitExceeded) {
         AppMessageBox(Fmt(LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
                              "Ограничить их количество можно, сузив период выборки на панели управления."),
@@ -969,12 +961,7 @@ void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
         return;
     }
     const int status = confirmed ? kArchiveStatusApproved : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
-                               fibtDct());
-    fdsDct.Edit();
-    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
-    fdsDct.Post();
+    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
     UpdateActions(ActiveControl());
 }
 

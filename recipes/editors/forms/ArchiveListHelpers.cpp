@@ -3,7 +3,9 @@
 #include "core/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "core/QueryHelpers.h"
 #include "platform/dataset/DataSet.h"
+#include "platform/firebird/FbQuery.h"
 
 #include <QDateTime>
 #include <exception>
@@ -81,4 +83,28 @@ bool MarkAllArchiveRows(TDataSet& ds, const QString& keyField, int sel)
         }
     });
     return failed;
+}
+
+void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, int status)
+{
+    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status}, tran);
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
+    ds.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    ds.Post();
+}
+
+bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField)
+{
+    const int current = ArchiveIntOf(&ds, keyField);
+    bool exceeded = false;
+    ds.DisableControls();
+    {
+        const auto enable = ScopeExit([&ds] { ds.EnableControls(); });
+        ds.Last();
+        exceeded = ArchiveIntOf(&ds, QStringLiteral("LIMIT_EXCEEDED")) == 1;
+        if (current != 0)
+            ds.Locate(keyField, current);
+    }
+    return exceeded;
 }

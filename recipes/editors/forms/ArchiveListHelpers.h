@@ -40,3 +40,14 @@ void ForEachMarkedArchiveRow(TDataSet& ds, const QString& keyField, const std::f
 // Marks (1) or clears (0) every row of the list, posting each change at
 // once; a row that refuses is left as it was. Returns whether one refused.
 bool MarkAllArchiveRows(TDataSet& ds, const QString& keyField, int sel);
+
+class TFbDatabase;
+class TFbTransaction;
+
+// Gives the current row the status and its name from the status list, and
+// posts it.
+void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, int status);
+
+// Whether the list was cut at the fetching limit (its last row says so);
+// reads the list to its end and stands on the row it began on again.
+bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField);
