@@ -23,6 +23,7 @@
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/RacionEditor.h"
@@ -40,22 +41,26 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 const QString kFeedPrgID = QStringLiteral("FEED_PRG_ID");
 const QString kSel = QStringLiteral("SEL");
-constexpr double kEndOfDay = 0.999988;
-constexpr int kApproved = 30;
-constexpr int kInProduction = 40;
 
-int IntOf(const TDataSet* ds, const QString& field)
+// Runs the work in a transaction of its own, committed when the work ends
+// and rolled back when it throws.
+void InOwnTransaction(TFbDatabase* db, const std::function<void(TFbTransaction&)>& work)
 {
-    const TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(field) : nullptr;
-    return f && !f->IsNull() ? f->AsInteger() : 0;
+    TFbTransaction tran(db);
+    tran.StartTransaction();
+    auto rollback = ScopeExit([&tran] {
+        if (tran.Active())
+            tran.Rollback();
+    });
+    work(tran);
+    tran.Commit();
 }
-
-QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 
@@ -238,19 +243,17 @@ void TfmFeedPrgList::BindSettings()
     TAbstAttributesList* vars = Host().SettingsOrNull();
     const TDateTime yearStart = DateFromQt(QDate(QDate::currentDate().year(), 1, 1));
     FStart = yearStart;
-    FFinish = Date() + kEndOfDay;
+    FFinish = Date() + kArchiveEndOfDay;
     if (vars) {
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, yearStart);
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
         FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
         FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
     }
-    // A period that ends before it starts takes the day before its end.
-    if (FStart >= FFinish)
-        FStart = FFinish - 1;
-    if (Date() > FFinish)
-        FFinish = Date() + kEndOfDay;
+    const TArchivePeriod period = NormalisedArchivePeriod({FStart, FFinish});
+    FStart = period.Start;
+    FFinish = period.Finish;
 }
 
 void TfmFeedPrgList::SetPeriod(TDateTime start, TDateTime finish)
@@ -307,7 +310,7 @@ void TfmFeedPrgList::PrepareData()
         AfterGroupMove();
 }
 
-int TfmFeedPrgList::CurrentFeedPrgID() const { return IntOf(&fdsDct, kFeedPrgID); }
+int TfmFeedPrgList::CurrentFeedPrgID() const { return ArchiveIntOf(&fdsDct, kFeedPrgID); }
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const
 {
@@ -317,7 +320,7 @@ int TfmFeedPrgList::CurrentGroupOrRoot() const
 
 TAccessType TfmFeedPrgList::CurrentRowFolderAccess() const
 {
-    return GetGroupAccessType(IntOf(&fdsDct, QStringLiteral("FP_GROUP_ID")));
+    return GetGroupAccessType(ArchiveIntOf(&fdsDct, QStringLiteral("FP_GROUP_ID")));
 }
 
 void TfmFeedPrgList::AfterGroupMove()
@@ -365,17 +368,7 @@ void TfmFeedPrgList::ReadLimitExceeded()
     const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
     if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
-    const int current = CurrentFeedPrgID();
-    bool exceeded = false;
-    fdsDct.DisableControls();
-    {
-        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
-        fdsDct.Last();
-        exceeded = IntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
-        if (current != 0)
-            fdsDct.Locate(kFeedPrgID, current);
-    }
-    if (exceeded)
+    if (ArchiveLimitExceeded(fdsDct, kFeedPrgID))
         AppMessageBox(Fmt(LC("Максимально допустимое количество кормовых программ должно быть не больше %d!\r\n"
                              "Ограничить их количество можно, сузив период выборки на панели управления."),
                           limit),
@@ -384,7 +377,7 @@ void TfmFeedPrgList::ReadLimitExceeded()
 
 void TfmFeedPrgList::UpdateCaption()
 {
-    setWindowTitle(Fmt(QStringLiteral("%s (%s-%s)"), GetWindowCaption(), ShortDate(FStart), ShortDate(FFinish)));
+    setWindowTitle(ArchivePeriodCaption(GetWindowCaption(), {FStart, FFinish}));
 }
 
 void TfmFeedPrgList::FilterRecord(TDataSet* dataSet, bool& accept)
@@ -420,7 +413,7 @@ void TfmFeedPrgList::ChangePeriod()
     if (!TfmSelPeriod::SelectPeriod(period))
         return;
     const TDateTime start = std::floor(VariantToDateTime(period.Start));
-    const TDateTime finish = std::floor(VariantToDateTime(period.Finish)) + kEndOfDay;
+    const TDateTime finish = std::floor(VariantToDateTime(period.Finish)) + kArchiveEndOfDay;
     if (finish < start) {
         AppMessageBox(LC("Окончание периода ранее начала!"), CONFMSG_ERROR);
         return;
@@ -483,7 +476,7 @@ bool TfmFeedPrgList::CanOpenCurrFeedPrg()
     // A folder the user is denied gives no way into its programmes.
     if (IsAccessHidden(access)) {
         AppMessageBox(Fmt(LC("Недостаточно прав для доступа к кормовой программе с номером %d."),
-                          IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM"))),
+                          ArchiveIntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM"))),
                       CONFMSG_ERROR);
         return false;
     }
@@ -492,10 +485,10 @@ bool TfmFeedPrgList::CanOpenCurrFeedPrg()
         return ask(LC("Кормовая программа недоступна для изменений текущим пользователем.\r\nОткрыть для просмотра?"));
     if (FIsNewFeedPrg)
         return true;
-    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
-    if (status == kApproved)
+    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    if (status == kArchiveStatusApproved)
         return ask(LC("Кормовая программа утверждена. Открыть для просмотра?"));
-    if (status == kInProduction)
+    if (status == kArchiveStatusInProduction)
         return ask(LC("Кормовая программа в производстве. Открыть для просмотра?"));
     return true;
 }
@@ -524,9 +517,9 @@ bool TfmFeedPrgList::OpenFeedPrg(int feedPrgID)
         AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
         return false;
     }
-    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool readOnly = BrowserReadOnly() || CurrentRowFolderAccess() != atAllAccess
-                          || (!FIsNewFeedPrg && (status == kApproved || status == kInProduction));
+                          || (!FIsNewFeedPrg && (status == kArchiveStatusApproved || status == kArchiveStatusInProduction));
     TFeedPrgOpenRequest request;
     request.FeedPrgType = GetFeedPrgType();
     request.Owner = this;
@@ -605,21 +598,13 @@ int TfmFeedPrgList::NewFeedPrg()
     // The programme is written and committed in a transaction of its own,
     // so that the editor, which locks it, finds it.
     int id = 0;
-    {
-        TFbTransaction tran(Database());
-        tran.StartTransaction();
-        auto rollback = ScopeExit([&tran] {
-            if (tran.Active())
-                tran.Rollback();
-        });
+    InOwnTransaction(Database(), [&](TFbTransaction& tran) {
         TRcpDbStore store(*context, tran);
         std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
         id = dm->CreateNewFeedProgram(GetFeedPrgType(), folder, 0);
         dm->SetMixName(GetKindCaption(false));
         dm->Save();
-        dm.reset();
-        tran.Commit();
-    }
+    });
     Context().InvalidateDocumentList(GetDocType());
     OpenList();
     fdsDct.Locate(kFeedPrgID, id);
@@ -642,17 +627,7 @@ std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.RecipeEditorEnv || !DataSetHasRecords(&fdsDct))
         return copies;
-    const int current = CurrentFeedPrgID();
-    fdsDct.DisableControls();
-    {
-        const auto restore = ScopeExit([this, current] {
-            fdsDct.Locate(kFeedPrgID, current);
-            fdsDct.EnableControls();
-        });
-        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
-            if (fdsDct.FieldByName(kSel).AsInteger() == 1)
-                marked.push_back(CurrentFeedPrgID());
-    }
+    ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] { marked.push_back(CurrentFeedPrgID()); });
     if (marked.empty()) {
         AppMessageBox(LC("Выберите кормовые программы для копирования!"), CONFMSG_WARNING);
         return copies;
@@ -663,20 +638,15 @@ std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
         return copies;
     }
     // All or none: one transaction for every copy.
-    TFbTransaction tran(Database());
-    tran.StartTransaction();
-    auto rollback = ScopeExit([&tran] {
-        if (tran.Active())
-            tran.Rollback();
+    InOwnTransaction(Database(), [&](TFbTransaction& tran) {
+        TRcpDbStore store(*context, tran);
+        for (const int id : marked) {
+            std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
+            TParamStore result;
+            dm->CopyFeedPrg(result, id, folder);
+            copies.push_back(result.GetVar(QStringLiteral("ID")).toInt());
+        }
     });
-    TRcpDbStore store(*context, tran);
-    for (const int id : marked) {
-        std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
-        TParamStore result;
-        dm->CopyFeedPrg(result, id, folder);
-        copies.push_back(result.GetVar(QStringLiteral("ID")).toInt());
-    }
-    tran.Commit();
     Context().InvalidateDocumentList(GetDocType());
     OpenList();
     fdsDct.Locate(kFeedPrgID, copies.front());
@@ -688,8 +658,8 @@ bool TfmFeedPrgList::RemoveRcpFromFeedPrg()
     if (AppMessageBox(LC("Удалить рецепт из кормовой программы?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes
         || !DataSetHasRecords(&fdsRcpList))
         return false;
-    if (CurrentRowFolderAccess() != atAllAccess || IntOf(&fdsDct, QStringLiteral("RSL_ID")) == kApproved
-        || IntOf(&fdsDct, QStringLiteral("RSL_ID")) == kInProduction) {
+    if (CurrentRowFolderAccess() != atAllAccess || ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID")) == kArchiveStatusApproved
+        || ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID")) == kArchiveStatusInProduction) {
         ShowNoRightsMessage();
         return false;
     }
@@ -710,7 +680,7 @@ bool TfmFeedPrgList::RemoveRcpFromFeedPrg()
 bool TfmFeedPrgList::DeleteCurrentRecord()
 {
     // The kind's root folder (2, 3 or 4) stays.
-    const int folder = fdsGroups.Active() && !fdsGroups.IsEmpty() ? IntOf(&fdsGroups, GroupKeyField()) : 0;
+    const int folder = fdsGroups.Active() && !fdsGroups.IsEmpty() ? ArchiveIntOf(&fdsGroups, GroupKeyField()) : 0;
     if (ActiveControl() == dbtGroups && (folder == 0 || folder == GetGroupRootID())) {
         AppMessageBox(LC("Нельзя удалить корневую папку!"), CONFMSG_ERROR);
         return false;
@@ -768,31 +738,7 @@ void TfmFeedPrgList::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& act
 
 void TfmFeedPrgList::MarkAll(int sel)
 {
-    if (!DataSetHasRecords(&fdsDct))
-        return;
-    const int current = CurrentFeedPrgID();
-    bool failed = false;
-    fdsDct.DisableControls();
-    {
-        const auto restore = ScopeExit([this, current] {
-            fdsDct.Locate(kFeedPrgID, current);
-            fdsDct.EnableControls();
-        });
-        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
-            if (fdsDct.FieldByName(kSel).AsInteger() == sel)
-                continue;
-            try {
-                fdsDct.Edit();
-                fdsDct.FieldByName(kSel).SetValue(sel);
-                fdsDct.Post();
-            } catch (const std::exception&) {
-                CancelIfEditing(&fdsDct);
-                fdsDct.CancelUpdates();
-                failed = true;
-            }
-        }
-    }
-    if (failed)
+    if (MarkAllArchiveRows(fdsDct, kFeedPrgID, sel))
         AppMessageBox(sel == 1 ? LC("Некоторые кормовые программы не были выделены,\r\nвозможно, они открыты другими "
                                     "пользователями.")
                                : LC("С некоторых кормовых программ не удалось снять выделение,\r\nвозможно, они открыты "
@@ -809,13 +755,8 @@ void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
         UpdateActions(ActiveControl());
         return;
     }
-    const int status = approved ? kApproved : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
-                               fibtDct());
-    fdsDct.Edit();
-    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
-    fdsDct.Post();
+    const int status = approved ? kArchiveStatusApproved : 0;
+    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
     Context().InvalidateDocumentList(GetDocType());
     UpdateActions(ActiveControl());
 }
@@ -845,10 +786,10 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     }
     // Copying a single row has no meaning of its own here: the marked ones are copied.
     acCopy->setVisible(false);
-    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool full = !BrowserReadOnly() && access == atAllAccess;
-    acConfirmRcp->setEnabled(full && hasRows && (status == 0 || status == kApproved));
-    acConfirmRcp->setChecked(status == kApproved);
+    acConfirmRcp->setEnabled(full && hasRows && (status == 0 || status == kArchiveStatusApproved));
+    acConfirmRcp->setChecked(status == kArchiveStatusApproved);
     acSelPrg->setEnabled(hasRows && control == dgrDDB);
     acUnSelPrg->setEnabled(acSelPrg->isEnabled());
     acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
@@ -861,24 +802,14 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
 std::vector<int> TfmFeedPrgList::GetMarkedRcpIDs()
 {
     std::vector<int> ids;
-    if (!DataSetHasRecords(&fdsDct))
-        return ids;
-    const int current = CurrentFeedPrgID();
-    fdsDct.DisableControls();
-    const auto restore = ScopeExit([this, current] {
-        fdsDct.Locate(kFeedPrgID, current);
-        fdsDct.EnableControls();
-    });
-    for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
-        if (fdsDct.FieldByName(kSel).AsInteger() != 1)
-            continue;
+    ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] {
         IGCFIBQuery q = ExecFIBSQL(Database(),
                                    QStringLiteral("select RCP_ID from FEED_PRG_RCP where FEED_PRG_ID = ? "
                                                   "order by SEQUENCE_ID, RCP_ID"),
                                    {CurrentFeedPrgID()}, fibtDct());
         for (; !q->Eof(); q->Next())
             ids.push_back(q->Fields(0).AsInteger());
-    }
+    });
     return ids;
 }
 

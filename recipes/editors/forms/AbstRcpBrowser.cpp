@@ -28,6 +28,7 @@
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpListReports.h"
 #include "recipes/model/AbstRcpData.h"
@@ -57,25 +58,12 @@ const QString kSel = QStringLiteral("SEL");
 // The program user of the connection (-1 without logins).
 const QString kCurrentUser
     = QStringLiteral("coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1)");
-// A period's end: the last moment of its day.
-constexpr double kEndOfDay = 0.999988;
-constexpr int kConfirmed = 30;
-constexpr int kInProduction = 40;
 // The first size of an archive: room for the tree and the list's columns,
 // within the space there is.
 constexpr int kDefaultWidth = 1280;
 // Rows of the list read when it opens: more than a maximised window shows.
 constexpr int kListPageRows = 100;
 constexpr int kDefaultHeight = 760;
-
-int IntOf(const TDataSet* ds, const QString& field)
-{
-    const TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(field) : nullptr;
-    return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-// The dates of the caption as the list shows them.
-QString ShortDate(TDateTime d) { return DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
 
@@ -298,7 +286,7 @@ void TfmAbstRcpBrowser::BindKindSettings()
         return;
     // (0: never chosen; the first opening takes the default below.)
     vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, 0.0);
-    vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kEndOfDay);
+    vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortField")), CFGVT_STRING, QString());
     vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortFlag")), CFGVT_INT, 0);
     vars->BindUserVar(KindVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
@@ -333,7 +321,7 @@ TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
 TDateTime TfmAbstRcpBrowser::GetFilterFinishDate() const
 {
     TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterFinishDate"))).toDouble() : Date() + kEndOfDay;
+    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterFinishDate"))).toDouble() : Date() + kArchiveEndOfDay;
 }
 
 void TfmAbstRcpBrowser::SetFilterStartDate(const TDateTime& value)
@@ -396,14 +384,9 @@ void TfmAbstRcpBrowser::SetLastCopyFolderID(int value)
 
 void TfmAbstRcpBrowser::NormalisePeriod()
 {
-    TDateTime start = GetFilterStartDate();
-    TDateTime finish = GetFilterFinishDate();
-    if (start >= finish)
-        start = finish - 1;
-    if (Date() > finish)
-        finish = Date() + kEndOfDay;
-    SetFilterStartDate(start);
-    SetFilterFinishDate(finish);
+    const TArchivePeriod period = NormalisedArchivePeriod({GetFilterStartDate(), GetFilterFinishDate()});
+    SetFilterStartDate(period.Start);
+    SetFilterFinishDate(period.Finish);
 }
 
 // ---------------------------------------------------------------- initialisation and preparation
@@ -463,7 +446,7 @@ void TfmAbstRcpBrowser::PrepareData()
     }
 }
 
-int TfmAbstRcpBrowser::CurrentRcpID() const { return IntOf(&fdsDct, kRcpID); }
+int TfmAbstRcpBrowser::CurrentRcpID() const { return ArchiveIntOf(&fdsDct, kRcpID); }
 
 int TfmAbstRcpBrowser::CurrentGroupOrRoot() const
 {
@@ -515,15 +498,7 @@ void TfmAbstRcpBrowser::ReadLimitExceeded()
     const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
     if (limit <= 0 || !DataSetHasRecords(&fdsDct))
         return;
-    const int current = CurrentRcpID();
-    fdsDct.DisableControls();
-    {
-        const auto enable = ScopeExit([this] { fdsDct.EnableControls(); });
-        fdsDct.Last();
-        FLimitExceeded = IntOf(&fdsDct, QStringLiteral("LIMIT_EXCEEDED")) == 1;
-        if (current != 0)
-            fdsDct.Locate(kRcpID, current);
-    }
+    FLimitExceeded = ArchiveLimitExceeded(fdsDct, kRcpID);
     if (FLimitExceeded) {
         AppMessageBox(Fmt(LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
                              "Ограничить их количество можно, сузив период выборки на панели управления."),
@@ -534,8 +509,7 @@ void TfmAbstRcpBrowser::ReadLimitExceeded()
 
 void TfmAbstRcpBrowser::UpdateCaption()
 {
-    setWindowTitle(Fmt(QStringLiteral("%s (%s-%s)"), GetWindowCaption(), ShortDate(FLocalFilterStartDate),
-                       ShortDate(FLocalFilterFinishDate)));
+    setWindowTitle(ArchivePeriodCaption(GetWindowCaption(), {FLocalFilterStartDate, FLocalFilterFinishDate}));
 }
 
 void TfmAbstRcpBrowser::RefreshRcpList(int rcpID)
@@ -596,7 +570,7 @@ bool TfmAbstRcpBrowser::event(QEvent* event)
 
 TAccessType TfmAbstRcpBrowser::CurrentRowFolderAccess() const
 {
-    return GetGroupAccessType(IntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
+    return GetGroupAccessType(ArchiveIntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
 }
 
 TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAccessType(CurrentGroupOrRoot()); }
@@ -667,10 +641,10 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     acCombineRcpsToFeedPrg->setEnabled(acCombineRcpsToFeedPrg->isVisible() && hasRows);
     acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
     acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
-    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool fullFolder = access == atAllAccess;
-    acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kConfirmed));
-    acConfirmRcp->setChecked(status == kConfirmed);
+    acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kArchiveStatusApproved));
+    acConfirmRcp->setChecked(status == kArchiveStatusApproved);
     acSelAllRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder);
     acUnSelAllRcp->setEnabled(acSelAllRcp->isEnabled());
     UpdatePopupItems();
@@ -693,7 +667,7 @@ void TfmAbstRcpBrowser::UpdatePopupItems()
 
 bool TfmAbstRcpBrowser::CanDeleteMarked()
 {
-    return IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) == 0 && CurrentRowFolderAccess() == atAllAccess;
+    return ArchiveIntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) == 0 && CurrentRowFolderAccess() == atAllAccess;
 }
 
 // ---------------------------------------------------------------- opening
@@ -728,7 +702,7 @@ bool TfmAbstRcpBrowser::CanOpenRecipe()
     // A folder the user may not see gives no way into its recipes.
     if (IsAccessHidden(access)) {
         AppMessageBox(Fmt(LC(" Недостаточно прав для доступа к рецепту с номером %d."),
-                          IntOf(&fdsDct, QStringLiteral("DOC_NUM"))),
+                          ArchiveIntOf(&fdsDct, QStringLiteral("DOC_NUM"))),
                       CONFMSG_ERROR);
         return false;
     }
@@ -737,12 +711,12 @@ bool TfmAbstRcpBrowser::CanOpenRecipe()
     };
     if (access != atAllAccess)
         return ask(LC("%s недоступен для изменений текущим пользователем системы. Открыть %s?"));
-    if (IntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) != 0)
+    if (ArchiveIntOf(&fdsDct, QStringLiteral("FEED_PRG_NUM")) != 0)
         return ask(LC("%s входит в кормовую программу и доступен только для просмотра. Открыть %s?"));
-    const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
-    if (status == kConfirmed)
+    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
+    if (status == kArchiveStatusApproved)
         return ask(LC("%s утвержден и доступен только для просмотра. Открыть %s?"));
-    if (status == kInProduction)
+    if (status == kArchiveStatusInProduction)
         return ask(LC("%s в производстве и доступен только для просмотра. Открыть %s?"));
     return true;
 }
@@ -759,8 +733,8 @@ void TfmAbstRcpBrowser::OpenRecipe(int rcpID, bool isNewRcp)
     if (readOnly)
         mode = bm4ReadOnly;
     else if (!isNewRcp) {
-        const int status = IntOf(&fdsDct, QStringLiteral("RSL_ID"));
-        if (status == kConfirmed || status == kInProduction)
+        const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
+        if (status == kArchiveStatusApproved || status == kArchiveStatusInProduction)
             mode = bm4ReadOnly;
     }
     // The editor reads what the archive wrote.
@@ -927,8 +901,8 @@ void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& 
                    {rcpID, DocType(), rcpID}, tran);
     int status = ds->FieldByName(QStringLiteral("RSL_ID")).Value().toInt();
     if (ds->FieldByName(QStringLiteral("TRANSACTED")).Value().toInt() == 1)
-        status = kInProduction;
-    else if (status == kInProduction)
+        status = kArchiveStatusInProduction;
+    else if (status == kArchiveStatusInProduction)
         status = 0;
     ExecFIBSQL(db, QStringLiteral("update RCPLIST set QNT = ?, PROD_PRICE = ?, PRODTYPE_ID = ?, RSL_ID = ? where RCP_ID = ?"),
                {ds->FieldByName(QStringLiteral("QNT")).Value(), ds->FieldByName(QStringLiteral("PROD_PRICE")).Value(),
@@ -986,29 +960,14 @@ void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
         UpdateActions(ActiveControl());
         return;
     }
-    const int status = confirmed ? kConfirmed : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
-                               fibtDct());
-    fdsDct.Edit();
-    fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
-    fdsDct.Post();
+    const int status = confirmed ? kArchiveStatusApproved : 0;
+    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
     UpdateActions(ActiveControl());
 }
 
 void TfmAbstRcpBrowser::ForEachMarkedRow(const std::function<void()>& visit)
 {
-    if (!DataSetHasRecords(&fdsDct))
-        return;
-    const int current = CurrentRcpID();
-    fdsDct.DisableControls();
-    const auto restore = ScopeExit([this, current] {
-        fdsDct.Locate(kRcpID, current);
-        fdsDct.EnableControls();
-    });
-    for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next())
-        if (fdsDct.FieldByName(kSel).AsInteger() == 1)
-            visit();
+    ForEachMarkedArchiveRow(fdsDct, kRcpID, visit);
 }
 
 std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
@@ -1022,29 +981,12 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
 {
     if (!DataSetHasRecords(&fdsDct))
         return;
-    const int current = CurrentRcpID();
     bool failed = false;
+    // The marks are committed once, after the last.
     FCommitEachWrite = false;
-    fdsDct.DisableControls();
     {
-        const auto restore = ScopeExit([this, current] {
-            fdsDct.Locate(kRcpID, current);
-            fdsDct.EnableControls();
-            FCommitEachWrite = true;
-        });
-        for (fdsDct.First(); !fdsDct.Eof(); fdsDct.Next()) {
-            if (fdsDct.FieldByName(kSel).AsInteger() == sel)
-                continue;
-            try {
-                fdsDct.Edit();
-                fdsDct.FieldByName(kSel).SetValue(sel);
-                fdsDct.Post();
-            } catch (const std::exception&) {
-                CancelIfEditing(&fdsDct);
-                fdsDct.CancelUpdates();
-                failed = true;
-            }
-        }
+        const auto resume = ScopeExit([this] { FCommitEachWrite = true; });
+        failed = MarkAllArchiveRows(fdsDct, kRcpID, sel);
     }
     if (fibtDct() && fibtDct()->Active())
         fibtDct()->CommitRetaining();
@@ -1087,7 +1029,7 @@ std::vector<int> TfmAbstRcpBrowser::CopyRecipes(const std::vector<int>& rcpIDs, 
 
 int TfmAbstRcpBrowser::CopyRecord(int key)
 {
-    const std::vector<int> copies = CopyRecipes({key}, IntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
+    const std::vector<int> copies = CopyRecipes({key}, ArchiveIntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
     return copies.empty() ? 0 : copies.front();
 }
 
@@ -1202,7 +1144,7 @@ bool TfmAbstRcpBrowser::SetRcpTransacted(int transacted)
 {
     if (!CheckCalculated(CurrentRcpID()))
         return false;
-    const int status = transacted == 1 ? kInProduction : 0;
+    const int status = transacted == 1 ? kArchiveStatusInProduction : 0;
     IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
                                fibtDct());
     fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
@@ -1215,7 +1157,7 @@ void TfmAbstRcpBrowser::ToggleRcpTransacted()
     if (!DataSetHasRecords(&fdsDct))
         return;
     const int rcpID = CurrentRcpID();
-    const int produced = IntOf(&fdsDct, QStringLiteral("TRANSACTED"));
+    const int produced = ArchiveIntOf(&fdsDct, QStringLiteral("TRANSACTED"));
     fdsDct.Edit();
     fdsDct.FieldByName(QStringLiteral("TRANSACTED")).SetText(QString::number(1 - produced));
     fdsDct.Post();

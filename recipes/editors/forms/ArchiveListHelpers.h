@@ -1,0 +1,53 @@
+#pragma once
+
+// What the archives' lists (recipes, feed programmes) share: the status
+// codes of a row, the period of the list and its caption, and the rows the
+// user has marked.
+
+#include "platform/base/DateTime.h"
+
+#include <QString>
+#include <functional>
+
+class TDataSet;
+
+// A period's end: the last moment of its day.
+inline constexpr double kArchiveEndOfDay = 0.999988;
+// The status of an approved row, and of one in production.
+inline constexpr int kArchiveStatusApproved = 30;
+inline constexpr int kArchiveStatusInProduction = 40;
+
+// The field of the current row as a number; 0 without a row or a value.
+int ArchiveIntOf(const TDataSet* ds, const QString& field);
+
+// The list's period, as its window shows it and its settings keep it.
+struct TArchivePeriod {
+    TDateTime Start = 0;
+    TDateTime Finish = 0;
+};
+
+// A period that ends before it starts takes the day before its end; one that
+// ends before today runs to the end of today.
+TArchivePeriod NormalisedArchivePeriod(TArchivePeriod period);
+
+// "Caption (dd.MM.yyyy-dd.MM.yyyy)".
+QString ArchivePeriodCaption(const QString& caption, const TArchivePeriod& period);
+
+// Visits every marked row (SEL = 1) of the list with the controls held, and
+// stands on the row it began on again afterwards (by its key field).
+void ForEachMarkedArchiveRow(TDataSet& ds, const QString& keyField, const std::function<void()>& visit);
+
+// Marks (1) or clears (0) every row of the list, posting each change at
+// once; a row that refuses is left as it was. Returns whether one refused.
+bool MarkAllArchiveRows(TDataSet& ds, const QString& keyField, int sel);
+
+class TFbDatabase;
+class TFbTransaction;
+
+// Gives the current row the status and its name from the status list, and
+// posts it.
+void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, int status);
+
+// Whether the list was cut at the fetching limit (its last row says so);
+// reads the list to its end and stands on the row it began on again.
+bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField);
