@@ -33,18 +33,17 @@ struct TBenchDbContext : TBenchMixContext {
     int GenID(const QString& generator, int step) override { return static_cast<int>(::GenID(Raw.Db, generator, step)); }
 };
 
-struct TProgrammeDb {
+// A copy of the distribution database, opened, with the recipes' context
+// and the programme module's host on it.
+struct TBenchProgrammeDbBase {
     QTemporaryDir Dir;
     std::unique_ptr<TFbDatabase> Db;
     TBenchDbContext Ctx;
     TMultiBlendHost Host;
-    int FeedPrgID = 0;
-    int SpareRecipe = 0;
-    std::vector<int> Recipes;
 
-    TProgrammeDb()
+    explicit TBenchProgrammeDbBase(const QString& fileName)
     {
-        const QString file = Dir.filePath(QStringLiteral("programme.fdb"));
+        const QString file = Dir.filePath(fileName);
         CopyDistributionDb(file);
         Db = std::make_unique<TFbDatabase>();
         Db->SetDatabaseName(file);
@@ -52,6 +51,16 @@ struct TProgrammeDb {
         Ctx.Raw.Db = Db.get();
         Ctx.Tran.SetDefaultDatabase(Db.get());
         Host.Rcp = &Ctx;
+    }
+};
+
+struct TProgrammeDb : TBenchProgrammeDbBase {
+    int FeedPrgID = 0;
+    int SpareRecipe = 0;
+    std::vector<int> Recipes;
+
+    TProgrammeDb() : TBenchProgrammeDbBase(QStringLiteral("programme.fdb"))
+    {
         Ctx.Tran.StartTransaction();
         std::vector<int> recipes;
         for (int i = 0; i <= kRecipes; ++i)

@@ -39,11 +39,7 @@ constexpr int kFirstRaw = BenchMix::FirstRaw;
 constexpr int kPrintedQlts = 20;
 constexpr int kPriceList = 2;
 
-struct TReportedProgramme {
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Db;
-    bench_programme::TBenchDbContext Ctx;
-    TMultiBlendHost Host;
+struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
     TMemorySettings Settings;
     TRcpPrintEnv Env;
     std::unique_ptr<TFbTransaction> Tran;
@@ -54,17 +50,9 @@ struct TReportedProgramme {
     // Why the last report was not shown.
     std::string Refusal;
 
-    TReportedProgramme()
+    TReportedProgramme() : TBenchProgrammeDbBase(QStringLiteral("prgreport.fdb"))
     {
         InstallReportServices();
-        const QString file = Dir.filePath(QStringLiteral("prgreport.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
-        Ctx.Raw.Db = Db.get();
-        Ctx.Tran.SetDefaultDatabase(Db.get());
-        Host.Rcp = &Ctx;
         Ctx.Tran.StartTransaction();
         std::vector<int> recipes;
         for (int i = 0; i < kRecipes; ++i)
