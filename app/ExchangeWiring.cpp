@@ -1,0 +1,66 @@
+#include "app/ExchangeWiring.h"
+
+#include "app/ThisApp.h"
+#include "core/AttributesList.h"
+#include "core/DBConnection.h"
+#include "core/forms/WindowList.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "exchange/import/DictImporters.h"
+#include "localisation/LangDct.h"
+
+TExchangeContext AppExchangeContext()
+{
+    TExchangeContext ctx;
+    if (!ThisApp)
+        return ctx;
+    ctx.Db = ThisApp->MainDBConnection() ? ThisApp->MainDBConnection()->fdbApp.get() : nullptr;
+    if (ThisApp->LangDct) {
+        ctx.Languages = ThisApp->LangDct->Items();
+        ctx.DataLangID = ThisApp->LangDct->DBLangID();
+    }
+    ctx.EnterpriseName = ThisApp->Entprs.ClientName;
+    ctx.EnterpriseGUID = ThisApp->Entprs.GUID;
+    ctx.UserName = ThisApp->CurrentUserName();
+    ctx.UserID = ThisApp->CurrentUserID();
+    ctx.ConfigVariable = [](const QString& name) -> QVariant {
+        TAbstAttributesList* vars = ThisApp ? ThisApp->SettingsVars() : nullptr;
+        return vars && vars->VarByName(name) ? vars->GetVarValues(name) : QVariant();
+    };
+    return ctx;
+}
+
+TImporterCatalogue AppImporterCatalogue()
+{
+    TImporterCatalogue catalogue;
+    AddDictImporters(catalogue);
+    return catalogue;
+}
+
+TXMLImportEnv AppXMLImportEnv()
+{
+    TXMLImportEnv env;
+    env.MakeImporter = [] { return std::make_unique<TImporter>(AppExchangeContext(), AppImporterCatalogue()); };
+    env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
+    env.DocumentsDir = ThisApp ? ThisApp->MyDocumentsDir : QString();
+    env.ReloadDictionaries = [] {
+        if (ThisApp)
+            ThisApp->ReloadDictionaries(nullptr);
+    };
+    env.BroadcastMessage = [](int message) {
+        if (ThisApp && ThisApp->WindowList)
+            ThisApp->WindowList->BroadcastMessage(message, 0, 0);
+    };
+    return env;
+}
+
+bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID)
+{
+    return TfmXMLImportWizard::DoImport(owner, kind, groupID, AppXMLImportEnv());
+}
+
+void WireExchange()
+{
+    DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
+        return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
+    };
+}
