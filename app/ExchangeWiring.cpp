@@ -58,8 +58,25 @@ bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID)
     return TfmXMLImportWizard::DoImport(owner, kind, groupID, AppXMLImportEnv());
 }
 
+bool AppImportsKind(TImportingObjectTypeUI kind)
+{
+    static const std::map<TImportingObjectTypeUI, TExportType> mainKinds = {
+        {iotUIQlt, etQlt},       {iotUIProd, etProd},         {iotUIRaw, etRaw},         {iotUIPriceList, etPriceList},
+        {iotUIRecipe, etRcp},    {iotUIRacion, etRcp},        {iotUIPremix, etRcp},      {iotUIConcentrate, etRcp},
+        {iotUIFeedPrg, etFeedPrg}, {iotUIRacionPrg, etFeedPrg}, {iotUIPremixPrg, etFeedPrg},
+    };
+    const auto it = mainKinds.find(kind);
+    if (it == mainKinds.end())
+        return true; // a window without a kind takes any package
+    for (const TImporterClass& c : AppImporterCatalogue())
+        if (c.ExportType == it->second)
+            return true;
+    return false;
+}
+
 void WireExchange()
 {
+    DctPackageExchange().ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
     DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
         return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
     };

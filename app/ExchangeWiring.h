@@ -11,5 +11,7 @@ TExchangeContext AppExchangeContext();
 TImporterCatalogue AppImporterCatalogue();
 TXMLImportEnv AppXMLImportEnv();
 // Opens the wizard for a window of that kind (new main objects into the group).
+// Whether the program has the importer of the main objects a window of that kind imports.
+bool AppImportsKind(TImportingObjectTypeUI kind);
 bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID);
 void WireExchange();

@@ -45,7 +45,7 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 void TfmMeasureDct::LoadObjListFromXML()
 {
     const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanImport())
+    if (!exchange.CanImport(0))
         return;
     // What is typed into the list is written before the import reads the database.
     fdsDct.CheckBrowseMode();
@@ -106,7 +106,7 @@ void TfmMeasureDct::UpdateActions(QWidget* control)
     for (QAction* a : {acCopy, acEdit, acPrint, acWhatIsThis})
         a->setEnabled(false);
     // Without the exchange, or in a picker, there is nothing to import.
-    const bool canImport = DctPackageExchange().CanImport() && !BrowserIsSelectionMode() && !FBrowserReadOnly;
+    const bool canImport = DctPackageExchange().CanImport(0) && !BrowserIsSelectionMode() && !FBrowserReadOnly;
     acLoadObjListFromXML->setVisible(canImport);
     acLoadObjListFromXML->setEnabled(canImport);
 }

@@ -252,7 +252,7 @@ void TfmPhytaseTensorDict::UpdateActions()
     acEdit->setEnabled(current);
     acCopy->setEnabled(current);
     // Without the exchange, or in a picker, there is nothing to import.
-    const bool canImport = DctPackageExchange().CanImport() && FBrowseMode != bm4Select && FDct;
+    const bool canImport = DctPackageExchange().CanImport(0) && FBrowseMode != bm4Select && FDct;
     acLoadObjListFromXML->setVisible(canImport);
     acLoadObjListFromXML->setEnabled(canImport);
 }
@@ -260,7 +260,7 @@ void TfmPhytaseTensorDict::UpdateActions()
 void TfmPhytaseTensorDict::LoadObjListFromXML()
 {
     const TDctPackageExchange& exchange = DctPackageExchange();
-    if (ReadOnly() || !exchange.CanImport())
+    if (ReadOnly() || !exchange.CanImport(0))
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"), CONFMSG_QUESTION,
                       TMsgButtons::YesNo)

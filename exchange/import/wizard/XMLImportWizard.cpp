@@ -59,7 +59,7 @@ QString ExportTimeText(const TPackageInfo& info)
 std::function<QString(QWidget*, const QString&)>& TfmXMLImportWizard::PackageDialog()
 {
     static std::function<QString(QWidget*, const QString&)> dialog = [](QWidget* owner, const QString& start) {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Импортировать данные"), start,
+        return QFileDialog::getOpenFileName(owner, LC("Импортировать данные"), start,
                                             QStringLiteral("Пакет данных Пабулон Оврант (*.pbq);;Все файлы (*.*)"));
     };
     return dialog;
@@ -76,7 +76,7 @@ TfmXMLImportWizard::TfmXMLImportWizard(QWidget* owner, TImportingObjectTypeUI im
     : QDialog(owner), FEnv(std::move(env)), FGroupIDToImport(groupIDToImport), FImportingObjTypeUI(importingObjTypeUI)
 {
     setObjectName(QStringLiteral("fmXMLImportWizard"));
-    setWindowTitle(QStringLiteral("Импортировать данные"));
+    setWindowTitle(LC("Импортировать данные"));
     setModal(true);
     if (FEnv.Settings)
         FEnv.Settings->BindUserVar(kImportPathVar, CFGVT_STRING, FEnv.DocumentsDir);
