@@ -176,13 +176,7 @@ void TfmXMLConflictResolver::SetUpColumns()
     name->SetReadOnly(true);
     name->SetWidth(60 * 5);
     TColumnEh* action = bad->Columns().Add(QStringLiteral("ACTION_ID"));
-    QStringList keys, names;
-    for (TObjectAction a : {oaUnAssigned, oaMapOnExisting, oaAddAsNew, oaIgnore}) {
-        keys << QString::number(int(a));
-        names << TdmXMLConflictResolver::ActionName(a);
-    }
-    action->SetKeyList(keys);
-    action->SetPickList(names);
+    SetActionChoices(true);
     action->SetWidth(25 * 5);
     TColumnEh* mapped = bad->Columns().Add(QStringLiteral("NAME2"));
     mapped->SetReadOnly(true);
@@ -233,8 +227,23 @@ void TfmXMLConflictResolver::showEvent(QShowEvent* event)
     FSplitter->setSizes({width() - right, right});
 }
 
+void TfmXMLConflictResolver::SetActionChoices(bool withIgnore)
+{
+    TColumnEh* action = dgrBadImpObjects->FindFieldColumn(QStringLiteral("ACTION_ID"));
+    QStringList keys, names;
+    for (TObjectAction a : {oaUnAssigned, oaMapOnExisting, oaAddAsNew, oaIgnore})
+        if (a != oaIgnore || withIgnore) {
+            keys << QString::number(int(a));
+            names << TdmXMLConflictResolver::ActionName(a);
+        }
+    action->SetKeyList(keys);
+    action->SetPickList(names);
+}
+
 void TfmXMLConflictResolver::RefreshData(TImportingObjectList* badImpObjList)
 {
+    // Objects that must come with what uses them are not offered "ignore".
+    SetActionChoices(!badImpObjList || badImpObjList->CanBeIgnored());
     FDM->BuildData(badImpObjList);
     UpdateCommands();
 }

@@ -54,6 +54,7 @@ private:
     void BuildLayout();
     void BuildCommands();
     void SetUpColumns();
+    void SetActionChoices(bool withIgnore);
     void RunAction(TObjectAction action);
     void UpdateCommands();
 

@@ -201,6 +201,9 @@ TEST_F(WizardWindowTest, AUserTicksDecidesEveryKindOfObjectAndRunsTheImport)
         ClickTab(w, unitPage->parentWidget());
         Click(unitPage->dgrBadImpObjects, RowOf(unitPage->dgrBadImpObjects, 500), "NAME");
         EXPECT_FALSE(unitPage->acIgnored->isEnabled()) << "units cannot be ignored";
+        EXPECT_FALSE(unitPage->dgrBadImpObjects->FindFieldColumn(QStringLiteral("ACTION_ID"))->PickList().contains(LC("Игнорировать")))
+            << "nor does their drop-down offer it";
+        EXPECT_TRUE(qltPage->dgrBadImpObjects->FindFieldColumn(QStringLiteral("ACTION_ID"))->PickList().contains(LC("Игнорировать")));
         QTest::mouseClick(unitPage->btnUnAssigned, Qt::LeftButton);
         unitPage->acAdded->trigger();
         QApplication::processEvents();
