@@ -1,11 +1,10 @@
 #include "app/ExchangeWiring.h"
 
 #include "app/ThisApp.h"
+#include "app/security/SecDM.h"
+#include "core/AccessTypes.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
-#include "core/forms/WindowList.h"
-#include "dictionaries/framework/browsers/DctPackages.h"
-#include "exchange/import/DictImporters.h"
 #include "localisation/LangDct.h"
 
 TExchangeContext AppExchangeContext()
@@ -13,7 +12,8 @@ TExchangeContext AppExchangeContext()
     TExchangeContext ctx;
     if (!ThisApp)
         return ctx;
-    ctx.Db = ThisApp->MainDBConnection() ? ThisApp->MainDBConnection()->fdbApp.get() : nullptr;
+    TdmAbstApp* dm = ThisApp->MainDBConnection();
+    ctx.Db = dm && !dm->DBFailed() ? dm->fdbApp.get() : nullptr;
     if (ThisApp->LangDct) {
         ctx.Languages = ThisApp->LangDct->Items();
         ctx.DataLangID = ThisApp->LangDct->DBLangID();
@@ -22,62 +22,11 @@ TExchangeContext AppExchangeContext()
     ctx.EnterpriseGUID = ThisApp->Entprs.GUID;
     ctx.UserName = ThisApp->CurrentUserName();
     ctx.UserID = ThisApp->CurrentUserID();
+    // Without the security manager nobody is signed in to lack a right.
+    ctx.HoldsRight = [](const QString& right) { return !SecDM || !IsAccessReadOnly(SecDM->GetPrivilegeAccessType(right)); };
     ctx.ConfigVariable = [](const QString& name) -> QVariant {
-        TAbstAttributesList* vars = ThisApp ? ThisApp->SettingsVars() : nullptr;
+        TAbstAttributesList* vars = ThisApp ? ThisApp->VList.get() : nullptr;
         return vars && vars->VarByName(name) ? vars->GetVarValues(name) : QVariant();
     };
     return ctx;
-}
-
-TImporterCatalogue AppImporterCatalogue()
-{
-    TImporterCatalogue catalogue;
-    AddDictImporters(catalogue);
-    return catalogue;
-}
-
-TXMLImportEnv AppXMLImportEnv()
-{
-    TXMLImportEnv env;
-    env.MakeImporter = [] { return std::make_unique<TImporter>(AppExchangeContext(), AppImporterCatalogue()); };
-    env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
-    env.DocumentsDir = ThisApp ? ThisApp->MyDocumentsDir : QString();
-    env.ReloadDictionaries = [] {
-        if (ThisApp)
-            ThisApp->ReloadDictionaries(nullptr);
-    };
-    env.BroadcastMessage = [](int message) {
-        if (ThisApp && ThisApp->WindowList)
-            ThisApp->WindowList->BroadcastMessage(message, 0, 0);
-    };
-    return env;
-}
-
-bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID)
-{
-    return TfmXMLImportWizard::DoImport(owner, kind, groupID, AppXMLImportEnv());
-}
-
-bool AppImportsKind(TImportingObjectTypeUI kind)
-{
-    static const std::map<TImportingObjectTypeUI, TExportType> mainKinds = {
-        {iotUIQlt, etQlt},       {iotUIProd, etProd},         {iotUIRaw, etRaw},         {iotUIPriceList, etPriceList},
-        {iotUIRecipe, etRcp},    {iotUIRacion, etRcp},        {iotUIPremix, etRcp},      {iotUIConcentrate, etRcp},
-        {iotUIFeedPrg, etFeedPrg}, {iotUIRacionPrg, etFeedPrg}, {iotUIPremixPrg, etFeedPrg},
-    };
-    const auto it = mainKinds.find(kind);
-    if (it == mainKinds.end())
-        return true; // a window without a kind takes any package
-    for (const TImporterClass& c : AppImporterCatalogue())
-        if (c.ExportType == it->second)
-            return true;
-    return false;
-}
-
-void WireExchange()
-{
-    DctPackageExchange().ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
-    DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
-        return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
-    };
 }

@@ -1,7 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/ThisApp.h"
-#include "app/ExchangeWiring.h"
+#include "app/ImportWiring.h"
 #include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
@@ -41,6 +41,6 @@ void RegisterSubsystems()
     RegisterOVPDctPlugin();
     WireMixedFeeds();
     // The import command of the windows opens the import wizard.
-    WireExchange();
+    WireImport();
     RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
 }
