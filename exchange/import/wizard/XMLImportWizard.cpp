@@ -14,6 +14,7 @@
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -31,6 +32,9 @@
 namespace {
 
 const QString kImportPathVar = QStringLiteral("XMLPackageImportPath");
+// The width of the object list, kept per user in the layout store.
+const QString kLayoutSection = QStringLiteral("TfmXMLImportWizard");
+const QString kPanelWidth = QStringLiteral("pnlImpObjects.Width");
 const char* const kPageType = "ImpObjType";
 
 // The messages with which the other windows learn of an import.
@@ -94,6 +98,8 @@ TfmXMLImportWizard::~TfmXMLImportWizard()
 {
     if (FEnv.Settings && FEnv.Settings->VarByName(kImportPathVar))
         FEnv.Settings->UnBindAndFlush(kImportPathVar);
+    if (IGridLayoutStore* store = GridLayoutStore(); store && FIsPreparedForm)
+        store->WriteLayout(kLayoutSection, kPanelWidth, QString::number(pnlImpObjects->width()));
     // The grids and pages go before the tables and holders they show.
     FConflictResolverForms.clear();
     delete pgcMain;
@@ -159,6 +165,7 @@ void TfmXMLImportWizard::BuildLayout()
     root->addWidget(lbPackageHeader);
 
     auto* splitter = Named(new QSplitter(Qt::Horizontal, this), "Splitter");
+    FSplitter = splitter;
     pnlImpObjects = Named(new QWidget(splitter), "pnlImpObjects");
     auto* left = new QVBoxLayout(pnlImpObjects);
     left->setContentsMargins(0, 0, 0, 0);
@@ -289,6 +296,10 @@ void TfmXMLImportWizard::PrepareForm()
         resize(1024, 768);
         setWindowState(windowState() | Qt::WindowMaximized);
         QApplication::processEvents();
+        bool ok = false;
+        const int width = GridLayoutStore() ? GridLayoutStore()->ReadLayout(kLayoutSection, kPanelWidth).toInt(&ok) : 0;
+        if (ok && width > 0)
+            FSplitter->setSizes({width, std::max(1, FSplitter->width() - width)});
     }
     const bool recipes = FDM->GetMainImportType() == iotRcp;
     FRcpSeparator->setVisible(recipes);

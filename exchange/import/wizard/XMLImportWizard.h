@@ -113,4 +113,5 @@ private:
     int FImportState = 0;
     bool FShown = false;
     bool FRebuildingPages = false;
+    QSplitter* FSplitter = nullptr;
 };

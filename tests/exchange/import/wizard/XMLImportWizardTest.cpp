@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -29,6 +30,13 @@ using testing_support::TMessageBoxRecorder;
 using testing_support::WaitUntil;
 
 namespace {
+
+class TMemoryLayoutStore : public IGridLayoutStore {
+public:
+    QString ReadLayout(const QString& section, const QString& name) override { return Values[section + '/' + name]; }
+    void WriteLayout(const QString& section, const QString& name, const QString& value) override { Values[section + '/' + name] = value; }
+    std::map<QString, QString> Values;
+};
 
 class WizardWindowTest : public ::testing::Test {
 protected:
@@ -273,6 +281,39 @@ TEST_F(WizardWindowTest, NothingSelectedOrAFailedSecondPackageIsToldAndKeepsNoth
     EXPECT_EQ(DictCounts(P.Dst.get()), before);
     EXPECT_EQ(Starts.size(), 2);
     EXPECT_EQ(Starts.last(), P.Package) << "the second dialog starts at the package chosen before";
+}
+
+TEST_F(WizardWindowTest, TheWidthOfTheObjectListIsKeptForTheNextTime)
+{
+    TMemoryLayoutStore store;
+    IGridLayoutStore* saved = GridLayoutStore();
+    SetGridLayoutStore(&store);
+    Files << P.Package << P.Package;
+    int kept = 0, shown = 0;
+    {
+        TDialogDriver<TfmXMLImportWizard> driver([&](TfmXMLImportWizard& w) {
+            ASSERT_TRUE(WaitUntil([&] { return w.DM().IsLoadedPackage(); }));
+            auto* splitter = qobject_cast<QSplitter*>(w.pnlImpObjects->parentWidget());
+            ASSERT_TRUE(splitter);
+            splitter->setSizes({260, 700});
+            QApplication::processEvents();
+            kept = w.pnlImpObjects->width();
+            w.reject();
+        });
+        TfmXMLImportWizard::DoImport(nullptr, iotUIQlt, 0, Env());
+    }
+    EXPECT_EQ(store.Values[QStringLiteral("TfmXMLImportWizard/pnlImpObjects.Width")], QString::number(kept));
+    {
+        TDialogDriver<TfmXMLImportWizard> driver([&](TfmXMLImportWizard& w) {
+            ASSERT_TRUE(WaitUntil([&] { return w.DM().IsLoadedPackage(); }));
+            QApplication::processEvents();
+            shown = w.pnlImpObjects->width();
+            w.reject();
+        });
+        TfmXMLImportWizard::DoImport(nullptr, iotUIQlt, 0, Env());
+    }
+    SetGridLayoutStore(saved);
+    EXPECT_EQ(shown, kept);
 }
 
 } // namespace
