@@ -4,20 +4,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
-namespace {
-
-template <typename Collection>
-std::vector<pugi::xml_node> NodesOf(const Collection& c)
-{
-    std::vector<pugi::xml_node> nodes;
-    if (!c.IsNull())
-        for (const auto& item : c.Items())
-            nodes.push_back(item.Node());
-    return nodes;
-}
-
-} // namespace
-
 pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
 {
     TAbstObjImporter::FindXMLObjectByID(type, id);
