@@ -275,9 +275,7 @@ void TPriceListImporter::PrepareSaveSQL()
                                  "CURRENCY_ID) values (?, ?, ?, ?, ?, ?, ?, ?)"));
     AddSaveSQL(10, QStringLiteral("update or insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
                                   "values (?, ?, ?, ?, ?, ?) matching (HOT_RAW_ID, QLT_ID)"));
-    AddSaveSQL(11, QStringLiteral("update or insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
-                                  "select ?, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID from RAW_QLT where RAW_ID = ? "
-                                  "matching (HOT_RAW_ID, QLT_ID)"));
+    AddSaveSQL(11, QStringLiteral("select QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID from RAW_QLT where RAW_ID = ?"));
     AddSaveSQL(20, QStringLiteral("update or insert into HOT_RAW_NESTED_INGRS (HOT_RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) "
                                   "matching (HOT_RAW_ID, NESTED_ING_ID)"));
     AddSaveSQL(21, QStringLiteral("select 1 from HOT_RAW_LISTS where GUID = ? or GUID = ?"));
@@ -325,8 +323,15 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
             continue; // a row of no raw material cannot be kept
         const int rowID = NewIDFromGenerator(QStringLiteral("HOT_RAW_LIST_GEN"));
         ExecPreparedFIBSQL(sql.at(9), {rowID, id, raw, row.Price(), row.CurrPrice(), row.Manual() ? 1 : 0, row.QltByDM() ? 1 : 0, OrNull(row.CurrID())});
-        if (row.TakeFromDictionary())
-            ExecPreparedFIBSQL(sql.at(11), {rowID, raw}); // this database's values of the raw, written already
+        if (row.TakeFromDictionary()) {
+            // This database's values of the raw (written already when the raw is new), the row's own over them.
+            std::vector<QVariantList> values;
+            for (ExecPreparedFIBSQL(sql.at(11), {raw}); !sql.at(11)->Eof(); sql.at(11)->Next())
+                values.push_back({rowID, sql.at(11)->Fields(0).AsVariant(), sql.at(11)->Fields(1).AsVariant(), sql.at(11)->Fields(2).AsVariant(),
+                                  sql.at(11)->Fields(3).AsVariant(), sql.at(11)->Fields(4).AsVariant()});
+            for (const QVariantList& v : values)
+                ExecPreparedFIBSQL(sql.at(10), v);
+        }
         if (!row.NestedIngredingredientsList().IsNull())
             for (const TXMLNestedIngredientType_ct& n : row.NestedIngredingredientsList().Items()) {
                 const QVariant ingredient = GetDstIDByID(iotRaw, n.RawID(), true);

@@ -8,6 +8,7 @@
 #include "exchange/import/DictImporters.h"
 #include "platform/base/Values.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
+#include "tests/exchange/import/ExchangeRows.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -86,38 +87,7 @@ const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GR
                                "FERMENT_ADD_MXS", "FERMENT_ADD_MXS_LNG", "FERMENT_ADD_MX_COLUMNS", "FERMENT_ADD_MX_ROWS",
                                "FERMENT_ADD_MX_COL_QLT_GRP", "FERMENT_ADD_MX_ROW_CTGS", "FERMENT_ADD_MX_COEFF"};
 
-QStringList Strings(TFbDatabase* db, const QString& sql)
-{
-    QStringList rows;
-    auto tr = CreateReadCommittedTransaction(db);
-    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
-        rows << q->Fields(0).AsString().trimmed();
-    tr->Commit();
-    return rows;
-}
-
-QString Counts(TFbDatabase* db)
-{
-    QStringList c;
-    for (const char* t : kTables)
-        c << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(ScalarSql(db, QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt());
-    return c.join(QLatin1Char(' '));
-}
-
-// The rows one side has and the other lacks, for a readable failure.
-std::string Difference(const QStringList& actual, const QStringList& expected)
-{
-    QStringList out;
-    for (const QString& r : expected)
-        if (!actual.contains(r))
-            out << QStringLiteral("missing: ") + r;
-    for (const QString& r : actual)
-        if (!expected.contains(r))
-            out << QStringLiteral("extra: ") + r;
-    return out.mid(0, 12).join(QLatin1Char('\n')).toStdString();
-}
-
-#define EXPECT_ROWS(actual, expected) EXPECT_TRUE((actual) == (expected)) << Difference((actual), (expected))
+QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kTables); }
 
 TImporterCatalogue DictCatalogue()
 {
