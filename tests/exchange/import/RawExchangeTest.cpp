@@ -278,6 +278,141 @@ TEST_P(RawExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
     EXPECT_ROWS(Rows(Src.get()), source);
 }
 
+TEST_F(RawExchangeFixture, AUserWhoMayNotExportClientsSendsAPriceListWithoutItsClient)
+{
+    TExchangeContext ctx = ContextOn(Src.get());
+    ctx.HoldsRight = [](const QString& right) { return right != QLatin1String("export_clients"); };
+    Export(etPriceList, {2}, ctx);
+    EXPECT_STREQ(Entry("PriceLists.xml").child("PriseLists").child("PriceList").attribute("ClientID").value(), "0");
+    for (const TZipEntry& e : ReadZip(Package))
+        EXPECT_NE(e.Name, QStringLiteral("Clients.xml")) << "no client travels, not even as a reference";
+    MakeLocalRowsOtherObjects();
+    Import(Dst.get());
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select GUID from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select CLIENT_ID from HOT_RAW_LISTS where upper(GUID) = upper(?)"), {guid}).isValid());
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select IS_ACTIVE || '|' || PARENT from HOT_RAW_LISTS where upper(GUID) = upper(?)"), {guid}).toString(),
+              QStringLiteral("0|-1"))
+        << "an imported list is inactive and sits in the home folder";
+}
+
+TEST_F(RawExchangeFixture, AListAddedAsNewBesideItsOwnGuidGetsAFreshOne)
+{
+    Export(etPriceList, {2});
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select GUID from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    Import(Dst.get(), [](TImporter& imp) {
+        TImportingObjectHolder* list = imp.GetImportingObjectsList(iotPriceList).GetByID(2);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->IsObjectExists()) << "found by its GUID";
+        list->SetAction(oaAddAsNew);
+    });
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from HOT_RAW_LISTS where upper(GUID) = upper(?)"), {guid}).toInt(), 1);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from HOT_RAW_LISTS where LIST_NAME = 'Демонстрационный прайс-лист'")).toInt(), 2);
+    const QString before = Counts(Dst.get(), kTables);
+    Import(Dst.get());
+    EXPECT_EQ(Counts(Dst.get(), kTables), before) << "the next import maps the list onto the one of its GUID only";
+}
+
+// How a raw of the package is found in a database where it has another id.
+struct TRelinkCase {
+    const char* Name;
+    int SrcRawID;
+    bool KeepGuid, Synonym, KeepName, KeepShortName;
+    bool Matched; // else added as new
+};
+
+const TRelinkCase RelinkCases[] = {
+    {"by GUID", 2001, true, false, false, false, true},
+    {"by synonym", 2002, false, true, false, false, true},
+    {"by name", 2003, false, false, true, false, true},
+    {"by short name", 2004, false, false, false, true, true},
+    {"not at all", 2005, false, false, false, false, false},
+};
+
+TEST_F(RawExchangeFixture, APriceListIsReLinkedToTheRawsOfADatabaseWithOtherIds)
+{
+    Export(etPriceList, {2});
+    TFbDatabase* db = Dst.get();
+    ExecSql(db, QStringLiteral("update HOT_RAW_LISTS set GUID = uuid_to_char(gen_uuid())"));
+    for (const TRelinkCase& c : RelinkCases) {
+        const int id = c.SrcRawID, moved = c.SrcRawID + 5000;
+        ExecSql(db, QStringLiteral("insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) select ?, COMMENT, EXTERNAL_ID, GUID from RAW_DICT where RAW_ID = ?"),
+                {moved, id});
+        ExecSql(db, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) select ?, LANG_ID, RAW_NAME from RAW_DICT_LNG where RAW_ID = ?"), {moved, id});
+        ExecSql(db, QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, CURRENCY_ID) select ?, RAW_GROUP_ID, RAW_SEQUENCE_ID, CURRENCY_ID "
+                                   "from RAW_DICT_RAW where RAW_ID = ?"),
+                {moved, id});
+        ExecSql(db, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) select ?, LANG_ID, RAW_SHORT_NAME from RAW_DICT_RAW_LNG where RAW_ID = ?"),
+                {moved, id});
+        ExecSql(db, QStringLiteral("delete from RAW_DICT where RAW_ID = ?"), {id});
+        if (!c.KeepGuid) {
+            const QString local = GUIDToStrNoBraces(NewGUID());
+            if (c.Synonym)
+                ExecSql(db, QStringLiteral("insert into OBJECT_SYNONYMS (EXTERNAL_GUID, INTERNAL_GUID) select upper(GUID), ? from RAW_DICT where RAW_ID = ?"),
+                        {local, moved});
+            ExecSql(db, QStringLiteral("update RAW_DICT set GUID = ? where RAW_ID = ?"), {local, moved});
+        }
+        if (!c.KeepName)
+            ExecSql(db, QStringLiteral("update RAW_DICT_LNG set RAW_NAME = 'L' || RAW_NAME where RAW_ID = ?"), {moved});
+        if (!c.KeepShortName)
+            ExecSql(db, QStringLiteral("update RAW_DICT_RAW_LNG set RAW_SHORT_NAME = 'L' || RAW_SHORT_NAME where RAW_ID = ?"), {moved});
+    }
+    const int rawsBefore = ScalarSql(db, QStringLiteral("select count(*) from RAW_DICT")).toInt();
+    Import(db);
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select GUID from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    const int list = ScalarSql(db, QStringLiteral("select HOT_RAW_LIST_ID from HOT_RAW_LISTS where upper(GUID) = upper(?)"), {guid}).toInt();
+    ASSERT_NE(list, 0);
+    for (const TRelinkCase& c : RelinkCases) {
+        SCOPED_TRACE(c.Name);
+        const QString srcGuid = ScalarSql(Src.get(), QStringLiteral("select upper(GUID) from RAW_DICT where RAW_ID = ?"), {c.SrcRawID}).toString();
+        const QVariant rowRaw = ScalarSql(db, QStringLiteral("select h.RAW_ID from HOT_RAW_LIST h where h.HOT_RAW_LIST_ID = ? and h.RAW_ID in "
+                                                             "(select RAW_ID from RAW_DICT where upper(GUID) = ? or RAW_ID = ?)"),
+                                          {list, srcGuid, c.SrcRawID + 5000});
+        ASSERT_TRUE(rowRaw.isValid()) << "the row is there";
+        if (c.Matched)
+            EXPECT_EQ(rowRaw.toInt(), c.SrcRawID + 5000) << "the row names this database's raw";
+        else
+            EXPECT_EQ(ScalarSql(db, QStringLiteral("select upper(GUID) from RAW_DICT where RAW_ID = ?"), {rowRaw}).toString(), srcGuid)
+                << "a raw found nowhere is added with its GUID";
+    }
+    EXPECT_EQ(ScalarSql(db, QStringLiteral("select count(*) from RAW_DICT")).toInt(), rawsBefore + 1) << "only the raw found nowhere is added";
+    EXPECT_EQ(ScalarSql(db, QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = ?"), {list}).toInt(),
+              ScalarSql(Src.get(), QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")).toInt());
+}
+
+TEST_F(RawExchangeFixture, AProductBringsTheRawsOfItsLimitsAndItsNormSetWithItsGroups)
+{
+    const int prod = ScalarSql(Src.get(), QStringLiteral("select first 1 p.RAW_ID from PROD_DICT p where "
+                                                        "exists (select 1 from PROD_INORM i where i.PROD_ID = p.RAW_ID) order by 1"))
+                         .toInt();
+    // A norm set of two groups for it.
+    ExecSql(Src.get(), QStringLiteral("insert into RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, BST_ID, SEQUENCE_ID, GUID) select 900, min(BST_ID), 1, ? from BEAST"),
+            {GUIDToStrNoBraces(NewGUID())});
+    ExecSql(Src.get(), QStringLiteral("insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME) values (900, 1, 'Нормы ввода')"));
+    for (int group : {2001, 702})
+        ExecSql(Src.get(), QStringLiteral("insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) "
+                                          "values (900, ?, 1, 20, 2, 10)"),
+                {group});
+    ExecSql(Src.get(), QStringLiteral("update PROD_DICT set RAW_INPUT_NORM_ID = 900 where RAW_ID = ?"), {prod});
+    ASSERT_NE(prod, 0);
+    Export(etProd, {prod});
+    std::vector<QString> raws;
+    for (pugi::xml_node r = Entry("Raw.xml").child("RawList").child("Raw"); r; r = r.next_sibling("Raw"))
+        raws.push_back(QString::fromUtf8(r.child("Header").attribute("ID").value()));
+    for (const QString& raw : Strings(Src.get(), QStringLiteral("select RAW_ID from PROD_INORM where PROD_ID = %1").arg(prod)))
+        EXPECT_NE(std::find(raws.begin(), raws.end(), raw), raws.end()) << "raw " << raw.toStdString() << " of a limit travels";
+    bool group702 = false;
+    for (pugi::xml_node g = Entry("Raw.xml").child("RawGroups").child("RawGroup"); g; g = g.next_sibling("RawGroup"))
+        group702 = group702 || QString::fromUtf8(g.child("Header").attribute("ID").value()) == QLatin1String("702");
+    EXPECT_TRUE(group702) << "the norm set's groups travel";
+    MakeLocalRowsOtherObjects();
+    Import(Dst.get());
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RAW_INPUT_NORM_VALUES v join RAW_INPUT_NORMS s on s.RAW_INPUT_NORM_ID = v.RAW_INPUT_NORM_ID "
+                                                  "join PROD_DICT p on p.RAW_INPUT_NORM_ID = s.RAW_INPUT_NORM_ID join RAW_GROUPS g on g.RAW_GROUP_ID = v.RAW_GROUP_ID "
+                                                  "where s.RAW_INPUT_NORM_ID < 0 and g.RAW_GROUP_ID > 0")).toInt(), 2)
+        << "the new set (a new negative id) limits the imported groups";
+    EXPECT_EQ(Entry("Prod.xml").child("RawInputNorms").select_nodes("Norm").size(), 1u);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"PriceLists", "RawMaterials", "Products", "Clients"};
