@@ -4,11 +4,8 @@
 // imported into a second database whose own rows are other objects (other
 // GUIDs and names, the same ids), imported there again, and read back into
 // the source; the rows are compared by GUID, with their references as GUIDs.
-#include "exchange/export/DictExporters.h"
-#include "exchange/import/DictImporters.h"
 #include "platform/base/Values.h"
-#include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/ExchangeRows.h"
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -89,21 +86,15 @@ const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GR
 
 QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kTables); }
 
-TImporterCatalogue DictCatalogue()
-{
-    TImporterCatalogue c;
-    AddDictImporters(c);
-    return c;
-}
-
-class DictExchangeFixture : public ::testing::Test {
+class DictExchangeFixture : public TwoDatabaseExchange {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenSourceAndTarget(Dir, Src, Dst));
+        TwoDatabaseExchange::SetUp();
+        if (HasFatalFailure())
+            return;
         AddSourceOnlyRows();
         MakeLocalRowsOtherObjects();
-        Package = Dir.filePath(QStringLiteral("dict.pbq"));
     }
 
     // Rows whose ids the second database has free, with references the
@@ -198,45 +189,6 @@ protected:
         ExecSql(db, QStringLiteral("update BEAST_LNG set NAME = 'L' || NAME"));
     }
 
-    void Export(TExportType root, const std::vector<int>& ids)
-    {
-        TExporterCatalogue catalogue;
-        AddDictExporters(catalogue);
-        TExporter run(root, ContextOn(Src.get()), catalogue);
-        run.MakePkt(Package);
-        for (int id : ids)
-            run.RootExporter().AddObjID(root, id);
-        run.DoExport();
-    }
-
-    // The document of a package entry.
-    pugi::xml_node Entry(const char* name)
-    {
-        for (const TZipEntry& e : ReadZip(Package))
-            if (e.Name == QLatin1String(name)) {
-                FDoc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
-                return FDoc.document_element();
-            }
-        return {};
-    }
-
-    // Every undecided object is added as new, after `decide`.
-    void Import(TFbDatabase* db, const std::function<void(TImporter&)>& decide = {})
-    {
-        TImporter imp(ContextOn(db), DictCatalogue());
-        imp.LoadFile(Package, etPktHeader);
-        if (decide)
-            decide(imp);
-        imp.AddUndecidedAsNew();
-        QString msg;
-        ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
-        imp.MakeImport();
-    }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Src, Dst;
-    QString Package;
-    pugi::xml_document FDoc;
 };
 
 class DictExchangeTest : public DictExchangeFixture, public ::testing::WithParamInterface<int> {
@@ -360,7 +312,7 @@ TEST_F(DictExchangeFixture, AReferenceThePackageDoesNotCarryIsRefused)
         if (e.Name == QLatin1String("Qlt.xml"))
             e.Bytes.replace("MixedFeed=\"500\"", "MixedFeed=\"777\"");
     WriteZip(Package, entries);
-    TImporter imp(ContextOn(Dst.get()), DictCatalogue());
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
     try {
         imp.LoadFile(Package, etPktHeader);
         FAIL() << "loaded";

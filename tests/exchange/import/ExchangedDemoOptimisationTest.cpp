@@ -2,16 +2,12 @@
 // a database whose own raws, products and lists are other objects: composed
 // there from the imported list, each compound feed reaches the least cost
 // the demo set was checked with.
-#include "exchange/export/DictExporters.h"
-#include "exchange/export/RawExporters.h"
-#include "exchange/import/RawImporters.h"
 #include "platform/base/Values.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
-#include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/ExchangeRows.h"
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 #include "tests/support/DemoRcpContext.h"
 
 #include <QTemporaryDir>
@@ -23,36 +19,10 @@ using testing_support::ScalarSql;
 
 namespace {
 
-struct TDemoProduct {
-    const char* ExternalID;
-    double Cost; // RUB per tonne
-};
-
-// The references of the demo set.
-const TDemoProduct DemoProducts[] = {
-    {"BR_START", 28219.57}, {"BR_GROW", 26646.65},  {"BR_FIN", 25359.95},   {"LAYER_PEAK", 20065.48},
-    {"PIG_GROW", 20864.86}, {"PIG_FIN", 16773.26}, {"SOW_LACT", 23240.58}, {"DAIRY_CONC", 16419.36},
-};
-
 void Send(TFbDatabase* from, TFbDatabase* to, const QString& package, TExportType root, const std::vector<int>& ids)
 {
-    TExporterCatalogue exporters;
-    AddDictExporters(exporters);
-    AddRawExporters(exporters);
-    {
-        TExporter run(root, ContextOn(from), exporters);
-        run.MakePkt(package);
-        for (int id : ids)
-            run.RootExporter().AddObjID(root, id);
-        run.DoExport();
-    }
-    TImporterCatalogue importers;
-    AddDictImporters(importers);
-    AddRawImporters(importers);
-    TImporter imp(ContextOn(to), importers);
-    imp.LoadFile(package, etPktHeader);
-    imp.AddUndecidedAsNew();
-    imp.MakeImport();
+    ExportPackage(package, root, ids, ContextOn(from));
+    ImportPackage(package, to);
 }
 
 TEST(ExchangedDemoSet, EveryCompoundFeedReachesItsReferenceLeastCostInTheReceivingDatabase)
@@ -82,7 +52,7 @@ TEST(ExchangedDemoSet, EveryCompoundFeedReachesItsReferenceLeastCostInTheReceivi
 
     TDemoRcpContext ctx;
     ctx.Load(db);
-    for (const TDemoProduct& demo : DemoProducts) {
+    for (const DemoSet::TDemoProduct& demo : DemoSet::CompoundFeeds) {
         SCOPED_TRACE(demo.ExternalID);
         const int prodID = ctx.ProductID(QString::fromLatin1(demo.ExternalID));
         ASSERT_LT(prodID, 0) << "the imported product";

@@ -3,16 +3,8 @@
 // second database whose own rows are other objects (other GUIDs and names,
 // the same ids), imported there again, and read back into the source; the
 // rows are compared by GUID, with their references as GUIDs.
-#include "exchange/export/DictExporters.h"
-#include "exchange/export/RawExporters.h"
-#include "exchange/import/RawImporters.h"
 #include "platform/base/Values.h"
-#include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/ExchangeRows.h"
-
-#include <QTemporaryDir>
-#include <functional>
-#include <gtest/gtest.h>
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 
 using namespace exchange_test;
 using testing_support::ExecSql;
@@ -124,21 +116,13 @@ const char* const kTables[] = {"CLIENT_GROUPS", "CLIENTS_DICT", "EMP_DCT", "EMP_
                                "PROD_GROUPS_LNG", "PROD_DICT", "PRODQREQ", "PROD_INORM", "RAW_INPUT_NORMS", "RAW_INPUT_NORMS_LNG",
                                "RAW_INPUT_NORM_VALUES", "QLT_DICT", "MEA_DICT", "BEAST", "OBJECT_SYNONYMS"};
 
-TImporterCatalogue Catalogue()
-{
-    TImporterCatalogue c;
-    AddDictImporters(c);
-    AddRawImporters(c);
-    return c;
-}
-
-class RawExchangeFixture : public ::testing::Test {
+class RawExchangeFixture : public TwoDatabaseExchange {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenSourceAndTarget(Dir, Src, Dst));
-        AddSourceOnlyRows();
-        Package = Dir.filePath(QStringLiteral("raws.pbq"));
+        TwoDatabaseExchange::SetUp();
+        if (!HasFatalFailure())
+            AddSourceOnlyRows();
     }
 
     // What the demo rows lack: a dose-response table, a nested ingredient,
@@ -197,45 +181,6 @@ protected:
             ExecSql(db, QStringLiteral("update %1 set %2 = 'L' || %2").arg(QLatin1String(table), QLatin1String(column)));
     }
 
-    void Export(TExportType root, const std::vector<int>& ids, const TExchangeContext& ctx)
-    {
-        TExporterCatalogue catalogue;
-        AddDictExporters(catalogue);
-        AddRawExporters(catalogue);
-        TExporter run(root, ctx, catalogue);
-        run.MakePkt(Package);
-        for (int id : ids)
-            run.RootExporter().AddObjID(root, id);
-        run.DoExport();
-    }
-    void Export(TExportType root, const std::vector<int>& ids) { Export(root, ids, ContextOn(Src.get())); }
-
-    pugi::xml_node Entry(const char* name)
-    {
-        for (const TZipEntry& e : ReadZip(Package))
-            if (e.Name == QLatin1String(name)) {
-                FDoc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
-                return FDoc.document_element();
-            }
-        return {};
-    }
-
-    void Import(TFbDatabase* db, const std::function<void(TImporter&)>& decide = {})
-    {
-        TImporter imp(ContextOn(db), Catalogue());
-        imp.LoadFile(Package, etPktHeader);
-        if (decide)
-            decide(imp);
-        imp.AddUndecidedAsNew();
-        QString msg;
-        ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
-        imp.MakeImport();
-    }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Src, Dst;
-    QString Package;
-    pugi::xml_document FDoc;
 };
 
 class RawExchangeTest : public RawExchangeFixture, public ::testing::WithParamInterface<int> {
