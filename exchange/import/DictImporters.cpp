@@ -24,15 +24,6 @@ void TDictImporterBase::AddHolders(TImportingObjectType type)
             NewImportingObject(type, n);
 }
 
-void TDictImporterBase::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
-{
-    if (id == 0)
-        return; // none
-    TImportingObjectHolder* sub = Owner().NewImportingObject(type, id);
-    if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
-        holder.AddSubholder(sub);
-}
-
 int TDictImporterBase::NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField,
                                    const QString& generator)
 {

@@ -35,8 +35,6 @@ protected:
         return nodes;
     }
     void AddHolders(TImportingObjectType type);
-    // Makes the referenced object a subholder (none for id 0).
-    void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
     // The source id when it is positive and free here, else a new id.
     int NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField, const QString& generator);
 

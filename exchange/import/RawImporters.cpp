@@ -264,6 +264,7 @@ void TPriceListImporter::AddChildObjects(TImportingObjectHolder& holder)
                 AddReference(holder, iotQlt, q.ID());
                 AddReference(holder, iotMeasureUnit, q.MeaID());
             }
+        AddFmntAffectionReferences(holder, row.FmntAff());
     }
 }
 
@@ -436,6 +437,7 @@ void TRawImporter::AddChildObjects(TImportingObjectHolder& holder)
                     AddReference(holder, iotMeasureUnit, q.MeasureID());
                 }
         }
+    AddFmntAffectionReferences(holder, raw.FmntAff());
     if (!raw.NestedIngredingredientsList().IsNull())
         for (const TXMLNestedIngredientType_ct& n : raw.NestedIngredingredientsList().Items())
             AddReference(holder, iotRaw, n.RawID());
@@ -529,8 +531,7 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
                 continue;
             ExecPreparedFIBSQL(sql.at(4), {id, qlt, q.QltVal(), q.ValueInDM(), q.IsCalcByFormula() ? 1 : 0, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
         }
-    if (!raw.FmntAff().IsNull())
-        SaveFmntAffection(id, raw.FmntAff());
+    SaveFmntAffection(id, raw.FmntAff());
     if (!raw.QltTensorList().IsNull())
         for (const TXMLTensorType_raw& t : raw.QltTensorList().Items()) {
             const QVariant beast = GetDstIDByID(iotBst, t.BeastID(), false);

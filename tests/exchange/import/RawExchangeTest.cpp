@@ -40,11 +40,12 @@ const std::vector<TKindCase>& Cases()
           "select " G("l") " || '|' || " G("r") " || '|' || " G("i") " || '|' || " N("n.PCT") " from HOT_RAW_NESTED_INGRS n "
           "join HOT_RAW_LIST h on h.HOT_RAW_ID = n.HOT_RAW_ID join HOT_RAW_LISTS l on l.HOT_RAW_LIST_ID = h.HOT_RAW_LIST_ID "
           "join RAW_DICT r on r.RAW_ID = h.RAW_ID join RAW_DICT i on i.RAW_ID = n.NESTED_ING_ID",
-          // The enzyme effects name their groups and nutrients by the ids of the package.
-          "select " G("l") " || '|' || " G("r") " || '|' || a.RAW_GROUP_ID || '|' || " N("a.EFFECTIVE_MIN") " || '|' || " N("a.EFFECTIVE_MAX") " || '|' || "
-          N("q.QLT_ID") " || '|' || " N("q.QLT_GROUP_ID") " || '|' || " N("q.QLT_DIFF") " from HOT_RAW_FMNT_AFF_RAW a "
+          "select " G("l") " || '|' || " G("r") " || '|' || " G("g") " || '|' || " N("a.EFFECTIVE_MIN") " || '|' || " N("a.EFFECTIVE_MAX") " || '|' || "
+          G("qd") " || '|' || " G("qg") " || '|' || " N("q.QLT_DIFF") " from HOT_RAW_FMNT_AFF_RAW a "
           "join HOT_RAW_LIST h on h.HOT_RAW_ID = a.FMNT_HOT_RAW_ID join HOT_RAW_LISTS l on l.HOT_RAW_LIST_ID = h.HOT_RAW_LIST_ID "
-          "join RAW_DICT r on r.RAW_ID = h.RAW_ID left join HOT_RAW_FMNT_AFF_QLT q on q.HOT_RAW_FMNT_AFF_RAW_ID = a.HOT_RAW_FMNT_AFF_RAW_ID"}},
+          "join RAW_DICT r on r.RAW_ID = h.RAW_ID join RAW_GROUPS g on g.RAW_GROUP_ID = a.RAW_GROUP_ID "
+          "left join HOT_RAW_FMNT_AFF_QLT q on q.HOT_RAW_FMNT_AFF_RAW_ID = a.HOT_RAW_FMNT_AFF_RAW_ID "
+          "left join QLT_DICT qd on qd.QLT_ID = q.QLT_ID left join QLT_GROUPS qg on qg.QLT_GROUP_ID = q.QLT_GROUP_ID"}},
         {"raw materials", etRaw, "select RAW_ID from RAW_DICT_RAW order by 1",
          {"select " G("d") " || '|' || " T("n.RAW_NAME") " || '|' || case when r.IS_PREMIX = 1 then 'auto' else " T("s.RAW_SHORT_NAME") " end || '|' || "
           G("g") " || '|' || " N("r.RAW_SEQUENCE_ID") " || '|' || " N("r.FEED_TYPE_ID") " || '|' || coalesce(r.CURRENCY_ID, 1) || '|' || " G("p") " || '|' || "
@@ -67,9 +68,10 @@ const std::vector<TKindCase>& Cases()
           "join RAW_QLT_TENSOR_VALUES v on v.RQTQ_ID = c.RQTQ_ID",
           "select " G("d") " || '|' || " G("i") " || '|' || " N("n.PCT") " from RAW_NESTED_INGRS n join RAW_DICT d on d.RAW_ID = n.RAW_ID "
           "join RAW_DICT i on i.RAW_ID = n.NESTED_ING_ID",
-          "select " G("d") " || '|' || a.RAW_GROUP_ID || '|' || " N("a.EFFECTIVE_MIN") " || '|' || " N("a.EFFECTIVE_MAX") " || '|' || " N("q.QLT_ID") " || '|' || "
-          N("q.QLT_GROUP_ID") " || '|' || " N("q.QLT_DIFF") " from RAW_FMNT_AFF_RAW a join RAW_DICT d on d.RAW_ID = a.FMNT_RAW_ID "
-          "left join RAW_FMNT_AFF_QLT q on q.RAW_FMNT_AFF_RAW_ID = a.RAW_FMNT_AFF_RAW_ID",
+          "select " G("d") " || '|' || " G("g") " || '|' || " N("a.EFFECTIVE_MIN") " || '|' || " N("a.EFFECTIVE_MAX") " || '|' || " G("qd") " || '|' || "
+          G("qg") " || '|' || " N("q.QLT_DIFF") " from RAW_FMNT_AFF_RAW a join RAW_DICT d on d.RAW_ID = a.FMNT_RAW_ID "
+          "join RAW_GROUPS g on g.RAW_GROUP_ID = a.RAW_GROUP_ID left join RAW_FMNT_AFF_QLT q on q.RAW_FMNT_AFF_RAW_ID = a.RAW_FMNT_AFF_RAW_ID "
+          "left join QLT_DICT qd on qd.QLT_ID = q.QLT_ID left join QLT_GROUPS qg on qg.QLT_GROUP_ID = q.QLT_GROUP_ID",
           "select " G("d") " || '|' || e.FERMENT_CATEGORY_ID from RAW_FERMENT_EXT e join RAW_DICT d on d.RAW_ID = e.RAW_ID"}},
         {"products", etProd, "select RAW_ID from PROD_DICT order by 1",
          {"select " G("d") " || '|' || " T("n.RAW_NAME") " || '|' || " G("g") " || '|' || " N("p.PROD_KIND_ID") " || '|' || " N("p.PROD_SEQUENCE_ID") " || '|' || "
