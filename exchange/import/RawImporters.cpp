@@ -1,6 +1,8 @@
 #include "exchange/import/RawImporters.h"
 
 #include "exchange/export/RawExporters.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
 namespace {
@@ -367,6 +369,34 @@ void TRawImporter::InitImporter()
                       QStringLiteral("(select n.RAW_ID, n.LANG_ID, n.RAW_NAME, cast(s.RAW_SHORT_NAME as varchar(128)) RAW_SHORT_NAME "
                                      "from RAW_DICT_LNG n join RAW_DICT_RAW_LNG s on s.RAW_ID = n.RAW_ID and s.LANG_ID = n.LANG_ID) x"),
                       QStringLiteral("RAW_NAME"), QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("RAW_ID"));
+    FFindByFullName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select RAW_ID from RAW_DICT_LNG where LANG_ID = ? and RAW_NAME = ?"),
+                                         &Owner().Transaction());
+}
+
+bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
+{
+    if (holder.Type() != iotRaw)
+        return TAbstObjImporter::FindObjectByNames(id, holder);
+    const TXMLRawType_raw raw(holder.XMLObject());
+    const TXMLObjectHeaderWSNType_ct h = raw.Header();
+    const QString shortName = h.HasShortNames() ? Owner().GetNameFromXML(h.ShortNames()) : QString();
+    if (!raw.IsPremix() && !shortName.startsWith(QLatin1String(AutoRawShortNamePrefix)))
+        return TAbstObjImporter::FindObjectByNames(id, holder);
+    if (h.Names().IsNull())
+        return false;
+    for (const TXMLStringValueWithLanguageType_ct& n : h.Names().Items()) {
+        const TLang* lang = Owner().Context().LangByShortName(n.Lng());
+        if (!lang)
+            continue;
+        ExecPreparedFIBSQL(FFindByFullName, {lang->ID, n.Value()});
+        if (FFindByFullName->Eof())
+            continue;
+        id = FFindByFullName->Fields(0).AsInteger();
+        if (!Owner().LoadingMode() && Owner().OnMessage)
+            Owner().OnMessage(Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в базе данных"), n.Value()));
+        return true;
+    }
+    return false;
 }
 
 QString TRawImporter::GetImportTypeName(TImportingObjectType type) const

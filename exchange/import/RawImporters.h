@@ -81,6 +81,8 @@ public:
     void AddAllObjects() override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
+    // An automatic short name names no raw: such a raw is found by its full names only.
+    bool FindObjectByNames(int& id, TImportingObjectHolder& holder) override;
     void PrepareSaveSQL() override;
     void AddObjectAsNew(TImportingObjectHolder& holder) override;
 
@@ -94,6 +96,7 @@ protected:
 private:
     void InsertRaw(TImportingObjectHolder& holder);
     void InsertRawGroup(TImportingObjectHolder& holder);
+    IGCFIBQuery FFindByFullName;
 };
 
 class TProdImporter : public TDictImporterBase {

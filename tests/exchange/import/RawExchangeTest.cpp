@@ -6,6 +6,8 @@
 #include "platform/base/Values.h"
 #include "tests/exchange/import/TwoDatabaseExchange.h"
 
+#include <sstream>
+
 using namespace exchange_test;
 using testing_support::ExecSql;
 using testing_support::ScalarSql;
@@ -358,6 +360,121 @@ TEST_F(RawExchangeFixture, AProductBringsTheRawsOfItsLimitsAndItsNormSetWithItsG
                                                   "where s.RAW_INPUT_NORM_ID < 0 and g.RAW_GROUP_ID > 0")).toInt(), 2)
         << "the new set (a new negative id) limits the imported groups";
     EXPECT_EQ(Entry("Prod.xml").child("RawInputNorms").select_nodes("Norm").size(), 1u);
+}
+
+// A raw in a demo group with names in two languages and a short name.
+void AddRaw(TFbDatabase* db, int id, bool premix, const QString& name, const QString& shortName)
+{
+    ExecSql(db, QStringLiteral("insert into RAW_DICT (RAW_ID, GUID) values (?, ?)"), {id, GUIDToStrNoBraces(NewGUID())});
+    for (int lang : {1, 2})
+        ExecSql(db, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (?, ?, ?)"), {id, lang, name + QString::number(lang)});
+    ExecSql(db, QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, CURRENCY_ID, IS_PREMIX) values (?, 2001, 1, 1, ?)"),
+            {id, premix ? 1 : 0});
+    ExecSql(db, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) values (?, 1, ?)"), {id, shortName});
+}
+
+TEST_F(RawExchangeFixture, ARawKeepsAFreePositiveIdAndAPremixGetsItsAutomaticShortNameOfItsNewId)
+{
+    TFbDatabase* src = Src.get();
+    AddRaw(src, 57, false, QStringLiteral("Сырьё 57 "), QStringLiteral("С57"));
+    AddRaw(src, -12, false, QStringLiteral("Сырьё минус 12 "), QStringLiteral("С-12"));
+    AddRaw(src, -13, true, QStringLiteral("Премикс минус 13 "), QStringLiteral("П-13"));
+    // Here an automatic short name of the package's id names another raw.
+    AddRaw(Dst.get(), 9999, true, QStringLiteral("Чужой премикс "), QStringLiteral("#$%^&*-13"));
+    Export(etRaw, {57, -12, -13});
+    const pugi::xml_node raws = Entry("Raw.xml").child("RawList");
+    EXPECT_STREQ(raws.find_child_by_attribute("Raw", "IsPremix", "true").child("Header").child("ShortNames").child("Name").attribute("Value").value(),
+                 "#$%^&*-13");
+    Import(Dst.get());
+    TFbDatabase* db = Dst.get();
+    EXPECT_EQ(ScalarSql(db, QStringLiteral("select RAW_ID from RAW_DICT_LNG where RAW_NAME = 'Сырьё 57 1'")).toInt(), 57) << "a free positive id is kept";
+    const int minus12 = ScalarSql(db, QStringLiteral("select RAW_ID from RAW_DICT_LNG where RAW_NAME = 'Сырьё минус 12 1'")).toInt();
+    EXPECT_GT(minus12, 0) << "a raw made as a user's elsewhere gets a positive id here";
+    const int premix = ScalarSql(db, QStringLiteral("select RAW_ID from RAW_DICT_LNG where RAW_NAME = 'Премикс минус 13 1'")).toInt();
+    EXPECT_GT(premix, 0) << "added, not taken for the raw whose short name looks like its own";
+    EXPECT_NE(premix, 9999);
+    EXPECT_EQ(Strings(db, QStringLiteral("select LANG_ID || '=' || RAW_SHORT_NAME from RAW_DICT_RAW_LNG where RAW_ID = %1 order by 1").arg(premix)),
+              (QStringList{QStringLiteral("1=#$%^&*%1").arg(premix), QStringLiteral("2=#$%^&*%1").arg(premix)}))
+        << "one automatic short name of its new id in every language it has a name in";
+}
+
+TEST_F(RawExchangeFixture, AnIgnoredNutrientLeavesItsValuesOutOfThePriceListRows)
+{
+    MakeLocalRowsOtherObjects();
+    Export(etPriceList, {2});
+    const int qlt = ScalarSql(Src.get(), QStringLiteral("select first 1 v.QLT_ID from HOT_RAW_QLT v join HOT_RAW_LIST h on h.HOT_RAW_ID = v.HOT_RAW_ID "
+                                                       "where h.HOT_RAW_LIST_ID = 2 group by v.QLT_ID order by count(*) desc, 1"))
+                        .toInt();
+    Import(Dst.get(), [&](TImporter& imp) {
+        TImportingObjectHolder* h = imp.GetImportingObjectsList(iotQlt).GetByID(qlt);
+        ASSERT_TRUE(h);
+        h->SetAction(oaIgnore);
+    });
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select GUID from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    const int list = ScalarSql(Dst.get(), QStringLiteral("select HOT_RAW_LIST_ID from HOT_RAW_LISTS where upper(GUID) = upper(?)"), {guid}).toInt();
+    const int all = ScalarSql(Src.get(), QStringLiteral("select count(*) from HOT_RAW_QLT v join HOT_RAW_LIST h on h.HOT_RAW_ID = v.HOT_RAW_ID "
+                                                       "where h.HOT_RAW_LIST_ID = 2")).toInt();
+    const int ofIgnored = ScalarSql(Src.get(), QStringLiteral("select count(*) from HOT_RAW_QLT v join HOT_RAW_LIST h on h.HOT_RAW_ID = v.HOT_RAW_ID "
+                                                             "where h.HOT_RAW_LIST_ID = 2 and v.QLT_ID = ?"), {qlt}).toInt();
+    ASSERT_GT(ofIgnored, 0);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from HOT_RAW_QLT v join HOT_RAW_LIST h on h.HOT_RAW_ID = v.HOT_RAW_ID "
+                                                 "where h.HOT_RAW_LIST_ID = ?"), {list}).toInt(),
+              all - ofIgnored)
+        << "the other values are written";
+}
+
+TEST_F(RawExchangeFixture, ARowTakenFromTheDictionaryGetsThisDatabasesValuesOfItsRawUnderItsOwn)
+{
+    Export(etPriceList, {2});
+    // Raw 2001's row asks for the dictionary's values and brings one of its own.
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    int own = 0;
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("PriceLists.xml")) {
+            pugi::xml_document doc;
+            doc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
+            pugi::xml_node row = doc.document_element().child("PriseLists").child("PriceList").child("RawList").find_child_by_attribute("Raw", "RawID", "2001");
+            row.attribute("TakeFromDictionary").set_value("true");
+            pugi::xml_node values = row.child("QltList");
+            own = values.first_child().attribute("ID").as_int();
+            while (values.first_child().next_sibling())
+                values.remove_child(values.first_child().next_sibling());
+            values.first_child().attribute("Val").set_value("777");
+            std::ostringstream out;
+            doc.save(out, "", pugi::format_raw);
+            e.Bytes = QByteArray::fromStdString(out.str());
+        }
+    WriteZip(Package, entries);
+    TFbDatabase* db = Dst.get();
+    ExecSql(db, QStringLiteral("update HOT_RAW_LISTS set GUID = uuid_to_char(gen_uuid())"));
+    ExecSql(db, QStringLiteral("update RAW_QLT set QLT_VAL = QLT_VAL + 1000 where RAW_ID = 2001"));
+    Import(db);
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select GUID from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    const QString row = QStringLiteral("(select h.HOT_RAW_ID from HOT_RAW_LIST h join HOT_RAW_LISTS l on l.HOT_RAW_LIST_ID = h.HOT_RAW_LIST_ID "
+                                       "where upper(l.GUID) = upper('%1') and h.RAW_ID = 2001)").arg(guid);
+    EXPECT_EQ(Strings(db, QStringLiteral("select QLT_ID || '=' || QLT_VAL from HOT_RAW_QLT where HOT_RAW_ID = %1 and QLT_ID <> %2 order by QLT_ID").arg(row).arg(own)),
+              Strings(db, QStringLiteral("select QLT_ID || '=' || QLT_VAL from RAW_QLT where RAW_ID = 2001 and QLT_ID <> %1 order by QLT_ID").arg(own)))
+        << "this database's values of the raw";
+    EXPECT_EQ(ScalarSql(db, QStringLiteral("select QLT_VAL from HOT_RAW_QLT where HOT_RAW_ID = %1 and QLT_ID = ?").arg(row), {own}).toDouble(), 777.0)
+        << "the row's own value over them";
+}
+
+TEST_F(RawExchangeFixture, AFlagThisDatabaseLacksKeepsItsCodeAndCaptionsAndTheStaffHoldsItsFlags)
+{
+    TFbDatabase* db = Dst.get();
+    ExecSql(db, QStringLiteral("delete from EMP_TYPE_FLAGS where EMP_TYPE_FLAG = 2"));
+    MakeLocalRowsOtherObjects();
+    Export(etPriceList, {2});
+    EXPECT_EQ(Entry("Clients.xml").child("EmployeFlags").select_nodes("Flag").size(), 2u) << "each flag once";
+    Import(db);
+    EXPECT_EQ(Strings(db, QStringLiteral("select LANG_ID || '=' || FLAG_NAME from EMP_TYPE_FLAGS_LNG where EMP_TYPE_FLAG = 2 order by 1")),
+              Strings(Src.get(), QStringLiteral("select LANG_ID || '=' || FLAG_NAME from EMP_TYPE_FLAGS_LNG where EMP_TYPE_FLAG = 2 order by 1")));
+    EXPECT_EQ(Strings(db, QStringLiteral("select e.EMP_NAME || ':' || r.EMP_TYPE_FLAG from EMP_DCT e join EMP_RESP r on r.EMP_ID = e.EMP_ID "
+                                         "join CLIENTS_DICT c on c.CLIENT_ID = e.CLIENT_ID where c.CLIENT_NAME = 'Птицефабрика' order by 1")),
+              (QStringList{QStringLiteral("Сотрудник 1:1"), QStringLiteral("Сотрудник 1:2"), QStringLiteral("Сотрудник 2:2")}))
+        << "the price list's client arrives with its staff";
+    EXPECT_LT(ScalarSql(db, QStringLiteral("select CLIENT_ID from CLIENTS_DICT where CLIENT_NAME = 'Птицефабрика'")).toInt(), 0)
+        << "a new client gets a new id as the program gives it";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
