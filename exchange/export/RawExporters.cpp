@@ -21,6 +21,18 @@ bool EnterOnce(std::vector<int>& list, int id)
 
 IGCFIBQuery Rows(TExporter& run, const QString& sql, int key) { return ExecFIBSQL(run.Database(), sql, {key}, &run.Transaction()); }
 
+// The row of a group still to write (null for 0 or a group written
+// already); entered before its parent is followed, so a cycle ends.
+IGCFIBQuery GroupToWrite(std::vector<int>& written, TExporter& run, const QString& sql, int groupID, const char* type)
+{
+    if (groupID == 0 || !EnterOnce(written, groupID))
+        return nullptr;
+    IGCFIBQuery q = Rows(run, sql, groupID);
+    if (q->Eof())
+        throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(groupID).arg(QLatin1String(type)));
+    return q;
+}
+
 bool Flag(const IGCFIBQuery& q, int field) { return q->Fields(field).AsInteger() != 0; }
 
 } // namespace
@@ -107,13 +119,11 @@ void TClientExporter::ExportObject(TExportType type, int id)
 
 void TClientExporter::WriteGroup(int groupID)
 {
-    // Recorded before the parent is followed: a cycle ends here.
-    if (groupID == 0 || !EnterOnce(FGrpIDList, groupID))
+    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(),
+                                 QStringLiteral("select PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID from CLIENT_GROUPS where CLIENT_GROUP_ID = ?"),
+                                 groupID, "ClientGroup");
+    if (!q)
         return;
-    IGCFIBQuery q = Rows(Owner(), QStringLiteral("select PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID from CLIENT_GROUPS where CLIENT_GROUP_ID = ?"),
-                         groupID);
-    if (q->Eof())
-        throw EExchangeError(QStringLiteral("Object ID=%1 type=ClientGroup not found!").arg(groupID));
     const int parent = q->Fields(0).AsInteger();
     const int sequence = q->Fields(1).AsInteger();
     const QString name = q->Fields(2).AsString();
@@ -250,11 +260,10 @@ void TRawExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
 
 void TRawExporter::WriteRawGroup(int groupID)
 {
-    if (groupID == 0 || !EnterOnce(FGrpIDList, groupID))
+    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from RAW_GROUPS where RAW_GROUP_ID = ?"),
+                                 groupID, "RawGroup");
+    if (!q)
         return;
-    IGCFIBQuery q = Rows(Owner(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from RAW_GROUPS where RAW_GROUP_ID = ?"), groupID);
-    if (q->Eof())
-        throw EExchangeError(QStringLiteral("Object ID=%1 type=RawGroup not found!").arg(groupID));
     const int parent = q->Fields(0).AsInteger();
     const int sequence = q->Fields(1).AsInteger();
     const QUuid guid = StoredGuid(q->Fields(2).AsString());
@@ -422,12 +431,11 @@ TProdExporter::TProdExporter(TExporter& owner) : TAbstObjExporter(owner)
 
 void TProdExporter::WriteProdGroup(int groupID)
 {
-    if (groupID == 0 || !EnterOnce(FGrpIDList, groupID))
+    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(),
+                                 QStringLiteral("select PARENT, SEQUENCE_ID, GUID, OKP, DIRECTION_TO_USE from PROD_GROUPS where PROD_GROUP_ID = ?"),
+                                 groupID, "ProdGroup");
+    if (!q)
         return;
-    IGCFIBQuery q = Rows(Owner(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID, OKP, DIRECTION_TO_USE from PROD_GROUPS where PROD_GROUP_ID = ?"),
-                         groupID);
-    if (q->Eof())
-        throw EExchangeError(QStringLiteral("Object ID=%1 type=ProdGroup not found!").arg(groupID));
     const int parent = q->Fields(0).AsInteger();
     const int sequence = q->Fields(1).AsInteger();
     const QUuid guid = StoredGuid(q->Fields(2).AsString());
