@@ -203,14 +203,7 @@ protected:
         DictExchangeFixture::Export(Case().Root, ids);
     }
 
-    QStringList Rows(TFbDatabase* db) const
-    {
-        QStringList rows;
-        for (const char* sql : Case().Rows)
-            rows << Strings(db, QString::fromLatin1(sql));
-        rows.sort();
-        return rows;
-    }
+    QStringList Rows(TFbDatabase* db) const { return SortedRows(db, Case().Rows); }
 };
 
 TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)

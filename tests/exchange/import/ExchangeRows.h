@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace exchange_test {
 
@@ -18,6 +19,16 @@ inline QStringList Strings(TFbDatabase* db, const QString& sql)
     for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
         rows << q->Fields(0).AsString().trimmed();
     tr->Commit();
+    return rows;
+}
+
+// The rows of every query, sorted.
+inline QStringList SortedRows(TFbDatabase* db, const std::vector<const char*>& queries)
+{
+    QStringList rows;
+    for (const char* sql : queries)
+        rows << Strings(db, QString::fromLatin1(sql));
+    rows.sort();
     return rows;
 }
 

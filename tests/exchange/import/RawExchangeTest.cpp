@@ -190,14 +190,7 @@ protected:
 class RawExchangeTest : public RawExchangeFixture, public ::testing::WithParamInterface<int> {
 protected:
     const TKindCase& Case() const { return Cases()[size_t(GetParam())]; }
-    QStringList Rows(TFbDatabase* db) const
-    {
-        QStringList rows;
-        for (const char* sql : Case().Rows)
-            rows << Strings(db, QString::fromLatin1(sql));
-        rows.sort();
-        return rows;
-    }
+    QStringList Rows(TFbDatabase* db) const { return SortedRows(db, Case().Rows); }
 };
 
 TEST_P(RawExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
