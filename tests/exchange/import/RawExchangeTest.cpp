@@ -492,6 +492,38 @@ TEST_F(RawExchangeFixture, RawsNestedInEachOtherTravelOnceAndArriveWithTheirIngr
     EXPECT_EQ(Strings(Dst.get(), sql).size(), 3);
 }
 
+TEST_F(RawExchangeFixture, AFolderTravelsAloneAndEveryRowAndRawCarriesItsListsEvenEmpty)
+{
+    TFbDatabase* src = Src.get();
+    ExecSql(src, QStringLiteral("update CLIENTS_DICT set CLIENT_GROUP_ID = null where CLIENT_ID = 1"));
+    ExecSql(src, QStringLiteral("delete from RAW_QLT where RAW_ID = 2010"));
+    Export(etPriceList, {1, 2});
+    const pugi::xml_node lists = Entry("PriceLists.xml").child("PriseLists");
+    const pugi::xml_node folder = lists.find_child_by_attribute("PriceList", "ID", "1");
+    EXPECT_STREQ(folder.attribute("IsGroup").value(), "true");
+    EXPECT_FALSE(folder.first_child()) << "a folder without its content";
+    EXPECT_STREQ(lists.find_child_by_attribute("PriceList", "ID", "2").attribute("CreationDate").value(),
+                 qPrintable(XmlDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)))));
+    for (pugi::xml_node row : lists.find_child_by_attribute("PriceList", "ID", "2").child("RawList").children("Raw")) {
+        EXPECT_TRUE(row.child("NestedIngredingredientsList")) << row.attribute("RawID").value();
+        EXPECT_TRUE(row.child("FmntAff")) << row.attribute("RawID").value();
+        EXPECT_STREQ(row.attribute("TakeFromDictionary").value(), "false");
+    }
+    pugi::xml_node raw;
+    for (pugi::xml_node r : Entry("Raw.xml").child("RawList").children("Raw"))
+        if (QLatin1String(r.child("Header").attribute("ID").value()) == QLatin1String("2010"))
+            raw = r;
+    ASSERT_TRUE(raw);
+    EXPECT_FALSE(raw.child("RawQltList")) << "no values, no list";
+    EXPECT_TRUE(raw.child("FmntAff") && raw.child("QltTensorList") && raw.child("NestedIngredingredientsList"));
+    EXPECT_FALSE(raw.child("V_2")) << "no enzyme categories";
+    const pugi::xml_node clients = Entry("Clients.xml");
+    const pugi::xml_node own = clients.child("ClientsList").find_child_by_attribute("Client", "ID", "1");
+    EXPECT_STREQ(own.attribute("ClientGroupID").value(), "0");
+    EXPECT_EQ(clients.child("ClientGroups").select_nodes("Group").size(), 3u) << "the other client's group after its ancestors, each once";
+    EXPECT_STREQ(clients.child("ClientGroups").first_child().attribute("ID").value(), "1");
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"PriceLists", "RawMaterials", "Products", "Clients"};
