@@ -5,6 +5,7 @@
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/import/DictImporters.h"
+#include "exchange/import/RawImporters.h"
 
 #include <map>
 
@@ -12,6 +13,7 @@ TImporterCatalogue AppImporterCatalogue()
 {
     TImporterCatalogue catalogue;
     AddDictImporters(catalogue);
+    AddRawImporters(catalogue);
     return catalogue;
 }
 

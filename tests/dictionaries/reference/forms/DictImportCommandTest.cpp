@@ -14,6 +14,7 @@
 #include "exchange/export/DictExporters.h"
 #include "exchange/import/wizard/XMLConflictResolver.h"
 #include "exchange/import/wizard/XMLImportWizard.h"
+#include "programmes/forms/FeedPrgList.h"
 #include "platform/base/Values.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 
@@ -95,11 +96,13 @@ TEST_F(DictImportCommand, OnlyAWindowWhoseKindTheProgramReadsShowsTheCommand)
 {
     auto* nutrients = ShowBrowser<TfmQltDict>(AppContext(), nullptr);
     auto* raws = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+    auto* programmes = ShowBrowser<TfmFeedPrgList>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(nutrients->acLoadObjListFromXML->isVisible()) << "nutrients have their importer";
-    EXPECT_FALSE(raws->acLoadObjListFromXML->isVisible()) << "raw materials wait for theirs";
-    nutrients->close();
-    raws->close();
+    EXPECT_TRUE(raws->acLoadObjListFromXML->isVisible()) << "raw materials have theirs";
+    EXPECT_FALSE(programmes->acLoadFeedPrgListFromXML->isVisible()) << "programmes wait for theirs";
+    for (QWidget* w : std::initializer_list<QWidget*>{nutrients, raws, programmes})
+        w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
