@@ -127,7 +127,7 @@ void TFeedPrgRptDM::BuildSummary()
         const TRcpRaw* conc = TAbstMultiBlendDM::GetRcpRawByID(rcp.get(), RcpIDs::VirtualConcentrateRaw);
         const QVariant concQnt = conc ? QVariant(conc->RawPct() * rcp->ProdQnt() / 100) : QVariant();
         const double herdCost = price * rcp->HeadNumber();
-        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", rcp->ProdQnt())(
+        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", RcpTonnes(*rcp))(
             "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("CONC_QNT", concQnt)(
             "COST", FDM.IsRacion() ? herdCost * rcp->DaysOfFeeding() : price * rcp->ProdQnt())(
             "HEADS", rcp->HeadNumber())("DAYS", rcp->DaysOfFeeding())("HERD_COST", herdCost)
@@ -235,6 +235,14 @@ void TFeedPrgRptDM::BuildQlt()
         }
 }
 
+double TFeedPrgRptDM::RcpTonnes(const TMixedFeedRcpData& rcp) const
+{
+    // A ration's tonnes over the programme: its heads' kilograms over the days.
+    if (FDM.IsRacion())
+        return double(rcp.DaysOfFeeding()) * rcp.HeadNumber() * rcp.RawPctSum() / 1000;
+    return rcp.ProdQnt();
+}
+
 double TFeedPrgRptDM::ProgramCost() const
 {
     // A ration costs per head and day, a feed per tonne.
@@ -264,7 +272,7 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
     else if (key == QLatin1String("BATCHAMOUNT")) {
         double qnt = 0;
         for (const auto& rcp : FDM.Recipes())
-            qnt += rcp->ProdQnt();
+            qnt += RcpTonnes(*rcp);
         value = qnt;
     } else
         return false;

@@ -97,6 +97,8 @@ private:
     QString ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& line) const;
     void CheckPrintable(int reportType) const;
     double ProgramCost() const;
+    // The recipe's tonnes in the programme.
+    double RcpTonnes(const TMixedFeedRcpData& rcp) const;
     QString RcpNumber(const TMixedFeedRcpData& rcp) const;
     // The raw's report name, with the crude protein when the settings ask for it.
     QString RawName(const TRcpRaw& line, bool fullNames) const;

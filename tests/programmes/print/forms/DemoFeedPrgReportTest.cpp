@@ -167,6 +167,7 @@ TEST_F(DemoFeedPrgReport, AMissingTemplateIsNamedAndNothingIsShown)
 TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndPremixesFollowTheComposition)
 {
     Prints.Settings.SetPrintOVPDataInFeedPrgRpt(true);
+    Prints.ShotName = QStringLiteral("feed-programme-report-sections");
     // The enterprise of the recipes, with an address.
     testing_support::ExecSql(Db.get(), QStringLiteral("update CLIENTS_DICT set CLIENT_ADDRESS = ? where CLIENT_ID = 1"),
                              {QStringLiteral("г. Кормовск, ул. Полевая, 7")});
