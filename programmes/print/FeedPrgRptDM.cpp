@@ -21,14 +21,6 @@ namespace {
 constexpr int kSkippedRaw = 110;
 constexpr int kCrudeProtein = 7;
 
-void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
-{
-    table.Close();
-    table.ClearFields();
-    fields(table);
-    table.CreateDataSet();
-}
-
 } // namespace
 
 QString TFeedPrgRptDM::ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& line) const
@@ -44,6 +36,14 @@ QString TFeedPrgRptDM::ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& li
 }
 
 TFeedPrgRptDM::TFeedPrgRptDM(TMultiBlendDM& dm, TRcpPrintEnv env) : FDM(dm), FEnv(std::move(env)) {}
+
+void TFeedPrgRptDM::Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
+{
+    table.Close();
+    table.ClearFields();
+    fields(table);
+    table.CreateDataSet();
+}
 
 void TFeedPrgRptDM::CheckPrintable(int reportType) const
 {

@@ -23,6 +23,7 @@
 
 #include "dictionaries/reference/ClientInfo.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     TMemTableEh mdsPremixQlt{QStringLiteral("mdsPremixQlt")};
 
 private:
+    // The table anew with the fields `fields` adds, empty and open.
+    static void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields);
     void BuildSummary();
     void BuildRaw(int reportType);
     void BuildQlt();

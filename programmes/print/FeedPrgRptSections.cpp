@@ -23,14 +23,6 @@
 
 namespace {
 
-void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
-{
-    table.Close();
-    table.ClearFields();
-    fields(table);
-    table.CreateDataSet();
-}
-
 // A value as the recipe's own nutrient lists print it; empty for 0.
 QString ValueText(double value, int digits)
 {

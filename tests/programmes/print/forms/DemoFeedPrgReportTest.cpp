@@ -268,3 +268,26 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
     if (HasFailure())
         std::cerr << text.toStdString();
 }
+
+TEST_F(DemoFeedPrgReport, AConcentrateFollowsAHeaderOfItsOwnAndThePremixesAThirdOne)
+{
+    // The first recipe's meat and bone meal goes into its concentrate.
+    TRcpRaw* meal = nullptr;
+    for (const auto& line : DM->GetRcp(0)->RawList())
+        if (line->RawShortName4Report().startsWith(QStringLiteral("Мука мясокостная")))
+            meal = line.get();
+    ASSERT_NE(meal, nullptr);
+    meal->SetConcentrated(true);
+    ASSERT_TRUE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env)) << Prints.Notices.join(QLatin1Char('\n')).toStdString();
+    const QString& text = Prints.Texts.value(0);
+    const QString title = Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber());
+    EXPECT_EQ(text.count(title), 3) << "the programme's, the concentrate's and the premixes' headers";
+    const int second = text.indexOf(title, text.indexOf(title) + 1);
+    const QString number = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*DM->GetRcp(0));
+    const int conc = text.indexOf(QStringLiteral("Концентрат рецепта ") + number);
+    EXPECT_GT(conc, second);
+    EXPECT_GT(text.indexOf(meal->RawShortName4Report(), conc), conc);
+    EXPECT_LT(conc, text.lastIndexOf(title));
+    if (HasFailure())
+        std::cerr << text.toStdString();
+}
