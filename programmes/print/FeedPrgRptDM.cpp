@@ -9,6 +9,7 @@
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -218,21 +219,31 @@ void TFeedPrgRptDM::BuildQlt()
         AddPrintField(t, "QLT_VAL", ftFloat);
         AddPrintField(t, "VALUE_TEXT", ftWideString, 32);
     });
-    for (const auto& rcp : FDM.Recipes())
-        for (TRcpQlt* qlt : rcp->PrintableQltList()) {
+    // The printed nutrients of each recipe, then its printed ratios ("Ca/P").
+    for (const auto& rcp : FDM.Recipes()) {
+        std::vector<TRcpQlt*> printed(rcp->PrintableQltList().begin(), rcp->PrintableQltList().end());
+        for (const auto& relation : rcp->QltRelList())
+            printed.push_back(relation.get());
+        for (TRcpQlt* qlt : printed) {
             if (!qlt->Printable())
                 continue;
-            const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            auto* relation = dynamic_cast<TRcpQltRelation*>(qlt);
+            const double value = relation ? RoundToDigits(qlt->Value(), qlt->RoundDigits())
+                                          : RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
             // A nutrient of 0 prints as an empty cell.
             const QString text = value == 0 ? QString() : Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed();
-            // A value enzymes change says so after its name.
-            const QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
-                                                     : qlt->QltShortName4Report();
+            // A value enzymes change says so after its name; a ratio is named by its sides.
+            QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
+                                               : qlt->QltShortName4Report();
+            if (relation && relation->Quotent() && relation->Divisor())
+                name = relation->Quotent()->QltShortName4Report() + QLatin1Char('/') +
+                       relation->Divisor()->QltShortName4Report();
             TPrintRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
                 "QLT_NAME", name)("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
                 "VALUE_TEXT", text)
                 .Post();
         }
+    }
 }
 
 double TFeedPrgRptDM::RcpTonnes(const TMixedFeedRcpData& rcp) const

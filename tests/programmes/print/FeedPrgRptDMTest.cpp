@@ -16,6 +16,7 @@
 #include "recipes/economics/SheetDocument.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
 
 namespace {
 
@@ -305,4 +306,24 @@ TEST_F(FeedPrgRptDMTest, ARationProgrammeCostsPerHeadAndDayAndItsLinesCountForTh
     EXPECT_EQ(Column(report.mdsRcpSummary, QStringLiteral("HERD_COST")), QStringList{QString::number(price * 50)});
     EXPECT_EQ(Column(report.mdsRcpSummary, QStringLiteral("COST")), QStringList{QString::number(price * 50 * 30)});
     tran.Rollback();
+}
+
+TEST_F(FeedPrgRptDMTest, APrintedRatioFollowsTheNutrientsNamedByItsSides)
+{
+    TMultiBlendDM& dm = Prg->DM;
+    TMixedFeedRcpData& starter = *dm.GetRcp(0);
+    TRcpQltRelation* ratio = starter.QltRelList().Add(std::make_unique<TRcpQltRelation>(&starter, 17, 7));
+    ratio->SetPrintable(true);
+    TFeedPrgRptDM report(dm, Env);
+    report.BuildTables(TFeedPrgRptDM::frtFull);
+    const QStringList names = Column(report.mdsRcpQlt, QStringLiteral("QLT_NAME"));
+    const QStringList ids = Column(report.mdsRcpQlt, QStringLiteral("QLT_ID"));
+    const int at = static_cast<int>(ids.indexOf(QStringLiteral("17")));
+    ASSERT_GE(at, 0);
+    const QString expected = starter.GetQltByID(17)->QltShortName4Report() + QLatin1Char('/') +
+                             starter.GetQltByID(7)->QltShortName4Report();
+    EXPECT_TRUE(names.contains(expected)) << names.join(QLatin1Char('|')).toStdString();
+    ratio->SetPrintable(false);
+    report.BuildTables(TFeedPrgRptDM::frtFull);
+    EXPECT_EQ(Column(report.mdsRcpQlt, QStringLiteral("QLT_NAME")).count(expected), 0);
 }
