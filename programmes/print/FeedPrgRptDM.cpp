@@ -354,7 +354,7 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     std::unique_ptr<IRcpReport> report = FEnv.NewReport(DataSets());
     report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
     report->AddFunctions({QStringLiteral("function RCPHeads(Col:Integer):Extended"),
-                          QStringLiteral("function RCPRawTotal(Col:Integer):Extended"),
+                          QStringLiteral("function RCPRawTotal(Col:Integer):String"),
                           QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended")},
                          [this](const QString& name, const QVariantList& args, QVariant& result) {
                              return CalcReportFunction(name, args, result);

@@ -110,6 +110,16 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
             EXPECT_TRUE(text.contains(Money(line->RawPrice())));
         }
         EXPECT_GT(lines, 3);
+        // The recipe's totals line: its printed shares, tonnes and the cost of its lines.
+        double shares = 0, cost = 0;
+        for (const auto& line : rcp->RawList())
+            if (line->RawID() != RcpIDs::VirtualConcentrateRaw && line->RawID() != 110) {
+                shares += line->RawPct();
+                cost += line->RawPct() * line->RawPrice() / 100;
+            }
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Итого\\s+") + QRegularExpression::escape(Money(shares)) +
+                                                     QStringLiteral("\\s+\\S+\\s+") + QRegularExpression::escape(Money(cost)))))
+            << shares << " " << cost;
         int nutrients = 0;
         for (TRcpQlt* qlt : rcp->PrintableQltList()) {
             const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
