@@ -327,3 +327,58 @@ TEST_F(FeedPrgRptDMTest, APrintedRatioFollowsTheNutrientsNamedByItsSides)
     report.BuildTables(TFeedPrgRptDM::frtFull);
     EXPECT_EQ(Column(report.mdsRcpQlt, QStringLiteral("QLT_NAME")).count(expected), 0);
 }
+
+namespace {
+
+// A report that writes down the templates it prepares.
+class TTemplateLog : public IRcpReport {
+public:
+    explicit TTemplateLog(QStringList& log) : FLog(log) {}
+    void LoadTemplate(const QString& name) override { FName = name; }
+    void SetStrVariable(const QString& name, const QString& text) override { FVars[name] = text; }
+    void SetVariable(const QString& name, const QVariant& value) override { FVars[name] = value; }
+    void SetScriptVariable(const QString&, const QVariant&) override {}
+    void SetValueHandler(TValueHandler) override {}
+    void AddFunctions(const QStringList&, TFunctionHandler) override {}
+    void SetFooterPrinted(std::function<void(double, double)>) override {}
+    double BandHeight(const QString&) const override { return 0; }
+    void Prepare(bool clear) override { FLog << (clear ? QStringLiteral("*") : QString()) + FName; }
+    void Show(const QString&) override { FLog << QStringLiteral("shown"); }
+
+private:
+    QStringList& FLog;
+    QString FName;
+    std::map<QString, QVariant> FVars;
+};
+
+} // namespace
+
+TEST_F(FeedPrgRptDMTest, TheSectionsFollowOneAnotherAsTheProgrammeAndTheSettingsAskForThem)
+{
+    TMultiBlendDM& dm = Prg->DM;
+    for (const auto& rcp : dm.Recipes())
+        rcp->SetCalcState(rcsRcpOptimal, true);
+    QStringList log;
+    Env.NewReport = [&](const std::vector<TRcpReportDataSet>&) -> std::unique_ptr<IRcpReport> {
+        return std::make_unique<TTemplateLog>(log);
+    };
+    const auto run = [&](const TSheetDocument* sheet = nullptr) {
+        log.clear();
+        TFeedPrgRptDM(dm, Env).MakeReport(TFeedPrgRptDM::frtFull, sheet);
+        return log;
+    };
+    EXPECT_EQ(run(), (QStringList{"*FeedPrg/FeedPrgHeader", "FeedPrg/FeedPrgComposition", "FeedPrg/FeedPrgQlt",
+                                  "FeedPrg/FeedPrgTraceElements", "Common/RcpFooter", "shown"}))
+        << "no build-up, worksheet, concentrate nor premix";
+
+    Settings.SetPrintOVPDataInFeedPrgRpt(true);
+    TSheetDocument sheet;
+    sheet.SetText(3, 1, QStringLiteral("Прирост"));
+    dm.GetRcp(0)->GetRawByID(-2)->SetConcentrated(true);
+    dm.GetRcp(2)->GetRawByID(-3)->SetIsPremix(true);
+    EXPECT_EQ(run(&sheet), (QStringList{"*FeedPrg/FeedPrgHeader", "FeedPrg/FeedPrgComposition", "FeedPrg/FeedPrgQlt",
+                                        "FeedPrg/FeedPrgTraceElements", "FeedPrg/FeedPrgPrice", "FeedPrg/FeedPrgEconomic",
+                                        "FeedPrg/FeedPrgHeader", "FeedPrg/FeedPrgConcentrate",
+                                        "FeedPrg/FeedPrgTraceElements", "FeedPrg/FeedPrgHeader",
+                                        "FeedPrg/FeedPrgPremixes", "Common/RcpFooter", "shown"}));
+}
