@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/ThisApp.h"
+#include "app/ImportWiring.h"
 #include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
@@ -39,5 +40,7 @@ void RegisterSubsystems()
     RegisterBasicDctPlugin();
     RegisterOVPDctPlugin();
     WireMixedFeeds();
+    // The import command of the windows opens the import wizard.
+    WireImport();
     RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
 }

@@ -4,11 +4,13 @@
 #include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
+#include "core/Types.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "localisation/LCStrings.h"
@@ -207,6 +209,7 @@ void TfmFeedPrgList::BuildArchiveParts()
         a->setVisible(false);
         a->setEnabled(false);
     }
+    connect(acLoadFeedPrgListFromXML, &QAction::triggered, this, [this] { RunUserOperation([this] { ImportFeedPrgs(); }); });
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acConfirmRcp);
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePeriod(); }); });
@@ -303,6 +306,10 @@ void TfmFeedPrgList::PrepareData()
     // The name of a recipe is the ration's own; the other kinds name their product.
     if (TColumnEh* name = FindGridColumn(dgrRcpList, QStringLiteral("STRNUM")))
         name->SetVisible(GetFeedPrgType() == TMultiBlendDM::fptRacion);
+    // The import shows once the program reads packages of the kind's programmes.
+    const bool canImport = !BrowserIsSelectionMode() && DctPackageExchange().CanImport(ImportKind());
+    acLoadFeedPrgListFromXML->setVisible(canImport);
+    acLoadFeedPrgListFromXML->setEnabled(canImport);
     // The archive works as it goes: no OK and Cancel.
     if (!BrowserIsSelectionMode())
         ButtonsPanel->setVisible(false);
@@ -311,6 +318,21 @@ void TfmFeedPrgList::PrepareData()
 }
 
 int TfmFeedPrgList::CurrentFeedPrgID() const { return ArchiveIntOf(&fdsDct, kFeedPrgID); }
+
+int TfmFeedPrgList::ImportKind() const
+{
+    switch (GetFeedPrgType()) {
+    case TMultiBlendDM::fptRacion: return iotUIRacionPrg;
+    case TMultiBlendDM::fptPremix: return iotUIPremixPrg;
+    default: return iotUIFeedPrg;
+    }
+}
+
+void TfmFeedPrgList::ImportFeedPrgs()
+{
+    if (DctPackageExchange().CanImport(ImportKind()))
+        DctPackageExchange().Import(this, ImportKind(), CurrentGroupOrRoot());
+}
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const
 {

@@ -55,6 +55,11 @@ public:
     bool RemoveRcpFromFeedPrg();
     // Marks (1) or unmarks (0) every listed programme.
     void MarkAll(int sel);
+    // Opens the import wizard for packages of the kind's programmes, new
+    // ones going into the selected folder; the list follows its message.
+    void ImportFeedPrgs();
+    // The kind of window the import wizard is opened as.
+    int ImportKind() const;
     // Approves (30) or returns for rework (0) the current programme after the question.
     void SetFeedPrgStatus(bool approved);
     // Asks for the period and lists it; a period that ends before it starts is refused.

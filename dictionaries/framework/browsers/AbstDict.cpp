@@ -464,7 +464,7 @@ bool TdmAbstDict::AskToSaveFirst()
 bool TdmAbstDict::LoadFromXMLPackage(int importType, int groupID, bool saveFirst)
 {
     const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanImport())
+    if (!exchange.CanImport(importType))
         return false;
     if (saveFirst && !AskToSaveFirst())
         return false;

@@ -21,9 +21,13 @@ struct TDctPackageExchange {
     // Runs the import of packages of `importType` into the group `groupID`
     // with `owner` as the owner of its windows; true when data came in.
     std::function<bool(QWidget* owner, int importType, int groupID)> Import;
+    // Whether the program reads packages of the kind a window imports
+    // (unset: every kind); a window whose kind has no reader yet hides its command.
+    std::function<bool(int importType)> ImportsKind;
 
     bool CanWrite() const { return bool(Write); }
     bool CanImport() const { return bool(Import); }
+    bool CanImport(int importType) const { return bool(Import) && (!ImportsKind || ImportsKind(importType)); }
 };
 
 // The installed writer and reader (none by default).

@@ -332,6 +332,12 @@ TAbstDctObject* TfmAbstGroupDict::CopyObject(int key)
     return FDctDM->CurrDctObj();
 }
 
+void TfmAbstGroupDict::DoLoadObjListFromXML()
+{
+    if (FDctDM->LoadFromXMLPackage(GetImportObjectType(), GetSelectedGroupID(), true))
+        BuildBrowserData();
+}
+
 void TfmAbstGroupDict::DoSaveObjToXML()
 {
     if (const int id = FDctDM->CurrDctObjID(); id != 0) {

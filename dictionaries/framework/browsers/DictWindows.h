@@ -142,6 +142,8 @@ protected:
     void AddNewObject() override;
     void DoCopy() override;
     void DoSaveObjToXML() override;
+    // New objects go into the group selected in the tree.
+    void DoLoadObjListFromXML() override;
     void DoSaveObjListToXML() override;
     void RefreshDetails() override;
     void ObjectAccepted(TAbstDctObject* object, bool isNew) override;

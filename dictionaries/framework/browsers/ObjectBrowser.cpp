@@ -277,7 +277,7 @@ void TfmAbstObjectBrowser::HidePackageCommandsNotBuilt()
         }
         FSaveToXMLAction->setVisible(false);
     }
-    if (!exchange.CanImport()) {
+    if (!exchange.CanImport(GetImportObjectType())) {
         acLoadObjListFromXML->setVisible(false);
         acLoadObjListFromXML->setEnabled(false);
     }

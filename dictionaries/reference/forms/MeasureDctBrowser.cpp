@@ -2,12 +2,15 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
+#include <QAction>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,6 +36,24 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     dgrDDB->SetOption(dgRowSelect, false);
     AddGridColumn(dgrDDB, QStringLiteral("MEASURE_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 220);
     LeftPanel->hide();
+    acLoadObjListFromXML = NewAction(this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"),
+                                     {.Icon = "document-open"});
+    tbrMain->addAction(acLoadObjListFromXML);
+    connect(acLoadObjListFromXML, &QAction::triggered, this, [this] { RunUserOperation([this] { LoadObjListFromXML(); }); });
+}
+
+void TfmMeasureDct::LoadObjListFromXML()
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanImport(0))
+        return;
+    // What is typed into the list is written before the import reads the database.
+    fdsDct.CheckBrowseMode();
+    if (exchange.Import(this, 0, 0))
+        RefreshDataSetKeepPosition(&fdsDct, QStringLiteral("MEASURE_ID"), fdsDct.Active() && !fdsDct.IsEmpty()
+                                                                                 ? fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).Value()
+                                                                                 : QVariant(),
+                                   true);
 }
 
 int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureID)
@@ -84,6 +105,10 @@ void TfmMeasureDct::UpdateActions(QWidget* control)
     TfmAbstDctBrowser::UpdateActions(control);
     for (QAction* a : {acCopy, acEdit, acPrint, acWhatIsThis})
         a->setEnabled(false);
+    // Without the exchange, or in a picker, there is nothing to import.
+    const bool canImport = DctPackageExchange().CanImport(0) && !BrowserIsSelectionMode() && !FBrowserReadOnly;
+    acLoadObjListFromXML->setVisible(canImport);
+    acLoadObjListFromXML->setEnabled(canImport);
 }
 
 void TfmMeasureDct::FilterRecord(TDataSet* dataSet, bool& accept)

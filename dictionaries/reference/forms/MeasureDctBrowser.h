@@ -19,6 +19,10 @@ public:
     static int SelectMeasure(const TAppContext& context, int currentMeasureID);
 
     const TMeasure* ObjMeasure() const { return FObjMeasure; }
+    // Imports a package of units (or of any kind) through the exchange; the list reads itself again.
+    void LoadObjListFromXML();
+
+    QAction* acLoadObjListFromXML;
 
 protected:
     void InitBrowser() override;

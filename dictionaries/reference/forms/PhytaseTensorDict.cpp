@@ -7,6 +7,7 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
@@ -166,6 +167,9 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbrMain->addActions({acAdd, acDelete, acEdit, acCopy});
+    acLoadObjListFromXML = NewAction(this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"),
+                                     {.Icon = "document-open"});
+    tbrMain->addAction(acLoadObjListFromXML);
     root->addWidget(tbrMain);
     dgrDDB = new TDBGridEh(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
@@ -199,6 +203,7 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     connect(acDelete, &QAction::triggered, this, [this] { RunReported([this] { DeleteVersion(); }); });
     connect(acEdit, &QAction::triggered, this, [this] { RunReported([this] { OpenVersion(); }); });
     connect(acCopy, &QAction::triggered, this, [this] { RunReported([this] { CopyVersion(); }); });
+    connect(acLoadObjListFromXML, &QAction::triggered, this, [this] { RunReported([this] { LoadObjListFromXML(); }); });
     dgrDDB->OnDblClick = [this](TDBGridEh*) {
         if (FBrowseMode == bm4Select)
             done(mrOk);
@@ -246,11 +251,35 @@ void TfmPhytaseTensorDict::UpdateActions()
     acDelete->setEnabled(current);
     acEdit->setEnabled(current);
     acCopy->setEnabled(current);
+    // Without the exchange, or in a picker, there is nothing to import.
+    const bool canImport = DctPackageExchange().CanImport(0) && FBrowseMode != bm4Select && FDct;
+    acLoadObjListFromXML->setVisible(canImport);
+    acLoadObjListFromXML->setEnabled(canImport);
+}
+
+void TfmPhytaseTensorDict::LoadObjListFromXML()
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (ReadOnly() || !exchange.CanImport(0))
+        return;
+    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"), CONFMSG_QUESTION,
+                      TMsgButtons::YesNo)
+        != TMsgAnswer::Yes)
+        return;
+    FDM->Save();
+    const bool appSets = FDct == AppPhytaseTensorDct(FContext);
+    if (!exchange.Import(this, 0, 0))
+        return;
+    // The program's sets were read again after the import.
+    if (appSets)
+        FDct = AppPhytaseTensorDct(FContext);
+    FDM->BuildData(FDct);
+    UpdateActions();
 }
 
 void TfmPhytaseTensorDict::ApplyReadOnly()
 {
-    for (QAction* a : {acAdd, acDelete, acEdit, acCopy}) {
+    for (QAction* a : {acAdd, acDelete, acEdit, acCopy, acLoadObjListFromXML}) {
         a->setEnabled(false);
         a->disconnect(this);
         a->setVisible(false);

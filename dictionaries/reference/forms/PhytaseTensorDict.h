@@ -80,8 +80,11 @@ public:
     QAction* acDelete;
     QAction* acEdit;
     QAction* acCopy;
+    QAction* acLoadObjListFromXML;
 
     void AddVersion();
+    // Saves the edits, imports a package through the exchange and shows the sets again.
+    void LoadObjListFromXML();
     void DeleteVersion();
     void OpenVersion();
     void CopyVersion();

@@ -486,7 +486,7 @@ TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);
-    for (QAction* a : {b->acSaveObjToXML, b->acSaveObjListToXML, b->acLoadObjListFromXML}) {
+    for (QAction* a : {b->acSaveObjToXML, b->acSaveObjListToXML}) {
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
@@ -494,6 +494,29 @@ TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages
     Boxes.Clear();
     b->RunAction(oaSaveObjListToXML);
     EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(PriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFolder)
+{
+    TfmPriceList* b = Open();
+    b->show();
+    QTest::qWait(100);
+    EXPECT_TRUE(b->acLoadObjListFromXML->isVisible()) << "the program reads price lists";
+    EXPECT_TRUE(b->acLoadObjListFromXML->isEnabled());
+    std::vector<std::pair<int, int>> opened;
+    const auto savedImport = DctPackageExchange().Import;
+    DctPackageExchange().Import = [&](QWidget*, int kind, int group) {
+        opened.emplace_back(kind, group);
+        return false;
+    };
+    const auto restore = ScopeExit([&] { DctPackageExchange().Import = savedImport; });
+    b->frmGroups->SetSelGroupID(EnterpriseFolder);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes); // pending edits are saved first
+    b->RunAction(oaLoadObjListFromXML);
+    ASSERT_EQ(opened.size(), 1u) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    EXPECT_EQ(opened[0].first, int(iotUIPriceList));
+    EXPECT_EQ(opened[0].second, EnterpriseFolder);
 }
 
 TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)

@@ -1,0 +1,64 @@
+#include "app/ImportWiring.h"
+
+#include "app/ExchangeWiring.h"
+#include "app/ThisApp.h"
+#include "core/forms/WindowList.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "exchange/import/DictImporters.h"
+#include "exchange/import/RawImporters.h"
+
+#include <map>
+
+TImporterCatalogue AppImporterCatalogue()
+{
+    TImporterCatalogue catalogue;
+    AddDictImporters(catalogue);
+    AddRawImporters(catalogue);
+    return catalogue;
+}
+
+TXMLImportEnv AppXMLImportEnv()
+{
+    TXMLImportEnv env;
+    env.MakeImporter = [] { return std::make_unique<TImporter>(AppExchangeContext(), AppImporterCatalogue()); };
+    env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
+    env.DocumentsDir = ThisApp ? ThisApp->MyDocumentsDir : QString();
+    env.ReloadDictionaries = [] {
+        if (ThisApp)
+            ThisApp->ReloadDictionaries(nullptr);
+    };
+    env.BroadcastMessage = [](int message) {
+        if (ThisApp && ThisApp->WindowList)
+            ThisApp->WindowList->BroadcastMessage(message, 0, 0);
+    };
+    return env;
+}
+
+bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID)
+{
+    return TfmXMLImportWizard::DoImport(owner, kind, groupID, AppXMLImportEnv());
+}
+
+bool AppImportsKind(TImportingObjectTypeUI kind)
+{
+    static const std::map<TImportingObjectTypeUI, TExportType> mainKinds = {
+        {iotUIQlt, etQlt},       {iotUIProd, etProd},         {iotUIRaw, etRaw},         {iotUIPriceList, etPriceList},
+        {iotUIRecipe, etRcp},    {iotUIRacion, etRcp},        {iotUIPremix, etRcp},      {iotUIConcentrate, etRcp},
+        {iotUIFeedPrg, etFeedPrg}, {iotUIRacionPrg, etFeedPrg}, {iotUIPremixPrg, etFeedPrg},
+    };
+    const auto it = mainKinds.find(kind);
+    if (it == mainKinds.end())
+        return true; // a window without a kind takes any package
+    for (const TImporterClass& c : AppImporterCatalogue())
+        if (c.ExportType == it->second)
+            return true;
+    return false;
+}
+
+void WireImport()
+{
+    DctPackageExchange().ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
+    DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
+        return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
+    };
+}
