@@ -367,6 +367,11 @@ void WireMixedFeeds()
     RegisterFeedPrgArchives();
     for (const int type : {TMultiBlendDM::fptCompoundFeed, TMultiBlendDM::fptRacion, TMultiBlendDM::fptPremix})
         RegisterFeedPrgEditorOpener(type, [type](TFeedPrgOpenRequest& r) {
+            if (r.FillNew) {
+                r.NewFeedPrgID =
+                    NewFeedPrgInEditor(FeedPrgEditorEnv(), type, r.FolderID, r.FillNew, qobject_cast<QWidget*>(r.Owner));
+                return r.NewFeedPrgID != 0;
+            }
             return OpenFeedPrgEditor(FeedPrgEditorEnv(), r.Params.GetVar(QStringLiteral("SelKey")).toInt(), type,
                                      r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(), qobject_cast<QWidget*>(r.Owner))
                    == 1;

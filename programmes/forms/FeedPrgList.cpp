@@ -10,6 +10,7 @@
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -22,8 +23,11 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
+#include "programmes/forms/templates/FeedPrgTplDict.h"
+#include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/RacionEditor.h"
@@ -34,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -202,13 +207,14 @@ void TfmFeedPrgList::BuildArchiveParts()
     action(acSaveFeedPrgListToXML, "acSaveFeedPrgListToXML", LC("Сохранить выбранные кормовые программы в файл"), {});
     action(acLoadFeedPrgListFromXML, "acLoadFeedPrgListFromXML", LC("Загрузить кормовые программы из файла"), {});
     // The exchange packages come with the exchange: until then no way to them.
-    // The programme templates come with their own subsystem.
-    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML, acNewFeedPrgByFPTmpl}) {
+    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML}) {
         a->setVisible(false);
         a->setEnabled(false);
     }
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acConfirmRcp);
+    connect(acNewFeedPrgByFPTmpl, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { NewFeedPrgFromTemplate(); }); });
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePeriod(); }); });
     connect(acSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(1); }); });
     connect(acUnSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(0); }); });
@@ -234,6 +240,15 @@ void TfmFeedPrgList::BuildArchiveParts()
     if (mmWindowMenu)
         mmWindowMenu->addMenu(miReports);
     acDelSelRecords->setText(LC("Удалить выбранные кормовые программы"));
+
+    // The archive's price list (for programmes made from a template) and the home folder.
+    tbPriceList = new TArchivePickerBar(
+        TopPanel, [this] { RunUserOperation([this] { SelectPriceList(); }); },
+        [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
+    edtPriceList = tbPriceList->edtPriceList;
+    edtHomeFolder = tbPriceList->edtHomeFolder;
+    if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
+        layout->addWidget(tbPriceList);
 }
 
 // ---------------------------------------------------------------- settings and opening
@@ -248,6 +263,8 @@ void TfmFeedPrgList::BindSettings()
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, yearStart);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
         FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
         FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
     }
@@ -308,6 +325,69 @@ void TfmFeedPrgList::PrepareData()
         ButtonsPanel->setVisible(false);
     if (!fdsDct.Active())
         AfterGroupMove();
+    ShowPriceListName();
+    ShowHomeFolderName();
+}
+
+int TfmFeedPrgList::GetPriceListID() const
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
+}
+
+int TfmFeedPrgList::GetHomeGroupID() const
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID"))).toInt() : 0;
+}
+
+void TfmFeedPrgList::SelectPriceList()
+{
+    if (const int chosen = TArchivePickerBar::PickPriceList(GetPriceListID()); chosen != 0)
+        SetPriceListID(chosen);
+}
+
+void TfmFeedPrgList::SetPriceListID(int priceListID)
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars || priceListID == GetPriceListID())
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".PriceListID")), priceListID);
+    vars->SaveUserVars();
+    ShowPriceListName();
+}
+
+void TfmFeedPrgList::ShowPriceListName() { tbPriceList->ShowPriceList(GetPriceListID()); }
+
+void TfmFeedPrgList::SelectHomeFolder()
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars)
+        return;
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+        Context(), LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(),
+        GetGroupsSelectSQL(), GetHomeGroupID(),
+        GetGroupRootID(), {}, {}, GetACLType(), false);
+    if (r.Canceled || r.SelKey == 0)
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID")), r.SelKey);
+    vars->SaveUserVars();
+    ShowHomeFolderName();
+    dbtGroups->viewport()->update();
+}
+
+void TfmFeedPrgList::ShowHomeFolderName()
+{
+    const int id = GetHomeGroupID();
+    QString name;
+    if (id != 0 && Database()) {
+        IGCFIBQuery q = ExecFIBSQL(Database(),
+                                   QStringLiteral("select FP_GROUP_NAME from V_FEED_PRG_GROUPS where FP_GROUP_ID = ?"),
+                                   {id}, fibtDct());
+        if (!q->Eof())
+            name = q->Fields(0).AsString();
+    }
+    tbPriceList->ShowHomeFolder(name);
 }
 
 int TfmFeedPrgList::CurrentFeedPrgID() const { return ArchiveIntOf(&fdsDct, kFeedPrgID); }
@@ -617,6 +697,61 @@ int TfmFeedPrgList::NewFeedPrg()
         return 0;
     }
     return id;
+}
+
+int TfmFeedPrgList::NewFeedPrgFromTemplate()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.RecipeEditorEnv || !GridIsActive())
+        return 0;
+    const int folder = CurrentGroupOrRoot();
+    if (GetGroupAccessType(folder) != atAllAccess) {
+        ShowNoRightsMessage();
+        return 0;
+    }
+    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(GetFeedPrgType());
+    if (!opener) {
+        AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
+        return 0;
+    }
+    const TFeedPrgTemplateDct* templates = AppFeedPrgTemplateDct(Context());
+    if (!templates)
+        return 0;
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmFeedPrgTplDict>(Context(), nullptr, bm4Select);
+    const TFeedPrgTemplate* tpl = chosen.Canceled ? nullptr : templates->GetByID(chosen.SelKey);
+    if (!tpl)
+        return 0;
+    // The recipes are composed from a price list: the archive's, or the one chosen now.
+    const int priceList = host.SelectPriceList ? host.SelectPriceList(GetPriceListID()) : GetPriceListID();
+    if (priceList == 0)
+        return 0;
+    SetPriceListID(priceList);
+    TFeedPrgOpenRequest request;
+    request.FeedPrgType = GetFeedPrgType();
+    request.Owner = this;
+    request.FolderID = folder;
+    request.Params.SetVar(QStringLiteral("IsNewRcp"), true);
+    request.Params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
+    request.FillNew = [tpl, priceList](TMultiBlendDM& dm) {
+        dm.SetHotRawListID(priceList);
+        dm.SetMixName(tpl->Name().trimmed());
+        const QStringList warnings = tpl->MakeRecipes(dm);
+        // Parameters outside their limits do not stop the programme: they are told once.
+        if (!warnings.isEmpty())
+            AppMessageBox(warnings.join(QStringLiteral("\r\n")), CONFMSG_ERROR);
+    };
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    {
+        const QScopedValueRollback isNew(FIsNewFeedPrg, true);
+        fCancelCreateFeedPrg = !(*opener)(request);
+    }
+    if (fCancelCreateFeedPrg || request.NewFeedPrgID == 0)
+        return 0;
+    Context().InvalidateDocumentList(GetDocType());
+    OpenList();
+    fdsDct.Locate(kFeedPrgID, request.NewFeedPrgID);
+    return request.NewFeedPrgID;
 }
 
 std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+class TArchivePickerBar;
 class IRcpContext;
 struct TRcpEditorEnv;
 class QLineEdit;
@@ -147,7 +148,7 @@ public:
     QAction* miRcpsUserActions;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
-    QToolBar* tbPriceList;
+    TArchivePickerBar* tbPriceList;
     QLineEdit* edtPriceList;
     QLineEdit* edtHomeFolder;
 
