@@ -721,6 +721,11 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
     const TFeedPrgTemplate* tpl = chosen.Canceled ? nullptr : templates->GetByID(chosen.SelKey);
     if (!tpl)
         return 0;
+    // Ration phases make a ration programme; the other kinds take the other templates.
+    if (tpl->MakesRations() != (GetFeedPrgType() == TMultiBlendDM::fptRacion)) {
+        AppMessageBox(Fmt(LC("Шаблон \"%s\" не подходит для программ этого вида."), tpl->Name().trimmed()), CONFMSG_ERROR);
+        return 0;
+    }
     // The recipes are composed from a price list: the archive's, or the one chosen now.
     const int priceList = host.SelectPriceList ? host.SelectPriceList(GetPriceListID()) : GetPriceListID();
     if (priceList == 0)
@@ -930,6 +935,12 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
     acFeedPrgsCompare->setEnabled(hasRows);
     acAdd->setEnabled(acAdd->isEnabled() && (control != dgrDDB || full));
+    // A programme from a template is made from the list of programmes.
+    if (GetFeedPrgType() != TMultiBlendDM::fptPremix) {
+        const bool list = control == dgrDDB;
+        acNewFeedPrgByFPTmpl->setVisible(list);
+        acNewFeedPrgByFPTmpl->setEnabled(list && full && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
+    }
 }
 
 // ---------------------------------------------------------------- reports
@@ -1002,6 +1013,9 @@ TfmPremixPrgList::TfmPremixPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acLoadFeedPrgListFromXML->setText(LC("Загрузить программы премиксов из файла"));
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу премиксов в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы премиксов в файл"));
+    // The templates are phases of animals: none makes premixes.
+    acNewFeedPrgByFPTmpl->setVisible(false);
+    acNewFeedPrgByFPTmpl->setEnabled(false);
     if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
         title->setText(LC("Премиксы кормовой программы"));
 }

@@ -202,7 +202,10 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
         TfmFeedPrgList* archive = c.Rations ? static_cast<TfmFeedPrgList*>(OpenFromMenu<TfmRacionPrgList>())
                                             : OpenFromMenu<TfmFeedPrgList>();
         ASSERT_NE(archive, nullptr);
+        archive->dgrDDB->setFocus();
+        QApplication::processEvents();
         ASSERT_TRUE(archive->acNewFeedPrgByFPTmpl->isVisible());
+        ASSERT_TRUE(archive->acNewFeedPrgByFPTmpl->isEnabled());
         const QString count = QStringLiteral("select count(*) from FEED_PRG_LIST where FEED_PRG_TYPE = ?");
         const int before = Scalar(count, {archive->GetFeedPrgType()}).toInt();
         int templatePicks = 0, pricePicks = 0;
@@ -302,10 +305,12 @@ TEST_F(ArchivesRoad, AProgrammeFromATemplateIsKeptOnlyWhenSavedInItsEditor)
     };
     const auto before = counts();
     bool cancelTemplate = true, cancelPriceList = false;
+    int templateID = 1;
     TModalDriverScope drive([&](QDialog& dialog) {
         if (auto* dict = dynamic_cast<TfmFeedPrgTplDict*>(&dialog)) {
-            dict->frmGroups->SetSelGroupID(2);
+            dict->frmGroups->SetSelGroupID(templateID == 1 ? 2 : 3);
             QApplication::processEvents();
+            EXPECT_TRUE(dict->DefaultDataSet()->Locate(QStringLiteral("FPT_ID"), templateID));
             (cancelTemplate ? dict->bbCancel : dict->bbOk)->click();
         } else if (auto* tree = dynamic_cast<TfmPriceTreeDlg*>(&dialog)) {
             tree->frmGroups->SetSelGroupID(kDemoPriceList);
@@ -315,6 +320,14 @@ TEST_F(ArchivesRoad, AProgrammeFromATemplateIsKeptOnlyWhenSavedInItsEditor)
     bool shown = false;
     EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "no template chosen";
     cancelTemplate = false;
+    // The dairy herd's phases make rations: not a compound-feed programme.
+    templateID = 2;
+    Boxes.Clear();
+    EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "a ration template";
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text,
+              QStringLiteral("Шаблон \"Дойное стадо: фазы лактации\" не подходит для программ этого вида."));
+    templateID = 1;
     cancelPriceList = true;
     EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "no price list chosen";
     cancelPriceList = false;
