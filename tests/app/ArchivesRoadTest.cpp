@@ -173,9 +173,15 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClos
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/model/RacionRcpData.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -338,6 +344,42 @@ TEST_F(ArchivesRoad, AProgrammeFromATemplateIsKeptOnlyWhenSavedInItsEditor)
     EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "closed unsaved";
     EXPECT_TRUE(shown);
     EXPECT_EQ(counts(), before);
+}
+
+// The recipe archive's reports menu prints the commercial proposal of the
+// marked recipes over the program's own template, to a PDF read back.
+TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecipes)
+{
+    CopyTemplates();
+    TfmRcpListBrowser* archive = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(archive, nullptr);
+    archive->MarkAllRecipes(1);
+    ASSERT_FALSE(archive->GetMarkedRcpIDs().empty());
+    QAction* item = archive->findChild<QAction*>(QStringLiteral("miPrintRcpPropos"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Коммерческое предложение"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("proposal.pdf"));
+    TfrxReportServices saved = ReportServices();
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    int previews = 0;
+    TModalDriverScope driver([&](QDialog& d) {
+        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
+            ++previews;
+            preview->ExportTo(TfrxExportKind::PDF);
+        }
+    });
+    item->trigger();
+    ASSERT_EQ(previews, 1) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Коммерческое предложение"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Пшеница фуражная"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Цена без НДС"))) << printed.toStdString();
 }
 
 } // namespace

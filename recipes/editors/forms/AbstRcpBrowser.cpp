@@ -210,6 +210,16 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             });
         });
     };
+    miPrintRcpPropos = miReports->addAction(LC("Коммерческое предложение"));
+    miPrintRcpPropos->setObjectName(QStringLiteral("miPrintRcpPropos"));
+    connect(miPrintRcpPropos, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!CheckDBFailure())
+                return;
+            const std::vector<int> marked = GetMarkedRcpIDs();
+            RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintCommPropos(miPrintRcpPropos->text(), marked); });
+        });
+    });
     report(mReportConsumRaws, "mReportConsumRaws", LC("Расход сырья"), rtRAWO1);
     report(mReportConsumRawByFeed, "mReportConsumRawByFeed", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(mReportConsumRawByRcp, "mReportConsumRawByRcp", LC("Расход сырья по рецептам"), rtRAWBYRCP);

@@ -146,6 +146,7 @@ public:
     QAction* mReportConsumRawByRcp;
     QAction* miReportNormCalc;
     QAction* miRcpsUserActions;
+    QAction* miPrintRcpPropos;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
     TArchivePickerBar* tbPriceList;

@@ -25,9 +25,11 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -451,6 +453,71 @@ TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
     p.start = Date();
     p.finish = Date() - 3;
     EXPECT_THROW(dm.BuildRawReport(p), ERcpPrintRefused);
+}
+
+} // namespace
+
+namespace {
+
+// The commercial proposal of the marked recipes (here the demo programme's
+// three broiler feeds): a column per recipe with its shares, its printable
+// nutrients and its price, read back from the PDF; no recipe, no report.
+TEST_F(FeedPrgList, TheCommercialProposalPrintsTheMarkedRecipesSharesAndNutrients)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    const std::vector<int> rcps = archive->GetMarkedRcpIDs();
+    ASSERT_EQ(rcps.size(), 3u);
+    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    Pdf.ShotName = QStringLiteral("commercial-proposal");
+    dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), rcps);
+    ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    const QString text = Pdf.Texts[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("Коммерческое предложение")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Демо-комбикормовый завод")));
+    // Each recipe's column titled by its product's code and number.
+    for (const int id : rcps) {
+        const QString title = Scalar(QStringLiteral("select p.KPROD || '-' || d.DOC_NUM from DOC_DCT d join RCPLIST l on "
+                                                    "l.RCP_ID = d.DOC_ID join V_PROD_DICT p on p.RAW_ID = l.PROD_ID "
+                                                    "where d.DOC_ID = ?"),
+                                     {id})
+                                  .toString();
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Биологически активные вещества"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Цена без НДС, руб./т"))) << text.toStdString();
+    // The price without VAT of each recipe, as its selling-price sheet keeps it.
+    for (const int id : rcps) {
+        const double price = Scalar(QStringLiteral("select VAL from RCP_OVP where RCP_ID = ? and DOC_TYPE_ID = 21 and "
+                                                   "bin_and(FLAG, 8) <> 0"),
+                                    {id})
+                                 .toDouble();
+        ASSERT_GT(price, 0) << id;
+        const QString priceText = QString::number(std::round(price * 100) / 100, 'f', 2);
+        EXPECT_TRUE(text.contains(priceText)) << priceText.toStdString();
+    }
+    // The largest share of the first recipe, with its raw's name, as stored.
+    const QString raw = Scalar(QStringLiteral("select first 1 coalesce(r.RAW_SHORT_NAME, d.RAW_NAME) from RCPREP p "
+                                              "join V_RAW_DICT_RAW r on r.RAW_ID = p.RAW_ID join V_RAW_DICT d on "
+                                              "d.RAW_ID = p.RAW_ID where p.RCP_ID = ? order by p.RAW_PERCENT desc"),
+                               {rcps[0]})
+                            .toString();
+    const double share = Scalar(QStringLiteral("select max(RAW_PERCENT) from RCPREP where RCP_ID = ?"), {rcps[0]}).toDouble();
+    EXPECT_TRUE(text.contains(raw.left(16))) << raw.toStdString() << "\n" << text.toStdString();
+    const QString shareText = QString::number(std::round(share * 1000) / 1000, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    EXPECT_TRUE(text.contains(shareText) || text.contains(QString(shareText).replace(QLatin1Char('.'), QLatin1Char(','))))
+        << shareText.toStdString() << "\n" << text.toStdString();
+    const QString nutrient = Scalar(QStringLiteral("select first 1 v.QLT_SHORT_NAME from RCPCORRQ q join V_QLT_DICT v on "
+                                                   "v.QLT_ID = q.QLT_ID where q.RCP_ID = ? and q.PRINTABLE = 1 and "
+                                                   "q.QLT_ID_2 is null and v.IS_TRACE_ELEMENT = 0 order by v.SEQUENCE_ID"),
+                                    {rcps[0]})
+                                 .toString();
+    ASSERT_FALSE(nutrient.isEmpty()) << "the demo recipes print nutrients";
+    EXPECT_TRUE(text.contains(nutrient)) << nutrient.toStdString();
+    // Nothing marked: refused in words; the id list is never committed.
+    EXPECT_THROW(dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), {}), ERcpPrintRefused);
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
 }
 
 } // namespace
