@@ -264,6 +264,8 @@ void TfmFeedPrgList::BindSettings()
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
         vars->BindUserVar(RowPosVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortField")), CFGVT_STRING, QString());
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortFlag")), CFGVT_INT, 0);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
         FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
         FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
@@ -421,6 +423,7 @@ void TfmFeedPrgList::AfterGroupMove()
         ReopenDataSet(&fdsDct);
     }
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
     RefreshDetails();
 }
@@ -439,6 +442,7 @@ void TfmFeedPrgList::OpenList()
     else
         fdsDct.Open();
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
     RefreshDetails();
 }
@@ -899,6 +903,35 @@ void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
     SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
     Context().InvalidateDocumentList(GetDocType());
     UpdateActions(ActiveControl());
+}
+
+void TfmFeedPrgList::GridSortMarkerChanged(TDBGridEh* grid)
+{
+    TfmGroupDctBrowser::GridSortMarkerChanged(grid);
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (grid != dgrDDB || !vars)
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortField")), SortField() ? SortField()->FieldName() : QString());
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag")), SortFlag());
+    vars->SaveUserVars();
+}
+
+void TfmFeedPrgList::ApplySavedSort()
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars || !fdsDct.Active())
+        return;
+    const QString name = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortField"))).toString();
+    const int flag = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag"))).toInt();
+    TField* field = name.isEmpty() ? nullptr : fdsDct.FindField(name);
+    if (!field || flag == 0)
+        return;
+    // 1 ascending, any other mark descending.
+    DoSort(field, flag == 1 ? 1 : 2);
+    for (const auto& column : dgrDDB->Columns())
+        column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
+                                      : flag == 1                                                   ? smUpEh
+                                                                                                    : smDownEh);
 }
 
 bool TfmFeedPrgList::IsLockedInReadOnly(QObject* component) const

@@ -147,6 +147,8 @@ protected:
     void AfterGroupMove() override;
     void AfterGroupUpdate(TUpdateKind kind) override;
     bool IsLockedInReadOnly(QObject* component) const override;
+    // The sort of the list is kept for the user (".FPSortField", ".FPSortFlag").
+    void GridSortMarkerChanged(TDBGridEh* grid) override;
     bool event(QEvent* event) override;
 
 private:
@@ -155,6 +157,8 @@ private:
     void OpenList();
     void ReadLimitExceeded();
     void UpdateCaption();
+    // The kept sort, after every opening of the list, with its column's marker.
+    void ApplySavedSort();
     void ShowPriceListName();
     // Keeps the archive's price list for the user and shows it.
     void SetPriceListID(int priceListID);

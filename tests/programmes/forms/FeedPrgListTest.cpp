@@ -15,6 +15,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
@@ -25,6 +27,7 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -518,6 +521,53 @@ TEST_F(FeedPrgList, TheCommercialProposalPrintsTheMarkedRecipesSharesAndNutrient
     EXPECT_THROW(dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), {}), ERcpPrintRefused);
     EXPECT_EQ(Pdf.Texts.size(), 1);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A click on a column's title sorts the list; the sort is kept for the user
+// and the archive opens with it, its column marked, the next time.
+TEST_F(FeedPrgList, TheSortOfTheListIsKeptAndComesBackWithTheNextOpening)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    ASSERT_EQ(archive->CopySelectedFeedPrgs().size(), 1u);
+    archive->show();
+    QApplication::processEvents();
+    const TColumnEh* number = FindGridColumn(archive->dgrDDB, QStringLiteral("FEED_PRG_NUM"));
+    ASSERT_NE(number, nullptr);
+    auto* bar = static_cast<QHeaderView*>(archive->dgrDDB->horizontalHeader());
+    const auto clickTitle = [&] {
+        const int section = number->Index();
+        QTest::mouseClick(bar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->sectionViewportPosition(section) + bar->sectionSize(section) / 2, bar->height() - 4));
+        QApplication::processEvents();
+    };
+    const auto numbers = [](TfmFeedPrgList* b) {
+        std::vector<int> shown;
+        for (int row = 0; row < b->fdsDct.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(b->fdsDct, row);
+            shown.push_back(b->fdsDct.FieldByName(QStringLiteral("FEED_PRG_NUM")).AsInteger());
+        }
+        return shown;
+    };
+    clickTitle(); // ascending
+    clickTitle(); // descending
+    EXPECT_EQ(number->Title().SortMarker(), smDownEh);
+    const std::vector<int> descending = numbers(archive);
+    ASSERT_EQ(descending.size(), 2u);
+    EXPECT_GT(descending[0], descending[1]);
+    EXPECT_EQ(Vars->GetVarValues(QStringLiteral("TfmFeedPrgList.FPSortField")).toString(), QStringLiteral("FEED_PRG_NUM"));
+    // Closed (the window goes), and opened again.
+    archive->close();
+    QApplication::processEvents();
+    TfmFeedPrgList* again = Open();
+    EXPECT_EQ(numbers(again), descending);
+    const TColumnEh* marked = FindGridColumn(again->dgrDDB, QStringLiteral("FEED_PRG_NUM"));
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->Title().SortMarker(), smDownEh);
 }
 
 } // namespace
