@@ -42,6 +42,8 @@ TKind KindOf(int type)
     case rtRAWBYP: return {"RawSummaryByProd", "raw_by_prod"};
     case rtNORM_CALC: return {"NormCalc", "norm_calc"};
     case rtRAWBYRCP: return {"RawSummaryByRcps", "raw_by_rcp"};
+    case rtROBYWG:
+    case rtROBYWG_INC: return {"RawSummaryByWG", nullptr};
     default: return {nullptr, nullptr};
     }
 }
@@ -124,6 +126,10 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
         throw ERcpPrintRefused(LC("Отчёт этого вида не строится без учёта выработки."));
     if (p.finish < p.start)
         throw ERcpPrintRefused(LC("Окончание периода ранее начала!"));
+    if (p.RepType == rtROBYWG || p.RepType == rtROBYWG_INC) {
+        BuildBrigadeReport(p);
+        return;
+    }
     if (p.SelMode != 0 && p.Rcps.empty())
         throw ERcpPrintRefused(LC("Не выбраны рецепты для подготовки отчета"));
     FReportParams = p;
@@ -241,6 +247,100 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
             return CrossValue(name, value);
         value = RawOutputValue(name);
         return value.isValid();
+    });
+    report->Prepare(true);
+    report->Show(FReportTypeName);
+    if (FEnv.Print.DocumentShown)
+        FEnv.Print.DocumentShown();
+}
+
+void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
+{
+    // The brigade's production records, not the recipes' plan: the selection is the brigade.
+    FReportParams = p;
+    FReportParams.SelMode = 0;
+    TFbDatabase* db = FEnv.Database;
+    TFbTransaction tran(db);
+    tran.StartTransaction();
+    const auto cleanUp = ScopeExit([&] {
+        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX})
+            ds->Close();
+        if (tran.Active())
+            tran.Rollback();
+    });
+    const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
+        ds.SetTransaction(&tran);
+        ds.SetSelectSQL(sql);
+        ds.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(p.start));
+        ds.ParamByName(QStringLiteral("EDATE")).SetValue(DateTimeToQt(p.finish));
+        ds.ParamByName(QStringLiteral("WGROUP")).SetValue(p.wgroup);
+        ds.Open();
+    };
+    open(fdsMain, QStringLiteral("select * from \"sp_ReportRawByWg\"(:SDATE, :EDATE, :WGROUP)"));
+    if (fdsMain.IsEmpty())
+        throw ERcpPrintRefused(NoData());
+    // The cells by unit and day; day 0 is the unit's total, unit 0 the day's.
+    std::map<int, std::map<qint64, std::pair<double, double>>> cells;
+    for (fdsMain.First(); !fdsMain.Eof(); fdsMain.Next()) {
+        const TField& day = fdsMain.FieldByName(QStringLiteral("XDATE"));
+        const qint64 key = day.IsNull() ? 0 : DateTimeToQt(day.AsDateTime()).date().toJulianDay();
+        cells[fdsMain.FieldByName(QStringLiteral("UNIT_ID")).AsInteger()][key] = {
+            fdsMain.FieldByName(QStringLiteral("QNT")).AsFloat(), fdsMain.FieldByName(QStringLiteral("IQNT")).AsFloat()};
+    }
+    const QString records = QStringLiteral(
+        " from \"QZW Rcp Make\" m where m.WGROUP_ID = :WGROUP and m.XDATE between :SDATE and :EDATE and m.QNT > 0 ");
+    open(fdsRcpsX, QStringLiteral("select m.XDATE") + records + QStringLiteral("group by m.XDATE order by m.XDATE"));
+    open(fdsRcpsRawX, QStringLiteral("select m.UNIT_ID") + records + QStringLiteral("group by m.UNIT_ID order by m.UNIT_ID"));
+    if (!FEnv.Print.NewReport)
+        return;
+    std::unique_ptr<IRcpReport> report =
+        FEnv.Print.NewReport({{QStringLiteral("frdsRODates"), &fdsRcpsX}, {QStringLiteral("frdsROUnits"), &fdsRcpsRawX}});
+    report->LoadTemplate(QStringLiteral("Common/RawMaterialsReports/RawSummaryByWG"));
+    SetCommonVariables(*report);
+    report->SetVariable(QStringLiteral("Digits"), kDigits);
+    report->SetStrVariable(QStringLiteral("Executor"), FEnv.Executor);
+    report->SetStrVariable(QStringLiteral("ReportName"), FReportTypeName);
+    report->SetValueHandler([this, cells](const QString& name, QVariant& value) {
+        const auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+        if (is("Brigade")) {
+            value = FReportParams.wgroup;
+            return true;
+        }
+        const qint64 day = fdsRcpsX.Active() && !fdsRcpsX.IsEmpty()
+                               ? DateTimeToQt(fdsRcpsX.FieldByName(QStringLiteral("XDATE")).AsDateTime()).date().toJulianDay()
+                               : 0;
+        const int unit = fdsRcpsRawX.Active() && !fdsRcpsRawX.IsEmpty()
+                             ? fdsRcpsRawX.FieldByName(QStringLiteral("UNIT_ID")).AsInteger()
+                             : 0;
+        const auto cell = [&](qint64 d, int u, bool cumulative) {
+            double found = 0;
+            if (const auto days = cells.find(u); days != cells.end()) {
+                if (!cumulative || d == 0) {
+                    const auto it = days->second.find(d);
+                    found = it == days->second.end() ? 0.0 : (cumulative ? it->second.second : it->second.first);
+                } else if (auto it = days->second.upper_bound(d); it != days->second.begin()) {
+                    // A day the unit made nothing keeps its quantity up to then.
+                    if ((--it)->first != 0)
+                        found = it->second.second;
+                }
+            }
+            value = Round(found, kDigits);
+        };
+        if (is("Cell"))
+            cell(day, unit, false);
+        else if (is("Cell2"))
+            cell(day, unit, true);
+        else if (is("HouseTotal"))
+            cell(0, unit, true);
+        else if (is("DaysTotal"))
+            cell(day, 0, false);
+        else if (is("CumulativeTotal"))
+            cell(day, 0, true);
+        else if (is("Total"))
+            cell(0, 0, true);
+        else
+            return false;
+        return true;
     });
     report->Prepare(true);
     report->Show(FReportTypeName);

@@ -2,7 +2,8 @@
 // TAbstRcpListDM: the reports of the recipe and programme archives over a
 // set of recipes: the raw-material consumption reports (the simple summary,
 // by products, by recipes, the normative calculation), the comparison of a
-// programme with its base programme, the commercial proposal and the
+// programme with its base programme, the commercial proposal, the feed a
+// brigade used by day and unit (from the production records) and the
 // users' actions on the marked recipes. An archive makes one for a report command and drops it after.
 //
 // A raw-consumption run numbers its recipe list (TTBL_ISSUE_GEN), writes it
@@ -80,6 +81,8 @@ private:
     void SetCommonVariables(IRcpReport& report) const;
     void FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const;
     int NewIssue() const;
+    // The brigade reports (kinds 3 and 4) over the production records.
+    void BuildBrigadeReport(const TRcpListReportParams& p);
     QVariant RawOutputValue(const QString& name) const;
     bool CrossValue(const QString& name, QVariant& value);
 

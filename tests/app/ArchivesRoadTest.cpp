@@ -358,6 +358,9 @@ TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecip
     QAction* item = archive->findChild<QAction*>(QStringLiteral("miPrintRcpPropos"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Коммерческое предложение"));
+    // The brigade report stands in the same menu (the ration archive adds its cumulative form).
+    ASSERT_NE(archive->findChild<QAction*>(QStringLiteral("miBrRep")), nullptr);
+    EXPECT_EQ(archive->findChild<QAction*>(QStringLiteral("miBrRep"))->text(), QStringLiteral("Расход кормов бригадами"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("proposal.pdf"));
     TfrxReportServices saved = ReportServices();

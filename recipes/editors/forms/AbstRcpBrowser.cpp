@@ -201,14 +201,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
-        i = miReports->addAction(caption);
-        i->setObjectName(QString::fromLatin1(name));
-        connect(i, &QAction::triggered, this, [this, type, caption] {
-            RunUserOperation([this, type, caption] {
-                if (CheckDBFailure())
-                    PrintRawReport(type, caption);
-            });
-        });
+        i = AddRawReportItem(name, caption, type);
     };
     miPrintRcpPropos = miReports->addAction(LC("Коммерческое предложение"));
     miPrintRcpPropos->setObjectName(QStringLiteral("miPrintRcpPropos"));
@@ -926,6 +919,19 @@ void TfmAbstRcpBrowser::SelectPeriod()
     if (CheckDBFailure())
         OpenList();
     UpdateActions(ActiveControl());
+}
+
+QAction* TfmAbstRcpBrowser::AddRawReportItem(const char* name, const QString& caption, int reportType)
+{
+    QAction* item = miReports->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, [this, reportType, caption] {
+        RunUserOperation([this, reportType, caption] {
+            if (CheckDBFailure())
+                PrintRawReport(reportType, caption);
+        });
+    });
+    return item;
 }
 
 void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)

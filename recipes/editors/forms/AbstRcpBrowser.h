@@ -154,6 +154,9 @@ public:
     QLineEdit* edtHomeFolder;
 
 protected:
+    // An item of the reports menu that runs the raw-consumption or brigade
+    // report of the kind over the marked recipes.
+    QAction* AddRawReportItem(const char* name, const QString& caption, int reportType);
     explicit TfmAbstRcpBrowser(const TBrowserArgs& args);
     ~TfmAbstRcpBrowser() override;
 

@@ -571,3 +571,51 @@ TEST_F(FeedPrgList, TheSortOfTheListIsKeptAndComesBackWithTheNextOpening)
 }
 
 } // namespace
+
+namespace {
+
+// The brigade reports over the production records: a row per day, a column
+// per unit, the day's and the cumulative tonnes, the units' and the grand
+// totals; another brigade's records count nothing, and a brigade without
+// records in the period gives no report.
+TEST_F(FeedPrgList, TheBrigadeReportsCountTheBrigadesProductionByDayAndUnit)
+{
+    const int rcp = Scalar(QStringLiteral("select min(RCP_ID) from FEED_PRG_RCP where FEED_PRG_ID = ?"), {Demo}).toInt();
+    const struct {
+        const char* Day;
+        int Brigade, Unit;
+        double Kg;
+    } records[] = {{"2026-03-01", 1, 1, 1000}, {"2026-03-01", 1, 2, 500}, {"2026-03-02", 1, 1, 2000}, {"2026-03-01", 2, 1, 9999}};
+    for (const auto& r : records)
+        Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
+                            "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, ?, ?, ?)"),
+             {rcp, QDate::fromString(QString::fromLatin1(r.Day), Qt::ISODate), r.Kg, r.Brigade, r.Unit});
+    const TDateTime start = DateFromQt(QDate(2026, 3, 1)), finish = DateFromQt(QDate(2026, 3, 31)) + 0.999988;
+    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    for (const int kind : {rtROBYWG, rtROBYWG_INC}) {
+        SCOPED_TRACE(kind);
+        Pdf.Texts.clear();
+        Pdf.ShotName = QStringLiteral("brigade-report-%1").arg(kind);
+        const QString caption = kind == rtROBYWG ? QStringLiteral("Расход кормов бригадами")
+                                                 : QStringLiteral("Расход кормов бригадами (нарастающий итог)");
+        dm.PrintReport(kind, {}, 21, start, finish, caption);
+        ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+        const QString text = Pdf.Texts[0].simplified();
+        EXPECT_TRUE(text.contains(caption + QStringLiteral(", бригада № 1"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Корпус 1")) && text.contains(QStringLiteral("Корпус 2")));
+        // 1 March: 1.5 t (unit 1 1.0, unit 2 0.5); 2 March: 2.0 t, 3.5 t since the start; unit 1 3.0 t in all.
+        EXPECT_TRUE(text.contains(QStringLiteral("01.03.2026 1.500 1.500 1.000 1.000 0.500 0.500"))) << text.toStdString();
+        // Unit 2 made nothing on 2 March: its 0.5 t up to then stay.
+        EXPECT_TRUE(text.contains(QStringLiteral("02.03.2026 2.000 3.500 2.000 3.000 0.000 0.500"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Итого 3.500 3.000 0.500"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("9.999")));
+        EXPECT_EQ(Asked.back().SelMode, 0) << "by the brigade, not by recipes";
+    }
+    // Brigade 3 made nothing in the period.
+    TRcpListReportParams p = dm.ReportParams();
+    p.wgroup = 3;
+    EXPECT_THROW(dm.BuildRawReport(p), ERcpPrintRefused);
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+}
+
+} // namespace
