@@ -40,6 +40,8 @@
 #include "core/forms/ReportGlue.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "programmes/FeedPrgEditorOpeners.h"
+#include "core/forms/FormSupport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
 #include "recipes/editors/forms/PremixPlugin.h"
@@ -353,6 +355,13 @@ void WireMixedFeeds()
     };
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
+    host.ShowProductionPlan = [](int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner) {
+        const TPlanKind kind = ofMarkedProgrammes ? TPlanKind::pkRacionFeedPrg
+                               : docTypeID == 24  ? TPlanKind::pkRacion
+                                                  : TPlanKind::pkRecipes;
+        TfmProductionPlan dlg(AppContext(), docTypeID, caption, owner, kind);
+        ExecModal(dlg);
+    };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;

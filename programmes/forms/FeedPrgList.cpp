@@ -235,6 +235,11 @@ void TfmFeedPrgList::BuildArchiveParts()
     report(miReportRawByProd, "miReportRawByProd", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(miReportRawByRcp, "miReportRawByRcp", LC("Расход по рецептам"), rtRAWBYRCP);
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    // Only the ration programmes plan their purchases (the kind shows the item).
+    miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
+    miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
+    miProductionPlan->setVisible(false);
+    connect(miProductionPlan, &QAction::triggered, this, [this] { RunUserOperation([this] { PlanPurchases(); }); });
     miReports->addSeparator();
     miReports->addAction(acFeedPrgsCompare);
     if (mmWindowMenu)
@@ -1014,6 +1019,29 @@ void TfmFeedPrgList::CompareFeedPrgs()
     RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintFeedPrgComparison(acFeedPrgsCompare->text(), id); });
 }
 
+void TfmFeedPrgList::PlanPurchases()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.ShowProductionPlan)
+        return;
+    const int rations =
+        ExecFIBSQL(Database(),
+                   QStringLiteral("select count(*) from FEED_PRG_LIST fl join FEED_PRG_RCP fr on fr.FEED_PRG_ID = "
+                                  "fl.FEED_PRG_ID join DOC_DCT dd on dd.DOC_ID = fr.RCP_ID where fl.SEL <> 0 and "
+                                  "dd.DOC_TYPE_ID = ?"),
+                   {GetRcpDocTypeID()}, fibtDct())
+            ->Fields(0)
+            .AsInteger();
+    if (rations == 0) {
+        AppMessageBox(LC("Ни один рацион не выбран! Используйте пробел для выбора!"), CONFMSG_WARNING);
+        return;
+    }
+    // The planning window reads what the archive wrote (the marks).
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    host.ShowProductionPlan(GetRcpDocTypeID(), true, miProductionPlan->text(), this);
+}
+
 // ---------------------------------------------------------------- kinds
 
 TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(args)
@@ -1025,6 +1053,7 @@ TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу кормления КРС в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы кормления КРС в файл"));
     miReportRawByProd->setText(LC("Расход сырья по рационам"));
+    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
     for (const char* hidden : {"SUM_QNT", "AVG_WEIGHT"})
         if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(hidden)))
             c->SetVisible(false);

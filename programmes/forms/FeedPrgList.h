@@ -79,6 +79,9 @@ public:
     void PrintRawReport(int reportType, const QString& caption);
     // The current programme compared with the one it is based on.
     void CompareFeedPrgs();
+    // The purchase planning over the rations of the marked programmes (the
+    // ration programmes' archive); refused while no marked programme holds one.
+    void PlanPurchases();
     int CurrentFeedPrgID() const;
 
     TDateTime FilterStartDate() const { return FStart; }
@@ -109,6 +112,7 @@ public:
     QAction* miReportRawByProd;
     QAction* miReportRawByRcp;
     QAction* miReportNormCalc;
+    QAction* miProductionPlan;
 
 protected:
     int GetGroupRootID() const override { return GroupRootID; }

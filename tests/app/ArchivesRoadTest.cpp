@@ -170,6 +170,7 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClos
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/model/RacionRcpData.h"
@@ -294,6 +295,27 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
         EXPECT_EQ(archive->CurrentFeedPrgID(), made);
         EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), c.Phases);
         Shot(Panel.get(), c.Rations ? "feedprg-from-template-dairy-listed" : "feedprg-from-template-broiler-listed");
+        if (c.Rations) {
+            // The ration programmes plan their purchases over the marked programmes' rations.
+            ASSERT_TRUE(archive->miProductionPlan->isVisible());
+            Boxes.Clear();
+            archive->miProductionPlan->trigger();
+            ASSERT_EQ(Boxes.Boxes().size(), 1u) << "nothing marked";
+            EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Ни один рацион не выбран! Используйте пробел для выбора!"));
+            archive->MarkAll(1);
+            int plans = 0;
+            size_t planned = 0;
+            {
+                TDialogDriver<TfmProductionPlan> plan([&](TfmProductionPlan& dlg) {
+                    ++plans;
+                    planned = dlg.Plan().Recipes().size();
+                    Shot(&dlg, "feedprg-ration-purchase-plan");
+                });
+                archive->miProductionPlan->trigger();
+            }
+            EXPECT_EQ(plans, 1);
+            EXPECT_EQ(planned, static_cast<size_t>(c.Phases)) << "the programme's rations";
+        }
         archive->close();
         QApplication::processEvents();
     }
