@@ -142,13 +142,7 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
     const int issue = NewIssue();
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-            ds->Close();
-        FCross.reset();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     FillIDList(p, tran, issue);
     // Marked recipes another workstation deleted meanwhile count nothing: the user is told.
     if (p.SelMode != 0) {
@@ -248,10 +242,7 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
         value = RawOutputValue(name);
         return value.isValid();
     });
-    report->Prepare(true);
-    report->Show(FReportTypeName);
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, FReportTypeName);
 }
 
 void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
@@ -262,12 +253,7 @@ void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
     TFbDatabase* db = FEnv.Database;
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX})
-            ds->Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
         ds.SetTransaction(&tran);
         ds.SetSelectSQL(sql);
@@ -342,8 +328,31 @@ void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
             return false;
         return true;
     });
-    report->Prepare(true);
-    report->Show(FReportTypeName);
+    ShowReport(*report, FReportTypeName);
+}
+
+void TAbstRcpListDM::EndRun(TFbTransaction& tran)
+{
+    for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
+        ds->Close();
+    FCross.reset();
+    if (tran.Active())
+        tran.Rollback();
+}
+
+void TAbstRcpListDM::SetProposalVariables(IRcpReport& report) const
+{
+    report.SetStrVariable(QStringLiteral("Enterprise"), FEnv.Enterprise);
+    report.SetStrVariable(QStringLiteral("EnterprisePhones"),
+                          FEnv.Print.Settings ? FEnv.Print.Settings->EnterprisePhones() : QString());
+    report.SetStrVariable(QStringLiteral("CurrencyName"),
+                          FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());
+}
+
+void TAbstRcpListDM::ShowReport(IRcpReport& report, const QString& caption) const
+{
+    report.Prepare(true);
+    report.Show(caption);
     if (FEnv.Print.DocumentShown)
         FEnv.Print.DocumentShown();
 }
@@ -417,12 +426,7 @@ void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<i
     const int issue = NewIssue();
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-            ds->Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     // The recipes go into the id list of this run, never committed.
     TRcpListReportParams ids;
     ids.SelMode = 1;
@@ -500,11 +504,7 @@ void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<i
                                                                {QStringLiteral("frdsRcpProposBaseQlt"), &fdsMain},
                                                                {QStringLiteral("frdsRcpProposBAV"), &fdsRbyX}});
     report->LoadTemplate(QStringLiteral("MixedFeed/MixedFeedCommPropos"));
-    report->SetStrVariable(QStringLiteral("Enterprise"), FEnv.Enterprise);
-    report->SetStrVariable(QStringLiteral("EnterprisePhones"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->EnterprisePhones() : QString());
-    report->SetStrVariable(QStringLiteral("CurrencyName"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());
+    SetProposalVariables(*report);
     // A value the recipe lacks prints empty.
     report->SetValueHandler([this, pct, qlt, price](const QString& name, QVariant& value) {
         const auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
@@ -525,10 +525,7 @@ void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<i
             return false;
         return true;
     });
-    report->Prepare(true);
-    report->Show(caption);
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, caption);
 }
 
 void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgID)
@@ -536,12 +533,7 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
     TFbDatabase* db = FEnv.Database;
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-            ds->Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     // The columns: the programme's recipes beside their base recipes, only
     // for a programme based on another.
     fdsRcpsX.SetTransaction(&tran);
@@ -582,11 +574,7 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
     std::unique_ptr<IRcpReport> report = FEnv.Print.NewReport(
         {{QStringLiteral("frdsRcpProposRcpList"), &fdsRcpsX}, {QStringLiteral("frdsRcpProposRawDistinct"), &fdsRcpsRawX}});
     report->LoadTemplate(QStringLiteral("MixedFeed/MixedFeedFeedPrgCompare"));
-    report->SetStrVariable(QStringLiteral("Enterprise"), FEnv.Enterprise);
-    report->SetStrVariable(QStringLiteral("EnterprisePhones"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->EnterprisePhones() : QString());
-    report->SetStrVariable(QStringLiteral("CurrencyName"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());
+    SetProposalVariables(*report);
     report->SetValueHandler([this, pct](const QString& name, QVariant& value) {
         const bool base = name.compare(QLatin1String("BaseRcpPercent"), Qt::CaseInsensitive) == 0;
         if (!base && name.compare(QLatin1String("RcpPercent"), Qt::CaseInsensitive) != 0)
@@ -596,10 +584,7 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
         value = Round(pct.value({rcp, raw}, 0.0), kDigits);
         return true;
     });
-    report->Prepare(true);
-    report->Show(caption);
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, caption);
 }
 
 void TAbstRcpListDM::PrintUserActions(int docType)
@@ -607,12 +592,7 @@ void TAbstRcpListDM::PrintUserActions(int docType)
     TFbDatabase* db = FEnv.Database;
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        fdsRcpsX.Close();
-        fdsRcpsRawX.Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     // The marked recipes, then for each the entries naming it ("STRNUM" or (ID=n)).
     fdsRcpsX.SetTransaction(&tran);
     fdsRcpsX.SetSelectSQL(QStringLiteral(
@@ -649,8 +629,5 @@ void TAbstRcpListDM::PrintUserActions(int docType)
     std::unique_ptr<IRcpReport> report =
         FEnv.Print.NewReport({{QStringLiteral("frxSelectedRcps"), &fdsRcpsX}, {QStringLiteral("frxUserActions"), &fdsRcpsRawX}});
     report->LoadTemplate(QStringLiteral("Common/RcpsUserActions"));
-    report->Prepare(true);
-    report->Show(LC("Действия пользователей с рецептами"));
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, LC("Действия пользователей с рецептами"));
 }

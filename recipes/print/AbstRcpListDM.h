@@ -79,6 +79,13 @@ public:
 private:
     struct TCross;
     void SetCommonVariables(IRcpReport& report) const;
+    // "Enterprise", "EnterprisePhones" and "CurrencyName" of the proposal and the comparison.
+    void SetProposalVariables(IRcpReport& report) const;
+    // Closes a run's datasets and takes its transaction back (its id list
+    // is never committed), on every path.
+    void EndRun(TFbTransaction& tran);
+    // Prepares and shows the report; the program learns a document was shown.
+    void ShowReport(IRcpReport& report, const QString& caption) const;
     void FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const;
     int NewIssue() const;
     // The brigade reports (kinds 3 and 4) over the production records.
