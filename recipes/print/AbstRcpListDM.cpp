@@ -105,9 +105,14 @@ void TAbstRcpListDM::FillIDList(const TRcpListReportParams& p, TFbTransaction& t
             ExecFIBSQL(db, QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) values (?, ?)"), {issue, id}, &tran);
         return;
     }
+    // The period's recipes: those made in it, or in production mode those produced in it.
+    const bool produced = FEnv.SAcctEnabled && !p.Plan;
     ExecFIBSQL(db,
-               QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
-                              "where d.DOC_TYPE_ID = ? and d.CDATE between ? and ?")
+               (produced ? QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
+                                          "where d.DOC_TYPE_ID = ? and exists (select 1 from \"QZW Rcp Make\" m where "
+                                          "m.RCP_ID = d.DOC_ID and m.XDATE between ? and ? and m.QNT > 0)")
+                         : QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
+                                          "where d.DOC_TYPE_ID = ? and d.CDATE between ? and ?"))
                    .arg(issue),
                {p.DocType, DateTimeToQt(p.start), DateTimeToQt(p.finish)}, &tran);
 }

@@ -619,3 +619,45 @@ TEST_F(FeedPrgList, TheBrigadeReportsCountTheBrigadesProductionByDayAndUnit)
 }
 
 } // namespace
+
+namespace {
+
+// In production mode (storage accounting on) a report of the period covers
+// the recipes produced in it; "По плановой выработке" covers those made in it.
+TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt)
+{
+    std::vector<int> rcps;
+    {
+        TfmFeedPrgList* archive = Open();
+        archive->MarkAll(1);
+        rcps = archive->GetMarkedRcpIDs();
+    }
+    ASSERT_EQ(rcps.size(), 3u);
+    const auto code = [this](int rcp) {
+        return Scalar(QStringLiteral("select p.KPROD from RCPLIST l join V_PROD_DICT p on p.RAW_ID = l.PROD_ID where "
+                                     "l.RCP_ID = ?"),
+                      {rcp})
+            .toString();
+    };
+    Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
+                        "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, 5000, 1, 1)"),
+         {rcps[0], QDate::currentDate()});
+    TRcpListReportEnv env = RcpArchiveHost().ListReportEnv();
+    env.SAcctEnabled = true;
+    TAbstRcpListDM dm(env);
+    TRcpListReportParams p;
+    p.RepType = rtRAWBYRCP;
+    p.DocType = 21;
+    p.start = DateFromQt(QDate(QDate::currentDate().year(), 1, 1));
+    p.finish = Date() + 1;
+    dm.BuildRawReport(p);
+    ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Pdf.Texts[0].contains(code(rcps[0]))) << Pdf.Texts[0].toStdString();
+    EXPECT_FALSE(Pdf.Texts[0].contains(code(rcps[1]))) << "not produced";
+    p.Plan = true;
+    dm.BuildRawReport(p);
+    ASSERT_EQ(Pdf.Texts.size(), 2);
+    EXPECT_TRUE(Pdf.Texts[1].contains(code(rcps[1]))) << Pdf.Texts[1].toStdString();
+}
+
+} // namespace
