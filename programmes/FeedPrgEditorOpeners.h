@@ -13,18 +13,29 @@
 // programme's id), "ReadOnly", "IsNewRcp" (a programme just made by the
 // archive, open for editing whatever its status), "DocType" (the document
 // type of its recipes).
+//
+// A request that brings `FillNew` opens no stored programme: the opener
+// makes a new one of the kind in `FolderID`, hands the still empty module
+// to `FillNew` (a template's recipes) and shows it; `NewFeedPrgID` then
+// tells the programme saved in the editor (0: closed unsaved or not made,
+// and nothing is kept).
 
 #include "core/ParamStore.h"
 
 #include <functional>
 
 class QObject;
+class TMultiBlendDM;
 
 struct TFeedPrgOpenRequest {
     int FeedPrgType = 1;
     TParamStore Params;
     // The archive window the editor opens over.
     QObject* Owner = nullptr;
+    // ---- A new programme
+    std::function<void(TMultiBlendDM& dm)> FillNew;
+    int FolderID = 0;
+    int NewFeedPrgID = 0;
 };
 
 // True when the editor was left without cancelling.

@@ -4,6 +4,7 @@
 #include "localisation/LCStrings.h"
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/model/RacionRcpData.h"
 
 TRacionFeedPrgDM::TRacionFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
 {
@@ -41,4 +42,9 @@ void TRacionFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRc
     const TField* qnt = Grids().mdsRcpQntGridData.FindField(QStringLiteral("RCP_QNT"));
     if (qnt && static_cast<size_t>(qnt->Index()) < row.size())
         row[static_cast<size_t>(qnt->Index())] = RacionTonnes(rcp);
+}
+
+std::unique_ptr<TMixedFeedRcpData> TRacionFeedPrgDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
+{
+    return NewMixRecipeOf<TRacionRcpData>(prodID, mixID, hotRawListID);
 }

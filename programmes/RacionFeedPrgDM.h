@@ -27,4 +27,6 @@ protected:
     bool GetIsRacion() const override { return true; }
     int GetNewRcpDocGroupID() const override { return 5; }
     void FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpData& rcp) override;
+    // A new recipe of the programme is a ration (its animal, its factorial engine).
+    std::unique_ptr<TMixedFeedRcpData> NewMixRecipe(int prodID, int mixID, int hotRawListID) override;
 };

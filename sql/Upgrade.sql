@@ -6100,6 +6100,65 @@ begin
 end^
 set term ; ^
 
+/* The production records of the storage accounting and the brigade report over them */
+create generator QZW_RCP_MAKE_GEN;
+create table "QZW Rcp Make" (
+  ID ID primary key,
+  RCP_ID ID references DOC_DCT (DOC_ID) on delete cascade,
+  XDATE date not null,
+  QNT double precision,
+  WGROUP_ID integer not null,
+  UNIT_ID integer not null
+);
+create index IX_QZW_RCP_MAKE_BRIGADE on "QZW Rcp Make" (WGROUP_ID, XDATE);
+
+set term ^ ;
+create or alter procedure "sp_ReportRawByWg" (SDATE timestamp, EDATE timestamp, SEL_MODE integer)
+returns (XDATE date, UNIT_ID integer, QNT double precision, IQNT double precision)
+as
+begin
+  for select m.XDATE, m.UNIT_ID, sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+    where m.WGROUP_ID = :SEL_MODE and m.XDATE between :SDATE and :EDATE and m.QNT > 0
+    group by m.XDATE, m.UNIT_ID
+    into :XDATE, :UNIT_ID, :QNT do
+  begin
+    select sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+      where m.WGROUP_ID = :SEL_MODE and m.UNIT_ID = :UNIT_ID and m.XDATE between :SDATE and :XDATE and m.QNT > 0
+      into :IQNT;
+    suspend;
+  end
+  UNIT_ID = 0;
+  for select m.XDATE, sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+    where m.WGROUP_ID = :SEL_MODE and m.XDATE between :SDATE and :EDATE and m.QNT > 0
+    group by m.XDATE
+    into :XDATE, :QNT do
+  begin
+    select sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+      where m.WGROUP_ID = :SEL_MODE and m.XDATE between :SDATE and :XDATE and m.QNT > 0
+      into :IQNT;
+    suspend;
+  end
+  XDATE = null;
+  for select m.UNIT_ID, sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+    where m.WGROUP_ID = :SEL_MODE and m.XDATE between :SDATE and :EDATE and m.QNT > 0
+    group by m.UNIT_ID
+    into :UNIT_ID, :QNT do
+  begin
+    IQNT = QNT;
+    suspend;
+  end
+  UNIT_ID = 0;
+  select sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+    where m.WGROUP_ID = :SEL_MODE and m.XDATE between :SDATE and :EDATE and m.QNT > 0
+    into :QNT;
+  if (QNT is not null) then
+  begin
+    IQNT = QNT;
+    suspend;
+  end
+end^
+set term ; ^
+
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;
 execute block as

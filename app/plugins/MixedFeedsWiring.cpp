@@ -40,6 +40,8 @@
 #include "core/forms/ReportGlue.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "programmes/FeedPrgEditorOpeners.h"
+#include "core/forms/FormSupport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
 #include "recipes/editors/forms/PremixPlugin.h"
@@ -353,6 +355,13 @@ void WireMixedFeeds()
     };
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
+    host.ShowProductionPlan = [](int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner) {
+        const TPlanKind kind = ofMarkedProgrammes ? TPlanKind::pkRacionFeedPrg
+                               : docTypeID == 24  ? TPlanKind::pkRacion
+                                                  : TPlanKind::pkRecipes;
+        TfmProductionPlan dlg(AppContext(), docTypeID, caption, owner, kind);
+        ExecModal(dlg);
+    };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;
@@ -367,6 +376,11 @@ void WireMixedFeeds()
     RegisterFeedPrgArchives();
     for (const int type : {TMultiBlendDM::fptCompoundFeed, TMultiBlendDM::fptRacion, TMultiBlendDM::fptPremix})
         RegisterFeedPrgEditorOpener(type, [type](TFeedPrgOpenRequest& r) {
+            if (r.FillNew) {
+                r.NewFeedPrgID =
+                    NewFeedPrgInEditor(FeedPrgEditorEnv(), type, r.FolderID, r.FillNew, qobject_cast<QWidget*>(r.Owner));
+                return r.NewFeedPrgID != 0;
+            }
             return OpenFeedPrgEditor(FeedPrgEditorEnv(), r.Params.GetVar(QStringLiteral("SelKey")).toInt(), type,
                                      r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(), qobject_cast<QWidget*>(r.Owner))
                    == 1;

@@ -12,6 +12,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
@@ -24,8 +25,11 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
+#include "programmes/forms/templates/FeedPrgTplDict.h"
+#include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/RacionEditor.h"
@@ -36,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -204,14 +209,15 @@ void TfmFeedPrgList::BuildArchiveParts()
     action(acSaveFeedPrgListToXML, "acSaveFeedPrgListToXML", LC("Сохранить выбранные кормовые программы в файл"), {});
     action(acLoadFeedPrgListFromXML, "acLoadFeedPrgListFromXML", LC("Загрузить кормовые программы из файла"), {});
     // The exchange packages come with the exchange: until then no way to them.
-    // The programme templates come with their own subsystem.
-    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML, acNewFeedPrgByFPTmpl}) {
+    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML}) {
         a->setVisible(false);
         a->setEnabled(false);
     }
     connect(acLoadFeedPrgListFromXML, &QAction::triggered, this, [this] { RunUserOperation([this] { ImportFeedPrgs(); }); });
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acConfirmRcp);
+    connect(acNewFeedPrgByFPTmpl, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { NewFeedPrgFromTemplate(); }); });
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePeriod(); }); });
     connect(acSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(1); }); });
     connect(acUnSelPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { MarkAll(0); }); });
@@ -232,11 +238,25 @@ void TfmFeedPrgList::BuildArchiveParts()
     report(miReportRawByProd, "miReportRawByProd", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(miReportRawByRcp, "miReportRawByRcp", LC("Расход по рецептам"), rtRAWBYRCP);
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    // Only the ration programmes plan their purchases (the kind shows the item).
+    miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
+    miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
+    miProductionPlan->setVisible(false);
+    connect(miProductionPlan, &QAction::triggered, this, [this] { RunUserOperation([this] { PlanPurchases(); }); });
     miReports->addSeparator();
     miReports->addAction(acFeedPrgsCompare);
     if (mmWindowMenu)
         mmWindowMenu->addMenu(miReports);
     acDelSelRecords->setText(LC("Удалить выбранные кормовые программы"));
+
+    // The archive's price list (for programmes made from a template) and the home folder.
+    tbPriceList = new TArchivePickerBar(
+        TopPanel, [this] { RunUserOperation([this] { SelectPriceList(); }); },
+        [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
+    edtPriceList = tbPriceList->edtPriceList;
+    edtHomeFolder = tbPriceList->edtHomeFolder;
+    if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
+        layout->addWidget(tbPriceList);
 }
 
 // ---------------------------------------------------------------- settings and opening
@@ -251,6 +271,10 @@ void TfmFeedPrgList::BindSettings()
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, yearStart);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
         vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortField")), CFGVT_STRING, QString());
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortFlag")), CFGVT_INT, 0);
+        vars->BindUserVar(RowPosVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
         FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
         FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
     }
@@ -315,6 +339,69 @@ void TfmFeedPrgList::PrepareData()
         ButtonsPanel->setVisible(false);
     if (!fdsDct.Active())
         AfterGroupMove();
+    ShowPriceListName();
+    ShowHomeFolderName();
+}
+
+int TfmFeedPrgList::GetPriceListID() const
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
+}
+
+int TfmFeedPrgList::GetHomeGroupID() const
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID"))).toInt() : 0;
+}
+
+void TfmFeedPrgList::SelectPriceList()
+{
+    if (const int chosen = TArchivePickerBar::PickPriceList(GetPriceListID()); chosen != 0)
+        SetPriceListID(chosen);
+}
+
+void TfmFeedPrgList::SetPriceListID(int priceListID)
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars || priceListID == GetPriceListID())
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".PriceListID")), priceListID);
+    vars->SaveUserVars();
+    ShowPriceListName();
+}
+
+void TfmFeedPrgList::ShowPriceListName() { tbPriceList->ShowPriceList(GetPriceListID()); }
+
+void TfmFeedPrgList::SelectHomeFolder()
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars)
+        return;
+    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+        Context(), LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(),
+        GetGroupsSelectSQL(), GetHomeGroupID(),
+        GetGroupRootID(), {}, {}, GetACLType(), false);
+    if (r.Canceled || r.SelKey == 0)
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID")), r.SelKey);
+    vars->SaveUserVars();
+    ShowHomeFolderName();
+    dbtGroups->viewport()->update();
+}
+
+void TfmFeedPrgList::ShowHomeFolderName()
+{
+    const int id = GetHomeGroupID();
+    QString name;
+    if (id != 0 && Database()) {
+        IGCFIBQuery q = ExecFIBSQL(Database(),
+                                   QStringLiteral("select FP_GROUP_NAME from V_FEED_PRG_GROUPS where FP_GROUP_ID = ?"),
+                                   {id}, fibtDct());
+        if (!q->Eof())
+            name = q->Fields(0).AsString();
+    }
+    tbPriceList->ShowHomeFolder(name);
 }
 
 int TfmFeedPrgList::CurrentFeedPrgID() const { return ArchiveIntOf(&fdsDct, kFeedPrgID); }
@@ -363,6 +450,7 @@ void TfmFeedPrgList::AfterGroupMove()
         ReopenDataSet(&fdsDct);
     }
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
     RefreshDetails();
 }
@@ -381,6 +469,7 @@ void TfmFeedPrgList::OpenList()
     else
         fdsDct.Open();
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
     RefreshDetails();
 }
@@ -641,6 +730,66 @@ int TfmFeedPrgList::NewFeedPrg()
     return id;
 }
 
+int TfmFeedPrgList::NewFeedPrgFromTemplate()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.RecipeEditorEnv || !GridIsActive())
+        return 0;
+    const int folder = CurrentGroupOrRoot();
+    if (GetGroupAccessType(folder) != atAllAccess) {
+        ShowNoRightsMessage();
+        return 0;
+    }
+    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(GetFeedPrgType());
+    if (!opener) {
+        AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
+        return 0;
+    }
+    const TFeedPrgTemplateDct* templates = AppFeedPrgTemplateDct(Context());
+    if (!templates)
+        return 0;
+    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmFeedPrgTplDict>(Context(), nullptr, bm4Select);
+    const TFeedPrgTemplate* tpl = chosen.Canceled ? nullptr : templates->GetByID(chosen.SelKey);
+    if (!tpl)
+        return 0;
+    // Ration phases make a ration programme; the other kinds take the other templates.
+    if (tpl->MakesRations() != (GetFeedPrgType() == TMultiBlendDM::fptRacion)) {
+        AppMessageBox(Fmt(LC("Шаблон \"%s\" не подходит для программ этого вида."), tpl->Name().trimmed()), CONFMSG_ERROR);
+        return 0;
+    }
+    // The recipes are composed from a price list: the archive's, or the one chosen now.
+    const int priceList = host.SelectPriceList ? host.SelectPriceList(GetPriceListID()) : GetPriceListID();
+    if (priceList == 0)
+        return 0;
+    SetPriceListID(priceList);
+    TFeedPrgOpenRequest request;
+    request.FeedPrgType = GetFeedPrgType();
+    request.Owner = this;
+    request.FolderID = folder;
+    request.Params.SetVar(QStringLiteral("IsNewRcp"), true);
+    request.Params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
+    request.FillNew = [tpl, priceList](TMultiBlendDM& dm) {
+        dm.SetHotRawListID(priceList);
+        dm.SetMixName(tpl->Name().trimmed());
+        const QStringList warnings = tpl->MakeRecipes(dm);
+        // Parameters outside their limits do not stop the programme: they are told once.
+        if (!warnings.isEmpty())
+            AppMessageBox(warnings.join(QStringLiteral("\r\n")), CONFMSG_ERROR);
+    };
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    {
+        const QScopedValueRollback isNew(FIsNewFeedPrg, true);
+        fCancelCreateFeedPrg = !(*opener)(request);
+    }
+    if (fCancelCreateFeedPrg || request.NewFeedPrgID == 0)
+        return 0;
+    Context().InvalidateDocumentList(GetDocType());
+    OpenList();
+    fdsDct.Locate(kFeedPrgID, request.NewFeedPrgID);
+    return request.NewFeedPrgID;
+}
+
 std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
 {
     std::vector<int> marked;
@@ -783,6 +932,35 @@ void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
     UpdateActions(ActiveControl());
 }
 
+void TfmFeedPrgList::GridSortMarkerChanged(TDBGridEh* grid)
+{
+    TfmGroupDctBrowser::GridSortMarkerChanged(grid);
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (grid != dgrDDB || !vars)
+        return;
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortField")), SortField() ? SortField()->FieldName() : QString());
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag")), SortFlag());
+    vars->SaveUserVars();
+}
+
+void TfmFeedPrgList::ApplySavedSort()
+{
+    TAbstAttributesList* vars = Host().SettingsOrNull();
+    if (!vars || !fdsDct.Active())
+        return;
+    const QString name = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortField"))).toString();
+    const int flag = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag"))).toInt();
+    TField* field = name.isEmpty() ? nullptr : fdsDct.FindField(name);
+    if (!field || flag == 0)
+        return;
+    // 1 ascending, any other mark descending.
+    DoSort(field, flag == 1 ? 1 : 2);
+    for (const auto& column : dgrDDB->Columns())
+        column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
+                                      : flag == 1                                                   ? smUpEh
+                                                                                                    : smDownEh);
+}
+
 bool TfmFeedPrgList::IsLockedInReadOnly(QObject* component) const
 {
     if (component == acSelPeriod || component == acFeedPrgsCompare)
@@ -817,6 +995,12 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
     acFeedPrgsCompare->setEnabled(hasRows);
     acAdd->setEnabled(acAdd->isEnabled() && (control != dgrDDB || full));
+    // A programme from a template is made from the list of programmes.
+    if (GetFeedPrgType() != TMultiBlendDM::fptPremix) {
+        const bool list = control == dgrDDB;
+        acNewFeedPrgByFPTmpl->setVisible(list);
+        acNewFeedPrgByFPTmpl->setEnabled(list && full && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
+    }
 }
 
 // ---------------------------------------------------------------- reports
@@ -857,6 +1041,29 @@ void TfmFeedPrgList::CompareFeedPrgs()
     RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintFeedPrgComparison(acFeedPrgsCompare->text(), id); });
 }
 
+void TfmFeedPrgList::PlanPurchases()
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.ShowProductionPlan)
+        return;
+    const int rations =
+        ExecFIBSQL(Database(),
+                   QStringLiteral("select count(*) from FEED_PRG_LIST fl join FEED_PRG_RCP fr on fr.FEED_PRG_ID = "
+                                  "fl.FEED_PRG_ID join DOC_DCT dd on dd.DOC_ID = fr.RCP_ID where fl.SEL <> 0 and "
+                                  "dd.DOC_TYPE_ID = ?"),
+                   {GetRcpDocTypeID()}, fibtDct())
+            ->Fields(0)
+            .AsInteger();
+    if (rations == 0) {
+        AppMessageBox(LC("Ни один рацион не выбран! Используйте пробел для выбора!"), CONFMSG_WARNING);
+        return;
+    }
+    // The planning window reads what the archive wrote (the marks).
+    if (fibtDct() && fibtDct()->Active())
+        fibtDct()->CommitRetaining();
+    host.ShowProductionPlan(GetRcpDocTypeID(), true, miProductionPlan->text(), this);
+}
+
 // ---------------------------------------------------------------- kinds
 
 TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(args)
@@ -868,6 +1075,7 @@ TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу кормления КРС в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы кормления КРС в файл"));
     miReportRawByProd->setText(LC("Расход сырья по рационам"));
+    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
     for (const char* hidden : {"SUM_QNT", "AVG_WEIGHT"})
         if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(hidden)))
             c->SetVisible(false);
@@ -889,6 +1097,9 @@ TfmPremixPrgList::TfmPremixPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acLoadFeedPrgListFromXML->setText(LC("Загрузить программы премиксов из файла"));
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу премиксов в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы премиксов в файл"));
+    // The templates are phases of animals: none makes premixes.
+    acNewFeedPrgByFPTmpl->setVisible(false);
+    acNewFeedPrgByFPTmpl->setEnabled(false);
     if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
         title->setText(LC("Премиксы кормовой программы"));
 }

@@ -24,7 +24,9 @@
 
 class TDBGridEh;
 class QAction;
+class QLineEdit;
 class QMenu;
+class TArchivePickerBar;
 
 class TfmFeedPrgList : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -49,6 +51,16 @@ public:
     // Makes an empty programme of the kind in the selected folder and opens
     // it; its id, 0 when nothing was made (an editor cancelled takes it back).
     int NewFeedPrg();
+    // Makes a programme of the kind from a template chosen in the template
+    // dictionary, over a price list chosen (starting at the archive's), one
+    // recipe per phase, and opens it in the editor; kept only when it is
+    // saved there. Its id, 0 when nothing was kept.
+    int NewFeedPrgFromTemplate();
+    // The archive's price list and the user's home folder (0: none).
+    int GetPriceListID() const;
+    int GetHomeGroupID() const;
+    void SelectPriceList();
+    void SelectHomeFolder();
     // Copies the marked programmes with their recipes into the selected folder; the copies' ids.
     std::vector<int> CopySelectedFeedPrgs();
     // Takes the current recipe out of the programme (the recipe stays in its archive).
@@ -72,6 +84,9 @@ public:
     void PrintRawReport(int reportType, const QString& caption);
     // The current programme compared with the one it is based on.
     void CompareFeedPrgs();
+    // The purchase planning over the rations of the marked programmes (the
+    // ration programmes' archive); refused while no marked programme holds one.
+    void PlanPurchases();
     int CurrentFeedPrgID() const;
 
     TDateTime FilterStartDate() const { return FStart; }
@@ -85,6 +100,9 @@ public:
     TDataSource* dsRcpList;
     TDBGridEh* dgrRcpList;
     QAction* acNewFeedPrgByFPTmpl;
+    TArchivePickerBar* tbPriceList;
+    QLineEdit* edtPriceList;
+    QLineEdit* edtHomeFolder;
     QAction* acSelPeriod;
     QAction* acSelPrg;
     QAction* acUnSelPrg;
@@ -99,6 +117,7 @@ public:
     QAction* miReportRawByProd;
     QAction* miReportRawByRcp;
     QAction* miReportNormCalc;
+    QAction* miProductionPlan;
 
 protected:
     int GetGroupRootID() const override { return GroupRootID; }
@@ -137,6 +156,8 @@ protected:
     void AfterGroupMove() override;
     void AfterGroupUpdate(TUpdateKind kind) override;
     bool IsLockedInReadOnly(QObject* component) const override;
+    // The sort of the list is kept for the user (".FPSortField", ".FPSortFlag").
+    void GridSortMarkerChanged(TDBGridEh* grid) override;
     bool event(QEvent* event) override;
 
 private:
@@ -145,6 +166,12 @@ private:
     void OpenList();
     void ReadLimitExceeded();
     void UpdateCaption();
+    // The kept sort, after every opening of the list, with its column's marker.
+    void ApplySavedSort();
+    void ShowPriceListName();
+    // Keeps the archive's price list for the user and shows it.
+    void SetPriceListID(int priceListID);
+    void ShowHomeFolderName();
     void WriteRow(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action);
     void OpenCurrentRcp();
     void NotifyRcpArchives();

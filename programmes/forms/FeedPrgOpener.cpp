@@ -3,6 +3,7 @@
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/GridTypes.h"
 #include "recipes/editing/MultiBlendHistory.h"
@@ -117,4 +118,29 @@ int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgTy
     if (tran.Active())
         tran.Rollback();
     return result;
+}
+
+int NewFeedPrgInEditor(const TFeedPrgEditorEnv& env, int feedPrgType, int folderID,
+                       const std::function<void(TMultiBlendDM& dm)>& fill, QWidget* owner)
+{
+    if (!env.Recipe.Host.Rcp || !env.Recipe.Database)
+        return 0;
+    // The editor's own transaction: the new programme is kept only when it is saved.
+    TFbTransaction tran(env.Recipe.Database);
+    tran.StartTransaction();
+    TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
+    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &store);
+    int feedPrgID = 0;
+    const bool made = RunReported(
+        [&] {
+            const auto hourGlass = HourGlassScope();
+            feedPrgID = dm->CreateNewFeedProgram(feedPrgType, folderID, 0);
+            if (fill)
+                fill(*dm);
+        },
+        [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+    const bool saved = made && ShowFeedPrgEditor(env, *dm, false, owner) == 1;
+    if (tran.Active())
+        tran.Rollback();
+    return saved ? feedPrgID : 0;
 }

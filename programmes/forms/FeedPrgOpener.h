@@ -49,3 +49,11 @@ int ShowFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool read
 // on another workstation, gone, of another kind).
 int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgType, bool readOnly,
                       QWidget* owner = nullptr);
+
+// Makes a new programme of the kind in the folder, in a transaction of its
+// own; `fill` fills the still empty module (a template's recipes), then the
+// editor shows it. The programme's id when it was saved in the editor; 0
+// when the editor closed unsaved or the making failed (the reason shown
+// once): then nothing is kept.
+int NewFeedPrgInEditor(const TFeedPrgEditorEnv& env, int feedPrgType, int folderID,
+                       const std::function<void(TMultiBlendDM& dm)>& fill, QWidget* owner = nullptr);

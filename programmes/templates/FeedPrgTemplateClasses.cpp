@@ -1,7 +1,10 @@
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 
+#include "dictionaries/raw/RawInputNorms.h"
+
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -577,6 +580,13 @@ QString TFeedPrgTemplate::CheckPhases() const
             return Fmt(LC("Наименование \"%s\" повторяет уже существующее!"), item->Name().trimmed());
     }
     return QString();
+}
+
+bool TFeedPrgTemplate::MakesRations() const
+{
+    return !FItems.empty() && std::all_of(FItems.begin(), FItems.end(), [](const auto& item) {
+        return item->ProdID() == TRawInputNorms::RacionProductID;
+    });
 }
 
 QStringList TFeedPrgTemplate::MakeRecipes(TMultiBlendDM& programme,

@@ -184,6 +184,9 @@ public:
     // The template's refusals in the program's words (empty: none): a phase
     // without product, two phases of one name, a template without phases.
     QString CheckPhases() const;
+    // Whether its phases make rations (each phase's product the ration
+    // product): a template of a ration programme, not of compound feeds.
+    bool MakesRations() const;
     // Makes the recipes of a new programme: one per phase with its
     // product, in phase order; a ration takes the phase's animal kind and
     // parameters and its requirements by the template's equation system.

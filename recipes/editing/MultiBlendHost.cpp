@@ -3,6 +3,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"
 
@@ -19,6 +20,10 @@ std::vector<std::unique_ptr<TAbstRcpData>> TRcpDbStore::LoadMany(const std::vect
 
 void TRcpDbStore::Save(TAbstRcpData& rcp)
 {
+    // A recipe made in a module (a programme's new recipe) is numbered in its
+    // kind at its first save, as the archive numbers the recipes it makes.
+    if (rcp.DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
+        rcp.SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
     TRcpStorage::Save(rcp);
 }
 

@@ -42,6 +42,8 @@ TKind KindOf(int type)
     case rtRAWBYP: return {"RawSummaryByProd", "raw_by_prod"};
     case rtNORM_CALC: return {"NormCalc", "norm_calc"};
     case rtRAWBYRCP: return {"RawSummaryByRcps", "raw_by_rcp"};
+    case rtROBYWG:
+    case rtROBYWG_INC: return {"RawSummaryByWG", nullptr};
     default: return {nullptr, nullptr};
     }
 }
@@ -103,11 +105,23 @@ void TAbstRcpListDM::FillIDList(const TRcpListReportParams& p, TFbTransaction& t
             ExecFIBSQL(db, QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) values (?, ?)"), {issue, id}, &tran);
         return;
     }
+    // The period's recipes: those made in it, or in production mode those produced in it.
+    const bool produced = FEnv.SAcctEnabled && !p.Plan;
     ExecFIBSQL(db,
-               QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
-                              "where d.DOC_TYPE_ID = ? and d.CDATE between ? and ?")
+               (produced ? QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
+                                          "where d.DOC_TYPE_ID = ? and exists (select 1 from \"QZW Rcp Make\" m where "
+                                          "m.RCP_ID = d.DOC_ID and m.XDATE between ? and ? and m.QNT > 0)")
+                         : QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
+                                          "where d.DOC_TYPE_ID = ? and d.CDATE between ? and ?"))
                    .arg(issue),
                {p.DocType, DateTimeToQt(p.start), DateTimeToQt(p.finish)}, &tran);
+}
+
+int TAbstRcpListDM::NewIssue() const
+{
+    return ExecFIBSQLCommit(FEnv.Database, QStringLiteral("select gen_id(TTBL_ISSUE_GEN, 1) from RDB$DATABASE"))
+        ->Fields(0)
+        .AsInteger();
 }
 
 void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
@@ -117,6 +131,10 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
         throw ERcpPrintRefused(LC("Отчёт этого вида не строится без учёта выработки."));
     if (p.finish < p.start)
         throw ERcpPrintRefused(LC("Окончание периода ранее начала!"));
+    if (p.RepType == rtROBYWG || p.RepType == rtROBYWG_INC) {
+        BuildBrigadeReport(p);
+        return;
+    }
     if (p.SelMode != 0 && p.Rcps.empty())
         throw ERcpPrintRefused(LC("Не выбраны рецепты для подготовки отчета"));
     FReportParams = p;
@@ -126,18 +144,10 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
     const int sa = FEnv.SAcctEnabled && !p.Plan ? 1 : 0;
     const int singleRawOutput = !byPrice && p.RepType != rtRAWO1 ? 1 : 0;
     TFbDatabase* db = FEnv.Database;
-    const int issue = ExecFIBSQLCommit(db, QStringLiteral("select gen_id(TTBL_ISSUE_GEN, 1) from RDB$DATABASE"))
-                          ->Fields(0)
-                          .AsInteger();
+    const int issue = NewIssue();
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-            ds->Close();
-        FCross.reset();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     FillIDList(p, tran, issue);
     // Marked recipes another workstation deleted meanwhile count nothing: the user is told.
     if (p.SelMode != 0) {
@@ -237,8 +247,117 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
         value = RawOutputValue(name);
         return value.isValid();
     });
-    report->Prepare(true);
-    report->Show(FReportTypeName);
+    ShowReport(*report, FReportTypeName);
+}
+
+void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
+{
+    // The brigade's production records, not the recipes' plan: the selection is the brigade.
+    FReportParams = p;
+    FReportParams.SelMode = 0;
+    TFbDatabase* db = FEnv.Database;
+    TFbTransaction tran(db);
+    tran.StartTransaction();
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
+    const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
+        ds.SetTransaction(&tran);
+        ds.SetSelectSQL(sql);
+        ds.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(p.start));
+        ds.ParamByName(QStringLiteral("EDATE")).SetValue(DateTimeToQt(p.finish));
+        ds.ParamByName(QStringLiteral("WGROUP")).SetValue(p.wgroup);
+        ds.Open();
+    };
+    open(fdsMain, QStringLiteral("select * from \"sp_ReportRawByWg\"(:SDATE, :EDATE, :WGROUP)"));
+    if (fdsMain.IsEmpty())
+        throw ERcpPrintRefused(NoData());
+    // The cells by unit and day; day 0 is the unit's total, unit 0 the day's.
+    std::map<int, std::map<qint64, std::pair<double, double>>> cells;
+    for (fdsMain.First(); !fdsMain.Eof(); fdsMain.Next()) {
+        const TField& day = fdsMain.FieldByName(QStringLiteral("XDATE"));
+        const qint64 key = day.IsNull() ? 0 : DateTimeToQt(day.AsDateTime()).date().toJulianDay();
+        cells[fdsMain.FieldByName(QStringLiteral("UNIT_ID")).AsInteger()][key] = {
+            fdsMain.FieldByName(QStringLiteral("QNT")).AsFloat(), fdsMain.FieldByName(QStringLiteral("IQNT")).AsFloat()};
+    }
+    const QString records = QStringLiteral(
+        " from \"QZW Rcp Make\" m where m.WGROUP_ID = :WGROUP and m.XDATE between :SDATE and :EDATE and m.QNT > 0 ");
+    open(fdsRcpsX, QStringLiteral("select m.XDATE") + records + QStringLiteral("group by m.XDATE order by m.XDATE"));
+    open(fdsRcpsRawX, QStringLiteral("select m.UNIT_ID") + records + QStringLiteral("group by m.UNIT_ID order by m.UNIT_ID"));
+    if (!FEnv.Print.NewReport)
+        return;
+    std::unique_ptr<IRcpReport> report =
+        FEnv.Print.NewReport({{QStringLiteral("frdsRODates"), &fdsRcpsX}, {QStringLiteral("frdsROUnits"), &fdsRcpsRawX}});
+    report->LoadTemplate(QStringLiteral("Common/RawMaterialsReports/RawSummaryByWG"));
+    SetCommonVariables(*report);
+    report->SetVariable(QStringLiteral("Digits"), kDigits);
+    report->SetStrVariable(QStringLiteral("Executor"), FEnv.Executor);
+    report->SetStrVariable(QStringLiteral("ReportName"), FReportTypeName);
+    report->SetValueHandler([this, cells](const QString& name, QVariant& value) {
+        const auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+        if (is("Brigade")) {
+            value = FReportParams.wgroup;
+            return true;
+        }
+        const qint64 day = fdsRcpsX.Active() && !fdsRcpsX.IsEmpty()
+                               ? DateTimeToQt(fdsRcpsX.FieldByName(QStringLiteral("XDATE")).AsDateTime()).date().toJulianDay()
+                               : 0;
+        const int unit = fdsRcpsRawX.Active() && !fdsRcpsRawX.IsEmpty()
+                             ? fdsRcpsRawX.FieldByName(QStringLiteral("UNIT_ID")).AsInteger()
+                             : 0;
+        const auto cell = [&](qint64 d, int u, bool cumulative) {
+            double found = 0;
+            if (const auto days = cells.find(u); days != cells.end()) {
+                if (!cumulative || d == 0) {
+                    const auto it = days->second.find(d);
+                    found = it == days->second.end() ? 0.0 : (cumulative ? it->second.second : it->second.first);
+                } else if (auto it = days->second.upper_bound(d); it != days->second.begin()) {
+                    // A day the unit made nothing keeps its quantity up to then.
+                    if ((--it)->first != 0)
+                        found = it->second.second;
+                }
+            }
+            value = Round(found, kDigits);
+        };
+        if (is("Cell"))
+            cell(day, unit, false);
+        else if (is("Cell2"))
+            cell(day, unit, true);
+        else if (is("HouseTotal"))
+            cell(0, unit, true);
+        else if (is("DaysTotal"))
+            cell(day, 0, false);
+        else if (is("CumulativeTotal"))
+            cell(day, 0, true);
+        else if (is("Total"))
+            cell(0, 0, true);
+        else
+            return false;
+        return true;
+    });
+    ShowReport(*report, FReportTypeName);
+}
+
+void TAbstRcpListDM::EndRun(TFbTransaction& tran)
+{
+    for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
+        ds->Close();
+    FCross.reset();
+    if (tran.Active())
+        tran.Rollback();
+}
+
+void TAbstRcpListDM::SetProposalVariables(IRcpReport& report) const
+{
+    report.SetStrVariable(QStringLiteral("Enterprise"), FEnv.Enterprise);
+    report.SetStrVariable(QStringLiteral("EnterprisePhones"),
+                          FEnv.Print.Settings ? FEnv.Print.Settings->EnterprisePhones() : QString());
+    report.SetStrVariable(QStringLiteral("CurrencyName"),
+                          FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());
+}
+
+void TAbstRcpListDM::ShowReport(IRcpReport& report, const QString& caption) const
+{
+    report.Prepare(true);
+    report.Show(caption);
     if (FEnv.Print.DocumentShown)
         FEnv.Print.DocumentShown();
 }
@@ -304,17 +423,122 @@ bool TAbstRcpListDM::CrossValue(const QString& name, QVariant& value)
     return false;
 }
 
+void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<int>& rcps)
+{
+    if (rcps.empty())
+        throw ERcpPrintRefused(LC("Не выбраны рецепты для подготовки отчета"));
+    TFbDatabase* db = FEnv.Database;
+    const int issue = NewIssue();
+    TFbTransaction tran(db);
+    tran.StartTransaction();
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
+    // The recipes go into the id list of this run, never committed.
+    TRcpListReportParams ids;
+    ids.SelMode = 1;
+    ids.Rcps = rcps;
+    FillIDList(ids, tran, issue);
+    const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
+        ds.SetTransaction(&tran);
+        ds.SetSelectSQL(sql);
+        ds.ParamByName(QStringLiteral("ISSUE")).SetValue(issue);
+        if (TFIBParam* trace = ds.FindParam(QStringLiteral("TRACE")))
+            trace->SetValue(&ds == &fdsRbyX ? 1 : 0);
+        ds.Open();
+    };
+    // The columns: the recipes still there.
+    // A recipe without a printable number is titled by its product's code and its number.
+    open(fdsRcpsX, QStringLiteral("select d.DOC_ID, d.STRNUM, coalesce(nullif(trim(d.STRNUM), ''),\n"
+                                  "  coalesce(p.KPROD, '') || '-' || coalesce(d.DOC_NUM, 0)) as RCP_NAME\n"
+                                  "from TTBL_IDLIST t join DOC_DCT d on d.DOC_ID = t.DID\n"
+                                  "join RCPLIST l on l.RCP_ID = d.DOC_ID left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
+                                  "where t.ISSUE = :ISSUE order by d.DOC_ID"));
+    if (fdsRcpsX.IsEmpty())
+        throw ERcpPrintRefused(LC("Выбранные рецепты удалены с другого рабочего места: отчёт не из чего строить."));
+    // The raws of the compositions (not the concentrate line, not an empty share),
+    // named as the archive names them: a nested recipe by its number.
+    open(fdsRcpsRawX, QStringLiteral(
+        "select rep.RAW_ID, min(coalesce(nd.STRNUM, iif(r.RAW_SHORT_NAME starting with '#$%^&*', d.RAW_NAME,\n"
+        "  coalesce(r.RAW_SHORT_NAME, d.RAW_NAME)))) as RAW_NAME,\n"
+        "  min(coalesce(r.RAW_SEQUENCE_ID, p.PROD_SEQUENCE_ID + 79000000)) as SEQ\n"
+        "from TTBL_IDLIST t join RCPREP rep on rep.RCP_ID = t.DID\n"
+        "left join DOC_DCT nd on nd.DOC_ID = rep.DOC_ID\n"
+        "left join V_RAW_DICT_RAW r on r.RAW_ID = rep.RAW_ID left join V_RAW_DICT d on d.RAW_ID = rep.RAW_ID\n"
+        "left join V_PROD_DICT p on p.RAW_ID = rep.RAW_ID\n"
+        "where t.ISSUE = :ISSUE and rep.RAW_ID <> 100 and round(coalesce(rep.RAW_PERCENT, 0), 6) <> 0\n"
+        "group by rep.RAW_ID order by 3, 2"));
+    // The printable nutrients of the recipes, the trace elements apart.
+    const QString nutrients = QStringLiteral(
+        "select q.QLT_ID, min(v.QLT_SHORT_NAME) as QLT_SHORT_NAME, min(m.MEASURE_NAME) as MEASURE_NAME,\n"
+        "  min(v.SEQUENCE_ID) as SEQ\n"
+        "from TTBL_IDLIST t join RCPCORRQ q on q.RCP_ID = t.DID join V_QLT_DICT v on v.QLT_ID = q.QLT_ID\n"
+        "left join V_MEA_DICT m on m.MEASURE_ID = coalesce(q.MEASURE_ID, v.MEASURE_ID)\n"
+        "where t.ISSUE = :ISSUE and q.PRINTABLE = 1 and q.QLT_ID_2 is null and v.IS_TRACE_ELEMENT = :TRACE\n"
+        "group by q.QLT_ID order by 4, 1");
+    open(fdsMain, nutrients);
+    open(fdsRbyX, nutrients);
+    // The cells, read once: shares, nutrient values, prices without VAT.
+    QHash<QPair<int, int>, double> pct, qlt;
+    QHash<int, double> price;
+    const auto read = [&](const QString& sql, const std::function<void(TFbQuery&)>& take) {
+        IGCFIBQuery q = ExecFIBSQL(db, sql, {issue}, &tran);
+        for (; !q->Eof(); q->Next())
+            take(*q);
+    };
+    read(QStringLiteral("select rep.RCP_ID, rep.RAW_ID, sum(rep.RAW_PERCENT), max(coalesce(r.ROUND_DIGITS, 3))\n"
+                        "from TTBL_IDLIST t join RCPREP rep on rep.RCP_ID = t.DID\n"
+                        "left join V_RAW_DICT_RAW r on r.RAW_ID = rep.RAW_ID where t.ISSUE = ?\n"
+                        "group by rep.RCP_ID, rep.RAW_ID"),
+         [&](TFbQuery& q) {
+             // A raw the recipe does not take prints empty.
+             if (const double share = Round(q.Fields(2).AsDouble(), q.Fields(3).AsInteger()); share != 0)
+                 pct.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()}, share);
+         });
+    read(QStringLiteral("select q.RCP_ID, q.QLT_ID, q.QLT_IN_CALC, coalesce(q.ROUND_DIGITS, 2) from TTBL_IDLIST t\n"
+                        "join RCPCORRQ q on q.RCP_ID = t.DID where t.ISSUE = ? and q.QLT_ID_2 is null"),
+         [&](TFbQuery& q) {
+             qlt.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()},
+                        Round(q.Fields(2).AsDouble(), q.Fields(3).AsInteger()));
+         });
+    read(QStringLiteral("select o.RCP_ID, o.VAL from TTBL_IDLIST t join RCP_OVP o on o.RCP_ID = t.DID\n"
+                        "where t.ISSUE = ? and o.DOC_TYPE_ID = 21 and bin_and(o.FLAG, 8) <> 0"),
+         [&](TFbQuery& q) { price.insert(q.Fields(0).AsInteger(), Round(q.Fields(1).AsDouble(), 2)); });
+    if (!FEnv.Print.NewReport)
+        return;
+    std::unique_ptr<IRcpReport> report = FEnv.Print.NewReport({{QStringLiteral("frdsRcpProposRcpList"), &fdsRcpsX},
+                                                               {QStringLiteral("frdsRcpProposRawDistinct"), &fdsRcpsRawX},
+                                                               {QStringLiteral("frdsRcpProposBaseQlt"), &fdsMain},
+                                                               {QStringLiteral("frdsRcpProposBAV"), &fdsRbyX}});
+    report->LoadTemplate(QStringLiteral("MixedFeed/MixedFeedCommPropos"));
+    SetProposalVariables(*report);
+    // A value the recipe lacks prints empty.
+    report->SetValueHandler([this, pct, qlt, price](const QString& name, QVariant& value) {
+        const auto is = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+        const int rcp = fdsRcpsX.FieldByName(QStringLiteral("DOC_ID")).AsInteger();
+        const auto cell = [&value](const auto& hash, const auto& key) {
+            const auto it = hash.find(key);
+            value = it != hash.end() ? QVariant(*it) : QVariant(QString());
+        };
+        if (is("RcpPercent"))
+            cell(pct, QPair<int, int>(rcp, fdsRcpsRawX.FieldByName(QStringLiteral("RAW_ID")).AsInteger()));
+        else if (is("QltVal"))
+            cell(qlt, QPair<int, int>(rcp, fdsMain.FieldByName(QStringLiteral("QLT_ID")).AsInteger()));
+        else if (is("BAVVal"))
+            cell(qlt, QPair<int, int>(rcp, fdsRbyX.FieldByName(QStringLiteral("QLT_ID")).AsInteger()));
+        else if (is("RcpPrice"))
+            cell(price, rcp);
+        else
+            return false;
+        return true;
+    });
+    ShowReport(*report, caption);
+}
+
 void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgID)
 {
     TFbDatabase* db = FEnv.Database;
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-            ds->Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     // The columns: the programme's recipes beside their base recipes, only
     // for a programme based on another.
     fdsRcpsX.SetTransaction(&tran);
@@ -355,11 +579,7 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
     std::unique_ptr<IRcpReport> report = FEnv.Print.NewReport(
         {{QStringLiteral("frdsRcpProposRcpList"), &fdsRcpsX}, {QStringLiteral("frdsRcpProposRawDistinct"), &fdsRcpsRawX}});
     report->LoadTemplate(QStringLiteral("MixedFeed/MixedFeedFeedPrgCompare"));
-    report->SetStrVariable(QStringLiteral("Enterprise"), FEnv.Enterprise);
-    report->SetStrVariable(QStringLiteral("EnterprisePhones"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->EnterprisePhones() : QString());
-    report->SetStrVariable(QStringLiteral("CurrencyName"),
-                           FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());
+    SetProposalVariables(*report);
     report->SetValueHandler([this, pct](const QString& name, QVariant& value) {
         const bool base = name.compare(QLatin1String("BaseRcpPercent"), Qt::CaseInsensitive) == 0;
         if (!base && name.compare(QLatin1String("RcpPercent"), Qt::CaseInsensitive) != 0)
@@ -369,10 +589,7 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
         value = Round(pct.value({rcp, raw}, 0.0), kDigits);
         return true;
     });
-    report->Prepare(true);
-    report->Show(caption);
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, caption);
 }
 
 void TAbstRcpListDM::PrintUserActions(int docType)
@@ -380,12 +597,7 @@ void TAbstRcpListDM::PrintUserActions(int docType)
     TFbDatabase* db = FEnv.Database;
     TFbTransaction tran(db);
     tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] {
-        fdsRcpsX.Close();
-        fdsRcpsRawX.Close();
-        if (tran.Active())
-            tran.Rollback();
-    });
+    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
     // The marked recipes, then for each the entries naming it ("STRNUM" or (ID=n)).
     fdsRcpsX.SetTransaction(&tran);
     fdsRcpsX.SetSelectSQL(QStringLiteral(
@@ -422,8 +634,5 @@ void TAbstRcpListDM::PrintUserActions(int docType)
     std::unique_ptr<IRcpReport> report =
         FEnv.Print.NewReport({{QStringLiteral("frxSelectedRcps"), &fdsRcpsX}, {QStringLiteral("frxUserActions"), &fdsRcpsRawX}});
     report->LoadTemplate(QStringLiteral("Common/RcpsUserActions"));
-    report->Prepare(true);
-    report->Show(LC("Действия пользователей с рецептами"));
-    if (FEnv.Print.DocumentShown)
-        FEnv.Print.DocumentShown();
+    ShowReport(*report, LC("Действия пользователей с рецептами"));
 }

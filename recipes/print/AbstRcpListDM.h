@@ -2,8 +2,9 @@
 // TAbstRcpListDM: the reports of the recipe and programme archives over a
 // set of recipes: the raw-material consumption reports (the simple summary,
 // by products, by recipes, the normative calculation), the comparison of a
-// programme with its base programme and the users' actions on the marked
-// recipes. An archive makes one for a report command and drops it after.
+// programme with its base programme, the commercial proposal, the feed a
+// brigade used by day and unit (from the production records) and the
+// users' actions on the marked recipes. An archive makes one for a report command and drops it after.
 //
 // A raw-consumption run numbers its recipe list (TTBL_ISSUE_GEN), writes it
 // into TTBL_IDLIST in a transaction of its own and rolls that back at the
@@ -65,6 +66,9 @@ public:
                      const QString& reportTypeName);
     // One raw-consumption report.
     void BuildRawReport(const TRcpListReportParams& p);
+    // The commercial proposal for the recipes (the archive's marked ones):
+    // their shares, nutrients, trace elements and prices without VAT.
+    void PrintCommPropos(const QString& caption, const std::vector<int>& rcps);
     // The programme's recipes beside those of the programme it is based on.
     void PrintFeedPrgComparison(const QString& caption, int feedPrgID);
     // The event-log entries on the current user's marked recipes of the type.
@@ -75,7 +79,17 @@ public:
 private:
     struct TCross;
     void SetCommonVariables(IRcpReport& report) const;
+    // "Enterprise", "EnterprisePhones" and "CurrencyName" of the proposal and the comparison.
+    void SetProposalVariables(IRcpReport& report) const;
+    // Closes a run's datasets and takes its transaction back (its id list
+    // is never committed), on every path.
+    void EndRun(TFbTransaction& tran);
+    // Prepares and shows the report; the program learns a document was shown.
+    void ShowReport(IRcpReport& report, const QString& caption) const;
     void FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const;
+    int NewIssue() const;
+    // The brigade reports (kinds 3 and 4) over the production records.
+    void BuildBrigadeReport(const TRcpListReportParams& p);
     QVariant RawOutputValue(const QString& name) const;
     bool CrossValue(const QString& name, QVariant& value);
 

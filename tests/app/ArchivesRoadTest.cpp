@@ -4,8 +4,9 @@
 // (the concentrate archive once), each opens from its entry on its demo
 // documents, and the compound-feed programme archive opens "Бройлеры 1000 т"
 // through the opener the programme editors register (a stub here) and
-// prints its raw consumption. Each archive leaves a picture when
-// PABULON_SHOTS names a folder.
+// prints its raw consumption; programmes are made from the delivered
+// templates in the compound-feed and ration programme archives. Each archive
+// leaves a picture when PABULON_SHOTS names a folder.
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
@@ -162,6 +163,248 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClos
     EXPECT_EQ(archive->NewFeedPrg(), 0) << "closed unsaved";
     EXPECT_TRUE(shown);
     EXPECT_EQ(Scalar(count).toInt(), before);
+}
+
+} // namespace
+
+#include "core/forms/FormSupport.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/raw/forms/PriceListDialogs.h"
+#include "planning/forms/ProductionPlan.h"
+#include "programmes/forms/ProgrammeKindEditors.h"
+#include "programmes/forms/templates/FeedPrgTplDict.h"
+#include "recipes/model/RacionRcpData.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// A programme made from a template through the program's own wiring: the
+// command of the archive's pop-up menu, the template chosen in the template
+// dictionary, the demo price list in the price-list picker; the programme
+// opens in the editor of its kind with one recipe per phase, optimises, is
+// saved and is then listed in the archive's folder. The broiler template
+// makes a compound-feed programme, the dairy herd's a ration programme.
+constexpr int kDemoPriceList = 2;
+
+TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
+{
+    struct TCase {
+        const char* Name;
+        int TemplateID;
+        int Phases;
+        bool Rations;
+    };
+    const TCase cases[] = {{"broilers", 1, 3, false}, {"dairy herd", 2, 4, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes.Clear();
+        TfmFeedPrgList* archive = c.Rations ? static_cast<TfmFeedPrgList*>(OpenFromMenu<TfmRacionPrgList>())
+                                            : OpenFromMenu<TfmFeedPrgList>();
+        ASSERT_NE(archive, nullptr);
+        archive->dgrDDB->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(archive->acNewFeedPrgByFPTmpl->isVisible());
+        ASSERT_TRUE(archive->acNewFeedPrgByFPTmpl->isEnabled());
+        const QString count = QStringLiteral("select count(*) from FEED_PRG_LIST where FEED_PRG_TYPE = ?");
+        const int before = Scalar(count, {archive->GetFeedPrgType()}).toInt();
+        int templatePicks = 0, pricePicks = 0;
+        TModalDriverScope drive([&](QDialog& dialog) {
+            if (auto* dict = dynamic_cast<TfmFeedPrgTplDict*>(&dialog)) {
+                ++templatePicks;
+                EXPECT_TRUE(dict->BrowserReadOnly()) << "a picker edits nothing";
+                dict->frmGroups->SetSelGroupID(c.Rations ? 3 : 2);
+                QApplication::processEvents();
+                EXPECT_TRUE(dict->DefaultDataSet()->Locate(QStringLiteral("FPT_ID"), c.TemplateID));
+                Shot(dict, c.Rations ? "feedprg-from-template-dairy-choice" : "feedprg-from-template-broiler-choice");
+                dict->bbOk->click();
+            } else if (auto* tree = dynamic_cast<TfmPriceTreeDlg*>(&dialog)) {
+                ++pricePicks;
+                tree->frmGroups->SetSelGroupID(kDemoPriceList);
+                tree->bbOK->click();
+            }
+        });
+        int recipes = 0, failed = 0, saves = 0;
+        QString names;
+        OnEditor<TfmFeedPrgEditor>(
+            [&](TfmFeedPrgEditor& editor) {
+                TMultiBlendDM& dm = editor.FeedPrgDM();
+                recipes = dm.RcpCount();
+                EXPECT_EQ(dm.FeedPrgType(), archive->GetFeedPrgType());
+                EXPECT_EQ(dm.GetHotRawListID(), kDemoPriceList);
+                EXPECT_EQ(c.Rations, qobject_cast<TfmRacionPrgEditor*>(&editor) != nullptr);
+                Boxes.Clear();
+                // The demo set counts every raw's vitamins (a compound feed counts only a premix's by default).
+                if (!c.Rations && !editor.acCalcNativeBAV->isChecked())
+                    editor.acCalcNativeBAV->trigger();
+                editor.acFeedPrgOptimization->trigger();
+                QApplication::processEvents();
+                // The broiler phases reach the optimum each reaches alone (RUB/t),
+                // within what rounding the shares to the editor's digits costs.
+                const double references[] = {28219.57, 26646.65, 25359.95};
+                for (int i = 0; !c.Rations && i < std::min(dm.RcpCount(), 3); ++i)
+                    EXPECT_NEAR(dm.GetRcp(i)->RawCost(), references[i], references[i] * 2e-3) << i;
+                for (const auto& rcp : dm.Recipes()) {
+                    names += rcp->CalcError().Msg + QLatin1Char(';');
+                    EXPECT_EQ(c.Rations, dynamic_cast<TRacionRcpData*>(rcp.get()) != nullptr);
+                    if (rcp->CalcError().ErrorCode != 0 || rcp->RawCost() <= 0)
+                        ++failed;
+                }
+                editor.resize(1500, 900);
+                QApplication::processEvents();
+                Shot(&editor, c.Rations ? "feedprg-from-template-dairy-optimised"
+                                        : "feedprg-from-template-broiler-optimised");
+                const int savesBefore = dm.SaveCount();
+                editor.acSave->trigger();
+                QApplication::processEvents();
+                saves = dm.SaveCount() - savesBefore;
+                EXPECT_EQ(saves, 1) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+                // Saved, the editor closes without a question; one that stays is a failure, not a hang.
+                editor.close();
+                QApplication::processEvents();
+                if (editor.isVisible()) {
+                    ADD_FAILURE() << "the editor stays open: "
+                                  << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+                    editor.hide();
+                }
+            });
+        const int made = archive->NewFeedPrgFromTemplate();
+        EXPECT_EQ(templatePicks, 1);
+        EXPECT_EQ(pricePicks, 1);
+        EXPECT_EQ(recipes, c.Phases) << "one recipe per phase";
+        EXPECT_EQ(failed, 0) << names.toStdString();
+        ASSERT_NE(made, 0) << "saved in the editor";
+        EXPECT_EQ(Scalar(count, {archive->GetFeedPrgType()}).toInt(), before + 1);
+        // Each recipe numbered in its kind, as one made in its archive.
+        EXPECT_EQ(Scalar(QStringLiteral("select count(distinct d.DOC_NUM) from FEED_PRG_RCP r join DOC_DCT d on "
+                                        "d.DOC_ID = r.RCP_ID where r.FEED_PRG_ID = ? and d.DOC_NUM > 0"),
+                         {made})
+                      .toInt(),
+                  c.Phases);
+        // The price list chosen is the archive's now, shown beside the tool bar.
+        EXPECT_EQ(archive->GetPriceListID(), kDemoPriceList);
+        EXPECT_FALSE(archive->edtPriceList->text().isEmpty());
+        // Listed and current in the archive, its recipes below.
+        EXPECT_EQ(archive->CurrentFeedPrgID(), made);
+        EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), c.Phases);
+        Shot(Panel.get(), c.Rations ? "feedprg-from-template-dairy-listed" : "feedprg-from-template-broiler-listed");
+        if (c.Rations) {
+            // The ration programmes plan their purchases over the marked programmes' rations.
+            ASSERT_TRUE(archive->miProductionPlan->isVisible());
+            Boxes.Clear();
+            archive->miProductionPlan->trigger();
+            ASSERT_EQ(Boxes.Boxes().size(), 1u) << "nothing marked";
+            EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Ни один рацион не выбран! Используйте пробел для выбора!"));
+            archive->MarkAll(1);
+            int plans = 0;
+            size_t planned = 0;
+            {
+                TDialogDriver<TfmProductionPlan> plan([&](TfmProductionPlan& dlg) {
+                    ++plans;
+                    planned = dlg.Plan().Recipes().size();
+                    Shot(&dlg, "feedprg-ration-purchase-plan");
+                });
+                archive->miProductionPlan->trigger();
+            }
+            EXPECT_EQ(plans, 1);
+            EXPECT_EQ(planned, static_cast<size_t>(c.Phases)) << "the programme's rations";
+        }
+        archive->close();
+        QApplication::processEvents();
+    }
+}
+
+// A choice cancelled at either step opens nothing; a programme from a
+// template whose editor closes unsaved is not kept, recipes neither.
+TEST_F(ArchivesRoad, AProgrammeFromATemplateIsKeptOnlyWhenSavedInItsEditor)
+{
+    TfmFeedPrgList* archive = OpenFromMenu<TfmFeedPrgList>();
+    ASSERT_NE(archive, nullptr);
+    const auto counts = [this] {
+        return std::pair{Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(),
+                         Scalar(QStringLiteral("select count(*) from RCPLIST")).toInt()};
+    };
+    const auto before = counts();
+    bool cancelTemplate = true, cancelPriceList = false;
+    int templateID = 1;
+    TModalDriverScope drive([&](QDialog& dialog) {
+        if (auto* dict = dynamic_cast<TfmFeedPrgTplDict*>(&dialog)) {
+            dict->frmGroups->SetSelGroupID(templateID == 1 ? 2 : 3);
+            QApplication::processEvents();
+            EXPECT_TRUE(dict->DefaultDataSet()->Locate(QStringLiteral("FPT_ID"), templateID));
+            (cancelTemplate ? dict->bbCancel : dict->bbOk)->click();
+        } else if (auto* tree = dynamic_cast<TfmPriceTreeDlg*>(&dialog)) {
+            tree->frmGroups->SetSelGroupID(kDemoPriceList);
+            (cancelPriceList ? tree->bbCancel : tree->bbOK)->click();
+        }
+    });
+    bool shown = false;
+    EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "no template chosen";
+    cancelTemplate = false;
+    // The dairy herd's phases make rations: not a compound-feed programme.
+    templateID = 2;
+    Boxes.Clear();
+    EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "a ration template";
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text,
+              QStringLiteral("Шаблон \"Дойное стадо: фазы лактации\" не подходит для программ этого вида."));
+    templateID = 1;
+    cancelPriceList = true;
+    EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "no price list chosen";
+    cancelPriceList = false;
+    // The unsaved programme's question answered No: closed without saving.
+    Boxes.SetAnswer(TMsgAnswer::No);
+    OnEditor<TfmFeedPrgEditor>([&](TfmFeedPrgEditor& editor) { shown = editor.FeedPrgDM().RcpCount() == 3; },
+                               TAfterWork::Close);
+    EXPECT_EQ(archive->NewFeedPrgFromTemplate(), 0) << "closed unsaved";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(counts(), before);
+}
+
+// The recipe archive's reports menu prints the commercial proposal of the
+// marked recipes over the program's own template, to a PDF read back.
+TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecipes)
+{
+    CopyTemplates();
+    TfmRcpListBrowser* archive = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(archive, nullptr);
+    archive->MarkAllRecipes(1);
+    ASSERT_FALSE(archive->GetMarkedRcpIDs().empty());
+    QAction* item = archive->findChild<QAction*>(QStringLiteral("miPrintRcpPropos"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Коммерческое предложение"));
+    // The brigade report stands in the same menu (the ration archive adds its cumulative form).
+    ASSERT_NE(archive->findChild<QAction*>(QStringLiteral("miBrRep")), nullptr);
+    EXPECT_EQ(archive->findChild<QAction*>(QStringLiteral("miBrRep"))->text(), QStringLiteral("Расход кормов бригадами"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("proposal.pdf"));
+    TfrxReportServices saved = ReportServices();
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    int previews = 0;
+    TModalDriverScope driver([&](QDialog& d) {
+        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
+            ++previews;
+            preview->ExportTo(TfrxExportKind::PDF);
+        }
+    });
+    item->trigger();
+    ASSERT_EQ(previews, 1) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Коммерческое предложение"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Пшеница фуражная"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Цена без НДС"))) << printed.toStdString();
 }
 
 } // namespace

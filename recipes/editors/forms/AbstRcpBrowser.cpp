@@ -29,6 +29,7 @@
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpListReports.h"
 #include "recipes/model/AbstRcpData.h"
@@ -200,15 +201,18 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
-        i = miReports->addAction(caption);
-        i->setObjectName(QString::fromLatin1(name));
-        connect(i, &QAction::triggered, this, [this, type, caption] {
-            RunUserOperation([this, type, caption] {
-                if (CheckDBFailure())
-                    PrintRawReport(type, caption);
-            });
-        });
+        i = AddRawReportItem(name, caption, type);
     };
+    miPrintRcpPropos = miReports->addAction(LC("Коммерческое предложение"));
+    miPrintRcpPropos->setObjectName(QStringLiteral("miPrintRcpPropos"));
+    connect(miPrintRcpPropos, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!CheckDBFailure())
+                return;
+            const std::vector<int> marked = GetMarkedRcpIDs();
+            RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintCommPropos(miPrintRcpPropos->text(), marked); });
+        });
+    });
     report(mReportConsumRaws, "mReportConsumRaws", LC("Расход сырья"), rtRAWO1);
     report(mReportConsumRawByFeed, "mReportConsumRawByFeed", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(mReportConsumRawByRcp, "mReportConsumRawByRcp", LC("Расход сырья по рецептам"), rtRAWBYRCP);
@@ -229,28 +233,12 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     tbDel->setToolTip(LC("Удалить рецепт"));
 
     // The archive's price list and home folder, beside the tool bar.
-    tbPriceList = new QToolBar(TopPanel);
-    tbPriceList->setObjectName(QStringLiteral("tbPriceList"));
-    const auto pickerEdit = [this](QLineEdit*& edit, const char* name, const QString& hint, const QString& empty) {
-        edit = new QLineEdit(tbPriceList);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setReadOnly(true);
-        edit->setToolTip(hint);
-        edit->setPlaceholderText(empty);
-        edit->setMinimumWidth(240);
-        tbPriceList->addWidget(edit);
-        edit->installEventFilter(this);
-    };
-    pickerEdit(edtPriceList, "edtPriceList", LC("Прайс-лист"), LC("Выберите прайс-лист"));
-    QAction* pickList = tbPriceList->addAction(QStringLiteral("…"));
-    pickList->setObjectName(QStringLiteral("acSelectPriceList"));
-    pickList->setToolTip(LC("Выбор прайс-листа"));
-    connect(pickList, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectPriceList(); }); });
-    pickerEdit(edtHomeFolder, "edtHomeFolder", LC("Домашняя папка"), LC("Выберите домашнюю папку"));
-    QAction* pickFolder = tbPriceList->addAction(QStringLiteral("…"));
-    pickFolder->setObjectName(QStringLiteral("acSelectHomeFolder"));
-    pickFolder->setToolTip(LC("Выбор домашней папки"));
-    connect(pickFolder, &QAction::triggered, this, [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
+    auto* pickers = new TArchivePickerBar(
+        TopPanel, [this] { RunUserOperation([this] { SelectPriceList(); }); },
+        [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
+    tbPriceList = pickers;
+    edtPriceList = pickers->edtPriceList;
+    edtHomeFolder = pickers->edtHomeFolder;
     if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
         layout->addWidget(tbPriceList);
 }
@@ -933,6 +921,19 @@ void TfmAbstRcpBrowser::SelectPeriod()
     UpdateActions(ActiveControl());
 }
 
+QAction* TfmAbstRcpBrowser::AddRawReportItem(const char* name, const QString& caption, int reportType)
+{
+    QAction* item = miReports->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, [this, reportType, caption] {
+        RunUserOperation([this, reportType, caption] {
+            if (CheckDBFailure())
+                PrintRawReport(reportType, caption);
+        });
+    });
+    return item;
+}
+
 void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)
 {
     const std::vector<int> marked = GetMarkedRcpIDs();
@@ -1230,11 +1231,8 @@ void TfmAbstRcpBrowser::FindRcpByNumUI()
 
 void TfmAbstRcpBrowser::SelectPriceList()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
-    if (!host.SelectPriceList)
-        return;
-    const int chosen = host.SelectPriceList(GetPriceListID());
-    if (chosen == 0 || chosen == GetPriceListID())
+    const int chosen = TArchivePickerBar::PickPriceList(GetPriceListID());
+    if (chosen == 0)
         return;
     SetPriceListID(chosen);
     if (TAbstAttributesList* vars = Vars())
@@ -1242,12 +1240,7 @@ void TfmAbstRcpBrowser::SelectPriceList()
     ShowPriceListName();
 }
 
-void TfmAbstRcpBrowser::ShowPriceListName()
-{
-    const int id = GetPriceListID();
-    const TRcpArchiveHost& host = RcpArchiveHost();
-    edtPriceList->setText(id != 0 && host.PriceListName ? host.PriceListName(id) : QString());
-}
+void TfmAbstRcpBrowser::ShowPriceListName() { tbPriceList->ShowPriceList(GetPriceListID()); }
 
 void TfmAbstRcpBrowser::SelectHomeFolder()
 {
@@ -1273,10 +1266,7 @@ void TfmAbstRcpBrowser::ShowHomeFolderName()
         if (!q->Eof())
             name = q->Fields(0).AsString();
     }
-    edtHomeFolder->setText(name);
-    QPalette palette = edtHomeFolder->palette();
-    palette.setColor(QPalette::Text, QColor(Qt::darkBlue));
-    edtHomeFolder->setPalette(palette);
+    tbPriceList->ShowHomeFolder(name);
 }
 
 // ---------------------------------------------------------------- size

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+class TArchivePickerBar;
 class IRcpContext;
 struct TRcpEditorEnv;
 class QLineEdit;
@@ -145,13 +146,17 @@ public:
     QAction* mReportConsumRawByRcp;
     QAction* miReportNormCalc;
     QAction* miRcpsUserActions;
+    QAction* miPrintRcpPropos;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
-    QToolBar* tbPriceList;
+    TArchivePickerBar* tbPriceList;
     QLineEdit* edtPriceList;
     QLineEdit* edtHomeFolder;
 
 protected:
+    // An item of the reports menu that runs the raw-consumption or brigade
+    // report of the kind over the marked recipes.
+    QAction* AddRawReportItem(const char* name, const QString& caption, int reportType);
     explicit TfmAbstRcpBrowser(const TBrowserArgs& args);
     ~TfmAbstRcpBrowser() override;
 

@@ -49,6 +49,11 @@ struct TRcpArchiveHost {
     std::function<int(int feedPrgType, const std::vector<int>& rcpIDs, const std::vector<std::array<QString, 3>>& rows,
                       int& folderID, QWidget* owner)>
         CombineRcps;
+    // The purchase planning window of a document type over the recipes of
+    // the marked programmes (or the plan's own selection), modal; none: the
+    // archives offer no planning.
+    std::function<void(int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner)>
+        ShowProductionPlan;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // What the archive reports print through (the database, the reports,

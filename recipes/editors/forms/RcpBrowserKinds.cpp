@@ -1,5 +1,7 @@
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 
+#include "recipes/print/AbstRcpListDM.h"
+
 #include "core/Logger.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
@@ -16,6 +18,9 @@
 TfmRcpListBrowser::TfmRcpListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmRcpListBrowser"));
+    // The feed the brigades used, from the production records.
+    miReports->addSeparator();
+    miBrRep = AddRawReportItem("miBrRep", LC("Расход кормов бригадами"), rtROBYWG);
 }
 
 QString TfmRcpListBrowser::GetWindowCaption() const { return LC("Рецепты комбикормов"); }
@@ -55,6 +60,9 @@ bool TfmConcListBrowser::InsertGridRecord()
 TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmRacionListBrowser"));
+    miReports->addSeparator();
+    miBrRep = AddRawReportItem("miBrRep", LC("Расход кормов бригадами"), rtROBYWG);
+    miBrRepInc = AddRawReportItem("miBrRepInc", LC("Расход кормов бригадами (нарастающий итог)"), rtROBYWG_INC);
 }
 
 QString TfmRacionListBrowser::GetWindowCaption() const { return LC("Рационы кормления КРС"); }

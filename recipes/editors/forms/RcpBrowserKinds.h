@@ -16,6 +16,7 @@ class TfmRcpListBrowser : public TfmAbstRcpBrowser {
     Q_OBJECT
 public:
     explicit TfmRcpListBrowser(const TBrowserArgs& args);
+    QAction* miBrRep;
 
     int DocType() const override { return 21; }
     // Asked of the class before any window exists (the main window's menu).
@@ -50,6 +51,8 @@ class TfmRacionListBrowser : public TfmAbstRcpBrowser {
     Q_OBJECT
 public:
     explicit TfmRacionListBrowser(const TBrowserArgs& args);
+    QAction* miBrRep;
+    QAction* miBrRepInc;
 
     int DocType() const override { return 24; }
     QString GetNameProdType(bool plural) const override;

@@ -15,6 +15,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "core/forms/GridUtils.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
@@ -25,9 +27,12 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -451,6 +456,208 @@ TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
     p.start = Date();
     p.finish = Date() - 3;
     EXPECT_THROW(dm.BuildRawReport(p), ERcpPrintRefused);
+}
+
+} // namespace
+
+namespace {
+
+// The commercial proposal of the marked recipes (here the demo programme's
+// three broiler feeds): a column per recipe with its shares, its printable
+// nutrients and its price, read back from the PDF; no recipe, no report.
+TEST_F(FeedPrgList, TheCommercialProposalPrintsTheMarkedRecipesSharesAndNutrients)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    const std::vector<int> rcps = archive->GetMarkedRcpIDs();
+    ASSERT_EQ(rcps.size(), 3u);
+    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    Pdf.ShotName = QStringLiteral("commercial-proposal");
+    dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), rcps);
+    ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    const QString text = Pdf.Texts[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("Коммерческое предложение")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Демо-комбикормовый завод")));
+    // Each recipe's column titled by its product's code and number.
+    for (const int id : rcps) {
+        const QString title = Scalar(QStringLiteral("select p.KPROD || '-' || d.DOC_NUM from DOC_DCT d join RCPLIST l on "
+                                                    "l.RCP_ID = d.DOC_ID join V_PROD_DICT p on p.RAW_ID = l.PROD_ID "
+                                                    "where d.DOC_ID = ?"),
+                                     {id})
+                                  .toString();
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Биологически активные вещества"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Цена без НДС, руб./т"))) << text.toStdString();
+    // The price without VAT of each recipe, as its selling-price sheet keeps it.
+    for (const int id : rcps) {
+        const double price = Scalar(QStringLiteral("select VAL from RCP_OVP where RCP_ID = ? and DOC_TYPE_ID = 21 and "
+                                                   "bin_and(FLAG, 8) <> 0"),
+                                    {id})
+                                 .toDouble();
+        ASSERT_GT(price, 0) << id;
+        const QString priceText = QString::number(std::round(price * 100) / 100, 'f', 2);
+        EXPECT_TRUE(text.contains(priceText)) << priceText.toStdString();
+    }
+    // The largest share of the first recipe, with its raw's name, as stored.
+    const QString raw = Scalar(QStringLiteral("select first 1 coalesce(r.RAW_SHORT_NAME, d.RAW_NAME) from RCPREP p "
+                                              "join V_RAW_DICT_RAW r on r.RAW_ID = p.RAW_ID join V_RAW_DICT d on "
+                                              "d.RAW_ID = p.RAW_ID where p.RCP_ID = ? order by p.RAW_PERCENT desc"),
+                               {rcps[0]})
+                            .toString();
+    const double share = Scalar(QStringLiteral("select max(RAW_PERCENT) from RCPREP where RCP_ID = ?"), {rcps[0]}).toDouble();
+    EXPECT_TRUE(text.contains(raw.left(16))) << raw.toStdString() << "\n" << text.toStdString();
+    const QString shareText = QString::number(std::round(share * 1000) / 1000, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    EXPECT_TRUE(text.contains(shareText) || text.contains(QString(shareText).replace(QLatin1Char('.'), QLatin1Char(','))))
+        << shareText.toStdString() << "\n" << text.toStdString();
+    const QString nutrient = Scalar(QStringLiteral("select first 1 v.QLT_SHORT_NAME from RCPCORRQ q join V_QLT_DICT v on "
+                                                   "v.QLT_ID = q.QLT_ID where q.RCP_ID = ? and q.PRINTABLE = 1 and "
+                                                   "q.QLT_ID_2 is null and v.IS_TRACE_ELEMENT = 0 order by v.SEQUENCE_ID"),
+                                    {rcps[0]})
+                                 .toString();
+    ASSERT_FALSE(nutrient.isEmpty()) << "the demo recipes print nutrients";
+    EXPECT_TRUE(text.contains(nutrient)) << nutrient.toStdString();
+    // Nothing marked: refused in words; the id list is never committed.
+    EXPECT_THROW(dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), {}), ERcpPrintRefused);
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A click on a column's title sorts the list; the sort is kept for the user
+// and the archive opens with it, its column marked, the next time.
+TEST_F(FeedPrgList, TheSortOfTheListIsKeptAndComesBackWithTheNextOpening)
+{
+    TfmFeedPrgList* archive = Open();
+    archive->MarkAll(1);
+    ASSERT_EQ(archive->CopySelectedFeedPrgs().size(), 1u);
+    archive->show();
+    QApplication::processEvents();
+    const TColumnEh* number = FindGridColumn(archive->dgrDDB, QStringLiteral("FEED_PRG_NUM"));
+    ASSERT_NE(number, nullptr);
+    auto* bar = static_cast<QHeaderView*>(archive->dgrDDB->horizontalHeader());
+    const auto clickTitle = [&] {
+        const int section = number->Index();
+        QTest::mouseClick(bar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->sectionViewportPosition(section) + bar->sectionSize(section) / 2, bar->height() - 4));
+        QApplication::processEvents();
+    };
+    const auto numbers = [](TfmFeedPrgList* b) {
+        std::vector<int> shown;
+        for (int row = 0; row < b->fdsDct.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(b->fdsDct, row);
+            shown.push_back(b->fdsDct.FieldByName(QStringLiteral("FEED_PRG_NUM")).AsInteger());
+        }
+        return shown;
+    };
+    clickTitle(); // ascending
+    clickTitle(); // descending
+    EXPECT_EQ(number->Title().SortMarker(), smDownEh);
+    const std::vector<int> descending = numbers(archive);
+    ASSERT_EQ(descending.size(), 2u);
+    EXPECT_GT(descending[0], descending[1]);
+    EXPECT_EQ(Vars->GetVarValues(QStringLiteral("TfmFeedPrgList.FPSortField")).toString(), QStringLiteral("FEED_PRG_NUM"));
+    // Closed (the window goes), and opened again.
+    archive->close();
+    QApplication::processEvents();
+    TfmFeedPrgList* again = Open();
+    EXPECT_EQ(numbers(again), descending);
+    const TColumnEh* marked = FindGridColumn(again->dgrDDB, QStringLiteral("FEED_PRG_NUM"));
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->Title().SortMarker(), smDownEh);
+}
+
+} // namespace
+
+namespace {
+
+// The brigade reports over the production records: a row per day, a column
+// per unit, the day's and the cumulative tonnes, the units' and the grand
+// totals; another brigade's records count nothing, and a brigade without
+// records in the period gives no report.
+TEST_F(FeedPrgList, TheBrigadeReportsCountTheBrigadesProductionByDayAndUnit)
+{
+    const int rcp = Scalar(QStringLiteral("select min(RCP_ID) from FEED_PRG_RCP where FEED_PRG_ID = ?"), {Demo}).toInt();
+    const struct {
+        const char* Day;
+        int Brigade, Unit;
+        double Kg;
+    } records[] = {{"2026-03-01", 1, 1, 1000}, {"2026-03-01", 1, 2, 500}, {"2026-03-02", 1, 1, 2000}, {"2026-03-01", 2, 1, 9999}};
+    for (const auto& r : records)
+        Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
+                            "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, ?, ?, ?)"),
+             {rcp, QDate::fromString(QString::fromLatin1(r.Day), Qt::ISODate), r.Kg, r.Brigade, r.Unit});
+    const TDateTime start = DateFromQt(QDate(2026, 3, 1)), finish = DateFromQt(QDate(2026, 3, 31)) + 0.999988;
+    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    for (const int kind : {rtROBYWG, rtROBYWG_INC}) {
+        SCOPED_TRACE(kind);
+        Pdf.Texts.clear();
+        Pdf.ShotName = QStringLiteral("brigade-report-%1").arg(kind);
+        const QString caption = kind == rtROBYWG ? QStringLiteral("Расход кормов бригадами")
+                                                 : QStringLiteral("Расход кормов бригадами (нарастающий итог)");
+        dm.PrintReport(kind, {}, 21, start, finish, caption);
+        ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+        const QString text = Pdf.Texts[0].simplified();
+        EXPECT_TRUE(text.contains(caption + QStringLiteral(", бригада № 1"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Корпус 1")) && text.contains(QStringLiteral("Корпус 2")));
+        // 1 March: 1.5 t (unit 1 1.0, unit 2 0.5); 2 March: 2.0 t, 3.5 t since the start; unit 1 3.0 t in all.
+        EXPECT_TRUE(text.contains(QStringLiteral("01.03.2026 1.500 1.500 1.000 1.000 0.500 0.500"))) << text.toStdString();
+        // Unit 2 made nothing on 2 March: its 0.5 t up to then stay.
+        EXPECT_TRUE(text.contains(QStringLiteral("02.03.2026 2.000 3.500 2.000 3.000 0.000 0.500"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Итого 3.500 3.000 0.500"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("9.999")));
+        EXPECT_EQ(Asked.back().SelMode, 0) << "by the brigade, not by recipes";
+    }
+    // Brigade 3 made nothing in the period.
+    TRcpListReportParams p = dm.ReportParams();
+    p.wgroup = 3;
+    EXPECT_THROW(dm.BuildRawReport(p), ERcpPrintRefused);
+    EXPECT_EQ(Pdf.Texts.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// In production mode (storage accounting on) a report of the period covers
+// the recipes produced in it; "По плановой выработке" covers those made in it.
+TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt)
+{
+    std::vector<int> rcps;
+    {
+        TfmFeedPrgList* archive = Open();
+        archive->MarkAll(1);
+        rcps = archive->GetMarkedRcpIDs();
+    }
+    ASSERT_EQ(rcps.size(), 3u);
+    const auto code = [this](int rcp) {
+        return Scalar(QStringLiteral("select p.KPROD from RCPLIST l join V_PROD_DICT p on p.RAW_ID = l.PROD_ID where "
+                                     "l.RCP_ID = ?"),
+                      {rcp})
+            .toString();
+    };
+    Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
+                        "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, 5000, 1, 1)"),
+         {rcps[0], QDate::currentDate()});
+    TRcpListReportEnv env = RcpArchiveHost().ListReportEnv();
+    env.SAcctEnabled = true;
+    TAbstRcpListDM dm(env);
+    TRcpListReportParams p;
+    p.RepType = rtRAWBYRCP;
+    p.DocType = 21;
+    p.start = DateFromQt(QDate(QDate::currentDate().year(), 1, 1));
+    p.finish = Date() + 1;
+    dm.BuildRawReport(p);
+    ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Pdf.Texts[0].contains(code(rcps[0]))) << Pdf.Texts[0].toStdString();
+    EXPECT_FALSE(Pdf.Texts[0].contains(code(rcps[1]))) << "not produced";
+    p.Plan = true;
+    dm.BuildRawReport(p);
+    ASSERT_EQ(Pdf.Texts.size(), 2);
+    EXPECT_TRUE(Pdf.Texts[1].contains(code(rcps[1]))) << Pdf.Texts[1].toStdString();
 }
 
 } // namespace

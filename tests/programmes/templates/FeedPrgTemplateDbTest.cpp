@@ -6,7 +6,7 @@
 // give rations whose engines take the stages' parameters.
 #include "tests/programmes/templates/FeedPrgTemplateFixture.h"
 
-#include "programmes/templates/FeedPrgTplRacionDM.h"
+#include "programmes/RacionFeedPrgDM.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
@@ -184,7 +184,7 @@ TEST_F(FeedPrgTemplateDbTest, TheDairyTemplateMakesARationProgrammeWhoseRationsT
 {
     TFbTransaction tran(Rcp.Copy.Db.get());
     TRcpDbStore store(Rcp, tran);
-    TFeedPrgTplRacionDM dm(Host, &store);
+    TRacionFeedPrgDM dm(Host, &store);
     dm.CreateNewFeedProgram(TMultiBlendDM::fptRacion, 0, 0);
     dm.SetHotRawListID(DemoSet::PriceList);
     const TFeedPrgTemplate& tpl = Template(kDairyTemplate);
