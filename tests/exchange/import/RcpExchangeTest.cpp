@@ -392,3 +392,26 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RcpExchangeTest, TwoNutrientsOfANewRecipeMappedOntoOneAreRefusedBeforeAnythingIsWritten)
+{
+    Export(etRcp, IDs(QStringLiteral("select first 1 RCP_ID from RCPLIST order by RCP_ID")));
+    TImporter imp(ContextOn(Dst.get()), ImportCatalogue());
+    imp.LoadFile(Package, etPktHeader);
+    imp.AddUndecidedAsNew();
+    TImportingObjectHolder* rcp = imp.GetImportingObjectsList(iotRcp)[0];
+    ASSERT_EQ(rcp->Action(), oaAddAsNew);
+    std::vector<TImportingObjectHolder*> nutrients;
+    for (TImportingObjectHolder* sub : rcp->Subholders())
+        if (sub->Type() == iotQlt && std::find(nutrients.begin(), nutrients.end(), sub) == nutrients.end())
+            nutrients.push_back(sub);
+    ASSERT_GE(nutrients.size(), 2u);
+    nutrients[1]->SetDstID(nutrients[0]->DstID());
+    QString msg;
+    EXPECT_FALSE(imp.CheckBeforeImporting(msg));
+    EXPECT_TRUE(msg.contains(rcp->Name()) && msg.contains(QStringLiteral("сопоставленных с одним и тем же показателем"))) << msg.toStdString();
+}
+
+} // namespace
