@@ -50,11 +50,11 @@ void TRcpExporter::ExportObject(TExportType type, int id)
 
 void TRcpExporter::ExportUsedRecipes(int rcpID)
 {
+    // Every line travels, so every recipe a line uses (also at no share).
     // The ids first: writing a used recipe runs these statements again.
     std::vector<int> used;
     for (IGCFIBQuery q = FQueries.Run(QStringLiteral("select r.DOC_ID from RCPREP r where r.RCP_ID = ? and coalesce(r.DOC_ID, 0) <> 0 "
-                                                     "and (r.RAW_PERCENT > 0 or exists (select 1 from FEED_PRG_RCP f "
-                                                     "where f.RCP_ID = r.RCP_ID)) order by r.SEQUENCE_ID, r.RCPREP_ID"),
+                                                     "order by r.SEQUENCE_ID, r.RCPREP_ID"),
                                       {rcpID});
          !q->Eof(); q->Next())
         used.push_back(q->Fields(0).AsInteger());
@@ -71,8 +71,6 @@ void TRcpExporter::WriteRecipe(int rcpID)
     if (kind->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
     const int docType = kind->Fields(0).AsInteger();
-    IGCFIBQuery prg = FQueries.Run(QStringLiteral("select first 1 FEED_PRG_ID from FEED_PRG_RCP where RCP_ID = ? order by FEED_PRG_ID"), {rcpID});
-    const int feedPrgID = prg->Eof() ? 0 : prg->Fields(0).AsInteger();
     if (AddInfo() == 0) {
         SetAddInfo(docType);
         WriteFileHeader(RcpList().Header());
@@ -90,7 +88,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
                        "r.PRMX_MIXER_CAPACITY, r.IS_CONTRACTED_RCP, r.MONTH_NUMBER, r.CALC_FMNT_AFFECTION, r.RACION_CALC_METHOD_NRC, "
                        "r.RACION_STRUCTURE_ENABLED, r.PRICE_CALC_PER_KG, r.RACION_MIN_VOLUME, r.RACION_MAX_VOLUME, r.MIN_PRICE, "
                        "r.MAX_PRICE, r.PRINT_QLT_WOFMNT, r.COMMERCE_MODE, r.SUPP_NUMBER, r.QLT_CALC_SYSTEM, r.RAW_DISPLAY_MODE, "
-                       "r.HOT_RAW_LIST_ID, r.FERMENT_ADD_MX_ID, r.FTL_ID, r.RCP_GUID, r.RSL_ID, r.PROD_HUMIDITY_NORM, r.EXTERNAL_ID "
+                       "r.HOT_RAW_LIST_ID, r.FERMENT_ADD_MX_ID, r.FTL_ID, r.RCP_GUID, r.RSL_ID, r.PROD_HUMIDITY_NORM, r.EXTERNAL_ID, r.CALC_NATIVE_BAV "
                        "from DOC_DCT d join RCPLIST r on r.RCP_ID = d.DOC_ID left join PROD_DICT p on p.RAW_ID = r.PROD_ID "
                        "where d.DOC_ID = ?"),
         {rcpID});
@@ -177,6 +175,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
     if (const int humidity = f("PROD_HUMIDITY_NORM").AsInteger(); humidity != 0)
         v2.SetProdHumidityNorm(humidity);
     v2.SetExternalID(f("EXTERNAL_ID").AsString());
+    v2.SetCalcNativeBAV(f("CALC_NATIVE_BAV").AsInteger() != 0);
 
     // The default sheet has the kind the recipe is calculated as (a concentrate as a compound feed).
     TXMLOVPAlgList_rcp sheets = rcp.OVPAlgList();
@@ -185,12 +184,11 @@ void TRcpExporter::WriteRecipe(int rcpID)
     if (docType != 22)
         WriteOVPSheet(sheets, rcpID, 23);
 
+    // Every line, also one without a share: it is a raw the optimisation may
+    // choose, with its limits (a recipe without it optimises to another result).
     for (IGCFIBQuery lines = FQueries.Run(QStringLiteral("select * from RCPREP where RCP_ID = ? order by SEQUENCE_ID, RCPREP_ID"), {rcpID});
-         !lines->Eof(); lines->Next()) {
-        if (!IsLineWritten(lines->FieldByName(Field("RAW_PERCENT")).AsDouble(), lines->FieldByName(Field("RAW_ID")).AsInteger(), feedPrgID))
-            continue;
-        WriteLine(rcp.RcpRawList().Add(), *lines, docType, feedPrgID);
-    }
+         !lines->Eof(); lines->Next())
+        WriteLine(rcp.RcpRawList().Add(), *lines, docType);
 
     for (IGCFIBQuery c = FQueries.Run(QStringLiteral("select c.*, q.MEASURE_ID BASE_MEASURE_ID from RCPCORRQ c left join QLT_DICT q "
                                                      "on q.QLT_ID = c.QLT_ID where c.RCP_ID = ? order by "
@@ -211,19 +209,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
     }
 }
 
-bool TRcpExporter::IsLineWritten(double rawPct, int rawID, int feedPrgID)
-{
-    if (rawPct != 0.0)
-        return true;
-    if (feedPrgID == 0)
-        return false;
-    IGCFIBQuery q = FQueries.Run(QStringLiteral("select count(*) from RCPREP r join FEED_PRG_RCP f on f.RCP_ID = r.RCP_ID "
-                                                "where f.FEED_PRG_ID = ? and r.RAW_PERCENT <> 0 and r.RAW_ID = ?"),
-                                 {feedPrgID, rawID});
-    return q->Fields(0).AsInteger() > 0;
-}
-
-void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, int)
+void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType)
 {
     auto f = [&](const char* name) -> TFbField& { return line.FieldByName(Field(name)); };
     const int rep = f("RCPREP_ID").AsInteger();

@@ -37,8 +37,7 @@ protected:
 private:
     void WriteRecipe(int rcpID);
     void ExportUsedRecipes(int rcpID);
-    bool IsLineWritten(double rawPct, int rawID, int feedPrgID);
-    void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, int feedPrgID);
+    void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType);
     void WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c);
     void WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheetType);
     void AddOVPNaming(int namingID);

@@ -17,6 +17,12 @@ QVariant LocalTime(const QDateTime& value) { return value.isValid() ? QVariant(v
 
 // ---------------------------------------------------------------- shared
 
+int TIndexedImporter::NextID(const QString& generator)
+{
+    // Documents and their rows take the generator's value as it comes.
+    return int(GenID(Owner().Database(), generator, 1));
+}
+
 pugi::xml_node TIndexedImporter::FindXMLObjectByID(TImportingObjectType type, int id)
 {
     TAbstObjImporter::FindXMLObjectByID(type, id);
@@ -243,8 +249,8 @@ void TRcpImporter::PrepareSaveSQL()
                               "MONTH_NUMBER, CALC_FMNT_AFFECTION, RACION_STRUCTURE_BY_DM, RACION_STRUCTURE_ENABLED, "
                               "RACION_CALC_METHOD_NRC, PRICE_CALC_PER_KG, RACION_MIN_VOLUME, RACION_MAX_VOLUME, MIN_PRICE, MAX_PRICE, "
                               "PRINT_QLT_WOFMNT, COMMERCE_MODE, SUPP_NUMBER, QLT_CALC_SYSTEM, RAW_DISPLAY_MODE, RCP_GUID, HOT_RAW_LIST_ID, "
-                              "FERMENT_ADD_MX_ID, FTL_ID, RSL_ID, PROD_HUMIDITY_NORM, EXTERNAL_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                              "FERMENT_ADD_MX_ID, FTL_ID, RSL_ID, PROD_HUMIDITY_NORM, EXTERNAL_ID, CALC_NATIVE_BAV) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     AddSaveSQL(sqlRcpRep,
                QStringLiteral("insert into RCPREP (RCP_ID, RAW_ID, RAW_PERCENT, RAW_PRICE, RAW_MIN, RAW_MAX, DOC_ID, QLT_ID, LIMIT_TYPE, "
                               "PRICE_DELTA_MIN, PRICE_DELTA_MAX, SHADOW_PRICE, IS_OUTER_DOZE, MANUAL_QLT_CALC, QLT_BY_DM, CONCENTRATED, "
@@ -279,7 +285,7 @@ void TRcpImporter::AddObjectAsNew(TImportingObjectHolder& h)
 
 void TRcpImporter::SaveOVPNaming(TImportingObjectHolder& h)
 {
-    const int id = NewIDFromGenerator(QStringLiteral("OVP_ALG_VAL_NAMING_GEN"));
+    const int id = NextID(QStringLiteral("OVP_ALG_VAL_NAMING_GEN"));
     h.SetDstID(id);
     ExecPreparedFIBSQL(GetSaveSQLList().at(sqlNaming), {id, h.SrcGUID().isNull() ? QVariant() : QVariant(GUIDToStrNoBraces(h.SrcGUID()))});
     SaveObjectNames(sqlNamingLng, id, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr);
@@ -309,7 +315,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
     ApplyActionByID(iotPriceList, r.HotRawListID());
     ApplyActionByID(iotPhytaseTensor, r.FTLID());
 
-    const int id = NewIDFromGenerator(QStringLiteral("DOC_DCT_GEN"));
+    const int id = NextID(QStringLiteral("DOC_DCT_GEN"));
     h.SetDstID(id);
     // A GUID of its own: the package's stays with the source's recipe and
     // becomes its synonym here.
@@ -349,7 +355,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
                         NullIfZero(r.QltCalcSystemID()), r.RawDisplayMode(), GUIDToStrNoBraces(guid),
                         GetDstIDByID(iotPriceList, r.HotRawListID(), false), GetDstIDByID(iotAddMatrix, r.FermentAddMxID(), false),
                         GetDstIDByID(iotPhytaseTensor, r.FTLID(), false), v2.RSLID(), NullIfZero(v2.ProdHumidityNorm()),
-                        v2.ExternalID()});
+                        v2.ExternalID(), Bool01(v2.CalcNativeBAV())});
 
     for (const auto& sheet : r.OVPAlgList().Items())
         for (const auto& item : sheet.Items())
@@ -370,7 +376,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
                 continue;
             second = GetDstIDByID(iotQlt, c.QltID2(), false);
         }
-        const int pkgen = NewIDFromGenerator(QStringLiteral("RCPCORRQ_GEN"));
+        const int pkgen = NextID(QStringLiteral("RCPCORRQ_GEN"));
         ExecPreparedFIBSQL(sql.at(sqlRcpCorrQ),
                            {id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
                             Bool01(c.Balanced()), c.LimitType(), c.PriceDeltaMin(), c.PriceDeltaMax(), c.RoundDigits(), c.QltMinInFeed(),
@@ -385,7 +391,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
         const QVariant rawID = GetObjectHolderByID(iotRaw, line.RawID()) ? GetDstIDByID(iotRaw, line.RawID(), false)
                                                                           : GetDstIDByID(iotProd, line.RawID(), false);
         ApplyActionByID(iotPriceList, line.HotRawListID());
-        const int rep = NewIDFromGenerator(QStringLiteral("RCPREP_GEN"));
+        const int rep = NextID(QStringLiteral("RCPREP_GEN"));
         const TXMLRcpRaw_V_2_Type_rcp lv2 = line.V_2();
         ExecPreparedFIBSQL(sql.at(sqlRcpRep),
                            {id, rawID, line.RawPercent(), line.RawPrice(), line.RawMin(), line.RawMax(), used,
@@ -536,7 +542,7 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
     const TXMLFeedPrgType_feedprg p(h.XMLObject());
     auto& sql = GetSaveSQLList();
     const TXMLFeedPrg_V_2_Type_feedprg v2 = p.V_2();
-    const int id = NewIDFromGenerator(QStringLiteral("FEED_PRG_LIST_GEN"));
+    const int id = NextID(QStringLiteral("FEED_PRG_LIST_GEN"));
     h.SetDstID(id);
     const QUuid guid = NewGUID();
     h.SetDstGUID(guid);
@@ -551,7 +557,7 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
                         LocalTime(p.FeedPrgMDate()), v2.RSLID(), GUIDToStrNoBraces(guid)});
     for (const auto& raw : p.RawList().Items()) {
         ApplyActionByID(iotRaw, raw.RawID());
-        const int listID = NewIDFromGenerator(QStringLiteral("FEED_PRG_RAW_LIST_GEN"));
+        const int listID = NextID(QStringLiteral("FEED_PRG_RAW_LIST_GEN"));
         const TXMLFeedPrgRaw_V_2_Type_feedprg rv2 = raw.V_2();
         ExecPreparedFIBSQL(sql.at(sqlFeedPrgRaw), {listID, id, GetDstIDByID(iotRaw, raw.RawID(), false), raw.RawMin(), raw.RawMax(),
                                                    rv2.PriceDeltaMin(), rv2.PriceDeltaMax(), rv2.ShadowPrice(), rv2.LimitType()});

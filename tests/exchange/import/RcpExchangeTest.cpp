@@ -48,11 +48,6 @@ std::string Difference(const QStringList& actual, const QStringList& expected)
 
 #define EXPECT_ROWS(actual, expected) EXPECT_TRUE((actual) == (expected)) << Difference((actual), (expected))
 
-// A line that travels: a share other than 0, or a raw some recipe of its programme uses.
-#define WRITTEN_LINE(l) \
-    "(" #l ".RAW_PERCENT <> 0 or exists (select 1 from FEED_PRG_RCP f join FEED_PRG_RCP f2 on f2.FEED_PRG_ID = f.FEED_PRG_ID " \
-    "join RCPREP o on o.RCP_ID = f2.RCP_ID where f.RCP_ID = " #l ".RCP_ID and o.RAW_PERCENT <> 0 and o.RAW_ID = " #l ".RAW_ID))"
-
 // The recipe rows as texts, a recipe named by its kind and text number,
 // references by GUID.
 const char* const kRcpRows[] = {
@@ -67,7 +62,7 @@ const char* const kRcpRows[] = {
     "|| coalesce(u.DOC_TYPE_ID || '/' || u.STRNUM, '-') || '|' || coalesce(upper(q.GUID), '-') || '|' || coalesce(l.COEFF_LOST, 0) || '|' "
     "|| coalesce(l.IS_RAW_DISABLED, 0) || '|' || coalesce(l.CONCENTRATED, 0) || '|' || coalesce(l.LIMIT_TYPE, 0) from RCPREP l "
     "join DOC_DCT d on d.DOC_ID = l.RCP_ID left join RAW_DICT x on x.RAW_ID = l.RAW_ID left join DOC_DCT u on u.DOC_ID = l.DOC_ID "
-    "left join QLT_DICT q on q.QLT_ID = l.QLT_ID where " WRITTEN_LINE(l),
+    "left join QLT_DICT q on q.QLT_ID = l.QLT_ID",
     // Constraints that travel: shown ones, those with a value, every ratio.
     "select d.DOC_TYPE_ID || '/' || d.STRNUM || '|' || upper(q.GUID) || '|' || coalesce(upper(q2.GUID), '-') || '|' || coalesce(c.QLT_MIN, 0) "
     "|| '|' || coalesce(c.QLT_MAX, 0) || '|' || coalesce(c.QLT_IN_CALC, 0) || '|' || coalesce(upper(m.GUID), '-') || '|' "
@@ -78,18 +73,16 @@ const char* const kRcpRows[] = {
     "select d.DOC_TYPE_ID || '/' || d.STRNUM || '|' || coalesce(l.SEQUENCE_ID, 0) || '|' || upper(q.GUID) || '|' || coalesce(v.QLT_VAL, 0) "
     "|| '|' || coalesce(v.VALUE_IN_DM, 0) || '|' || coalesce(v.IS_CALC_BY_FORMULA, 0) from RCP_RAW_QLT v join RCPREP l on l.RCPREP_ID = v.RCPREP_ID "
     "join DOC_DCT d on d.DOC_ID = l.RCP_ID join QLT_DICT q on q.QLT_ID = v.QLT_ID where (coalesce(v.QLT_VAL, 0) <> 0 or "
-    "coalesce((select first 1 c.VISIBLE from RCPCORRQ c where c.RCP_ID = l.RCP_ID and c.QLT_ID = v.QLT_ID and c.QLT_ID_2 is null), 1) <> 0) "
-    "and " WRITTEN_LINE(l),
+    "coalesce((select first 1 c.VISIBLE from RCPCORRQ c where c.RCP_ID = l.RCP_ID and c.QLT_ID = v.QLT_ID and c.QLT_ID_2 is null), 1) <> 0)",
     "select d.DOC_TYPE_ID || '/' || d.STRNUM || '|' || o.DOC_TYPE_ID || '|' || o.SEQUENCE_ID || '|' || o.ALG_TYPE_ID || '|' "
     "|| coalesce(o.ARGUMENT, 0) || '|' || coalesce(o.VAL, 0) || '|' || coalesce(o.EXPRESSION, '') || '|' || coalesce(upper(n.GUID), '-') "
     "from RCP_OVP o join DOC_DCT d on d.DOC_ID = o.RCP_ID left join OVP_ALG_VAL_NAMING n on n.OAVN_ID = o.OAVN_ID",
     "select d.DOC_TYPE_ID || '/' || d.STRNUM || '|' || coalesce(l.SEQUENCE_ID, 0) || '|' || coalesce(p.IS_FILLER, 0) || '|' "
     "|| coalesce(p.IN_FEED, 0) || '|' || coalesce(p.RAW_RATIO, 0) from PRMX_RAW_LIST p join RCPREP l on l.RCPREP_ID = p.RCPREP_ID "
-    "join DOC_DCT d on d.DOC_ID = l.RCP_ID where " WRITTEN_LINE(l),
+    "join DOC_DCT d on d.DOC_ID = l.RCP_ID",
     "select d.DOC_TYPE_ID || '/' || d.STRNUM || '|' || coalesce(l.SEQUENCE_ID, 0) || '|' || upper(g.GUID) || '|' || a.EFFECTIVE_MIN || '|' "
     "|| (select count(*) from RCP_FMNT_AFF_QLT x where x.RCP_FMNT_AFF_RAW_ID = a.RCP_FMNT_AFF_RAW_ID) from RCP_FMNT_AFF_RAW a "
-    "join RCPREP l on l.RCPREP_ID = a.RCPREP_ID join DOC_DCT d on d.DOC_ID = l.RCP_ID join RAW_GROUPS g on g.RAW_GROUP_ID = a.RAW_GROUP_ID "
-    "where " WRITTEN_LINE(l),
+    "join RCPREP l on l.RCPREP_ID = a.RCPREP_ID join DOC_DCT d on d.DOC_ID = l.RCP_ID join RAW_GROUPS g on g.RAW_GROUP_ID = a.RAW_GROUP_ID",
 };
 
 const char* const kPrgRows[] = {
@@ -114,19 +107,7 @@ QStringList Rows(TFbDatabase* db, const std::vector<const char*>& sqls)
     rows.sort();
     return rows;
 }
-// The source's rows are those that travel; the target holds only those.
-QStringList RcpRows(TFbDatabase* db, bool source)
-{
-    QStringList rows;
-    for (const char* sql : kRcpRows) {
-        QString text = QString::fromLatin1(sql);
-        if (!source)
-            text.replace(QString::fromLatin1(WRITTEN_LINE(l)), QStringLiteral("1 = 1"));
-        rows << Strings(db, text);
-    }
-    rows.sort();
-    return rows;
-}
+QStringList RcpRows(TFbDatabase* db) { return Rows(db, {std::begin(kRcpRows), std::end(kRcpRows)}); }
 QStringList PrgRows(TFbDatabase* db) { return Rows(db, {std::begin(kPrgRows), std::end(kPrgRows)}); }
 
 const char* const kCounted[] = {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_OVP", "PRMX_RAW_LIST", "RCP_FMNT_AFF_RAW",
@@ -235,10 +216,10 @@ protected:
 TEST_F(RcpExchangeTest, DemoRecipesRoundTripIntoASecondDatabaseWithGuidsOfTheirOwnAndComeOnce)
 {
     Export(etRcp, IDs(QStringLiteral("select RCP_ID from RCPLIST")));
-    const QStringList source = RcpRows(Src.get(), true);
+    const QStringList source = RcpRows(Src.get());
     ASSERT_GT(source.size(), 100);
     Import();
-    EXPECT_ROWS(RcpRows(Dst.get(), false), source);
+    EXPECT_ROWS(RcpRows(Dst.get()), source);
     EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPLIST")).toInt(),
               ScalarSql(Src.get(), QStringLiteral("select count(*) from RCPLIST")).toInt());
     // A recipe added as new is an object of its own here; the package's GUID is its synonym.
