@@ -1,6 +1,7 @@
 #include "exchange/export/RcpExporters.h"
 
 #include "platform/base/Values.h"
+#include "recipes/data/RcpStorage.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void TRcpExporter::WriteRecipe(int rcpID)
     if (kind->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
     const int docType = kind->Fields(0).AsInteger();
+    // Not while it is open for editing elsewhere: the run holds the lock to its end.
+    if (!TRcpStorage::TryLockDocument(&Owner().Transaction(), rcpID)) {
+        IGCFIBQuery num = FQueries.Run(QStringLiteral("select STRNUM from DOC_DCT where DOC_ID = ?"), {rcpID});
+        throw ERcpLocked(TRcpStorage::LockedText(num->Eof() ? QString() : num->Fields(0).AsString()));
+    }
     if (AddInfo() == 0) {
         SetAddInfo(docType);
         WriteFileHeader(RcpList().Header());

@@ -8,6 +8,7 @@
 #include "exchange/export/RcpExporters.h"
 #include "exchange/import/DictImporters.h"
 #include "exchange/import/RcpImporters.h"
+#include "recipes/data/RcpStorage.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 #include "tests/exchange/import/StandInRefExchange.h"
 
@@ -393,6 +394,29 @@ TEST_F(RcpExchangeTest, TwoNutrientsOfANewRecipeMappedOntoOneAreRefusedBeforeAny
     QString msg;
     EXPECT_FALSE(imp.CheckBeforeImporting(msg));
     EXPECT_TRUE(msg.contains(rcp->Name()) && msg.contains(QStringLiteral("сопоставленных с одним и тем же показателем"))) << msg.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpExchangeTest, ARecipeOpenForEditingElsewhereStopsTheExportAndLeavesNoPackage)
+{
+    const std::vector<int> ids = IDs(QStringLiteral("select first 2 RCP_ID from RCPLIST order by RCP_ID"));
+    auto other = testing_support::OpenDb(Src->DatabaseName());
+    TFbTransaction editing(other.get());
+    editing.StartTransaction();
+    ASSERT_TRUE(TRcpStorage::TryLockDocument(&editing, ids[1]));
+    try {
+        Export(etRcp, ids);
+        ADD_FAILURE() << "exported";
+    } catch (const ERcpLocked& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("используется другим пользователем!"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Package));
+    editing.Rollback();
+    Export(etRcp, ids);
+    EXPECT_TRUE(QFile::exists(Package)) << "once the editor lets it go";
 }
 
 } // namespace
