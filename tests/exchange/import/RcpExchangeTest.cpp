@@ -4,16 +4,15 @@
 // price lists matched by GUID); the rows are compared with their references
 // as GUIDs, and a second import adds nothing. Also: recipes that use each
 // other, the export options, and the packages the import refuses.
-#include "exchange/export/DictExporters.h"
 #include "exchange/export/RcpExporters.h"
-#include "exchange/import/DictImporters.h"
 #include "exchange/import/RcpImporters.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/StandInRefExchange.h"
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 
 #include <QTemporaryDir>
 #include <functional>
+#include <QSet>
 #include <sstream>
 #include <gtest/gtest.h>
 
@@ -22,32 +21,6 @@ using testing_support::ExecSql;
 using testing_support::ScalarSql;
 
 namespace {
-
-QStringList Strings(TFbDatabase* db, const QString& sql)
-{
-    QStringList out;
-    auto tr = CreateReadCommittedTransaction(db);
-    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
-        out << q->Fields(0).AsString();
-    tr->Commit();
-    out.sort();
-    return out;
-}
-
-std::string Difference(const QStringList& actual, const QStringList& expected)
-{
-    QStringList out;
-    for (const QString& r : expected)
-        if (!actual.contains(r))
-            out << QStringLiteral("missing: ") + r;
-    for (const QString& r : actual)
-        if (!expected.contains(r))
-            out << QStringLiteral("extra: ") + r;
-    out << QStringLiteral("%1 rows, %2 expected").arg(actual.size()).arg(expected.size());
-    return out.mid(0, 12).join(QLatin1Char('\n')).toStdString();
-}
-
-#define EXPECT_ROWS(actual, expected) EXPECT_TRUE((actual) == (expected)) << Difference((actual), (expected))
 
 // The recipe rows as texts, a recipe named by its kind and text number,
 // references by GUID.
@@ -96,8 +69,8 @@ const char* const kPrgRows[] = {
     "select p.FEED_PRG_NAME || '|' || upper(x.GUID) || '|' || upper(q.GUID) || '|' || coalesce(v.QLT_VAL, 0) from FEED_PRG_RAW_QLT v "
     "join FEED_PRG_RAW_LIST r on r.FEED_PRG_RAW_LIST_ID = v.FEED_PRG_RAW_LIST_ID join FEED_PRG_LIST p on p.FEED_PRG_ID = r.FEED_PRG_ID "
     "join RAW_DICT x on x.RAW_ID = r.RAW_ID join QLT_DICT q on q.QLT_ID = v.QLT_ID",
-    "select p.FEED_PRG_NAME || '|' || coalesce(f.SEQUENCE_ID, 0) || '|' || d.DOC_TYPE_ID || '/' || d.STRNUM from FEED_PRG_RCP f "
-    "join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID join DOC_DCT d on d.DOC_ID = f.RCP_ID",
+    ("select p.FEED_PRG_NAME || '|' || coalesce(f.SEQUENCE_ID, 0) || '|' || d.DOC_TYPE_ID || '/' || d.STRNUM from FEED_PRG_RCP f "
+     "join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID join DOC_DCT d on d.DOC_ID = f.RCP_ID"),
 };
 
 QStringList Rows(TFbDatabase* db, const std::vector<const char*>& sqls)
@@ -115,29 +88,20 @@ const char* const kCounted[] = {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP
                                 "OVP_ALG_VAL_NAMING", "FEED_PRG_LIST", "FEED_PRG_RAW_LIST", "FEED_PRG_RAW_QLT", "FEED_PRG_RCP",
                                 "QLT_DICT", "MEA_DICT"};
 
-QString Counts(TFbDatabase* db)
-{
-    QStringList c;
-    for (const char* t : kCounted)
-        c << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(ScalarSql(db, QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt());
-    return c.join(QLatin1Char(' '));
-}
+QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kCounted); }
 
+// Every writer and reader, the recipes' and programmes' with them.
 TExporterCatalogue ExportCatalogue()
 {
-    TExporterCatalogue c;
-    AddDictExporters(c);
+    TExporterCatalogue c = ExporterCatalogue();
     AddRcpExporters(c);
-    AddStandInExporters(c);
     return c;
 }
 
 TImporterCatalogue ImportCatalogue()
 {
-    TImporterCatalogue c;
-    AddDictImporters(c);
+    TImporterCatalogue c = ImporterCatalogue();
     AddRcpImporters(c);
-    AddStandInImporters(c);
     return c;
 }
 
@@ -289,7 +253,7 @@ TEST_F(RcpExchangeTest, RecipesThatUseEachOtherAreWrittenOnceEachAndLinkedBothWa
                                                                 "join DOC_DCT u on u.DOC_ID = l.DOC_ID"));
     const QStringList expected = Strings(Src.get(), QStringLiteral("select o.STRNUM || '>' || u.STRNUM from RCPREP l join DOC_DCT o on o.DOC_ID = l.RCP_ID "
                                                                    "join DOC_DCT u on u.DOC_ID = l.DOC_ID"));
-    EXPECT_EQ(links, expected);
+    EXPECT_EQ(QSet<QString>(links.begin(), links.end()), QSet<QString>(expected.begin(), expected.end()));
     EXPECT_EQ(links.size(), 2);
 }
 
@@ -342,7 +306,16 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
         TExportType Root = etFeedPrg;
     } cases[] = {
         {"a raw the package lacks", "Raw.xml",
-         [](pugi::xml_node root) { root.child("Objects").remove_child(root.child("Objects").child("Obj")); }, "Raw id=", true, etRcp},
+         [this](pugi::xml_node root) {
+             const int raw = Entry("RcpList.xml").child("RcpList").child("Rcp").child("RcpRawList").child("RcpRaw").attribute("RawID").as_int();
+             for (pugi::xml_node r = root.child("RawList").child("Raw"); r; r = r.next_sibling("Raw"))
+                 if (TXMLObjectHeaderType_ct(r.child("Header")).ID() == raw) {
+                     root.child("RawList").remove_child(r);
+                     return;
+                 }
+             ADD_FAILURE() << "raw " << raw << " is not in the package";
+         },
+         "not found!", true, etRcp},
         {"a nested recipe missing", "RcpList.xml",
          [](pugi::xml_node root) { root.child("RcpList").child("Rcp").child("RcpRawList").child("RcpRaw").attribute("DocID").set_value(99999); },
          "Object ID=99999 type=Rcp not found!", true},

@@ -1,10 +1,10 @@
 // The whole demo database sent to a database without recipes and
-// programmes: every compound feed and concentrate reaches there the least
-// cost it reaches in the source, the demo programme its programme
-// reference; the package imported again adds nothing.
-#include "exchange/export/DictExporters.h"
+// programmes whose own raws, products, price lists and clients are other
+// objects (so every one of those arrives as new): every compound feed and
+// concentrate reaches there the least cost it reaches in the source, the
+// demo programme its programme reference; the package imported again adds
+// nothing.
 #include "exchange/export/RcpExporters.h"
-#include "exchange/import/DictImporters.h"
 #include "exchange/import/RcpImporters.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendHost.h"
@@ -14,7 +14,7 @@
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/StandInRefExchange.h"
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 #include "tests/support/DemoRcpContext.h"
 
 #include <QTemporaryDir>
@@ -32,41 +32,40 @@ constexpr double kProgrammeReference = 26031923.02;
 
 TExporterCatalogue Exporters()
 {
-    TExporterCatalogue c;
-    AddDictExporters(c);
+    TExporterCatalogue c = ExporterCatalogue();
     AddRcpExporters(c);
-    AddStandInExporters(c);
     return c;
 }
 
 TImporterCatalogue Importers()
 {
-    TImporterCatalogue c;
-    AddDictImporters(c);
+    TImporterCatalogue c = ImporterCatalogue();
     AddRcpImporters(c);
-    AddStandInImporters(c);
     return c;
 }
 
-QStringList Column(TFbDatabase* db, const QString& sql)
-{
-    QStringList out;
-    auto tr = CreateReadCommittedTransaction(db);
-    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
-        out << q->Fields(0).AsString();
-    tr->Commit();
-    return out;
-}
+QStringList Column(TFbDatabase* db, const QString& sql) { return Strings(db, sql); }
 
-QString Counts(TFbDatabase* db)
-{
-    QStringList c;
-    for (const char* t : {"DOC_DCT", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_OVP", "FEED_PRG_LIST", "FEED_PRG_RAW_LIST", "FEED_PRG_RCP",
-                          "RAW_DICT", "HOT_RAW_LISTS", "HOT_RAW_LIST", "CLIENTS_DICT", "QLT_DICT", "MEA_DICT", "BEAST",
-                          "OVP_ALG_VAL_NAMING"})
-        c << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(ScalarSql(db, QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt());
-    return c.join(QLatin1Char(' '));
-}
+const char* const kCounted[] = {"DOC_DCT", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_OVP", "FEED_PRG_LIST", "FEED_PRG_RAW_LIST", "FEED_PRG_RCP",
+                                "RAW_DICT", "RAW_GROUPS", "PROD_DICT", "HOT_RAW_LISTS", "HOT_RAW_LIST", "CLIENTS_DICT", "QLT_DICT",
+                                "MEA_DICT", "BEAST", "OVP_ALG_VAL_NAMING"};
+QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kCounted); }
+
+// Every object of a kind, the root kinds in the order a receiving
+// database takes them: what others refer to first.
+const std::pair<TExportType, const char*> kEverything[] = {
+    {etMeasureUnit, "select MEASURE_ID from MEA_DICT"},
+    {etQlt, "select QLT_ID from QLT_DICT"},
+    {etBst, "select BST_ID from BEAST"},
+    {etPhytaseTensor, "select FTL_ID from FTU_TENSOR_LIST"},
+    {etAddMatrix, "select FERMENT_ADD_MX_ID from FERMENT_ADD_MXS"},
+    {etClient, "select CLIENT_ID from CLIENTS_DICT"},
+    {etPriceList, "select HOT_RAW_LIST_ID from HOT_RAW_LISTS"},
+    {etRaw, "select RAW_ID from RAW_DICT r where not exists (select 1 from PROD_DICT p where p.RAW_ID = r.RAW_ID)"},
+    {etProd, "select RAW_ID from PROD_DICT"},
+    {etRcp, "select RCP_ID from RCPLIST order by RCP_ID"},
+    {etFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST"},
+};
 
 // The least cost of each compound feed and concentrate stored in `db`, by
 // kind and text number.
@@ -126,32 +125,31 @@ TEST(WholeDemoExchange, TheWholeDemoDatabaseArrivesOptimisesToItsReferencesAndCo
     ASSERT_TRUE(testing_support::CopyDistributionDb(dir.filePath(QStringLiteral("dst.fdb")), false));
     std::unique_ptr<TFbDatabase> src = testing_support::OpenDb(dir.filePath(QStringLiteral("src.fdb")));
     std::unique_ptr<TFbDatabase> dst = testing_support::OpenDb(dir.filePath(QStringLiteral("dst.fdb")));
+    // Its own raws, products, lists and clients are other objects, with other names.
+    for (const char* t : {"RAW_GROUPS", "RAW_DICT", "HOT_RAW_LISTS", "PROD_GROUPS", "RAW_INPUT_NORMS", "CLIENTS_DICT", "CLIENT_GROUPS"})
+        ExecSql(dst.get(), QStringLiteral("update %1 set GUID = uuid_to_char(gen_uuid())").arg(QLatin1String(t)));
+    ExecSql(dst.get(), QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'L' || EXTERNAL_ID"));
+    ExecSql(dst.get(), QStringLiteral("update RAW_DICT_LNG set RAW_NAME = 'LOCAL ' || RAW_NAME"));
+    ExecSql(dst.get(), QStringLiteral("update RAW_DICT_RAW_LNG set RAW_SHORT_NAME = 'L' || RAW_SHORT_NAME"));
+    ExecSql(dst.get(), QStringLiteral("update RAW_GROUPS_LNG set RAW_GROUP_NAME = 'L' || RAW_GROUP_NAME"));
+    ExecSql(dst.get(), QStringLiteral("update PROD_GROUPS_LNG set PROD_GROUP_NAME = 'L' || PROD_GROUP_NAME"));
+    ExecSql(dst.get(), QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = 'L' || LIST_NAME"));
     const QString package = dir.filePath(QStringLiteral("all.pbq"));
 
-    // Everything: the reference dictionaries, the demo recipes and the programme.
+    // Everything in one package: every dictionary, the demo recipes and the programme.
     {
         TExporter run(etFeedPrg, ContextOn(src.get()), Exporters());
         run.MakePkt(package);
-        for (const QString& id : Column(src.get(), QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST")))
-            run.AddObjID(etFeedPrg, id.toInt());
-        for (const QString& id : Column(src.get(), QStringLiteral("select RCP_ID from RCPLIST order by RCP_ID")))
-            run.AddObjID(etRcp, id.toInt());
-        const std::pair<TExportType, const char*> dictionaries[] = {
-            {etMeasureUnit, "select MEASURE_ID from MEA_DICT"}, {etQlt, "select QLT_ID from QLT_DICT"},
-            {etBst, "select BST_ID from BEAST"},                {etPhytaseTensor, "select FTL_ID from FTU_TENSOR_LIST"},
-            {etAddMatrix, "select FERMENT_ADD_MX_ID from FERMENT_ADD_MXS"},
-        };
-        for (const auto& [type, sql] : dictionaries)
+        for (const auto& [type, sql] : kEverything)
             for (const QString& id : Column(src.get(), QString::fromLatin1(sql)))
                 run.AddObjID(type, id.toInt());
         run.DoExport();
     }
-    // Each kind the package holds, read as the root of an import of its own.
     QStringList entries;
     for (const TZipEntry& e : ReadZip(package))
         entries << e.Name;
     const auto import = [&] {
-        for (TExportType root : {etMeasureUnit, etQlt, etBst, etPhytaseTensor, etAddMatrix, etRcp, etFeedPrg}) {
+        for (const auto& [root, sql] : kEverything) {
             if (!entries.contains(QString::fromLatin1(ExchangeDocumentOf(root)->FileName)))
                 continue;
             TImporter imp(ContextOn(dst.get()), Importers());
