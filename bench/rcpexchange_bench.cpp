@@ -6,12 +6,7 @@
 // Copies of the distribution database; the embedded engine; wall-clock time.
 
 #include "bench/BenchExchangeDb.h"
-#include "exchange/export/DictExporters.h"
-#include "exchange/export/RawExporters.h"
-#include "exchange/export/RcpExporters.h"
-#include "exchange/import/DictImporters.h"
-#include "exchange/import/RawImporters.h"
-#include "exchange/import/RcpImporters.h"
+#include "tests/exchange/import/WholeExchange.h"
 #include "exchange/export/PbqContainer.h"
 #include "localisation/LCStrings.h"
 
@@ -21,24 +16,7 @@
 namespace {
 
 using namespace bench_exchange;
-
-TExporterCatalogue ExportCatalogue()
-{
-    TExporterCatalogue c;
-    AddDictExporters(c);
-    AddRcpExporters(c);
-    AddRawExporters(c);
-    return c;
-}
-
-TImporterCatalogue ImportCatalogue()
-{
-    TImporterCatalogue c;
-    AddDictImporters(c);
-    AddRcpImporters(c);
-    AddRawImporters(c);
-    return c;
-}
+using namespace exchange_test;
 
 int ScalarInt(TFbDatabase* db, const QString& sql)
 {
@@ -66,7 +44,7 @@ const QString& RecipePackage()
 {
     static const QString file = [] {
         const QString f = Data().Dir.filePath(QStringLiteral("recipes-real.pbq"));
-        Data().Export(f, ExportCatalogue());
+        Data().Export(f, EveryExporter());
         return f;
     }();
     return file;
@@ -77,26 +55,12 @@ void BM_ExportOf1000Recipes(benchmark::State& state)
     TExchangeDb& data = Data();
     const QString file = data.Dir.filePath(QStringLiteral("export-1000.pbq"));
     for (auto _ : state)
-        data.Export(file, ExportCatalogue());
+        data.Export(file, EveryExporter());
     state.counters["recipes"] = kRecipes;
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(BM_ExportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Every object of a kind, in the order a receiving database takes them.
-const std::pair<TExportType, const char*> kEverything[] = {
-    {etMeasureUnit, "select MEASURE_ID from MEA_DICT"},
-    {etQlt, "select QLT_ID from QLT_DICT"},
-    {etBst, "select BST_ID from BEAST"},
-    {etPhytaseTensor, "select FTL_ID from FTU_TENSOR_LIST"},
-    {etAddMatrix, "select FERMENT_ADD_MX_ID from FERMENT_ADD_MXS"},
-    {etClient, "select CLIENT_ID from CLIENTS_DICT"},
-    {etPriceList, "select HOT_RAW_LIST_ID from HOT_RAW_LISTS"},
-    {etRaw, "select RAW_ID from RAW_DICT r where not exists (select 1 from PROD_DICT p where p.RAW_ID = r.RAW_ID)"},
-    {etProd, "select RAW_ID from PROD_DICT"},
-    {etRcp, "select RCP_ID from RCPLIST order by RCP_ID"},
-    {etFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST"},
-};
 
 std::vector<int> IDs(TFbDatabase* db, const char* sql)
 {
@@ -127,9 +91,9 @@ struct TDemoDb {
     {
         TExchangeContext ctx = Data().Context();
         ctx.Db = Db.get();
-        TExporter run(etFeedPrg, ctx, ExportCatalogue());
+        TExporter run(etFeedPrg, ctx, EveryExporter());
         run.MakePkt(file);
-        for (const auto& [type, sql] : kEverything)
+        for (const auto& [type, sql] : EveryKind())
             for (int id : IDs(Db.get(), sql))
                 run.AddObjID(type, id);
         run.DoExport();
@@ -151,66 +115,27 @@ void BM_ExportOfTheWholeDemoDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_ExportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A target whose own raws, products, price lists and clients are other
-// objects: every one of the package's arrives as new.
-void MakeOwnObjectsOthers(TFbDatabase* db)
-{
-    for (const char* t : {"RAW_GROUPS", "RAW_DICT", "HOT_RAW_LISTS", "PROD_GROUPS", "RAW_INPUT_NORMS", "CLIENTS_DICT", "CLIENT_GROUPS"})
-        ExecCommitted(db, QStringLiteral("update %1 set GUID = uuid_to_char(gen_uuid())").arg(QLatin1String(t)));
-    ExecCommitted(db, QStringLiteral("update RAW_DICT_LNG set RAW_NAME = 'LOCAL ' || RAW_NAME"));
-    ExecCommitted(db, QStringLiteral("update RAW_DICT_RAW_LNG set RAW_SHORT_NAME = 'L' || RAW_SHORT_NAME"));
-    ExecCommitted(db, QStringLiteral("update RAW_GROUPS_LNG set RAW_GROUP_NAME = 'L' || RAW_GROUP_NAME"));
-    ExecCommitted(db, QStringLiteral("update PROD_GROUPS_LNG set PROD_GROUP_NAME = 'L' || PROD_GROUP_NAME"));
-    ExecCommitted(db, QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = 'L' || LIST_NAME"));
-}
-
-// Each kind of the package as the root of an import of its own.
-void BM_ImportOfTheWholeDemoDatabase(benchmark::State& state)
-{
-    const QString package = Demo().Package;
-    int n = 0, written = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString file = Demo().Dir.filePath(QStringLiteral("demo-target-%1.fdb").arg(n++));
-        std::unique_ptr<TFbDatabase> db = EmptyTarget(file);
-        MakeOwnObjectsOthers(db.get());
-        TExchangeContext ctx = Data().Context();
-        ctx.Db = db.get();
-        TPbqReader entries(package);
-        state.ResumeTiming();
-        for (const auto& [root, sql] : kEverything) {
-            if (!entries.Has(QString::fromLatin1(ExchangeDocumentOf(root)->FileName)))
-                continue;
-            TImporter imp(ctx, ImportCatalogue());
-            imp.LoadFile(package, root);
-            imp.AddUndecidedAsNew();
-            imp.MakeImport();
-        }
-        state.PauseTiming();
-        written = ScalarInt(db.get(), QStringLiteral("select count(*) from RCPLIST"));
-        db.reset();
-        QFile::remove(file);
-        state.ResumeTiming();
-    }
-    if (written < ScalarInt(Demo().Db.get(), QStringLiteral("select count(*) from RCPLIST")))
-        state.SkipWithError("not every recipe was written");
-    state.counters["recipes"] = written;
-}
-BENCHMARK(BM_ImportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Reading, matching and writing into a fresh database each time (its copy not timed).
-void ImportInto(benchmark::State& state, const QString& package, TExportType root, int expected)
+// Reading, matching and writing the kinds `roots` of the package (each as
+// the root of an import of its own) into a fresh database each time; its
+// copy and `prepare` are not timed.
+void ImportInto(benchmark::State& state, const QString& package, const std::vector<TExportType>& roots, int expected,
+                const std::function<void(TFbDatabase*)>& prepare = {})
 {
     int n = 0, written = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString file = Data().Dir.filePath(QStringLiteral("target-%1.fdb").arg(n++));
         std::unique_ptr<TFbDatabase> db = EmptyTarget(file);
+        if (prepare)
+            prepare(db.get());
         TExchangeContext ctx = Data().Context();
         ctx.Db = db.get();
+        const TPbqReader entries(package);
         state.ResumeTiming();
-        {
-            TImporter imp(ctx, ImportCatalogue());
+        for (TExportType root : roots) {
+            if (!entries.Has(QString::fromLatin1(ExchangeDocumentOf(root)->FileName)))
+                continue;
+            TImporter imp(ctx, EveryImporter());
             imp.LoadFile(package, root);
             imp.AddUndecidedAsNew();
             imp.MakeImport();
@@ -226,7 +151,19 @@ void ImportInto(benchmark::State& state, const QString& package, TExportType roo
     state.counters["recipes"] = written;
 }
 
-void BM_ImportOf1000Recipes(benchmark::State& state) { ImportInto(state, RecipePackage(), etRcp, kRecipes); }
+// Into a database whose own raws, products, lists and clients are others.
+void BM_ImportOfTheWholeDemoDatabase(benchmark::State& state)
+{
+    std::vector<TExportType> roots;
+    for (const auto& [root, sql] : EveryKind())
+        roots.push_back(root);
+    ImportInto(state, Demo().Package, roots, ScalarInt(Demo().Db.get(), QStringLiteral("select count(*) from RCPLIST")), [](TFbDatabase* db) {
+        MakeOwnRawsOtherObjects([db](const QString& sql) { ExecCommitted(db, sql); });
+    });
+}
+BENCHMARK(BM_ImportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ImportOf1000Recipes(benchmark::State& state) { ImportInto(state, RecipePackage(), {etRcp}, kRecipes); }
 BENCHMARK(BM_ImportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

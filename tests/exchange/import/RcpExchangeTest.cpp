@@ -4,11 +4,10 @@
 // price lists matched by GUID); the rows are compared with their references
 // as GUIDs, and a second import adds nothing. Also: recipes that use each
 // other, the export options, and the packages the import refuses.
-#include "exchange/export/RcpExporters.h"
-#include "exchange/import/RcpImporters.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 #include "tests/exchange/import/TwoDatabaseExchange.h"
+#include "tests/exchange/import/WholeExchange.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -90,22 +89,8 @@ const char* const kCounted[] = {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP
 
 QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kCounted); }
 
-// Every writer and reader, the recipes' and programmes' with them.
-TExporterCatalogue ExportCatalogue()
-{
-    TExporterCatalogue c = ExporterCatalogue();
-    AddRcpExporters(c);
-    return c;
-}
-
-TImporterCatalogue ImportCatalogue()
-{
-    TImporterCatalogue c = ImporterCatalogue();
-    AddRcpImporters(c);
-    return c;
-}
-
-class RcpExchangeTest : public ::testing::Test {
+// The source with the demo programme; the runs through every writer and reader.
+class RcpExchangeTest : public TwoDatabaseExchange {
 protected:
     void SetUp() override
     {
@@ -119,7 +104,7 @@ protected:
 
     void Export(TExportType root, const std::vector<int>& ids, const std::function<void(TExporter&)>& options = {})
     {
-        TExporter run(root, ContextOn(Src.get()), ExportCatalogue());
+        TExporter run(root, ContextOn(Src.get()), EveryExporter());
         if (options)
             options(run);
         run.MakePkt(Package);
@@ -138,7 +123,7 @@ protected:
 
     void Import(TExportType root = etPktHeader)
     {
-        TImporter imp(ContextOn(Dst.get()), ImportCatalogue());
+        TImporter imp(ContextOn(Dst.get()), EveryImporter());
         imp.LoadFile(Package, root);
         imp.AddUndecidedAsNew();
         QString msg;
@@ -161,21 +146,6 @@ protected:
             }
         WriteZip(Package, entries);
     }
-
-    pugi::xml_node Entry(const char* name)
-    {
-        for (const TZipEntry& e : ReadZip(Package))
-            if (e.Name == QLatin1String(name)) {
-                FDoc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
-                return FDoc.document_element();
-            }
-        return {};
-    }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Src, Dst;
-    QString Package;
-    pugi::xml_document FDoc;
 };
 
 TEST_F(RcpExchangeTest, DemoRecipesRoundTripIntoASecondDatabaseWithGuidsOfTheirOwnAndComeOnce)
@@ -333,7 +303,7 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
         Export(c.Root, c.Root == etRcp ? IDs(QStringLiteral("select first 1 RCP_ID from RCPLIST order by RCP_ID")) : prg);
         EditEntry(c.Entry, c.Edit);
         try {
-            TImporter imp(ContextOn(Dst.get()), ImportCatalogue());
+            TImporter imp(ContextOn(Dst.get()), EveryImporter());
             imp.LoadFile(Package, etPktHeader);
             EXPECT_FALSE(c.AtLoad) << c.What << ": refused while read";
             imp.AddUndecidedAsNew();
@@ -353,7 +323,7 @@ namespace {
 TEST_F(RcpExchangeTest, TwoNutrientsOfANewRecipeMappedOntoOneAreRefusedBeforeAnythingIsWritten)
 {
     Export(etRcp, IDs(QStringLiteral("select first 1 RCP_ID from RCPLIST order by RCP_ID")));
-    TImporter imp(ContextOn(Dst.get()), ImportCatalogue());
+    TImporter imp(ContextOn(Dst.get()), EveryImporter());
     imp.LoadFile(Package, etPktHeader);
     imp.AddUndecidedAsNew();
     TImportingObjectHolder* rcp = imp.GetImportingObjectsList(iotRcp)[0];

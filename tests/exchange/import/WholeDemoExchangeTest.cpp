@@ -4,8 +4,6 @@
 // concentrate reaches there the least cost it reaches in the source, the
 // demo programme its programme reference; the package imported again adds
 // nothing.
-#include "exchange/export/RcpExporters.h"
-#include "exchange/import/RcpImporters.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "programmes/Multioptimizer.h"
@@ -14,7 +12,8 @@
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
-#include "tests/exchange/import/TwoDatabaseExchange.h"
+#include "tests/exchange/import/ExchangeRows.h"
+#include "tests/exchange/import/WholeExchange.h"
 #include "tests/support/DemoRcpContext.h"
 
 #include <QTemporaryDir>
@@ -30,20 +29,6 @@ namespace {
 // The demo programme without programme-wide limits, RUB.
 constexpr double kProgrammeReference = 26031923.02;
 
-TExporterCatalogue Exporters()
-{
-    TExporterCatalogue c = ExporterCatalogue();
-    AddRcpExporters(c);
-    return c;
-}
-
-TImporterCatalogue Importers()
-{
-    TImporterCatalogue c = ImporterCatalogue();
-    AddRcpImporters(c);
-    return c;
-}
-
 QStringList Column(TFbDatabase* db, const QString& sql) { return Strings(db, sql); }
 
 const char* const kCounted[] = {"DOC_DCT", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", "RCP_OVP", "FEED_PRG_LIST", "FEED_PRG_RAW_LIST", "FEED_PRG_RCP",
@@ -51,21 +36,6 @@ const char* const kCounted[] = {"DOC_DCT", "RCPREP", "RCPCORRQ", "RCP_RAW_QLT", 
                                 "MEA_DICT", "BEAST", "OVP_ALG_VAL_NAMING"};
 QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kCounted); }
 
-// Every object of a kind, the root kinds in the order a receiving
-// database takes them: what others refer to first.
-const std::pair<TExportType, const char*> kEverything[] = {
-    {etMeasureUnit, "select MEASURE_ID from MEA_DICT"},
-    {etQlt, "select QLT_ID from QLT_DICT"},
-    {etBst, "select BST_ID from BEAST"},
-    {etPhytaseTensor, "select FTL_ID from FTU_TENSOR_LIST"},
-    {etAddMatrix, "select FERMENT_ADD_MX_ID from FERMENT_ADD_MXS"},
-    {etClient, "select CLIENT_ID from CLIENTS_DICT"},
-    {etPriceList, "select HOT_RAW_LIST_ID from HOT_RAW_LISTS"},
-    {etRaw, "select RAW_ID from RAW_DICT r where not exists (select 1 from PROD_DICT p where p.RAW_ID = r.RAW_ID)"},
-    {etProd, "select RAW_ID from PROD_DICT"},
-    {etRcp, "select RCP_ID from RCPLIST order by RCP_ID"},
-    {etFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST"},
-};
 
 // The least cost of each compound feed and concentrate stored in `db`, by
 // kind and text number.
@@ -125,22 +95,14 @@ TEST(WholeDemoExchange, TheWholeDemoDatabaseArrivesOptimisesToItsReferencesAndCo
     ASSERT_TRUE(testing_support::CopyDistributionDb(dir.filePath(QStringLiteral("dst.fdb")), false));
     std::unique_ptr<TFbDatabase> src = testing_support::OpenDb(dir.filePath(QStringLiteral("src.fdb")));
     std::unique_ptr<TFbDatabase> dst = testing_support::OpenDb(dir.filePath(QStringLiteral("dst.fdb")));
-    // Its own raws, products, lists and clients are other objects, with other names.
-    for (const char* t : {"RAW_GROUPS", "RAW_DICT", "HOT_RAW_LISTS", "PROD_GROUPS", "RAW_INPUT_NORMS", "CLIENTS_DICT", "CLIENT_GROUPS"})
-        ExecSql(dst.get(), QStringLiteral("update %1 set GUID = uuid_to_char(gen_uuid())").arg(QLatin1String(t)));
-    ExecSql(dst.get(), QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'L' || EXTERNAL_ID"));
-    ExecSql(dst.get(), QStringLiteral("update RAW_DICT_LNG set RAW_NAME = 'LOCAL ' || RAW_NAME"));
-    ExecSql(dst.get(), QStringLiteral("update RAW_DICT_RAW_LNG set RAW_SHORT_NAME = 'L' || RAW_SHORT_NAME"));
-    ExecSql(dst.get(), QStringLiteral("update RAW_GROUPS_LNG set RAW_GROUP_NAME = 'L' || RAW_GROUP_NAME"));
-    ExecSql(dst.get(), QStringLiteral("update PROD_GROUPS_LNG set PROD_GROUP_NAME = 'L' || PROD_GROUP_NAME"));
-    ExecSql(dst.get(), QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = 'L' || LIST_NAME"));
+    MakeOwnRawsOtherObjects([&](const QString& sql) { ExecSql(dst.get(), sql); });
     const QString package = dir.filePath(QStringLiteral("all.pbq"));
 
     // Everything in one package: every dictionary, the demo recipes and the programme.
     {
-        TExporter run(etFeedPrg, ContextOn(src.get()), Exporters());
+        TExporter run(etFeedPrg, ContextOn(src.get()), EveryExporter());
         run.MakePkt(package);
-        for (const auto& [type, sql] : kEverything)
+        for (const auto& [type, sql] : EveryKind())
             for (const QString& id : Column(src.get(), QString::fromLatin1(sql)))
                 run.AddObjID(type, id.toInt());
         run.DoExport();
@@ -149,10 +111,10 @@ TEST(WholeDemoExchange, TheWholeDemoDatabaseArrivesOptimisesToItsReferencesAndCo
     for (const TZipEntry& e : ReadZip(package))
         entries << e.Name;
     const auto import = [&] {
-        for (const auto& [root, sql] : kEverything) {
+        for (const auto& [root, sql] : EveryKind()) {
             if (!entries.contains(QString::fromLatin1(ExchangeDocumentOf(root)->FileName)))
                 continue;
-            TImporter imp(ContextOn(dst.get()), Importers());
+            TImporter imp(ContextOn(dst.get()), EveryImporter());
             imp.LoadFile(package, root);
             imp.AddUndecidedAsNew();
             QString msg;
