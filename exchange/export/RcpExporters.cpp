@@ -221,7 +221,11 @@ void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType
     const int rep = f("RCPREP_ID").AsInteger();
     const int rawID = f("RAW_ID").AsInteger();
     raw.SetRcpRepID(rep);
-    Owner().AddObjID(etRaw, rawID);
+    // A line that uses a recipe holds that recipe's product: it travels as a product.
+    bool product = false;
+    if (f("DOC_ID").AsInteger() != 0)
+        product = !FQueries.Run(QStringLiteral("select 1 from PROD_DICT where RAW_ID = ?"), {rawID})->Eof();
+    Owner().AddObjID(product ? etProd : etRaw, rawID);
     raw.SetRawID(rawID);
     raw.SetRawPercent(f("RAW_PERCENT").AsDouble());
     if (Option("Exporter.ExportRawPrices")) {

@@ -35,14 +35,6 @@ pugi::xml_node TIndexedImporter::FindXMLObjectByID(TImportingObjectType type, in
     return found == it->second.end() ? pugi::xml_node() : found->second;
 }
 
-void TIndexedImporter::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
-{
-    if (id == 0)
-        return;
-    if (TImportingObjectHolder* sub = Owner().NewImportingObject(type, id))
-        holder.AddSubholder(sub);
-}
-
 // ---------------------------------------------------------------- recipes
 
 void TRcpImporter::InitImporter()

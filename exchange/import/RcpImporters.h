@@ -24,8 +24,6 @@ public:
 
 protected:
     virtual void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) = 0;
-    // Makes the referenced object a subholder (none for id 0).
-    void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
     // The next value of a generator, not negated (recipes, programmes and their rows).
     int NextID(const QString& generator);
     // A database id or Null.

@@ -204,9 +204,10 @@ TEST_F(RcpExchangeTest, RecipesThatUseEachOtherAreWrittenOnceEachAndLinkedBothWa
     ASSERT_EQ(ids.size(), 2u);
     const int a = ids[0], b = ids[1];
     const auto link = [&](int owner, int used) {
-        ExecSql(Src.get(), QStringLiteral("update RCPREP set DOC_ID = ? where RCPREP_ID = (select min(RCPREP_ID) from RCPREP "
-                                          "where RCP_ID = ? and RAW_PERCENT > 0)"),
-                {used, owner});
+        // The line holds the used recipe's product.
+        ExecSql(Src.get(), QStringLiteral("update RCPREP set DOC_ID = ?, RAW_ID = (select PROD_ID from RCPLIST where RCP_ID = ?) "
+                                          "where RCPREP_ID = (select min(RCPREP_ID) from RCPREP where RCP_ID = ? and RAW_PERCENT > 0)"),
+                {used, used, owner});
     };
     link(a, b);
     link(b, a);
@@ -225,6 +226,10 @@ TEST_F(RcpExchangeTest, RecipesThatUseEachOtherAreWrittenOnceEachAndLinkedBothWa
                                                                    "join DOC_DCT u on u.DOC_ID = l.DOC_ID"));
     EXPECT_EQ(QSet<QString>(links.begin(), links.end()), QSet<QString>(expected.begin(), expected.end()));
     EXPECT_EQ(links.size(), 2);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPREP l join RCPLIST u on u.RCP_ID = l.DOC_ID "
+                                                  "where l.RAW_ID = u.PROD_ID")).toInt(),
+              2)
+        << "each line holds the product of the recipe it uses";
 }
 
 TEST_F(RcpExchangeTest, WithoutTheExportRightsNoClientPriceListOrPriceLeaves)
