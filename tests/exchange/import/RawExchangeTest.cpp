@@ -470,6 +470,60 @@ TEST_F(RawExchangeFixture, AFlagThisDatabaseLacksKeepsItsCodeAndCaptionsAndTheSt
         << "a new client gets a new id as the program gives it";
 }
 
+TEST_F(RawExchangeFixture, RawsNestedInEachOtherTravelOnceAndArriveWithTheirIngredients)
+{
+    TFbDatabase* src = Src.get();
+    // 2001 holds 2002 (a source row), 2002 holds 2001 back, 2003 holds itself.
+    ExecSql(src, QStringLiteral("insert into RAW_NESTED_INGRS (RAW_ID, NESTED_ING_ID, PCT) values (2002, 2001, 10)"));
+    ExecSql(src, QStringLiteral("insert into RAW_NESTED_INGRS (RAW_ID, NESTED_ING_ID, PCT) values (2003, 2003, 5)"));
+    Export(etRaw, {2001, 2003});
+    std::vector<QString> ids;
+    for (pugi::xml_node r = Entry("Raw.xml").child("RawList").child("Raw"); r; r = r.next_sibling("Raw"))
+        ids.push_back(QString::fromUtf8(r.child("Header").attribute("ID").value()));
+    EXPECT_EQ(ids, (std::vector<QString>{"2001", "2002", "2003"})) << "an ingredient after the raw that holds it, each once";
+    MakeLocalRowsOtherObjects();
+    Import(Dst.get());
+    const char* nested = "select upper(r.GUID) || '>' || upper(i.GUID) || '=' || n.PCT from RAW_NESTED_INGRS n join RAW_DICT r on r.RAW_ID = n.RAW_ID "
+                         "join RAW_DICT i on i.RAW_ID = n.NESTED_ING_ID where n.RAW_ID in (select RAW_ID from RAW_DICT where upper(GUID) in "
+                         "(upper('%1'), upper('%2'), upper('%3'))) order by 1";
+    const auto guid = [&](int id) { return ScalarSql(src, QStringLiteral("select GUID from RAW_DICT where RAW_ID = ?"), {id}).toString(); };
+    const QString sql = QString::fromLatin1(nested).arg(guid(2001), guid(2002), guid(2003));
+    EXPECT_EQ(Strings(Dst.get(), sql), Strings(src, sql));
+    EXPECT_EQ(Strings(Dst.get(), sql).size(), 3);
+}
+
+TEST_F(RawExchangeFixture, AFolderTravelsAloneAndEveryRowAndRawCarriesItsListsEvenEmpty)
+{
+    TFbDatabase* src = Src.get();
+    ExecSql(src, QStringLiteral("update CLIENTS_DICT set CLIENT_GROUP_ID = null where CLIENT_ID = 1"));
+    ExecSql(src, QStringLiteral("delete from RAW_QLT where RAW_ID = 2010"));
+    Export(etPriceList, {1, 2});
+    const pugi::xml_node lists = Entry("PriceLists.xml").child("PriseLists");
+    const pugi::xml_node folder = lists.find_child_by_attribute("PriceList", "ID", "1");
+    EXPECT_STREQ(folder.attribute("IsGroup").value(), "true");
+    EXPECT_FALSE(folder.first_child()) << "a folder without its content";
+    EXPECT_STREQ(lists.find_child_by_attribute("PriceList", "ID", "2").attribute("CreationDate").value(),
+                 qPrintable(XmlDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)))));
+    for (pugi::xml_node row : lists.find_child_by_attribute("PriceList", "ID", "2").child("RawList").children("Raw")) {
+        EXPECT_TRUE(row.child("NestedIngredingredientsList")) << row.attribute("RawID").value();
+        EXPECT_TRUE(row.child("FmntAff")) << row.attribute("RawID").value();
+        EXPECT_STREQ(row.attribute("TakeFromDictionary").value(), "false");
+    }
+    pugi::xml_node raw;
+    for (pugi::xml_node r : Entry("Raw.xml").child("RawList").children("Raw"))
+        if (QLatin1String(r.child("Header").attribute("ID").value()) == QLatin1String("2010"))
+            raw = r;
+    ASSERT_TRUE(raw);
+    EXPECT_FALSE(raw.child("RawQltList")) << "no values, no list";
+    EXPECT_TRUE(raw.child("FmntAff") && raw.child("QltTensorList") && raw.child("NestedIngredingredientsList"));
+    EXPECT_FALSE(raw.child("V_2")) << "no enzyme categories";
+    const pugi::xml_node clients = Entry("Clients.xml");
+    const pugi::xml_node own = clients.child("ClientsList").find_child_by_attribute("Client", "ID", "1");
+    EXPECT_STREQ(own.attribute("ClientGroupID").value(), "0");
+    EXPECT_EQ(clients.child("ClientGroups").select_nodes("Group").size(), 3u) << "the other client's group after its ancestors, each once";
+    EXPECT_STREQ(clients.child("ClientGroups").first_child().attribute("ID").value(), "1");
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"PriceLists", "RawMaterials", "Products", "Clients"};
