@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <QSet>
+#include <map>
 #include <sstream>
 #include <gtest/gtest.h>
 
@@ -365,6 +366,36 @@ TEST_F(RcpExchangeTest, ARecipeOpenForEditingElsewhereStopsTheExportAndLeavesNoP
     editing.Rollback();
     Export(etRcp, ids);
     EXPECT_TRUE(QFile::exists(Package)) << "once the editor lets it go";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RcpExchangeTest, EconomicWorksheetsTravelAsEntriesOfTheirOwnAndARecipesArrivesWithIt)
+{
+    const int prg = IDs(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST")).at(0);
+    const int rcp = IDs(QStringLiteral("select first 1 RCP_ID from FEED_PRG_RCP order by SEQUENCE_ID")).at(0);
+    const QByteArray prgSheet("programme worksheet \x01\x02", 22), rcpSheet(3000, '\x7f');
+    ExecSql(Src.get(), QStringLiteral("update FEED_PRG_LIST set ECONOMIC = ?"), {prgSheet});
+    ExecSql(Src.get(), QStringLiteral("update RCPLIST set ECONOMIC = ? where RCP_ID = ?"), {rcpSheet, rcp});
+    Export(etFeedPrg, {prg});
+    std::map<QString, QByteArray> entries;
+    for (const TZipEntry& e : ReadZip(Package))
+        entries[e.Name] = e.Bytes;
+    EXPECT_EQ(entries[QStringLiteral("fp_economic_id_%1").arg(prg)], prgSheet);
+    EXPECT_EQ(entries[QStringLiteral("rcp_economic_id_%1").arg(rcp)], rcpSheet);
+    EXPECT_EQ(Entry("FeedPrg.xml").child("FeedPrgList").child("FeedPrg").attribute("EconomicFile").as_string(),
+              QStringLiteral("fp_economic_id_%1").arg(prg).toStdString());
+
+    Import();
+    // The recipe here is the one whose synonym is the source's GUID.
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select RCP_GUID from RCPLIST where RCP_ID = ?"), {rcp}).toString();
+    const QString here = QStringLiteral("select %1 from RCPLIST r join OBJECT_SYNONYMS s on s.INTERNAL_GUID = r.RCP_GUID where s.EXTERNAL_GUID = ?");
+    EXPECT_EQ(ScalarSql(Dst.get(), here.arg(QStringLiteral("octet_length(r.ECONOMIC)")), {guid}).toInt(), 3000);
+    EXPECT_EQ(ScalarSql(Dst.get(), here.arg(QStringLiteral("r.ECONOMIC")), {guid}).toByteArray(), rcpSheet);
+    EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select ECONOMIC from FEED_PRG_LIST")).isValid())
+        << "a programme's worksheet is not read";
 }
 
 } // namespace
