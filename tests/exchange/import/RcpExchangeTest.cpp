@@ -399,3 +399,47 @@ TEST_F(RcpExchangeTest, EconomicWorksheetsTravelAsEntriesOfTheirOwnAndARecipesAr
 }
 
 } // namespace
+
+namespace {
+
+// The user's decisions: a programme recipe mapped onto a recipe here, a
+// nutrient ignored.
+TEST_F(RcpExchangeTest, AProgrammeLinksToTheRecipeItsRecipeIsMappedOntoAndDropsTheValuesOfAnIgnoredNutrient)
+{
+    const int prg = IDs(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST")).at(0);
+    const std::vector<int> prgRecipes = IDs(QStringLiteral("select RCP_ID from FEED_PRG_RCP order by SEQUENCE_ID"));
+    ASSERT_EQ(prgRecipes.size(), 3u);
+    // A recipe of this database to map onto: another demo recipe, brought first.
+    const int other = IDs(QStringLiteral("select first 1 RCP_ID from RCPLIST r where not exists (select 1 from FEED_PRG_RCP f "
+                                         "where f.RCP_ID = r.RCP_ID) order by RCP_ID")).at(0);
+    Export(etRcp, {other});
+    Import();
+    const int here = ScalarSql(Dst.get(), QStringLiteral("select max(RCP_ID) from RCPLIST")).toInt();
+    const int ignored = ScalarSql(Src.get(), QStringLiteral("select first 1 v.QLT_ID from FEED_PRG_RAW_QLT v order by v.QLT_ID")).toInt();
+    ASSERT_NE(ignored, 0);
+
+    Export(etFeedPrg, {prg});
+    {
+        TImporter imp(ContextOn(Dst.get()), EveryImporter());
+        imp.LoadFile(Package, etPktHeader);
+        imp.GetImportingObjectsList(iotRcp).GetByID(prgRecipes[0])->SetDstID(here);
+        imp.GetImportingObjectsList(iotQlt).GetByID(ignored)->SetAction(oaIgnore);
+        imp.AddUndecidedAsNew();
+        imp.MakeImport();
+    }
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select RCP_ID from FEED_PRG_RCP where SEQUENCE_ID = (select min(SEQUENCE_ID) from FEED_PRG_RCP)")).toInt(),
+              here)
+        << "the mapped recipe is linked";
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPLIST")).toInt(), 3) << "no copy of the mapped recipe";
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FEED_PRG_RAW_QLT where QLT_ID = ?"), {ignored}).toInt(), 0);
+    EXPECT_GT(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FEED_PRG_RAW_QLT")).toInt(), 0) << "the other values are written";
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPCORRQ where (QLT_ID = ? or QLT_ID_2 = ?) and RCP_ID <> ?"),
+                        {ignored, ignored, here}).toInt(),
+              0)
+        << "the programme's new recipes carry no constraint on it";
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCP_RAW_QLT v join RCPREP l on l.RCPREP_ID = v.RCPREP_ID "
+                                                  "where v.QLT_ID = ? and l.RCP_ID <> ?"), {ignored, here}).toInt(),
+              0);
+}
+
+} // namespace
