@@ -1,13 +1,14 @@
 #pragma once
 // A copy of the distribution database with 1,000 copies of its demo
-// recipes (filled once, line by line with their values) and their package,
-// written through the test writer of the recipe document: what the
-// exchange benchmarks read and write.
+// recipes (each line with its values, premix data and nested ingredients,
+// the sheets' rows named), filled once per run; the exchange benchmarks
+// share it.
 
 #include "bench/BenchDb.h"
+#include "bench/BenchMain.h"
 #include "core/QueryHelpers.h"
 #include "exchange/export/Exporter.h"
-#include "localisation/LCStrings.h"
+#include "localisation/LangDct.h"
 #include "platform/base/Values.h"
 #include "tests/exchange/export/RcpRowsExporter.h"
 
@@ -121,9 +122,9 @@ struct TExchangeDb {
         tr.Commit();
     }
 
-    void Export(const QString& file)
+    void Export(const QString& file, const TExporterCatalogue& catalogue = exchange_test::RcpRowsCatalogue())
     {
-        TExporter run(etRcp, Context(), exchange_test::RcpRowsCatalogue());
+        TExporter run(etRcp, Context(), catalogue);
         run.MakePkt(file);
         for (int id : Ids)
             run.RootExporter().AddObjID(etRcp, id);
@@ -131,5 +132,10 @@ struct TExchangeDb {
     }
 };
 
+inline TExchangeDb& Data()
+{
+    static TExchangeDb& data = KeepForRun(std::make_unique<TExchangeDb>());
+    return data;
+}
 
 } // namespace bench_exchange

@@ -6,7 +6,6 @@
 // A copy of the distribution database with 1,000 copies of its demo
 // recipes, filled once; the embedded engine; wall-clock time.
 
-#include "bench/BenchDb.h"
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "core/QueryHelpers.h"
@@ -25,14 +24,7 @@
 
 namespace {
 
-using bench_exchange::kRecipes;
-using bench_exchange::TExchangeDb;
-
-TExchangeDb& Data()
-{
-    static TExchangeDb& data = KeepForRun(std::make_unique<TExchangeDb>());
-    return data;
-}
+using namespace bench_exchange;
 
 void BM_WritePackageOf1000Recipes(benchmark::State& state)
 {

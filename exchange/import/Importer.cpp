@@ -135,8 +135,10 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     auto it = FRootImporter->ObjectHoldersList().find(FRootImporter->MainImportType());
     if (it != FRootImporter->ObjectHoldersList().end()) {
         TImportingObjectList& roots = *it->second;
+        // Found by its GUID or through a synonym (an object an earlier import
+        // added under a GUID of its own): here already, not added again.
         for (int i = 0; i < roots.Count(); ++i)
-            roots[i]->SetAction(roots[i]->IsObjectExists() ? oaIgnore : oaAddAsNew);
+            roots[i]->SetAction(roots[i]->IsObjectExists() || !roots[i]->DstGUID().isNull() ? oaIgnore : oaAddAsNew);
     }
     FindByNames(false);
     FLoaded = true;

@@ -528,7 +528,8 @@ void TRcpRaw::LoadRow(const IRcpStoredRow& row)
     const auto number = [&](const char* name) { return StoredNumber(value(name), field(name)); };
     SetDocID(integer("DOC_ID", 0));
     SetCurrencyID(integer("CURRENCY_ID", 0));
-    SetHotRawListID(integer("HOT_RAW_LIST_ID", 0));
+    // A price list made by a user, or arrived in an exchange package, has a negative id.
+    SetHotRawListID(integer("HOT_RAW_LIST_ID"));
     SetRoundDigits(integer("ROUND_DIGITS", kRcpMinRoundDigits, kRcpMaxRoundDigits));
     SetPrimaryQltID(integer("QLT_ID", 0));
     SetIsOuterDoze(integer("IS_OUTER_DOZE") != 0);

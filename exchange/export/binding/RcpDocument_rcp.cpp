@@ -12,7 +12,7 @@ namespace ExchangeShapes {
 
 const TXmlShape& RcpList()
 {
-    static const TXmlShape rcpV2{QStringLiteral("V_2"), {"RSLID", "ProdHumidityNorm", "ExternalID"}, {}, false};
+    static const TXmlShape rcpV2{QStringLiteral("V_2"), {"RSLID", "ProdHumidityNorm", "ExternalID", "CalcNativeBAV"}, {}, false};
     static const TXmlShape rawV2{QStringLiteral("V_2"), {"DMVal", "SequenceID", "IsRawDisabled"}, {}, false};
     static const TXmlShape rawQlt{QStringLiteral("RcpRawQlt"), {"ID", "Val", "InDM", "Native", "Prmx", "IsCalc"}, {}, false};
     static const TXmlShape rawQltList{QStringLiteral("RcpRawQltList"), {}, {&rawQlt}, false};

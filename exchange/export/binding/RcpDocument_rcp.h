@@ -14,6 +14,10 @@ public:
     PABULON_XML_INT(RSLID)
     PABULON_XML_INT(ProdHumidityNorm)
     PABULON_XML_TEXT(ExternalID)
+    // Whether the raws' own vitamins count (choline of choline chloride):
+    // without it a recipe optimises to another result elsewhere. Absent in
+    // older packages: false.
+    PABULON_XML_BOOL(CalcNativeBAV)
 };
 
 class TXMLRcpRaw_V_2_Type_rcp : public TXMLNodeBinding {

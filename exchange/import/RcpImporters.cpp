@@ -1,0 +1,604 @@
+#include "exchange/import/RcpImporters.h"
+
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+#include <map>
+
+namespace {
+
+QVariant Bool01(bool v) { return v ? 1 : 0; }
+
+// The date of the document in local time; Null for none.
+QVariant LocalTime(const QDateTime& value) { return value.isValid() ? QVariant(value.toLocalTime()) : QVariant(); }
+
+} // namespace
+
+// ---------------------------------------------------------------- shared
+
+int TIndexedImporter::NextID(const QString& generator)
+{
+    // Documents and their rows take the generator's value as it comes.
+    return int(GenID(Owner().Database(), generator, 1));
+}
+
+pugi::xml_node TIndexedImporter::FindXMLObjectByID(TImportingObjectType type, int id)
+{
+    TAbstObjImporter::FindXMLObjectByID(type, id);
+    auto it = FIndex.find(type);
+    if (it == FIndex.end()) {
+        it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
+        IndexObjects(type, it->second);
+    }
+    const auto found = it->second.find(id);
+    return found == it->second.end() ? pugi::xml_node() : found->second;
+}
+
+// ---------------------------------------------------------------- recipes
+
+void TRcpImporter::InitImporter()
+{
+    FVersion = 2;
+    FFileName = QStringLiteral("RcpList.xml");
+    PrepareFindByGUIDSQL(iotRcp, QStringLiteral("RCPLIST"), QStringLiteral("RCP_ID"), QStringLiteral("RCP_GUID"));
+    PrepareFindByGUIDSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING"), QStringLiteral("OAVN_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("NAMING"), QString(), QStringLiteral("OAVN_ID"));
+}
+
+QString TRcpImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    if (type == iotRcp)
+        return QStringLiteral("Рецепты");
+    if (type == iotOVPNaming)
+        return QStringLiteral("Стоимостные показатели");
+    return TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TRcpImporter::FillExistingObjects(TImportingObjectType type)
+{
+    if (type == iotOVPNaming) {
+        LoadExistingObjects(type, QStringLiteral("V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID"),
+                            QStringLiteral("n.OAVN_ID"), QStringLiteral("n.OAVN_NAME"), QStringLiteral("g.GUID"));
+        return;
+    }
+    if (type != iotRcp)
+        return;
+    std::vector<TExistingObject>& list = GetOrCreateObjectList(type).ExistingObjects();
+    list.clear();
+    const QString from = LC("от");
+    for (IGCFIBQuery q = ExecFIBSQL(Owner().Database(),
+                                    QStringLiteral("select d.DOC_ID, d.STRNUM, d.MDATE, r.RCP_GUID from DOC_DCT d join RCPLIST r "
+                                                   "on r.RCP_ID = d.DOC_ID order by d.DOC_ID"),
+                                    {}, &Owner().Transaction());
+         !q->Eof(); q->Next()) {
+        const QString guid = q->Fields(3).AsString().trimmed();
+        list.push_back({q->Fields(0).AsInteger(), guid.isEmpty() ? QString() : QStringLiteral("{%1}").arg(guid),
+                        QStringLiteral("%1 %2 %3").arg(q->Fields(1).AsString(), from, q->Fields(2).AsString().left(32))});
+    }
+}
+
+void TRcpImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index)
+{
+    if (type == iotRcp) {
+        for (const auto& r : Doc().RcpList().Items())
+            index.emplace(r.ID(), r.Node());
+    } else if (type == iotOVPNaming) {
+        for (const auto& n : Doc().OVPNamingList().Items())
+            index.emplace(n.ID(), n.Node());
+    }
+}
+
+void TRcpImporter::ReadObjectHeader(TImportingObjectHolder& h)
+{
+    if (h.Type() == iotRcp) {
+        const TXMLRcpType_rcp r(h.XMLObject());
+        h.SetSrcID(r.ID());
+        h.SetName(r.StrNum());
+        h.SetSrcGUID(r.RCPGUID());
+    } else if (h.Type() == iotOVPNaming) {
+        const TXMLOVPNamingType_rcp n(h.XMLObject());
+        h.SetSrcID(n.ID());
+        h.SetName(Owner().GetNameFromXML(n.Naming()));
+        h.SetSrcGUID(n.GUID());
+    } else {
+        TAbstObjImporter::ReadObjectHeader(h);
+        return;
+    }
+    FindDBObjectByGUID(h);
+    h.SetSequenceID(0);
+}
+
+void TRcpImporter::AddChildObjects(TImportingObjectHolder& h)
+{
+    if (h.Type() == iotRcp)
+        AddChildRcpObjects(h, TXMLRcpType_rcp(h.XMLObject()));
+    else if (h.Type() != iotOVPNaming)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(h.Name()));
+}
+
+void TRcpImporter::AddChildRcpObjects(TImportingObjectHolder& h, const TXMLRcpType_rcp& rcp)
+{
+    AddReference(h, iotProd, rcp.ProdID());
+    AddReference(h, iotClient, rcp.ClientID());
+    AddReference(h, iotClient, rcp.EnterpriseID());
+    AddReference(h, iotBst, rcp.BeastID());
+    AddReference(h, iotPriceList, rcp.HotRawListID());
+    AddReference(h, iotPhytaseTensor, rcp.FTLID());
+    // Every row's name, also 0: the document names each.
+    for (const auto& sheet : rcp.OVPAlgList().Items())
+        for (const auto& item : sheet.Items())
+            if (TImportingObjectHolder* n = Owner().NewImportingObject(iotOVPNaming, item.NamingID()))
+                h.AddSubholder(n);
+    AddReference(h, iotAddMatrix, rcp.FermentAddMxID());
+    for (const auto& line : rcp.RcpRawList().Items()) {
+        TImportingObjectHolder* raw = nullptr;
+        {
+            Owner().SetSilentMode(true);
+            struct TLoud {
+                TImporter& Run;
+                ~TLoud() { Run.SetSilentMode(false); }
+            } loud{Owner()};
+            raw = Owner().NewImportingObject(iotRaw, line.RawID());
+        }
+        if (!raw && line.DocID() == 0)
+            throw EPackageRefused(QStringLiteral("Raw id=%1 not found!").arg(line.RawID()));
+        if (!raw)
+            raw = Owner().NewImportingObject(iotProd, line.RawID());
+        if (raw)
+            h.AddSubholder(raw);
+        AddReference(h, iotQlt, line.QltID());
+        AddReference(h, iotRcp, line.DocID());
+        AddReference(h, iotPriceList, line.HotRawListID());
+        for (const auto& n : line.NestedIngredingredientsList().Items())
+            if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRaw, n.RawID()))
+                h.AddSubholder(sub);
+    }
+    for (const auto& c : rcp.RcpQltList().Items()) {
+        AddReference(h, iotQlt, c.QltID());
+        AddReference(h, iotQlt, c.QltID2());
+        AddReference(h, iotMeasureUnit, c.MeasureID());
+    }
+}
+
+bool TRcpImporter::FindObjectByNames(int& id, TImportingObjectHolder& h)
+{
+    if (h.Type() != iotOVPNaming)
+        return false; // recipes are matched by GUID only
+    return FindObjectByNameList(iotOVPNaming, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr, id);
+}
+
+void TRcpImporter::AddAllObjects()
+{
+    for (const auto& n : Doc().OVPNamingList().Items())
+        if (!GetOrCreateObjectList(iotOVPNaming).GetByID(n.ID()))
+            NewImportingObject(iotOVPNaming, n.Node());
+    // A recipe written again before each recipe that uses it comes once.
+    for (const auto& r : Doc().RcpList().Items())
+        if (!GetOrCreateObjectList(iotRcp).GetByID(r.ID()))
+            NewImportingObject(iotRcp, r.Node());
+}
+
+bool TRcpImporter::CheckBeforeImporting(QString& msg)
+{
+    auto it = ObjectHoldersList().find(iotRcp);
+    if (it == ObjectHoldersList().end())
+        return true;
+    const TImportingObjectList& recipes = *it->second;
+    for (int i = 0; i < recipes.Count(); ++i) {
+        const TImportingObjectHolder* rcp = recipes[i];
+        if (rcp->Action() != oaAddAsNew)
+            continue;
+        std::map<int, const TImportingObjectHolder*> byDst;
+        for (const TImportingObjectHolder* sub : rcp->Subholders()) {
+            if (sub->Type() != iotQlt || sub->Action() == oaIgnore || sub->DstID() == 0)
+                continue;
+            const auto [at, added] = byDst.emplace(sub->DstID(), sub);
+            if (!added && at->second->SrcID() != sub->SrcID()) {
+                msg = Fmt(LC("В загружаемом рецепте \"%s\" присутствует 2 загружаемых показателя питательности \"%s\" и \"%s\", "
+                             "сопоставленных с одним и тем же показателем"),
+                          rcp->Name(), at->second->Name(), sub->Name());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int TRcpImporter::GetHomeGroupID(int docType) const
+{
+    const char* name = docType == 21 ? "Kombikorm.GroupID"
+                       : docType == 22 ? "Premix.GroupID"
+                       : docType == 23 ? "Concentrate.GroupID"
+                       : docType == 24 ? "Racion.GroupID"
+                                       : nullptr;
+    return name ? Owner().Parameters().GetValue(QString::fromLatin1(name)).toInt() : 0;
+}
+
+enum TRcpSaveSQL {
+    sqlDocDct = 1,
+    sqlRcpList,
+    sqlRcpRep,
+    sqlRcpCorrQ,
+    sqlRcpRawQlt,
+    sqlRcpOvp,
+    sqlNaming,
+    sqlNamingLng,
+    sqlPrmxRawList,
+    sqlNestedIngrs,
+    sqlPackingType,
+    sqlEconomic,
+};
+
+void TRcpImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(sqlDocDct, QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE, MDATE, CLIENT_ID, COMMENT, STRNUM, "
+                                         "PRODTYPE_ID, DOC_GROUP_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlRcpList,
+               QStringLiteral("insert into RCPLIST (RCP_ID, PROD_ID, CLONE_ID, QNT, PROD_PRICE, PRODTYPE_ID, BST_ID, CALC_MODE, CALC_STATE, "
+                              "IS_ECONOMICS, MSG_STATUS_CALC, CALC_CONCENTRATES, OVP_ALG_TEMPLATE_ID, CONC_OVP_ALG_TEMPLATE_ID, "
+                              "PACKING_TYPE_ID, ECONOMIC_TYPE, ENTERPRISE_ID, PRMX_CONC, PRMX_MIXER_CAPACITY, IS_CONTRACTED_RCP, "
+                              "MONTH_NUMBER, CALC_FMNT_AFFECTION, RACION_STRUCTURE_BY_DM, RACION_STRUCTURE_ENABLED, "
+                              "RACION_CALC_METHOD_NRC, PRICE_CALC_PER_KG, RACION_MIN_VOLUME, RACION_MAX_VOLUME, MIN_PRICE, MAX_PRICE, "
+                              "PRINT_QLT_WOFMNT, COMMERCE_MODE, SUPP_NUMBER, QLT_CALC_SYSTEM, RAW_DISPLAY_MODE, RCP_GUID, HOT_RAW_LIST_ID, "
+                              "FERMENT_ADD_MX_ID, FTL_ID, RSL_ID, PROD_HUMIDITY_NORM, EXTERNAL_ID, CALC_NATIVE_BAV) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlRcpRep,
+               QStringLiteral("insert into RCPREP (RCP_ID, RAW_ID, RAW_PERCENT, RAW_PRICE, RAW_MIN, RAW_MAX, DOC_ID, QLT_ID, LIMIT_TYPE, "
+                              "PRICE_DELTA_MIN, PRICE_DELTA_MAX, SHADOW_PRICE, IS_OUTER_DOZE, MANUAL_QLT_CALC, QLT_BY_DM, CONCENTRATED, "
+                              "RCPREP_ID, RCPRAW_GUID, HOT_RAW_LIST_ID, CURRENCY_ID, ROUND_DIGITS, CURRENCY_PRICE, IS_DAVAL_RAW, "
+                              "CREDIT_PCT, COEFF_LOST, DOSE_PER_MIXER, DOSE_PER_QUANTUM, DM_VAL, SEQUENCE_ID, IS_RAW_DISABLED) values "
+                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlRcpCorrQ,
+               QStringLiteral("insert into RCPCORRQ (RCP_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_IN_CALC, PKGEN_ID, QLT_ID_2, BALANCED, LIMIT_TYPE, "
+                              "PRICE_DELTA_MIN, PRICE_DELTA_MAX, ROUND_DIGITS, QLT_MIN_IN_FEED, VALUE_IN_DM, PRINTABLE, VISIBLE, "
+                              "PRINTABLE2, VALUE_NATIVE, VALUE_PREMIX, MEASURE_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, ?)"));
+    AddSaveSQL(sqlRcpRawQlt, QStringLiteral("insert into RCP_RAW_QLT (RCPREP_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, VALUE_NATIVE, VALUE_PREMIX, "
+                                            "IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlRcpOvp, QStringLiteral("insert into RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, ARGUMENT, ALG_TYPE_ID, FLAG, "
+                                         "ROUND_DIGITS, VAL, EXPRESSION, OAVN_ID) values (gen_id(RCP_OVP_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlNaming, QStringLiteral("insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (?, ?)"));
+    AddSaveSQL(sqlNamingLng, QStringLiteral("insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (?, ?, ?)"));
+    AddSaveSQL(sqlPrmxRawList, QStringLiteral("update or insert into PRMX_RAW_LIST (RCPREP_ID, IS_FILLER, IN_FEED, RAW_RATIO) values (?, ?, ?, ?) "
+                                              "matching (RCPREP_ID)"));
+    AddSaveSQL(sqlNestedIngrs, QStringLiteral("insert into RCP_NESTED_INGRS (RCPREP_ID, NESTED_ING_ID, PCT) values (?, ?, ?)"));
+    AddSaveSQL(sqlPackingType, QStringLiteral("select count(*) from V_PACKING_TYPES where PACKING_TYPE_ID = ?"));
+    AddSaveSQL(sqlEconomic, QStringLiteral("update RCPLIST set ECONOMIC = ? where RCP_ID = ?"));
+}
+
+void TRcpImporter::AddObjectAsNew(TImportingObjectHolder& h)
+{
+    if (h.Type() == iotOVPNaming)
+        SaveOVPNaming(h);
+    else if (h.Type() == iotRcp)
+        SaveRcp(h);
+}
+
+void TRcpImporter::SaveOVPNaming(TImportingObjectHolder& h)
+{
+    const int id = NextID(QStringLiteral("OVP_ALG_VAL_NAMING_GEN"));
+    h.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(sqlNaming), {id, h.SrcGUID().isNull() ? QVariant() : QVariant(GUIDToStrNoBraces(h.SrcGUID()))});
+    SaveObjectNames(sqlNamingLng, id, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr);
+}
+
+QVariant TRcpImporter::UsedRecipeID(int srcID)
+{
+    if (srcID == 0)
+        return QVariant();
+    if (FSaving.count(srcID)) {
+        // A recipe that uses a recipe using it: the one being written has its id already.
+        const TImportingObjectHolder* h = GetObjectHolderByID(iotRcp, srcID);
+        return h && h->DstID() ? QVariant(h->DstID()) : QVariant();
+    }
+    return GetDstIDByID(iotRcp, srcID, false);
+}
+
+void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
+{
+    const TXMLRcpType_rcp r(h.XMLObject());
+    auto& sql = GetSaveSQLList();
+    // What the header refers to first.
+    ApplyActionByID(iotClient, r.ClientID());
+    ApplyActionByID(iotClient, r.EnterpriseID());
+    ApplyActionByID(iotProd, r.ProdID());
+    ApplyActionByID(iotBst, r.BeastID());
+    ApplyActionByID(iotPriceList, r.HotRawListID());
+    ApplyActionByID(iotPhytaseTensor, r.FTLID());
+
+    const int id = NextID(QStringLiteral("DOC_DCT_GEN"));
+    h.SetDstID(id);
+    // A GUID of its own: the package's stays with the source's recipe and
+    // becomes its synonym here.
+    const QUuid guid = NewGUID();
+    h.SetDstGUID(guid);
+    Owner().AddSynonym(h.SrcGUID(), guid);
+    FSaving.insert(h.SrcID());
+    struct TDone {
+        std::set<int>& Saving;
+        int ID;
+        ~TDone() { Saving.erase(ID); }
+    } done{FSaving, h.SrcID()};
+
+    const int docType = r.DocType();
+    const TXMLRcp_V_2_Type_rcp v2 = r.V_2(); // absent: reads 0 and empty
+    ExecPreparedFIBSQL(sql.at(sqlDocDct), {id, docType, r.DocNum(), LocalTime(r.CreationDate()), QVariant(),
+                                           GetDstIDByID(iotClient, r.ClientID(), false), r.Comment(), r.StrNum(), r.ProdtypeID(),
+                                           NullIfZero(GetHomeGroupID(docType))});
+    QVariant enterprise = GetDstIDByID(iotClient, r.EnterpriseID(), false);
+    if (enterprise.isNull() || enterprise.toInt() == 0)
+        enterprise = 1;
+    QVariant packing;
+    if (r.PackingTypeID() != 0) {
+        IGCFIBQuery& count = sql.at(sqlPackingType);
+        ExecPreparedFIBSQL(count, {r.PackingTypeID()});
+        if (!count->Eof() && count->Fields(0).AsInteger() > 0)
+            packing = r.PackingTypeID();
+    }
+    ExecPreparedFIBSQL(sql.at(sqlRcpList),
+                       {id, GetDstIDByID(iotProd, r.ProdID(), false), QVariant(), r.Qnt(), r.ProdPrice(), r.ProdtypeID(),
+                        GetDstIDByID(iotBst, r.BeastID(), false), r.CalcMode(), r.CalcState(), Bool01(r.IsEconomics()),
+                        r.MSGStatusCalc(), Bool01(r.CalcConcentrates()), QVariant(), QVariant(), packing, r.EconomicType(), enterprise,
+                        r.PrmxConc(), r.PrmxMixerCapacity(), Bool01(r.IsContractedRcp()), r.MonthNumber(),
+                        Bool01(r.CalcFMNTAffection()), Bool01(r.RacionStructureByDM()), Bool01(r.RacionStructureEnabled()),
+                        r.RacionCalcMethod(), Bool01(r.PriceCalcByKG()), r.RacionMinVolume(), r.RacionMaxVolume(), r.MinPrice(),
+                        r.MaxPrice(), Bool01(r.PrintQltWOFmnt()), Bool01(r.CommerceMode()), r.SuppNumber(),
+                        NullIfZero(r.QltCalcSystemID()), r.RawDisplayMode(), GUIDToStrNoBraces(guid),
+                        GetDstIDByID(iotPriceList, r.HotRawListID(), false), GetDstIDByID(iotAddMatrix, r.FermentAddMxID(), false),
+                        GetDstIDByID(iotPhytaseTensor, r.FTLID(), false), v2.RSLID(), NullIfZero(v2.ProdHumidityNorm()),
+                        v2.ExternalID(), Bool01(v2.CalcNativeBAV())});
+
+    for (const auto& sheet : r.OVPAlgList().Items())
+        for (const auto& item : sheet.Items())
+            ExecPreparedFIBSQL(sql.at(sqlRcpOvp), {id, sheet.DocTypeID(), item.SequenceID(), item.Argument(), item.AlgTypeID(),
+                                                   item.Flag(), item.RoundDigits(), item.Val(), item.Expression(),
+                                                   GetDstIDByID(iotOVPNaming, item.NamingID(), false)});
+
+    if (!r.EconomicFile().isEmpty())
+        ExecPreparedFIBSQL(sql.at(sqlEconomic), {Owner().LoadBlob(r.EconomicFile()), id});
+
+    for (const auto& c : r.RcpQltList().Items()) {
+        if (ApplyActionByID(iotQlt, c.QltID()) == oaIgnore)
+            continue;
+        ApplyActionByID(iotMeasureUnit, c.MeasureID());
+        QVariant second;
+        if (c.IsRelation()) {
+            if (ApplyActionByID(iotQlt, c.QltID2()) == oaIgnore)
+                continue;
+            second = GetDstIDByID(iotQlt, c.QltID2(), false);
+        }
+        const int pkgen = NextID(QStringLiteral("RCPCORRQ_GEN"));
+        ExecPreparedFIBSQL(sql.at(sqlRcpCorrQ),
+                           {id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
+                            Bool01(c.Balanced()), c.LimitType(), c.PriceDeltaMin(), c.PriceDeltaMax(), c.RoundDigits(), c.QltMinInFeed(),
+                            c.ValueInDM(), Bool01(c.Printable()), Bool01(c.Visible()), Bool01(c.Printable2()), c.ValueNative(),
+                            c.ValuePremix(), GetDstIDByID(iotMeasureUnit, c.MeasureID(), false)});
+    }
+
+    const bool premix = docType == 22;
+    for (const auto& line : r.RcpRawList().Items()) {
+        const QVariant used = UsedRecipeID(line.DocID());
+        ApplyActionByID(iotQlt, line.QltID());
+        const QVariant rawID = GetObjectHolderByID(iotRaw, line.RawID()) ? GetDstIDByID(iotRaw, line.RawID(), false)
+                                                                          : GetDstIDByID(iotProd, line.RawID(), false);
+        ApplyActionByID(iotPriceList, line.HotRawListID());
+        const int rep = NextID(QStringLiteral("RCPREP_GEN"));
+        const TXMLRcpRaw_V_2_Type_rcp lv2 = line.V_2();
+        ExecPreparedFIBSQL(sql.at(sqlRcpRep),
+                           {id, rawID, line.RawPercent(), line.RawPrice(), line.RawMin(), line.RawMax(), used,
+                            GetDstIDByID(iotQlt, line.QltID(), false), line.LimitType(), line.PriceDeltaMin(), line.PriceDeltaMax(),
+                            line.ShadowPrice(), Bool01(line.IsOuterDoze()), Bool01(line.ManualQltCalc()), Bool01(line.QltByDM()),
+                            Bool01(line.Concentrated()), rep, QVariant(), GetDstIDByID(iotPriceList, line.HotRawListID(), false),
+                            line.CurrencyID(), line.RoundDigits(), line.CurrencyPrice(), Bool01(line.IsDavalRaw()), line.CreditPct(),
+                            line.CoeffLost(), line.DosePerMixer() == 0.0 ? QVariant() : QVariant(line.DosePerMixer()),
+                            line.DosePerQuantum() == 0.0 ? QVariant() : QVariant(line.DosePerQuantum()), lv2.DMVal(), lv2.SequenceID(),
+                            Bool01(lv2.IsRawDisabled())});
+        for (const auto& n : line.NestedIngredingredientsList().Items())
+            ExecPreparedFIBSQL(sql.at(sqlNestedIngrs), {rep, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
+        for (const auto& v : line.RcpRawQltList().Items()) {
+            if (ApplyActionByID(iotQlt, v.ID()) == oaIgnore)
+                continue;
+            ExecPreparedFIBSQL(sql.at(sqlRcpRawQlt), {rep, GetDstIDByID(iotQlt, v.ID(), false), v.Val(), v.InDM(), v.Native(), v.Prmx(),
+                                                      Bool01(v.IsCalc())});
+        }
+        SaveFmntAffection(rep, line.FmntAff());
+        if (premix) {
+            const TXMLPrmxRawExtType_rcp ext = line.PrmxRawExt();
+            ExecPreparedFIBSQL(sql.at(sqlPrmxRawList), {rep, Bool01(ext.IsFiller()), ext.InFeed(), ext.RawRatio()});
+        }
+    }
+}
+
+QString TRcpImporter::GetFmntAffClearSQLText() const { return QStringLiteral("delete from RCP_FMNT_AFF_RAW where RCPREP_ID = ?"); }
+
+QString TRcpImporter::GetFmntAffRawInsertSQLText() const
+{
+    return QStringLiteral("insert into RCP_FMNT_AFF_RAW (RCP_FMNT_AFF_RAW_ID, RCPREP_ID, RAW_GROUP_ID, EFFECTIVE_MIN, EFFECTIVE_MAX) "
+                          "values (?, ?, ?, ?, ?)");
+}
+
+QString TRcpImporter::GetFmntAffQltInsertSQLText() const
+{
+    return QStringLiteral("insert into RCP_FMNT_AFF_QLT (RCP_FMNT_AFF_QLT_ID, RCP_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
+                          "values (gen_id(RCP_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+}
+
+// ---------------------------------------------------------------- programmes
+
+void TFeedPrgImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("FeedPrg.xml");
+    PrepareFindByGUIDSQL(iotFeedPrg, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("GUID"));
+}
+
+QString TFeedPrgImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotFeedPrg ? QStringLiteral("Кормовые программы") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TFeedPrgImporter::FillExistingObjects(TImportingObjectType type)
+{
+    if (type == iotFeedPrg)
+        LoadExistingObjects(type, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("FEED_PRG_NAME"),
+                            QStringLiteral("GUID"));
+}
+
+void TFeedPrgImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index)
+{
+    if (type == iotFeedPrg)
+        for (const auto& p : Doc().FeedPrgList().Items())
+            index.emplace(p.FeedPrgID(), p.Node());
+}
+
+void TFeedPrgImporter::ReadObjectHeader(TImportingObjectHolder& h)
+{
+    if (h.Type() != iotFeedPrg) {
+        TAbstObjImporter::ReadObjectHeader(h);
+        return;
+    }
+    const TXMLFeedPrgType_feedprg p(h.XMLObject());
+    h.SetSrcID(p.FeedPrgID());
+    h.SetName(p.FeedPrgName());
+    h.SetSrcGUID(p.GUID());
+    FindDBObjectByGUID(h);
+    h.SetSequenceID(0);
+}
+
+void TFeedPrgImporter::AddChildObjects(TImportingObjectHolder& h)
+{
+    if (h.Type() != iotFeedPrg)
+        throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(h.Name()));
+    const TXMLFeedPrgType_feedprg p(h.XMLObject());
+    AddReference(h, iotClient, p.ClientID());
+    AddReference(h, iotClient, p.EnterpriseID());
+    AddReference(h, iotPriceList, p.HotRawListID());
+    // A programme's raw is a raw of the package: no product stands in for it.
+    for (const auto& raw : p.RawList().Items()) {
+        if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRaw, raw.RawID()))
+            h.AddSubholder(sub);
+        for (const auto& n : raw.NestedIngredingredientsList().Items())
+            if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRaw, n.RawID()))
+                h.AddSubholder(sub);
+        for (const auto& q : raw.QltList().Items())
+            if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotQlt, q.QltID()))
+                h.AddSubholder(sub);
+    }
+    for (const auto& rcp : p.RCPList().Items())
+        if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRcp, rcp.RcpID()))
+            h.AddSubholder(sub);
+}
+
+void TFeedPrgImporter::AddAllObjects()
+{
+    for (const auto& p : Doc().FeedPrgList().Items())
+        if (!GetOrCreateObjectList(iotFeedPrg).GetByID(p.FeedPrgID()))
+            NewImportingObject(iotFeedPrg, p.Node());
+}
+
+int TFeedPrgImporter::GetHomeGroupID(int feedPrgType) const
+{
+    const char* name = feedPrgType == 1 ? "Program.Kombikorm.GroupID"
+                       : feedPrgType == 2 ? "Program.Racion.GroupID"
+                       : feedPrgType == 3 ? "Program.Premix.GroupID"
+                                          : nullptr;
+    return name ? Owner().Parameters().GetValue(QString::fromLatin1(name)).toInt() : 0;
+}
+
+enum TFeedPrgSaveSQL { sqlFeedPrg = 1, sqlFeedPrgRaw, sqlFeedPrgNested, sqlFeedPrgRawQlt, sqlFeedPrgRcp };
+
+void TFeedPrgImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(sqlFeedPrg, QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FP_GROUP_ID, FEED_PRG_NUM, FEED_PRG_DATE, FEED_PRG_NAME, "
+                                          "DESCRIPTION, CLIENT_ID, ECONOMIC_TYPE, FP_CMP_MODE, SEL, ENTERPRISE_ID, FEED_PRG_TYPE, "
+                                          "RAW_DISPLAY_MODE, APPLY_OVP_DATA_FOR_ALL_RCPS, HOT_RAW_LIST_ID, LAST_EDITOR, FEED_PRG_MDATE, "
+                                          "RSL_ID, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlFeedPrgRaw, QStringLiteral("insert into FEED_PRG_RAW_LIST (FEED_PRG_RAW_LIST_ID, FEED_PRG_ID, RAW_ID, RAW_MIN, RAW_MAX, "
+                                             "PRICE_DELTA_MIN, PRICE_DELTA_MAX, SHADOW_PRICE, LIMIT_TYPE) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlFeedPrgNested, QStringLiteral("insert into FEED_PRG_NESTED_INGRS (FEED_PRG_RAW_LIST_ID, NESTED_ING_ID, PCT) values (?, ?, ?)"));
+    AddSaveSQL(sqlFeedPrgRawQlt, QStringLiteral("insert into FEED_PRG_RAW_QLT (FEED_PRG_RAW_LIST_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, "
+                                                "VALUE_NATIVE, VALUE_PREMIX, IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(sqlFeedPrgRcp, QStringLiteral("insert into FEED_PRG_RCP (FP_RCP_ID, FEED_PRG_ID, RCP_ID, SEQUENCE_ID) "
+                                             "values (gen_id(FEED_PRG_RCP_GEN, 1), ?, ?, ?)"));
+}
+
+void TFeedPrgImporter::AddObjectAsNew(TImportingObjectHolder& h)
+{
+    if (h.Type() == iotFeedPrg)
+        SaveFeedPrg(h);
+}
+
+void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
+{
+    const TXMLFeedPrgType_feedprg p(h.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const TXMLFeedPrg_V_2_Type_feedprg v2 = p.V_2();
+    const int id = NextID(QStringLiteral("FEED_PRG_LIST_GEN"));
+    h.SetDstID(id);
+    const QUuid guid = NewGUID();
+    h.SetDstGUID(guid);
+    Owner().AddSynonym(h.SrcGUID(), guid);
+    const QVariant client = GetDstIDByID(iotClient, p.ClientID(), false);
+    const QVariant enterprise = GetDstIDByID(iotClient, p.EnterpriseID(), false);
+    const QVariant priceList = GetDstIDByID(iotPriceList, p.HotRawListID(), false);
+    ExecPreparedFIBSQL(sql.at(sqlFeedPrg),
+                       {id, NullIfZero(GetHomeGroupID(p.FeedPrgType())), p.FeedPrgNum(), LocalTime(p.FeedPrgDate()), p.FeedPrgName(),
+                        p.Description(), client, NullIfZero(p.EconomicType()), NullIfZero(p.FPCmpMode()), 0, enterprise, p.FeedPrgType(),
+                        NullIfZero(p.RawDisplayMode()), Bool01(p.ApplyOVPDataForAllRCPS()), priceList, p.LastEditor(),
+                        LocalTime(p.FeedPrgMDate()), v2.RSLID(), GUIDToStrNoBraces(guid)});
+    for (const auto& raw : p.RawList().Items()) {
+        ApplyActionByID(iotRaw, raw.RawID());
+        const int listID = NextID(QStringLiteral("FEED_PRG_RAW_LIST_GEN"));
+        const TXMLFeedPrgRaw_V_2_Type_feedprg rv2 = raw.V_2();
+        ExecPreparedFIBSQL(sql.at(sqlFeedPrgRaw), {listID, id, GetDstIDByID(iotRaw, raw.RawID(), false), raw.RawMin(), raw.RawMax(),
+                                                   rv2.PriceDeltaMin(), rv2.PriceDeltaMax(), rv2.ShadowPrice(), rv2.LimitType()});
+        for (const auto& n : raw.NestedIngredingredientsList().Items())
+            ExecPreparedFIBSQL(sql.at(sqlFeedPrgNested), {listID, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
+        for (const auto& q : raw.QltList().Items()) {
+            if (ApplyActionByID(iotQlt, q.QltID()) == oaIgnore)
+                continue;
+            ExecPreparedFIBSQL(sql.at(sqlFeedPrgRawQlt), {listID, GetDstIDByID(iotQlt, q.QltID(), false), q.Value(), q.ValueInDM(),
+                                                          q.ValueNative(), q.ValuePremix(), Bool01(q.IsCalcByFormula())});
+        }
+        SaveFmntAffection(listID, raw.FmntAff());
+    }
+    for (const auto& rcp : p.RCPList().Items()) {
+        const QVariant rcpID = GetDstIDByID(iotRcp, rcp.RcpID(), false);
+        if (rcpID.isNull())
+            continue; // an ignored recipe is not listed
+        ExecPreparedFIBSQL(sql.at(sqlFeedPrgRcp), {id, rcpID, rcp.SequenceID()});
+    }
+}
+
+QString TFeedPrgImporter::GetFmntAffClearSQLText() const
+{
+    return QStringLiteral("delete from FEED_PRG_FMNT_AFF_RAW where FEED_PRG_RAW_LIST_ID = ?");
+}
+
+QString TFeedPrgImporter::GetFmntAffRawInsertSQLText() const
+{
+    return QStringLiteral("insert into FEED_PRG_FMNT_AFF_RAW (FEED_PRG_FMNT_AFF_RAW_ID, FEED_PRG_RAW_LIST_ID, RAW_GROUP_ID, EFFECTIVE_MIN, "
+                          "EFFECTIVE_MAX) values (?, ?, ?, ?, ?)");
+}
+
+QString TFeedPrgImporter::GetFmntAffQltInsertSQLText() const
+{
+    return QStringLiteral("insert into FEED_PRG_FMNT_AFF_QLT (FEED_PRG_FMNT_AFF_QLT_ID, FEED_PRG_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, "
+                          "QLT_DIFF) values (gen_id(FP_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+}
+
+void AddRcpImporters(TImporterCatalogue& catalogue)
+{
+    catalogue.push_back({etRcp, {iotRcp, iotOVPNaming}, [](TImporter& d) { return std::make_unique<TRcpImporter>(d); }});
+    catalogue.push_back({etFeedPrg, {iotFeedPrg}, [](TImporter& d) { return std::make_unique<TFeedPrgImporter>(d); }});
+}
+
+std::vector<int> ImportedObjectsMessages(TExportType rootType)
+{
+    if (rootType == etFeedPrg)
+        return {1037, 1038};
+    if (rootType == etRcp)
+        return {1038};
+    return {1039};
+}
