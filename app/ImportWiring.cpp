@@ -6,6 +6,7 @@
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/import/DictImporters.h"
 #include "exchange/import/RawImporters.h"
+#include "exchange/import/RcpImporters.h"
 
 #include <map>
 
@@ -14,6 +15,7 @@ TImporterCatalogue AppImporterCatalogue()
     TImporterCatalogue catalogue;
     AddDictImporters(catalogue);
     AddRawImporters(catalogue);
+    AddRcpImporters(catalogue);
     return catalogue;
 }
 
