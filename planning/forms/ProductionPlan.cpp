@@ -9,6 +9,7 @@
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "planning/RawRemainStock.h"
+#include "planning/forms/BirdsGroupsBrowser.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/MemTable.h"
@@ -29,15 +30,11 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace {
 
-TPlanReportLoader& ReportLoader()
-{
-    static TPlanReportLoader loader;
-    return loader;
-}
-
+constexpr int kCompoundFeedDocType = 21;
 constexpr int kPremixDocType = 22;
 
 // The customer whose stock is kept in its accounting system: a remainder file
@@ -302,7 +299,7 @@ void TfmProductionPlan::BuildForm()
     acLoadSelRecipes = action("acLoadSelRecipes", LC("Загрузить выбранные в архиве рецепты"),
                               &TfmProductionPlan::acLoadSelRecipesExecute);
     acReportByDate = action("acReportByDate", LC("Вывод результатов"), &TfmProductionPlan::acReportByDateExecute);
-    acReportByDate->setVisible(static_cast<bool>(ReportLoader()));
+    acReportByDate->setVisible(PlanReportsAvailable());
 
     auto* info = new QWidget(this);
     auto* infoLayout = new QHBoxLayout(info);
@@ -411,7 +408,8 @@ void TfmProductionPlan::acLoadSelRecipesExecute()
 
 void TfmProductionPlan::SaveToFile(const QString& fileName)
 {
-    SaveRawRemainExportData(RawRemainFromPlan(*FPlan, QDateTime::currentDateTime(), QString()), fileName);
+    SaveRawRemainExportData(RawRemainFromPlan(*FPlan, QDateTime::currentDateTime(), EnterpriseName(FPlan->Database())),
+                            fileName);
 }
 
 void TfmProductionPlan::LoadFromFile(const QString& fileName)
@@ -478,9 +476,9 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     TfrxDataSetOwner* owner = report.Owner();
     TfrxDBDataset frdsRawForDayReport(owner, QStringLiteral("frdsRawForDayReport"), &raws);
     TfrxDBDataset frdsDaysForDayReport(owner, QStringLiteral("frdsDaysForDayReport"), &days);
-    ReportLoader()(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
+    LoadPlanReport(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
     report.SetVariable(QStringLiteral("DetailByDays"), detail);
-    SetReportStrVariable(report, QStringLiteral("Enterprise"), QString());
+    SetReportStrVariable(report, QStringLiteral("Enterprise"), EnterpriseName(FPlan->Database()));
     SetReportStrVariable(report, QStringLiteral("PlanName"), windowTitle() + QLatin1Char(' ') + acReportByDate->text());
     SetReportStrVariable(report, QStringLiteral("Period"),
                          detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
@@ -530,23 +528,42 @@ public:
         InternalName = QStringLiteral("Pabulon.ProductionPlan");
         Name = LC("Планирование закупок сырья");
         Desc = Name;
-        TPluginWindowClass cls;
-        cls.ClassName = QStringLiteral("TfmProductionPlan");
-        cls.Open = [](const TAppContext& context, QWidget* owner) -> QWidget* {
-            TfmProductionPlan dlg(context, 21, LC("Планирование закупок сырья"), owner);
-            ExecModal(dlg);
-            return nullptr;
-        };
-        // Not an archive: the main window opens the first archive at its start.
-        AddDictionaryEntry(Name, cls);
+        // Not archives: the main window opens the first archive at its start.
+        AddPlan<TfmProductionPlan>(Name);
+        AddPlan<TfmRacionProductionPlan>(LC("Планирование закупок сырья для рационов"));
+        AddPlan<TfmRacionFeedPrgProductionPlan>(LC("Планирование закупок сырья для рационов выбранных программ"));
+        TPluginWindowClass birds;
+        birds.ClassName = QStringLiteral("TfmBirdsGroupsBrowser");
+        birds.Open = &OpenBirdsGroupsBrowser;
+        AddDictionaryEntry(LC("Расчет потребности в кормах"), birds);
     }
     QString FileName() const override { return QStringLiteral("ProductionPlan"); }
+
+private:
+    // A plan window opened modally, captioned as its menu entry.
+    template <class T>
+    void AddPlan(const QString& caption)
+    {
+        TPluginWindowClass cls;
+        cls.ClassName = QString::fromLatin1(T::staticMetaObject.className());
+        cls.Open = [caption](const TAppContext& context, QWidget* owner) -> QWidget* {
+            if constexpr (std::is_same_v<T, TfmProductionPlan>) {
+                T dlg(context, kCompoundFeedDocType, caption, owner);
+                ExecModal(dlg);
+            } else {
+                T dlg(context, caption, owner);
+                ExecModal(dlg);
+            }
+            return nullptr;
+        };
+        AddDictionaryEntry(caption, cls);
+    }
 };
 
 } // namespace
 
 void RegisterPlanningPlugin(TPlanReportLoader loadReport)
 {
-    ReportLoader() = std::move(loadReport);
+    SetPlanReportLoader(std::move(loadReport));
     RegisterAppPlugin(QStringLiteral("TPlanningPlugin"), 6, PluginFactory<TPlanningPlugin>());
 }

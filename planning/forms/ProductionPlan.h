@@ -12,6 +12,7 @@
 // and days and no detail by days.
 
 #include "planning/ProductionPlanModel.h"
+#include "planning/forms/PlanReports.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -132,12 +133,20 @@ public:
     TfmRacionProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
         : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacion)
     {
+        setObjectName(QStringLiteral("TfmRacionProductionPlan"));
     }
 };
 
-// Loads a report template of the program by its relative name (the
-// application's LoadReport); the application sets it when it registers the module.
-using TPlanReportLoader = std::function<void(TfrxReport& report, const QString& name)>;
+// The rations of the ration programmes marked in their archive.
+class TfmRacionFeedPrgProductionPlan : public TfmProductionPlan {
+    Q_OBJECT
+public:
+    TfmRacionFeedPrgProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
+        : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacionFeedPrg)
+    {
+        setObjectName(QStringLiteral("TfmRacionFeedPrgProductionPlan"));
+    }
+};
 
 // The module entry of the planning windows in the main menu.
 void RegisterPlanningPlugin(TPlanReportLoader loadReport);
