@@ -26,6 +26,7 @@
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
+#include "planning/forms/CompositionExport.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
@@ -354,6 +355,10 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.ExportCompositions = [](const std::vector<int>& rcpIDs, QWidget* owner) {
+        ExportRecipeCompositions(AppContext().MainDatabase(), rcpIDs,
+                                 AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder(), owner);
+    };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;
         env.Database = AppContext().MainDatabase();

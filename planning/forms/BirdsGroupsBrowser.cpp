@@ -2,6 +2,7 @@
 
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
+#include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

@@ -6,6 +6,7 @@
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "planning/RawRemainStock.h"
@@ -286,6 +287,9 @@ void TfmProductionPlan::BuildForm()
     };
     acSaveToFile = action("acSaveToFile", LC("Сохранить остатки сырья в файл"), &TfmProductionPlan::acSaveToFileExecute);
     acLoadFromFile = action("acLoadFromFile", LC("Загрузить остатки сырья из файла"), &TfmProductionPlan::acLoadFromFileExecute);
+    acSelPeriod = action("acSelPeriod", LC("Выбор периода"), &TfmProductionPlan::acSelPeriodExecute);
+    acSelPeriod->setVisible(!FPlan->IsRacion());
+    acSelPeriod->setEnabled(FPlan->DetailByDays());
     acSwitchDetailByDays = action("acSwitchDetailByDays", LC("Детализация по дням"),
                                   &TfmProductionPlan::acSwitchDetailByDaysExecute);
     acSwitchDetailByDays->setCheckable(true);
@@ -300,6 +304,11 @@ void TfmProductionPlan::BuildForm()
                               &TfmProductionPlan::acLoadSelRecipesExecute);
     acReportByDate = action("acReportByDate", LC("Вывод результатов"), &TfmProductionPlan::acReportByDateExecute);
     acReportByDate->setVisible(PlanReportsAvailable());
+    acReportByClients = action("acReportByClients", LC("Отчет по клиентам"), &TfmProductionPlan::acReportByClientsExecute);
+    acReportByClientsAndRcp = action("acReportByClientsAndRcp", LC("Отчет по клиентам и рецептам"),
+                                     &TfmProductionPlan::acReportByClientsAndRcpExecute);
+    for (QAction* a : {acReportByClients, acReportByClientsAndRcp})
+        a->setVisible(PlanReportsAvailable());
 
     auto* info = new QWidget(this);
     auto* infoLayout = new QHBoxLayout(info);
@@ -384,7 +393,34 @@ void TfmProductionPlan::acSwitchDetailByDaysExecute()
     FPlan->SetDetailByDays(acSwitchDetailByDays->isChecked());
     if (TAbstAttributesList* vars = BrowserHostOf(FContext).SettingsOrNull())
         vars->SetVarValues(QStringLiteral("ProductionPlan.DetailByDays"), FPlan->DetailByDays());
+    acSelPeriod->setEnabled(FPlan->DetailByDays());
     Refresh();
+}
+
+bool TfmProductionPlan::AskPeriod()
+{
+    if (!FPlan->DetailByDays())
+        return false;
+    QDate start = FPlan->StartDate(), end = FPlan->EndDate();
+    for (;;) {
+        TDatePeriod period{DateFromQt(start), DateFromQt(end)};
+        if (!TfmSelPeriod::SelectPeriod(period))
+            return false;
+        start = DateTimeToQt(period.Start.toDouble()).date();
+        end = DateTimeToQt(period.Finish.toDouble()).date();
+        if (TProductionPlanModel::IsLongPeriod(start, end) &&
+            AppMessageBox(LC("Выбран большой период расчета!\r\nРасчет может продолжаться длительное время.\r\nВы уверены?"),
+                          CONFMSG_QUESTION) != TMsgAnswer::Yes)
+            continue;
+        break;
+    }
+    FPlan->ChangePeriod(start, end);
+    if (TAbstAttributesList* vars = BrowserHostOf(FContext).SettingsOrNull()) {
+        vars->SetVarValues(QStringLiteral("ProductionPlan.StartDate"), DateFromQt(start));
+        vars->SetVarValues(QStringLiteral("ProductionPlan.EndDate"), DateFromQt(end));
+    }
+    Refresh();
+    return true;
 }
 
 void TfmProductionPlan::acCleanRemaindersExecute()
@@ -477,13 +513,7 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     TfrxDBDataset frdsRawForDayReport(owner, QStringLiteral("frdsRawForDayReport"), &raws);
     TfrxDBDataset frdsDaysForDayReport(owner, QStringLiteral("frdsDaysForDayReport"), &days);
     LoadPlanReport(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
-    report.SetVariable(QStringLiteral("DetailByDays"), detail);
-    SetReportStrVariable(report, QStringLiteral("Enterprise"), EnterpriseName(FPlan->Database()));
-    SetReportStrVariable(report, QStringLiteral("PlanName"), windowTitle() + QLatin1Char(' ') + acReportByDate->text());
-    SetReportStrVariable(report, QStringLiteral("Period"),
-                         detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
-                                : QString());
-    SetReportStrVariable(report, QStringLiteral("Metrics"), lbMetrixStr->text());
+    SetPrintVariables(report, acReportByDate);
     report.OnGetValue = [&](const QString& name, QVariant& value) {
         const int row = raws.FieldByName(QStringLiteral("ROW_NO")).AsInteger();
         const TPlanRawRow& r = FPlan->Raws().at(static_cast<size_t>(row));
@@ -494,6 +524,51 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     };
     report.PrepareReport();
     report.OnGetValue = nullptr;
+}
+
+void TfmProductionPlan::SetPrintVariables(TfrxReport& report, QAction* command)
+{
+    const bool detail = FPlan->DetailByDays();
+    report.ReportTitle = windowTitle() + QLatin1Char(' ') + command->text();
+    report.SetVariable(QStringLiteral("DetailByDays"), detail);
+    SetReportStrVariable(report, QStringLiteral("Enterprise"), EnterpriseName(FPlan->Database()));
+    SetReportStrVariable(report, QStringLiteral("PlanName"), report.ReportTitle);
+    SetReportStrVariable(report, QStringLiteral("Period"),
+                         detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
+                                : QString());
+    SetReportStrVariable(report, QStringLiteral("Metrics"), lbMetrixStr->text());
+}
+
+void TfmProductionPlan::PrepareReportByClients(TfrxReport& report, bool byRecipes)
+{
+    const std::vector<TPlanClientReportRow> rows = FPlan->ClientReportRows(byRecipes);
+    TMemTableEh clients(QStringLiteral("mdsClientsRcp"));
+    clients.AddField(QStringLiteral("RAW_NAME"), ftWideString, 128);
+    clients.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64);
+    clients.AddField(QStringLiteral("STRNUM"), ftWideString, 64);
+    clients.AddField(QStringLiteral("QNT"), ftFloat);
+    clients.AddField(QStringLiteral("PROD_QNT"), ftWideString, 32);
+    clients.AddField(QStringLiteral("XDATE"), ftDate);
+    clients.CreateDataSet();
+    std::vector<std::vector<QVariant>> values;
+    for (const TPlanClientReportRow& r : rows)
+        values.push_back({r.RawName, r.ClientName, r.Strnum, r.Qnt, r.ProdQnt,
+                          r.XDate.isValid() ? QVariant(r.XDate) : QVariant()});
+    clients.AppendRows(std::move(values));
+    TfrxDBDataset frdsClientsRcp(report.Owner(), QStringLiteral("frdsClientsRcp"), &clients);
+    LoadPlanReport(report, byRecipes ? QStringLiteral("Common/RawReqPlan/PlanningByClientsAndRcps")
+                                     : QStringLiteral("Common/RawReqPlan/PlanningByClients"));
+    SetPrintVariables(report, byRecipes ? acReportByClientsAndRcp : acReportByClients);
+    report.PrepareReport();
+    Refresh();
+}
+
+void TfmProductionPlan::ShowClientReport(bool byRecipes)
+{
+    TfrxDataSetOwner owner;
+    TfrxReport report(&owner);
+    PrepareReportByClients(report, byRecipes);
+    report.ShowPreparedReport(this);
 }
 
 void TfmProductionPlan::acReportByDateExecute()

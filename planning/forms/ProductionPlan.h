@@ -89,8 +89,19 @@ public:
     // "Вывод результатов": the requirement of every raw material, by day with
     // detail by days, prepared from the template "Common/RawReqPlan/PlanningByDays".
     void PrepareReportByDate(TfrxReport& report);
+    // "Отчет по клиентам" and "Отчет по клиентам и рецептам" (byRecipes):
+    // per raw material its stock, requirement and remainder and what the
+    // clients' recipes need of it, from the templates
+    // "Common/RawReqPlan/PlanningByClients" and "PlanningByClientsAndRcps".
+    void PrepareReportByClients(TfrxReport& report, bool byRecipes);
+
+    // "Выбор периода": asks the period until one is taken or the dialog is
+    // cancelled (the dialog refuses an end before the start); a period over
+    // 31 days needs the user's consent. True when the period changed.
+    bool AskPeriod();
 
     QToolBar* tbrMain;
+    QAction* acSelPeriod;
     QAction* acSwitchDetailByDays;
     QAction* acGetResult;
     QAction* acCleanRemainders;
@@ -98,6 +109,8 @@ public:
     QAction* acLoadFromFile;
     QAction* acLoadSelRecipes;
     QAction* acReportByDate;
+    QAction* acReportByClients;
+    QAction* acReportByClientsAndRcp;
     QLabel* lbMetrixStr;
     QLabel* lbPeriod;
     QTabWidget* pgcInputRaw;
@@ -115,11 +128,16 @@ private:
     void Refresh();
     void Run(const std::function<void()>& op);
     void acSwitchDetailByDaysExecute();
+    void acSelPeriodExecute() { AskPeriod(); }
     void acCleanRemaindersExecute();
     void acLoadSelRecipesExecute();
     void acSaveToFileExecute();
     void acLoadFromFileExecute();
     void acReportByDateExecute();
+    void acReportByClientsExecute() { ShowClientReport(false); }
+    void acReportByClientsAndRcpExecute() { ShowClientReport(true); }
+    void ShowClientReport(bool byRecipes);
+    void SetPrintVariables(TfrxReport& report, QAction* command);
 
     const TAppContext& FContext;
     std::unique_ptr<TProductionPlanModel> FPlan;

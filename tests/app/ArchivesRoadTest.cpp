@@ -9,7 +9,9 @@
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
+#include "planning/forms/CompositionExport.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/xlsx/XlsxReader.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgEditor.h"
 #include "programmes/forms/FeedPrgList.h"
@@ -162,6 +164,35 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClos
     EXPECT_EQ(archive->NewFeedPrg(), 0) << "closed unsaved";
     EXPECT_TRUE(shown);
     EXPECT_EQ(Scalar(count).toInt(), before);
+}
+
+TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInTheCustomersLayout)
+{
+    auto* archive = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(archive, nullptr);
+    const QString file = Dir.filePath(QStringLiteral("compositions.xlsx"));
+    const TAskCompositionFile saved = CompositionFileAsker();
+    CompositionFileAsker() = [&file](QWidget*) { return file; };
+    emit archive->pmDefault->aboutToShow();
+    EXPECT_TRUE(archive->pmiExportRcpToExcel->isVisible());
+    EXPECT_TRUE(archive->pmiExportSelRcpsToExcel->isVisible());
+    // Nothing marked: the marked recipes' command says so and writes nothing.
+    Boxes.Clear();
+    archive->pmiExportSelRcpsToExcel->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в Excel."));
+    EXPECT_FALSE(QFile::exists(file));
+    // The current recipe: its number in column A of every line.
+    const int docNum = archive->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
+    archive->pmiExportRcpToExcel->trigger();
+    CompositionFileAsker() = saved;
+    ASSERT_TRUE(QFile::exists(file));
+    TXlsxWorkbook book(file);
+    const TXlsxSheet& sheet = book.Sheet(0);
+    EXPECT_EQ(sheet.Cell(1, 1).AsText(), QStringLiteral("Номер рецептуры"));
+    EXPECT_EQ(sheet.Cell(2, 1).AsText(), QString::number(docNum));
+    EXPECT_FALSE(sheet.Cell(2, 6).IsEmpty());
+    EXPECT_EQ(Boxes.Boxes().size(), 1u);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,38 @@ protected:
         QTest::keyClicks(editor ? editor : grid->viewport(), text.mid(1));
         QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
         QApplication::processEvents();
+    }
+    // Runs a print command and reads back the PDF its preview exports.
+    QString PrintToText(QAction* command, const char* shot)
+    {
+        const QString pdf = Dir.filePath(QString::fromLatin1(shot) + QStringLiteral(".pdf"));
+        TfrxReportServices saved = ReportServices();
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        int previews = 0;
+        {
+            TModalDriverScope driver([&](QDialog& d) {
+                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
+                if (!preview)
+                    return;
+                ++previews;
+                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
+                    preview->resize(1300, 900);
+                    preview->show();
+                    preview->FitPageWidth();
+                    QTest::qWait(200);
+                    Shot(preview, shot);
+                }
+                preview->ExportTo(TfrxExportKind::PDF);
+            });
+            command->trigger();
+        }
+        EXPECT_EQ(previews, 1) << shot;
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
     static QString Cell(QTableView* grid, int row, int column)
     {
@@ -208,6 +241,99 @@ TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockM
                                          {user})
                   .toDouble(),
               1.5);
+}
+
+TEST_F(ProductionPlanRoad, ThePeriodIsAskedAgainUntilItsEndFollowsItsStartAndALongOneIsConsentedTo)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        // The window closes whatever the checks find.
+        const auto close = ScopeExit([&] { plan.reject(); });
+        EXPECT_TRUE(plan.acSelPeriod->isVisible());
+        ASSERT_TRUE(plan.acSelPeriod->isEnabled());
+        // What the user types into the period dialog and confirms, in turn:
+        // an end before the start, 32 days, 31 days.
+        const std::vector<std::pair<QDate, QDate>> typed{{QDate(2026, 3, 10), QDate(2026, 3, 1)},
+                                                         {QDate(2026, 3, 1), QDate(2026, 4, 2)},
+                                                         {QDate(2026, 3, 1), QDate(2026, 4, 1)}};
+        size_t next = 0;
+        int showings = 0;
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::No);
+        {
+            TModalDriverScope driver([&](QDialog& d) {
+                auto* start = d.findChild<QDateEdit*>(QStringLiteral("dtpStartPeriod"));
+                auto* finish = d.findChild<QDateEdit*>(QStringLiteral("dtpFinishPeriod"));
+                auto* ok = d.findChild<QPushButton*>(QStringLiteral("bbOK"));
+                if (!start || !finish || !ok)
+                    return;
+                ++showings;
+                while (d.isVisible() && next < typed.size()) {
+                    start->setDate(typed[next].first);
+                    finish->setDate(typed[next].second);
+                    ++next;
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            });
+            plan.acSelPeriod->trigger();
+        }
+        EXPECT_EQ(next, 3u);
+        EXPECT_EQ(showings, 2);
+        ASSERT_EQ(Boxes.Boxes().size(), 2u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Окончание периода ранее начала!")) << "the dialog stays";
+        EXPECT_TRUE(Boxes.Boxes()[1].Text.startsWith(QStringLiteral("Выбран большой период расчета!"))) << "32 days ask";
+        // 31 days between start and end are taken without a question.
+        EXPECT_EQ(plan.Plan().StartDate(), QDate(2026, 3, 1));
+        EXPECT_EQ(plan.Plan().EndDate(), QDate(2026, 4, 1));
+        EXPECT_EQ(plan.Plan().DayCount(), 32);
+        EXPECT_EQ(plan.mdsMain->columnCount(), plan.mdsMain->FixedColumns() + 32);
+        // The model refuses an end before the start on its own.
+        EXPECT_THROW(plan.Plan().ChangePeriod(QDate(2026, 3, 10), QDate(2026, 3, 1)), EProductionPlan);
+        EXPECT_EQ(plan.Plan().EndDate(), QDate(2026, 4, 1));
+    });
+}
+
+TEST_F(ProductionPlanRoad, TheClientReportsShowEachRawsStockRequirementAndTheClientsRecipesDayByDay)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    CopyTemplates();
+    const int user = App->CurrentUserID();
+    {
+        auto db = OpenDb();
+        testing_support::ExecSql(db.get(),
+                                 QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) select p.RCP_ID, 21, ? "
+                                                "from FEED_PRG_RCP p join FEED_PRG_LIST l on l.FEED_PRG_ID = p.FEED_PRG_ID "
+                                                "where l.FEED_PRG_NAME = ?"),
+                                 {user, QStringLiteral("Бройлеры 1000 т")});
+    }
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        TProductionPlanModel& model = plan.Plan();
+        ASSERT_FALSE(model.Recipes().empty());
+        TypeInto(plan.dgrInputRaw, 0, plan.mdsMain->FixedColumns() + 1, QStringLiteral("40"));
+        const QString raw = model.Raws()[0].RawName.trimmed();
+        const QString recipe = model.Recipes()[0].Strnum.trimmed();
+        Boxes.Clear();
+        const QString byRecipes = PrintToText(plan.acReportByClientsAndRcp, "i72-plan-clients-rcps-report");
+        EXPECT_TRUE(byRecipes.contains(QStringLiteral("Отчет по клиентам и рецептам"))) << byRecipes.toStdString();
+        EXPECT_TRUE(byRecipes.contains(raw)) << byRecipes.toStdString();
+        for (const char* label : {"Наличие", "Потребность", "Остаток"})
+            EXPECT_TRUE(byRecipes.contains(QString::fromUtf8(label))) << label;
+        EXPECT_TRUE(byRecipes.contains(recipe)) << recipe.toStdString() << byRecipes.toStdString();
+        EXPECT_TRUE(byRecipes.contains(model.Day(1).toString(QStringLiteral("dd.MM.yyyy")))) << byRecipes.toStdString();
+        const QString byClients = PrintToText(plan.acReportByClients, "i72-plan-clients-report");
+        EXPECT_TRUE(byClients.contains(QStringLiteral("Отчет по клиентам"))) << byClients.toStdString();
+        EXPECT_TRUE(byClients.contains(raw));
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        // The report's id list is left empty again.
+        auto db = OpenDb();
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+    });
 }
 
 } // namespace

@@ -49,6 +49,9 @@ struct TRcpArchiveHost {
     std::function<int(int feedPrgType, const std::vector<int>& rcpIDs, const std::vector<std::array<QString, 3>>& rows,
                       int& folderID, QWidget* owner)>
         CombineRcps;
+    // Writes the compositions of the recipes to a workbook in the
+    // customer's layout; none: the archive offers no such command.
+    std::function<void(const std::vector<int>& rcpIDs, QWidget* owner)> ExportCompositions;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // What the archive reports print through (the database, the reports,
