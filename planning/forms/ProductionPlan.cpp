@@ -7,6 +7,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "planning/RawRemainStock.h"
@@ -89,9 +91,52 @@ public:
         static const char* titles[] = {"Дата", "Клиент", "Сырье", "Потребность"};
         return LC(titles[section]);
     }
+    // The date and the quantity are typed in; client and raw material are picked.
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags f = TPlanGridModel::flags(index);
+        return index.column() == 0 || index.column() == 3 ? f | Qt::ItemIsEditable : f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        TPlanClientRequest r = FPlan.Requests()[static_cast<size_t>(index.row())];
+        if (index.column() == 3) {
+            double q = 0;
+            if (!ParseQnt(value, q) || q < 0)
+                return false;
+            r.Qnt = q;
+        } else if (index.column() == 0) {
+            const QDate day = QLocale().toDate(value.toString().trimmed(), QLocale::ShortFormat);
+            const QDate typed = day.isValid() ? day : QDate::fromString(value.toString().trimmed(), QStringLiteral("dd.MM.yyyy"));
+            if (!typed.isValid())
+                return false;
+            r.ReqDate = typed;
+        } else {
+            return false;
+        }
+        FPlan.UpdateRequest(r.ID, r.ClientID, r.RawID, r.Qnt, r.ReqDate);
+        RequestChanged();
+        return true;
+    }
+    std::function<void()> RequestChanged = [] {};
 };
 
 } // namespace
+
+TPlanRequestPickers& PlanRequestPickers()
+{
+    static TPlanRequestPickers pickers{
+        [](const TAppContext& context, int clientID) { return TfmClientsDct::SelectClient(context, clientID); },
+        [](const TAppContext& context, int rawID) {
+            TParamStore params;
+            params.SetVar(QStringLiteral("SelKey"), rawID);
+            const TAbstDctBrowserParams r = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
+            return r.Canceled ? 0 : r.SelKey;
+        }};
+    return pickers;
+}
 
 QString PlanCellText(double value)
 {
@@ -302,6 +347,8 @@ void TfmProductionPlan::BuildForm()
     acCleanRemainders = action("acCleanRemainders", LC("Обнулить остатки cырья"), &TfmProductionPlan::acCleanRemaindersExecute);
     acLoadSelRecipes = action("acLoadSelRecipes", LC("Загрузить выбранные в архиве рецепты"),
                               &TfmProductionPlan::acLoadSelRecipesExecute);
+    acAddRequest = action("acAddRequest", LC("Добавить"), &TfmProductionPlan::AddRequest);
+    acDeleteRequest = action("acDeleteRequest", LC("Удалить"), &TfmProductionPlan::DeleteRequest);
     acReportByDate = action("acReportByDate", LC("Вывод результатов"), &TfmProductionPlan::acReportByDateExecute);
     acReportByDate->setVisible(PlanReportsAvailable());
     acReportByClients = action("acReportByClients", LC("Отчет по клиентам"), &TfmProductionPlan::acReportByClientsExecute);
@@ -338,8 +385,17 @@ void TfmProductionPlan::BuildForm()
     dgrInputRaw->setModel(mdsMain);
     pgcInputRaw->addTab(dgrInputRaw, LC("Рецепты выбранные для выработки"));
     dgrUserReq = makeGrid(pgcInputRaw, "dgrUserReq");
-    FRequests = new TRequestsModel(*FPlan, this);
+    auto* requests = new TRequestsModel(*FPlan, this);
+    FRequests = requests;
     dgrUserReq->setModel(FRequests);
+    requests->RequestChanged = [this] { Refresh(); };
+    // A double click on the client or the raw material picks it again.
+    connect(dgrUserReq, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 1)
+            Run([this] { PickRequestClient(); });
+        else if (index.column() == 2)
+            Run([this] { PickRequestRaw(); });
+    });
     pgcInputRaw->addTab(dgrUserReq, LC("Заявка сырья потребителем"));
     dgrDDB = makeGrid(split, "dgrDDB");
     mdsResult = new TPlanRawsModel(*FPlan, this);
@@ -348,6 +404,12 @@ void TfmProductionPlan::BuildForm()
         FPlan->CalcRequirements();
         mdsResult->RequirementsChanged();
     });
+    connect(pgcInputRaw, &QTabWidget::currentChanged, this, [this] {
+        pgcInputRaw->currentWidget()->setFocus();
+        UpdateRequestActions();
+    });
+    connect(dgrUserReq->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateRequestActions(); });
+    UpdateRequestActions();
     layout->addWidget(info);
     layout->addWidget(split, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -377,6 +439,76 @@ void TfmProductionPlan::Refresh()
         dgrInputRaw->setColumnWidth(c, 80);
     for (int c = TPlanRawsModel::colFixed; c < mdsResult->columnCount(); ++c)
         dgrDDB->setColumnWidth(c, 80);
+}
+
+void TfmProductionPlan::UpdateRequestActions()
+{
+    const bool onRequests = pgcInputRaw->currentWidget() == dgrUserReq;
+    acAddRequest->setEnabled(onRequests);
+    acDeleteRequest->setEnabled(onRequests && CurrentRequest());
+}
+
+const TPlanClientRequest* TfmProductionPlan::CurrentRequest() const
+{
+    const int row = dgrUserReq->currentIndex().row();
+    return row >= 0 && row < static_cast<int>(FPlan->Requests().size()) ? &FPlan->Requests()[static_cast<size_t>(row)]
+                                                                         : nullptr;
+}
+
+void TfmProductionPlan::AddRequest()
+{
+    if (pgcInputRaw->currentWidget() != dgrUserReq)
+        return;
+    const int client = PlanRequestPickers().Client ? PlanRequestPickers().Client(FContext, 0) : 0;
+    if (client == 0)
+        return;
+    const int raw = PlanRequestPickers().Raw ? PlanRequestPickers().Raw(FContext, 0) : 0;
+    if (raw == 0)
+        return;
+    const int id = FPlan->AddRequest(client, raw, 0, QDate::currentDate());
+    Refresh();
+    for (size_t i = 0; i < FPlan->Requests().size(); ++i)
+        if (FPlan->Requests()[i].ID == id)
+            dgrUserReq->setCurrentIndex(FRequests->index(static_cast<int>(i), 3));
+    UpdateRequestActions();
+}
+
+void TfmProductionPlan::PickRequestClient()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (!r || !PlanRequestPickers().Client)
+        return;
+    const TPlanClientRequest current = *r;
+    const int client = PlanRequestPickers().Client(FContext, current.ClientID);
+    if (client == 0 || client == current.ClientID)
+        return;
+    FPlan->UpdateRequest(current.ID, client, current.RawID, current.Qnt, current.ReqDate);
+    Refresh();
+}
+
+void TfmProductionPlan::PickRequestRaw()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (!r || !PlanRequestPickers().Raw)
+        return;
+    const TPlanClientRequest current = *r;
+    const int raw = PlanRequestPickers().Raw(FContext, current.RawID);
+    if (raw == 0 || raw == current.RawID)
+        return;
+    FPlan->UpdateRequest(current.ID, current.ClientID, raw, current.Qnt, current.ReqDate);
+    Refresh();
+}
+
+void TfmProductionPlan::DeleteRequest()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (pgcInputRaw->currentWidget() != dgrUserReq || !r)
+        return;
+    if (AppMessageBox(Format(LC("Удалить %s?"), {r->RawName.trimmed()}), CONFMSG_QUESTION) != TMsgAnswer::Yes)
+        return;
+    FPlan->DeleteRequest(r->ID);
+    Refresh();
+    UpdateRequestActions();
 }
 
 void TfmProductionPlan::Run(const std::function<void()>& op)

@@ -74,6 +74,14 @@ public:
 // A quantity cell: empty for 0, else right-aligned with three decimals in ten characters.
 QString PlanCellText(double value);
 
+// Where a client request takes its client and raw material: the pickers of
+// the clients' and raw materials' dictionaries (0: cancelled); tests install their own.
+struct TPlanRequestPickers {
+    std::function<int(const TAppContext& context, int clientID)> Client;
+    std::function<int(const TAppContext& context, int rawID)> Raw;
+};
+TPlanRequestPickers& PlanRequestPickers();
+
 class TfmProductionPlan : public QDialog {
     Q_OBJECT
 public:
@@ -100,7 +108,18 @@ public:
     // 31 days needs the user's consent. True when the period changed.
     bool AskPeriod();
 
+    // Client requests (the page "Заявка сырья потребителем"): a new one of
+    // today with a picked client and raw material (either cancelled: none),
+    // the client or raw material of the current one picked again, the
+    // current one deleted after the question.
+    void AddRequest();
+    void PickRequestClient();
+    void PickRequestRaw();
+    void DeleteRequest();
+
     QToolBar* tbrMain;
+    QAction* acAddRequest;
+    QAction* acDeleteRequest;
     QAction* acSelPeriod;
     QAction* acSwitchDetailByDays;
     QAction* acGetResult;
@@ -125,6 +144,8 @@ protected:
 
 private:
     void BuildForm();
+    void UpdateRequestActions();
+    const TPlanClientRequest* CurrentRequest() const;
     void Refresh();
     void Run(const std::function<void()>& op);
     void acSwitchDetailByDaysExecute();

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -333,6 +334,64 @@ TEST_F(ProductionPlanRoad, TheClientReportsShowEachRawsStockRequirementAndTheCli
         // The report's id list is left empty again.
         auto db = OpenDb();
         EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+    });
+}
+
+TEST_F(ProductionPlanRoad, AClientsRequestIsAddedWithItsPickedClientAndRawTypedInAndDeletedAfterTheQuestion)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    int client = 0, raw = 0;
+    {
+        auto db = OpenDb();
+        client = testing_support::ScalarSql(db.get(), QStringLiteral("select first 1 CLIENT_ID from CLIENTS_DICT")).toInt();
+        raw = testing_support::ScalarSql(db.get(), QStringLiteral("select first 1 r.RAW_ID from RAW_DICT_RAW r where r.RAW_ID not in (100, 110) order by r.RAW_ID"))
+                  .toInt();
+    }
+    ASSERT_NE(client, 0);
+    ASSERT_NE(raw, 0);
+    const TPlanRequestPickers saved = PlanRequestPickers();
+    const auto restore = ScopeExit([&] { PlanRequestPickers() = saved; });
+    int askedClients = 0, askedRaws = 0;
+    PlanRequestPickers().Client = [&](const TAppContext&, int) { ++askedClients; return client; };
+    PlanRequestPickers().Raw = [&](const TAppContext&, int) { ++askedRaws; return raw; };
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        TProductionPlanModel& model = plan.Plan();
+        EXPECT_FALSE(plan.acAddRequest->isEnabled()) << "only on the requests' page";
+        QTabBar* tabs = plan.pgcInputRaw->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        ASSERT_TRUE(plan.acAddRequest->isEnabled());
+        plan.acAddRequest->trigger();
+        EXPECT_EQ(askedClients, 1);
+        EXPECT_EQ(askedRaws, 1);
+        ASSERT_EQ(model.Requests().size(), 1u);
+        EXPECT_EQ(model.Requests()[0].ReqDate, QDate::currentDate());
+        const int row = model.FindRaw(raw);
+        ASSERT_GE(row, 0) << "the raw material joins the plan";
+        // 5 typed into the request's quantity: today's requirement of the raw material.
+        TypeInto(plan.dgrUserReq, 0, 3, QStringLiteral("5"));
+        EXPECT_EQ(model.Requests()[0].Qnt, 5);
+        const TPlanRawRow& r = model.Raws()[static_cast<size_t>(model.FindRaw(raw))];
+        EXPECT_DOUBLE_EQ(model.DetailByDays() ? r.FactQnt() : r.ReqQnt, 5);
+        Shot(&plan, "i72-plan-requests");
+        auto db = OpenDb();
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select QNT from PRODUCTION_PLAN_CLIENT_REQ where RAW_ID = ? "
+                                                                      "and CLIENT_ID = ?"),
+                                             {raw, client})
+                      .toDouble(),
+                  5);
+        // Deleted after the question that names its raw material.
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::Yes);
+        plan.dgrUserReq->setCurrentIndex(plan.dgrUserReq->model()->index(0, 0));
+        ASSERT_TRUE(plan.acDeleteRequest->isEnabled());
+        plan.acDeleteRequest->trigger();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Удалить "))) << Boxes.Boxes()[0].Text.toStdString();
+        EXPECT_TRUE(model.Requests().empty());
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select count(*) from PRODUCTION_PLAN_CLIENT_REQ")).toInt(), 0);
     });
 }
 
