@@ -120,9 +120,13 @@ TfmBirdsGroupsBrowser::TfmBirdsGroupsBrowser(const TBrowserArgs& args) : TfmGrou
     };
     edStartDate = dateEdit("edStartDate");
     edEndDate = dateEdit("edEndDate");
-    row->addWidget(new QLabel(QStringLiteral("C:"), period));
+    auto* lblStartDate = new QLabel(QStringLiteral("C:"), period);
+    lblStartDate->setObjectName(QStringLiteral("lblStartDate"));
+    auto* lblEndDate = new QLabel(QStringLiteral("По:"), period);
+    lblEndDate->setObjectName(QStringLiteral("lblEndDate"));
+    row->addWidget(lblStartDate);
     row->addWidget(edStartDate);
-    row->addWidget(new QLabel(QStringLiteral("По:"), period));
+    row->addWidget(lblEndDate);
     row->addWidget(edEndDate);
     row->addStretch();
     TopPanel->layout()->addWidget(period);

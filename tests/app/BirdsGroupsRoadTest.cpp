@@ -98,38 +98,6 @@ protected:
         QTest::keyClick(grid->InplaceEditor(), Qt::Key_Return);
         QApplication::processEvents();
     }
-    // Runs the report command and reads the PDF its preview exports.
-    QString PrintToText(QAction* command, const char* shot)
-    {
-        const QString pdf = Dir.filePath(QString::fromLatin1(shot) + QStringLiteral(".pdf"));
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        int previews = 0;
-        {
-            TModalDriverScope driver([&](QDialog& d) {
-                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
-                if (!preview)
-                    return;
-                ++previews;
-                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
-                    preview->resize(1300, 900);
-                    preview->show();
-                    preview->FitPageWidth();
-                    QTest::qWait(200);
-                    Shot(preview, shot);
-                }
-                preview->ExportTo(TfrxExportKind::PDF);
-            });
-            command->trigger();
-        }
-        EXPECT_EQ(previews, 1) << shot;
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 };
 
 TEST_F(BirdsGroupsRoad, TheDemoFlocksNeedTheirFeedAreKeptAndPrintedByRawsAndByFeeds)
@@ -203,12 +171,12 @@ TEST_F(BirdsGroupsRoad, TheDemoFlocksNeedTheirFeedAreKeptAndPrintedByRawsAndByFe
     Boxes.Clear();
 
     // The two reports.
-    const QString raws = PrintToText(birds->acRawReqReport, "i72-birds-raws-report");
+    const QString raws = PrintPreviewToText(birds->acRawReqReport, "i72-birds-raws-report");
     EXPECT_TRUE(raws.contains(QStringLiteral("Потребность в сырье по птичникам"))) << raws.toStdString();
     EXPECT_TRUE(raws.contains(QStringLiteral("Птичник 1"))) << raws.toStdString();
     EXPECT_TRUE(raws.contains(QStringLiteral("Бригада бройлеров"))) << raws.toStdString();
     EXPECT_TRUE(raws.contains(QStringLiteral("Итого по сырью"))) << raws.toStdString();
-    const QString feeds = PrintToText(birds->acFeedReqReport, "i72-birds-feeds-report");
+    const QString feeds = PrintPreviewToText(birds->acFeedReqReport, "i72-birds-feeds-report");
     EXPECT_TRUE(feeds.contains(QRegularExpression(QStringLiteral("9000[.,]000")))) << feeds.toStdString();
     EXPECT_TRUE(feeds.contains(QStringLiteral("Птичник 3"))) << feeds.toStdString();
     EXPECT_TRUE(feeds.contains(QStringLiteral("01.03.2026"))) << feeds.toStdString();

@@ -68,38 +68,6 @@ protected:
         QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
         QApplication::processEvents();
     }
-    // Runs a print command and reads back the PDF its preview exports.
-    QString PrintToText(QAction* command, const char* shot)
-    {
-        const QString pdf = Dir.filePath(QString::fromLatin1(shot) + QStringLiteral(".pdf"));
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        int previews = 0;
-        {
-            TModalDriverScope driver([&](QDialog& d) {
-                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
-                if (!preview)
-                    return;
-                ++previews;
-                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
-                    preview->resize(1300, 900);
-                    preview->show();
-                    preview->FitPageWidth();
-                    QTest::qWait(200);
-                    Shot(preview, shot);
-                }
-                preview->ExportTo(TfrxExportKind::PDF);
-            });
-            command->trigger();
-        }
-        EXPECT_EQ(previews, 1) << shot;
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
     static QString Cell(QTableView* grid, int row, int column)
     {
         return grid->model()->index(row, column).data().toString().trimmed();
@@ -155,36 +123,9 @@ TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockM
         EXPECT_FALSE(plan.mdsResult->index(0, TPlanRawsModel::colFixed).data(Qt::BackgroundRole).isValid());
         Shot(&plan, "i72-plan-by-days");
         // "Вывод результатов": the preview, exported to PDF and read back.
-        const QString pdf = Dir.filePath(QStringLiteral("plan.pdf"));
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        int previews = 0;
-        {
-            TModalDriverScope driver([&](QDialog& d) {
-                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
-                if (!preview)
-                    return;
-                ++previews;
-                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
-                    preview->resize(1300, 900);
-                    preview->show();
-                    preview->FitPageWidth();
-                    QTest::qWait(200);
-                    Shot(preview, "i72-plan-report");
-                }
-                preview->ExportTo(TfrxExportKind::PDF);
-            });
-            plan.acReportByDate->trigger();
-        }
-        EXPECT_EQ(previews, 1);
+        const QString text = PrintPreviewToText(plan.acReportByDate, "i72-plan-report");
         for (const auto& box : Boxes.Boxes())
             ADD_FAILURE() << box.Text.toStdString();
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(text.contains(raw)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Вывод результатов"))) << text.toStdString();
         EXPECT_TRUE(text.contains(PlanCellText(requirement).trimmed())) << text.toStdString();
@@ -319,14 +260,14 @@ TEST_F(ProductionPlanRoad, TheClientReportsShowEachRawsStockRequirementAndTheCli
         const QString raw = model.Raws()[0].RawName.trimmed();
         const QString recipe = model.Recipes()[0].Strnum.trimmed();
         Boxes.Clear();
-        const QString byRecipes = PrintToText(plan.acReportByClientsAndRcp, "i72-plan-clients-rcps-report");
+        const QString byRecipes = PrintPreviewToText(plan.acReportByClientsAndRcp, "i72-plan-clients-rcps-report");
         EXPECT_TRUE(byRecipes.contains(QStringLiteral("Отчет по клиентам и рецептам"))) << byRecipes.toStdString();
         EXPECT_TRUE(byRecipes.contains(raw)) << byRecipes.toStdString();
         for (const char* label : {"Наличие", "Потребность", "Остаток"})
             EXPECT_TRUE(byRecipes.contains(QString::fromUtf8(label))) << label;
         EXPECT_TRUE(byRecipes.contains(recipe)) << recipe.toStdString() << byRecipes.toStdString();
         EXPECT_TRUE(byRecipes.contains(model.Day(1).toString(QStringLiteral("dd.MM.yyyy")))) << byRecipes.toStdString();
-        const QString byClients = PrintToText(plan.acReportByClients, "i72-plan-clients-report");
+        const QString byClients = PrintPreviewToText(plan.acReportByClients, "i72-plan-clients-report");
         EXPECT_TRUE(byClients.contains(QStringLiteral("Отчет по клиентам"))) << byClients.toStdString();
         EXPECT_TRUE(byClients.contains(raw));
         for (const auto& box : Boxes.Boxes())
