@@ -27,6 +27,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "planning/forms/CompositionExport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
@@ -355,6 +356,9 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.PlanProduction = [](int docTypeID, const QString& caption, QWidget* owner) {
+        OpenProductionPlan(AppContext(), docTypeID, caption, owner);
+    };
     host.ExportCompositions = [](const std::vector<int>& rcpIDs, QWidget* owner) {
         ExportRecipeCompositions(AppContext().MainDatabase(), rcpIDs,
                                  AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder(), owner);

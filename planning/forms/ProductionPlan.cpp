@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kCompoundFeedDocType = 21;
 constexpr int kPremixDocType = 22;
+constexpr int kRacionDocType = 24;
 
 // The customer whose stock is kept in its accounting system: a remainder file
 // only fills the plan's stock column, and the raw grid shows the external keys.
@@ -768,6 +769,17 @@ private:
 };
 
 } // namespace
+
+void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner)
+{
+    if (docType == kRacionDocType) {
+        TfmRacionProductionPlan dlg(context, caption, owner);
+        ExecModal(dlg);
+        return;
+    }
+    TfmProductionPlan dlg(context, docType, caption, owner);
+    ExecModal(dlg);
+}
 
 void RegisterPlanningPlugin(TPlanReportLoader loadReport)
 {

@@ -187,5 +187,9 @@ public:
     }
 };
 
+// The plan of a document type opened modally from an archive (rations
+// in the ration plan), captioned as the archive's command.
+void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner);
+
 // The module entry of the planning windows in the main menu.
 void RegisterPlanningPlugin(TPlanReportLoader loadReport);

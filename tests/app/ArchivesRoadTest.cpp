@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/PluginList.h"
 #include "planning/forms/CompositionExport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/xlsx/XlsxReader.h"
 #include "programmes/FeedPrgEditorOpeners.h"
@@ -193,6 +194,31 @@ TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInT
     EXPECT_EQ(sheet.Cell(2, 1).AsText(), QString::number(docNum));
     EXPECT_FALSE(sheet.Cell(2, 6).IsEmpty());
     EXPECT_EQ(Boxes.Boxes().size(), 1u);
+}
+
+TEST_F(ArchivesRoad, TheCompoundFeedAndRationArchivesOpenThePurchasePlanOfTheirKind)
+{
+    const auto planOf = [this](TfmAbstRcpBrowser* archive) {
+        std::pair<QString, int> seen{QString(), 0};
+        EXPECT_TRUE(archive->miProductionPlan->isVisible());
+        TModalDriverScope driver([&](QDialog& d) {
+            if (auto* plan = qobject_cast<TfmProductionPlan*>(&d)) {
+                seen = {QString::fromLatin1(plan->metaObject()->className()), plan->Plan().Scope().DocType};
+                EXPECT_EQ(plan->windowTitle(), QStringLiteral("Планирование закупок сырья"));
+                plan->reject();
+            }
+        });
+        archive->miProductionPlan->trigger();
+        return seen;
+    };
+    auto* feeds = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(feeds, nullptr);
+    EXPECT_EQ(planOf(feeds), std::make_pair(QStringLiteral("TfmProductionPlan"), 21));
+    auto* rations = OpenFromMenu<TfmRacionListBrowser>();
+    ASSERT_NE(rations, nullptr);
+    EXPECT_EQ(planOf(rations), std::make_pair(QStringLiteral("TfmRacionProductionPlan"), 24));
+    for (const auto& box : Boxes.Boxes())
+        ADD_FAILURE() << box.Text.toStdString();
 }
 
 } // namespace

@@ -221,6 +221,19 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     report(mReportConsumRawByFeed, "mReportConsumRawByFeed", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(mReportConsumRawByRcp, "mReportConsumRawByRcp", LC("Расход сырья по рецептам"), rtRAWBYRCP);
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
+    miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
+    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().PlanProduction));
+    connect(miProductionPlan, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!RcpArchiveHost().PlanProduction || !CheckDBFailure())
+                return;
+            // The plan reads the marks of this window: what it changed is committed first.
+            PostIfEditing(&fdsDct);
+            fibtDct()->CommitRetaining();
+            RcpArchiveHost().PlanProduction(DocType(), miProductionPlan->text(), this);
+        });
+    });
     miReports->addSeparator();
     miRcpsUserActions = miReports->addAction(LC("Действия пользователей с рецептами"));
     miRcpsUserActions->setObjectName(QStringLiteral("miRcpsUserActions"));

@@ -148,6 +148,7 @@ public:
     QAction* mReportConsumRawByRcp;
     QAction* miReportNormCalc;
     QAction* miRcpsUserActions;
+    QAction* miProductionPlan;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
     QToolBar* tbPriceList;

@@ -49,6 +49,9 @@ struct TRcpArchiveHost {
     std::function<int(int feedPrgType, const std::vector<int>& rcpIDs, const std::vector<std::array<QString, 3>>& rows,
                       int& folderID, QWidget* owner)>
         CombineRcps;
+    // Opens the purchase plan of the document type, captioned as the
+    // command that opened it; none: the archive offers no such command.
+    std::function<void(int docTypeID, const QString& caption, QWidget* owner)> PlanProduction;
     // Writes the compositions of the recipes to a workbook in the
     // customer's layout; none: the archive offers no such command.
     std::function<void(const std::vector<int>& rcpIDs, QWidget* owner)> ExportCompositions;
