@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -105,6 +106,8 @@ void TProductionPlanModel::ChangePeriod(const QDate& start, const QDate& end)
 {
     if (!start.isValid() || !end.isValid())
         throw EProductionPlan(LC("Не задан расчетный период."));
+    if (end < start)
+        throw EProductionPlan(LC("Конец периода раньше его начала."));
     SavePlan();
     FStart = start;
     FEnd = end;
@@ -578,4 +581,48 @@ std::vector<int> TProductionPlanModel::RecipeIDs() const
     for (const auto& r : FRecipes)
         ids.push_back(r.RcpID);
     return ids;
+}
+
+std::vector<TPlanClientReportRow> TProductionPlanModel::ClientReportRows(bool byRecipes)
+{
+    SavePlan();
+    CalcRequirements();
+    std::vector<TPlanClientReportRow> rows;
+    for (const TPlanRawRow& r : FRaws) {
+        const QString name = r.RawName.trimmed();
+        rows.push_back({name, LC("Наличие"), {}, r.InitQnt, {}, {}});
+        rows.push_back({name, LC("Потребность"), {}, FDetailByDays ? r.FactQnt() : r.ReqQnt, {}, {}});
+        rows.push_back({name, LC("Остаток"), {}, r.RemQnt(FDetailByDays), {}, {}});
+    }
+    // The recipes go to the report procedure through the id list under an
+    // issue of their own, which the rollback removes again.
+    auto tran = CreateReadCommittedTransaction(FDb);
+    const qint64 issue = GenID(FDb, QStringLiteral("TTBL_ISSUE_GEN"));
+    for (int id : RecipeIDs())
+        ExecFIBSQL(FDb, QStringLiteral("insert into TTBL_IDLIST (DID, ISSUE) values (?, ?)"), {id, issue}, tran.get());
+    const int mode = FDetailByDays ? (byRecipes ? 1 : 2) : 0;
+    for (IGCFIBQuery q = ExecFIBSQL(FDb,
+                                    QStringLiteral("select RAW_NAME, CLIENT_NAME, STRNUM, QNT, PROD_QNT, XDATE, RAW_ID, RCP_ID "
+                                                   "from SP_REPORT_PRODUCTION_PLAN(?, ?)"),
+                                    {issue, mode}, tran.get());
+         !q->Eof(); q->Next()) {
+        const double prodQnt = q->Fields(4).AsDouble();
+        if (prodQnt == 0)
+            continue;
+        // The loss coefficient of the row's own recipe and raw material.
+        auto line = FLines.find({q->Fields(6).AsInteger(), q->Fields(7).AsInteger()});
+        const double coeff = line == FLines.end() ? 1.0 : line->second.Coeff;
+        // A recipe without a designation is named as the plan names it.
+        QString strnum = q->Fields(2).AsString().trimmed();
+        if (strnum.isEmpty() && mode == 1)
+            for (const TPlanRecipeRow& r : FRecipes)
+                if (r.RcpID == q->Fields(7).AsInteger())
+                    strnum = r.Strnum.trimmed();
+        rows.push_back({q->Fields(0).AsString().trimmed(), q->Fields(1).AsString().trimmed(), strnum, std::round(q->Fields(3).AsDouble() * coeff * 1000) / 1000,
+                        QString::number(prodQnt), q->Fields(5).IsNull() ? QDate() : q->Fields(5).AsDate()});
+    }
+    tran->Rollback();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TPlanClientReportRow& a, const TPlanClientReportRow& b) { return a.RawName < b.RawName; });
+    return rows;
 }

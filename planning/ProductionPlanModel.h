@@ -65,6 +65,16 @@ struct TPlanClientRequest {
     QString RawName, ClientName;
 };
 
+// A row of the client reports: per raw material its stock, requirement and
+// remainder (the label in ClientName, the value in Qnt), then what each
+// client's recipes need of it (with losses) on each day.
+struct TPlanClientReportRow {
+    QString RawName, ClientName, Strnum;
+    double Qnt = 0;
+    QString ProdQnt; // the recipe's planned quantity, as text
+    QDate XDate;
+};
+
 // Which recipes a plan is made of.
 enum class TPlanKind {
     pkRecipes,       // the user's plan selection of a document type
@@ -107,7 +117,8 @@ public:
     // Seeds the plan selection from the archive selection when the user has
     // none for the document type, then reads the plan for the period.
     void Open(const QDate& start, const QDate& end, bool detailByDays);
-    // Writes the plan, then reads it again for the new period.
+    // Writes the plan, then reads it again for the new period (an end
+    // before the start is refused, nothing changed).
     void ChangePeriod(const QDate& start, const QDate& end);
     void SetDetailByDays(bool on);
     // Reads the recipes with their stored quantities, the raw list with the
@@ -148,6 +159,11 @@ public:
     int AddRequest(int clientID, int rawID, double qnt, const QDate& day);
     void UpdateRequest(int requestID, int clientID, int rawID, double qnt, const QDate& day);
     void DeleteRequest(int requestID);
+
+    // The rows of "Отчет по клиентам" (byRecipes false: the recipes of a
+    // client summed by day) and "Отчет по клиентам и рецептам", after the
+    // plan is written and computed; grouped by raw material.
+    std::vector<TPlanClientReportRow> ClientReportRows(bool byRecipes);
 
     // The ids of the plan's recipes, in plan order.
     std::vector<int> RecipeIDs() const;

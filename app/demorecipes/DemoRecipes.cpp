@@ -6,7 +6,8 @@
 // product in the premix archive, composed of its carriers and the filler;
 // and the demo dairy ration in the ration archive the same way, its amounts
 // to grams, with the cow it was made for on its requirement page. A new
-// user's archives are not empty.
+// user's archives are not empty, and the flocks of the demo farm are fed
+// the demo recipes of their feeds.
 // It also writes the economic worksheet templates the program delivers into
 // their animal kinds (BEAST.ECONOMIC_TPL), made by the worksheet's own code.
 // Copies of the broiler recipes then make the demo feed programme
@@ -169,6 +170,9 @@ int main(int argc, char** argv)
                 rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                 TRcpStorage::Save(*rcp);
                 recipeOf[QString::fromLatin1(key)] = rcp->RcpID();
+                // The demo farm's flocks of this feed are fed this recipe.
+                ExecFIBSQL(&db, QStringLiteral("update BIRD_GROUPS set RCP_ID = ? where RAW_ID = ? and RCP_ID is null"),
+                           {rcp->RcpID(), prodID}, &tran);
                 ++made;
             }
             for (const char* key : kDemoPremixes) {

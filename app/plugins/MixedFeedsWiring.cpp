@@ -26,6 +26,8 @@
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
+#include "planning/forms/CompositionExport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
@@ -363,6 +365,13 @@ void WireMixedFeeds()
         ExecModal(dlg);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.PlanProduction = [](int docTypeID, const QString& caption, QWidget* owner) {
+        OpenProductionPlan(AppContext(), docTypeID, caption, owner);
+    };
+    host.ExportCompositions = [](const std::vector<int>& rcpIDs, QWidget* owner) {
+        ExportRecipeCompositions(AppContext().MainDatabase(), rcpIDs,
+                                 AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder(), owner);
+    };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;
         env.Database = AppContext().MainDatabase();

@@ -6,9 +6,13 @@
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
+#include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/reference/forms/ClientsDct.h"
 #include "dictionaries/framework/plugins/AppPlugin.h"
 #include "localisation/LCStrings.h"
 #include "planning/RawRemainStock.h"
+#include "planning/forms/BirdsGroupsBrowser.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/MemTable.h"
@@ -29,16 +33,13 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace {
 
-TPlanReportLoader& ReportLoader()
-{
-    static TPlanReportLoader loader;
-    return loader;
-}
-
+constexpr int kCompoundFeedDocType = 21;
 constexpr int kPremixDocType = 22;
+constexpr int kRacionDocType = 24;
 
 // The customer whose stock is kept in its accounting system: a remainder file
 // only fills the plan's stock column, and the raw grid shows the external keys.
@@ -91,9 +92,52 @@ public:
         static const char* titles[] = {"Дата", "Клиент", "Сырье", "Потребность"};
         return LC(titles[section]);
     }
+    // The date and the quantity are typed in; client and raw material are picked.
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags f = TPlanGridModel::flags(index);
+        return index.column() == 0 || index.column() == 3 ? f | Qt::ItemIsEditable : f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        TPlanClientRequest r = FPlan.Requests()[static_cast<size_t>(index.row())];
+        if (index.column() == 3) {
+            double q = 0;
+            if (!ParseQnt(value, q) || q < 0)
+                return false;
+            r.Qnt = q;
+        } else if (index.column() == 0) {
+            const QDate day = QLocale().toDate(value.toString().trimmed(), QLocale::ShortFormat);
+            const QDate typed = day.isValid() ? day : QDate::fromString(value.toString().trimmed(), QStringLiteral("dd.MM.yyyy"));
+            if (!typed.isValid())
+                return false;
+            r.ReqDate = typed;
+        } else {
+            return false;
+        }
+        FPlan.UpdateRequest(r.ID, r.ClientID, r.RawID, r.Qnt, r.ReqDate);
+        RequestChanged();
+        return true;
+    }
+    std::function<void()> RequestChanged = [] {};
 };
 
 } // namespace
+
+TPlanRequestPickers& PlanRequestPickers()
+{
+    static TPlanRequestPickers pickers{
+        [](const TAppContext& context, int clientID) { return TfmClientsDct::SelectClient(context, clientID); },
+        [](const TAppContext& context, int rawID) {
+            TParamStore params;
+            params.SetVar(QStringLiteral("SelKey"), rawID);
+            const TAbstDctBrowserParams r = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
+            return r.Canceled ? 0 : r.SelKey;
+        }};
+    return pickers;
+}
 
 QString PlanCellText(double value)
 {
@@ -289,6 +333,9 @@ void TfmProductionPlan::BuildForm()
     };
     acSaveToFile = action("acSaveToFile", LC("Сохранить остатки сырья в файл"), &TfmProductionPlan::acSaveToFileExecute);
     acLoadFromFile = action("acLoadFromFile", LC("Загрузить остатки сырья из файла"), &TfmProductionPlan::acLoadFromFileExecute);
+    acSelPeriod = action("acSelPeriod", LC("Выбор периода"), &TfmProductionPlan::acSelPeriodExecute);
+    acSelPeriod->setVisible(!FPlan->IsRacion());
+    acSelPeriod->setEnabled(FPlan->DetailByDays());
     acSwitchDetailByDays = action("acSwitchDetailByDays", LC("Детализация по дням"),
                                   &TfmProductionPlan::acSwitchDetailByDaysExecute);
     acSwitchDetailByDays->setCheckable(true);
@@ -301,8 +348,15 @@ void TfmProductionPlan::BuildForm()
     acCleanRemainders = action("acCleanRemainders", LC("Обнулить остатки cырья"), &TfmProductionPlan::acCleanRemaindersExecute);
     acLoadSelRecipes = action("acLoadSelRecipes", LC("Загрузить выбранные в архиве рецепты"),
                               &TfmProductionPlan::acLoadSelRecipesExecute);
+    acAddRequest = action("acAddRequest", LC("Добавить"), &TfmProductionPlan::AddRequest);
+    acDeleteRequest = action("acDeleteRequest", LC("Удалить"), &TfmProductionPlan::DeleteRequest);
     acReportByDate = action("acReportByDate", LC("Вывод результатов"), &TfmProductionPlan::acReportByDateExecute);
-    acReportByDate->setVisible(static_cast<bool>(ReportLoader()));
+    acReportByDate->setVisible(PlanReportsAvailable());
+    acReportByClients = action("acReportByClients", LC("Отчет по клиентам"), &TfmProductionPlan::acReportByClientsExecute);
+    acReportByClientsAndRcp = action("acReportByClientsAndRcp", LC("Отчет по клиентам и рецептам"),
+                                     &TfmProductionPlan::acReportByClientsAndRcpExecute);
+    for (QAction* a : {acReportByClients, acReportByClientsAndRcp})
+        a->setVisible(PlanReportsAvailable());
 
     auto* info = new QWidget(this);
     auto* infoLayout = new QHBoxLayout(info);
@@ -332,8 +386,17 @@ void TfmProductionPlan::BuildForm()
     dgrInputRaw->setModel(mdsMain);
     pgcInputRaw->addTab(dgrInputRaw, LC("Рецепты выбранные для выработки"));
     dgrUserReq = makeGrid(pgcInputRaw, "dgrUserReq");
-    FRequests = new TRequestsModel(*FPlan, this);
+    auto* requests = new TRequestsModel(*FPlan, this);
+    FRequests = requests;
     dgrUserReq->setModel(FRequests);
+    requests->RequestChanged = [this] { Refresh(); };
+    // A double click on the client or the raw material picks it again.
+    connect(dgrUserReq, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 1)
+            Run([this] { PickRequestClient(); });
+        else if (index.column() == 2)
+            Run([this] { PickRequestRaw(); });
+    });
     pgcInputRaw->addTab(dgrUserReq, LC("Заявка сырья потребителем"));
     dgrDDB = makeGrid(split, "dgrDDB");
     mdsResult = new TPlanRawsModel(*FPlan, this);
@@ -342,6 +405,12 @@ void TfmProductionPlan::BuildForm()
         FPlan->CalcRequirements();
         mdsResult->RequirementsChanged();
     });
+    connect(pgcInputRaw, &QTabWidget::currentChanged, this, [this] {
+        pgcInputRaw->currentWidget()->setFocus();
+        UpdateRequestActions();
+    });
+    connect(dgrUserReq->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateRequestActions(); });
+    UpdateRequestActions();
     layout->addWidget(info);
     layout->addWidget(split, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -373,6 +442,76 @@ void TfmProductionPlan::Refresh()
         dgrDDB->setColumnWidth(c, 80);
 }
 
+void TfmProductionPlan::UpdateRequestActions()
+{
+    const bool onRequests = pgcInputRaw->currentWidget() == dgrUserReq;
+    acAddRequest->setEnabled(onRequests);
+    acDeleteRequest->setEnabled(onRequests && CurrentRequest());
+}
+
+const TPlanClientRequest* TfmProductionPlan::CurrentRequest() const
+{
+    const int row = dgrUserReq->currentIndex().row();
+    return row >= 0 && row < static_cast<int>(FPlan->Requests().size()) ? &FPlan->Requests()[static_cast<size_t>(row)]
+                                                                         : nullptr;
+}
+
+void TfmProductionPlan::AddRequest()
+{
+    if (pgcInputRaw->currentWidget() != dgrUserReq)
+        return;
+    const int client = PlanRequestPickers().Client ? PlanRequestPickers().Client(FContext, 0) : 0;
+    if (client == 0)
+        return;
+    const int raw = PlanRequestPickers().Raw ? PlanRequestPickers().Raw(FContext, 0) : 0;
+    if (raw == 0)
+        return;
+    const int id = FPlan->AddRequest(client, raw, 0, QDate::currentDate());
+    Refresh();
+    for (size_t i = 0; i < FPlan->Requests().size(); ++i)
+        if (FPlan->Requests()[i].ID == id)
+            dgrUserReq->setCurrentIndex(FRequests->index(static_cast<int>(i), 3));
+    UpdateRequestActions();
+}
+
+void TfmProductionPlan::PickRequestClient()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (!r || !PlanRequestPickers().Client)
+        return;
+    const TPlanClientRequest current = *r;
+    const int client = PlanRequestPickers().Client(FContext, current.ClientID);
+    if (client == 0 || client == current.ClientID)
+        return;
+    FPlan->UpdateRequest(current.ID, client, current.RawID, current.Qnt, current.ReqDate);
+    Refresh();
+}
+
+void TfmProductionPlan::PickRequestRaw()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (!r || !PlanRequestPickers().Raw)
+        return;
+    const TPlanClientRequest current = *r;
+    const int raw = PlanRequestPickers().Raw(FContext, current.RawID);
+    if (raw == 0 || raw == current.RawID)
+        return;
+    FPlan->UpdateRequest(current.ID, current.ClientID, raw, current.Qnt, current.ReqDate);
+    Refresh();
+}
+
+void TfmProductionPlan::DeleteRequest()
+{
+    const TPlanClientRequest* r = CurrentRequest();
+    if (pgcInputRaw->currentWidget() != dgrUserReq || !r)
+        return;
+    if (AppMessageBox(Format(LC("Удалить %s?"), {r->RawName.trimmed()}), CONFMSG_QUESTION) != TMsgAnswer::Yes)
+        return;
+    FPlan->DeleteRequest(r->ID);
+    Refresh();
+    UpdateRequestActions();
+}
+
 void TfmProductionPlan::Run(const std::function<void()>& op)
 {
     try {
@@ -387,7 +526,34 @@ void TfmProductionPlan::acSwitchDetailByDaysExecute()
     FPlan->SetDetailByDays(acSwitchDetailByDays->isChecked());
     if (TAbstAttributesList* vars = BrowserHostOf(FContext).SettingsOrNull())
         vars->SetVarValues(QStringLiteral("ProductionPlan.DetailByDays"), FPlan->DetailByDays());
+    acSelPeriod->setEnabled(FPlan->DetailByDays());
     Refresh();
+}
+
+bool TfmProductionPlan::AskPeriod()
+{
+    if (!FPlan->DetailByDays())
+        return false;
+    QDate start = FPlan->StartDate(), end = FPlan->EndDate();
+    for (;;) {
+        TDatePeriod period{DateFromQt(start), DateFromQt(end)};
+        if (!TfmSelPeriod::SelectPeriod(period))
+            return false;
+        start = DateTimeToQt(period.Start.toDouble()).date();
+        end = DateTimeToQt(period.Finish.toDouble()).date();
+        if (TProductionPlanModel::IsLongPeriod(start, end) &&
+            AppMessageBox(LC("Выбран большой период расчета!\r\nРасчет может продолжаться длительное время.\r\nВы уверены?"),
+                          CONFMSG_QUESTION) != TMsgAnswer::Yes)
+            continue;
+        break;
+    }
+    FPlan->ChangePeriod(start, end);
+    if (TAbstAttributesList* vars = BrowserHostOf(FContext).SettingsOrNull()) {
+        vars->SetVarValues(QStringLiteral("ProductionPlan.StartDate"), DateFromQt(start));
+        vars->SetVarValues(QStringLiteral("ProductionPlan.EndDate"), DateFromQt(end));
+    }
+    Refresh();
+    return true;
 }
 
 void TfmProductionPlan::acCleanRemaindersExecute()
@@ -411,7 +577,8 @@ void TfmProductionPlan::acLoadSelRecipesExecute()
 
 void TfmProductionPlan::SaveToFile(const QString& fileName)
 {
-    SaveRawRemainExportData(RawRemainFromPlan(*FPlan, QDateTime::currentDateTime(), QString()), fileName);
+    SaveRawRemainExportData(RawRemainFromPlan(*FPlan, QDateTime::currentDateTime(), EnterpriseName(FPlan->Database())),
+                            fileName);
 }
 
 void TfmProductionPlan::LoadFromFile(const QString& fileName)
@@ -478,14 +645,8 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     TfrxDataSetOwner* owner = report.Owner();
     TfrxDBDataset frdsRawForDayReport(owner, QStringLiteral("frdsRawForDayReport"), &raws);
     TfrxDBDataset frdsDaysForDayReport(owner, QStringLiteral("frdsDaysForDayReport"), &days);
-    ReportLoader()(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
-    report.SetVariable(QStringLiteral("DetailByDays"), detail);
-    SetReportStrVariable(report, QStringLiteral("Enterprise"), QString());
-    SetReportStrVariable(report, QStringLiteral("PlanName"), windowTitle() + QLatin1Char(' ') + acReportByDate->text());
-    SetReportStrVariable(report, QStringLiteral("Period"),
-                         detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
-                                : QString());
-    SetReportStrVariable(report, QStringLiteral("Metrics"), lbMetrixStr->text());
+    LoadPlanReport(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
+    SetPrintVariables(report, acReportByDate);
     report.OnGetValue = [&](const QString& name, QVariant& value) {
         const int row = raws.FieldByName(QStringLiteral("ROW_NO")).AsInteger();
         const TPlanRawRow& r = FPlan->Raws().at(static_cast<size_t>(row));
@@ -496,6 +657,51 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     };
     report.PrepareReport();
     report.OnGetValue = nullptr;
+}
+
+void TfmProductionPlan::SetPrintVariables(TfrxReport& report, QAction* command)
+{
+    const bool detail = FPlan->DetailByDays();
+    report.ReportTitle = windowTitle() + QLatin1Char(' ') + command->text();
+    report.SetVariable(QStringLiteral("DetailByDays"), detail);
+    SetReportStrVariable(report, QStringLiteral("Enterprise"), EnterpriseName(FPlan->Database()));
+    SetReportStrVariable(report, QStringLiteral("PlanName"), report.ReportTitle);
+    SetReportStrVariable(report, QStringLiteral("Period"),
+                         detail ? Format(LC("с %s по %s"), {DayTitle(FPlan->StartDate()), DayTitle(FPlan->EndDate())})
+                                : QString());
+    SetReportStrVariable(report, QStringLiteral("Metrics"), lbMetrixStr->text());
+}
+
+void TfmProductionPlan::PrepareReportByClients(TfrxReport& report, bool byRecipes)
+{
+    const std::vector<TPlanClientReportRow> rows = FPlan->ClientReportRows(byRecipes);
+    TMemTableEh clients(QStringLiteral("mdsClientsRcp"));
+    clients.AddField(QStringLiteral("RAW_NAME"), ftWideString, 128);
+    clients.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64);
+    clients.AddField(QStringLiteral("STRNUM"), ftWideString, 64);
+    clients.AddField(QStringLiteral("QNT"), ftFloat);
+    clients.AddField(QStringLiteral("PROD_QNT"), ftWideString, 32);
+    clients.AddField(QStringLiteral("XDATE"), ftDate);
+    clients.CreateDataSet();
+    std::vector<std::vector<QVariant>> values;
+    for (const TPlanClientReportRow& r : rows)
+        values.push_back({r.RawName, r.ClientName, r.Strnum, r.Qnt, r.ProdQnt,
+                          r.XDate.isValid() ? QVariant(r.XDate) : QVariant()});
+    clients.AppendRows(std::move(values));
+    TfrxDBDataset frdsClientsRcp(report.Owner(), QStringLiteral("frdsClientsRcp"), &clients);
+    LoadPlanReport(report, byRecipes ? QStringLiteral("Common/RawReqPlan/PlanningByClientsAndRcps")
+                                     : QStringLiteral("Common/RawReqPlan/PlanningByClients"));
+    SetPrintVariables(report, byRecipes ? acReportByClientsAndRcp : acReportByClients);
+    report.PrepareReport();
+    Refresh();
+}
+
+void TfmProductionPlan::ShowClientReport(bool byRecipes)
+{
+    TfrxDataSetOwner owner;
+    TfrxReport report(&owner);
+    PrepareReportByClients(report, byRecipes);
+    report.ShowPreparedReport(this);
 }
 
 void TfmProductionPlan::acReportByDateExecute()
@@ -530,23 +736,53 @@ public:
         InternalName = QStringLiteral("Pabulon.ProductionPlan");
         Name = LC("Планирование закупок сырья");
         Desc = Name;
-        TPluginWindowClass cls;
-        cls.ClassName = QStringLiteral("TfmProductionPlan");
-        cls.Open = [](const TAppContext& context, QWidget* owner) -> QWidget* {
-            TfmProductionPlan dlg(context, 21, LC("Планирование закупок сырья"), owner);
-            ExecModal(dlg);
-            return nullptr;
-        };
-        // Not an archive: the main window opens the first archive at its start.
-        AddDictionaryEntry(Name, cls);
+        // Not archives: the main window opens the first archive at its start.
+        AddPlan<TfmProductionPlan>(Name);
+        AddPlan<TfmRacionProductionPlan>(LC("Планирование закупок сырья для рационов"));
+        AddPlan<TfmRacionFeedPrgProductionPlan>(LC("Планирование закупок сырья для рационов выбранных программ"));
+        TPluginWindowClass birds;
+        birds.ClassName = QStringLiteral("TfmBirdsGroupsBrowser");
+        birds.Open = &OpenBirdsGroupsBrowser;
+        AddDictionaryEntry(LC("Расчет потребности в кормах"), birds);
     }
     QString FileName() const override { return QStringLiteral("ProductionPlan"); }
+
+private:
+    // A plan window opened modally, captioned as its menu entry.
+    template <class T>
+    void AddPlan(const QString& caption)
+    {
+        TPluginWindowClass cls;
+        cls.ClassName = QString::fromLatin1(T::staticMetaObject.className());
+        cls.Open = [caption](const TAppContext& context, QWidget* owner) -> QWidget* {
+            if constexpr (std::is_same_v<T, TfmProductionPlan>) {
+                T dlg(context, kCompoundFeedDocType, caption, owner);
+                ExecModal(dlg);
+            } else {
+                T dlg(context, caption, owner);
+                ExecModal(dlg);
+            }
+            return nullptr;
+        };
+        AddDictionaryEntry(caption, cls);
+    }
 };
 
 } // namespace
 
+void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner)
+{
+    if (docType == kRacionDocType) {
+        TfmRacionProductionPlan dlg(context, caption, owner);
+        ExecModal(dlg);
+        return;
+    }
+    TfmProductionPlan dlg(context, docType, caption, owner);
+    ExecModal(dlg);
+}
+
 void RegisterPlanningPlugin(TPlanReportLoader loadReport)
 {
-    ReportLoader() = std::move(loadReport);
+    SetPlanReportLoader(std::move(loadReport));
     RegisterAppPlugin(QStringLiteral("TPlanningPlugin"), 6, PluginFactory<TPlanningPlugin>());
 }

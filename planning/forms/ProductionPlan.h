@@ -12,6 +12,7 @@
 // and days and no detail by days.
 
 #include "planning/ProductionPlanModel.h"
+#include "planning/forms/PlanReports.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -73,6 +74,14 @@ public:
 // A quantity cell: empty for 0, else right-aligned with three decimals in ten characters.
 QString PlanCellText(double value);
 
+// Where a client request takes its client and raw material: the pickers of
+// the clients' and raw materials' dictionaries (0: cancelled); tests install their own.
+struct TPlanRequestPickers {
+    std::function<int(const TAppContext& context, int clientID)> Client;
+    std::function<int(const TAppContext& context, int rawID)> Raw;
+};
+TPlanRequestPickers& PlanRequestPickers();
+
 class TfmProductionPlan : public QDialog {
     Q_OBJECT
 public:
@@ -88,8 +97,30 @@ public:
     // "Вывод результатов": the requirement of every raw material, by day with
     // detail by days, prepared from the template "Common/RawReqPlan/PlanningByDays".
     void PrepareReportByDate(TfrxReport& report);
+    // "Отчет по клиентам" and "Отчет по клиентам и рецептам" (byRecipes):
+    // per raw material its stock, requirement and remainder and what the
+    // clients' recipes need of it, from the templates
+    // "Common/RawReqPlan/PlanningByClients" and "PlanningByClientsAndRcps".
+    void PrepareReportByClients(TfrxReport& report, bool byRecipes);
+
+    // "Выбор периода": asks the period until one is taken or the dialog is
+    // cancelled (the dialog refuses an end before the start); a period over
+    // 31 days needs the user's consent. True when the period changed.
+    bool AskPeriod();
+
+    // Client requests (the page "Заявка сырья потребителем"): a new one of
+    // today with a picked client and raw material (either cancelled: none),
+    // the client or raw material of the current one picked again, the
+    // current one deleted after the question.
+    void AddRequest();
+    void PickRequestClient();
+    void PickRequestRaw();
+    void DeleteRequest();
 
     QToolBar* tbrMain;
+    QAction* acAddRequest;
+    QAction* acDeleteRequest;
+    QAction* acSelPeriod;
     QAction* acSwitchDetailByDays;
     QAction* acGetResult;
     QAction* acCleanRemainders;
@@ -97,6 +128,8 @@ public:
     QAction* acLoadFromFile;
     QAction* acLoadSelRecipes;
     QAction* acReportByDate;
+    QAction* acReportByClients;
+    QAction* acReportByClientsAndRcp;
     QLabel* lbMetrixStr;
     QLabel* lbPeriod;
     QTabWidget* pgcInputRaw;
@@ -111,14 +144,21 @@ protected:
 
 private:
     void BuildForm();
+    void UpdateRequestActions();
+    const TPlanClientRequest* CurrentRequest() const;
     void Refresh();
     void Run(const std::function<void()>& op);
     void acSwitchDetailByDaysExecute();
+    void acSelPeriodExecute() { AskPeriod(); }
     void acCleanRemaindersExecute();
     void acLoadSelRecipesExecute();
     void acSaveToFileExecute();
     void acLoadFromFileExecute();
     void acReportByDateExecute();
+    void acReportByClientsExecute() { ShowClientReport(false); }
+    void acReportByClientsAndRcpExecute() { ShowClientReport(true); }
+    void ShowClientReport(bool byRecipes);
+    void SetPrintVariables(TfrxReport& report, QAction* command);
 
     const TAppContext& FContext;
     std::unique_ptr<TProductionPlanModel> FPlan;
@@ -132,12 +172,24 @@ public:
     TfmRacionProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
         : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacion)
     {
+        setObjectName(QStringLiteral("TfmRacionProductionPlan"));
     }
 };
 
-// Loads a report template of the program by its relative name (the
-// application's LoadReport); the application sets it when it registers the module.
-using TPlanReportLoader = std::function<void(TfrxReport& report, const QString& name)>;
+// The rations of the ration programmes marked in their archive.
+class TfmRacionFeedPrgProductionPlan : public TfmProductionPlan {
+    Q_OBJECT
+public:
+    TfmRacionFeedPrgProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
+        : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacionFeedPrg)
+    {
+        setObjectName(QStringLiteral("TfmRacionFeedPrgProductionPlan"));
+    }
+};
+
+// The plan of a document type opened modally from an archive (rations
+// in the ration plan), captioned as the archive's command.
+void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner);
 
 // The module entry of the planning windows in the main menu.
 void RegisterPlanningPlugin(TPlanReportLoader loadReport);

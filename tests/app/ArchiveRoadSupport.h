@@ -8,7 +8,12 @@
 #include "tests/support/Shots.h"
 
 #include "app/RootAppPanel.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/WindowList.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/report/ReportExport.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportServices.h"
 #include "platform/ui/WindowFit.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -21,6 +26,9 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -80,6 +88,41 @@ protected:
         return archive;
     }
     static void Shot(QWidget* w, const char* name) { testing_support::SaveShot(w, name); }
+
+    // Runs a print command whose preview opens modally, exports what the
+    // preview shows to a PDF (its picture taken first when the run asks for
+    // pictures) and returns the PDF's text, page layout kept.
+    QString PrintPreviewToText(QAction* command, const char* shot)
+    {
+        const QString pdf = Dir.filePath(QString::fromLatin1(shot) + QStringLiteral(".pdf"));
+        TfrxReportServices saved = ReportServices();
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        int previews = 0;
+        {
+            TModalDriverScope driver([&](QDialog& d) {
+                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
+                if (!preview)
+                    return;
+                ++previews;
+                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
+                    preview->resize(1300, 900);
+                    preview->show();
+                    preview->FitPageWidth();
+                    QTest::qWait(200);
+                    Shot(preview, shot);
+                }
+                preview->ExportTo(TfrxExportKind::PDF);
+            });
+            command->trigger();
+        }
+        EXPECT_EQ(previews, 1) << shot;
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
 
     // How the editor is left once the work is done.
     enum class TAfterWork { KeepOpen, Close };

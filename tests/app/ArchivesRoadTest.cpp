@@ -10,7 +10,10 @@
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
+#include "planning/forms/CompositionExport.h"
+#include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/xlsx/XlsxReader.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgEditor.h"
 #include "programmes/forms/FeedPrgList.h"
@@ -163,6 +166,60 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheEditorAndKeepsNoNewProgrammeClos
     EXPECT_EQ(archive->NewFeedPrg(), 0) << "closed unsaved";
     EXPECT_TRUE(shown);
     EXPECT_EQ(Scalar(count).toInt(), before);
+}
+
+TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInTheCustomersLayout)
+{
+    auto* archive = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(archive, nullptr);
+    const QString file = Dir.filePath(QStringLiteral("compositions.xlsx"));
+    const TAskCompositionFile saved = CompositionFileAsker();
+    CompositionFileAsker() = [&file](QWidget*) { return file; };
+    emit archive->pmDefault->aboutToShow();
+    EXPECT_TRUE(archive->pmiExportRcpToExcel->isVisible());
+    EXPECT_TRUE(archive->pmiExportSelRcpsToExcel->isVisible());
+    // Nothing marked: the marked recipes' command says so and writes nothing.
+    Boxes.Clear();
+    archive->pmiExportSelRcpsToExcel->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в Excel."));
+    EXPECT_FALSE(QFile::exists(file));
+    // The current recipe: its number in column A of every line.
+    const int docNum = archive->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
+    archive->pmiExportRcpToExcel->trigger();
+    CompositionFileAsker() = saved;
+    ASSERT_TRUE(QFile::exists(file));
+    TXlsxWorkbook book(file);
+    const TXlsxSheet& sheet = book.Sheet(0);
+    EXPECT_EQ(sheet.Cell(1, 1).AsText(), QStringLiteral("Номер рецептуры"));
+    EXPECT_EQ(sheet.Cell(2, 1).AsText(), QString::number(docNum));
+    EXPECT_FALSE(sheet.Cell(2, 6).IsEmpty());
+    EXPECT_EQ(Boxes.Boxes().size(), 1u);
+}
+
+TEST_F(ArchivesRoad, TheCompoundFeedAndRationArchivesOpenThePurchasePlanOfTheirKind)
+{
+    const auto planOf = [this](TfmAbstRcpBrowser* archive) {
+        std::pair<QString, int> seen{QString(), 0};
+        EXPECT_TRUE(archive->miProductionPlan->isVisible());
+        TModalDriverScope driver([&](QDialog& d) {
+            if (auto* plan = qobject_cast<TfmProductionPlan*>(&d)) {
+                seen = {QString::fromLatin1(plan->metaObject()->className()), plan->Plan().Scope().DocType};
+                EXPECT_EQ(plan->windowTitle(), QStringLiteral("Планирование закупок сырья"));
+                plan->reject();
+            }
+        });
+        archive->miProductionPlan->trigger();
+        return seen;
+    };
+    auto* feeds = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(feeds, nullptr);
+    EXPECT_EQ(planOf(feeds), std::make_pair(QStringLiteral("TfmProductionPlan"), 21));
+    auto* rations = OpenFromMenu<TfmRacionListBrowser>();
+    ASSERT_NE(rations, nullptr);
+    EXPECT_EQ(planOf(rations), std::make_pair(QStringLiteral("TfmRacionProductionPlan"), 24));
+    for (const auto& box : Boxes.Boxes())
+        ADD_FAILURE() << box.Text.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -121,36 +123,9 @@ TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockM
         EXPECT_FALSE(plan.mdsResult->index(0, TPlanRawsModel::colFixed).data(Qt::BackgroundRole).isValid());
         Shot(&plan, "i72-plan-by-days");
         // "Вывод результатов": the preview, exported to PDF and read back.
-        const QString pdf = Dir.filePath(QStringLiteral("plan.pdf"));
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        int previews = 0;
-        {
-            TModalDriverScope driver([&](QDialog& d) {
-                auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
-                if (!preview)
-                    return;
-                ++previews;
-                if (!qEnvironmentVariable("PABULON_SHOTS").isEmpty()) {
-                    preview->resize(1300, 900);
-                    preview->show();
-                    preview->FitPageWidth();
-                    QTest::qWait(200);
-                    Shot(preview, "i72-plan-report");
-                }
-                preview->ExportTo(TfrxExportKind::PDF);
-            });
-            plan.acReportByDate->trigger();
-        }
-        EXPECT_EQ(previews, 1);
+        const QString text = PrintPreviewToText(plan.acReportByDate, "i72-plan-report");
         for (const auto& box : Boxes.Boxes())
             ADD_FAILURE() << box.Text.toStdString();
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(text.contains(raw)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Вывод результатов"))) << text.toStdString();
         EXPECT_TRUE(text.contains(PlanCellText(requirement).trimmed())) << text.toStdString();
@@ -208,6 +183,157 @@ TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockM
                                          {user})
                   .toDouble(),
               1.5);
+}
+
+TEST_F(ProductionPlanRoad, ThePeriodIsAskedAgainUntilItsEndFollowsItsStartAndALongOneIsConsentedTo)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        // The window closes whatever the checks find.
+        const auto close = ScopeExit([&] { plan.reject(); });
+        EXPECT_TRUE(plan.acSelPeriod->isVisible());
+        ASSERT_TRUE(plan.acSelPeriod->isEnabled());
+        // What the user types into the period dialog and confirms, in turn:
+        // an end before the start, 32 days, 31 days.
+        const std::vector<std::pair<QDate, QDate>> typed{{QDate(2026, 3, 10), QDate(2026, 3, 1)},
+                                                         {QDate(2026, 3, 1), QDate(2026, 4, 2)},
+                                                         {QDate(2026, 3, 1), QDate(2026, 4, 1)}};
+        size_t next = 0;
+        int showings = 0;
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::No);
+        {
+            TModalDriverScope driver([&](QDialog& d) {
+                auto* start = d.findChild<QDateEdit*>(QStringLiteral("dtpStartPeriod"));
+                auto* finish = d.findChild<QDateEdit*>(QStringLiteral("dtpFinishPeriod"));
+                auto* ok = d.findChild<QPushButton*>(QStringLiteral("bbOK"));
+                if (!start || !finish || !ok)
+                    return;
+                ++showings;
+                while (d.isVisible() && next < typed.size()) {
+                    start->setDate(typed[next].first);
+                    finish->setDate(typed[next].second);
+                    ++next;
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            });
+            plan.acSelPeriod->trigger();
+        }
+        EXPECT_EQ(next, 3u);
+        EXPECT_EQ(showings, 2);
+        ASSERT_EQ(Boxes.Boxes().size(), 2u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Окончание периода ранее начала!")) << "the dialog stays";
+        EXPECT_TRUE(Boxes.Boxes()[1].Text.startsWith(QStringLiteral("Выбран большой период расчета!"))) << "32 days ask";
+        // 31 days between start and end are taken without a question.
+        EXPECT_EQ(plan.Plan().StartDate(), QDate(2026, 3, 1));
+        EXPECT_EQ(plan.Plan().EndDate(), QDate(2026, 4, 1));
+        EXPECT_EQ(plan.Plan().DayCount(), 32);
+        EXPECT_EQ(plan.mdsMain->columnCount(), plan.mdsMain->FixedColumns() + 32);
+        // The model refuses an end before the start on its own.
+        EXPECT_THROW(plan.Plan().ChangePeriod(QDate(2026, 3, 10), QDate(2026, 3, 1)), EProductionPlan);
+        EXPECT_EQ(plan.Plan().EndDate(), QDate(2026, 4, 1));
+    });
+}
+
+TEST_F(ProductionPlanRoad, TheClientReportsShowEachRawsStockRequirementAndTheClientsRecipesDayByDay)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    CopyTemplates();
+    const int user = App->CurrentUserID();
+    {
+        auto db = OpenDb();
+        testing_support::ExecSql(db.get(),
+                                 QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) select p.RCP_ID, 21, ? "
+                                                "from FEED_PRG_RCP p join FEED_PRG_LIST l on l.FEED_PRG_ID = p.FEED_PRG_ID "
+                                                "where l.FEED_PRG_NAME = ?"),
+                                 {user, QStringLiteral("Бройлеры 1000 т")});
+    }
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        TProductionPlanModel& model = plan.Plan();
+        ASSERT_FALSE(model.Recipes().empty());
+        TypeInto(plan.dgrInputRaw, 0, plan.mdsMain->FixedColumns() + 1, QStringLiteral("40"));
+        const QString raw = model.Raws()[0].RawName.trimmed();
+        const QString recipe = model.Recipes()[0].Strnum.trimmed();
+        Boxes.Clear();
+        const QString byRecipes = PrintPreviewToText(plan.acReportByClientsAndRcp, "i72-plan-clients-rcps-report");
+        EXPECT_TRUE(byRecipes.contains(QStringLiteral("Отчет по клиентам и рецептам"))) << byRecipes.toStdString();
+        EXPECT_TRUE(byRecipes.contains(raw)) << byRecipes.toStdString();
+        for (const char* label : {"Наличие", "Потребность", "Остаток"})
+            EXPECT_TRUE(byRecipes.contains(QString::fromUtf8(label))) << label;
+        EXPECT_TRUE(byRecipes.contains(recipe)) << recipe.toStdString() << byRecipes.toStdString();
+        EXPECT_TRUE(byRecipes.contains(model.Day(1).toString(QStringLiteral("dd.MM.yyyy")))) << byRecipes.toStdString();
+        const QString byClients = PrintPreviewToText(plan.acReportByClients, "i72-plan-clients-report");
+        EXPECT_TRUE(byClients.contains(QStringLiteral("Отчет по клиентам"))) << byClients.toStdString();
+        EXPECT_TRUE(byClients.contains(raw));
+        for (const auto& box : Boxes.Boxes())
+            ADD_FAILURE() << box.Text.toStdString();
+        // The report's id list is left empty again.
+        auto db = OpenDb();
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select count(*) from TTBL_IDLIST")).toInt(), 0);
+    });
+}
+
+TEST_F(ProductionPlanRoad, AClientsRequestIsAddedWithItsPickedClientAndRawTypedInAndDeletedAfterTheQuestion)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    int client = 0, raw = 0;
+    {
+        auto db = OpenDb();
+        client = testing_support::ScalarSql(db.get(), QStringLiteral("select first 1 CLIENT_ID from CLIENTS_DICT")).toInt();
+        raw = testing_support::ScalarSql(db.get(), QStringLiteral("select first 1 r.RAW_ID from RAW_DICT_RAW r where r.RAW_ID not in (100, 110) order by r.RAW_ID"))
+                  .toInt();
+    }
+    ASSERT_NE(client, 0);
+    ASSERT_NE(raw, 0);
+    const TPlanRequestPickers saved = PlanRequestPickers();
+    const auto restore = ScopeExit([&] { PlanRequestPickers() = saved; });
+    int askedClients = 0, askedRaws = 0;
+    PlanRequestPickers().Client = [&](const TAppContext&, int) { ++askedClients; return client; };
+    PlanRequestPickers().Raw = [&](const TAppContext&, int) { ++askedRaws; return raw; };
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        TProductionPlanModel& model = plan.Plan();
+        EXPECT_FALSE(plan.acAddRequest->isEnabled()) << "only on the requests' page";
+        QTabBar* tabs = plan.pgcInputRaw->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        ASSERT_TRUE(plan.acAddRequest->isEnabled());
+        plan.acAddRequest->trigger();
+        EXPECT_EQ(askedClients, 1);
+        EXPECT_EQ(askedRaws, 1);
+        ASSERT_EQ(model.Requests().size(), 1u);
+        EXPECT_EQ(model.Requests()[0].ReqDate, QDate::currentDate());
+        const int row = model.FindRaw(raw);
+        ASSERT_GE(row, 0) << "the raw material joins the plan";
+        // 5 typed into the request's quantity: today's requirement of the raw material.
+        TypeInto(plan.dgrUserReq, 0, 3, QStringLiteral("5"));
+        EXPECT_EQ(model.Requests()[0].Qnt, 5);
+        const TPlanRawRow& r = model.Raws()[static_cast<size_t>(model.FindRaw(raw))];
+        EXPECT_DOUBLE_EQ(model.DetailByDays() ? r.FactQnt() : r.ReqQnt, 5);
+        Shot(&plan, "i72-plan-requests");
+        auto db = OpenDb();
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select QNT from PRODUCTION_PLAN_CLIENT_REQ where RAW_ID = ? "
+                                                                      "and CLIENT_ID = ?"),
+                                             {raw, client})
+                      .toDouble(),
+                  5);
+        // Deleted after the question that names its raw material.
+        Boxes.Clear();
+        Boxes.SetAnswer(TMsgAnswer::Yes);
+        plan.dgrUserReq->setCurrentIndex(plan.dgrUserReq->model()->index(0, 0));
+        ASSERT_TRUE(plan.acDeleteRequest->isEnabled());
+        plan.acDeleteRequest->trigger();
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Удалить "))) << Boxes.Boxes()[0].Text.toStdString();
+        EXPECT_TRUE(model.Requests().empty());
+        EXPECT_EQ(testing_support::ScalarSql(db.get(), QStringLiteral("select count(*) from PRODUCTION_PLAN_CLIENT_REQ")).toInt(), 0);
+    });
 }
 
 } // namespace

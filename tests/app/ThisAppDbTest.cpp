@@ -141,13 +141,14 @@ TEST_F(ThisAppDb, ADatabaseWithoutSecurityTablesIsFailedWithTheError)
 TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
 {
     // What reads the recipe lines goes first (the price-list change flags,
-    // the archives' raw-consumption reports and the purchase plan's
-    // procedures), then the tables of the lines' sub-objects: they refer to it.
+    // the archives' raw-consumption reports, the purchase plan's and the bird
+    // groups' procedures), then the tables of the lines' sub-objects: they refer to it.
     for (const char* object : {"trigger HOT_RAW_QLT_AIUD_CHANGE_FLAG", "trigger HOT_RAW_LIST_AIUD_CHANGE_FLAG",
                                "procedure SP_FLAG_PRICE_LIST_CHANGE", "procedure SP_REPORT_OUT_RAW",
                                "procedure SP_REPORT_RAW_BY_RCP", "procedure SP_REPORT_RAW_BY_PROD",
                                "procedure SP_REPORT_NORM_CALC", "procedure SP_REPORT_LINES",
-                               "procedure SP_GET_COEFF_LOST", "procedure SP_REPORT_PRODUCTION_PLAN"})
+                               "procedure SP_GET_COEFF_LOST", "procedure SP_REPORT_PRODUCTION_PLAN",
+                               "procedure SP_REPORT_BIRD_FEEDREQ", "procedure SP_REPORT_BIRD_FEED_REQ_RAWS"})
         Exec(QStringLiteral("drop %1").arg(QLatin1String(object)));
     for (const char* table : {"RCP_FMNT_AFF_QLT", "RCP_FMNT_AFF_RAW", "RCP_RAW_QLT_TENSOR_VALUES", "RCP_RAW_QLT_TENSOR_QLT",
                               "RCP_RAW_QLT_TENSOR", "RCP_RAW_QLT", "RCP_NESTED_INGRS", "PRMX_RAW_LIST", "RCPREP"})

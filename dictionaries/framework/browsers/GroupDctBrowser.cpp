@@ -1043,9 +1043,11 @@ void TfmGroupDctBrowser::DropOnTree(const QMimeData* data, const QModelIndex& ta
     const int targetKey = dbtGroups->KeyOf(target);
     if (!IsGroupModifiable(targetKey))
         return;
+    const TDragPayload payload = ReadPayload(data);
+    if (!AllowGroupDrop(payload.Kind == QLatin1String(kObjectsDrag), payload.Key, targetKey))
+        return;
     if (AppMessageBox(LC("Вы действительно хотите переместить объект?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
         return;
-    const TDragPayload payload = ReadPayload(data);
     if (payload.Kind == QLatin1String(kObjectsDrag)) {
         TDataSet* ds = GetDefaultDataSet();
         if (!ds->Locate(KeyField(), payload.Key))

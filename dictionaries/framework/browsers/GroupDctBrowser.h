@@ -123,6 +123,9 @@ protected:
     // The document list of the window's documents.
     virtual TDocumentListType GetDocType() const { return dltUnknown; }
     virtual int GetGroupRootID() const { return 1; }
+    // Whether a dragged object (objectDrag) or group `key` may be dropped
+    // on the group `targetKey`; a refusal shows its own message.
+    virtual bool AllowGroupDrop(bool objectDrag, int key, int targetKey) { return true; }
     virtual QString GetGroupsSelectSQL() const = 0;
 
     // ---- Overrides of the base

@@ -176,6 +176,14 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     item(pmiConfirmRcp, "pmiConfirmRcp", acConfirmRcp->text(), acConfirmRcp);
     item(miSelectAllRecipes, "miSelectAllRecipes", LC("Пометить все рецепты"), acSelAllRcp);
     item(miDeselectAllRecipes, "miDeselectAllRecipes", LC("Снять выделение со всех рецептов"), acUnSelAllRcp);
+    pmDefault->addSeparator();
+    pmiExportRcpToExcel = pmDefault->addAction(LC("Сохранить выделенный рецепт в MS Excel"));
+    pmiExportRcpToExcel->setObjectName(QStringLiteral("pmiExportRcpToExcel"));
+    pmiExportSelRcpsToExcel = pmDefault->addAction(LC("Сохранить выбранные рецепты в MS Excel"));
+    pmiExportSelRcpsToExcel->setObjectName(QStringLiteral("pmiExportSelRcpsToExcel"));
+    connect(pmiExportRcpToExcel, &QAction::triggered, this, [this] { RunUserOperation([this] { ExportCompositions(false); }); });
+    connect(pmiExportSelRcpsToExcel, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { ExportCompositions(true); }); });
     connect(pmDefault, &QMenu::aboutToShow, this, [this] { UpdatePopupItems(); });
     // The window's menu starts with the selling price and the produced mark.
     QAction* first = miEdit->actions().value(0);
@@ -217,6 +225,19 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     report(mReportConsumRawByFeed, "mReportConsumRawByFeed", LC("Расход сырья по комбикормам"), rtRAWBYP);
     report(mReportConsumRawByRcp, "mReportConsumRawByRcp", LC("Расход сырья по рецептам"), rtRAWBYRCP);
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
+    miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
+    miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
+    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().PlanProduction));
+    connect(miProductionPlan, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!RcpArchiveHost().PlanProduction || !CheckDBFailure())
+                return;
+            // The plan reads the marks of this window: what it changed is committed first.
+            PostIfEditing(&fdsDct);
+            fibtDct()->CommitRetaining();
+            RcpArchiveHost().PlanProduction(DocType(), miProductionPlan->text(), this);
+        });
+    });
     miReports->addSeparator();
     miRcpsUserActions = miReports->addAction(LC("Действия пользователей с рецептами"));
     miRcpsUserActions->setObjectName(QStringLiteral("miRcpsUserActions"));
@@ -647,10 +668,31 @@ void TfmAbstRcpBrowser::UpdatePopupItems()
         item->setVisible(runs->isVisible());
         item->setEnabled(runs->isEnabled());
     }
+    const bool exports = static_cast<bool>(RcpArchiveHost().ExportCompositions);
+    pmiExportRcpToExcel->setVisible(exports);
+    pmiExportRcpToExcel->setEnabled(CurrentRcpID() != 0);
+    pmiExportSelRcpsToExcel->setVisible(exports);
     // "Утвердить рецепт/Отправить на доработку": the half that applies.
     const QStringList halves = acConfirmRcp->text().split(QLatin1Char('/'));
     if (halves.size() == 2)
         pmiConfirmRcp->setText(acConfirmRcp->isChecked() ? halves[1] : halves[0]);
+}
+
+void TfmAbstRcpBrowser::ExportCompositions(bool marked)
+{
+    const auto& exporter = RcpArchiveHost().ExportCompositions;
+    if (!exporter)
+        return;
+    std::vector<int> ids;
+    if (marked)
+        ids = GetMarkedRcpIDs();
+    else if (CurrentRcpID() != 0)
+        ids.push_back(CurrentRcpID());
+    if (ids.empty()) {
+        AppMessageBox(LC("Выберите рецепты для выгрузки в Excel."), CONFMSG_ERROR);
+        return;
+    }
+    exporter(ids, this);
 }
 
 bool TfmAbstRcpBrowser::CanDeleteMarked()

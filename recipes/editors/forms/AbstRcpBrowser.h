@@ -136,6 +136,9 @@ public:
     // The grid menu's items of the commands (the confirmation item names
     // what it does to the current recipe).
     QAction* pmiCopySelRcp;
+    // The compositions to a workbook in the customer's layout: the current / the marked recipes.
+    QAction* pmiExportRcpToExcel;
+    QAction* pmiExportSelRcpsToExcel;
     QAction* pmiConfirmRcp;
     QAction* miSelectAllRecipes;
     QAction* miDeselectAllRecipes;
@@ -147,6 +150,7 @@ public:
     QAction* miReportNormCalc;
     QAction* miRcpsUserActions;
     QAction* miPrintRcpPropos;
+    QAction* miProductionPlan;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
     TArchivePickerBar* tbPriceList;
@@ -252,6 +256,7 @@ private:
     void ForEachMarkedRow(const std::function<void()>& visit);
     void BindRowFields();
     void UpdatePopupItems();
+    void ExportCompositions(bool marked);
     // The kind's document list changed (other windows and workstations reload).
     void InvalidateKindList();
     int CurrentGroupOrRoot() const;

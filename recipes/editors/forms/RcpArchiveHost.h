@@ -54,6 +54,9 @@ struct TRcpArchiveHost {
     // archives offer no planning.
     std::function<void(int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner)>
         ShowProductionPlan;
+    // Writes the compositions of the recipes to a workbook in the
+    // customer's layout; none: the archive offers no such command.
+    std::function<void(const std::vector<int>& rcpIDs, QWidget* owner)> ExportCompositions;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // What the archive reports print through (the database, the reports,

@@ -119,7 +119,9 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
                            QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Шаблоны кормовой программы"), QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),
                            QStringLiteral("Единицы измерения"), QStringLiteral("Рационы кормления КРС"), QStringLiteral("Планирование закупок сырья"),
-                           QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),
+                           QStringLiteral("Планирование закупок сырья для рационов"),
+                           QStringLiteral("Планирование закупок сырья для рационов выбранных программ"),
+                           QStringLiteral("Расчет потребности в кормах"), QStringLiteral("Шаблоны алгоритмов расчета цены"), QStringLiteral("Алгоритм расчета цены"),
                            QStringLiteral("Стоимостные показатели")}));
     EXPECT_TRUE(w.miArchiveList->actions().isEmpty());
     EXPECT_FALSE(w.miArchiveList->menuAction()->isVisible());
