@@ -358,16 +358,14 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.ShowProductionPlan = [](int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner) {
-        const TPlanKind kind = ofMarkedProgrammes ? TPlanKind::pkRacionFeedPrg
-                               : docTypeID == 24  ? TPlanKind::pkRacion
-                                                  : TPlanKind::pkRecipes;
-        TfmProductionPlan dlg(AppContext(), docTypeID, caption, owner, kind);
+        if (!ofMarkedProgrammes) {
+            OpenProductionPlan(AppContext(), docTypeID, caption, owner);
+            return;
+        }
+        TfmRacionFeedPrgProductionPlan dlg(AppContext(), caption, owner);
         ExecModal(dlg);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
-    host.PlanProduction = [](int docTypeID, const QString& caption, QWidget* owner) {
-        OpenProductionPlan(AppContext(), docTypeID, caption, owner);
-    };
     host.ExportCompositions = [](const std::vector<int>& rcpIDs, QWidget* owner) {
         ExportRecipeCompositions(AppContext().MainDatabase(), rcpIDs,
                                  AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder(), owner);

@@ -227,15 +227,15 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
     miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
     miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
-    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().PlanProduction));
+    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
     connect(miProductionPlan, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
-            if (!RcpArchiveHost().PlanProduction || !CheckDBFailure())
+            if (!RcpArchiveHost().ShowProductionPlan || !CheckDBFailure())
                 return;
             // The plan reads the marks of this window: what it changed is committed first.
             PostIfEditing(&fdsDct);
             fibtDct()->CommitRetaining();
-            RcpArchiveHost().PlanProduction(DocType(), miProductionPlan->text(), this);
+            RcpArchiveHost().ShowProductionPlan(DocType(), false, miProductionPlan->text(), this);
         });
     });
     miReports->addSeparator();
