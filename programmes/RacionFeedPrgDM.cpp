@@ -4,6 +4,7 @@
 #include "localisation/LCStrings.h"
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/RacionDM.h"
 
 TRacionFeedPrgDM::TRacionFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
 {
@@ -41,4 +42,19 @@ void TRacionFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRc
     const TField* qnt = Grids().mdsRcpQntGridData.FindField(QStringLiteral("RCP_QNT"));
     if (qnt && static_cast<size_t>(qnt->Index()) < row.size())
         row[static_cast<size_t>(qnt->Index())] = RacionTonnes(rcp);
+}
+
+void TRacionFeedPrgDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
+{
+    TRacionRcpData* racion = ActiveRacion();
+    if (!racion || !ChangeRacionVolumeIn(*this, *racion, newValue, changeType))
+        return;
+    Costs().GetTotalCost(false);
+    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+}
+
+void TRacionFeedPrgDM::CalculateRequirement()
+{
+    if (TRacionRcpData* racion = ActiveRacion())
+        CalculateRacionRequirementIn(*this, *racion);
 }

@@ -9,12 +9,24 @@
 #include "platform/grid/DBGridEh.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
+#include "recipes/editors/forms/PremixEditor.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionSectionDlg.h"
+#include "recipes/editing/MultiBlendQltLists.h"
+#include "core/forms/WidgetKit.h"
+#include "recipes/model/RcpContext.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -38,7 +50,7 @@ QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& labe
 // ------------------------------------------------------------ rations
 
 TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
-                                       TFeedPrgEditorHooks hooks)
+                                       TFeedPrgEditorHooks hooks, std::vector<TIDName> equationSystems)
     : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixRacionPrg)
 {
     setObjectName(QStringLiteral("fmRacionPrgEditor"));
@@ -58,6 +70,92 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrDaysOfFeeding = AddAttributeRow(pnlMixAttributes, "edtAttrDaysOfFeeding", LC("Количество дней:"));
     edtAttrDaysOfFeeding->setReadOnly(readOnly);
     connect(edtAttrDaysOfFeeding, &QLineEdit::editingFinished, this, [this] { CommitDaysOfFeeding(); });
+
+    FPages = CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
+    tsRacionFactorial = FPages.tsRacionFactorial;
+    tsRacionSection = FPages.tsRacionSection;
+    dgrRacionSection = FPages.dgrRacionSection;
+    fmRacionCalcRequirement = FPages.fmRacionCalcRequirement;
+    acAddRacionSection = FPages.acAddRacionSection;
+    acDelRacionSection = FPages.acDelRacionSection;
+    fmRacionCalcRequirement->OnCalculate = [this] { RacionPrgDM().CalculateRequirement(); };
+    fmRacionCalcRequirement->OnCalculated = [this] {
+        RefreshCostAttributes();
+        RefreshUndoActions();
+    };
+    connect(pgcRcpQM, &QTabWidget::currentChanged, this, [this] { SyncRequirementPage(); });
+    connect(acAddRacionSection, &QAction::triggered, this, [this] { AddRacionSection(); });
+    connect(acDelRacionSection, &QAction::triggered, this, [this] { DelRacionSection(); });
+    acRacionVolume = NewAction(this, "acRacionVolume", LC("Изменить массу корма"));
+    dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
+    dxbRacion->addAction(acRacionVolume);
+    connect(acRacionVolume, &QAction::triggered, this, [this] { RacionVolumeChange(); });
+    if (readOnly) {
+        dxbRacion->menuAction()->setVisible(false);
+        fmRacionCalcRequirement->setEnabled(false);
+    }
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::SyncRequirementPage() { FPages.SyncRequirementPage(pgcRcpQM, RacionPrgDM().ActiveRacion()); }
+
+void TfmRacionPrgEditor::UpdateSectionGridEditing()
+{
+    FPages.UpdateSectionGridEditing(MixDM().Qlts().SectionsCount(), IsReadOnly());
+}
+
+void TfmRacionPrgEditor::RunRacionChange(const std::function<void()>& change)
+{
+    PostGridEdits();
+    RunReported(change, ShowError);
+    RefreshCostAttributes();
+    RefreshUndoActions();
+}
+
+void TfmRacionPrgEditor::AddRacionSection()
+{
+    if (IsReadOnly())
+        return;
+    TParamStore bag;
+    bag.SetVar(QStringLiteral("SectionNum"), MixDM().Qlts().SectionsCount() + 1);
+    bag.SetObjectVar(QStringLiteral("MultiBlendDM"), &MixDM());
+    if (ShowDialog<TfmRacionSectionDlg>(&bag) != mrOk)
+        return;
+    auto* racion = bag.GetObjectVar<TRacionRcpData>(QStringLiteral("RacionObj"));
+    const QString name = bag.GetVar(QStringLiteral("SectionName")).toString();
+    if (racion)
+        RunRacionChange([&] { MixDM().Qlts().AddSection(*racion, name); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::DelRacionSection()
+{
+    if (IsReadOnly() || MixDM().Qlts().SectionsCount() == 0)
+        return;
+    RunRacionChange([&] { MixDM().Qlts().DeleteSection(0); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::RacionVolumeChange()
+{
+    double value = 0;
+    TRacionVolumeChangeType type = rvcPct;
+    if (!IsReadOnly() && AskRacionVolume(*acCalcMixByManually, FRacionVolumeParams, value, type))
+        RunRacionChange([&] { RacionPrgDM().ChangeRacionVolume(value, type); });
+}
+
+void TfmRacionPrgEditor::RefreshCostAttributes()
+{
+    TfmFeedPrgEditor::RefreshCostAttributes();
+    if (fmRacionCalcRequirement)
+        SyncRequirementPage();
+}
+
+void TfmRacionPrgEditor::RefreshView()
+{
+    TfmFeedPrgEditor::RefreshView();
+    if (dgrRacionSection)
+        UpdateSectionGridEditing();
 }
 
 TRacionFeedPrgDM& TfmRacionPrgEditor::RacionPrgDM() const { return static_cast<TRacionFeedPrgDM&>(MixDM()); }
@@ -122,6 +220,29 @@ TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));
     edtAttrPrmxConc->setReadOnly(readOnly);
     connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this, [this] { CommitConcentration(); });
+    if (Commands().pmDefault && Commands().pmRcpQM) {
+        TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
+        ComponentMenus = new TPremixComponentMenus(
+            *this, MixDM(), *Commands().pmDefault, *Commands().pmRcpQM, raws, [this] { return IsReadOnly(); },
+            [this](const std::function<void()>& command) { RunComponentCommand(command); });
+    }
+}
+
+void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& command)
+{
+    PostGridEdits();
+    const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+    const int rawID = line ? line->RawID() : 0;
+    RunReported(command, ShowError);
+    MixDM().Grids().BuildData(false, rawID);
+    RefreshCostAttributes();
+    RefreshUndoActions();
+    dgrDDB->viewport()->update();
+}
+
+bool TfmPremixPrgEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)
+{
+    return TfmPremixEditor::DosedRawColor(MixDM(), color);
 }
 
 TPrmxFeedPrgDM& TfmPremixPrgEditor::PrmxPrgDM() const { return static_cast<TPrmxFeedPrgDM&>(MixDM()); }

@@ -13,6 +13,7 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "core/ParamStore.h"
+#include "recipes/editors/forms/RacionPages.h"
 
 class QMenu;
 class TDBGridEh;
@@ -70,4 +71,5 @@ private:
 
     // The last choice of the feed-mass dialog, for the life of the editor.
     TParamStore FRacionVolumeParams;
+    TRacionPages FPages;
 };
