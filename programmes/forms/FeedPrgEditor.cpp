@@ -15,6 +15,9 @@
 #include "platform/grid/DBGridEh.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/MultiBlendRaws.h"
+#include "recipes/model/RcpRaw.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/editors/forms/RecipeAttrControls.h"
@@ -216,6 +219,10 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
         NewAction(this, "acPrintCommercialFeedPrg", LC("Коммерческое предложение кормовой программы"));
     acRawParametricAnalysisFromFeedPrg = NewAction(this, "acRawParametricAnalysisFromFeedPrg",
                                                    LC("Параметрический анализ сырья кормовой программы"));
+    acPrintFPConcCommPropos = NewAction(this, "acPrintFPConcCommPropos", LC("Коммерческое предложение концентрата"));
+    acIsPrgRawDisabled =
+        NewAction(this, "acIsPrgRawDisabled", LC("Исключить ингредиент из оптимизации корм. программы"));
+    acIsPrgRawDisabled->setCheckable(true);
 
     connect(acRcpOptWithoutVolumeRaws, &QAction::triggered, this, [this] { OptimizeActiveRcp(false); });
     // The active recipe's command of the base runs through PerformOptimization below.
@@ -236,6 +243,20 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
         if (FHooks.PrintFeedPrg)
             FHooks.PrintFeedPrg(FeedPrgDM(), 2, this);
     });
+    connect(acPrintFPConcCommPropos, &QAction::triggered, this, [this] {
+        // The offer of the concentrate the programme's recipes are made on.
+        if (FHooks.PrintFeedPrg && CheckAllOVPErrors())
+            FHooks.PrintFeedPrg(FeedPrgDM(), 1, this);
+    });
+    connect(acIsPrgRawDisabled, &QAction::triggered, this, [this] { SwitchPrgRawDisabled(); });
+    if (QMenu* raws = Commands().pmDefault) {
+        raws->addAction(acIsPrgRawDisabled);
+        connect(raws, &QMenu::aboutToShow, this, [this] {
+            const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+            acIsPrgRawDisabled->setEnabled(line && !IsReadOnly());
+            acIsPrgRawDisabled->setChecked(line && MixDM().Raws().IsRawDisabled(0, line->RawID()));
+        });
+    }
     connect(acRawParametricAnalysisFromFeedPrg, &QAction::triggered, this, [this] {
         if (FHooks.SweepRawPrice)
             FHooks.SweepRawPrice(FeedPrgDM(), this);
@@ -250,7 +271,8 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     for (QAction* action : {acAddRcp, acDelRcp, acCopyRecipe, acMoveLeftRcp, acMoveRightRcp})
         mnuFeedPrg->addAction(action);
     mnuFeedPrg->addSeparator();
-    for (QAction* action : {acRawParametricAnalysisFromFeedPrg, acPrintFeedPrg, acPrintCommercialFeedPrg})
+    for (QAction* action : {acRawParametricAnalysisFromFeedPrg, acPrintFeedPrg, acPrintCommercialFeedPrg,
+                            acPrintFPConcCommPropos})
         mnuFeedPrg->addAction(action);
     tbMain->addSeparator();
     for (QAction* action : {acFeedPrgOptWithoutVolumeRaws, acAddRcp, acDelRcp, acMoveLeftRcp, acMoveRightRcp})
@@ -267,6 +289,7 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     if (!FHooks.PrintFeedPrg) {
         HideAction(acPrintFeedPrg);
         HideAction(acPrintCommercialFeedPrg);
+        HideAction(acPrintFPConcCommPropos);
     }
     if (!FHooks.SweepRawPrice)
         HideAction(acRawParametricAnalysisFromFeedPrg);
@@ -317,6 +340,24 @@ void TfmFeedPrgEditor::RefreshFeedPrgActions()
     for (QAction* action : {acFeedPrgOptimization, acFeedPrgOptWithoutVolumeRaws, acRcpOptWithoutVolumeRaws})
         action->setEnabled(any);
     acSaveAs->setEnabled(!MixDM().IsNew());
+    // The concentrate's offer needs the concentrate.
+    const QAction* conc = findChild<QAction*>(QStringLiteral("acConc"));
+    acPrintFPConcCommPropos->setEnabled(FHooks.PrintFeedPrg && conc && conc->isChecked());
+}
+
+void TfmFeedPrgEditor::SwitchPrgRawDisabled()
+{
+    const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+    if (!line || IsReadOnly())
+        return;
+    const int rawID = line->RawID();
+    RunChange([&] {
+        if (MixDM().Raws().IsRawDisabled(0, rawID))
+            MixDM().Raws().EnableRaw(0, rawID);
+        else
+            MixDM().Raws().DisableRaw(0, rawID);
+    });
+    dgrDDB->viewport()->update();
 }
 
 bool TfmFeedPrgEditor::RunChange(const std::function<void()>& change)

@@ -61,6 +61,9 @@ public:
     // one recipe or none.
     int GetNeighbourRcpID() const;
     void CopyRecipe();
+    // The raw of the raw grid's row out of every recipe's optimisation, or
+    // back in when it is out of all of them; one step of the history.
+    void SwitchPrgRawDisabled();
     // The active recipe one place left or right; the cursor stays on its column.
     void MoveRcp(bool left);
     // Every recipe not composed by hand optimised by itself, in order
@@ -90,6 +93,8 @@ public:
     QAction* acPrintFeedPrg = nullptr;
     QAction* acPrintCommercialFeedPrg = nullptr;
     QAction* acRawParametricAnalysisFromFeedPrg = nullptr;
+    QAction* acPrintFPConcCommPropos = nullptr;
+    QAction* acIsPrgRawDisabled = nullptr;
 
 protected:
     // ---- What a kind of programme answers

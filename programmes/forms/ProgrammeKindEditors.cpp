@@ -214,7 +214,8 @@ TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     setObjectName(QStringLiteral("fmPremixPrgEditor"));
     // Premixes are composed by hand.
     for (QAction* action : {acRcpOptimization, acFeedPrgOptimization, acFeedPrgOptWithoutVolumeRaws,
-                            acRcpOptWithoutVolumeRaws, acCalcMixByManually, acRawParametricAnalysisFromFeedPrg})
+                            acRcpOptWithoutVolumeRaws, acCalcMixByManually, acRawParametricAnalysisFromFeedPrg,
+                            acIsPrgRawDisabled, acPrintFPConcCommPropos})
         HideAction(action);
     edtAttrPrmxConc = AddAttributeRow(pnlMixAttributes, "edtAttrPrmxConc", LC("Концентрация, %:"));
     edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));

@@ -31,6 +31,7 @@
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendQltLists.h"
+#include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
@@ -759,6 +760,61 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     editor->PostGridEdits();
     for (const TPremixRaw* line : lines())
         EXPECT_DOUBLE_EQ(line->RawPrice(), 7000);
+}
+
+// A raw excluded from the programme's optimisation through the raw grid's
+// menu: out of every recipe, none of it after the programme is optimised;
+// the same item takes it back in. The concentrate's offer waits for the
+// concentrate mode.
+TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimisation)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+    ASSERT_NE(open, nullptr);
+    TfmFeedPrgEditor& editor = *open->Editor;
+    TMultiBlendDM& dm = *open->Dm;
+    // The raw with the largest share in the first recipe.
+    int rawID = 0;
+    double most = 0;
+    for (const auto& line : dm.GetRcp(0)->RawList())
+        if (line->RawPct() > most && !line->IsVirtualConcentrate()) {
+            most = line->RawPct();
+            rawID = line->RawID();
+        }
+    ASSERT_NE(rawID, 0);
+    EXPECT_FALSE(editor.acPrintFPConcCommPropos->isEnabled()) << "no concentrate";
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
+    EXPECT_TRUE(dm.Raws().IsRawDisabled(0, rawID));
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_TRUE(line->IsDisabledIngredient());
+    QMenu* menu = OpenGridMenu(editor, editor.dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(editor.acIsPrgRawDisabled->isChecked()) << "the item shows it";
+    menu->close();
+
+    editor.acFeedPrgOptWithoutVolumeRaws->trigger();
+    QApplication::processEvents();
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_DOUBLE_EQ(line->RawPct(), 0) << rcp->Doc().STRNUM.toStdString();
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    // The grid shows what the recipes hold.
+    for (int i = 0; i < dm.RcpCount(); ++i) {
+        const TField* share = dm.Grids().FieldsCache().Rcp(i, mdstMultiblendData, mbctPercent).Field;
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(share->AsFloat(), 0) << i;
+    }
+    static_cast<QAbstractItemView*>(editor.dgrDDB)->scrollTo(editor.dgrDDB->currentIndex());
+    QApplication::processEvents();
+    Shot(&editor, "prg-11-feed-programme-raw-excluded");
+
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
+    EXPECT_FALSE(dm.Raws().IsRawDisabled(0, rawID));
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_FALSE(line->IsDisabledIngredient());
 }
 
 } // namespace
