@@ -3,6 +3,7 @@
 #include "programmes/forms/FeedPrgEditor.h"
 
 #include "core/Logger.h"
+#include "core/DataSetHelpers.h"
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
@@ -15,6 +16,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/model/RcpRaw.h"
@@ -161,11 +163,44 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     manual->SetCheckboxes(true);
     TColumnEh* economics = add("RCP_IS_ECONOMICS", LC("Экон."), LC("Расчет экономики"));
     economics->SetCheckboxes(true);
-    add("RCP_PROD_NAME", {})->SetReadOnly(true);
+    // The product and the animal kind of a row's recipe are picked by
+    // their buttons (or Ctrl+Enter), as on the attribute panel.
+    const auto picked = [this](TColumnEh* column, bool beast) {
+        column->SetReadOnly(true);
+        column->SetButtonStyle(cbsEllipsis);
+        column->OnEditButtonClick = [this, beast](TDBGridEh*, TColumnEh*, bool& handled) {
+            handled = true;
+            PickForRcpListRow(beast);
+        };
+    };
+    picked(add("RCP_PROD_NAME", {}), false);
     add("RCP_PRODTYPE_NAME", {})->SetReadOnly(true);
+    picked(add("RCP_BEAST_NAME", {}), true);
     add("RCP_COMMENT", {})->Footer().SetValueType(fvtStaticText);
     if (IsReadOnly())
         grid.SetReadOnly(true);
+}
+
+void TfmFeedPrgEditor::PickForRcpListRow(bool beast)
+{
+    if (IsReadOnly())
+        return;
+    // The row's recipe is the active one the picker opens on.
+    RcpListRowChanged();
+    TDataSet& table = MixDM().Grids().mdsRcpQntGridData;
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || !table.Active() || table.FieldByName(QStringLiteral("RCP_ID")).AsInteger() != rcp->RcpID())
+        return;
+    const int chosen = beast ? AttrControls().PickBeastGroup() : AttrControls().PickProduct();
+    if (chosen == 0)
+        return;
+    RunChange([&] {
+        // A kind outside the recipe's product is refused before the row changes.
+        if (beast)
+            MixDM().Edits().CheckBeastOfRcp(*rcp, chosen);
+        SetFieldValueIfChanged(&table, beast ? QStringLiteral("RCP_BEAST_ID") : QStringLiteral("RCP_PROD_ID"), chosen);
+    });
+    RefreshCostAttributes();
 }
 
 void TfmFeedPrgEditor::RcpListRowChanged()

@@ -131,6 +131,9 @@ private:
     void FocusRcpPercentColumn(int rcpID);
     // The recipe list's current row made the active recipe.
     void RcpListRowChanged();
+    // The product (or animal-kind) picker for the recipe of the recipe
+    // list's row; the choice goes into the row, one step of the history.
+    void PickForRcpListRow(bool beast);
 
     TFeedPrgEditorHooks FHooks;
     bool FUseVolumeRawsConstraint = false;

@@ -32,6 +32,14 @@
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendRaws.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/forms/ProdDictDM.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
@@ -815,6 +823,103 @@ TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimis
     for (const auto& rcp : dm.Recipes())
         if (const TRcpRaw* line = rcp->GetRawByID(rawID))
             EXPECT_FALSE(line->IsDisabledIngredient());
+}
+
+// The product and the animal kind of a recipe are picked from the recipe
+// list's row (its button, Ctrl+Enter), for that row's recipe alone, as one
+// step each; a kind outside the product's is refused and changes nothing.
+TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+    ASSERT_NE(open, nullptr);
+    TfmFeedPrgEditor& editor = *open->Editor;
+    TMultiBlendDM& dm = *open->Dm;
+    ASSERT_GE(dm.RcpCount(), 2);
+    TMixedFeedRcpData* second = dm.GetRcp(1);
+    const int firstProd = dm.GetRcp(0)->ProdID();
+    IRcpContext* context = dm.Host().Rcp;
+    ASSERT_NE(context, nullptr);
+    // Another product of the compound feeds than the second recipe's.
+    int product = 0;
+    for (const QString& key : {QStringLiteral("BR_START"), QStringLiteral("BR_GROWER"), QStringLiteral("BR_FINISHER")}) {
+        const int id = Scalar(QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {key}).toInt();
+        if (id != 0 && id != second->ProdID() && product == 0)
+            product = id;
+    }
+    ASSERT_NE(product, 0);
+    const int productGroup = Scalar(QStringLiteral("select PROD_GROUP_ID from PROD_DICT where RAW_ID = ?"), {product}).toInt();
+    const TProd* chosen = context->ProdDct()->GetByID(product);
+    ASSERT_NE(chosen, nullptr);
+
+    // The second row's product: its button opens the dictionary on it.
+    TDBGridEh* list = editor.dgrRcpQnt;
+    const auto pickIn = [&](const char* field) {
+        ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+        list->setFocus();
+        TColumnEh* column = FindGridColumn(list, QLatin1String(field));
+        ASSERT_NE(column, nullptr);
+        list->SetSelectedIndex(column->Index());
+        QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    int opened = -1;
+    TDialogDriver<TfmRcpProdDict> products([&](TfmRcpProdDict& picker) {
+        opened = picker.ProdDM()->mdsDct.FieldByName(QStringLiteral("PROD_ID")).AsInteger();
+        picker.frmGroups->SetSelGroupID(productGroup);
+        QApplication::processEvents();
+        EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), product));
+        QApplication::processEvents();
+        picker.bbOk->click();
+    });
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    pickIn("RCP_PROD_NAME");
+    ASSERT_EQ(products.Count, 1);
+    EXPECT_EQ(dm.ActiveRcp(), second) << "the row's recipe";
+    EXPECT_EQ(second->ProdID(), product);
+    EXPECT_EQ(dm.GetRcp(0)->ProdID(), firstProd) << "the other recipes keep theirs";
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_PROD_ID")).AsInteger(), product);
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_PROD_NAME")).AsString(), chosen->Name());
+
+    // Its animal kind: the product's own is taken and shown by name.
+    ASSERT_NE(chosen->Beast(), nullptr);
+    const int kind = chosen->Beast()->ID();
+    TDialogDriver<TfmSimpleGroupObjectBrowser> kinds([&](TfmSimpleGroupObjectBrowser& picker) {
+        picker.frmGroups->SetSelGroupID(kind);
+        picker.bbOK->click();
+    });
+    pickIn("RCP_BEAST_NAME");
+    ASSERT_EQ(kinds.Count, 1);
+    EXPECT_EQ(second->BeastType(), kind);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_BEAST_NAME")).AsString(),
+              chosen->Beast()->Name());
+    Shot(&editor, "prg-12-recipe-list-product-and-kind");
+
+    // A kind outside the product's is refused.
+    int other = 0;
+    for (const auto& [id, candidate] : context->Raws().BeastDct()->Items())
+        if (!candidate->IsIncludedIn(chosen->Beast()) && (other == 0 || id < other))
+            other = id;
+    ASSERT_NE(other, 0);
+    Boxes.Clear();
+    TDialogDriver<TfmSimpleGroupObjectBrowser> refused([&](TfmSimpleGroupObjectBrowser& picker) {
+        picker.frmGroups->SetSelGroupID(other);
+        picker.bbOK->click();
+    });
+    pickIn("RCP_BEAST_NAME");
+    ASSERT_EQ(refused.Count, 1);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Недопустимый вид животных.")))
+        << Boxes.Boxes()[0].Text.toStdString();
+    EXPECT_EQ(second->BeastType(), kind);
+
+    // Undo: the kind, then the product.
+    editor.acUndo->trigger();
+    editor.acUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(second->ProdID(), product);
 }
 
 } // namespace
