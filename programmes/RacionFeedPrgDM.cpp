@@ -46,11 +46,8 @@ void TRacionFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRc
 
 void TRacionFeedPrgDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
 {
-    TRacionRcpData* racion = ActiveRacion();
-    if (!racion || !ChangeRacionVolumeIn(*this, *racion, newValue, changeType))
-        return;
-    Costs().GetTotalCost(false);
-    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
+    if (TRacionRcpData* racion = ActiveRacion())
+        ChangeRacionVolumeIn(*this, *racion, newValue, changeType);
 }
 
 void TRacionFeedPrgDM::CalculateRequirement()

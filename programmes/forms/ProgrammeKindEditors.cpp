@@ -71,13 +71,7 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrDaysOfFeeding->setReadOnly(readOnly);
     connect(edtAttrDaysOfFeeding, &QLineEdit::editingFinished, this, [this] { CommitDaysOfFeeding(); });
 
-    FPages = CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
-    tsRacionFactorial = FPages.tsRacionFactorial;
-    tsRacionSection = FPages.tsRacionSection;
-    dgrRacionSection = FPages.dgrRacionSection;
-    fmRacionCalcRequirement = FPages.fmRacionCalcRequirement;
-    acAddRacionSection = FPages.acAddRacionSection;
-    acDelRacionSection = FPages.acDelRacionSection;
+    TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
     fmRacionCalcRequirement->OnCalculate = [this] { RacionPrgDM().CalculateRequirement(); };
     fmRacionCalcRequirement->OnCalculated = [this] {
         RefreshCostAttributes();
@@ -97,11 +91,11 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     UpdateSectionGridEditing();
 }
 
-void TfmRacionPrgEditor::SyncRequirementPage() { FPages.SyncRequirementPage(pgcRcpQM, RacionPrgDM().ActiveRacion()); }
+void TfmRacionPrgEditor::SyncRequirementPage() { ShowRequirementOf(pgcRcpQM, RacionPrgDM().ActiveRacion()); }
 
 void TfmRacionPrgEditor::UpdateSectionGridEditing()
 {
-    FPages.UpdateSectionGridEditing(MixDM().Qlts().SectionsCount(), IsReadOnly());
+    SetSectionGridEditing(MixDM().Qlts().SectionsCount(), IsReadOnly());
 }
 
 void TfmRacionPrgEditor::RunRacionChange(const std::function<void()>& change)

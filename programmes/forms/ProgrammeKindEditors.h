@@ -26,7 +26,7 @@ class TPremixComponentMenus;
 class TRacionFeedPrgDM;
 class TPrmxFeedPrgDM;
 
-class TfmRacionPrgEditor : public TfmFeedPrgEditor {
+class TfmRacionPrgEditor : public TfmFeedPrgEditor, public TRacionPages {
     Q_OBJECT
 public:
     TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly = false,
@@ -43,13 +43,8 @@ public:
     void SyncRequirementPage();
 
     QLineEdit* edtAttrDaysOfFeeding = nullptr;
-    QWidget* tsRacionFactorial = nullptr;
-    QWidget* tsRacionSection = nullptr;
-    TDBGridEh* dgrRacionSection = nullptr;
-    TfmRacionCalcRequirement* fmRacionCalcRequirement = nullptr;
+    // The requirement and sections pages are TRacionPages'.
     QMenu* dxbRacion = nullptr;
-    QAction* acAddRacionSection = nullptr;
-    QAction* acDelRacionSection = nullptr;
     QAction* acRacionVolume = nullptr;
 
 protected:
@@ -67,7 +62,6 @@ private:
     void UpdateSectionGridEditing();
     void RunRacionChange(const std::function<void()>& change);
 
-    TRacionPages FPages;
     // The last choice of the feed-mass dialog, for the life of the editor.
     TParamStore FRacionVolumeParams;
 };

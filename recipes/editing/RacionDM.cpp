@@ -52,12 +52,8 @@ QString TRacionDM::GetDescriptionUndoRedo(double newValue, TRacionVolumeChangeTy
 
 void TRacionDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
 {
-    TRacionRcpData* racion = ActiveRacion();
-    if (!racion || !ChangeRacionVolumeIn(*this, *racion, newValue, changeType))
-        return;
-    Costs().GetTotalCost(false);
-    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
-    DisplayRacionStructure();
+    if (TRacionRcpData* racion = ActiveRacion(); racion && ChangeRacionVolumeIn(*this, *racion, newValue, changeType))
+        DisplayRacionStructure();
 }
 
 bool ChangeRacionVolumeIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion, double newValue,
@@ -79,6 +75,8 @@ bool ChangeRacionVolumeIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion, double 
                          + QStringLiteral(" \"%1\" ").arg(racion.Doc().STRNUM)
                          + QStringLiteral("(ID=%1)").arg(racion.RcpID());
     dm.History().RecordRcpChange(text, racion, std::move(before));
+    dm.Costs().GetTotalCost(false);
+    dm.Attributes().DoAttributeChange(paProdQnt, dm.Costs().GetProdQnt());
     return true;
 }
 

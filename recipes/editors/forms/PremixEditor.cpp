@@ -215,15 +215,6 @@ void TfmPremixEditor::CreateComponentActions()
     ComponentMenus = new TPremixComponentMenus(*this, MixDM(), *Commands().pmDefault, *Commands().pmRcpQM, raws,
                                                [this] { return IsReadOnly(); },
                                                [this](const std::function<void()>& command) { RunComponentCommand(command); });
-    pmiRawActivity = ComponentMenus->pmiRawActivity;
-    pmiSourceNutrients = ComponentMenus->pmiSourceNutrients;
-    acIsRawFiller = ComponentMenus->acIsRawFiller;
-    acSwitchOnDosePerMixer = ComponentMenus->acSwitchOnDosePerMixer;
-    acEditDosePerMixer = ComponentMenus->acEditDosePerMixer;
-    acSwitchOffDosePerMixer = ComponentMenus->acSwitchOffDosePerMixer;
-    acSwitchOnDosePerQuantum = ComponentMenus->acSwitchOnDosePerQuantum;
-    acEditDosePerQuantum = ComponentMenus->acEditDosePerQuantum;
-    acSwitchOffDosePerQuantum = ComponentMenus->acSwitchOffDosePerQuantum;
 
     // The current component's doses follow the raw grid's cursor; the
     // module outlives the window, which gives the handler back.

@@ -77,17 +77,10 @@ public:
     QLineEdit* edtAttrPrmxConc = nullptr;
     QLineEdit* edtMixerVolume = nullptr;
     QLabel* lblDoses = nullptr;
-    QMenu* pmiRawActivity = nullptr;
-    QMenu* pmiSourceNutrients = nullptr;
-    QAction* acIsRawFiller = nullptr;
-    QAction* acSwitchOnDosePerMixer = nullptr;
-    QAction* acEditDosePerMixer = nullptr;
-    QAction* acSwitchOffDosePerMixer = nullptr;
-    QAction* acSwitchOnDosePerQuantum = nullptr;
-    QAction* acEditDosePerQuantum = nullptr;
-    QAction* acSwitchOffDosePerQuantum = nullptr;
     // The premix's print menu.
     TPrmxPrintActions* PremixPrints = nullptr;
+    // The component items of the grids' menus (filler, active substance,
+    // doses, source).
     TPremixComponentMenus* ComponentMenus = nullptr;
 
     // The blue of a row whose component is weighed per mixer load or in

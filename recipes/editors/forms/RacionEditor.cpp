@@ -144,13 +144,7 @@ void TfmRacionEditor::DoAttributeChange(TParamAttribute attribute, const QVarian
 
 void TfmRacionEditor::CreateRacionPages(std::vector<TIDName> equationSystems)
 {
-    FPages = ::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionDM().ActiveRacion(), std::move(equationSystems));
-    tsRacionFactorial = FPages.tsRacionFactorial;
-    tsRacionSection = FPages.tsRacionSection;
-    dgrRacionSection = FPages.dgrRacionSection;
-    fmRacionCalcRequirement = FPages.fmRacionCalcRequirement;
-    acAddRacionSection = FPages.acAddRacionSection;
-    acDelRacionSection = FPages.acDelRacionSection;
+    TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionDM().ActiveRacion(), std::move(equationSystems));
     fmRacionCalcRequirement->OnCalculate = [this] { RacionDM().CalculateRequirement(); };
     fmRacionCalcRequirement->OnCalculated = [this] {
         RefreshCostAttributes();
@@ -159,11 +153,11 @@ void TfmRacionEditor::CreateRacionPages(std::vector<TIDName> equationSystems)
     connect(pgcRcpQM, &QTabWidget::currentChanged, this, [this] { SyncRequirementPage(); });
 }
 
-void TfmRacionEditor::SyncRequirementPage() { FPages.SyncRequirementPage(pgcRcpQM, RacionDM().ActiveRacion()); }
+void TfmRacionEditor::SyncRequirementPage() { ShowRequirementOf(pgcRcpQM, RacionDM().ActiveRacion()); }
 
 void TfmRacionEditor::UpdateSectionGridEditing()
 {
-    FPages.UpdateSectionGridEditing(RacionDM().Qlts().SectionsCount(), IsReadOnly());
+    SetSectionGridEditing(RacionDM().Qlts().SectionsCount(), IsReadOnly());
 }
 
 void TfmRacionEditor::AddRacionSection()

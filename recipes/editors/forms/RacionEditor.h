@@ -20,7 +20,7 @@ class TDBGridEh;
 class TRacionDM;
 class TfmRacionCalcRequirement;
 
-class TfmRacionEditor : public TfmRecipeEditor {
+class TfmRacionEditor : public TfmRecipeEditor, public TRacionPages {
     Q_OBJECT
 public:
     TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
@@ -42,14 +42,9 @@ public:
     // volume the panel is shown again and the mixer volume flashed.
     void PrintRacionSection();
 
-    QWidget* tsRacionFactorial = nullptr;
-    QWidget* tsRacionSection = nullptr;
-    TDBGridEh* dgrRacionSection = nullptr;
-    TfmRacionCalcRequirement* fmRacionCalcRequirement = nullptr;
+    // The requirement and sections pages are TRacionPages'.
     QMenu* dxbRacion = nullptr;
     QAction* acRacionVolumeChange = nullptr;
-    QAction* acAddRacionSection = nullptr;
-    QAction* acDelRacionSection = nullptr;
     QAction* acPrintRacionSection = nullptr;
     QLineEdit* edtAttrDaysOfFeeding = nullptr;
     QLineEdit* edtAttrNumberOfHeads = nullptr;
@@ -71,5 +66,4 @@ private:
 
     // The last choice of the feed-mass dialog, for the life of the editor.
     TParamStore FRacionVolumeParams;
-    TRacionPages FPages;
 };

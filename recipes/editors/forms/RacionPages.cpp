@@ -14,10 +14,10 @@
 #include <QLayout>
 #include <QTabWidget>
 
-TRacionPages CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlendDM& dm, TRacionRcpData* racion,
-                               std::vector<TIDName> equationSystems)
+void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlendDM& dm, TRacionRcpData* racion,
+                                     std::vector<TIDName> equationSystems)
 {
-    TRacionPages made;
+    TRacionPages& made = *this;
     made.tsRacionFactorial = NewTabPage(pages, "tsRacionFactorial", LC("Факториальный принцип"));
     made.fmRacionCalcRequirement =
         new TfmRacionCalcRequirement(racion, std::move(equationSystems), false, made.tsRacionFactorial);
@@ -37,16 +37,15 @@ TRacionPages CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlen
     made.acDelRacionSection = NewAction(&owner, "acDelRacionSection", LC("Удалить секцию"));
     made.dgrRacionSection->addAction(made.acAddRacionSection);
     made.dgrRacionSection->addAction(made.acDelRacionSection);
-    return made;
 }
 
-void TRacionPages::SyncRequirementPage(QTabWidget* pages, TRacionRcpData* racion) const
+void TRacionPages::ShowRequirementOf(QTabWidget* pages, TRacionRcpData* racion) const
 {
     if (pages->currentWidget() == tsRacionFactorial && fmRacionCalcRequirement->Racion() != racion)
         fmRacionCalcRequirement->SetRacion(racion);
 }
 
-void TRacionPages::UpdateSectionGridEditing(int sectionsCount, bool readOnly) const
+void TRacionPages::SetSectionGridEditing(int sectionsCount, bool readOnly) const
 {
     const bool any = sectionsCount > 0;
     dgrRacionSection->SetEditing(any && !readOnly);

@@ -5,8 +5,9 @@
 // sections grid with its add and delete items), and the question of the
 // feed-mass change.
 //
-//   TRacionPages pages = CreateRacionPages(*this, pgcRcpQM, dm, dm.ActiveRacion(), systems);
-//   pages.fmRacionCalcRequirement->OnCalculate = [&] { dm.CalculateRequirement(); };
+//   class TfmRacionEditor : public TfmRecipeEditor, public TRacionPages { ... };
+//   CreateRacionPages(*this, pgcRcpQM, dm, dm.ActiveRacion(), systems);
+//   fmRacionCalcRequirement->OnCalculate = [&] { dm.CalculateRequirement(); };
 
 #include "core/Types.h"
 #include "recipes/model/RacionRcpData.h"
@@ -29,16 +30,15 @@ struct TRacionPages {
     QAction* acAddRacionSection = nullptr;
     QAction* acDelRacionSection = nullptr;
 
+    // The two pages on `pages`, the actions owned by `owner`; the section
+    // grid shows the module's sections table.
+    void CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlendDM& dm, TRacionRcpData* racion,
+                           std::vector<TIDName> equationSystems);
     // The requirement page shows the ration while it is the current page.
-    void SyncRequirementPage(QTabWidget* pages, TRacionRcpData* racion) const;
+    void ShowRequirementOf(QTabWidget* pages, TRacionRcpData* racion) const;
     // The sections grid takes edits with a section to edit; delete with one to delete.
-    void UpdateSectionGridEditing(int sectionsCount, bool readOnly) const;
+    void SetSectionGridEditing(int sectionsCount, bool readOnly) const;
 };
-
-// The two pages on `pages`, the actions owned by `owner`; the section grid
-// shows the module's sections table.
-TRacionPages CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlendDM& dm, TRacionRcpData* racion,
-                               std::vector<TIDName> equationSystems);
 
 // The feed-mass dialog over `params` (its last choice), offered only while
 // the ration is composed by hand (`manual` checked: else the warning names
