@@ -22,6 +22,7 @@
 #include "programmes/forms/CombineRcpsDlg.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "recipes/economics/SheetDocument.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendHistory.h"
@@ -478,6 +479,23 @@ TEST_F(ProgrammeRoad, TheProgrammesEconomicSheetHasAColumnPerRecipeAndIsStoredWi
             EXPECT_TRUE(editor.Economics().IsLoaded());
             for (const int id : copies)
                 EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), id)) << id;
+            // Saved as a new programme: the copy's sheet names the copies' recipes.
+            editor.acSaveAs->trigger();
+            QApplication::processEvents();
+            const int copyID = editor.FeedPrgDM().Header().FeedPrgID;
+            ASSERT_NE(copyID, feedPrgID);
+            std::vector<int> again;
+            for (const auto& rcp : editor.MixDM().Recipes())
+                again.push_back(rcp->RcpID());
+            ASSERT_EQ(again.size(), copies.size());
+            TSheetDocument stored;
+            LoadSheetXlsx(stored, Scalar(QStringLiteral("select ECONOMIC from FEED_PRG_LIST where FEED_PRG_ID = ?"), {copyID})
+                                      .toByteArray());
+            for (size_t i = 0; i < again.size(); ++i) {
+                EXPECT_NE(again[i], copies[i]) << "a copy";
+                EXPECT_TRUE(hasColumnOf(stored, again[i])) << again[i];
+                EXPECT_FALSE(hasColumnOf(stored, copies[i])) << copies[i];
+            }
         },
         TAfterWork::Close);
     OpenFeedPrgEditor(env.Editor, feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
