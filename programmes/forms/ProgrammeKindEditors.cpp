@@ -16,7 +16,9 @@
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionSectionDlg.h"
 #include "recipes/editing/MultiBlendQltLists.h"
+#include "core/forms/ControlUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "recipes/print/RacionRcpDM.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpressionValidator>
 #include <QMenuBar>
 #include <QTabWidget>
 
@@ -70,6 +73,14 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrDaysOfFeeding = AddAttributeRow(pnlMixAttributes, "edtAttrDaysOfFeeding", LC("Количество дней:"));
     edtAttrDaysOfFeeding->setReadOnly(readOnly);
     connect(edtAttrDaysOfFeeding, &QLineEdit::editingFinished, this, [this] { CommitDaysOfFeeding(); });
+    // Digits with at most one decimal separator of the program's numbers.
+    edtMixerVolume = AddAttributeRow(pnlMixAttributes, "edtMixerVolume", LC("Объем миксера, т:"));
+    edtMixerVolume->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\d]+[%1]?[\\d]*")
+                               .arg(QRegularExpression::escape(QString(FormatSettings().DecimalSeparator)))),
+        edtMixerVolume));
+    edtMixerVolume->setReadOnly(readOnly);
+    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] { CommitAttribute(edtMixerVolume, paMixerVolume); });
 
     TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
     fmRacionCalcRequirement->OnCalculate = [this] { RacionPrgDM().CalculateRequirement(); };
@@ -84,6 +95,11 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
     dxbRacion->addAction(acRacionVolume);
     connect(acRacionVolume, &QAction::triggered, this, [this] { RacionVolumeChange(); });
+    acPrintRacionSection = NewAction(this, "acPrintRacionSection", LC("Лист раздачи кормов"));
+    if (QMenu* print = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")))
+        print->addAction(acPrintRacionSection);
+    mnuFeedPrg->addAction(acPrintRacionSection);
+    connect(acPrintRacionSection, &QAction::triggered, this, [this] { PrintRacionSection(); });
     if (readOnly) {
         dxbRacion->menuAction()->setVisible(false);
         fmRacionCalcRequirement->setEnabled(false);
@@ -136,6 +152,25 @@ void TfmRacionPrgEditor::RacionVolumeChange()
     TRacionVolumeChangeType type = rvcPct;
     if (!IsReadOnly() && AskRacionVolume(*acCalcMixByManually, FRacionVolumeParams, value, type))
         RunRacionChange([&] { RacionPrgDM().ChangeRacionVolume(value, type); });
+}
+
+void TfmRacionPrgEditor::PrintRacionSection()
+{
+    TRacionRcpData* racion = RacionPrgDM().ActiveRacion();
+    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
+    if (!print)
+        return;
+    PostGridEdits();
+    std::vector<TAbstRcpData*> rations;
+    for (const auto& rcp : MixDM().Recipes())
+        rations.push_back(rcp.get());
+    TFeedListOutcome outcome;
+    RunReported([&] { outcome = print->PrintFeedDistributionList(rations); }, ShowError);
+    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
+        return;
+    AppMessageBox(outcome.Message, CONFMSG_ERROR);
+    // The user is led to the field the list needs.
+    FlashMaskEdit(this, edtMixerVolume, QColor(0xFF, 0xA4, 0xA4));
 }
 
 void TfmRacionPrgEditor::RefreshCostAttributes()
@@ -194,6 +229,10 @@ void TfmRacionPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVar
 {
     if (attribute == paDaysOfFeeding && edtAttrDaysOfFeeding) {
         edtAttrDaysOfFeeding->setText(QString::number(value.toInt()));
+        return;
+    }
+    if (attribute == paMixerVolume && edtMixerVolume) {
+        edtMixerVolume->setText(FloatToStr(VarToFloatZ(value)));
         return;
     }
     TfmFeedPrgEditor::DoAttributeChange(attribute, value);

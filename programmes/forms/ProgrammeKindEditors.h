@@ -41,11 +41,16 @@ public:
     void RacionVolumeChange();
     // The requirement page shows the active ration.
     void SyncRequirementPage();
+    // The feed distribution list of every ration; without a mixer volume
+    // the reason is shown and the mixer volume flashed.
+    void PrintRacionSection();
 
     QLineEdit* edtAttrDaysOfFeeding = nullptr;
     // The requirement and sections pages are TRacionPages'.
     QMenu* dxbRacion = nullptr;
     QAction* acRacionVolume = nullptr;
+    QAction* acPrintRacionSection = nullptr;
+    QLineEdit* edtMixerVolume = nullptr;
 
 protected:
     QString GetFeedPrgKindName() const override;

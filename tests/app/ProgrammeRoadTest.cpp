@@ -668,6 +668,31 @@ TEST_F(ProgrammeRoad, RationProgrammeRequirementFeedMassAndSectionsAreWorkedThro
     EXPECT_TRUE(editor->acDelRacionSection->isEnabled());
     EXPECT_FALSE(editor->dgrRacionSection->ReadOnly());
     Shot(editor, "prg-09-ration-programme-sections");
+
+    // The feed distribution list of the rations needs the mixer volume.
+    Boxes.Clear();
+    editor->acPrintRacionSection->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Укажите верное значение объема миксера."));
+    editor->edtMixerVolume->setFocus();
+    editor->edtMixerVolume->selectAll();
+    QTest::keyClicks(editor->edtMixerVolume, QStringLiteral("5"));
+    QTest::keyClick(editor->edtMixerVolume, Qt::Key_Return);
+    QApplication::processEvents();
+    for (const auto& rcp : dm.Recipes())
+        EXPECT_DOUBLE_EQ(rcp->Doc().MixerVolume, 5) << "every ration's mixer";
+    Boxes.Clear();
+    {
+        TDialogDriver<TfrxPreviewForm> previews([&](TfrxPreviewForm& preview) {
+            preview.resize(1200, 850);
+            Shot(&preview, "prg-09a-ration-programme-feed-distribution-list");
+        });
+        editor->acPrintRacionSection->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(previews.Count, 1) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    }
+
     editor->acDelRacionSection->trigger();
     QApplication::processEvents();
     EXPECT_EQ(dm.Qlts().SectionsCount(), 0);

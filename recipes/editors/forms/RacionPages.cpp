@@ -4,6 +4,7 @@
 #include "core/ParamStore.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/MultiBlendGrids.h"
@@ -33,6 +34,14 @@ void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMul
     made.dgrRacionSection->SetOption(dgRowSelect, false);
     made.dgrRacionSection->SetOptionEh(dghColumnMove, false);
     made.dgrRacionSection->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A ration's column is grey on the sections of another ration.
+    made.dgrRacionSection->OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
+        const TField* field = column ? column->Field() : nullptr;
+        const TField* owner = grid->DataSet() ? grid->DataSet()->FindField(QStringLiteral("RCP_ID")) : nullptr;
+        if (field && owner && field != owner && field->FieldName().contains(QStringLiteral("RCP"))
+            && owner->AsInteger() != field->Tag())
+            params.Background = QColor(0xDD, 0xDD, 0xDD);
+    };
     made.acAddRacionSection = NewAction(&owner, "acAddRacionSection", LC("Добавить секцию"));
     made.acDelRacionSection = NewAction(&owner, "acDelRacionSection", LC("Удалить секцию"));
     made.dgrRacionSection->addAction(made.acAddRacionSection);
