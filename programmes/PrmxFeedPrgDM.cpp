@@ -22,6 +22,7 @@ const QString kConcentration = QStringLiteral("PRMX_CONCENTRARION");
 TPrmxFeedPrgDM::TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
 {
     Grids().SetMeaUnitMark(TPrmxDM::SharesPerKiloOf(*this) ? QStringLiteral("г/кг") : LC("г/т"));
+    TPrmxDM::LinkPremixGrids(*this, FAllreadyNavigating);
     TMemTableEh& header = Grids().mdsRcpQntGridData;
     header.FieldByName(kConcentration).OnChange = [this](TField* f) {
         if (IsLoading() || f->DataSet()->ControlsDisabled())
@@ -186,5 +187,19 @@ void TPrmxFeedPrgDM::ChangeDose(int rawID, double grams, bool perMixer)
     else
         premix->SetLineDosePerQuantum(*line, grams);
     History().RecordRcpChange(text, *premix, std::move(before));
+    Grids().ShowRecipeChanges(premix);
+}
+
+double TPrmxFeedPrgDM::ActiveMixerVolume() const { return ActivePremix() ? ActivePremix()->MixerCapacity() : 0; }
+
+void TPrmxFeedPrgDM::SetMixerVolume(double value)
+{
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix || value == premix->MixerCapacity())
+        return;
+    std::unique_ptr<TAbstRcpData> before = premix->Duplicate();
+    // Recorded once the premix took it (it refuses one its batch cannot be split into).
+    premix->SetMixerCapacity(value);
+    History().RecordRcpChange(LC("Изменение Объема миксера"), *premix, std::move(before));
     Grids().ShowRecipeChanges(premix);
 }

@@ -5,7 +5,8 @@
 // premix, each component's dose in the feed follows from the premix's
 // concentration, and the recipe list carries the concentration
 // (PRMX_CONCENTRARION) of each premix. The filler mark and the active
-// substance of a raw are set in every premix that holds it.
+// substance of a raw are set in every premix that holds it. The raw and
+// nutrient grids follow each other (a component and its nutrient).
 //
 //   TPrmxFeedPrgDM dm(host, &store);
 //   dm.Load(feedPrgID);
@@ -31,6 +32,10 @@ public:
     // Raw 0: the raw of the raw grid's row; every premix that holds it.
     void SetIsFiller(int rawID, bool isFiller) override;
     void SetPrimaryQltID(int rawID, int primaryQltID) override;
+    // The active premix's mixer load, kg (0 without one); setting it is one
+    // undo step of that premix, without one nothing happens.
+    double ActiveMixerVolume() const;
+    void SetMixerVolume(double value) override;
     // The line of the active premix (raw 0: the raw grid's row), one undo step.
     void SetDosePerMixer(int rawID, double grams) override;
     void SetDosePerQuantum(int rawID, double grams) override;
@@ -57,4 +62,5 @@ private:
     // The premixes that hold the raw (0: the current row's).
     std::vector<std::pair<TPremixRcpData*, int>> PremixesWith(int rawID) const;
     void ChangeDose(int rawID, double grams, bool perMixer);
+    bool FAllreadyNavigating = false;
 };

@@ -254,6 +254,9 @@ TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));
     edtAttrPrmxConc->setReadOnly(readOnly);
     connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this, [this] { CommitConcentration(); });
+    edtMixerVolume = AddAttributeRow(pnlMixAttributes, "edtMixerVolume", LC("Объем миксера, кг:"));
+    edtMixerVolume->setReadOnly(readOnly);
+    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] { CommitMixerVolume(); });
     if (Commands().pmDefault && Commands().pmRcpQM) {
         TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
         ComponentMenus = new TPremixComponentMenus(
@@ -313,9 +316,26 @@ void TfmPremixPrgEditor::CommitConcentration()
     RefreshCostAttributes();
 }
 
+void TfmPremixPrgEditor::CommitMixerVolume()
+{
+    if (IsReadOnly() || !edtMixerVolume->isModified())
+        return;
+    edtMixerVolume->setModified(false);
+    double value = 0;
+    if (!ReadNumber(*edtMixerVolume, value))
+        return;
+    PostGridEdits();
+    RunReported([&] { PrmxPrgDM().AttributeChange(paMixerVolume, value); }, ShowError);
+    RefreshCostAttributes();
+    RefreshUndoActions();
+}
+
 void TfmPremixPrgEditor::RefreshCostAttributes()
 {
     TfmFeedPrgEditor::RefreshCostAttributes();
     if (edtAttrPrmxConc && !edtAttrPrmxConc->hasFocus())
         edtAttrPrmxConc->setText(FloatToStr(PrmxPrgDM().Concentration()));
+    // The active premix's (a refused value gives way to it).
+    if (edtMixerVolume && !edtMixerVolume->hasFocus())
+        edtMixerVolume->setText(FloatToStr(PrmxPrgDM().ActiveMixerVolume()));
 }

@@ -78,6 +78,7 @@ public:
                        TFeedPrgEditorHooks hooks = {});
     TPrmxFeedPrgDM& PrmxPrgDM() const;
     QLineEdit* edtAttrPrmxConc = nullptr;
+    QLineEdit* edtMixerVolume = nullptr;
     // The component items of the grids' menus.
     TPremixComponentMenus* ComponentMenus = nullptr;
 
@@ -94,6 +95,7 @@ protected:
 
 private:
     void CommitConcentration();
+    void CommitMixerVolume();
     // A component command: pending edits first, refusals shown, the grids again.
     void RunComponentCommand(const std::function<void()>& command);
 };

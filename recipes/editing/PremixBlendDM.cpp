@@ -30,14 +30,18 @@ TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
     : TSingleRcpDM(std::move(host), store, needLock)
 {
     Grids().SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
-    // The two grids follow each other: a component and the nutrient it carries.
-    auto rawScroll = Grids().mdsMultiBlendData.AfterScroll;
-    Grids().mdsMultiBlendData.AfterScroll = [this, rawScroll](TDataSet* ds) {
+    LinkPremixGrids(*this, FAllreadyNavigating);
+}
+
+void TPrmxDM::LinkPremixGrids(TAbstMultiBlendDM& dm, bool& navigating)
+{
+    auto rawScroll = dm.Grids().mdsMultiBlendData.AfterScroll;
+    dm.Grids().mdsMultiBlendData.AfterScroll = [&dm, &navigating, rawScroll](TDataSet* ds) {
         if (rawScroll)
             rawScroll(ds);
-        RawGridScrolledToComponent();
+        RawGridScrolledToComponent(dm, navigating);
     };
-    Grids().mdsRcpQltData.AfterScroll = [this](TDataSet*) { QltGridScrolledToNutrient(); };
+    dm.Grids().mdsRcpQltData.AfterScroll = [&dm, &navigating](TDataSet*) { QltGridScrolledToNutrient(dm, navigating); };
 }
 
 TPremixRcpData* TPrmxDM::ActivePremix() const
@@ -289,34 +293,35 @@ void TPrmxDM::RefreshAttributes()
 
 // ---------------------------------------------------- grid synchronisation
 
-void TPrmxDM::RawGridScrolledToComponent()
+void TPrmxDM::RawGridScrolledToComponent(TAbstMultiBlendDM& dm, bool& navigating)
 {
-    if (FAllreadyNavigating || Grids().mdsMultiBlendData.ControlsDisabled() || IsLoading())
+    TMultiBlendGrids& g = dm.Grids();
+    if (navigating || g.mdsMultiBlendData.ControlsDisabled() || dm.IsLoading())
         return;
-    FAllreadyNavigating = true;
-    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
-    const TPremixRaw* line = ActivePremix() && !Grids().mdsMultiBlendData.IsEmpty() ? LineOf(0) : nullptr;
-    if (!line || line->PrimaryQltID() == 0 || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty())
+    navigating = true;
+    const auto done = ScopeExit([&navigating] { navigating = false; });
+    const auto* line = dynamic_cast<const TPremixRaw*>(dm.ActiveRcp() && !g.mdsMultiBlendData.IsEmpty() ? g.GetCurrentRaw() : nullptr);
+    if (!line || line->PrimaryQltID() == 0 || !g.mdsRcpQltData.Active() || g.mdsRcpQltData.IsEmpty())
         return;
-    if (Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
+    if (g.mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
         return;
-    Grids().mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
+    g.mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
 }
 
-void TPrmxDM::QltGridScrolledToNutrient()
+void TPrmxDM::QltGridScrolledToNutrient(TAbstMultiBlendDM& dm, bool& navigating)
 {
-    if (FAllreadyNavigating || Grids().mdsRcpQltData.ControlsDisabled() || IsLoading())
+    TMultiBlendGrids& g = dm.Grids();
+    if (navigating || g.mdsRcpQltData.ControlsDisabled() || dm.IsLoading())
         return;
-    FAllreadyNavigating = true;
-    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
-    TPremixRcpData* premix = ActivePremix();
-    if (!premix || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty()
-        || Grids().mdsMultiBlendData.IsEmpty())
+    navigating = true;
+    const auto done = ScopeExit([&navigating] { navigating = false; });
+    auto* premix = dynamic_cast<TPremixRcpData*>(dm.ActiveRcp());
+    if (!premix || !g.mdsRcpQltData.Active() || g.mdsRcpQltData.IsEmpty() || g.mdsMultiBlendData.IsEmpty())
         return;
-    const int qltID = Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger();
-    const TPremixRaw* current = LineOf(0);
+    const int qltID = g.mdsRcpQltData.FieldByName(kQltID).AsInteger();
+    const auto* current = dynamic_cast<const TPremixRaw*>(g.GetCurrentRaw());
     if (current && current->PrimaryQltID() == qltID)
         return;
     if (const TPremixRaw* carrier = premix->GetRawByPrimaryQltID(qltID))
-        Grids().mdsMultiBlendData.Locate(kRawID, carrier->RawID());
+        g.mdsMultiBlendData.Locate(kRawID, carrier->RawID());
 }

@@ -54,6 +54,11 @@ public:
     static void SetupPremixQltFields(TAbstMultiBlendDM& dm, TMemTableEh& table);
     static void FillPremixRawRow(const TAbstMultiBlendDM& dm, std::vector<QVariant>& row, int rcpIndex,
                                  TRcpRaw& line);
+    // The two grids follow each other: moving to a component moves the
+    // nutrient grid to the nutrient it carries, moving to a nutrient moves
+    // the raw grid to the active premix's carrier of it. `navigating`
+    // (the module's) keeps either from moving the other back.
+    static void LinkPremixGrids(TAbstMultiBlendDM& dm, bool& navigating);
 
     // A component comes in with a source share of 0, priced from its list.
     TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
@@ -141,7 +146,7 @@ private:
     void Changed();
     // Shown after the premix recalculated itself.
     void Recalculated();
-    void RawGridScrolledToComponent();
-    void QltGridScrolledToNutrient();
+    static void RawGridScrolledToComponent(TAbstMultiBlendDM& dm, bool& navigating);
+    static void QltGridScrolledToNutrient(TAbstMultiBlendDM& dm, bool& navigating);
     bool FAllreadyNavigating = false;
 };

@@ -766,6 +766,20 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
         EXPECT_FALSE(line->IsFiller());
         EXPECT_EQ(line->PrimaryQltID(), qltID);
     }
+    // The nutrient grid follows the raw grid to the nutrient the component carries.
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    EXPECT_EQ(dm.Grids().mdsRcpQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), qltID);
+
+    // The active premix's mixer load, typed on the attribute panel: that premix's alone.
+    const double otherLoad = dm.RcpCount() > 1 ? dynamic_cast<TPremixRcpData*>(dm.GetRcp(1))->MixerCapacity() : 0;
+    editor->edtMixerVolume->setFocus();
+    editor->edtMixerVolume->selectAll();
+    QTest::keyClicks(editor->edtMixerVolume, QStringLiteral("1000"));
+    QTest::keyClick(editor->edtMixerVolume, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(active->MixerCapacity(), 1000);
+    if (dm.RcpCount() > 1)
+        EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRcpData*>(dm.GetRcp(1))->MixerCapacity(), otherLoad);
 
     // Weighed per mixer load in the active premix only: 250 g of its 500 kg load.
     WhenShown<TfmPrmxDosePerMixerDlg>([&](TfmPrmxDosePerMixerDlg& dlg) {
