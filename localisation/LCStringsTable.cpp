@@ -2177,6 +2177,11 @@ const TLCStringEntry kTable[] = {
     {"B290E7F0-3DA3-430D-A504-39AC77C16905", "Наименование сырья"},
     {"B5632B07-A7AC-41E9-8D55-C34D53E57886", "Число голов"},
     {"69340A2D-C80B-41CC-B204-8C538EDE42A4", "Вывод результатов"},
+    // The programme editors (ration sections, raw exclusion, concentrate offer).
+    {"EA14BA1C-9944-42EB-8CE6-DD3DDBBC9103", "Исключить ингредиент из оптимизации корм. программы"},
+    {"F4F71D1B-AA26-4BDA-B300-8A6EF0ABC312", "Коммерческое предложение концентрата"},
+    {"F6B4A958-CC5E-43CD-9EA8-AEBA22DCD87D", "Название секции:"},
+    {"145B7C3E-2784-4F34-BA79-13D7BD4BE9D5", "Рацион:"},
 };
 
 } // namespace
