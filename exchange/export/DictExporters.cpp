@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ExportRows {
 
 // The row of `sql` (one parameter, the id); refused when there is none, so
 // that a package never names an object it does not carry.
@@ -37,7 +37,9 @@ QString DataLangName(const TExporter& run, const QString& table, const QString& 
     return q->Eof() ? QString() : q->Fields(0).AsString();
 }
 
-} // namespace
+} // namespace ExportRows
+
+using namespace ExportRows;
 
 TMeasureUnitExporter::TMeasureUnitExporter(TExporter& owner) : TAbstObjExporter(owner)
 {
