@@ -16,9 +16,7 @@
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionSectionDlg.h"
 #include "recipes/editing/MultiBlendQltLists.h"
-#include "core/forms/ControlUtils.h"
 #include "core/forms/WidgetKit.h"
-#include "recipes/print/RacionRcpDM.h"
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
@@ -156,21 +154,11 @@ void TfmRacionPrgEditor::RacionVolumeChange()
 
 void TfmRacionPrgEditor::PrintRacionSection()
 {
-    TRacionRcpData* racion = RacionPrgDM().ActiveRacion();
-    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
-    if (!print)
-        return;
     PostGridEdits();
     std::vector<TAbstRcpData*> rations;
     for (const auto& rcp : MixDM().Recipes())
         rations.push_back(rcp.get());
-    TFeedListOutcome outcome;
-    RunReported([&] { outcome = print->PrintFeedDistributionList(rations); }, ShowError);
-    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
-        return;
-    AppMessageBox(outcome.Message, CONFMSG_ERROR);
-    // The user is led to the field the list needs.
-    FlashMaskEdit(this, edtMixerVolume, QColor(0xFF, 0xA4, 0xA4));
+    PrintFeedDistributionList(*this, RacionPrgDM().ActiveRacion(), rations, edtMixerVolume);
 }
 
 void TfmRacionPrgEditor::RefreshCostAttributes()
@@ -253,10 +241,13 @@ TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrPrmxConc = AddAttributeRow(pnlMixAttributes, "edtAttrPrmxConc", LC("Концентрация, %:"));
     edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));
     edtAttrPrmxConc->setReadOnly(readOnly);
-    connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this, [this] { CommitConcentration(); });
+    connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this,
+            [this] { CommitNumber(edtAttrPrmxConc, [this](double value) { PrmxPrgDM().SetConcentration(value); }); });
     edtMixerVolume = AddAttributeRow(pnlMixAttributes, "edtMixerVolume", LC("Объем миксера, кг:"));
     edtMixerVolume->setReadOnly(readOnly);
-    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] { CommitMixerVolume(); });
+    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] {
+        CommitNumber(edtMixerVolume, [this](double value) { PrmxPrgDM().AttributeChange(paMixerVolume, value); });
+    });
     if (Commands().pmDefault && Commands().pmRcpQM) {
         TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
         ComponentMenus = new TPremixComponentMenus(
@@ -304,28 +295,16 @@ void TfmPremixPrgEditor::SetupRcpQntColumns()
             column->SetVisible(false);
 }
 
-void TfmPremixPrgEditor::CommitConcentration()
+void TfmPremixPrgEditor::CommitNumber(QLineEdit* edit, const std::function<void(double)>& apply)
 {
-    if (IsReadOnly() || !edtAttrPrmxConc->isModified())
+    if (IsReadOnly() || !edit->isModified())
         return;
-    edtAttrPrmxConc->setModified(false);
+    edit->setModified(false);
     double value = 0;
-    if (!ReadNumber(*edtAttrPrmxConc, value))
-        return;
-    RunReported([&] { PrmxPrgDM().SetConcentration(value); }, ShowError);
-    RefreshCostAttributes();
-}
-
-void TfmPremixPrgEditor::CommitMixerVolume()
-{
-    if (IsReadOnly() || !edtMixerVolume->isModified())
-        return;
-    edtMixerVolume->setModified(false);
-    double value = 0;
-    if (!ReadNumber(*edtMixerVolume, value))
+    if (!ReadNumber(*edit, value))
         return;
     PostGridEdits();
-    RunReported([&] { PrmxPrgDM().AttributeChange(paMixerVolume, value); }, ShowError);
+    RunReported([&] { apply(value); }, ShowError);
     RefreshCostAttributes();
     RefreshUndoActions();
 }

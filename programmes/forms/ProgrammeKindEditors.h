@@ -94,8 +94,8 @@ protected:
     bool GetRawCellColor(TColumnEh* column, TGridDrawState state, QColor& color) override;
 
 private:
-    void CommitConcentration();
-    void CommitMixerVolume();
+    // A number of the attribute panel applied to the module; a refusal shown once.
+    void CommitNumber(QLineEdit* edit, const std::function<void(double)>& apply);
     // A component command: pending edits first, refusals shown, the grids again.
     void RunComponentCommand(const std::function<void()>& command);
 };

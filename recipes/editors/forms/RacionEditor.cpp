@@ -215,18 +215,10 @@ void TfmRacionEditor::RacionVolumeChange()
 void TfmRacionEditor::PrintRacionSection()
 {
     TRacionRcpData* racion = RacionDM().ActiveRacion();
-    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
-    if (!print)
-        return;
     PostGridEdits();
-    TFeedListOutcome outcome;
-    RunReported([&] { outcome = print->PrintFeedDistributionList({racion}); },
-                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
-    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
-        return;
-    AppMessageBox(outcome.Message, CONFMSG_ERROR);
-    // The user is led to the field the list needs.
-    if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
-        hidden->trigger();
-    FlashMaskEdit(this, edtMixerVolume, QColor(255, 164, 164));
+    PrintFeedDistributionList(*this, racion, {racion}, edtMixerVolume, [this] {
+        // The user is led to the field the list needs.
+        if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
+            hidden->trigger();
+    });
 }

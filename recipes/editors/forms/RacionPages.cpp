@@ -2,6 +2,8 @@
 
 #include "core/Logger.h"
 #include "core/ParamStore.h"
+#include "core/forms/ControlUtils.h"
+#include "platform/base/Values.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/ColumnEh.h"
@@ -10,6 +12,7 @@
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/print/RacionRcpDM.h"
 
 #include <QAction>
 #include <QLayout>
@@ -76,4 +79,23 @@ bool AskRacionVolume(const QAction& manual, TParamStore& params, double& value, 
     value = params.GetVar(QStringLiteral("RacionVolumeValue")).toDouble();
     type = static_cast<TRacionVolumeChangeType>(params.GetVar(QStringLiteral("RacionVolumeType")).toInt());
     return true;
+}
+
+void TRacionPages::PrintFeedDistributionList(QWidget& owner, TRacionRcpData* active,
+                                             const std::vector<TAbstRcpData*>& rations, QLineEdit* mixerVolume,
+                                             const std::function<void()>& showMixerVolume)
+{
+    auto* print = active ? dynamic_cast<TRacionRcpDM*>(&active->RcpDM()) : nullptr;
+    if (!print)
+        return;
+    TFeedListOutcome outcome;
+    RunReported([&] { outcome = print->PrintFeedDistributionList(rations); },
+                [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
+        return;
+    AppMessageBox(outcome.Message, CONFMSG_ERROR);
+    if (showMixerVolume)
+        showMixerVolume();
+    if (mixerVolume)
+        FlashMaskEdit(&owner, mixerVolume, QColor(255, 164, 164));
 }

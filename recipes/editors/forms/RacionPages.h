@@ -12,9 +12,12 @@
 #include "core/Types.h"
 #include "recipes/model/RacionRcpData.h"
 
+#include <functional>
 #include <vector>
 
 class QAction;
+class QLineEdit;
+class TAbstRcpData;
 class QTabWidget;
 class QWidget;
 class TAbstMultiBlendDM;
@@ -38,6 +41,11 @@ struct TRacionPages {
     void ShowRequirementOf(QTabWidget* pages, TRacionRcpData* racion) const;
     // The sections grid takes edits with a section to edit; delete with one to delete.
     void SetSectionGridEditing(int sectionsCount, bool readOnly) const;
+    // The feed distribution list of the rations through the active
+    // ration's print module; without a mixer volume the reason is shown,
+    // `showMixerVolume` runs and the mixer volume's edit flashes.
+    static void PrintFeedDistributionList(QWidget& owner, TRacionRcpData* active, const std::vector<TAbstRcpData*>& rations,
+                                          QLineEdit* mixerVolume, const std::function<void()>& showMixerVolume = {});
 };
 
 // The feed-mass dialog over `params` (its last choice), offered only while
