@@ -271,12 +271,13 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     connect(acMoveLeftRcp, &QAction::triggered, this, [this] { MoveRcp(true); });
     connect(acMoveRightRcp, &QAction::triggered, this, [this] { MoveRcp(false); });
     connect(acPrintFeedPrg, &QAction::triggered, this, [this] {
+        // The full print carries the economic worksheet the window shows.
         if (FHooks.PrintFeedPrg)
-            FHooks.PrintFeedPrg(FeedPrgDM(), 0, this);
+            FHooks.PrintFeedPrg(FeedPrgDM(), 0, Economics().IsEconomics() ? &Economics().Sheet() : nullptr, this);
     });
     connect(acPrintCommercialFeedPrg, &QAction::triggered, this, [this] {
         if (FHooks.PrintFeedPrg)
-            FHooks.PrintFeedPrg(FeedPrgDM(), 2, this);
+            FHooks.PrintFeedPrg(FeedPrgDM(), 2, nullptr, this);
     });
     connect(acPrintFPConcCommPropos, &QAction::triggered, this, [this] {
         // The offer of the concentrate the programme's recipes are made on.
