@@ -282,7 +282,7 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     connect(acPrintFPConcCommPropos, &QAction::triggered, this, [this] {
         // The offer of the concentrate the programme's recipes are made on.
         if (FHooks.PrintFeedPrg && CheckAllOVPErrors())
-            FHooks.PrintFeedPrg(FeedPrgDM(), 1, this);
+            FHooks.PrintFeedPrg(FeedPrgDM(), 1, nullptr, this);
     });
     connect(acIsPrgRawDisabled, &QAction::triggered, this, [this] { SwitchPrgRawDisabled(); });
     if (QMenu* raws = Commands().pmDefault) {
