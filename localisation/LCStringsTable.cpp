@@ -2202,6 +2202,11 @@ const TLCStringEntry kTable[] = {
     {"656BFA66-6EE5-48C2-9DF3-52997A85F591", "Конец периода раньше его начала."},
     {"ACAF34A1-7289-44EC-8EAC-784B6FB3B82A", "Отчеты"},
     {"AD3BB4A9-9C08-43BD-84D8-B8936227BEC9", "В выбранных рецептах нет сырья с ненулевой долей: файл не записан."},
+    // The programme editors (ration sections, raw exclusion, concentrate offer).
+    {"EA14BA1C-9944-42EB-8CE6-DD3DDBBC9103", "Исключить ингредиент из оптимизации корм. программы"},
+    {"F4F71D1B-AA26-4BDA-B300-8A6EF0ABC312", "Коммерческое предложение концентрата"},
+    {"F6B4A958-CC5E-43CD-9EA8-AEBA22DCD87D", "Название секции:"},
+    {"145B7C3E-2784-4F34-BA79-13D7BD4BE9D5", "Рацион:"},
 };
 
 } // namespace

@@ -265,6 +265,12 @@ private:
     // A recipe loaded into the programme: a line for every programme raw it
     // lacks, and every line with the programme's copy of its raw's data.
     void TakeProgrammeRaws(TMixedFeedRcpData& rcp);
+    // The programme that holds a stored recipe, 0 for none.
+    int ProgrammeOfRcp(int rcpID) const;
+    // A recipe read from the archive that another programme holds takes
+    // that programme's values of its raws (the programme keeps them, not
+    // its recipes), as that programme would show it.
+    void TakeValuesOfProgramme(TMixedFeedRcpData& rcp, int feedPrgID) const;
     // The header row, locked in `tran`; EFeedPrgLocked when another workstation holds it.
     static TFeedPrgHeader ReadHeaderRow(TFbTransaction& tran, int feedPrgID);
     void ReadRawList(int feedPrgID);

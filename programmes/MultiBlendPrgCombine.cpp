@@ -8,7 +8,9 @@
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
+#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/firebird/FbTransaction.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpQlt.h"
@@ -68,6 +70,36 @@ TCombineOutcome TMultiBlendDM::CombineRcpsToFeedProgram(const std::vector<int>& 
     return outcome;
 }
 
+int TMultiBlendDM::ProgrammeOfRcp(int rcpID) const
+{
+    TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr;
+    if (!tran)
+        return 0;
+    auto rows = ExecFIBSQL(tran->DefaultDatabase(), QStringLiteral("select fr.feed_prg_id from feed_prg_rcp fr  where fr.rcp_id=?p1"),
+                           {rcpID}, tran);
+    return rows->Eof() ? 0 : rows->Fields(0).AsInteger();
+}
+
+void TMultiBlendDM::TakeValuesOfProgramme(TMixedFeedRcpData& rcp, int feedPrgID) const
+{
+    TFbTransaction* tran = Store()->Transaction();
+    std::map<int, int> storageOfRaw;
+    for (auto rows = ExecFIBSQL(tran->DefaultDatabase(),
+                                QStringLiteral("select raw_id, feed_prg_raw_list_id from feed_prg_raw_list where feed_prg_id=?a"),
+                                {feedPrgID}, tran);
+         !rows->Eof(); rows->Next())
+        storageOfRaw[rows->Fields(0).AsInteger()] = rows->Fields(1).AsInteger();
+    TFeedPrgRawSubObjects values;
+    values.Load(tran, feedPrgID);
+    rcp.SetFeedPrgID(feedPrgID);
+    for (const auto& line : rcp.RawList())
+        if (const auto it = storageOfRaw.find(line->RawID()); it != storageOfRaw.end()) {
+            line->SetStorageID(it->second);
+            values.ApplyTo(*line);
+        }
+    rcp.CalcIntegrals();
+}
+
 TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
 {
     CheckLoaded();
@@ -82,6 +114,8 @@ TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
         auto* rcp = dynamic_cast<TMixedFeedRcpData*>(read.get());
         if (!rcp || rcp->DocTypeID() != RcpDocTypeOf(FHeader.Type))
             throw EMultiBlendError(LC("Рецепт этого вида нельзя включить в данную кормовую программу."));
+        if (const int holder = ProgrammeOfRcp(rcpID); holder != 0)
+            TakeValuesOfProgramme(*rcp, holder);
         read.release();
         loaded.emplace_back(rcp);
     }

@@ -2,6 +2,7 @@
 // recipe), leaving, their order, a copy of one, a new empty programme and
 // the copy of a whole programme.
 #include "programmes/MultiBlendDataModule.h"
+#include "recipes/economics/MixSheetEconomy.h"
 
 #include "core/ParamStore.h"
 #include "core/QueryHelpers.h"
@@ -323,7 +324,12 @@ TParamStore& TMultiBlendDM::CopyFeedPrg(TParamStore& result, int sourceID, int g
     }
     SetClientID(sourceHeader.ClientID);
     FHeader.HotRawListID = sourceHeader.HotRawListID;
+    // The sheet's recipe columns name the copies, in the programme's order.
     FHeader.Economic = sourceHeader.Economic;
+    std::vector<int> copies;
+    for (const auto& rcp : Recipes())
+        copies.push_back(rcp->RcpID());
+    TMixSheetEconomy::RelabelStored(FHeader.Economic, copies);
     Save(false);
     return result;
 }

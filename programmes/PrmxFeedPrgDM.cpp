@@ -7,7 +7,10 @@
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/GridCells.h"
 #include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "platform/base/Format.h"
 #include "platform/base/Values.h"
+#include "recipes/editing/PremixBlendDM.h"
 #include "recipes/model/PremixRcpData.h"
 
 namespace {
@@ -18,7 +21,8 @@ const QString kConcentration = QStringLiteral("PRMX_CONCENTRARION");
 
 TPrmxFeedPrgDM::TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
 {
-    Grids().SetMeaUnitMark(LC("г/т"));
+    Grids().SetMeaUnitMark(TPrmxDM::SharesPerKiloOf(*this) ? QStringLiteral("г/кг") : LC("г/т"));
+    TPrmxDM::LinkPremixGrids(*this, FAllreadyNavigating);
     TMemTableEh& header = Grids().mdsRcpQntGridData;
     header.FieldByName(kConcentration).OnChange = [this](TField* f) {
         if (IsLoading() || f->DataSet()->ControlsDisabled())
@@ -66,14 +70,14 @@ int TPrmxFeedPrgDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
 double TPrmxFeedPrgDM::ColumnRawPct(const TRcpRaw& raw) const
 {
     if (dynamic_cast<const TPremixRaw*>(&raw))
-        return raw.RawPct() * ShareUnitsPerPercent;
+        return raw.RawPct() * ShareUnitsPerPercent();
     return TMultiBlendDM::ColumnRawPct(raw);
 }
 
 double TPrmxFeedPrgDM::ShareColumnMax(const TRcpRaw& raw) const
 {
     if (dynamic_cast<const TPremixRaw*>(&raw))
-        return 100 * ShareUnitsPerPercent;
+        return 100 * ShareUnitsPerPercent();
     return TMultiBlendDM::ShareColumnMax(raw);
 }
 
@@ -84,7 +88,7 @@ void TPrmxFeedPrgDM::SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double valu
         TMultiBlendDM::SetRcpRawPct(rcp, rawID, value);
         return;
     }
-    const double pct = value / ShareUnitsPerPercent;
+    const double pct = value / ShareUnitsPerPercent();
     line->SetRawPct(pct);
     line->SetDozeInFeedWithoutRecalculation(pct * rcp.Concentration() * 100);
     RevalueRcp(rcp);
@@ -98,28 +102,37 @@ void TPrmxFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRcpD
         row[static_cast<size_t>(field->Index())] = rcp.Concentration();
 }
 
+double TPrmxFeedPrgDM::ShareUnitsPerPercent() const { return TPrmxDM::ShareUnitsPerPercentOf(*this); }
+
+void TPrmxFeedPrgDM::SetRawPriceInAllRcps(int rawID, double value)
+{
+    // Typed per kilogram unless the setting says per tonne; the recipes keep tonnes.
+    TMultiBlendDM::SetRawPriceInAllRcps(rawID, TPrmxDM::PricesPerTonneOf(*this) ? value : value * 1000);
+}
+
 void TPrmxFeedPrgDM::SetupRawGridFields()
 {
     TMultiBlendDM::SetupRawGridFields();
-    TMemTableEh& t = Grids().mdsMultiBlendData;
-    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
-                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
-    for (const auto& f : t.Fields())
-        if (f->Tag() == mbctPercent) {
-            f->OnGetText = nullptr;
-            f->SetDisplayFormat(QStringLiteral("#,##0.#####"));
-        }
+    // The activity is the raw's own, shown here and edited in its dictionary.
+    TPrmxDM::SetupPremixRawFields(*this, nullptr);
+    for (const auto& f : Grids().mdsMultiBlendData.Fields())
+        if (f->Tag() == mbctActivity || f->Tag() == mbctInFeed || f->Tag() == mbctRawRatio)
+            f->SetReadOnly(true);
+}
+
+void TPrmxFeedPrgDM::AfterCreateQltFields(TMemTableEh& table)
+{
+    TMultiBlendDM::AfterCreateQltFields(table);
+    TPrmxDM::SetupPremixQltFields(*this, table);
+    for (const auto& f : table.Fields())
+        if (f->Tag() == mbctNorm || f->Tag() == mbctInFeed)
+            f->SetReadOnly(true);
 }
 
 void TPrmxFeedPrgDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
 {
     TMultiBlendDM::FillRawRowFields(row, rcpIndex, line);
-    const TMultiblendDataSetType t = mdstMultiblendData;
-    if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
-        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
-        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
-    }
-    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercent));
+    TPrmxDM::FillPremixRawRow(*this, row, rcpIndex, line);
 }
 
 std::vector<std::pair<TPremixRcpData*, int>> TPrmxFeedPrgDM::PremixesWith(int rawID) const
@@ -152,4 +165,41 @@ void TPrmxFeedPrgDM::SetPrimaryQltID(int rawID, int primaryQltID)
             premix->CalcIntegrals();
         }
     Grids().ShowRecipeChanges();
+}
+
+void TPrmxFeedPrgDM::SetDosePerMixer(int rawID, double grams) { ChangeDose(rawID, grams, true); }
+
+void TPrmxFeedPrgDM::SetDosePerQuantum(int rawID, double grams) { ChangeDose(rawID, grams, false); }
+
+void TPrmxFeedPrgDM::ChangeDose(int rawID, double grams, bool perMixer)
+{
+    TPremixRcpData* premix = ActivePremix();
+    const int id = rawID != 0 ? rawID : Edits().RawIDOfGridRow();
+    auto* line = premix ? dynamic_cast<TPremixRaw*>(premix->GetRawByID(id)) : nullptr;
+    if (!line || grams == (perMixer ? line->DosePerMixer() : line->DosePerQuantum()))
+        return;
+    const QString text = perMixer ? Fmt(LC("Нормирование на порцию смесителя %s"), line->RawShortName())
+                                  : Fmt(LC("Нормирование на такт %s"), line->RawShortName());
+    std::unique_ptr<TAbstRcpData> before = premix->Duplicate();
+    // A refusal of the premix leaves it as it was and records nothing.
+    if (perMixer)
+        premix->SetLineDosePerMixer(*line, grams);
+    else
+        premix->SetLineDosePerQuantum(*line, grams);
+    History().RecordRcpChange(text, *premix, std::move(before));
+    Grids().ShowRecipeChanges(premix);
+}
+
+double TPrmxFeedPrgDM::ActiveMixerVolume() const { return ActivePremix() ? ActivePremix()->MixerCapacity() : 0; }
+
+void TPrmxFeedPrgDM::SetMixerVolume(double value)
+{
+    TPremixRcpData* premix = ActivePremix();
+    if (!premix || value == premix->MixerCapacity())
+        return;
+    std::unique_ptr<TAbstRcpData> before = premix->Duplicate();
+    // Recorded once the premix took it (it refuses one its batch cannot be split into).
+    premix->SetMixerCapacity(value);
+    History().RecordRcpChange(LC("Изменение Объема миксера"), *premix, std::move(before));
+    Grids().ShowRecipeChanges(premix);
 }

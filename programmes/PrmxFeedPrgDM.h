@@ -5,7 +5,8 @@
 // premix, each component's dose in the feed follows from the premix's
 // concentration, and the recipe list carries the concentration
 // (PRMX_CONCENTRARION) of each premix. The filler mark and the active
-// substance of a raw are set in every premix that holds it.
+// substance of a raw are set in every premix that holds it. The raw and
+// nutrient grids follow each other (a component and its nutrient).
 //
 //   TPrmxFeedPrgDM dm(host, &store);
 //   dm.Load(feedPrgID);
@@ -13,25 +14,36 @@
 //   dm.SetConcentration(1);                              // 1 % in the feed
 
 #include "programmes/MultiBlendDataModule.h"
+#include "recipes/editing/PremixComponents.h"
 
 class TPremixRcpData;
 
-class TPrmxFeedPrgDM : public TMultiBlendDM {
+class TPrmxFeedPrgDM : public TMultiBlendDM, public IPremixComponents {
 public:
     TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store);
 
     TPremixRcpData* ActivePremix() const;
-    // What one percent of share is in the share column's unit (g/t).
-    static constexpr double ShareUnitsPerPercent = 10000;
+    // What one percent of share is in the share column's unit (g/t, or
+    // g/kg for the customer whose shares are per kilogram).
+    double ShareUnitsPerPercent() const;
     double Concentration() const;
     // The active premix's concentration (its shares follow); refused when negative.
     void SetConcentration(double value);
     // Raw 0: the raw of the raw grid's row; every premix that holds it.
-    void SetIsFiller(int rawID, bool isFiller);
-    void SetPrimaryQltID(int rawID, int primaryQltID);
+    void SetIsFiller(int rawID, bool isFiller) override;
+    void SetPrimaryQltID(int rawID, int primaryQltID) override;
+    // The active premix's mixer load, kg (0 without one); setting it is one
+    // undo step of that premix, without one nothing happens.
+    double ActiveMixerVolume() const;
+    void SetMixerVolume(double value) override;
+    // The line of the active premix (raw 0: the raw grid's row), one undo step.
+    void SetDosePerMixer(int rawID, double grams) override;
+    void SetDosePerQuantum(int rawID, double grams) override;
     // `value` in grams per tonne of premix; the dose in the feed follows.
     void SetRcpRawPct(TMixedFeedRcpData& rcp, int rawID, double value) override;
     int AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp) override;
+    // Typed per kilogram unless the setting says per tonne.
+    void SetRawPriceInAllRcps(int rawID, double value) override;
 
 protected:
     int LoadMix(int feedPrgID) override;
@@ -43,9 +55,12 @@ protected:
     // Each premix adds its doses in the feed and its source shares; the
     // share column is in grams per tonne.
     void SetupRawGridFields() override;
+    void AfterCreateQltFields(TMemTableEh& table) override;
     void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
 
 private:
     // The premixes that hold the raw (0: the current row's).
     std::vector<std::pair<TPremixRcpData*, int>> PremixesWith(int rawID) const;
+    void ChangeDose(int rawID, double grams, bool perMixer);
+    bool FAllreadyNavigating = false;
 };

@@ -4,6 +4,7 @@
 #include "localisation/LCStrings.h"
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/RacionDM.h"
 #include "recipes/model/RacionRcpData.h"
 
 TRacionFeedPrgDM::TRacionFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : TMultiBlendDM(std::move(host), store)
@@ -47,4 +48,16 @@ void TRacionFeedPrgDM::FillRcpHeaderRow(std::vector<QVariant>& row, TMixedFeedRc
 std::unique_ptr<TMixedFeedRcpData> TRacionFeedPrgDM::NewMixRecipe(int prodID, int mixID, int hotRawListID)
 {
     return NewMixRecipeOf<TRacionRcpData>(prodID, mixID, hotRawListID);
+}
+
+void TRacionFeedPrgDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
+{
+    if (TRacionRcpData* racion = ActiveRacion())
+        ChangeRacionVolumeIn(*this, *racion, newValue, changeType);
+}
+
+void TRacionFeedPrgDM::CalculateRequirement()
+{
+    if (TRacionRcpData* racion = ActiveRacion())
+        CalculateRacionRequirementIn(*this, *racion);
 }

@@ -10,8 +10,10 @@
 //   TRacionFeedPrgDM dm(host, &store);
 //   dm.Load(feedPrgID);
 //   dm.SetDaysOfFeeding(30);            // the tonnes follow (paProdQnt)
+//   dm.ChangeRacionVolume(10, rvcPct);  // the active ration x 1.1, one undo step
 
 #include "programmes/MultiBlendDataModule.h"
+#include "recipes/model/RacionRcpData.h"
 
 class TRacionFeedPrgDM : public TMultiBlendDM {
 public:
@@ -19,6 +21,12 @@ public:
 
     // Tonnes of the ration over the programme's days (0 without the ration).
     double RacionTonnes(const TMixedFeedRcpData& rcp) const;
+    TRacionRcpData* ActiveRacion() const { return dynamic_cast<TRacionRcpData*>(ActiveRcp()); }
+    // The active ration's feed mass rescaled, one undo step (what the
+    // ration refuses changes nothing); its tonnes follow.
+    void ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType);
+    // The factorial engine's limits for the active ration's animal, one undo step.
+    void CalculateRequirement();
     // Days of feeding of 0 or less are refused (EMultiBlendError) and change nothing.
     void SetDaysOfFeeding(int value) override;
     void AttributeChange(TParamAttribute attribute, const QVariant& value) override;

@@ -3,6 +3,7 @@
 #include "programmes/forms/FeedPrgEditor.h"
 
 #include "core/Logger.h"
+#include "core/DataSetHelpers.h"
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
@@ -15,6 +16,10 @@
 #include "platform/grid/DBGridEh.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendEdits.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/MultiBlendRaws.h"
+#include "recipes/model/RcpRaw.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/editors/forms/RecipeAttrControls.h"
@@ -158,11 +163,44 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     manual->SetCheckboxes(true);
     TColumnEh* economics = add("RCP_IS_ECONOMICS", LC("Экон."), LC("Расчет экономики"));
     economics->SetCheckboxes(true);
-    add("RCP_PROD_NAME", {})->SetReadOnly(true);
+    // The product and the animal kind of a row's recipe are picked by
+    // their buttons (or Ctrl+Enter), as on the attribute panel.
+    const auto picked = [this](TColumnEh* column, bool beast) {
+        column->SetReadOnly(true);
+        column->SetButtonStyle(cbsEllipsis);
+        column->OnEditButtonClick = [this, beast](TDBGridEh*, TColumnEh*, bool& handled) {
+            handled = true;
+            PickForRcpListRow(beast);
+        };
+    };
+    picked(add("RCP_PROD_NAME", {}), false);
     add("RCP_PRODTYPE_NAME", {})->SetReadOnly(true);
+    picked(add("RCP_BEAST_NAME", {}), true);
     add("RCP_COMMENT", {})->Footer().SetValueType(fvtStaticText);
     if (IsReadOnly())
         grid.SetReadOnly(true);
+}
+
+void TfmFeedPrgEditor::PickForRcpListRow(bool beast)
+{
+    if (IsReadOnly())
+        return;
+    // The row's recipe is the active one the picker opens on.
+    RcpListRowChanged();
+    TDataSet& table = MixDM().Grids().mdsRcpQntGridData;
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || !table.Active() || table.FieldByName(QStringLiteral("RCP_ID")).AsInteger() != rcp->RcpID())
+        return;
+    const int chosen = beast ? AttrControls().PickBeastGroup() : AttrControls().PickProduct();
+    if (chosen == 0)
+        return;
+    RunChange([&] {
+        // A kind outside the recipe's product is refused before the row changes.
+        if (beast)
+            MixDM().Edits().CheckBeastOfRcp(*rcp, chosen);
+        SetFieldValueIfChanged(&table, beast ? QStringLiteral("RCP_BEAST_ID") : QStringLiteral("RCP_PROD_ID"), chosen);
+    });
+    RefreshCostAttributes();
 }
 
 void TfmFeedPrgEditor::RcpListRowChanged()
@@ -216,6 +254,10 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
         NewAction(this, "acPrintCommercialFeedPrg", LC("Коммерческое предложение кормовой программы"));
     acRawParametricAnalysisFromFeedPrg = NewAction(this, "acRawParametricAnalysisFromFeedPrg",
                                                    LC("Параметрический анализ сырья кормовой программы"));
+    acPrintFPConcCommPropos = NewAction(this, "acPrintFPConcCommPropos", LC("Коммерческое предложение концентрата"));
+    acIsPrgRawDisabled =
+        NewAction(this, "acIsPrgRawDisabled", LC("Исключить ингредиент из оптимизации корм. программы"));
+    acIsPrgRawDisabled->setCheckable(true);
 
     connect(acRcpOptWithoutVolumeRaws, &QAction::triggered, this, [this] { OptimizeActiveRcp(false); });
     // The active recipe's command of the base runs through PerformOptimization below.
@@ -237,6 +279,20 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
         if (FHooks.PrintFeedPrg)
             FHooks.PrintFeedPrg(FeedPrgDM(), 2, nullptr, this);
     });
+    connect(acPrintFPConcCommPropos, &QAction::triggered, this, [this] {
+        // The offer of the concentrate the programme's recipes are made on.
+        if (FHooks.PrintFeedPrg && CheckAllOVPErrors())
+            FHooks.PrintFeedPrg(FeedPrgDM(), 1, nullptr, this);
+    });
+    connect(acIsPrgRawDisabled, &QAction::triggered, this, [this] { SwitchPrgRawDisabled(); });
+    if (QMenu* raws = Commands().pmDefault) {
+        raws->addAction(acIsPrgRawDisabled);
+        connect(raws, &QMenu::aboutToShow, this, [this] {
+            const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+            acIsPrgRawDisabled->setEnabled(line && !IsReadOnly());
+            acIsPrgRawDisabled->setChecked(line && MixDM().Raws().IsRawDisabled(0, line->RawID()));
+        });
+    }
     connect(acRawParametricAnalysisFromFeedPrg, &QAction::triggered, this, [this] {
         if (FHooks.SweepRawPrice)
             FHooks.SweepRawPrice(FeedPrgDM(), this);
@@ -251,7 +307,8 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     for (QAction* action : {acAddRcp, acDelRcp, acCopyRecipe, acMoveLeftRcp, acMoveRightRcp})
         mnuFeedPrg->addAction(action);
     mnuFeedPrg->addSeparator();
-    for (QAction* action : {acRawParametricAnalysisFromFeedPrg, acPrintFeedPrg, acPrintCommercialFeedPrg})
+    for (QAction* action : {acRawParametricAnalysisFromFeedPrg, acPrintFeedPrg, acPrintCommercialFeedPrg,
+                            acPrintFPConcCommPropos})
         mnuFeedPrg->addAction(action);
     tbMain->addSeparator();
     for (QAction* action : {acFeedPrgOptWithoutVolumeRaws, acAddRcp, acDelRcp, acMoveLeftRcp, acMoveRightRcp})
@@ -268,6 +325,7 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     if (!FHooks.PrintFeedPrg) {
         HideAction(acPrintFeedPrg);
         HideAction(acPrintCommercialFeedPrg);
+        HideAction(acPrintFPConcCommPropos);
     }
     if (!FHooks.SweepRawPrice)
         HideAction(acRawParametricAnalysisFromFeedPrg);
@@ -318,6 +376,24 @@ void TfmFeedPrgEditor::RefreshFeedPrgActions()
     for (QAction* action : {acFeedPrgOptimization, acFeedPrgOptWithoutVolumeRaws, acRcpOptWithoutVolumeRaws})
         action->setEnabled(any);
     acSaveAs->setEnabled(!MixDM().IsNew());
+    // The concentrate's offer needs the concentrate.
+    const QAction* conc = findChild<QAction*>(QStringLiteral("acConc"));
+    acPrintFPConcCommPropos->setEnabled(FHooks.PrintFeedPrg && conc && conc->isChecked());
+}
+
+void TfmFeedPrgEditor::SwitchPrgRawDisabled()
+{
+    const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+    if (!line || IsReadOnly())
+        return;
+    const int rawID = line->RawID();
+    RunChange([&] {
+        if (MixDM().Raws().IsRawDisabled(0, rawID))
+            MixDM().Raws().EnableRaw(0, rawID);
+        else
+            MixDM().Raws().DisableRaw(0, rawID);
+    });
+    dgrDDB->viewport()->update();
 }
 
 bool TfmFeedPrgEditor::RunChange(const std::function<void()>& change)

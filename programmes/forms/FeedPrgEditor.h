@@ -62,6 +62,9 @@ public:
     // one recipe or none.
     int GetNeighbourRcpID() const;
     void CopyRecipe();
+    // The raw of the raw grid's row out of every recipe's optimisation, or
+    // back in when it is out of all of them; one step of the history.
+    void SwitchPrgRawDisabled();
     // The active recipe one place left or right; the cursor stays on its column.
     void MoveRcp(bool left);
     // Every recipe not composed by hand optimised by itself, in order
@@ -91,6 +94,8 @@ public:
     QAction* acPrintFeedPrg = nullptr;
     QAction* acPrintCommercialFeedPrg = nullptr;
     QAction* acRawParametricAnalysisFromFeedPrg = nullptr;
+    QAction* acPrintFPConcCommPropos = nullptr;
+    QAction* acIsPrgRawDisabled = nullptr;
 
 protected:
     // ---- What a kind of programme answers
@@ -127,6 +132,9 @@ private:
     void FocusRcpPercentColumn(int rcpID);
     // The recipe list's current row made the active recipe.
     void RcpListRowChanged();
+    // The product (or animal-kind) picker for the recipe of the recipe
+    // list's row; the choice goes into the row, one step of the history.
+    void PickForRcpListRow(bool beast);
 
     TFeedPrgEditorHooks FHooks;
     bool FUseVolumeRawsConstraint = false;

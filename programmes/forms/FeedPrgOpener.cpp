@@ -60,7 +60,9 @@ std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env,
     std::unique_ptr<TfmFeedPrgEditor> editor;
     switch (dm.FeedPrgType()) {
     case TMultiBlendDM::fptRacion:
-        editor = std::make_unique<TfmRacionPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);
+        editor = std::make_unique<TfmRacionPrgEditor>(
+            std::move(args), env.Recipe.Commands, readOnly, hooks,
+            env.Recipe.RacionEquationSystems ? env.Recipe.RacionEquationSystems() : std::vector<TIDName>{});
         break;
     case TMultiBlendDM::fptPremix:
         editor = std::make_unique<TfmPremixPrgEditor>(std::move(args), env.Recipe.Commands, readOnly, hooks);

@@ -9,12 +9,25 @@
 #include "platform/grid/DBGridEh.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
+#include "recipes/editors/forms/PremixEditor.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionSectionDlg.h"
+#include "recipes/editing/MultiBlendQltLists.h"
+#include "core/forms/WidgetKit.h"
+#include "recipes/model/RcpContext.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QMenuBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -38,7 +51,7 @@ QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& labe
 // ------------------------------------------------------------ rations
 
 TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
-                                       TFeedPrgEditorHooks hooks)
+                                       TFeedPrgEditorHooks hooks, std::vector<TIDName> equationSystems)
     : TfmFeedPrgEditor(std::move(args), std::move(commands), readOnly, std::move(hooks), mixRacionPrg)
 {
     setObjectName(QStringLiteral("fmRacionPrgEditor"));
@@ -58,6 +71,108 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     edtAttrDaysOfFeeding = AddAttributeRow(pnlMixAttributes, "edtAttrDaysOfFeeding", LC("Количество дней:"));
     edtAttrDaysOfFeeding->setReadOnly(readOnly);
     connect(edtAttrDaysOfFeeding, &QLineEdit::editingFinished, this, [this] { CommitDaysOfFeeding(); });
+    // Digits with at most one decimal separator of the program's numbers.
+    edtMixerVolume = AddAttributeRow(pnlMixAttributes, "edtMixerVolume", LC("Объем миксера, т:"));
+    edtMixerVolume->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\d]+[%1]?[\\d]*")
+                               .arg(QRegularExpression::escape(QString(FormatSettings().DecimalSeparator)))),
+        edtMixerVolume));
+    edtMixerVolume->setReadOnly(readOnly);
+    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] { CommitAttribute(edtMixerVolume, paMixerVolume); });
+
+    TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
+    fmRacionCalcRequirement->OnCalculate = [this] { RacionPrgDM().CalculateRequirement(); };
+    fmRacionCalcRequirement->OnCalculated = [this] {
+        RefreshCostAttributes();
+        RefreshUndoActions();
+    };
+    connect(pgcRcpQM, &QTabWidget::currentChanged, this, [this] { SyncRequirementPage(); });
+    connect(acAddRacionSection, &QAction::triggered, this, [this] { AddRacionSection(); });
+    connect(acDelRacionSection, &QAction::triggered, this, [this] { DelRacionSection(); });
+    acRacionVolume = NewAction(this, "acRacionVolume", LC("Изменить массу корма"));
+    dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
+    dxbRacion->addAction(acRacionVolume);
+    connect(acRacionVolume, &QAction::triggered, this, [this] { RacionVolumeChange(); });
+    acPrintRacionSection = NewAction(this, "acPrintRacionSection", LC("Лист раздачи кормов"));
+    if (QMenu* print = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")))
+        print->addAction(acPrintRacionSection);
+    mnuFeedPrg->addAction(acPrintRacionSection);
+    connect(acPrintRacionSection, &QAction::triggered, this, [this] { PrintRacionSection(); });
+    if (readOnly) {
+        dxbRacion->menuAction()->setVisible(false);
+        fmRacionCalcRequirement->setEnabled(false);
+    }
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::SyncRequirementPage() { ShowRequirementOf(pgcRcpQM, RacionPrgDM().ActiveRacion()); }
+
+void TfmRacionPrgEditor::UpdateSectionGridEditing()
+{
+    SetSectionGridEditing(MixDM().Qlts().SectionsCount(), IsReadOnly());
+}
+
+void TfmRacionPrgEditor::RunRacionChange(const std::function<void()>& change)
+{
+    PostGridEdits();
+    RunReported(change, ShowError);
+    RefreshCostAttributes();
+    RefreshUndoActions();
+}
+
+void TfmRacionPrgEditor::AddRacionSection()
+{
+    if (IsReadOnly())
+        return;
+    TParamStore bag;
+    bag.SetVar(QStringLiteral("SectionNum"), MixDM().Qlts().SectionsCount() + 1);
+    bag.SetObjectVar(QStringLiteral("MultiBlendDM"), &MixDM());
+    if (ShowDialog<TfmRacionSectionDlg>(&bag) != mrOk)
+        return;
+    auto* racion = bag.GetObjectVar<TRacionRcpData>(QStringLiteral("RacionObj"));
+    const QString name = bag.GetVar(QStringLiteral("SectionName")).toString();
+    if (racion)
+        RunRacionChange([&] { MixDM().Qlts().AddSection(*racion, name); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::DelRacionSection()
+{
+    if (IsReadOnly() || MixDM().Qlts().SectionsCount() == 0)
+        return;
+    RunRacionChange([&] { MixDM().Qlts().DeleteSection(0); });
+    UpdateSectionGridEditing();
+}
+
+void TfmRacionPrgEditor::RacionVolumeChange()
+{
+    double value = 0;
+    TRacionVolumeChangeType type = rvcPct;
+    if (!IsReadOnly() && AskRacionVolume(*acCalcMixByManually, FRacionVolumeParams, value, type))
+        RunRacionChange([&] { RacionPrgDM().ChangeRacionVolume(value, type); });
+}
+
+void TfmRacionPrgEditor::PrintRacionSection()
+{
+    PostGridEdits();
+    std::vector<TAbstRcpData*> rations;
+    for (const auto& rcp : MixDM().Recipes())
+        rations.push_back(rcp.get());
+    PrintFeedDistributionList(*this, RacionPrgDM().ActiveRacion(), rations, edtMixerVolume);
+}
+
+void TfmRacionPrgEditor::RefreshCostAttributes()
+{
+    TfmFeedPrgEditor::RefreshCostAttributes();
+    if (fmRacionCalcRequirement)
+        SyncRequirementPage();
+}
+
+void TfmRacionPrgEditor::RefreshView()
+{
+    TfmFeedPrgEditor::RefreshView();
+    if (dgrRacionSection)
+        UpdateSectionGridEditing();
 }
 
 TRacionFeedPrgDM& TfmRacionPrgEditor::RacionPrgDM() const { return static_cast<TRacionFeedPrgDM&>(MixDM()); }
@@ -104,6 +219,10 @@ void TfmRacionPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVar
         edtAttrDaysOfFeeding->setText(QString::number(value.toInt()));
         return;
     }
+    if (attribute == paMixerVolume && edtMixerVolume) {
+        edtMixerVolume->setText(FloatToStr(VarToFloatZ(value)));
+        return;
+    }
     TfmFeedPrgEditor::DoAttributeChange(attribute, value);
 }
 
@@ -116,12 +235,42 @@ TfmPremixPrgEditor::TfmPremixPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     setObjectName(QStringLiteral("fmPremixPrgEditor"));
     // Premixes are composed by hand.
     for (QAction* action : {acRcpOptimization, acFeedPrgOptimization, acFeedPrgOptWithoutVolumeRaws,
-                            acRcpOptWithoutVolumeRaws, acCalcMixByManually, acRawParametricAnalysisFromFeedPrg})
+                            acRcpOptWithoutVolumeRaws, acCalcMixByManually, acRawParametricAnalysisFromFeedPrg,
+                            acIsPrgRawDisabled, acPrintFPConcCommPropos})
         HideAction(action);
     edtAttrPrmxConc = AddAttributeRow(pnlMixAttributes, "edtAttrPrmxConc", LC("Концентрация, %:"));
     edtAttrPrmxConc->setToolTip(LC("Концентрация премикса, %:"));
     edtAttrPrmxConc->setReadOnly(readOnly);
-    connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this, [this] { CommitConcentration(); });
+    connect(edtAttrPrmxConc, &QLineEdit::editingFinished, this,
+            [this] { CommitNumber(edtAttrPrmxConc, [this](double value) { PrmxPrgDM().SetConcentration(value); }); });
+    edtMixerVolume = AddAttributeRow(pnlMixAttributes, "edtMixerVolume", LC("Объем миксера, кг:"));
+    edtMixerVolume->setReadOnly(readOnly);
+    connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] {
+        CommitNumber(edtMixerVolume, [this](double value) { PrmxPrgDM().AttributeChange(paMixerVolume, value); });
+    });
+    if (Commands().pmDefault && Commands().pmRcpQM) {
+        TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
+        ComponentMenus = new TPremixComponentMenus(
+            *this, MixDM(), *Commands().pmDefault, *Commands().pmRcpQM, raws, [this] { return IsReadOnly(); },
+            [this](const std::function<void()>& command) { RunComponentCommand(command); });
+    }
+}
+
+void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& command)
+{
+    PostGridEdits();
+    const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
+    const int rawID = line ? line->RawID() : 0;
+    RunReported(command, ShowError);
+    MixDM().Grids().BuildData(false, rawID);
+    RefreshCostAttributes();
+    RefreshUndoActions();
+    dgrDDB->viewport()->update();
+}
+
+bool TfmPremixPrgEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)
+{
+    return TfmPremixEditor::DosedRawColor(MixDM(), color);
 }
 
 TPrmxFeedPrgDM& TfmPremixPrgEditor::PrmxPrgDM() const { return static_cast<TPrmxFeedPrgDM&>(MixDM()); }
@@ -146,16 +295,18 @@ void TfmPremixPrgEditor::SetupRcpQntColumns()
             column->SetVisible(false);
 }
 
-void TfmPremixPrgEditor::CommitConcentration()
+void TfmPremixPrgEditor::CommitNumber(QLineEdit* edit, const std::function<void(double)>& apply)
 {
-    if (IsReadOnly() || !edtAttrPrmxConc->isModified())
+    if (IsReadOnly() || !edit->isModified())
         return;
-    edtAttrPrmxConc->setModified(false);
+    edit->setModified(false);
     double value = 0;
-    if (!ReadNumber(*edtAttrPrmxConc, value))
+    if (!ReadNumber(*edit, value))
         return;
-    RunReported([&] { PrmxPrgDM().SetConcentration(value); }, ShowError);
+    PostGridEdits();
+    RunReported([&] { apply(value); }, ShowError);
     RefreshCostAttributes();
+    RefreshUndoActions();
 }
 
 void TfmPremixPrgEditor::RefreshCostAttributes()
@@ -163,4 +314,7 @@ void TfmPremixPrgEditor::RefreshCostAttributes()
     TfmFeedPrgEditor::RefreshCostAttributes();
     if (edtAttrPrmxConc && !edtAttrPrmxConc->hasFocus())
         edtAttrPrmxConc->setText(FloatToStr(PrmxPrgDM().Concentration()));
+    // The active premix's (a refused value gives way to it).
+    if (edtMixerVolume && !edtMixerVolume->hasFocus())
+        edtMixerVolume->setText(FloatToStr(PrmxPrgDM().ActiveMixerVolume()));
 }

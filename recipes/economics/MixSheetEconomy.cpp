@@ -400,20 +400,28 @@ int TMixSheetEconomy::RelabelRcpIDs(TSheetDocument& sheet, const std::vector<int
     return renamed;
 }
 
-bool TMixSheetEconomy::Copy(const TAbstRcpData& source, TAbstRcpData& dest)
+bool TMixSheetEconomy::RelabelStored(QByteArray& data, const std::vector<int>& ids)
 {
-    if (source.EconomicData().isEmpty())
+    if (data.isEmpty())
         return false;
     TSheetDocument sheet;
     try {
-        LoadSheetXlsx(sheet, source.EconomicData());
+        LoadSheetXlsx(sheet, data);
     } catch (const ESheetFileError&) {
         return false;
     }
-    // Every recipe column of a recipe's own sheet names the recipe.
-    std::vector<int> ids(MaxRcpColumns, dest.RcpID());
     if (RelabelRcpIDs(sheet, ids) == 0)
         return false;
-    dest.SetEconomicData(SaveSheetXlsx(sheet));
+    data = SaveSheetXlsx(sheet);
+    return true;
+}
+
+bool TMixSheetEconomy::Copy(const TAbstRcpData& source, TAbstRcpData& dest)
+{
+    QByteArray data = source.EconomicData();
+    // Every recipe column of a recipe's own sheet names the recipe.
+    if (!RelabelStored(data, std::vector<int>(MaxRcpColumns, dest.RcpID())))
+        return false;
+    dest.SetEconomicData(data);
     return true;
 }

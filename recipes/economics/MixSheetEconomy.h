@@ -84,6 +84,9 @@ public:
     // first column without a label or when the ids run out. Returns how many
     // were renamed.
     static int RelabelRcpIDs(TSheetDocument& sheet, const std::vector<int>& ids);
+    // The same on a stored sheet: false (and the bytes as they were) for
+    // one that cannot be read or has no recipe label.
+    static bool RelabelStored(QByteArray& data, const std::vector<int>& ids);
 
     // ---- The layout (public for the tests and the programme's editor)
     // The first row (column) from `start` to SearchLimit whose text in the

@@ -35,6 +35,10 @@ public:
     TMultiBlendEdits(const TMultiBlendEdits&) = delete;
     TMultiBlendEdits& operator=(const TMultiBlendEdits&) = delete;
 
+    // A recipe's animal kind lies within its product's kind (any, when the
+    // product names none); else EMultiBlendError in the user's words.
+    void CheckBeastOfRcp(const TMixedFeedRcpData& rcp, int beastID) const;
+
     // ---- Cells typed (the module's operations of the same names call these)
     // The module's FieldDataChange: the edit is checked, then handed by the
     // column's kind to the grid's handler (the module's RawGridEdit or

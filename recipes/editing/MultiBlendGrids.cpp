@@ -10,7 +10,11 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
 #include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -335,7 +339,9 @@ TGridRows TMultiBlendGrids::RcpQntGridRows()
                  economics = slot("RCP_IS_ECONOMICS"), prodType = slot("RCP_PRODTYPE"),
                  minPrice = slot("RCP_MIN_PRICE"), maxPrice = slot("RCP_MAX_PRICE"), prodID = slot("RCP_PROD_ID"),
                  prodName = slot("RCP_PROD_NAME"), heads = slot("RCP_HEAD_NUMBER"),
-                 suppNumber = slot("RCP_SUPP_NUMBER"), wLost = slot("RCP_COST_W_LOST"), beast = slot("RCP_BEAST_ID");
+                 suppNumber = slot("RCP_SUPP_NUMBER"), wLost = slot("RCP_COST_W_LOST"), beast = slot("RCP_BEAST_ID"),
+                 beastName = slot("RCP_BEAST_NAME");
+    const TBeastDct* kinds = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().BeastDct() : nullptr;
     TGridRows rows;
     for (const auto& rcp : FDM.Recipes()) {
         std::vector<QVariant> row(static_cast<size_t>(t.FieldCount()));
@@ -360,11 +366,15 @@ TGridRows TMultiBlendGrids::RcpQntGridRows()
         row[minPrice] = rcp->MinPrice();
         row[maxPrice] = rcp->MaxPrice();
         row[prodID] = rcp->ProdID();
-        row[prodName] = rcp->KPROD();
+        // The product by its name (its code where it has no name).
+        const TProd* prod = rcp->CurrProd();
+        row[prodName] = prod && !prod->Name().isEmpty() ? prod->Name() : rcp->KPROD();
         row[heads] = rcp->HeadNumber();
         row[suppNumber] = rcp->Doc().SuppNumber;
         row[wLost] = FDM.Costs().GetCostWLost(rcp->RcpID());
         row[beast] = rcp->BeastType();
+        if (const TBeast* kind = kinds && rcp->BeastType() != 0 ? kinds->Find(rcp->BeastType()) : nullptr)
+            row[beastName] = kind->Name();
         FDM.FillRcpHeaderRow(row, *rcp);
         rows.push_back(std::move(row));
     }

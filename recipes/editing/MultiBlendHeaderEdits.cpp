@@ -11,6 +11,9 @@
 #include "platform/base/Format.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpContext.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
 
 namespace {
 
@@ -186,6 +189,20 @@ void TMultiBlendEdits::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
     rcp.SetProdID(value);
     HeaderEditDone(field, &rcp);
+}
+
+void TMultiBlendEdits::CheckBeastOfRcp(const TMixedFeedRcpData& rcp, int beastID) const
+{
+    const TProd* prod = rcp.CurrProd();
+    const TBeast* kind = prod ? prod->Beast() : nullptr;
+    if (!kind)
+        return;
+    const TBeastDct* kinds = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().BeastDct() : nullptr;
+    const TBeast* chosen = kinds && beastID != 0 ? kinds->Find(beastID) : nullptr;
+    if (!chosen || !(chosen == kind || chosen->IsIncludedIn(kind)))
+        throw EMultiBlendError(Fmt(LC("Недопустимый вид животных. Для данного рецепта допустимым является группа "
+                                      "животных \"%s\" и её подгруппы."),
+                                   kind->Name()));
 }
 
 void TMultiBlendEdits::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class TAbstRcpData;
 class TAbstMultiBlendDM;
 class TMixedFeedRcpData;
 
@@ -59,6 +60,9 @@ public:
     // after it (nothing is recorded while the history is locked). The caller
     // shows the change.
     void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
+    // One recipe's change as one step: its copy taken before the change and
+    // its copy now (nothing is recorded while the history is locked).
+    void RecordRcpChange(const QString& text, const TMixedFeedRcpData& rcp, std::unique_ptr<TAbstRcpData> before);
     // Restores the recipe of an undo entry from its copy; the tables show it.
     void RestoreRcpCopy(TAbstUndoRedoItem& item);
 

@@ -56,6 +56,13 @@ void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::fun
                                                      std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
 }
 
+void TMultiBlendHistory::RecordRcpChange(const QString& text, const TMixedFeedRcpData& rcp,
+                                         std::unique_ptr<TAbstRcpData> before)
+{
+    FUndoRedoMgr->AddDataAction(text, rutWholeRecipe, std::make_shared<TRcpUndoCopy>(rcp.Duplicate()),
+                                std::make_shared<TRcpUndoCopy>(std::move(before)), Proc(), Proc(), nullptr);
+}
+
 int TMultiBlendHistory::UndoParam(const TAbstUndoRedoItem& item, const char* name)
 {
     const auto it = item.Params().constFind(QLatin1String(name));

@@ -30,14 +30,18 @@ TPrmxDM::TPrmxDM(TMultiBlendHost host, IMultiBlendStore* store, bool needLock)
     : TSingleRcpDM(std::move(host), store, needLock)
 {
     Grids().SetMeaUnitMark(SharesPerKilo() ? QStringLiteral("г/кг") : QStringLiteral("г/т"));
-    // The two grids follow each other: a component and the nutrient it carries.
-    auto rawScroll = Grids().mdsMultiBlendData.AfterScroll;
-    Grids().mdsMultiBlendData.AfterScroll = [this, rawScroll](TDataSet* ds) {
+    LinkPremixGrids(*this, FAllreadyNavigating);
+}
+
+void TPrmxDM::LinkPremixGrids(TAbstMultiBlendDM& dm, bool& navigating)
+{
+    auto rawScroll = dm.Grids().mdsMultiBlendData.AfterScroll;
+    dm.Grids().mdsMultiBlendData.AfterScroll = [&dm, &navigating, rawScroll](TDataSet* ds) {
         if (rawScroll)
             rawScroll(ds);
-        RawGridScrolledToComponent();
+        RawGridScrolledToComponent(dm, navigating);
     };
-    Grids().mdsRcpQltData.AfterScroll = [this](TDataSet*) { QltGridScrolledToNutrient(); };
+    dm.Grids().mdsRcpQltData.AfterScroll = [&dm, &navigating](TDataSet*) { QltGridScrolledToNutrient(dm, navigating); };
 }
 
 TPremixRcpData* TPrmxDM::ActivePremix() const
@@ -45,9 +49,9 @@ TPremixRcpData* TPrmxDM::ActivePremix() const
     return dynamic_cast<TPremixRcpData*>(ActiveRcp());
 }
 
-bool TPrmxDM::SharesPerKilo() const
+bool TPrmxDM::SharesPerKiloOf(const TAbstMultiBlendDM& dm)
 {
-    return Host().Rcp && Host().Rcp->Settings().ClientSignature == QStringLiteral("BREVANTA");
+    return dm.Host().Rcp && dm.Host().Rcp->Settings().ClientSignature == QStringLiteral("BREVANTA");
 }
 
 int TPrmxDM::LoadMix(int mixID)
@@ -73,9 +77,9 @@ TPremixRaw* TPrmxDM::LineOf(int rawID) const
     return dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
 }
 
-bool TPrmxDM::PricesPerTonne() const
+bool TPrmxDM::PricesPerTonneOf(const TAbstMultiBlendDM& dm)
 {
-    return Host().Rcp && Host().Rcp->Settings().PremixRawPricePerTonna;
+    return dm.Host().Rcp && dm.Host().Rcp->Settings().PremixRawPricePerTonna;
 }
 
 void TPrmxDM::Changed()
@@ -94,8 +98,16 @@ void TPrmxDM::Recalculated()
 
 void TPrmxDM::SetupRawGridFields()
 {
-    TMemTableEh& t = Grids().mdsMultiBlendData;
-    TField& activity = Grids().AddCommonField(t, QStringLiteral("Activity"), ftFloat, mbctActivity, LC("Активность"));
+    SetupPremixRawFields(*this, [this](TField* f) {
+        if (!IsLoading())
+            FieldDataChange(f);
+    });
+}
+
+void TPrmxDM::SetupPremixRawFields(TAbstMultiBlendDM& dm, const TFieldNotifyEvent& activityChange)
+{
+    TMemTableEh& t = dm.Grids().mdsMultiBlendData;
+    TField& activity = dm.Grids().AddCommonField(t, QStringLiteral("Activity"), ftFloat, mbctActivity, LC("Активность"));
     activity.SetDisplayFormat(QStringLiteral("#,##0.000"));
     activity.OnGetText = [](TField* f, QString& text, bool display) {
         const double value = f->IsNull() ? 0 : f->AsFloat();
@@ -104,14 +116,11 @@ void TPrmxDM::SetupRawGridFields()
         else
             text = value == 0 ? QString() : Fmt(QStringLiteral("%n"), value);
     };
-    activity.OnChange = [this](TField* f) {
-        if (!IsLoading())
-            FieldDataChange(f);
-    };
-    Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
-                             {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
-    const QString currency = Host().CurrencyShortName;
-    const bool perTonne = PricesPerTonne();
+    activity.OnChange = activityChange;
+    dm.Grids().AddRcpFields(t, {{"IN_FEED", LC("В корме г/т"), mbctInFeed, ftFloat},
+                                {"RawRatio", LC("% источника"), mbctRawRatio, ftFloat}});
+    const QString currency = dm.Host().CurrencyShortName;
+    const bool perTonne = PricesPerTonneOf(dm);
     for (const auto& f : t.Fields()) {
         if (IsHiddenInPremix(f->Tag()))
             f->SetVisible(false);
@@ -141,12 +150,14 @@ void TPrmxDM::SetupRawGridFields()
     }
 }
 
-void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
+void TPrmxDM::AfterCreateQltFields(TMemTableEh& table) { SetupPremixQltFields(*this, table); }
+
+void TPrmxDM::SetupPremixQltFields(TAbstMultiBlendDM& dm, TMemTableEh& table)
 {
-    if (&table != &Grids().mdsRcpQltData)
+    if (&table != &dm.Grids().mdsRcpQltData)
         return;
-    Grids().AddRcpFields(table,
-                         {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
+    dm.Grids().AddRcpFields(table,
+                            {{"NORM", LC("Норма"), mbctNorm, ftFloat}, {"IN_FEED", LC("В корме"), mbctInFeed, ftFloat}});
     for (const auto& f : table.Fields())
         if (IsHiddenInPremix(f->Tag()) || f->Tag() == mbctBalance || f->Tag() == mbctDelta)
             f->SetVisible(false);
@@ -154,17 +165,22 @@ void TPrmxDM::AfterCreateQltFields(TMemTableEh& table)
 
 void TPrmxDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
 {
+    FillPremixRawRow(*this, row, rcpIndex, line);
+}
+
+void TPrmxDM::FillPremixRawRow(const TAbstMultiBlendDM& dm, std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
+{
     const TMultiblendDataSetType t = mdstMultiblendData;
-    PutCell(row, Grids().FieldsCache().Common(t, mbctActivity), NullIfZero(line.Activity()));
+    const TFieldsCache& cache = dm.Grids().FieldsCache();
+    PutCell(row, cache.Common(t, mbctActivity), NullIfZero(line.Activity()));
     if (const auto* premixLine = dynamic_cast<const TPremixRaw*>(&line)) {
-        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
-        PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
+        PutCell(row, cache.Rcp(rcpIndex, t, mbctInFeed), NullIfZero(premixLine->DozeInFeed()));
+        PutCell(row, cache.Rcp(rcpIndex, t, mbctRawRatio), NullIfZero(premixLine->RawRatio()));
     }
-    PutCell(row, Grids().FieldsCache().Rcp(rcpIndex, t, mbctPercent),
-            NullIfZero(line.RawPct() * ShareUnitsPerPercent()));
+    PutCell(row, cache.Rcp(rcpIndex, t, mbctPercent), NullIfZero(line.RawPct() * ShareUnitsPerPercentOf(dm)));
     // Prices are shown per kilogram unless the setting says per tonne.
-    if (!PricesPerTonne() && AllowedShowRcpPrices())
-        PutCell(row, Grids().FieldsCache().Common(t, mbctPrice), line.RawPrice() / 1000);
+    if (!PricesPerTonneOf(dm) && dm.AllowedShowRcpPrices())
+        PutCell(row, cache.Common(t, mbctPrice), line.RawPrice() / 1000);
 }
 
 QString TPrmxDM::PrmxDoseText(double value)
@@ -277,34 +293,35 @@ void TPrmxDM::RefreshAttributes()
 
 // ---------------------------------------------------- grid synchronisation
 
-void TPrmxDM::RawGridScrolledToComponent()
+void TPrmxDM::RawGridScrolledToComponent(TAbstMultiBlendDM& dm, bool& navigating)
 {
-    if (FAllreadyNavigating || Grids().mdsMultiBlendData.ControlsDisabled() || IsLoading())
+    TMultiBlendGrids& g = dm.Grids();
+    if (navigating || g.mdsMultiBlendData.ControlsDisabled() || dm.IsLoading())
         return;
-    FAllreadyNavigating = true;
-    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
-    const TPremixRaw* line = ActivePremix() && !Grids().mdsMultiBlendData.IsEmpty() ? LineOf(0) : nullptr;
-    if (!line || line->PrimaryQltID() == 0 || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty())
+    navigating = true;
+    const auto done = ScopeExit([&navigating] { navigating = false; });
+    const auto* line = dynamic_cast<const TPremixRaw*>(dm.ActiveRcp() && !g.mdsMultiBlendData.IsEmpty() ? g.GetCurrentRaw() : nullptr);
+    if (!line || line->PrimaryQltID() == 0 || !g.mdsRcpQltData.Active() || g.mdsRcpQltData.IsEmpty())
         return;
-    if (Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
+    if (g.mdsRcpQltData.FieldByName(kQltID).AsInteger() == line->PrimaryQltID())
         return;
-    Grids().mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
+    g.mdsRcpQltData.Locate(kQltID, line->PrimaryQltID());
 }
 
-void TPrmxDM::QltGridScrolledToNutrient()
+void TPrmxDM::QltGridScrolledToNutrient(TAbstMultiBlendDM& dm, bool& navigating)
 {
-    if (FAllreadyNavigating || Grids().mdsRcpQltData.ControlsDisabled() || IsLoading())
+    TMultiBlendGrids& g = dm.Grids();
+    if (navigating || g.mdsRcpQltData.ControlsDisabled() || dm.IsLoading())
         return;
-    FAllreadyNavigating = true;
-    const auto done = ScopeExit([this] { FAllreadyNavigating = false; });
-    TPremixRcpData* premix = ActivePremix();
-    if (!premix || !Grids().mdsRcpQltData.Active() || Grids().mdsRcpQltData.IsEmpty()
-        || Grids().mdsMultiBlendData.IsEmpty())
+    navigating = true;
+    const auto done = ScopeExit([&navigating] { navigating = false; });
+    auto* premix = dynamic_cast<TPremixRcpData*>(dm.ActiveRcp());
+    if (!premix || !g.mdsRcpQltData.Active() || g.mdsRcpQltData.IsEmpty() || g.mdsMultiBlendData.IsEmpty())
         return;
-    const int qltID = Grids().mdsRcpQltData.FieldByName(kQltID).AsInteger();
-    const TPremixRaw* current = LineOf(0);
+    const int qltID = g.mdsRcpQltData.FieldByName(kQltID).AsInteger();
+    const auto* current = dynamic_cast<const TPremixRaw*>(g.GetCurrentRaw());
     if (current && current->PrimaryQltID() == qltID)
         return;
     if (const TPremixRaw* carrier = premix->GetRawByPrimaryQltID(qltID))
-        Grids().mdsMultiBlendData.Locate(kRawID, carrier->RawID());
+        g.mdsMultiBlendData.Locate(kRawID, carrier->RawID());
 }

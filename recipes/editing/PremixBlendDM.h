@@ -14,10 +14,11 @@
 //   dm.SetRcpRawPct(*dm.ActiveRcp(), carrierID, 2500);   // 2,500 g/t = 0.25 %
 //   dm.AttributeChange(paConcentration, 0.5);
 
+#include "recipes/editing/PremixComponents.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/model/PremixRcpData.h"
 
-class TPrmxDM : public TSingleRcpDM {
+class TPrmxDM : public TSingleRcpDM, public IPremixComponents {
 public:
     // Undo tags of the premix cells and attributes.
     enum TPremixUndoTag {
@@ -36,9 +37,28 @@ public:
 
     TPremixRcpData* ActivePremix() const;
     // Grams per kilogram instead of per tonne (the customer "BREVANTA").
-    bool SharesPerKilo() const;
+    bool SharesPerKilo() const { return SharesPerKiloOf(*this); }
     // What one percent of share is in the share column's unit.
-    double ShareUnitsPerPercent() const { return SharesPerKilo() ? 10 : 10000; }
+    double ShareUnitsPerPercent() const { return ShareUnitsPerPercentOf(*this); }
+
+    // ---- What a premix programme's module shares with this one
+    static bool SharesPerKiloOf(const TAbstMultiBlendDM& dm);
+    static double ShareUnitsPerPercentOf(const TAbstMultiBlendDM& dm) { return SharesPerKiloOf(dm) ? 10 : 10000; }
+    // Prices of the raw grid are per tonne (else per kilogram: the setting).
+    static bool PricesPerTonneOf(const TAbstMultiBlendDM& dm);
+    // The raw grid's premix columns: the activity, each recipe's dose in
+    // the feed and share of the source, the price per tonne or kilogram;
+    // the limits and price ranges hidden.
+    static void SetupPremixRawFields(TAbstMultiBlendDM& dm, const TFieldNotifyEvent& activityChange);
+    // The nutrient grid's content in the premix (NORM) and in the feed.
+    static void SetupPremixQltFields(TAbstMultiBlendDM& dm, TMemTableEh& table);
+    static void FillPremixRawRow(const TAbstMultiBlendDM& dm, std::vector<QVariant>& row, int rcpIndex,
+                                 TRcpRaw& line);
+    // The two grids follow each other: moving to a component moves the
+    // nutrient grid to the nutrient it carries, moving to a nutrient moves
+    // the raw grid to the active premix's carrier of it. `navigating`
+    // (the module's) keeps either from moving the other back.
+    static void LinkPremixGrids(TAbstMultiBlendDM& dm, bool& navigating);
 
     // A component comes in with a source share of 0, priced from its list.
     TRcpRaw* AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
@@ -63,11 +83,11 @@ public:
     // A component weighed per mixer load or in dosing cycles (grams; 0
     // switches the dosing off), raw 0 the current line; refused as the
     // premix refuses it (ERcpEditRefused), else recorded and shown.
-    void SetDosePerMixer(int rawID, double grams);
-    void SetDosePerQuantum(int rawID, double grams);
+    void SetDosePerMixer(int rawID, double grams) override;
+    void SetDosePerQuantum(int rawID, double grams) override;
     // Raw 0 stands for the current raw line; no undo item.
-    void SetIsFiller(int rawID, bool isFiller);
-    void SetPrimaryQltID(int rawID, int primaryQltID);
+    void SetIsFiller(int rawID, bool isFiller) override;
+    void SetPrimaryQltID(int rawID, int primaryQltID) override;
 
     // ---- Attributes
     double GetConcentration() const;
@@ -121,13 +141,12 @@ private:
     void TryEdit(TMixedFeedRcpData& rcp, const std::function<void()>& edit, const std::function<void()>& undo);
     // The recipe shown after it changed and recalculated itself.
     void ShowPremix(TMixedFeedRcpData& rcp);
-    // Prices of the raw grid are per tonne (else per kilogram).
-    bool PricesPerTonne() const;
+    bool PricesPerTonne() const { return PricesPerTonneOf(*this); }
     // The premix valued again and shown.
     void Changed();
     // Shown after the premix recalculated itself.
     void Recalculated();
-    void RawGridScrolledToComponent();
-    void QltGridScrolledToNutrient();
+    static void RawGridScrolledToComponent(TAbstMultiBlendDM& dm, bool& navigating);
+    static void QltGridScrolledToNutrient(TAbstMultiBlendDM& dm, bool& navigating);
     bool FAllreadyNavigating = false;
 };

@@ -52,51 +52,57 @@ QString TRacionDM::GetDescriptionUndoRedo(double newValue, TRacionVolumeChangeTy
 
 void TRacionDM::ChangeRacionVolume(double newValue, TRacionVolumeChangeType changeType)
 {
-    TRacionRcpData* racion = ActiveRacion();
-    if (!racion)
-        return;
+    if (TRacionRcpData* racion = ActiveRacion(); racion && ChangeRacionVolumeIn(*this, *racion, newValue, changeType))
+        DisplayRacionStructure();
+}
+
+bool ChangeRacionVolumeIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion, double newValue,
+                          TRacionVolumeChangeType changeType)
+{
     // Amounts cannot go below nothing: a cut of more than the whole mass,
     // or a negative total, would turn every line negative.
     if ((changeType == rvcPct && newValue < -100) || (changeType != rvcPct && newValue < 0))
         throw EInputRefused(LC("Масса корма не может стать отрицательной."));
-    std::unique_ptr<TAbstRcpData> before = racion->Duplicate();
+    std::unique_ptr<TAbstRcpData> before = racion.Duplicate();
     try {
-        racion->ChangeRacionVolume(newValue, changeType);
+        racion.ChangeRacionVolume(newValue, changeType);
     } catch (const EAbort&) {
         // No mass or no dry matter to scale: nothing changed, nothing recorded.
-        return;
+        return false;
     }
-    Grids().BuildData(false);
-    const QString text = GetDescriptionUndoRedo(newValue, changeType) + QStringLiteral(" \"%1\" ").arg(racion->Doc().STRNUM)
-                         + QStringLiteral("(ID=%1)").arg(racion->RcpID());
-    History().UndoRedoMgr().AddDataAction(text, rutWholeRecipe, std::make_shared<TRcpUndoCopy>(racion->Duplicate()),
-                                          std::make_shared<TRcpUndoCopy>(std::move(before)),
-                                          [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); },
-                                          [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); }, nullptr);
-    Costs().GetTotalCost(false);
-    Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
-    DisplayRacionStructure();
+    dm.Grids().BuildData(false);
+    const QString text = TRacionDM::GetDescriptionUndoRedo(newValue, changeType)
+                         + QStringLiteral(" \"%1\" ").arg(racion.Doc().STRNUM)
+                         + QStringLiteral("(ID=%1)").arg(racion.RcpID());
+    dm.History().RecordRcpChange(text, racion, std::move(before));
+    dm.Costs().GetTotalCost(false);
+    dm.Attributes().DoAttributeChange(paProdQnt, dm.Costs().GetProdQnt());
+    return true;
 }
 
 // ----------------------------------------------------------------- requirement
 
 void TRacionDM::CalculateRequirement()
 {
-    TRacionRcpData* racion = ActiveRacion();
-    if (!racion)
-        return;
-    TRacionFactorialEngine& engine = racion->FactorialEngine();
+    if (TRacionRcpData* racion = ActiveRacion()) {
+        CalculateRacionRequirementIn(*this, *racion);
+        DisplayRacionStructure();
+    }
+}
+
+void CalculateRacionRequirementIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion)
+{
+    TRacionFactorialEngine& engine = racion.FactorialEngine();
     // Every complaint at once, before anything is recorded or changed.
     if (const QStringList complaints = engine.CheckParams(); !complaints.isEmpty())
         throw EFactorialParamsError(complaints);
-    History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] {
+    dm.History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] {
         engine.Make(false);
         // Calculated for the limits it had, not yet for these.
-        racion->SetCalcState(rcsRcpNotCalc);
+        racion.SetCalcState(rcsRcpNotCalc);
     });
-    Qlts().CorrectRelationList();
-    Grids().BuildData(false);
-    DisplayRacionStructure();
+    dm.Qlts().CorrectRelationList();
+    dm.Grids().BuildData(false);
 }
 
 // ----------------------------------------------------------------- attributes

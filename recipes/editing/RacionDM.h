@@ -65,3 +65,16 @@ private:
 
     int FRacionStructureLock = 0;
 };
+
+// What a ration's module and a ration programme's module share.
+// The ration's feed mass rescaled as one undo step of the module (the
+// ration's copies before and after); the costs and the production
+// quantity follow. A change the ration cannot make (no
+// mass, no dry matter) changes nothing and records nothing: false. One
+// that would make an amount negative is refused (EInputRefused).
+bool ChangeRacionVolumeIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion, double newValue,
+                          TRacionVolumeChangeType changeType);
+// The factorial engine's limits for the ration's animal as one undo step;
+// implausible parameters raise EFactorialParamsError with every complaint
+// and change nothing.
+void CalculateRacionRequirementIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion);

@@ -197,15 +197,7 @@ void TSingleRcpDM::SetBeastID(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp)
         return;
-    const TProd* prod = rcp->CurrProd();
-    if (const TBeast* kind = prod ? prod->Beast() : nullptr) {
-        const TBeastDct* kinds = Host().Rcp ? Host().Rcp->Raws().BeastDct() : nullptr;
-        const TBeast* chosen = kinds && value != 0 ? kinds->Find(value) : nullptr;
-        if (!chosen || !(chosen == kind || chosen->IsIncludedIn(kind)))
-            throw EMultiBlendError(Fmt(LC("Недопустимый вид животных. Для данного рецепта допустимым является группа "
-                                          "животных \"%s\" и её подгруппы."),
-                                       kind->Name()));
-    }
+    Edits().CheckBeastOfRcp(*rcp, value);
     if (rcp->BeastType() != value)
         History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
     rcp->SetBeastType(value);

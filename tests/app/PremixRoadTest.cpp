@@ -17,6 +17,7 @@
 #include "core/forms/FormSupport.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
@@ -211,7 +212,7 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
             Shot(&dlg, "premix-04-dose-dialog");
             QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
         });
-        ChooseGridMenuItem(editor, editor.dgrDDB, editor.acSwitchOnDosePerMixer);
+        ChooseGridMenuItem(editor, editor.dgrDDB, editor.ComponentMenus->acSwitchOnDosePerMixer);
         EXPECT_EQ(dialogCaption, QStringLiteral("Нормирование на порцию смесителя "));
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_EQ(Boxes.Boxes()[0].Text,
@@ -222,9 +223,9 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
         // Open again, the menu offers to change it, naming the dose.
         QMenu* menu = OpenGridMenu(editor, editor.dgrDDB);
         ASSERT_NE(menu, nullptr);
-        EXPECT_TRUE(editor.acSwitchOnDosePerMixer->isChecked());
-        EXPECT_NE(editor.acSwitchOnDosePerMixer->menu(), nullptr) << "its edit and off items under it";
-        EXPECT_EQ(editor.acEditDosePerMixer->text(),
+        EXPECT_TRUE(editor.ComponentMenus->acSwitchOnDosePerMixer->isChecked());
+        EXPECT_NE(editor.ComponentMenus->acSwitchOnDosePerMixer->menu(), nullptr) << "its edit and off items under it";
+        EXPECT_EQ(editor.ComponentMenus->acEditDosePerMixer->text(),
                   Fmt(QStringLiteral("Изменить (текущ. знач. %4.1f г на порцию)"), 6500.0));
         menu->close();
         Shot(&editor, "premix-05-dosed-per-load");

@@ -22,18 +22,43 @@
 #include "programmes/forms/CombineRcpsDlg.h"
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "recipes/economics/SheetDocument.h"
+#include "recipes/economics/SheetXlsx.h"
 #include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/PremixRcpData.h"
+#include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/MultiBlendQltLists.h"
+#include "recipes/editing/MultiBlendRaws.h"
+#include "dictionaries/framework/browsers/GroupsFrame.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/raw/Prod.h"
+#include "dictionaries/raw/forms/ProdDict.h"
+#include "dictionaries/raw/forms/ProdDictDM.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/RawContext.h"
+#include "recipes/model/RcpContext.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
+#include "recipes/editors/forms/PremixEditor.h"
+#include "recipes/editors/forms/PrmxDoseDlgs.h"
+#include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RacionSectionDlg.h"
+#include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "core/QueryHelpers.h"
 
 #include <cmath>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QTabBar>
+#include <map>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QProcess>
@@ -107,6 +132,66 @@ protected:
         if (QWidget* open = grid->InplaceEditor())
             QTest::keyClick(open, Qt::Key_Escape);
         editor.PostGridEdits();
+        QApplication::processEvents();
+    }
+    // A new programme of the kind combined from the first stored recipes
+    // of the document type, open in its editor (rolled back at the end).
+    struct TOpenProgramme {
+        TFeedPrgEditorEnv Env;
+        std::unique_ptr<TFbTransaction> Tran;
+        std::unique_ptr<TRcpDbStore> Store;
+        std::unique_ptr<TMultiBlendDM> Dm;
+        std::unique_ptr<TfmFeedPrgEditor> Editor;
+        ~TOpenProgramme()
+        {
+            if (Editor)
+                Editor->hide();
+            Editor.reset();
+            Dm.reset();
+            Store.reset();
+            if (Tran)
+                Tran->Rollback();
+        }
+    };
+    std::unique_ptr<TOpenProgramme> OpenCombined(int kind, int docType, int count)
+    {
+        std::vector<int> ids;
+        {
+            const std::unique_ptr<TFbDatabase> db = OpenDb();
+            TFbTransaction tran(db.get());
+            tran.StartTransaction();
+            for (IGCFIBQuery q = ExecFIBSQL(db.get(),
+                                            QStringLiteral("select first %1 l.RCP_ID from RCPLIST l join DOC_DCT d on "
+                                                           "d.DOC_ID = l.RCP_ID where d.DOC_TYPE_ID = ? order by 1")
+                                                .arg(count),
+                                            {docType}, &tran);
+                 !q->Eof(); q->Next())
+                ids.push_back(q->Fields(0).AsInteger());
+            tran.Commit();
+        }
+        if (ids.empty())
+            return nullptr;
+        auto open = std::make_unique<TOpenProgramme>();
+        open->Env = FeedPrgEditorEnv();
+        const TFeedPrgEditorEnv& env = open->Env;
+        open->Tran = std::make_unique<TFbTransaction>(env.Recipe.Database);
+        open->Tran->StartTransaction();
+        open->Store = std::make_unique<TRcpDbStore>(*env.Recipe.Host.Rcp, *open->Tran);
+        open->Dm = NewFeedPrgDM(kind, env.Recipe.Host, open->Store.get());
+        open->Dm->CreateNewFeedProgram(kind, TMultiBlendDM::RootGroupOf(kind), 0);
+        open->Dm->CombineRcpsToFeedProgram(ids);
+        open->Editor = NewFeedPrgEditor(env, *open->Dm, false, nullptr);
+        open->Editor->Initialize();
+        open->Editor->show();
+        QApplication::processEvents();
+        open->Editor->resize(1500, 900);
+        QApplication::processEvents();
+        return open;
+    }
+    static void ClickTab(QTabWidget* pages, QWidget* page)
+    {
+        QTabBar* bar = pages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages->indexOf(page)).center());
         QApplication::processEvents();
     }
     static std::vector<double> Shares(const TMultiBlendDM& dm, int rawID)
@@ -394,6 +479,23 @@ TEST_F(ProgrammeRoad, TheProgrammesEconomicSheetHasAColumnPerRecipeAndIsStoredWi
             EXPECT_TRUE(editor.Economics().IsLoaded());
             for (const int id : copies)
                 EXPECT_TRUE(hasColumnOf(editor.Economics().Sheet(), id)) << id;
+            // Saved as a new programme: the copy's sheet names the copies' recipes.
+            editor.acSaveAs->trigger();
+            QApplication::processEvents();
+            const int copyID = editor.FeedPrgDM().Header().FeedPrgID;
+            ASSERT_NE(copyID, feedPrgID);
+            std::vector<int> again;
+            for (const auto& rcp : editor.MixDM().Recipes())
+                again.push_back(rcp->RcpID());
+            ASSERT_EQ(again.size(), copies.size());
+            TSheetDocument stored;
+            LoadSheetXlsx(stored, Scalar(QStringLiteral("select ECONOMIC from FEED_PRG_LIST where FEED_PRG_ID = ?"), {copyID})
+                                      .toByteArray());
+            for (size_t i = 0; i < again.size(); ++i) {
+                EXPECT_NE(again[i], copies[i]) << "a copy";
+                EXPECT_TRUE(hasColumnOf(stored, again[i])) << again[i];
+                EXPECT_FALSE(hasColumnOf(stored, copies[i])) << copies[i];
+            }
         },
         TAfterWork::Close);
     OpenFeedPrgEditor(env.Editor, feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
@@ -404,40 +506,11 @@ TEST_F(ProgrammeRoad, TheProgrammesEconomicSheetHasAColumnPerRecipeAndIsStoredWi
 // their own columns.
 TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
 {
-    const TFeedPrgEditorEnv env = FeedPrgEditorEnv();
     const auto show = [&](int kind, int docType, const char* shot, const std::function<void(TfmFeedPrgEditor&)>& check) {
-        const std::vector<int> ids = [&] {
-            std::vector<int> found;
-            const std::unique_ptr<TFbDatabase> db = OpenDb();
-            TFbTransaction tran(db.get());
-            tran.StartTransaction();
-            for (IGCFIBQuery q = ExecFIBSQL(db.get(),
-                                            QStringLiteral("select first 2 l.RCP_ID from RCPLIST l join DOC_DCT d on "
-                                                           "d.DOC_ID = l.RCP_ID where d.DOC_TYPE_ID = ? order by 1"),
-                                            {docType}, &tran);
-                 !q->Eof(); q->Next())
-                found.push_back(q->Fields(0).AsInteger());
-            tran.Commit();
-            return found;
-        }();
-        ASSERT_FALSE(ids.empty()) << shot;
-        TFbTransaction tran(env.Recipe.Database);
-        tran.StartTransaction();
-        TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
-        const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(kind, env.Recipe.Host, &store);
-        dm->CreateNewFeedProgram(kind, TMultiBlendDM::RootGroupOf(kind), 0);
-        dm->CombineRcpsToFeedProgram(ids);
-        ASSERT_EQ(dm->RcpCount(), static_cast<int>(ids.size()));
-        const std::unique_ptr<TfmFeedPrgEditor> editor = NewFeedPrgEditor(env, *dm, false, nullptr);
-        editor->Initialize();
-        editor->show();
-        QApplication::processEvents();
-        editor->resize(1500, 900);
-        QApplication::processEvents();
-        check(*editor);
-        Shot(editor.get(), shot);
-        editor->hide();
-        tran.Rollback();
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(kind, docType, 2);
+        ASSERT_NE(open, nullptr) << shot;
+        check(*open->Editor);
+        Shot(open->Editor.get(), shot);
     };
     show(TMultiBlendDM::fptRacion, 24, "prg-04-ration-programme-editor", [](TfmFeedPrgEditor& editor) {
         auto* ration = qobject_cast<TfmRacionPrgEditor*>(&editor);
@@ -469,6 +542,441 @@ TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
         for (const auto& rcp : editor.MixDM().Recipes())
             EXPECT_EQ(rcp->CalcMode(), rcmManually);
     });
+}
+
+// The ration programme's pages, driven as a user does: the requirement
+// page follows the ration chosen in the recipe list and calculates its
+// limits as one step; the feed mass changes in manual composition only;
+// a feeding section is added for the ration picked in the dialog (none
+// picked: refused, the dialog stays) and deleted again.
+TEST_F(ProgrammeRoad, RationProgrammeRequirementFeedMassAndSectionsAreWorkedThroughItsPages)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptRacion, 24, 2);
+    ASSERT_NE(open, nullptr);
+    auto* editor = qobject_cast<TfmRacionPrgEditor*>(open->Editor.get());
+    ASSERT_NE(editor, nullptr);
+    TRacionFeedPrgDM& dm = editor->RacionPrgDM();
+    ASSERT_GE(dm.RcpCount(), 1);
+    // The demo set has one ration: its copy is the second.
+    if (dm.RcpCount() == 1) {
+        editor->dgrDDB->setFocus();
+        editor->acCopyRecipe->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(dm.RcpCount(), 2);
+    Boxes.Clear();
+
+    // The requirement page shows the active ration, and the next one once
+    // the recipe list's cursor moves to it.
+    ClickTab(editor->pgcRcpQM, editor->tsRacionFactorial);
+    ASSERT_EQ(editor->pgcRcpQM->currentWidget(), editor->tsRacionFactorial);
+    TfmRacionCalcRequirement& page = *editor->fmRacionCalcRequirement;
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(page.Racion(), dm.ActiveRacion());
+    editor->dgrRcpQnt->setFocus();
+    QTest::keyClick(editor->dgrRcpQnt, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(dm.ActiveRcp(), dm.GetRcp(0));
+    EXPECT_EQ(page.Racion(), dm.ActiveRacion());
+    QTest::keyClick(editor->dgrRcpQnt, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(dm.ActiveRcp(), dm.GetRcp(1)) << "the list's row is the active ration";
+    EXPECT_EQ(page.Racion(), dm.ActiveRacion()) << "the page follows it";
+    TRacionRcpData* racion = dm.ActiveRacion();
+    ASSERT_NE(racion, nullptr);
+
+    // A cow of 650 kg giving 30 kg of milk: the engine's limits, one step.
+    page.tcBeastType->setCurrentIndex(3);
+    TypeNumber(page.edBodyWeight, QStringLiteral("650"));
+    TypeNumber(page.edUdoi, QStringLiteral("30"));
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    QTest::mouseClick(page.bbOK, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
+    ASSERT_NE(racion->GetQltByID(102), nullptr);
+    EXPECT_NEAR(racion->GetQltByID(102)->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95),
+                0.01);
+    Shot(editor, "prg-07-ration-programme-requirement");
+
+    // The feed mass: refused while the ration is optimised, by 10 % by hand.
+    std::map<int, double> amounts;
+    for (const auto& line : racion->RawList())
+        amounts[line->RawID()] = line->RawPct();
+    const double tonnes = dm.RacionTonnes(*racion);
+    if (editor->acCalcMixByManually->isChecked())
+        editor->acCalcMixByManually->trigger();
+    TDialogDriver<TfmRacionVolumeChangeDlg> volume([](TfmRacionVolumeChangeDlg& dlg) {
+        QTest::mouseClick(dlg.rgRacionVolume[0], Qt::LeftButton);
+        TypeNumber(dlg.edtRacionVolume[0], QStringLiteral("10"));
+        QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+    });
+    const size_t boxes = Boxes.Boxes().size();
+    editor->acRacionVolume->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(volume.Count, 0) << "refused outside manual composition";
+    ASSERT_EQ(Boxes.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(Boxes.Boxes().back().Text.endsWith(QStringLiteral("\"") + editor->acCalcMixByManually->text()
+                                                   + QStringLiteral("\"!")))
+        << Boxes.Boxes().back().Text.toStdString();
+    editor->acCalcMixByManually->trigger();
+    ASSERT_TRUE(editor->acCalcMixByManually->isChecked());
+    const int beforeMass = dm.History().UndoRedoMgr().UndoItemCount();
+    editor->acRacionVolume->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(volume.Count, 1);
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), beforeMass + 1) << "one step";
+    for (const auto& [id, kg] : amounts)
+        EXPECT_NEAR(racion->GetRawByID(id)->RawPct(), kg * 1.1, 0.0005 + 1e-9) << id;
+    EXPECT_NEAR(dm.RacionTonnes(*racion), tonnes * 1.1, tonnes * 0.002 + 1e-9) << "the tonnes follow";
+    EXPECT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), racion->RcpID()));
+    EXPECT_NEAR(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_QNT")).AsFloat(), dm.RacionTonnes(*racion),
+                1e-6);
+    editor->acUndo->trigger();
+    QApplication::processEvents();
+    for (const auto& [id, kg] : amounts)
+        EXPECT_DOUBLE_EQ(racion->GetRawByID(id)->RawPct(), kg) << id;
+
+    // A feeding section: the dialog refuses it without a ration.
+    ClickTab(editor->pgcRcpQM, editor->tsRacionSection);
+    EXPECT_FALSE(editor->acDelRacionSection->isEnabled()) << "no section to delete";
+    TRacionRcpData* last = dynamic_cast<TRacionRcpData*>(dm.GetRcp(dm.RcpCount() - 1));
+    ASSERT_NE(last, nullptr);
+    QString refusal;
+    bool stayed = false;
+    TDialogDriver<TfmRacionSectionDlg> section([&](TfmRacionSectionDlg& dlg) {
+        EXPECT_EQ(dlg.edtRacionSection->text(), QStringLiteral("Секция №1"));
+        EXPECT_EQ(dlg.cbxRacion->count(), dm.RcpCount());
+        QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+        refusal = Boxes.Boxes().empty() ? QString() : Boxes.Boxes().back().Text;
+        stayed = dlg.isVisible();
+        dlg.cbxRacion->setFocus();
+        for (int i = 0; i < dm.RcpCount(); ++i)
+            QTest::keyClick(dlg.cbxRacion, Qt::Key_Down);
+        dlg.edtRacionSection->selectAll();
+        QTest::keyClicks(dlg.edtRacionSection, QStringLiteral("Milking 1"));
+        Shot(&dlg, "prg-08-ration-section-dialog");
+        QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+    });
+    editor->acAddRacionSection->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(section.Count, 1);
+    EXPECT_EQ(refusal, QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
+    EXPECT_TRUE(stayed) << "the dialog stays open";
+    ASSERT_EQ(last->Sections().Count(), 1) << "the ration picked last in the list";
+    EXPECT_EQ(last->Sections().Items(0)->Name(), QStringLiteral("Milking 1"));
+    EXPECT_EQ(dm.Qlts().SectionsCount(), 1);
+    EXPECT_TRUE(editor->acDelRacionSection->isEnabled());
+    EXPECT_FALSE(editor->dgrRacionSection->ReadOnly());
+    Shot(editor, "prg-09-ration-programme-sections");
+
+    // The feed distribution list of the rations needs the mixer volume.
+    Boxes.Clear();
+    editor->acPrintRacionSection->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Укажите верное значение объема миксера."));
+    editor->edtMixerVolume->setFocus();
+    editor->edtMixerVolume->selectAll();
+    QTest::keyClicks(editor->edtMixerVolume, QStringLiteral("5"));
+    QTest::keyClick(editor->edtMixerVolume, Qt::Key_Return);
+    QApplication::processEvents();
+    for (const auto& rcp : dm.Recipes())
+        EXPECT_DOUBLE_EQ(rcp->Doc().MixerVolume, 5) << "every ration's mixer";
+    Boxes.Clear();
+    {
+        TDialogDriver<TfrxPreviewForm> previews([&](TfrxPreviewForm& preview) {
+            preview.resize(1200, 850);
+            Shot(&preview, "prg-09a-ration-programme-feed-distribution-list");
+        });
+        editor->acPrintRacionSection->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(previews.Count, 1) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    }
+
+    editor->acDelRacionSection->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dm.Qlts().SectionsCount(), 0);
+    EXPECT_FALSE(editor->acDelRacionSection->isEnabled());
+}
+
+// The premix programme's component menus: the active substance and the
+// filler mark go to every premix that holds the component, each one step
+// of the history; the dose per mixer load to the active premix alone; the
+// prices of the raw grid are typed per kilogram.
+TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheComponent)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptPremix, 22, 2);
+    ASSERT_NE(open, nullptr);
+    auto* editor = qobject_cast<TfmPremixPrgEditor*>(open->Editor.get());
+    ASSERT_NE(editor, nullptr);
+    TPrmxFeedPrgDM& dm = editor->PrmxPrgDM();
+    ASSERT_GE(dm.RcpCount(), 1);
+    // A component with a share in the active premix, not the filler.
+    TPremixRcpData* active = dm.ActivePremix();
+    ASSERT_NE(active, nullptr);
+    int rawID = 0;
+    for (int i = 0; i < active->RawList().Count() && rawID == 0; ++i)
+        if (const TPremixRaw* line = active->PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
+            rawID = line->RawID();
+    ASSERT_NE(rawID, 0);
+    const auto lines = [&] {
+        std::vector<TPremixRaw*> found;
+        for (const auto& rcp : dm.Recipes())
+            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
+                found.push_back(line);
+        return found;
+    };
+    ASSERT_EQ(lines().size(), static_cast<size_t>(dm.RcpCount())) << "the combined premixes share their raws";
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+
+    // The active substance: the menu's first nutrient, in every premix.
+    ASSERT_NE(editor->ComponentMenus, nullptr);
+    QMenu* menu = OpenGridMenu(*editor, editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    QMenu* activity = editor->ComponentMenus->pmiRawActivity;
+    ASSERT_GE(activity->actions().size(), 2) << "\"Не задано\" and the premix's nutrients";
+    EXPECT_EQ(activity->actions()[0]->text(), QStringLiteral("Не задано"));
+    QAction* nutrient = activity->actions()[1];
+    const int qltID = nutrient->data().toInt();
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    nutrient->trigger();
+    menu->close();
+    QApplication::processEvents();
+    for (const TPremixRaw* line : lines())
+        EXPECT_EQ(line->PrimaryQltID(), qltID);
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
+
+    // The filler: the user is asked (it loses its active substance); No keeps it.
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::No);
+    ChooseGridMenuItem(*editor, editor->dgrDDB, editor->ComponentMenus->acIsRawFiller);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    for (const TPremixRaw* line : lines())
+        EXPECT_FALSE(line->IsFiller());
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    ChooseGridMenuItem(*editor, editor->dgrDDB, editor->ComponentMenus->acIsRawFiller);
+    for (const TPremixRaw* line : lines()) {
+        EXPECT_TRUE(line->IsFiller());
+        EXPECT_EQ(line->PrimaryQltID(), 0) << "a filler carries no active substance";
+    }
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 2);
+    editor->acUndo->trigger();
+    QApplication::processEvents();
+    for (const TPremixRaw* line : lines()) {
+        EXPECT_FALSE(line->IsFiller());
+        EXPECT_EQ(line->PrimaryQltID(), qltID);
+    }
+    // The nutrient grid follows the raw grid to the nutrient the component carries.
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    EXPECT_EQ(dm.Grids().mdsRcpQltData.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), qltID);
+
+    // The active premix's mixer load, typed on the attribute panel: that premix's alone.
+    const double otherLoad = dm.RcpCount() > 1 ? dynamic_cast<TPremixRcpData*>(dm.GetRcp(1))->MixerCapacity() : 0;
+    editor->edtMixerVolume->setFocus();
+    editor->edtMixerVolume->selectAll();
+    QTest::keyClicks(editor->edtMixerVolume, QStringLiteral("1000"));
+    QTest::keyClick(editor->edtMixerVolume, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(active->MixerCapacity(), 1000);
+    if (dm.RcpCount() > 1)
+        EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRcpData*>(dm.GetRcp(1))->MixerCapacity(), otherLoad);
+
+    // Weighed per mixer load in the active premix only: 250 g of its 500 kg load.
+    WhenShown<TfmPrmxDosePerMixerDlg>([&](TfmPrmxDosePerMixerDlg& dlg) {
+        TypeNumber(dlg.edtDosePerMixer, QStringLiteral("250"));
+        QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
+    });
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    ChooseGridMenuItem(*editor, editor->dgrDDB, editor->ComponentMenus->acSwitchOnDosePerMixer);
+    auto* activeLine = dynamic_cast<TPremixRaw*>(dm.ActivePremix()->GetRawByID(rawID));
+    ASSERT_NE(activeLine, nullptr);
+    EXPECT_DOUBLE_EQ(activeLine->DosePerMixer(), 250);
+    EXPECT_NEAR(activeLine->RawPct(), 250.0 / (active->MixerCapacity() * 1000) * 100, 1e-9);
+    for (const TPremixRaw* line : lines())
+        if (line != activeLine)
+            EXPECT_DOUBLE_EQ(line->DosePerMixer(), 0) << "the other premixes keep theirs";
+    QColor blue;
+    EXPECT_TRUE(TfmPremixEditor::DosedRawColor(dm, blue));
+    EXPECT_EQ(blue, QColor(Qt::blue));
+    menu = OpenGridMenu(*editor, editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(editor->ComponentMenus->acSwitchOnDosePerMixer->isChecked());
+    menu->close();
+    Shot(editor, "prg-10-premix-programme-dosed");
+    editor->ComponentMenus->acSwitchOffDosePerMixer->trigger();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(activeLine->DosePerMixer(), 0);
+
+    // Prices are typed per kilogram (the setting is off): the recipes keep tonnes.
+    const TField* price = dm.Grids().FieldsCache().Common(mdstMultiblendData, mbctPrice).Field;
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->DisplayLabel().startsWith(QStringLiteral("Цена 1кг."))) << price->DisplayLabel().toStdString();
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    TColumnEh* column = FindGridColumn(editor->dgrDDB, QStringLiteral("RAW_PRICE"));
+    ASSERT_NE(column, nullptr);
+    editor->dgrDDB->SetSelectedIndex(column->Index());
+    QTest::keyClick(editor->dgrDDB, Qt::Key_F2);
+    auto* cell = qobject_cast<QLineEdit*>(editor->dgrDDB->InplaceEditor());
+    ASSERT_NE(cell, nullptr) << "the price takes typing";
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("7"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QApplication::processEvents();
+    editor->PostGridEdits();
+    for (const TPremixRaw* line : lines())
+        EXPECT_DOUBLE_EQ(line->RawPrice(), 7000);
+}
+
+// A raw excluded from the programme's optimisation through the raw grid's
+// menu: out of every recipe, none of it after the programme is optimised;
+// the same item takes it back in. The concentrate's offer waits for the
+// concentrate mode.
+TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimisation)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+    ASSERT_NE(open, nullptr);
+    TfmFeedPrgEditor& editor = *open->Editor;
+    TMultiBlendDM& dm = *open->Dm;
+    // The raw with the largest share in the first recipe.
+    int rawID = 0;
+    double most = 0;
+    for (const auto& line : dm.GetRcp(0)->RawList())
+        if (line->RawPct() > most && !line->IsVirtualConcentrate()) {
+            most = line->RawPct();
+            rawID = line->RawID();
+        }
+    ASSERT_NE(rawID, 0);
+    EXPECT_FALSE(editor.acPrintFPConcCommPropos->isEnabled()) << "no concentrate";
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
+    EXPECT_TRUE(dm.Raws().IsRawDisabled(0, rawID));
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_TRUE(line->IsDisabledIngredient());
+    QMenu* menu = OpenGridMenu(editor, editor.dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(editor.acIsPrgRawDisabled->isChecked()) << "the item shows it";
+    menu->close();
+
+    editor.acFeedPrgOptWithoutVolumeRaws->trigger();
+    QApplication::processEvents();
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_DOUBLE_EQ(line->RawPct(), 0) << rcp->Doc().STRNUM.toStdString();
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    // The grid shows what the recipes hold.
+    for (int i = 0; i < dm.RcpCount(); ++i) {
+        const TField* share = dm.Grids().FieldsCache().Rcp(i, mdstMultiblendData, mbctPercent).Field;
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(share->AsFloat(), 0) << i;
+    }
+    static_cast<QAbstractItemView*>(editor.dgrDDB)->scrollTo(editor.dgrDDB->currentIndex());
+    QApplication::processEvents();
+    Shot(&editor, "prg-11-feed-programme-raw-excluded");
+
+    FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
+    EXPECT_FALSE(dm.Raws().IsRawDisabled(0, rawID));
+    for (const auto& rcp : dm.Recipes())
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+            EXPECT_FALSE(line->IsDisabledIngredient());
+}
+
+// The product and the animal kind of a recipe are picked from the recipe
+// list's row (its button, Ctrl+Enter), for that row's recipe alone, as one
+// step each; a kind outside the product's is refused and changes nothing.
+TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+    ASSERT_NE(open, nullptr);
+    TfmFeedPrgEditor& editor = *open->Editor;
+    TMultiBlendDM& dm = *open->Dm;
+    ASSERT_GE(dm.RcpCount(), 2);
+    TMixedFeedRcpData* second = dm.GetRcp(1);
+    const int firstProd = dm.GetRcp(0)->ProdID();
+    IRcpContext* context = dm.Host().Rcp;
+    ASSERT_NE(context, nullptr);
+    // Another product of the compound feeds than the second recipe's.
+    int product = 0;
+    for (const QString& key : {QStringLiteral("BR_START"), QStringLiteral("BR_GROWER"), QStringLiteral("BR_FINISHER")}) {
+        const int id = Scalar(QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {key}).toInt();
+        if (id != 0 && id != second->ProdID() && product == 0)
+            product = id;
+    }
+    ASSERT_NE(product, 0);
+    const int productGroup = Scalar(QStringLiteral("select PROD_GROUP_ID from PROD_DICT where RAW_ID = ?"), {product}).toInt();
+    const TProd* chosen = context->ProdDct()->GetByID(product);
+    ASSERT_NE(chosen, nullptr);
+
+    // The second row's product: its button opens the dictionary on it.
+    TDBGridEh* list = editor.dgrRcpQnt;
+    const auto pickIn = [&](const char* field) {
+        ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+        list->setFocus();
+        TColumnEh* column = FindGridColumn(list, QLatin1String(field));
+        ASSERT_NE(column, nullptr);
+        list->SetSelectedIndex(column->Index());
+        QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    int opened = -1;
+    TDialogDriver<TfmRcpProdDict> products([&](TfmRcpProdDict& picker) {
+        opened = picker.ProdDM()->mdsDct.FieldByName(QStringLiteral("PROD_ID")).AsInteger();
+        picker.frmGroups->SetSelGroupID(productGroup);
+        QApplication::processEvents();
+        EXPECT_TRUE(picker.ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), product));
+        QApplication::processEvents();
+        picker.bbOk->click();
+    });
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    pickIn("RCP_PROD_NAME");
+    ASSERT_EQ(products.Count, 1);
+    EXPECT_EQ(dm.ActiveRcp(), second) << "the row's recipe";
+    EXPECT_EQ(second->ProdID(), product);
+    EXPECT_EQ(dm.GetRcp(0)->ProdID(), firstProd) << "the other recipes keep theirs";
+    EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_PROD_ID")).AsInteger(), product);
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_PROD_NAME")).AsString(), chosen->Name());
+
+    // Its animal kind: the product's own is taken and shown by name.
+    ASSERT_NE(chosen->Beast(), nullptr);
+    const int kind = chosen->Beast()->ID();
+    TDialogDriver<TfmSimpleGroupObjectBrowser> kinds([&](TfmSimpleGroupObjectBrowser& picker) {
+        picker.frmGroups->SetSelGroupID(kind);
+        picker.bbOK->click();
+    });
+    pickIn("RCP_BEAST_NAME");
+    ASSERT_EQ(kinds.Count, 1);
+    EXPECT_EQ(second->BeastType(), kind);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
+    EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_BEAST_NAME")).AsString(),
+              chosen->Beast()->Name());
+    Shot(&editor, "prg-12-recipe-list-product-and-kind");
+
+    // A kind outside the product's is refused.
+    int other = 0;
+    for (const auto& [id, candidate] : context->Raws().BeastDct()->Items())
+        if (!candidate->IsIncludedIn(chosen->Beast()) && (other == 0 || id < other))
+            other = id;
+    ASSERT_NE(other, 0);
+    Boxes.Clear();
+    TDialogDriver<TfmSimpleGroupObjectBrowser> refused([&](TfmSimpleGroupObjectBrowser& picker) {
+        picker.frmGroups->SetSelGroupID(other);
+        picker.bbOK->click();
+    });
+    pickIn("RCP_BEAST_NAME");
+    ASSERT_EQ(refused.Count, 1);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Недопустимый вид животных.")))
+        << Boxes.Boxes()[0].Text.toStdString();
+    EXPECT_EQ(second->BeastType(), kind);
+
+    // Undo: the kind, then the product.
+    editor.acUndo->trigger();
+    editor.acUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(second->ProdID(), product);
 }
 
 } // namespace

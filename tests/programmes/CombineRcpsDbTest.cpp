@@ -71,4 +71,35 @@ TEST_F(CombineRcpsDbTest, RefusalsLeaveTheProgrammeEmpty)
     }
 }
 
+// A recipe that a programme holds is combined with that programme's values
+// of its raws (the programme keeps them), not with the dictionary's.
+TEST_F(CombineRcpsDbTest, ARecipeOfAProgrammeBringsThatProgrammesValuesOfItsRaws)
+{
+    DM.reset();
+    Store.reset();
+    Tran.reset();
+    const int holder = StoreProgramme();
+    {
+        TFbTransaction tran(Db.get());
+        tran.StartTransaction();
+        ExecFIBSQL(Db.get(),
+                   QStringLiteral("update FEED_PRG_RAW_QLT set QLT_VAL = 12 where QLT_ID = 7 and FEED_PRG_RAW_LIST_ID = "
+                                  "(select FEED_PRG_RAW_LIST_ID from FEED_PRG_RAW_LIST where FEED_PRG_ID = ? and RAW_ID = -1)"),
+                   {holder}, &tran);
+        tran.Commit();
+    }
+    Tran = std::make_unique<TFbTransaction>(Db.get());
+    Store = std::make_unique<TRcpDbStore>(Ctx, *Tran);
+    DM = std::make_unique<TMultiBlendDM>(Host, Store.get());
+    DM->CreateNewFeedProgram(TMultiBlendDM::fptCompoundFeed, 0, 0);
+    DM->CombineRcpsToFeedProgram({Starter});
+    ASSERT_EQ(DM->RcpCount(), 1);
+    TRcpRaw* line = DM->GetRcp(0)->GetRawByID(-1);
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->RcpRawQltList().Find(7), nullptr);
+    EXPECT_DOUBLE_EQ(line->RcpRawQltList().ReadQlt(7), 12) << "the holding programme's value";
+    EXPECT_EQ(DM->GetRcp(0)->FeedPrgID(), DM->Header().FeedPrgID) << "a recipe of the new programme";
+    EXPECT_EQ(line->StorageID(), DM->FeedPrgRawList().at(-1));
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "recipes/editing/MultiBlendRaws.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
 #include "recipes/editors/forms/PrmxPrintActions.h"
 #include "recipes/model/PremixRcpData.h"
@@ -42,7 +43,7 @@ TPremixRaw* CurrentPremixLine(const TAbstMultiBlendDM& dm)
     return dynamic_cast<TPremixRaw*>(dm.Grids().GetCurrentRaw());
 }
 
-TPrmxDM* PremixModule(TAbstMultiBlendDM& dm) { return dynamic_cast<TPrmxDM*>(&dm); }
+IPremixComponents* PremixModule(TAbstMultiBlendDM& dm) { return dynamic_cast<IPremixComponents*>(&dm); }
 
 // A radio item of the group, checking itself when clicked.
 QAction* RadioItem(QMenu& menu, QActionGroup& group, const QString& text, int tag)
@@ -194,7 +195,12 @@ void TfmPremixEditor::ShowDoses()
 
 bool TfmPremixEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)
 {
-    const TPremixRaw* line = CurrentLine();
+    return DosedRawColor(MixDM(), color);
+}
+
+bool TfmPremixEditor::DosedRawColor(const TAbstMultiBlendDM& dm, QColor& color)
+{
+    const TPremixRaw* line = CurrentPremixLine(dm);
     if (!line || (line->DosePerMixer() == 0 && line->DosePerQuantum() == 0))
         return false;
     color = kDosedRaw;
@@ -205,66 +211,10 @@ bool TfmPremixEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)
 
 void TfmPremixEditor::CreateComponentActions()
 {
-    const auto action = [this](const char* name, const QString& caption, bool checkable = false) {
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QLatin1String(name));
-        a->setCheckable(checkable);
-        addAction(a);
-        return a;
-    };
-    acIsRawFiller = action("acIsRawFiller", LC("Наполнитель"), true);
-    acSwitchOnDosePerMixer = action("acSwitchOnDosePerMixer", LC("Нормируется на порцию смесителя "), true);
-    acEditDosePerMixer = action("acEditDosePerMixer", LC("Изменить"));
-    acSwitchOffDosePerMixer = action("acSwitchOffDosePerMixer", LC("Выключить"));
-    acSwitchOnDosePerQuantum = action("acSwitchOnDosePerQuantum", LC("Нормируется на такт"), true);
-    acEditDosePerQuantum = action("acEditDosePerQuantum", LC("Изменить"));
-    acSwitchOffDosePerQuantum = action("acSwitchOffDosePerQuantum", LC("Выключить"));
-
-    QMenu* raws = Commands().pmDefault;
-    raws->addSeparator();
-    pmiRawActivity = Named(raws->addMenu(LC("Активное вещество")), "pmiRawActivity");
-    raws->addAction(acIsRawFiller);
-    raws->addSeparator();
-    raws->addAction(acSwitchOnDosePerMixer);
-    raws->addAction(acSwitchOnDosePerQuantum);
-    // The edit and off items stand under their switch while it is on.
-    for (QAction* sw : {acSwitchOnDosePerMixer, acSwitchOnDosePerQuantum}) {
-        auto* sub = new QMenu(this);
-        sub->setObjectName(sw == acSwitchOnDosePerMixer ? QStringLiteral("pmiSwitchOnDosePerMixer")
-                                                        : QStringLiteral("pmiSwitchOnDosePerQuantum"));
-        sub->addAction(sw == acSwitchOnDosePerMixer ? acEditDosePerMixer : acEditDosePerQuantum);
-        sub->addAction(sw == acSwitchOnDosePerMixer ? acSwitchOffDosePerMixer : acSwitchOffDosePerQuantum);
-        sw->setProperty("doseMenu", QVariant::fromValue<QObject*>(sub));
-    }
-    connect(raws, &QMenu::aboutToShow, this, [this] { PreparePopup(); });
-
-    pmiSourceNutrients = Named(Commands().pmRcpQM->addMenu(LC("Источник")), "pmiSourceNutrients");
-    connect(Commands().pmRcpQM, &QMenu::aboutToShow, this, [this] {
-        TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
-        PrepareMenuSourceNutrient(raws, MixDM(), *pmiSourceNutrients, [this](QAction* item) {
-            RunComponentCommand([&] { ChangeSourceNutrient(*item, MixDM()); });
-        });
-    });
-
-    connect(acIsRawFiller, &QAction::triggered, this, [this](bool checked) {
-        const TPremixRaw* line = CurrentLine();
-        if (!line) {
-            acIsRawFiller->setChecked(false);
-            return;
-        }
-        // Made the filler: the action was unchecked before the click.
-        if (checked && !AllowFiller(*line)) {
-            acIsRawFiller->setChecked(false);
-            return;
-        }
-        RunComponentCommand([&] { SetIsFiller(MixDM(), checked); });
-    });
-    connect(acSwitchOnDosePerMixer, &QAction::triggered, this, [this] { EditDose(true); });
-    connect(acEditDosePerMixer, &QAction::triggered, this, [this] { EditDose(true); });
-    connect(acSwitchOffDosePerMixer, &QAction::triggered, this, [this] { SwitchDoseOff(true); });
-    connect(acSwitchOnDosePerQuantum, &QAction::triggered, this, [this] { EditDose(false); });
-    connect(acEditDosePerQuantum, &QAction::triggered, this, [this] { EditDose(false); });
-    connect(acSwitchOffDosePerQuantum, &QAction::triggered, this, [this] { SwitchDoseOff(false); });
+    TRawDct* raws = MixDM().Host().Rcp ? MixDM().Host().Rcp->RawDct() : nullptr;
+    ComponentMenus = new TPremixComponentMenus(*this, MixDM(), *Commands().pmDefault, *Commands().pmRcpQM, raws,
+                                               [this] { return IsReadOnly(); },
+                                               [this](const std::function<void()>& command) { RunComponentCommand(command); });
 
     // The current component's doses follow the raw grid's cursor; the
     // module outlives the window, which gives the handler back.
@@ -275,22 +225,6 @@ void TfmPremixEditor::CreateComponentActions()
             FRawScroll(ds);
         ShowDoses();
     };
-}
-
-void TfmPremixEditor::PreparePopup()
-{
-    const TPremixRaw* line = CurrentLine();
-    const bool editable = line && !IsReadOnly();
-    acIsRawFiller->setEnabled(editable);
-    acIsRawFiller->setChecked(line && line->IsFiller());
-    PrepareMenuRawActivity(MixDM(), *pmiRawActivity, [this](QAction* item) {
-        RunComponentCommand([&] { ChangeRawActivity(*item, MixDM()); });
-    });
-    pmiRawActivity->setEnabled(editable);
-    PrepareMenuDosePerMixer(line, *acSwitchOnDosePerMixer, *acEditDosePerMixer);
-    PrepareMenuDosePerQuantum(line, *acSwitchOnDosePerQuantum, *acEditDosePerQuantum);
-    for (QAction* a : {acSwitchOnDosePerMixer, acSwitchOnDosePerQuantum})
-        a->setEnabled(editable);
 }
 
 void TfmPremixEditor::RunComponentCommand(const std::function<void()>& command)
@@ -305,37 +239,21 @@ void TfmPremixEditor::RunComponentCommand(const std::function<void()>& command)
     ShowDoses();
 }
 
-void TfmPremixEditor::EditDose(bool perMixer)
+bool TfmPremixEditor::AskDose(bool perMixer, double& grams, QWidget* owner)
 {
-    TPremixRaw* line = CurrentLine();
-    if (!line || IsReadOnly())
-        return;
-    double grams = perMixer ? line->DosePerMixer() : line->DosePerQuantum();
-    const int result = perMixer ? TfmPrmxDosePerMixerDlg::ShowDialog(grams, this)
-                                : TfmPrmxDosePerQuantumDlg::ShowDialog(grams, this);
-    if (result != mrOk)
-        return;
-    const int rawID = line->RawID();
-    RunComponentCommand([&] {
-        if (perMixer)
-            PrmxDM().SetDosePerMixer(rawID, grams);
-        else
-            PrmxDM().SetDosePerQuantum(rawID, grams);
-    });
+    const int result = perMixer ? TfmPrmxDosePerMixerDlg::ShowDialog(grams, owner)
+                                : TfmPrmxDosePerQuantumDlg::ShowDialog(grams, owner);
+    return result == mrOk;
 }
 
-void TfmPremixEditor::SwitchDoseOff(bool perMixer)
+void TfmPremixEditor::SetDose(TAbstMultiBlendDM& dm, int rawID, bool perMixer, double grams)
 {
-    const TPremixRaw* line = CurrentLine();
-    if (!line || IsReadOnly())
-        return;
-    const int rawID = line->RawID();
-    RunComponentCommand([&] {
+    if (IPremixComponents* premix = PremixModule(dm)) {
         if (perMixer)
-            PrmxDM().SetDosePerMixer(rawID, 0);
+            premix->SetDosePerMixer(rawID, grams);
         else
-            PrmxDM().SetDosePerQuantum(rawID, 0);
-    });
+            premix->SetDosePerQuantum(rawID, grams);
+    }
 }
 
 // ------------------------------------------------------------ the class operations
@@ -352,7 +270,7 @@ bool TfmPremixEditor::AllowFiller(const TPremixRaw& line)
 
 void TfmPremixEditor::SetIsFiller(TAbstMultiBlendDM& dm, bool isFiller)
 {
-    TPrmxDM* premix = PremixModule(dm);
+    IPremixComponents* premix = PremixModule(dm);
     const TPremixRaw* line = CurrentPremixLine(dm);
     if (!premix || !line)
         return;
@@ -362,7 +280,7 @@ void TfmPremixEditor::SetIsFiller(TAbstMultiBlendDM& dm, bool isFiller)
 
 void TfmPremixEditor::ChangeRawActivity(const QAction& item, TAbstMultiBlendDM& dm)
 {
-    TPrmxDM* premix = PremixModule(dm);
+    IPremixComponents* premix = PremixModule(dm);
     const TPremixRaw* line = CurrentPremixLine(dm);
     if (!premix || !line)
         return;

@@ -24,6 +24,7 @@
 #include "platform/dataset/DataSet.h"
 
 class QMenu;
+class TPremixComponentMenus;
 class TPremixRaw;
 class TPrmxPrintActions;
 class TPrmxDM;
@@ -61,6 +62,11 @@ public:
     // opens the edit and off items, else it runs the switch (the dialog).
     static void PrepareMenuDosePerMixer(const TPremixRaw* line, QAction& switchAction, QAction& editAction);
     static void PrepareMenuDosePerQuantum(const TPremixRaw* line, QAction& switchAction, QAction& editAction);
+    // The dose dialog of the way (per mixer load, else per dosing cycle)
+    // with the grams; true on OK with the new grams.
+    static bool AskDose(bool perMixer, double& grams, QWidget* owner);
+    // The raw's dose of the way set in the module's premix (0: off).
+    static void SetDose(TAbstMultiBlendDM& dm, int rawID, bool perMixer, double grams);
 
     TPrmxDM& PrmxDM() const;
     // The line of the raw grid's row, none without one or for another line.
@@ -71,17 +77,15 @@ public:
     QLineEdit* edtAttrPrmxConc = nullptr;
     QLineEdit* edtMixerVolume = nullptr;
     QLabel* lblDoses = nullptr;
-    QMenu* pmiRawActivity = nullptr;
-    QMenu* pmiSourceNutrients = nullptr;
-    QAction* acIsRawFiller = nullptr;
-    QAction* acSwitchOnDosePerMixer = nullptr;
-    QAction* acEditDosePerMixer = nullptr;
-    QAction* acSwitchOffDosePerMixer = nullptr;
-    QAction* acSwitchOnDosePerQuantum = nullptr;
-    QAction* acEditDosePerQuantum = nullptr;
-    QAction* acSwitchOffDosePerQuantum = nullptr;
     // The premix's print menu.
     TPrmxPrintActions* PremixPrints = nullptr;
+    // The component items of the grids' menus (filler, active substance,
+    // doses, source).
+    TPremixComponentMenus* ComponentMenus = nullptr;
+
+    // The blue of a row whose component is weighed per mixer load or in
+    // dosing cycles (the raw grid's current row of the module); false for another.
+    static bool DosedRawColor(const TAbstMultiBlendDM& dm, QColor& color);
 
 protected:
     QString GetDocKindName() const override;
@@ -97,11 +101,7 @@ private:
     void CreatePremixAttributes();
     void CreateComponentActions();
     void HideCompoundFeedCommands();
-    void PreparePopup();
     void CommitPremixAttribute(QLineEdit* edit, TParamAttribute attribute);
-    // A dose dialog for the current line; OK sets the dose.
-    void EditDose(bool perMixer);
-    void SwitchDoseOff(bool perMixer);
     // A component command: pending edits first, refusals shown, the grids
     // and the doses shown again.
     void RunComponentCommand(const std::function<void()>& command);

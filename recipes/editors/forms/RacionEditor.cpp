@@ -13,7 +13,6 @@
 #include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
-#include "recipes/editors/forms/RacionVolumeChangeDlg.h"
 #include "recipes/print/RacionRcpDM.h"
 
 #include <QAction>
@@ -145,41 +144,20 @@ void TfmRacionEditor::DoAttributeChange(TParamAttribute attribute, const QVarian
 
 void TfmRacionEditor::CreateRacionPages(std::vector<TIDName> equationSystems)
 {
-    tsRacionFactorial = NewTabPage(pgcRcpQM, "tsRacionFactorial", LC("Факториальный принцип"));
-    fmRacionCalcRequirement =
-        new TfmRacionCalcRequirement(RacionDM().ActiveRacion(), std::move(equationSystems), false, tsRacionFactorial);
-    // Embedded: a child without border that fills its page.
-    fmRacionCalcRequirement->setWindowFlags(Qt::Widget);
-    tsRacionFactorial->layout()->addWidget(fmRacionCalcRequirement);
-    fmRacionCalcRequirement->show();
+    TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionDM().ActiveRacion(), std::move(equationSystems));
     fmRacionCalcRequirement->OnCalculate = [this] { RacionDM().CalculateRequirement(); };
     fmRacionCalcRequirement->OnCalculated = [this] {
         RefreshCostAttributes();
         AttributeWritten();
     };
-
-    tsRacionSection = NewTabPage(pgcRcpQM, "tsRacionSection", LC("Раздача кормов"));
-    dgrRacionSection = NewNamed<TDBGridEh>(tsRacionSection, "dgrRacionSection");
-    tsRacionSection->layout()->addWidget(dgrRacionSection);
-    dgrRacionSection->SetDataSource(&MixDM().Grids().dsSections);
-    dgrRacionSection->SetOption(dgRowSelect, false);
-    dgrRacionSection->SetOptionEh(dghColumnMove, false);
-    dgrRacionSection->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(pgcRcpQM, &QTabWidget::currentChanged, this, [this] { SyncRequirementPage(); });
 }
 
-void TfmRacionEditor::SyncRequirementPage()
-{
-    if (pgcRcpQM->currentWidget() == tsRacionFactorial && fmRacionCalcRequirement->Racion() != RacionDM().ActiveRacion())
-        fmRacionCalcRequirement->SetRacion(RacionDM().ActiveRacion());
-}
+void TfmRacionEditor::SyncRequirementPage() { ShowRequirementOf(pgcRcpQM, RacionDM().ActiveRacion()); }
 
 void TfmRacionEditor::UpdateSectionGridEditing()
 {
-    const bool any = RacionDM().Qlts().SectionsCount() > 0;
-    dgrRacionSection->SetEditing(any && !IsReadOnly());
-    dgrRacionSection->SetReadOnly(!any || IsReadOnly());
-    acDelRacionSection->setEnabled(any && !IsReadOnly());
+    SetSectionGridEditing(RacionDM().Qlts().SectionsCount(), IsReadOnly());
 }
 
 void TfmRacionEditor::AddRacionSection()
@@ -213,10 +191,6 @@ void TfmRacionEditor::RefreshView()
 
 void TfmRacionEditor::CreateRacionActions()
 {
-    acAddRacionSection = NewAction(this, "acAddRacionSection", LC("Добавить секцию"));
-    acDelRacionSection = NewAction(this, "acDelRacionSection", LC("Удалить секцию"));
-    dgrRacionSection->addAction(acAddRacionSection);
-    dgrRacionSection->addAction(acDelRacionSection);
     connect(acAddRacionSection, &QAction::triggered, this, [this] { AddRacionSection(); });
     connect(acDelRacionSection, &QAction::triggered, this, [this] { DelRacionSection(); });
     acPrintRacionSection = NewAction(this, "acPrintRacionSection", LC("Лист раздачи кормов"));
@@ -232,37 +206,19 @@ void TfmRacionEditor::CreateRacionActions()
 
 void TfmRacionEditor::RacionVolumeChange()
 {
-    if (IsReadOnly())
-        return;
-    // An optimised ration keeps its amounts: the mass is changed by hand only.
-    if (!acCalcMixByManually->isChecked()) {
-        AppMessageBox(LC("Для изменения массы корма включите на панели управления режим") + QStringLiteral(" \"")
-                          + acCalcMixByManually->text() + QStringLiteral("\"!"),
-                      CONFMSG_WARNING);
-        return;
-    }
-    if (ShowDialog<TfmRacionVolumeChangeDlg>(&FRacionVolumeParams) != mrOk)
-        return;
-    const double value = FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeValue")).toDouble();
-    const auto type = static_cast<TRacionVolumeChangeType>(FRacionVolumeParams.GetVar(QStringLiteral("RacionVolumeType")).toInt());
-    RunChange([&] { RacionDM().ChangeRacionVolume(value, type); });
+    double value = 0;
+    TRacionVolumeChangeType type = rvcPct;
+    if (!IsReadOnly() && AskRacionVolume(*acCalcMixByManually, FRacionVolumeParams, value, type))
+        RunChange([&] { RacionDM().ChangeRacionVolume(value, type); });
 }
 
 void TfmRacionEditor::PrintRacionSection()
 {
     TRacionRcpData* racion = RacionDM().ActiveRacion();
-    auto* print = racion ? dynamic_cast<TRacionRcpDM*>(&racion->RcpDM()) : nullptr;
-    if (!print)
-        return;
     PostGridEdits();
-    TFeedListOutcome outcome;
-    RunReported([&] { outcome = print->PrintFeedDistributionList({racion}); },
-                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
-    if (outcome.Result != TFeedListOutcome::NoMixerVolume)
-        return;
-    AppMessageBox(outcome.Message, CONFMSG_ERROR);
-    // The user is led to the field the list needs.
-    if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
-        hidden->trigger();
-    FlashMaskEdit(this, edtMixerVolume, QColor(255, 164, 164));
+    PrintFeedDistributionList(*this, racion, {racion}, edtMixerVolume, [this] {
+        // The user is led to the field the list needs.
+        if (QAction* hidden = Commands().acHidePanelInfo; hidden && hidden->isChecked())
+            hidden->trigger();
+    });
 }

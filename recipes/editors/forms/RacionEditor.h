@@ -13,13 +13,14 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 
 #include "core/ParamStore.h"
+#include "recipes/editors/forms/RacionPages.h"
 
 class QMenu;
 class TDBGridEh;
 class TRacionDM;
 class TfmRacionCalcRequirement;
 
-class TfmRacionEditor : public TfmRecipeEditor {
+class TfmRacionEditor : public TfmRecipeEditor, public TRacionPages {
     Q_OBJECT
 public:
     TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly,
@@ -41,14 +42,9 @@ public:
     // volume the panel is shown again and the mixer volume flashed.
     void PrintRacionSection();
 
-    QWidget* tsRacionFactorial = nullptr;
-    QWidget* tsRacionSection = nullptr;
-    TDBGridEh* dgrRacionSection = nullptr;
-    TfmRacionCalcRequirement* fmRacionCalcRequirement = nullptr;
+    // The requirement and sections pages are TRacionPages'.
     QMenu* dxbRacion = nullptr;
     QAction* acRacionVolumeChange = nullptr;
-    QAction* acAddRacionSection = nullptr;
-    QAction* acDelRacionSection = nullptr;
     QAction* acPrintRacionSection = nullptr;
     QLineEdit* edtAttrDaysOfFeeding = nullptr;
     QLineEdit* edtAttrNumberOfHeads = nullptr;

@@ -149,34 +149,41 @@ bool TRecipeAttrControls::ShowAttribute(TParamAttribute attribute, const QVarian
     }
 }
 
-void TRecipeAttrControls::SelectBeastGroup()
+int TRecipeAttrControls::PickBeastGroup() const
 {
     const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
     IRcpContext* context = FEditor.MixDM().Host().Rcp;
     TBeastDct* kinds = context ? context->Raws().BeastDct() : nullptr;
     if (FReadOnly || !rcp || !kinds)
-        return;
+        return 0;
     const TAbstDctBrowserParams chosen =
         TfmSimpleGroupObjectBrowser::ShowGroups(FEditor.MixDM().Host().WindowContext(), &kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
-    if (chosen.Canceled)
-        return;
-    const TBeast* kind = kinds->Find(chosen.SelKey);
-    if (!kind)
-        return;
+    return chosen.Canceled || !kinds->Find(chosen.SelKey) ? 0 : chosen.SelKey;
+}
+
+void TRecipeAttrControls::SelectBeastGroup()
+{
+    const int chosen = PickBeastGroup();
     // The module refuses a kind outside its product's; the editor stays.
-    if (WriteAttribute(paBeastID, chosen.SelKey))
-        edtAttrBeast->setText(kind->Name());
+    if (chosen != 0 && WriteAttribute(paBeastID, chosen))
+        edtAttrBeast->setText(BeastName(chosen));
+}
+
+int TRecipeAttrControls::PickProduct() const
+{
+    const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
+    if (FReadOnly || !rcp)
+        return 0;
+    const TAbstDctBrowserParams chosen = FEditor.GetProdDictClass()(rcp->ProdID());
+    return chosen.Canceled ? 0 : chosen.SelKey;
 }
 
 void TRecipeAttrControls::SelectProduct()
 {
-    const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
-    if (FReadOnly || !rcp)
+    const int chosen = PickProduct();
+    if (chosen == 0)
         return;
-    const TAbstDctBrowserParams chosen = FEditor.GetProdDictClass()(rcp->ProdID());
-    if (chosen.Canceled || chosen.SelKey == 0)
-        return;
-    edtProdType->setText(chosen.SelName);
-    if (WriteAttribute(paProdID, chosen.SelKey))
+    edtProdType->setText(ProductName(chosen));
+    if (WriteAttribute(paProdID, chosen))
         FEditor.RefreshCaption();
 }

@@ -51,6 +51,10 @@ public:
     // The product dictionary of the kind; the chosen product becomes the
     // recipe's.
     void SelectProduct();
+    // The pickers alone, on the active recipe's kind or product: the
+    // chosen id, 0 when cancelled.
+    int PickBeastGroup() const;
+    int PickProduct() const;
     // Reading only: nothing is typed or picked.
     void SetReadOnly(bool readOnly);
 

@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
 #include "recipes/editors/forms/PrmxPrintActions.h"
@@ -136,13 +137,13 @@ TEST_F(PremixEditor, TheActiveSubstanceOfAComponentIsChosenFromThePremixsNutrien
     FocusRaw(Direct);
     QMenu* menu = OpenGridMenu(*Editor, Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
-    const QStringList texts = Texts(Editor->pmiRawActivity);
+    const QStringList texts = Texts(Editor->ComponentMenus->pmiRawActivity);
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts[0], QStringLiteral("Не задано"));
-    EXPECT_TRUE(Editor->pmiRawActivity->actions()[0]->isChecked()) << "the component carries none";
+    EXPECT_TRUE(Editor->ComponentMenus->pmiRawActivity->actions()[0]->isChecked()) << "the component carries none";
     menu->close();
     const QString vitamin = Dm->ActivePremix()->GetQltByID(Vitamin)->QltName();
-    ChooseSubItem(Editor->pmiRawActivity, vitamin);
+    ChooseSubItem(Editor->ComponentMenus->pmiRawActivity, vitamin);
     EXPECT_EQ(Line(Direct)->PrimaryQltID(), Vitamin);
     EXPECT_TRUE(Dm->History().CanUndo()) << "a step of the history";
     Dm->History().Undo();
@@ -153,21 +154,21 @@ TEST_F(PremixEditor, AComponentWithAnActiveSubstanceBecomesTheFillerOnlyWhenTheU
 {
     FocusRaw(Carrier2);
     Answer = TMsgAnswer::No;
-    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->acIsRawFiller);
+    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->ComponentMenus->acIsRawFiller);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Внимание!\nВы делаете наполнителем ингредиент с активным веществом.")))
         << Boxes[0].toStdString();
     EXPECT_FALSE(Line(Carrier2)->IsFiller());
-    EXPECT_FALSE(Editor->acIsRawFiller->isChecked());
+    EXPECT_FALSE(Editor->ComponentMenus->acIsRawFiller->isChecked());
 
     Answer = TMsgAnswer::Yes;
-    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->acIsRawFiller);
+    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->ComponentMenus->acIsRawFiller);
     EXPECT_TRUE(Line(Carrier2)->IsFiller());
     EXPECT_EQ(Line(Carrier2)->PrimaryQltID(), 0) << "a filler loses its active substance";
     // A filler's sub-menu: no substance to choose, none to clear.
     QMenu* menu = OpenGridMenu(*Editor, Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
-    for (QAction* a : Editor->pmiRawActivity->actions())
+    for (QAction* a : Editor->ComponentMenus->pmiRawActivity->actions())
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     menu->close();
 }
@@ -180,10 +181,10 @@ TEST_F(PremixEditor, TheSourceOfANutrientIsReplacedByAnotherSourceOfIt)
     Editor->dgrRcpQM->setFocus();
     QMenu* menu = OpenGridMenu(*Editor, Editor->dgrRcpQM);
     ASSERT_NE(menu, nullptr);
-    const QStringList texts = Texts(Editor->pmiSourceNutrients);
+    const QStringList texts = Texts(Editor->ComponentMenus->pmiSourceNutrients);
     EXPECT_EQ(texts.size(), 2) << texts.join(';').toStdString();
     QAction* other = nullptr;
-    for (QAction* a : Editor->pmiSourceNutrients->actions()) {
+    for (QAction* a : Editor->ComponentMenus->pmiSourceNutrients->actions()) {
         EXPECT_EQ(a->isChecked(), a->data().toInt() == Carrier);
         if (a->data().toInt() == Carrier3)
             other = a;
@@ -203,7 +204,7 @@ TEST_F(PremixEditor, TheSourceOfANutrientIsReplacedByAnotherSourceOfIt)
     ASSERT_TRUE(Dm->Grids().mdsRcpQltData.Locate(QStringLiteral("QLT_ID"), Mineral));
     menu = OpenGridMenu(*Editor, Editor->dgrRcpQM);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Texts(Editor->pmiSourceNutrients), QStringList{QStringLiteral("отсутствует")});
+    EXPECT_EQ(Texts(Editor->ComponentMenus->pmiSourceNutrients), QStringList{QStringLiteral("отсутствует")});
     menu->close();
 }
 
@@ -212,12 +213,12 @@ TEST_F(PremixEditor, DosesPerMixerLoadAndPerCycleAreSetThroughTheirDialogsAndSwi
     FocusRaw(Direct);
     // Switched on, the dialog opens; cancelled, nothing is dosed.
     WhenShown<TfmPrmxDosePerQuantumDlg>([](TfmPrmxDosePerQuantumDlg& dlg) { QTest::mouseClick(dlg.bbCancel, Qt::LeftButton); });
-    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->acSwitchOnDosePerQuantum);
+    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->ComponentMenus->acSwitchOnDosePerQuantum);
     EXPECT_DOUBLE_EQ(Line(Direct)->DosePerQuantum(), 0);
     QMenu* menu = OpenGridMenu(*Editor, Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(Editor->acSwitchOnDosePerQuantum->isChecked());
-    EXPECT_EQ(Editor->acSwitchOnDosePerQuantum->menu(), nullptr) << "a click runs the switch";
+    EXPECT_FALSE(Editor->ComponentMenus->acSwitchOnDosePerQuantum->isChecked());
+    EXPECT_EQ(Editor->ComponentMenus->acSwitchOnDosePerQuantum->menu(), nullptr) << "a click runs the switch";
     menu->close();
 
     // 12.5 g per mixer load (500 kg): 25 g/t.
@@ -225,19 +226,19 @@ TEST_F(PremixEditor, DosesPerMixerLoadAndPerCycleAreSetThroughTheirDialogsAndSwi
         TypeNumber(dlg.edtDosePerMixer, QStringLiteral("12.5"));
         QTest::mouseClick(dlg.bbOK, Qt::LeftButton);
     });
-    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->acSwitchOnDosePerMixer);
+    ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->ComponentMenus->acSwitchOnDosePerMixer);
     EXPECT_DOUBLE_EQ(Line(Direct)->DosePerMixer(), 12.5);
     EXPECT_NEAR(Line(Direct)->RawPct(), 0.0025, 1e-12);
     menu = OpenGridMenu(*Editor, Editor->dgrDDB);
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(Editor->acSwitchOnDosePerMixer->isChecked());
-    EXPECT_EQ(Editor->acEditDosePerMixer->text(), Fmt(QStringLiteral("Изменить (текущ. знач. %4.1f г на порцию)"), 12.5));
+    EXPECT_TRUE(Editor->ComponentMenus->acSwitchOnDosePerMixer->isChecked());
+    EXPECT_EQ(Editor->ComponentMenus->acEditDosePerMixer->text(), Fmt(QStringLiteral("Изменить (текущ. знач. %4.1f г на порцию)"), 12.5));
     menu->close();
     EXPECT_TRUE(Editor->lblDoses->text().contains(QStringLiteral("25"))) << Editor->lblDoses->text().toStdString();
     SaveShot(*Editor, "premix-editor-dosed-per-load.png");
 
     // "Выключить": back to its dose in the feed, 50 g/t at 1 %.
-    Editor->acSwitchOffDosePerMixer->trigger();
+    Editor->ComponentMenus->acSwitchOffDosePerMixer->trigger();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(Line(Direct)->DosePerMixer(), 0);
     EXPECT_NEAR(Line(Direct)->RawPct(), 0.5, 1e-12);
