@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/ThisApp.h"
+#include "app/ExchangeWiring.h"
 #include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
@@ -39,5 +40,6 @@ void RegisterSubsystems()
     RegisterBasicDctPlugin();
     RegisterOVPDctPlugin();
     WireMixedFeeds();
+    WireExchange();
     RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
 }

@@ -1,6 +1,11 @@
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 
 #include "core/DataSetHelpers.h"
+#include "core/Logger.h"
+#include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "platform/firebird/FbTransaction.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
@@ -33,6 +38,28 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     dgrDDB->SetOption(dgRowSelect, false);
     AddGridColumn(dgrDDB, QStringLiteral("MEASURE_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 220);
     LeftPanel->hide();
+    acSaveObjToXML = NewAction(this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), {.Icon = "document-save-as"});
+    tbrMain->addAction(acSaveObjToXML);
+    connect(acSaveObjToXML, &QAction::triggered, this, [this] { SaveObjToXML(); });
+}
+
+void TfmMeasureDct::SaveObjToXML()
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    // The package is read from the database: what was typed is saved first.
+    if (!BrowserReadOnly()) {
+        if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                          CONFMSG_QUESTION, TMsgButtons::YesNo)
+            != TMsgAnswer::Yes)
+            return;
+        FlushDataSet(&fdsDct, false, false);
+        if (fibtDct() && fibtDct()->Active())
+            fibtDct()->CommitRetaining();
+    }
+    const std::vector<int> one{fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger()};
+    SaveDctObjectsToPackage(this, Host().SettingsOrNull(), ClassName(), GetWindowCaption(), one,
+                            fdsDct.FieldByName(QStringLiteral("MEASURE_NAME")).AsString());
 }
 
 int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureID)
@@ -84,6 +111,8 @@ void TfmMeasureDct::UpdateActions(QWidget* control)
     TfmAbstDctBrowser::UpdateActions(control);
     for (QAction* a : {acCopy, acEdit, acPrint, acWhatIsThis})
         a->setEnabled(false);
+    acSaveObjToXML->setVisible(BrowseMode != bm4Select && DctPackageExchange().CanWrite(ClassName()));
+    acSaveObjToXML->setEnabled(acSaveObjToXML->isVisible() && DataSetHasRecords(&fdsDct));
 }
 
 void TfmMeasureDct::FilterRecord(TDataSet* dataSet, bool& accept)

@@ -7,6 +7,7 @@
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
+class QAction;
 class TMeasure;
 
 class TfmMeasureDct : public TfmAbstDctBrowser {
@@ -19,6 +20,11 @@ public:
     static int SelectMeasure(const TAppContext& context, int currentMeasureID);
 
     const TMeasure* ObjMeasure() const { return FObjMeasure; }
+
+    // Writes the current unit into an exchange package (shown when the
+    // program has the writer).
+    QAction* acSaveObjToXML;
+    void SaveObjToXML();
 
 protected:
     void InitBrowser() override;

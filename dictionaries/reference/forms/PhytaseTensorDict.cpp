@@ -7,6 +7,8 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
@@ -166,6 +168,9 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbrMain->addActions({acAdd, acDelete, acEdit, acCopy});
+    acSaveObjToXML = NewAction(this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), {.Icon = "document-save-as"});
+    acSaveObjToXML->setVisible(DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())));
+    tbrMain->addAction(acSaveObjToXML);
     root->addWidget(tbrMain);
     dgrDDB = new TDBGridEh(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
@@ -199,6 +204,7 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     connect(acDelete, &QAction::triggered, this, [this] { RunReported([this] { DeleteVersion(); }); });
     connect(acEdit, &QAction::triggered, this, [this] { RunReported([this] { OpenVersion(); }); });
     connect(acCopy, &QAction::triggered, this, [this] { RunReported([this] { CopyVersion(); }); });
+    connect(acSaveObjToXML, &QAction::triggered, this, [this] { RunReported([this] { SaveVersionToXML(); }); });
     dgrDDB->OnDblClick = [this](TDBGridEh*) {
         if (FBrowseMode == bm4Select)
             done(mrOk);
@@ -239,6 +245,7 @@ int TfmPhytaseTensorDict::ShowAppVersions(const TAppContext& context, QWidget* o
 
 void TfmPhytaseTensorDict::UpdateActions()
 {
+    acSaveObjToXML->setEnabled(acSaveObjToXML->isVisible() && FDM->CurrTensorVersionID() != 0);
     if (ReadOnly())
         return;
     const bool current = FDM->CurrTensorVersionID() != 0;
@@ -280,6 +287,24 @@ void TfmPhytaseTensorDict::done(int result)
         RunReported([this] { FDM->Cancel(); });
     }
     QDialog::done(result);
+}
+
+void TfmPhytaseTensorDict::SaveVersionToXML()
+{
+    const TPhytaseTensorListVersion* version = FDM->CurrTensorListVersion();
+    if (!version || !acSaveObjToXML->isVisible())
+        return;
+    // The package is read from the database: the window's changes are saved first.
+    if (!ReadOnly()) {
+        if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                          CONFMSG_QUESTION, TMsgButtons::YesNo)
+            != TMsgAnswer::Yes)
+            return;
+        FDM->Save();
+    }
+    const std::vector<int> one{version->ID()};
+    SaveDctObjectsToPackage(this, BrowserHostOf(FContext).SettingsOrNull(), QString::fromLatin1(metaObject()->className()),
+                            LCKey(QStringLiteral("Phytase_TENSOR")), one, version->Name());
 }
 
 void TfmPhytaseTensorDict::AddVersion()

@@ -80,11 +80,15 @@ public:
     QAction* acDelete;
     QAction* acEdit;
     QAction* acCopy;
+    // Writes the current set into an exchange package (shown when the
+    // program has the writer).
+    QAction* acSaveObjToXML;
 
     void AddVersion();
     void DeleteVersion();
     void OpenVersion();
     void CopyVersion();
+    void SaveVersionToXML();
 
 protected:
     void showEvent(QShowEvent* event) override;
