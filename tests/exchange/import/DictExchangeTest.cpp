@@ -483,6 +483,48 @@ TEST_F(DictExchangeFixture, ANegativeSourceIDTakesANewIDAndAnAbsentDataLanguageN
               (QStringList{QStringLiteral("1|mg/head"), QStringLiteral("2|mg/head")}));
 }
 
+TEST_F(DictExchangeFixture, ConversionsFromAnotherWriterAreReadPastAndAddNothing)
+{
+    Export(etMeasureUnit, {500});
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    bool edited = false;
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("MeasureUnits.xml")) {
+            const int at = e.Bytes.lastIndexOf("</MeasureDict>");
+            ASSERT_GT(at, 0);
+            e.Bytes.insert(at, "<Conversions><SameType><Coeff ID_From=\"500\" ID_To=\"4\" Coeff=\"0.001\"/></SameType>"
+                               "<DiffType><Coeff ID_From=\"500\" ID_To=\"2\" Coeff=\"7\"/></DiffType></Conversions>");
+            edited = true;
+        }
+    ASSERT_TRUE(edited);
+    WriteZip(Package, entries);
+    const QString before = Counts(Dst.get());
+    Import(Dst.get());
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select upper(GUID) from MEA_DICT where MEASURE_ID = 500")).toString();
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT where upper(GUID) = ?"), {guid}).toInt(), 1);
+    // The unit and its name, nothing of the conversions.
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT")).toInt(),
+              ScalarSql(Src.get(), QStringLiteral("select count(*) from MEA_DICT")).toInt());
+    EXPECT_NE(Counts(Dst.get()), before);
+}
+
+TEST_F(DictExchangeFixture, ANutrientAMatrixNamesIsMatchedByItsShortNameWhenGuidAndNameDiffer)
+{
+    ASSERT_EQ(ScalarSql(Src.get(), QStringLiteral("select max(QLT_ID) from QLT_DICT")).toInt(), 900) << "a column of matrix 9 holds it";
+    // The target has its own nutrient with the incoming one's short name.
+    ExecSql(Dst.get(), QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, GUID) values (901, 1, 1, 1, ?)"),
+            {GUIDToStrNoBraces(NewGUID())});
+    ExecSql(Dst.get(), QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (901, 1, 'Фитаза местная', 'Фит.н')"));
+    Export(etAddMatrix, {9});
+    TImporter imp(ContextOn(Dst.get()), DictCatalogue());
+    imp.LoadFile(Package, etPktHeader);
+    TImportingObjectList& nutrients = imp.GetImportingObjectsList(iotQlt);
+    TImportingObjectHolder* holder = nutrients.GetByID(900);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->DstID(), 901);
+    EXPECT_EQ(holder->Action(), oaMapOnExisting);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"Units", "Nutrients", "AnimalKinds", "DoseResponseSets", "AdditivityMatrices"};
