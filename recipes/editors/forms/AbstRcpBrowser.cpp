@@ -1,4 +1,5 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/editors/forms/RcpArchiveExports.h"
 
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
@@ -197,6 +198,13 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
     connect(acCombineRcpsToFeedPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CombineRcps(); }); });
     miEdit->addAction(acCombineRcpsToFeedPrg);
+    FOutsideExports = new TRcpArchiveExports(*this);
+    miEdit->addAction(FOutsideExports->acExport);
+    miEdit->addAction(FOutsideExports->acExportSingleRcp);
+    connect(FOutsideExports->acExport, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FOutsideExports->ExportToOutbound(); }); });
+    connect(FOutsideExports->acExportSingleRcp, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FOutsideExports->ExportToText(); }); });
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
@@ -618,6 +626,8 @@ void TfmAbstRcpBrowser::SetBrowserReadOnly()
 void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
 {
     TfmGroupDctBrowser::UpdateActions(control);
+    if (FOutsideExports)
+        FOutsideExports->UpdateActions();
     const bool hasRows = DataSetHasRecords(&fdsDct);
     const TAccessType access = SelectedFolderAccess();
     // (The base sets the lock only while a tree node is current: the list

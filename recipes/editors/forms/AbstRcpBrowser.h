@@ -35,6 +35,7 @@ class QMenu;
 class TFbTransaction;
 class TMixedFeedRcpData;
 class TPriceListDct;
+class TRcpArchiveExports;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -72,6 +73,8 @@ public:
     void SetRcpConfirmed(bool confirmed);
     // The ids of the marked rows in list order.
     std::vector<int> GetMarkedRcpIDs();
+    // The exports to outside systems (production-line tables, grain-plant file).
+    TRcpArchiveExports* OutsideExports() const { return FOutsideExports; }
     // Marks (1) or unmarks (0) every listed recipe.
     void MarkAllRecipes(int sel);
     // Copies stored recipes of the kind into a folder, all or none, in one
@@ -249,6 +252,7 @@ private:
     void UpdatePopupItems();
     // The kind's document list changed (other windows and workstations reload).
     void InvalidateKindList();
+    TRcpArchiveExports* FOutsideExports = nullptr;
     int CurrentGroupOrRoot() const;
     TAbstAttributesList* Vars() const;
 
