@@ -452,11 +452,16 @@ TDctPackageExchange& DctPackageExchange()
     return exchange;
 }
 
+bool ConfirmSaveBeforePackage()
+{
+    return AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                         CONFMSG_QUESTION, TMsgButtons::YesNo)
+           == TMsgAnswer::Yes;
+}
+
 bool TdmAbstDict::AskToSaveFirst()
 {
-    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                      CONFMSG_QUESTION, TMsgButtons::YesNo)
-        != TMsgAnswer::Yes)
+    if (!ConfirmSaveBeforePackage())
         return false;
     Save();
     return true;

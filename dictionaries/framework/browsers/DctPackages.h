@@ -34,6 +34,10 @@ struct TDctPackageExchange {
 // The installed writer and reader (none by default).
 TDctPackageExchange& DctPackageExchange();
 
+// "…все внесенные изменения будут сохранены. Продолжить?": whether the user
+// lets the window save its changes before a package is written or read.
+bool ConfirmSaveBeforePackage();
+
 // The package file an export writes: the save dialog (title `title`) opens
 // on `proposedName` in the folder of the last package ("XMLPackageExportPath"
 // of `settings`), and the file chosen is stored there. Empty when the user

@@ -49,9 +49,7 @@ void TfmMeasureDct::SaveObjToXML()
         return;
     // The package is read from the database: what was typed is saved first.
     if (!BrowserReadOnly()) {
-        if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                          CONFMSG_QUESTION, TMsgButtons::YesNo)
-            != TMsgAnswer::Yes)
+        if (!ConfirmSaveBeforePackage())
             return;
         FlushDataSet(&fdsDct, false, false);
         if (fibtDct() && fibtDct()->Active())

@@ -296,9 +296,7 @@ void TfmPhytaseTensorDict::SaveVersionToXML()
         return;
     // The package is read from the database: the window's changes are saved first.
     if (!ReadOnly()) {
-        if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                          CONFMSG_QUESTION, TMsgButtons::YesNo)
-            != TMsgAnswer::Yes)
+        if (!ConfirmSaveBeforePackage())
             return;
         FDM->Save();
     }
