@@ -198,11 +198,35 @@ const TPlainNode& DocumentTree()
     return tree;
 }
 
-void Build(TXMLNodeBinding node, const TPlainNode& p)
+// The same tree with its values as Qt strings, the form in which a writer
+// holds what it read from the database.
+struct TQtNode {
+    std::string Name;
+    std::vector<std::pair<std::string, QString>> Attrs;
+    std::vector<TQtNode> Children;
+};
+
+TQtNode QtTree(const TPlainNode& p)
+{
+    TQtNode q{p.Name, {}, {}};
+    for (const auto& [name, value] : p.Attrs)
+        q.Attrs.emplace_back(name, QString::fromStdString(value));
+    for (const TPlainNode& c : p.Children)
+        q.Children.push_back(QtTree(c));
+    return q;
+}
+
+const TQtNode& DocumentQtTree()
+{
+    static const TQtNode tree = QtTree(DocumentTree());
+    return tree;
+}
+
+void Build(TXMLNodeBinding node, const TQtNode& p)
 {
     for (const auto& [name, value] : p.Attrs)
-        node.SetAttrText(name.c_str(), QString::fromStdString(value));
-    for (const TPlainNode& c : p.Children)
+        node.SetAttrText(name.c_str(), value);
+    for (const TQtNode& c : p.Children)
         Build(TXMLNodeBinding(node.Node().append_child(c.Name.c_str())), c);
 }
 
@@ -244,11 +268,11 @@ void WritePlain(std::string& out, const TPlainNode& p)
 // Through the typed binding (QString values, as the writers set them) into pugixml, saved as bytes.
 void BM_RecipeDocumentThroughPugixml(benchmark::State& state)
 {
-    const TPlainNode& tree = DocumentTree();
+    const TQtNode& tree = DocumentQtTree();
     qint64 bytes = 0;
     for (auto _ : state) {
         auto doc = TXMLDocument::New("RcpList");
-        for (const TPlainNode& c : tree.Children)
+        for (const TQtNode& c : tree.Children)
             Build(TXMLNodeBinding(doc->Root().append_child(c.Name.c_str())), c);
         bytes = doc->Save().size();
         benchmark::DoNotOptimize(bytes);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTimeZone>
 #include <cmath>
 #include <charconv>
@@ -240,11 +241,35 @@ pugi::xml_attribute AttributeOf(pugi::xml_node node, const char* name)
     return a ? a : node.append_attribute(name);
 }
 
+// A text as UTF-8 for pugixml, which copies it: short texts (names, codes,
+// nearly every value) are encoded on the stack, without a heap block per
+// value; longer ones through a byte array.
+class TUtf8Text {
+public:
+    explicit TUtf8Text(const QString& text)
+    {
+        if (qsizetype(sizeof FBuffer) > text.size() * 3) {
+            QStringEncoder utf8(QStringEncoder::Utf8);
+            *utf8.appendToBuffer(FBuffer, text) = '\0';
+            FText = FBuffer;
+        } else {
+            FLong = text.toUtf8();
+            FText = FLong.constData();
+        }
+    }
+    const char* Chars() const { return FText; }
+
+private:
+    char FBuffer[512];
+    QByteArray FLong;
+    const char* FText;
+};
+
 } // namespace
 
 void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
 {
-    AttributeOf(FNode, name).set_value(value.toUtf8().constData());
+    AttributeOf(FNode, name).set_value(TUtf8Text(value).Chars());
 }
 void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
 void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
@@ -263,7 +288,7 @@ int TXMLNodeBinding::ChildInt(const char* name) const
     return XmlToInt(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name));
 }
 bool TXMLNodeBinding::ChildBool(const char* name) const { return XmlToBool(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name)); }
-void TXMLNodeBinding::SetChildText(const char* name, const QString& value) { Child(name).text().set(value.toUtf8().constData()); }
+void TXMLNodeBinding::SetChildText(const char* name, const QString& value) { Child(name).text().set(TUtf8Text(value).Chars()); }
 void TXMLNodeBinding::SetChildInt(const char* name, qint64 value) { SetChildText(name, XmlIntText(value)); }
 void TXMLNodeBinding::SetChildBool(const char* name, bool value) { SetChildText(name, XmlBoolText(value)); }
 

@@ -105,6 +105,27 @@ TEST(XmlBinding, NamesWithCharactersXmlEscapesReadBackEqual)
     EXPECT_EQ(r.Files()[0].FileName(), odd);
 }
 
+TEST(XmlBinding, TextsOfEveryLengthAndPlaneReadBackEqual)
+{
+    // Short texts are encoded on the stack, long ones on the heap: both
+    // sides of the boundary, and characters outside the basic plane.
+    const QString cyrillic = QStringLiteral("Шрот подсолнечный ");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\xBE");
+    for (const QString& text : {QString(), QString(170, QChar(u'Ж')), QString(171, QChar(u'Ж')), cyrillic.repeated(40),
+                                emoji.repeated(85), emoji.repeated(86), QString(5000, QChar(u'a'))}) {
+        auto doc = TXMLDocument::New("PacketHeader");
+        TXMLNodeBinding h(doc->Root());
+        h.SetAttrText("Organization", text);
+        h.SetChildText("Comment", text);
+        const QByteArray bytes = doc->Save();
+        pugi::xml_document back;
+        ASSERT_TRUE(back.load_buffer(bytes.constData(), size_t(bytes.size())));
+        TXMLNodeBinding r(back.document_element());
+        EXPECT_EQ(r.AttrText("Organization"), text) << text.size();
+        EXPECT_EQ(r.ChildText("Comment"), text) << text.size();
+    }
+}
+
 TEST(XmlBinding, TheFirstNameOfTheLanguageIsTakenAndEnzymeEffectsAreReplaced)
 {
     auto doc = TXMLDocument::New("RawDict");
