@@ -6,6 +6,7 @@
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
 #include "exchange/export/DictExporters.h"
+#include "exchange/export/RawExporters.h"
 #include "exchange/export/forms/PackageExport.h"
 #include "localisation/LangDct.h"
 
@@ -39,5 +40,6 @@ void WireExchange()
     host.Context = [] { return AppExchangeContext(); };
     host.Settings = []() -> TAbstAttributesList* { return ThisApp ? ThisApp->VList.get() : nullptr; };
     AddDictExporters(host.Catalogue);
+    AddRawExporters(host.Catalogue);
     WireExchangeExportForms();
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ExportRows {
 
 // The row of `sql` (one parameter, the id); refused when there is none, so
 // that a package never names an object it does not carry.
@@ -51,7 +51,9 @@ void WriteNamesInEveryLanguage(const TExporter& run, TXMLNameCollectionType_ct n
     }
 }
 
-} // namespace
+} // namespace ExportRows
+
+using namespace ExportRows;
 
 TMeasureUnitExporter::TMeasureUnitExporter(TExporter& owner) : TAbstObjExporter(owner)
 {

@@ -129,18 +129,40 @@ void TAbstObjExporter::WriteFmntAffection(TXMLFermentAffectionListType_ct list, 
         FFmntAffectionSQL = PrepareFIBSQLQuery(FOwner.Database(), rawSQL, &FOwner.Transaction());
         FFmntAffectionQltSQL = PrepareFIBSQLQuery(FOwner.Database(), qltSQL, &FOwner.Transaction());
     }
-    ExecPreparedFIBSQL(FFmntAffectionSQL, {id});
-    for (; !FFmntAffectionSQL->Eof(); FFmntAffectionSQL->Next()) {
+    struct TEffect {
+        int AffRawID, RawGroupID;
+        double Min, Max;
+    };
+    struct TOnQlt {
+        int QltID, QltGroupID;
+        double Diff;
+    };
+    std::vector<TEffect> effects;
+    for (ExecPreparedFIBSQL(FFmntAffectionSQL, {id}); !FFmntAffectionSQL->Eof(); FFmntAffectionSQL->Next())
+        effects.push_back({FFmntAffectionSQL->FieldByName(QStringLiteral("AFFRAWID")).AsInteger(),
+                           FFmntAffectionSQL->FieldByName(QStringLiteral("RAWGROUPID")).AsInteger(),
+                           FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMIN")).AsDouble(),
+                           FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMAX")).AsDouble()});
+    for (const TEffect& e : effects) {
+        std::vector<TOnQlt> onQlt;
+        for (ExecPreparedFIBSQL(FFmntAffectionQltSQL, {e.AffRawID}); !FFmntAffectionQltSQL->Eof(); FFmntAffectionQltSQL->Next())
+            onQlt.push_back({FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTID")).AsInteger(),
+                             FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTGROUPID")).AsInteger(),
+                             FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTDIFF")).AsDouble()});
+        // The groups and nutrients an effect names travel with it, so a
+        // reader can name them by its own ids.
         TXMLFermentAffectionType_ct fa = list.Add();
-        fa.SetRawGroupID(FFmntAffectionSQL->FieldByName(QStringLiteral("RAWGROUPID")).AsInteger());
-        fa.SetEffectiveMin(FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMIN")).AsDouble());
-        fa.SetEffectiveMax(FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMAX")).AsDouble());
-        ExecPreparedFIBSQL(FFmntAffectionQltSQL, {FFmntAffectionSQL->FieldByName(QStringLiteral("AFFRAWID")).AsInteger()});
-        for (; !FFmntAffectionQltSQL->Eof(); FFmntAffectionQltSQL->Next()) {
+        FOwner.AddObjID(etRawGroup, e.RawGroupID);
+        fa.SetRawGroupID(e.RawGroupID);
+        fa.SetEffectiveMin(e.Min);
+        fa.SetEffectiveMax(e.Max);
+        for (const TOnQlt& o : onQlt) {
             TXMLFermentAffectionQltType_ct q = fa.Add();
-            q.SetQltID(FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTID")).AsInteger());
-            q.SetQltGroupID(FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTGROUPID")).AsInteger());
-            q.SetQltDiff(FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTDIFF")).AsDouble());
+            FOwner.AddObjID(etQlt, o.QltID);
+            q.SetQltID(o.QltID);
+            FOwner.AddObjID(etQltGroup, o.QltGroupID);
+            q.SetQltGroupID(o.QltGroupID);
+            q.SetQltDiff(o.Diff);
         }
     }
 }

@@ -4,6 +4,9 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 QString NoBraces(const QUuid& guid) { return GUIDToStrNoBraces(guid); }
@@ -320,6 +323,15 @@ TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectTyp
     throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ImportingObjectTypeToStr(type)));
 }
 
+void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
+{
+    if (id == 0)
+        return; // none
+    TImportingObjectHolder* sub = FOwner.NewImportingObject(type, id);
+    if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
+        holder.AddSubholder(sub);
+}
+
 TImportingObjectHolder* TAbstObjImporter::GetObjectHolderByID(TImportingObjectType type, int id) const
 {
     TAbstObjImporter* imp = FOwner.GetImporterByImportObjectType(type);
@@ -391,12 +403,52 @@ void TTAbstObjImporterWithFmntAffection::SaveFmntAffQlt(int rawRowID, int qltID,
                        {rawRowID, qltID ? QVariant(qltID) : QVariant(), qltGroupID ? QVariant(qltGroupID) : QVariant(), qltDiff});
 }
 
+namespace {
+
+// The holders' translation where the package carries the object, else the id as it came.
+QVariant EffectTarget(TAbstObjImporter& imp, TImportingObjectType type, int id)
+{
+    if (id == 0)
+        return QVariant();
+    if (!imp.GetObjectHolderByID(type, id))
+        return id;
+    return imp.GetDstIDByID(type, id, false);
+}
+
+} // namespace
+
 void TTAbstObjImporterWithFmntAffection::SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list)
 {
     ClearFmntAffection(objectDstID);
+    if (list.IsNull())
+        return;
     for (const TXMLFermentAffectionType_ct& fa : list.Items()) {
-        const int row = SaveFmntAffRaw(objectDstID, fa.RawGroupID(), fa.EffectiveMin(), fa.EffectiveMax());
-        for (const TXMLFermentAffectionQltType_ct& q : fa.Items())
-            SaveFmntAffQlt(row, q.QltID(), q.QltGroupID(), q.QltDiff());
+        const QVariant group = EffectTarget(*this, iotRawGroup, fa.RawGroupID());
+        if (group.isNull())
+            continue;
+        std::vector<std::tuple<QVariant, QVariant, double>> onQlt;
+        for (const TXMLFermentAffectionQltType_ct& q : fa.Items()) {
+            const QVariant qlt = EffectTarget(*this, iotQlt, q.QltID());
+            const QVariant qltGroup = EffectTarget(*this, iotQltGroup, q.QltGroupID());
+            if (!qlt.isNull() || !qltGroup.isNull())
+                onQlt.emplace_back(qlt, qltGroup, q.QltDiff());
+        }
+        const int row = SaveFmntAffRaw(objectDstID, group.toInt(), fa.EffectiveMin(), fa.EffectiveMax());
+        for (const auto& [qlt, qltGroup, diff] : onQlt)
+            SaveFmntAffQlt(row, qlt.isNull() ? 0 : qlt.toInt(), qltGroup.isNull() ? 0 : qltGroup.toInt(), diff);
+    }
+}
+
+void TTAbstObjImporterWithFmntAffection::AddFmntAffectionReferences(TImportingObjectHolder& holder, const TXMLFermentAffectionListType_ct& list)
+{
+    if (list.IsNull())
+        return;
+    const auto add = [&](TImportingObjectType type, int id) { AddReference(holder, type, id); };
+    for (const TXMLFermentAffectionType_ct& fa : list.Items()) {
+        add(iotRawGroup, fa.RawGroupID());
+        for (const TXMLFermentAffectionQltType_ct& q : fa.Items()) {
+            add(iotQlt, q.QltID());
+            add(iotQltGroup, q.QltGroupID());
+        }
     }
 }

@@ -15,20 +15,6 @@ QUuid GuidToWrite(const TImportingObjectHolder& holder)
 
 } // namespace
 
-namespace {
-
-template <typename Collection>
-std::vector<pugi::xml_node> NodesOf(const Collection& c)
-{
-    std::vector<pugi::xml_node> nodes;
-    if (!c.IsNull())
-        for (const auto& item : c.Items())
-            nodes.push_back(item.Node());
-    return nodes;
-}
-
-} // namespace
-
 pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
 {
     TAbstObjImporter::FindXMLObjectByID(type, id);
@@ -47,15 +33,6 @@ void TDictImporterBase::AddHolders(TImportingObjectType type)
     for (const pugi::xml_node& n : XMLObjects(type))
         if (!GetOrCreateObjectList(type).GetByID(XMLObjectID(n)))
             NewImportingObject(type, n);
-}
-
-void TDictImporterBase::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
-{
-    if (id == 0)
-        return; // none
-    TImportingObjectHolder* sub = Owner().NewImportingObject(type, id);
-    if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
-        holder.AddSubholder(sub);
 }
 
 int TDictImporterBase::NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField,

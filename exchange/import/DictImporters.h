@@ -13,9 +13,10 @@
 #include "exchange/import/Importer.h"
 
 // The objects of a document by type and source id, indexed on first use.
-class TDictImporterBase : public TAbstObjImporter {
+// (Enzyme effects are written only by the importers whose objects carry them.)
+class TDictImporterBase : public TTAbstObjImporterWithFmntAffection {
 public:
-    using TAbstObjImporter::TAbstObjImporter;
+    using TTAbstObjImporterWithFmntAffection::TTAbstObjImporterWithFmntAffection;
     pugi::xml_node FindXMLObjectByID(TImportingObjectType type, int id) override;
 
 protected:
@@ -23,9 +24,17 @@ protected:
     virtual std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const = 0;
     // The source id of an element (its header's by default).
     virtual int XMLObjectID(pugi::xml_node node) const { return TXMLObjectHeaderType_ct(node.child("Header")).ID(); }
+    // The item elements of a list (none when the list is absent).
+    template <typename Collection>
+    static std::vector<pugi::xml_node> NodesOf(const Collection& c)
+    {
+        std::vector<pugi::xml_node> nodes;
+        if (!c.IsNull())
+            for (const auto& item : c.Items())
+                nodes.push_back(item.Node());
+        return nodes;
+    }
     void AddHolders(TImportingObjectType type);
-    // Makes the referenced object a subholder (none for id 0).
-    void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
     // The source id when it is positive and free here, else a new id.
     int NewObjectID(const TImportingObjectHolder& holder, const QString& table, const QString& idField, const QString& generator);
 

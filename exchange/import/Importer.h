@@ -214,6 +214,8 @@ public:
     void CheckFileHeader(const TXMLFileHeaderType_ct& header);
 
 protected:
+    // Makes the referenced object a subholder of `holder`, once (none for id 0).
+    void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
     void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
     void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
                            const QString& shortNameField, const QString& idField);
@@ -271,7 +273,12 @@ public:
 class TTAbstObjImporterWithFmntAffection : public TAbstObjImporter {
 public:
     using TAbstObjImporter::TAbstObjImporter;
+    // Effects name their groups and nutrients by the package's ids: each is
+    // translated through its holder where the package carries it; an effect
+    // on an ignored group, or on no nutrient left, is not kept.
     void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list);
+    // Makes the groups and nutrients of the effects subholders of `holder`.
+    void AddFmntAffectionReferences(TImportingObjectHolder& holder, const TXMLFermentAffectionListType_ct& list);
     void ClearFmntAffection(int objectDstID);
     int SaveFmntAffRaw(int objectDstID, int rawGroupID, double effectiveMin, double effectiveMax);
     void SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff);

@@ -120,6 +120,9 @@ TEST_F(ExchangeRoad, TheReferenceWindowsOfferOneExportCommandEach)
     EXPECT_TRUE(nutrients->acSaveObjToXML->isVisible());
     TfmPhytaseTensorDict tensors(App->Context(), nullptr, AppPhytaseTensorDct(App->Context()), bm4Browse);
     EXPECT_TRUE(tensors.acSaveObjToXML->isVisible());
-    // A window whose writer is not in the program yet keeps it hidden.
-    EXPECT_FALSE(DctPackageExchange().CanWrite(QStringLiteral("TfmRawDict")));
+    // The raw, product and price-list windows write theirs too; the clients
+    // travel only with what names them.
+    for (const char* window : {"TfmRawDict", "TfmRcpProdDict", "TfmPriceList"})
+        EXPECT_TRUE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
+    EXPECT_FALSE(DctPackageExchange().CanWrite(QStringLiteral("TfmClientsDct")));
 }

@@ -13,6 +13,17 @@
 
 namespace DemoSet {
 constexpr int PriceList = 2;
+
+// A compound feed of the demo set by its key (the product's external id)
+// and the least cost the set was checked with, RUB per tonne.
+struct TDemoProduct {
+    const char* ExternalID;
+    double Cost;
+};
+inline constexpr TDemoProduct CompoundFeeds[] = {
+    {"BR_START", 28219.57}, {"BR_GROW", 26646.65},  {"BR_FIN", 25359.95},   {"LAYER_PEAK", 20065.48},
+    {"PIG_GROW", 20864.86}, {"PIG_FIN", 16773.26}, {"SOW_LACT", 23240.58}, {"DAIRY_CONC", 16419.36},
+};
 } // namespace DemoSet
 
 // The raw materials' context whose units are read from the database too.

@@ -4,10 +4,8 @@
 // imported into a second database whose own rows are other objects (other
 // GUIDs and names, the same ids), imported there again, and read back into
 // the source; the rows are compared by GUID, with their references as GUIDs.
-#include "exchange/export/DictExporters.h"
-#include "exchange/import/DictImporters.h"
 #include "platform/base/Values.h"
-#include "tests/exchange/export/ExchangeTestSupport.h"
+#include "tests/exchange/import/TwoDatabaseExchange.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -86,54 +84,17 @@ const char* const kTables[] = {"MEA_DICT", "MEA_DICT_LNG", "QLT_GROUPS", "QLT_GR
                                "FERMENT_ADD_MXS", "FERMENT_ADD_MXS_LNG", "FERMENT_ADD_MX_COLUMNS", "FERMENT_ADD_MX_ROWS",
                                "FERMENT_ADD_MX_COL_QLT_GRP", "FERMENT_ADD_MX_ROW_CTGS", "FERMENT_ADD_MX_COEFF"};
 
-QStringList Strings(TFbDatabase* db, const QString& sql)
-{
-    QStringList rows;
-    auto tr = CreateReadCommittedTransaction(db);
-    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get()); !q->Eof(); q->Next())
-        rows << q->Fields(0).AsString().trimmed();
-    tr->Commit();
-    return rows;
-}
+QString Counts(TFbDatabase* db) { return exchange_test::Counts(db, kTables); }
 
-QString Counts(TFbDatabase* db)
-{
-    QStringList c;
-    for (const char* t : kTables)
-        c << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(ScalarSql(db, QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt());
-    return c.join(QLatin1Char(' '));
-}
-
-// The rows one side has and the other lacks, for a readable failure.
-std::string Difference(const QStringList& actual, const QStringList& expected)
-{
-    QStringList out;
-    for (const QString& r : expected)
-        if (!actual.contains(r))
-            out << QStringLiteral("missing: ") + r;
-    for (const QString& r : actual)
-        if (!expected.contains(r))
-            out << QStringLiteral("extra: ") + r;
-    return out.mid(0, 12).join(QLatin1Char('\n')).toStdString();
-}
-
-#define EXPECT_ROWS(actual, expected) EXPECT_TRUE((actual) == (expected)) << Difference((actual), (expected))
-
-TImporterCatalogue DictCatalogue()
-{
-    TImporterCatalogue c;
-    AddDictImporters(c);
-    return c;
-}
-
-class DictExchangeFixture : public ::testing::Test {
+class DictExchangeFixture : public TwoDatabaseExchange {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(OpenSourceAndTarget(Dir, Src, Dst));
+        TwoDatabaseExchange::SetUp();
+        if (HasFatalFailure())
+            return;
         AddSourceOnlyRows();
         MakeLocalRowsOtherObjects();
-        Package = Dir.filePath(QStringLiteral("dict.pbq"));
     }
 
     // Rows whose ids the second database has free, with references the
@@ -228,45 +189,6 @@ protected:
         ExecSql(db, QStringLiteral("update BEAST_LNG set NAME = 'L' || NAME"));
     }
 
-    void Export(TExportType root, const std::vector<int>& ids)
-    {
-        TExporterCatalogue catalogue;
-        AddDictExporters(catalogue);
-        TExporter run(root, ContextOn(Src.get()), catalogue);
-        run.MakePkt(Package);
-        for (int id : ids)
-            run.RootExporter().AddObjID(root, id);
-        run.DoExport();
-    }
-
-    // The document of a package entry.
-    pugi::xml_node Entry(const char* name)
-    {
-        for (const TZipEntry& e : ReadZip(Package))
-            if (e.Name == QLatin1String(name)) {
-                FDoc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
-                return FDoc.document_element();
-            }
-        return {};
-    }
-
-    // Every undecided object is added as new, after `decide`.
-    void Import(TFbDatabase* db, const std::function<void(TImporter&)>& decide = {})
-    {
-        TImporter imp(ContextOn(db), DictCatalogue());
-        imp.LoadFile(Package, etPktHeader);
-        if (decide)
-            decide(imp);
-        imp.AddUndecidedAsNew();
-        QString msg;
-        ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
-        imp.MakeImport();
-    }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TFbDatabase> Src, Dst;
-    QString Package;
-    pugi::xml_document FDoc;
 };
 
 class DictExchangeTest : public DictExchangeFixture, public ::testing::WithParamInterface<int> {
@@ -281,14 +203,7 @@ protected:
         DictExchangeFixture::Export(Case().Root, ids);
     }
 
-    QStringList Rows(TFbDatabase* db) const
-    {
-        QStringList rows;
-        for (const char* sql : Case().Rows)
-            rows << Strings(db, QString::fromLatin1(sql));
-        rows.sort();
-        return rows;
-    }
+    QStringList Rows(TFbDatabase* db) const { return SortedRows(db, Case().Rows); }
 };
 
 TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
@@ -390,7 +305,7 @@ TEST_F(DictExchangeFixture, AReferenceThePackageDoesNotCarryIsRefused)
         if (e.Name == QLatin1String("Qlt.xml"))
             e.Bytes.replace("MixedFeed=\"500\"", "MixedFeed=\"777\"");
     WriteZip(Package, entries);
-    TImporter imp(ContextOn(Dst.get()), DictCatalogue());
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
     try {
         imp.LoadFile(Package, etPktHeader);
         FAIL() << "loaded";

@@ -11,15 +11,8 @@
 
 namespace {
 
-struct TDemoProduct {
-    const char* ExternalID;
-    double Cost; // RUB per tonne
-};
-
-const TDemoProduct DemoProducts[] = {
-    {"BR_START", 28219.57}, {"BR_GROW", 26646.65},  {"BR_FIN", 25359.95},   {"LAYER_PEAK", 20065.48},
-    {"PIG_GROW", 20864.86}, {"PIG_FIN", 16773.26}, {"SOW_LACT", 23240.58}, {"DAIRY_CONC", 16419.36},
-};
+using DemoSet::TDemoProduct;
+constexpr const auto& DemoProducts = DemoSet::CompoundFeeds;
 
 class DemoOptimisation : public ::testing::Test {
 protected:

@@ -483,6 +483,10 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
 
 TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
+    // A program without the exchange's writer and reader.
+    const TDctPackageExchange saved = DctPackageExchange();
+    DctPackageExchange() = TDctPackageExchange();
+    const auto restore = ScopeExit([&] { DctPackageExchange() = saved; });
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);

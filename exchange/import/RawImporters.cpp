@@ -1,0 +1,798 @@
+#include "exchange/import/RawImporters.h"
+
+#include "exchange/export/RawExporters.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/base/Values.h"
+
+namespace {
+
+QVariant OrNull(int id) { return id ? QVariant(id) : QVariant(); }
+
+[[noreturn]] void Unsupported(const TImportingObjectHolder& holder)
+{
+    throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
+}
+
+} // namespace
+
+// Clients, their groups, employees and employee flags.
+
+void TClientImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Clients.xml");
+    PrepareFindByGUIDSQL(iotClient, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotClientGroup, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotEmploye, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("GUID"));
+}
+
+QString TClientImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    switch (type) {
+    case iotClient:
+        return QStringLiteral("Клиенты");
+    case iotClientGroup:
+        return QStringLiteral("Группы клиентов");
+    case iotEmploye:
+        return QStringLiteral("Сотрудники");
+    case iotEmployeFlag:
+        return QStringLiteral("Роли сотрудников");
+    default:
+        return TAbstObjImporter::GetImportTypeName(type);
+    }
+}
+
+void TClientImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    if (type == iotClient)
+        LoadExistingObjects(type, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("CLIENT_NAME"), QStringLiteral("GUID"));
+    else if (type == iotClientGroup)
+        LoadExistingObjects(type, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("CLIENT_GROUP_NAME"),
+                            QStringLiteral("GUID"));
+    else if (type == iotEmploye)
+        LoadExistingObjects(type, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("EMP_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TClientImporter::XMLObjects(TImportingObjectType type) const
+{
+    const TXMLClientsDictType_client dict(Root());
+    switch (type) {
+    case iotClient:
+        return NodesOf(dict.ClientsList());
+    case iotClientGroup:
+        return NodesOf(dict.ClientGroups());
+    case iotEmploye:
+        return NodesOf(dict.EmployeesList());
+    case iotEmployeFlag:
+        return NodesOf(dict.EmployeFlags());
+    default:
+        return {};
+    }
+}
+
+void TClientImporter::AddAllObjects()
+{
+    for (TImportingObjectType type : ImportTypeArr())
+        AddHolders(type);
+}
+
+void TClientImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    const TXMLClientType_client e(holder.XMLObject()); // ID and GUID are the same attributes in all four
+    holder.SetSrcID(e.ID());
+    if (holder.Type() != iotEmployeFlag) {
+        holder.SetName(TXMLNodeBinding(holder.XMLObject()).AttrText("Name"));
+        holder.SetSrcGUID(e.GUID());
+        FindDBObjectByGUID(holder);
+        holder.SetSequenceID(TXMLNodeBinding(holder.XMLObject()).AttrInt("SequenceID"));
+        return;
+    }
+    // Flags are fixed codes: the same code is the same flag everywhere.
+    const TXMLEmployeFlagType_client flag(holder.XMLObject());
+    holder.SetName(Owner().GetNameFromXML(flag.Names()));
+    holder.SetSrcGUID(flag.GUID().isNull() ? TClientExporter::FlagGuid(flag.ID()) : flag.GUID());
+    holder.SetSequenceID(0);
+    IGCFIBQuery q = ExecFIBSQL(Owner().Database(), QStringLiteral("select 1 from EMP_TYPE_FLAGS where EMP_TYPE_FLAG = ?"), {flag.ID()},
+                               &Owner().Transaction());
+    if (!q->Eof()) {
+        holder.SetIsObjectExists(true);
+        holder.SetDstID(flag.ID());
+        holder.SetDstGUID(holder.SrcGUID());
+    }
+}
+
+void TClientImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    switch (holder.Type()) {
+    case iotClient: {
+        const TXMLClientType_client client(holder.XMLObject());
+        AddReference(holder, iotClientGroup, client.ClientGroupID());
+        // The client's staff travels with it.
+        for (const pugi::xml_node& n : XMLObjects(iotEmploye))
+            if (TXMLEmployeeType_client(n).ClientID() == client.ID())
+                AddReference(holder, iotEmploye, TXMLEmployeeType_client(n).ID());
+        break;
+    }
+    case iotClientGroup:
+        AddReference(holder, iotClientGroup, TXMLClientGroupType_client(holder.XMLObject()).ParentID());
+        break;
+    case iotEmploye: {
+        const TXMLEmployeeType_client emp(holder.XMLObject());
+        AddReference(holder, iotClient, emp.ClientID());
+        if (!emp.EmployeFlags().IsNull())
+            for (const TXMLIDItem_ct& f : emp.EmployeFlags().Items())
+                AddReference(holder, iotEmployeFlag, f.Value());
+        break;
+    }
+    case iotEmployeFlag:
+        break;
+    default:
+        Unsupported(holder);
+    }
+}
+
+void TClientImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, SEQUENCE_ID, EXTERNAL_ID, EMAIL, WWW, "
+                                 "OTHER_CONTACTS, CLIENT_GROUP_ID, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID) values (?, ?, ?, ?, ?)"));
+    AddSaveSQL(5, QStringLiteral("insert into EMP_DCT (EMP_ID, CLIENT_ID, SEQUENCE_ID, EMP_NAME, EMP_TYPE_NAME, GUID) values (?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(6, QStringLiteral("insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (?)"));
+    AddSaveSQL(7, QStringLiteral("insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (?, ?, ?)"));
+    AddSaveSQL(8, QStringLiteral("update or insert into EMP_RESP (EMP_ID, EMP_TYPE_FLAG) values (?, ?) matching (EMP_ID, EMP_TYPE_FLAG)"));
+}
+
+void TClientImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    switch (holder.Type()) {
+    case iotClient:
+        AddClientAsNew(holder);
+        break;
+    case iotClientGroup:
+        AddGroupAsNew(holder);
+        break;
+    case iotEmploye:
+        AddEmployeeAsNew(holder);
+        break;
+    case iotEmployeFlag:
+        AddFlagAsNew(holder);
+        break;
+    default:
+        break;
+    }
+}
+
+void TClientImporter::AddClientAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLClientType_client c(holder.XMLObject());
+    const QVariant group = GetDstIDByID(iotClientGroup, c.ClientGroupID(), false);
+    const int id = NewIDFromGenerator(QStringLiteral("CLIENTS_DICT_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, c.Name(), c.FName(), c.Address(), c.SequenceID(), c.ExternalID(), c.EMail(), c.www(),
+                                                c.OtherContacts(), group, GUIDToStrNoBraces(holder.SrcGUID())});
+    // The staff of a new client is new as well; each employee finds the client's id in its holder.
+    for (TImportingObjectHolder* sub : holder.Subholders())
+        if (sub->Type() == iotEmploye)
+            ApplyActionByID(iotEmploye, sub->SrcID());
+}
+
+void TClientImporter::AddGroupAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLClientGroupType_client g(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotClientGroup, g.ParentID(), false);
+    const int id = NewIDFromGenerator(QStringLiteral("CLIENT_GROUPS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.SequenceID(), g.Name(), GUIDToStrNoBraces(holder.SrcGUID())});
+}
+
+void TClientImporter::AddEmployeeAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLEmployeeType_client e(holder.XMLObject());
+    // The client is being written when it writes its staff: its id is known then.
+    const TImportingObjectHolder* client = GetObjectHolderByID(iotClient, e.ClientID());
+    const QVariant clientID = client && client->DstID() != 0 ? QVariant(client->DstID()) : GetDstIDByID(iotClient, e.ClientID(), false);
+    std::vector<QVariant> flags;
+    if (!e.EmployeFlags().IsNull())
+        for (const TXMLIDItem_ct& f : e.EmployeFlags().Items())
+            flags.push_back(GetDstIDByID(iotEmployeFlag, f.Value(), false));
+    const int id = NewIDFromGenerator(QStringLiteral("EMP_DCT_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(5), {id, clientID, e.SequenceID(), e.Name(), e.TypeName(), GUIDToStrNoBraces(holder.SrcGUID())});
+    for (const QVariant& f : flags)
+        if (!f.isNull())
+            ExecPreparedFIBSQL(GetSaveSQLList().at(8), {id, f});
+}
+
+void TClientImporter::AddFlagAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLEmployeFlagType_client f(holder.XMLObject());
+    holder.SetDstID(f.ID());
+    ExecPreparedFIBSQL(GetSaveSQLList().at(6), {f.ID()});
+    SaveObjectNames(7, f.ID(), f.Names(), nullptr);
+}
+
+// Price lists.
+
+void TPriceListImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("PriceLists.xml");
+    PrepareFindByGUIDSQL(iotPriceList, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("GUID"));
+}
+
+QString TPriceListImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    return type == iotPriceList ? QStringLiteral("Прайс-листы") : TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TPriceListImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    LoadExistingObjects(type, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("LIST_NAME"), QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TPriceListImporter::XMLObjects(TImportingObjectType) const
+{
+    return NodesOf(TXMLPriceListsDctType_price(Root()).PriseLists());
+}
+
+void TPriceListImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    const TXMLPriceListType_price list(holder.XMLObject());
+    holder.SetSrcID(list.ID());
+    holder.SetName(list.Name());
+    holder.SetSrcGUID(list.GUID());
+    FindDBObjectByGUID(holder);
+    holder.SetSequenceID(list.SequenceID());
+}
+
+void TPriceListImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() != iotPriceList)
+        Unsupported(holder);
+    const TXMLPriceListType_price list(holder.XMLObject());
+    AddReference(holder, iotClient, list.ClientID());
+    if (list.RawList().IsNull())
+        return;
+    for (const TXMLPriceRawType_price& row : list.RawList().Items()) {
+        AddReference(holder, iotRaw, row.RawID());
+        if (!row.NestedIngredingredientsList().IsNull())
+            for (const TXMLNestedIngredientType_ct& n : row.NestedIngredingredientsList().Items())
+                AddReference(holder, iotRaw, n.RawID());
+        if (!row.QltList().IsNull())
+            for (const TXMLPriceQltType_price& q : row.QltList().Items()) {
+                AddReference(holder, iotQlt, q.ID());
+                AddReference(holder, iotMeasureUnit, q.MeaID());
+            }
+        AddFmntAffectionReferences(holder, row.FmntAff());
+    }
+}
+
+void TPriceListImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(8, QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, IS_ACTIVE, PARENT, "
+                                 "CREATION_DATE, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(9, QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, "
+                                 "CURRENCY_ID) values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(10, QStringLiteral("update or insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
+                                  "values (?, ?, ?, ?, ?, ?) matching (HOT_RAW_ID, QLT_ID)"));
+    AddSaveSQL(11, QStringLiteral("select QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID from RAW_QLT where RAW_ID = ?"));
+    AddSaveSQL(20, QStringLiteral("update or insert into HOT_RAW_NESTED_INGRS (HOT_RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) "
+                                  "matching (HOT_RAW_ID, NESTED_ING_ID)"));
+    AddSaveSQL(21, QStringLiteral("select 1 from HOT_RAW_LISTS where GUID = ? or GUID = ?"));
+}
+
+QString TPriceListImporter::GetFmntAffClearSQLText() const
+{
+    return QStringLiteral("delete from HOT_RAW_FMNT_AFF_RAW where FMNT_HOT_RAW_ID = ?");
+}
+
+QString TPriceListImporter::GetFmntAffQltInsertSQLText() const
+{
+    return QStringLiteral("insert into HOT_RAW_FMNT_AFF_QLT (HOT_RAW_FMNT_AFF_QLT_ID, HOT_RAW_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
+                          "values (gen_id(HOT_RAW_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+}
+
+QString TPriceListImporter::GetFmntAffRawInsertSQLText() const
+{
+    return QStringLiteral("update or insert into HOT_RAW_FMNT_AFF_RAW (HOT_RAW_FMNT_AFF_RAW_ID, FMNT_HOT_RAW_ID, RAW_GROUP_ID, EFFECTIVE_MIN, "
+                          "EFFECTIVE_MAX) values (?, ?, ?, ?, ?)");
+}
+
+void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    const TXMLPriceListType_price list(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const int id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
+    const QVariant client = GetDstIDByID(iotClient, list.ClientID(), false);
+    const QVariant home = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
+    const QDateTime created = XmlToDateTime(list.CreationDate(), TXMLNodeBinding(list.Node()).Where("CreationDate"));
+    // A GUID this database has already would make two lists one at the next import.
+    QUuid guid = holder.SrcGUID();
+    ExecPreparedFIBSQL(sql.at(21), {GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
+    if (guid.isNull() || !sql.at(21)->Eof())
+        guid = QUuid::createUuid();
+    holder.SetDstID(id);
+    holder.SetDstGUID(guid);
+    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home.isValid() ? home.toInt() : -1,
+                                   created.isValid() ? QVariant(created) : QVariant(), GUIDToStrNoBraces(guid)});
+    if (list.RawList().IsNull())
+        return;
+    for (const TXMLPriceRawType_price& row : list.RawList().Items()) {
+        const QVariant raw = GetDstIDByID(iotRaw, row.RawID(), false);
+        if (raw.isNull())
+            continue; // a row of no raw material cannot be kept
+        const int rowID = NewIDFromGenerator(QStringLiteral("HOT_RAW_LIST_GEN"));
+        ExecPreparedFIBSQL(sql.at(9), {rowID, id, raw, row.Price(), row.CurrPrice(), row.Manual() ? 1 : 0, row.QltByDM() ? 1 : 0, OrNull(row.CurrID())});
+        if (row.TakeFromDictionary()) {
+            // This database's values of the raw (written already when the raw is new), the row's own over them.
+            std::vector<QVariantList> values;
+            for (ExecPreparedFIBSQL(sql.at(11), {raw}); !sql.at(11)->Eof(); sql.at(11)->Next())
+                values.push_back({rowID, sql.at(11)->Fields(0).AsVariant(), sql.at(11)->Fields(1).AsVariant(), sql.at(11)->Fields(2).AsVariant(),
+                                  sql.at(11)->Fields(3).AsVariant(), sql.at(11)->Fields(4).AsVariant()});
+            for (const QVariantList& v : values)
+                ExecPreparedFIBSQL(sql.at(10), v);
+        }
+        if (!row.NestedIngredingredientsList().IsNull())
+            for (const TXMLNestedIngredientType_ct& n : row.NestedIngredingredientsList().Items()) {
+                const QVariant ingredient = GetDstIDByID(iotRaw, n.RawID(), true);
+                if (!ingredient.isNull())
+                    ExecPreparedFIBSQL(sql.at(20), {rowID, ingredient, n.Percent()});
+            }
+        if (!row.QltList().IsNull())
+            for (const TXMLPriceQltType_price& q : row.QltList().Items()) {
+                if (ApplyActionByID(iotQlt, q.ID()) == oaIgnore)
+                    continue;
+                const QVariant qlt = GetDstIDByID(iotQlt, q.ID(), false);
+                if (qlt.isNull())
+                    continue;
+                const QVariant unit = GetDstIDByID(iotMeasureUnit, q.MeaID(), false);
+                ExecPreparedFIBSQL(sql.at(10), {rowID, qlt, q.Val(), q.InDM(), q.IsCalc() ? 1 : 0, unit});
+            }
+        SaveFmntAffection(rowID, row.FmntAff());
+    }
+}
+
+// Raw materials and their groups.
+
+void TRawImporter::InitImporter()
+{
+    FVersion = 2;
+    FFileName = QStringLiteral("Raw.xml");
+    PrepareFindByGUIDSQL(iotRaw, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotRawGroup, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotRawGroup, QStringLiteral("RAW_GROUPS_LNG"), QStringLiteral("RAW_GROUP_NAME"), QString(), QStringLiteral("RAW_GROUP_ID"));
+    // A raw's name or short name in one language.
+    AddFindByNamesSQL(iotRaw,
+                      QStringLiteral("(select n.RAW_ID, n.LANG_ID, n.RAW_NAME, cast(s.RAW_SHORT_NAME as varchar(128)) RAW_SHORT_NAME "
+                                     "from RAW_DICT_LNG n join RAW_DICT_RAW_LNG s on s.RAW_ID = n.RAW_ID and s.LANG_ID = n.LANG_ID) x"),
+                      QStringLiteral("RAW_NAME"), QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("RAW_ID"));
+    FFindByFullName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select RAW_ID from RAW_DICT_LNG where LANG_ID = ? and RAW_NAME = ?"),
+                                         &Owner().Transaction());
+}
+
+bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
+{
+    if (holder.Type() != iotRaw)
+        return TAbstObjImporter::FindObjectByNames(id, holder);
+    const TXMLRawType_raw raw(holder.XMLObject());
+    const TXMLObjectHeaderWSNType_ct h = raw.Header();
+    const QString shortName = h.HasShortNames() ? Owner().GetNameFromXML(h.ShortNames()) : QString();
+    if (!raw.IsPremix() && !shortName.startsWith(QLatin1String(AutoRawShortNamePrefix)))
+        return TAbstObjImporter::FindObjectByNames(id, holder);
+    if (h.Names().IsNull())
+        return false;
+    for (const TXMLStringValueWithLanguageType_ct& n : h.Names().Items()) {
+        const TLang* lang = Owner().Context().LangByShortName(n.Lng());
+        if (!lang)
+            continue;
+        ExecPreparedFIBSQL(FFindByFullName, {lang->ID, n.Value()});
+        if (FFindByFullName->Eof())
+            continue;
+        id = FFindByFullName->Fields(0).AsInteger();
+        if (!Owner().LoadingMode() && Owner().OnMessage)
+            Owner().OnMessage(Fmt(LC("\"Добавить как новый\" невозможно. Объект с наименованием \"%s\" уже существует в базе данных"), n.Value()));
+        return true;
+    }
+    return false;
+}
+
+QString TRawImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    if (type == iotRaw)
+        return QStringLiteral("Ингредиенты");
+    if (type == iotRawGroup)
+        return QStringLiteral("Группы ингредиентов");
+    return TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TRawImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    if (type == iotRaw)
+        LoadExistingObjects(type, QStringLiteral("V_RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
+    else
+        LoadExistingObjects(type, QStringLiteral("V_RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUP_NAME"),
+                            QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TRawImporter::XMLObjects(TImportingObjectType type) const
+{
+    const TXMLRawDictType_raw dict(Root());
+    return type == iotRawGroup ? NodesOf(dict.RawGroups()) : NodesOf(dict.RawList());
+}
+
+void TRawImporter::AddAllObjects()
+{
+    AddHolders(iotRawGroup);
+    AddHolders(iotRaw);
+}
+
+void TRawImporter::ReadObjectHeader(TImportingObjectHolder& holder)
+{
+    TAbstObjImporter::ReadObjectHeader(holder);
+    // An automatic short name says nothing: the full name is shown.
+    if (holder.Type() == iotRaw && holder.Name().startsWith(QLatin1String(AutoRawShortNamePrefix)))
+        holder.SetName(Owner().GetNameFromXML(TXMLRawType_raw(holder.XMLObject()).Header().Names()));
+}
+
+void TRawImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotRawGroup) {
+        AddReference(holder, iotRawGroup, TXMLRawGroupType_raw(holder.XMLObject()).ParentID());
+        return;
+    }
+    if (holder.Type() != iotRaw)
+        Unsupported(holder);
+    const TXMLRawType_raw raw(holder.XMLObject());
+    AddReference(holder, iotRawGroup, raw.GroupID());
+    AddReference(holder, iotQlt, raw.PrimaryQltID());
+    AddReference(holder, iotPhytaseTensor, raw.FTLID());
+    if (!raw.RawQltList().IsNull())
+        for (const TXMLRawQltType_raw& q : raw.RawQltList().Items()) {
+            AddReference(holder, iotQlt, q.QltID());
+            AddReference(holder, iotMeasureUnit, q.MeasureID());
+        }
+    if (!raw.BeastList().IsNull())
+        for (const TXMLIDItem_ct& b : raw.BeastList().Items())
+            AddReference(holder, iotBst, b.Value());
+    if (!raw.QltTensorList().IsNull())
+        for (const TXMLTensorType_raw& t : raw.QltTensorList().Items()) {
+            AddReference(holder, iotBst, t.BeastID());
+            if (!t.QltList().IsNull())
+                for (const TXMLTensorQltType_raw& q : t.QltList().Items()) {
+                    AddReference(holder, iotQlt, q.QltID());
+                    AddReference(holder, iotMeasureUnit, q.MeasureID());
+                }
+        }
+    AddFmntAffectionReferences(holder, raw.FmntAff());
+    if (!raw.NestedIngredingredientsList().IsNull())
+        for (const TXMLNestedIngredientType_ct& n : raw.NestedIngredingredientsList().Items())
+            AddReference(holder, iotRaw, n.RawID());
+}
+
+void TRawImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, "
+                                 "PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, "
+                                 "CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(4, QStringLiteral("insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(5, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (?, ?, ?)"));
+    AddSaveSQL(6, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) values (?, ?, ?)"));
+    AddSaveSQL(7, QStringLiteral("insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (?, ?, ?)"));
+    AddSaveSQL(8, QStringLiteral("insert into RAW_QLT_TENSOR (RQT_ID, RAW_ID, BST_ID) values (?, ?, ?)"));
+    AddSaveSQL(9, QStringLiteral("insert into RAW_QLT_TENSOR_QLT (RQTQ_ID, RQT_ID, QLT_ID, MEASURE_ID) values (?, ?, ?, ?)"));
+    AddSaveSQL(10, QStringLiteral("insert into RAW_QLT_TENSOR_VALUES (RQTQ_ID, DOSE, COEFF) values (?, ?, ?)"));
+    AddSaveSQL(11, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) select RAW_ID, LANG_ID, "
+                                  "cast(? as varchar(20)) || cast(RAW_ID as varchar(11)) from RAW_DICT_LNG where RAW_ID = ?"));
+    AddSaveSQL(12, QStringLiteral("update or insert into RAW_NESTED_INGRS (RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) matching (RAW_ID, NESTED_ING_ID)"));
+    AddSaveSQL(13, QStringLiteral("update or insert into RAW_FERMENT_EXT (RAW_ID, FERMENT_CATEGORY_ID) values (?, ?) matching (RAW_ID, FERMENT_CATEGORY_ID)"));
+}
+
+QString TRawImporter::GetFmntAffClearSQLText() const { return QStringLiteral("delete from RAW_FMNT_AFF_RAW where FMNT_RAW_ID = ?"); }
+
+QString TRawImporter::GetFmntAffQltInsertSQLText() const
+{
+    return QStringLiteral("insert into RAW_FMNT_AFF_QLT (RAW_FMNT_AFF_QLT_ID, RAW_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
+                          "values (gen_id(RAW_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+}
+
+QString TRawImporter::GetFmntAffRawInsertSQLText() const
+{
+    return QStringLiteral("update or insert into RAW_FMNT_AFF_RAW (RAW_FMNT_AFF_RAW_ID, FMNT_RAW_ID, RAW_GROUP_ID, EFFECTIVE_MIN, EFFECTIVE_MAX) "
+                          "values (?, ?, ?, ?, ?)");
+}
+
+void TRawImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    if (holder.Type() == iotRawGroup)
+        InsertRawGroup(holder);
+    else if (holder.Type() == iotRaw)
+        InsertRaw(holder);
+}
+
+void TRawImporter::InsertRawGroup(TImportingObjectHolder& holder)
+{
+    const TXMLRawGroupType_raw g(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotRawGroup, g.ParentID(), false);
+    const int id = NewObjectID(holder, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUPS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(3), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(7, id, g.Header().Names(), nullptr);
+}
+
+void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
+{
+    const TXMLRawType_raw raw(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const QVariant group = GetDstIDByID(iotRawGroup, raw.GroupID(), false);
+    const QVariant primary = GetDstIDByID(iotQlt, raw.PrimaryQltID(), false);
+    const QVariant ftl = GetDstIDByID(iotPhytaseTensor, raw.FTLID(), false);
+    const TXMLObjectHeaderWSNType_ct h = raw.Header();
+    int id = holder.DstID();
+    if (id == 0) {
+        id = NewObjectID(holder, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("RAW_DICT_GEN"));
+        // Known before the references are followed: a raw nested in itself finds it.
+        holder.SetDstID(id);
+        ExecPreparedFIBSQL(sql.at(1), {id, raw.Comment(), raw.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
+        SaveObjectNames(5, id, h.Names(), nullptr);
+    }
+    ExecPreparedFIBSQL(sql.at(2), {id, group, h.SequenceID(), OrNull(raw.FeedType()), OrNull(raw.CurrencyID()), primary, raw.Doze(), raw.PrmxConc(),
+                                   raw.CoeffLost(), raw.RoundDigits(), raw.IsTara() ? 1 : 0, raw.IsFiller() ? 1 : 0, raw.IsFerment() ? 1 : 0,
+                                   raw.IsOuterDoze() ? 1 : 0, raw.IsPremix() ? 1 : 0, raw.IsPremixSource() ? 1 : 0, raw.CreditPct(),
+                                   raw.ManualQltCalc() ? 1 : 0, raw.QltByDM() ? 1 : 0, ftl});
+    if (const TXMLRaw_V_2_Type_raw v2 = static_cast<const TXMLRawType_raw&>(raw).V_2(); !v2.IsNull() && !v2.FermentCategories().IsNull())
+        for (const TXMLIDItem_ct& c : v2.FermentCategories().Items())
+            ExecPreparedFIBSQL(sql.at(13), {id, c.Value()});
+    if (raw.IsPremix())
+        ExecPreparedFIBSQL(sql.at(11), {QString::fromLatin1(AutoRawShortNamePrefix), id});
+    else if (h.HasShortNames())
+        SaveObjectNames(6, id, h.ShortNames(), nullptr);
+    if (!raw.RawQltList().IsNull())
+        for (const TXMLRawQltType_raw& q : raw.RawQltList().Items()) {
+            if (ApplyActionByID(iotQlt, q.QltID()) == oaIgnore)
+                continue;
+            const QVariant qlt = GetDstIDByID(iotQlt, q.QltID(), false);
+            if (qlt.isNull())
+                continue;
+            ExecPreparedFIBSQL(sql.at(4), {id, qlt, q.QltVal(), q.ValueInDM(), q.IsCalcByFormula() ? 1 : 0, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
+        }
+    SaveFmntAffection(id, raw.FmntAff());
+    if (!raw.QltTensorList().IsNull())
+        for (const TXMLTensorType_raw& t : raw.QltTensorList().Items()) {
+            const QVariant beast = GetDstIDByID(iotBst, t.BeastID(), false);
+            if (beast.isNull())
+                continue; // a table of no animal kind cannot be kept
+            const int tensorID = -NewIDFromGenerator(QStringLiteral("RAW_QLT_TENSOR_GEN"));
+            ExecPreparedFIBSQL(sql.at(8), {tensorID, id, beast});
+            if (t.QltList().IsNull())
+                continue;
+            for (const TXMLTensorQltType_raw& q : t.QltList().Items()) {
+                if (ApplyActionByID(iotQlt, q.QltID()) == oaIgnore)
+                    continue;
+                const QVariant qlt = GetDstIDByID(iotQlt, q.QltID(), false);
+                if (qlt.isNull())
+                    continue;
+                const int curveID = -NewIDFromGenerator(QStringLiteral("RAW_QLT_TENSOR_QLT_GEN"));
+                ExecPreparedFIBSQL(sql.at(9), {curveID, tensorID, qlt, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
+                if (!q.Values().IsNull())
+                    for (const TXMLTensorValueType_raw& v : q.Values().Items())
+                        ExecPreparedFIBSQL(sql.at(10), {curveID, v.Dose(), v.Coeff()});
+            }
+        }
+    if (!raw.NestedIngredingredientsList().IsNull())
+        for (const TXMLNestedIngredientType_ct& n : raw.NestedIngredingredientsList().Items()) {
+            // An ingredient being written (this raw, or one that contains it) has its id already.
+            const TImportingObjectHolder* ing = GetObjectHolderByID(iotRaw, n.RawID());
+            const QVariant ingredient = ing && ing->DstID() != 0 ? QVariant(ing->DstID()) : GetDstIDByID(iotRaw, n.RawID(), true);
+            if (!ingredient.isNull())
+                ExecPreparedFIBSQL(sql.at(12), {id, ingredient, n.Percent()});
+        }
+}
+
+// Products, product groups and raw input norm sets.
+
+void TProdImporter::InitImporter()
+{
+    FVersion = 1;
+    FFileName = QStringLiteral("Prod.xml");
+    PrepareFindByGUIDSQL(iotProd, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotProdGroup, QStringLiteral("PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("GUID"));
+    PrepareFindByGUIDSQL(iotRawInputNorm, QStringLiteral("RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("GUID"));
+    AddFindByNamesSQL(iotProdGroup, QStringLiteral("PROD_GROUPS_LNG"), QStringLiteral("PROD_GROUP_NAME"), QString(), QStringLiteral("PROD_GROUP_ID"));
+    AddFindByNamesSQL(iotProd, QStringLiteral("RAW_DICT_LNG"), QStringLiteral("RAW_NAME"), QString(), QStringLiteral("RAW_ID"));
+}
+
+QString TProdImporter::GetImportTypeName(TImportingObjectType type) const
+{
+    if (type == iotProd)
+        return QStringLiteral("Нормативы кормления");
+    if (type == iotProdGroup)
+        return QStringLiteral("Группы нормативов кормления");
+    return TAbstObjImporter::GetImportTypeName(type);
+}
+
+void TProdImporter::FillExistingObjects(TImportingObjectType type)
+{
+    TAbstObjImporter::FillExistingObjects(type);
+    if (type == iotProd)
+        LoadExistingObjects(type, QStringLiteral("(select p.RAW_ID, r.RAW_NAME, r.GUID from V_PROD_DICT p join V_RAW_DICT r on r.RAW_ID = p.RAW_ID) x"),
+                            QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
+    else if (type == iotProdGroup)
+        LoadExistingObjects(type, QStringLiteral("V_PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("PROD_GROUP_NAME"),
+                            QStringLiteral("GUID"));
+    else if (type == iotRawInputNorm)
+        LoadExistingObjects(type, QStringLiteral("V_RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("RAW_INPUT_NORM_NAME"),
+                            QStringLiteral("GUID"));
+}
+
+std::vector<pugi::xml_node> TProdImporter::XMLObjects(TImportingObjectType type) const
+{
+    const TXMLProdDictType_prod dict(Root());
+    switch (type) {
+    case iotProd:
+        return NodesOf(dict.Production());
+    case iotProdGroup:
+        return NodesOf(dict.ProdGroups());
+    case iotRawInputNorm:
+        return NodesOf(dict.RawInputNorms());
+    default:
+        return {};
+    }
+}
+
+void TProdImporter::AddAllObjects()
+{
+    AddHolders(iotProd);
+    AddHolders(iotProdGroup);
+    AddHolders(iotRawInputNorm);
+}
+
+void TProdImporter::AddChildObjects(TImportingObjectHolder& holder)
+{
+    switch (holder.Type()) {
+    case iotProd: {
+        const TXMLProdType_prod prod(holder.XMLObject());
+        AddReference(holder, iotProdGroup, prod.ProdGroupID());
+        AddReference(holder, iotBst, prod.BeastID());
+        AddReference(holder, iotRawInputNorm, prod.RawInputNormID());
+        if (!prod.QltRequirements().IsNull())
+            for (const TXMLProdQltReqType_prod& rq : prod.QltRequirements().Items()) {
+                AddReference(holder, iotQlt, rq.QltID());
+                AddReference(holder, iotQlt, rq.QltID2());
+                AddReference(holder, iotMeasureUnit, rq.MeasureID());
+            }
+        // The raws of the single-raw limits travel with the product.
+        if (!prod.ProdInputNorms().IsNull())
+            for (const TXMLProdInputNormType_prod& n : prod.ProdInputNorms().Items())
+                AddReference(holder, iotRaw, n.RawID());
+        break;
+    }
+    case iotProdGroup:
+        AddReference(holder, iotProdGroup, TXMLProdGroupType_prod(holder.XMLObject()).ParentID());
+        break;
+    case iotRawInputNorm: {
+        const TXMLRawInputNormType_prod norm(holder.XMLObject());
+        AddReference(holder, iotBst, norm.BeastID());
+        if (!norm.Values().IsNull())
+            for (const TXMLRawInputNormValueType_prod& v : norm.Values().Items())
+                AddReference(holder, iotRawGroup, v.RawGroupID());
+        break;
+    }
+    default:
+        Unsupported(holder);
+    }
+}
+
+void TProdImporter::PrepareSaveSQL()
+{
+    AddSaveSQL(1, QStringLiteral("insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, "
+                                 "OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, CERTIFICATE, NORMATIVE_DOCUMENT, GQG_ID, KPROD, PROD_DESTINATION) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(2, QStringLiteral("insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(3, QStringLiteral("insert into PRODQREQ (PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, PKGEN_ID, QLT_ID_2, BALANCED, MEASURE_ID) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    AddSaveSQL(4, QStringLiteral("insert into RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, SEQUENCE_ID, BST_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(5, QStringLiteral("update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (?, ?, ?, ?) matching (PROD_ID, RAW_ID)"));
+    AddSaveSQL(7, QStringLiteral("insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (?, ?, ?)"));
+    AddSaveSQL(8, QStringLiteral("insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (?, ?, ?, ?)"));
+    AddSaveSQL(9, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (?, ?, ?)"));
+    AddSaveSQL(10, QStringLiteral("insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME) values (?, ?, ?)"));
+    AddSaveSQL(11, QStringLiteral("update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) "
+                                  "values (?, ?, ?, ?, ?, ?) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID)"));
+}
+
+void TProdImporter::AddObjectAsNew(TImportingObjectHolder& holder)
+{
+    switch (holder.Type()) {
+    case iotProd:
+        InsertProd(holder);
+        break;
+    case iotProdGroup:
+        InsertProdGroup(holder);
+        break;
+    case iotRawInputNorm:
+        InsertRawInputNorm(holder);
+        break;
+    default:
+        break;
+    }
+}
+
+void TProdImporter::InsertProdGroup(TImportingObjectHolder& holder)
+{
+    const TXMLProdGroupType_prod g(holder.XMLObject());
+    const QVariant parent = GetDstIDByID(iotProdGroup, g.ParentID(), false);
+    const int id = NewIDFromGenerator(QStringLiteral("PROD_GROUPS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), g.OKP(), g.DirectionToUse(), GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(7, id, g.Header().Names(), nullptr);
+}
+
+void TProdImporter::InsertRawInputNorm(TImportingObjectHolder& holder)
+{
+    const TXMLRawInputNormType_prod norm(holder.XMLObject());
+    const QVariant beast = GetDstIDByID(iotBst, norm.BeastID(), false);
+    const int id = NewIDFromGenerator(QStringLiteral("RAW_INPUT_NORMS_GEN"));
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(GetSaveSQLList().at(4), {id, norm.Header().SequenceID(), beast, GUIDToStrNoBraces(holder.SrcGUID())});
+    SaveObjectNames(10, id, norm.Header().Names(), nullptr);
+    if (norm.Values().IsNull())
+        return;
+    for (const TXMLRawInputNormValueType_prod& v : norm.Values().Items()) {
+        const QVariant group = GetDstIDByID(iotRawGroup, v.RawGroupID(), false);
+        if (!group.isNull())
+            ExecPreparedFIBSQL(GetSaveSQLList().at(11), {id, group, v.Min(), v.Max(), v.OptimalMin(), v.OptimalMax()});
+    }
+}
+
+void TProdImporter::InsertProd(TImportingObjectHolder& holder)
+{
+    const TXMLProdType_prod prod(holder.XMLObject());
+    auto& sql = GetSaveSQLList();
+    const QVariant group = GetDstIDByID(iotProdGroup, prod.ProdGroupID(), false);
+    const QVariant beast = GetDstIDByID(iotBst, prod.BeastID(), false);
+    const QVariant norm = GetDstIDByID(iotRawInputNorm, prod.RawInputNormID(), false);
+    const TXMLObjectHeaderType_ct h = prod.Header();
+    // A product the package carries as a raw material too is that raw.
+    const TImportingObjectHolder* asRaw = GetObjectHolderByID(iotRaw, h.ID());
+    int id = asRaw ? asRaw->DstID() : 0;
+    if (id == 0) {
+        id = NewIDFromGenerator(QStringLiteral("RAW_DICT_GEN"));
+        ExecPreparedFIBSQL(sql.at(8), {id, prod.Comment(), prod.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
+        SaveObjectNames(9, id, h.Names(), nullptr);
+    }
+    holder.SetDstID(id);
+    ExecPreparedFIBSQL(sql.at(1), {id, group, OrNull(prod.ProdKindID()), h.SequenceID(), QVariant(), norm, beast, prod.OKP(), prod.DefaultStorageTime(),
+                                   prod.DefaultUsabilityPeriod(), prod.Certificate(), prod.NormativeDocument(), QVariant(),
+                                   Owner().GetNameFromXML(prod.KProd()), Owner().GetNameFromXML(prod.ProdDestination())});
+    if (!prod.QltRequirements().IsNull())
+        for (const TXMLProdQltReqType_prod& rq : prod.QltRequirements().Items()) {
+            if (ApplyActionByID(iotQlt, rq.QltID()) == oaIgnore || (rq.QltID2() != 0 && ApplyActionByID(iotQlt, rq.QltID2()) == oaIgnore))
+                continue;
+            const QVariant qlt = GetDstIDByID(iotQlt, rq.QltID(), false);
+            if (qlt.isNull())
+                continue;
+            const QVariant unit = GetDstIDByID(iotMeasureUnit, rq.MeasureID(), false);
+            ExecPreparedFIBSQL(sql.at(3), {id, qlt, rq.Min(), rq.Max(), GenID(Owner().Database(), QStringLiteral("PRODQREQ_GEN"), 1),
+                                           GetDstIDByID(iotQlt, rq.QltID2(), false), rq.Balanced() ? 1 : 0, unit});
+        }
+    if (!prod.ProdInputNorms().IsNull())
+        for (const TXMLProdInputNormType_prod& n : prod.ProdInputNorms().Items()) {
+            const QVariant raw = GetDstIDByID(iotRaw, n.RawID(), false);
+            if (!raw.isNull())
+                ExecPreparedFIBSQL(sql.at(5), {id, raw, n.RawMin(), n.RawMax()});
+        }
+}
+
+void AddRawImporters(TImporterCatalogue& catalogue)
+{
+    catalogue.push_back({etClient, {iotClient, iotClientGroup, iotEmploye, iotEmployeFlag}, [](TImporter& d) { return std::make_unique<TClientImporter>(d); }});
+    catalogue.push_back({etPriceList, {iotPriceList}, [](TImporter& d) { return std::make_unique<TPriceListImporter>(d); }});
+    catalogue.push_back({etRaw, {iotRaw, iotRawGroup}, [](TImporter& d) { return std::make_unique<TRawImporter>(d); }});
+    catalogue.push_back({etProd, {iotProd, iotProdGroup, iotRawInputNorm}, [](TImporter& d) { return std::make_unique<TProdImporter>(d); }});
+}
