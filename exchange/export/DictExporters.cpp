@@ -26,6 +26,15 @@ QUuid StoredGuid(const QString& text)
     }
 }
 
+QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id)
+{
+    IGCFIBQuery q = ExecFIBSQL(run.Database(),
+                               QStringLiteral("select %1 from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
+                                   .arg(field, table, key),
+                               {id, run.Context().DataLangID}, &run.Transaction());
+    return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
 // The names of an object in every language its per-language table holds,
 // the data language first (a reader takes the first in its own language);
 // without a row in the data language the first name stands in for it.

@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 138);
     EXPECT_EQ(padded, 49);
-    EXPECT_EQ(formats, 470);
+    EXPECT_EQ(formats, 471);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

@@ -431,7 +431,7 @@ TEST_F(DictExchangeFixture, ANutrientAMatrixNamesIsMatchedByItsShortNameWhenGuid
             {GUIDToStrNoBraces(NewGUID())});
     ExecSql(Dst.get(), QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (901, 1, 'Фитаза местная', 'Фит.н')"));
     Export(etAddMatrix, {9});
-    TImporter imp(ContextOn(Dst.get()), DictCatalogue());
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
     imp.LoadFile(Package, etPktHeader);
     TImportingObjectList& nutrients = imp.GetImportingObjectsList(iotQlt);
     TImportingObjectHolder* holder = nutrients.GetByID(900);
