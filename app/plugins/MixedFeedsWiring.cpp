@@ -1,4 +1,5 @@
 #include "app/plugins/MixedFeedsWiring.h"
+#include "planning/Export4Brevanta.h"
 
 #include "app/ProcessContext.h"
 #include "app/dictionaries/SmallLists.h"
@@ -354,6 +355,10 @@ void WireMixedFeeds()
     host.PriceListName = [](int priceListID) { return TfmPriceList::GetPriceListName(AppContext(), priceListID); };
     host.ShowSellingPrice = [](int docTypeID, QWidget* owner) { ShowOVPTemplateSheet(docTypeID, owner); };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
+    host.SaveRecipesToExcel = [](const std::vector<int>& rcpIDs, const QString& fileName) {
+        const bool descending = AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder();
+        return TBrevantaExporter::Run(AppContext().MainDatabase(), rcpIDs, descending, fileName);
+    };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;
         env.Database = AppContext().MainDatabase();

@@ -1,5 +1,6 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "platform/base/ScreenCursor.h"
 
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
@@ -205,6 +206,16 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             [this] { RunUserOperation([this] { FOutsideExports->ExportToOutbound(); }); });
     connect(FOutsideExports->acExportSingleRcp, &QAction::triggered, this,
             [this] { RunUserOperation([this] { FOutsideExports->ExportToText(); }); });
+    for (QAction* a : {FOutsideExports->acSaveRcpToExcel, FOutsideExports->acSaveRecipesToExcel}) {
+        pmDefault->addAction(a);
+        const bool marked = a == FOutsideExports->acSaveRecipesToExcel;
+        connect(a, &QAction::triggered, this, [this, marked] {
+            RunUserOperation([this, marked] {
+                const auto hourGlass = HourGlassScope();
+                FOutsideExports->SaveRecipesToExcel(marked);
+            });
+        });
+    }
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {

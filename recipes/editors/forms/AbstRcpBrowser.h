@@ -73,6 +73,8 @@ public:
     void SetRcpConfirmed(bool confirmed);
     // The ids of the marked rows in list order.
     std::vector<int> GetMarkedRcpIDs();
+    // The recipe of the current row, 0 without one.
+    int CurrentRcpID() const;
     // The exports to outside systems (production-line tables, grain-plant file).
     TRcpArchiveExports* OutsideExports() const { return FOutsideExports; }
     // Marks (1) or unmarks (0) every listed recipe.
@@ -244,7 +246,6 @@ private:
     void SelectHomeFolder();
     void ShowPriceListName();
     void ShowHomeFolderName();
-    int CurrentRcpID() const;
     // Runs `visit` on every marked row of the list (the list stands on it),
     // then returns to the current row.
     void ForEachMarkedRow(const std::function<void()>& visit);

@@ -9,6 +9,8 @@
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpOutsideExports.h"
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "platform/base/DateTime.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,7 +25,11 @@ TRcpArchiveExports::TRcpArchiveExports(TfmAbstRcpBrowser& browser) : QObject(&br
     acExport->setObjectName(QStringLiteral("acExport"));
     acExportSingleRcp = new QAction(&browser);
     acExportSingleRcp->setObjectName(QStringLiteral("acExportSingleRcp"));
-    for (QAction* a : {acExport, acExportSingleRcp})
+    acSaveRcpToExcel = new QAction(LC("Сохранить выделенный рецепт в MS Excel"), &browser);
+    acSaveRcpToExcel->setObjectName(QStringLiteral("acSaveRcpToExcel"));
+    acSaveRecipesToExcel = new QAction(LC("Сохранить выбранные рецепты в MS Excel"), &browser);
+    acSaveRecipesToExcel->setObjectName(QStringLiteral("acSaveRecipesToExcel"));
+    for (QAction* a : {acExport, acExportSingleRcp, acSaveRcpToExcel, acSaveRecipesToExcel})
         browser.addAction(a);
     UpdateActions();
 }
@@ -32,7 +38,9 @@ std::function<QString(QWidget*, const QString&, const QString&)>& TRcpArchiveExp
 {
     static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
                                                                                          const QString& proposed) {
-        return QFileDialog::getSaveFileName(owner, title, proposed, LC("Текстовые файлы") + QStringLiteral(" (*.txt)"));
+        const bool workbook = proposed.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+        return QFileDialog::getSaveFileName(owner, title, proposed,
+                                            workbook ? QStringLiteral("Excel (*.xlsx)") : LC("Текстовые файлы") + QStringLiteral(" (*.txt)"));
     };
     return dialog;
 }
@@ -52,6 +60,31 @@ void TRcpArchiveExports::UpdateActions()
     const int system = ExportToProgramm();
     acExportSingleRcp->setVisible(system == 1 || system == 2);
     acExportSingleRcp->setText(system == 2 ? LC("Экспорт в ПК Зерно") : LC("Экспорт в АИС КХП"));
+    const bool excel = bool(RcpArchiveHost().SaveRecipesToExcel);
+    const bool hasRows = FBrowser.CurrentRcpID() != 0;
+    for (QAction* a : {acSaveRcpToExcel, acSaveRecipesToExcel}) {
+        a->setVisible(excel);
+        a->setEnabled(excel && hasRows);
+    }
+}
+
+void TRcpArchiveExports::SaveRecipesToExcel(bool marked)
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.SaveRecipesToExcel || FBrowser.CurrentRcpID() == 0)
+        return;
+    const std::vector<int> ids = marked ? FBrowser.GetMarkedRcpIDs() : std::vector<int>{FBrowser.CurrentRcpID()};
+    if (ids.empty()) {
+        AppMessageBox(LC("Выберите рецепты для выгрузки в Excel."), CONFMSG_ERROR);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = MakeTimeStampedName(LC("Рецепты"), QString()) + QStringLiteral(".xlsx");
+    const QString fileName = TextFileDialog()(&FBrowser, (marked ? acSaveRecipesToExcel : acSaveRcpToExcel)->text(),
+                                              QDir(folder).filePath(proposed));
+    if (fileName.isEmpty())
+        return;
+    host.SaveRecipesToExcel(ids, fileName);
 }
 
 void TRcpArchiveExports::ExportToOutbound()

@@ -51,6 +51,10 @@ struct TRcpArchiveHost {
         CombineRcps;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
+    // Writes the compositions of the recipes as an Excel workbook into the
+    // file; false when they have no line (nothing written). None: the
+    // archive offers no Excel export.
+    std::function<bool(const std::vector<int>& rcpIDs, const QString& fileName)> SaveRecipesToExcel;
     // What the archive reports print through (the database, the reports,
     // the settings, the enterprise); none: the archives print no reports.
     std::function<TRcpListReportEnv()> ListReportEnv;

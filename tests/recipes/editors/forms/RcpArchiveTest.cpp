@@ -666,3 +666,47 @@ TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlant
     EXPECT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ais-khp.txt"))))
         << "nothing beside the program";
 }
+
+TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkbookTheUserChose)
+{
+    std::vector<std::pair<std::vector<int>, QString>> written;
+    RcpArchiveHost().SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
+        written.emplace_back(ids, file);
+        return true;
+    };
+    QString proposed;
+    const QString chosen = Dir.filePath(QStringLiteral("recipes.xlsx"));
+    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
+    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+        proposed = path;
+        return chosen;
+    };
+    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
+    auto* b = Open<TRcpArchive>();
+    TRcpArchiveExports& exports = *b->OutsideExports();
+    ASSERT_TRUE(exports.acSaveRcpToExcel->isVisible());
+    EXPECT_EQ(exports.acSaveRecipesToExcel->text(), QStringLiteral("Сохранить выбранные рецепты в MS Excel"));
+    // Nothing marked.
+    Boxes.Clear();
+    exports.acSaveRecipesToExcel->trigger();
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Выберите рецепты для выгрузки в Excel.")});
+    EXPECT_TRUE(written.empty());
+    // The current recipe.
+    b->fdsDct.Locate(QStringLiteral("RCP_ID"), DemoIDs[2]);
+    exports.acSaveRcpToExcel->trigger();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, std::vector<int>{DemoIDs[2]});
+    EXPECT_EQ(written[0].second, chosen);
+    EXPECT_TRUE(QFileInfo(proposed).fileName().endsWith(QStringLiteral(".xlsx")));
+    // The marked ones, in list order.
+    for (int id : {DemoIDs[4], DemoIDs[0]}) {
+        b->fdsDct.Locate(QStringLiteral("RCP_ID"), id);
+        b->fdsDct.Edit();
+        b->fdsDct.FieldByName(QStringLiteral("SEL")).SetValue(1);
+        b->fdsDct.Post();
+    }
+    exports.acSaveRecipesToExcel->trigger();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].first, b->GetMarkedRcpIDs());
+    EXPECT_EQ(written[1].first.size(), 2u);
+}
