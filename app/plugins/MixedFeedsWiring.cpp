@@ -314,8 +314,8 @@ TFeedPrgEditorEnv FeedPrgEditorEnv()
 {
     TFeedPrgEditorEnv env;
     env.Recipe = RecipeEditorEnv();
-    env.Hooks.PrintFeedPrg = [](TMultiBlendDM& dm, int reportType, QWidget*) {
-        ShowFeedPrgReport(dm, reportType, AppRcpPrintEnv());
+    env.Hooks.PrintFeedPrg = [](TMultiBlendDM& dm, int reportType, const TSheetDocument* economic, QWidget*) {
+        ShowFeedPrgReport(dm, reportType, AppRcpPrintEnv(), economic);
     };
     // The raw price sweep with its print over the program's templates.
     env.Hooks.SweepRawPrice = [](TMultiBlendDM& dm, QWidget* window) {

@@ -229,12 +229,13 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     connect(acMoveLeftRcp, &QAction::triggered, this, [this] { MoveRcp(true); });
     connect(acMoveRightRcp, &QAction::triggered, this, [this] { MoveRcp(false); });
     connect(acPrintFeedPrg, &QAction::triggered, this, [this] {
+        // The full print carries the economic worksheet the window shows.
         if (FHooks.PrintFeedPrg)
-            FHooks.PrintFeedPrg(FeedPrgDM(), 0, this);
+            FHooks.PrintFeedPrg(FeedPrgDM(), 0, Economics().IsEconomics() ? &Economics().Sheet() : nullptr, this);
     });
     connect(acPrintCommercialFeedPrg, &QAction::triggered, this, [this] {
         if (FHooks.PrintFeedPrg)
-            FHooks.PrintFeedPrg(FeedPrgDM(), 2, this);
+            FHooks.PrintFeedPrg(FeedPrgDM(), 2, nullptr, this);
     });
     connect(acRawParametricAnalysisFromFeedPrg, &QAction::triggered, this, [this] {
         if (FHooks.SweepRawPrice)

@@ -22,6 +22,7 @@
 #include <functional>
 
 class TMultiBlendDM;
+class TSheetDocument;
 
 // What the program hands a programme editor beyond a recipe editor's.
 struct TFeedPrgEditorHooks {
@@ -31,9 +32,9 @@ struct TFeedPrgEditorHooks {
     std::function<QString(TMultiBlendDM& dm, bool activeOnly)> OptimizeJointly;
     // The raw-price sweep dialog of the programme. None: hidden.
     std::function<void(TMultiBlendDM& dm, QWidget* owner)> SweepRawPrice;
-    // The programme's print (report type 0 programme, 2 commercial offer).
-    // None: hidden.
-    std::function<void(TMultiBlendDM& dm, int reportType, QWidget* owner)> PrintFeedPrg;
+    // The programme's print (report type 0 programme, 2 commercial offer)
+    // with the programme's economic worksheet when it has one. None: hidden.
+    std::function<void(TMultiBlendDM& dm, int reportType, const TSheetDocument* economic, QWidget* owner)> PrintFeedPrg;
     // A product for a new recipe of the document type; 0 when cancelled.
     // None: the product dictionary of the kind.
     std::function<int(int docTypeID)> SelectProduct;

@@ -9,6 +9,8 @@
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
+#include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/print/AbstRcpDM.h"
@@ -20,27 +22,29 @@ namespace {
 constexpr int kSkippedRaw = 110;
 constexpr int kCrudeProtein = 7;
 
-void Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
+} // namespace
+
+QString TFeedPrgRptDM::ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& line) const
+{
+    // A premix programme's lines and an outer dose in grams per tonne, a
+    // ration's in kilograms per head and day without a unit.
+    if (FDM.IsPremix() || (line.IsOuterDoze() && !FDM.IsRacion()))
+        return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LC("г/т")).trimmed();
+    const QString unit = FDM.IsRacion() ? QString() : QStringLiteral(" %");
+    if (rcp.CalcMode() == rcmManually)
+        return Fmt(QStringLiteral("%g"), line.RawPct()) + unit;
+    return Fmt(QStringLiteral("%2.*f"), line.RoundDigits(), line.RawPct()) + unit;
+}
+
+TFeedPrgRptDM::TFeedPrgRptDM(TMultiBlendDM& dm, TRcpPrintEnv env) : FDM(dm), FEnv(std::move(env)) {}
+
+void TFeedPrgRptDM::Rebuild(TMemTableEh& table, const std::function<void(TMemTableEh&)>& fields)
 {
     table.Close();
     table.ClearFields();
     fields(table);
     table.CreateDataSet();
 }
-
-// A line's share as the recipe prints it: "г/т" for an outer dose.
-QString ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& line)
-{
-    if (line.IsOuterDoze())
-        return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LC("г/т")).trimmed();
-    if (rcp.CalcMode() == rcmManually)
-        return Fmt(QStringLiteral("%g %%"), line.RawPct());
-    return Fmt(QStringLiteral("%2.*f %%"), line.RoundDigits(), line.RawPct());
-}
-
-} // namespace
-
-TFeedPrgRptDM::TFeedPrgRptDM(TMultiBlendDM& dm, TRcpPrintEnv env) : FDM(dm), FEnv(std::move(env)) {}
 
 void TFeedPrgRptDM::CheckPrintable(int reportType) const
 {
@@ -57,13 +61,33 @@ QString TFeedPrgRptDM::RcpNumber(const TMixedFeedRcpData& rcp) const
     return TRcpNumbering(RcpNumberingSettingsFrom(*FEnv.Settings)).GetSTRNUM(rcp);
 }
 
-void TFeedPrgRptDM::BuildTables(int reportType)
+void TFeedPrgRptDM::BuildTables(int reportType, const TSheetDocument* economic)
 {
     FCommercial = reportType == frtConcCommPropos || reportType == frtPrgCommPropos;
     BuildSummary();
     BuildRaw(reportType);
     BuildQlt();
+    BuildRptBAVAndNestedData(false);
+    BuildRptEconomicData(economic);
+    BuildRptPremixData();
+    BuildRptOvpData();
     BuildEmployees();
+    LoadEntprsAndClient();
+}
+
+void TFeedPrgRptDM::LoadEntprsAndClient()
+{
+    // The active recipe's enterprise and client, as its own prints read them.
+    FEnterprise = TClientInfo();
+    FClient = TClientInfo();
+    const TMixedFeedRcpData* rcp = FDM.ActiveRcp() ? FDM.ActiveRcp() : FDM.GetRcp(0);
+    if (!rcp || !rcp->Tran())
+        return;
+    IRcpQueries& queries = rcp->Context().Queries();
+    if (rcp->EnterpriseID() != 0)
+        queries.ReadClient(rcp->Tran(), rcp->EnterpriseID(), FEnterprise);
+    if (rcp->CLIENT_ID() != 0)
+        queries.ReadClient(rcp->Tran(), rcp->CLIENT_ID(), FClient);
 }
 
 void TFeedPrgRptDM::BuildEmployees()
@@ -89,14 +113,25 @@ void TFeedPrgRptDM::BuildSummary()
         AddPrintField(t, "QNT", ftFloat);
         AddPrintField(t, "PRICE", ftFloat);
         AddPrintField(t, "CONC_PRICE", ftFloat);
+        AddPrintField(t, "CONC_QNT", ftFloat);
         AddPrintField(t, "COST", ftFloat);
+        AddPrintField(t, "HEADS", ftInteger);
+        AddPrintField(t, "DAYS", ftInteger);
+        AddPrintField(t, "HERD_COST", ftFloat);
     });
     for (const auto& rcp : FDM.Recipes()) {
         TPrintRow(mdsRcpNamesForRpt)("RCPNAME", RcpNumber(*rcp))("RCPID", rcp->RcpID()).Post();
-        // The cost per tonne as the recipe's total shows it, rounded to cents.
+        // The cost per tonne (a ration's per head and day) as the recipe's
+        // total shows it, rounded to cents.
         const double price = RoundToDigits(rcp->OutCost(), 2);
-        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", rcp->ProdQnt())(
-            "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("COST", price * rcp->ProdQnt())
+        // The concentrate's tonnes: the share of its line in the recipe's quantity.
+        const TRcpRaw* conc = TAbstMultiBlendDM::GetRcpRawByID(rcp.get(), RcpIDs::VirtualConcentrateRaw);
+        const QVariant concQnt = conc ? QVariant(conc->RawPct() * rcp->ProdQnt() / 100) : QVariant();
+        const double herdCost = price * rcp->HeadNumber();
+        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", RcpTonnes(*rcp))(
+            "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("CONC_QNT", concQnt)(
+            "COST", FDM.IsRacion() ? herdCost * rcp->DaysOfFeeding() : price * rcp->ProdQnt())(
+            "HEADS", rcp->HeadNumber())("DAYS", rcp->DaysOfFeeding())("HERD_COST", herdCost)
             .Post();
     }
 }
@@ -127,10 +162,19 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
         AddPrintField(t, "TONNES", ftFloat);
         AddPrintField(t, "PRICE", ftFloat);
         AddPrintField(t, "COST", ftFloat);
+        AddPrintField(t, "CONCENTRATE", ftBoolean);
+        AddPrintField(t, "RND", ftInteger);
+        // A ration's: the dry matter per head and day, the herd's kilograms a day.
+        AddPrintField(t, "SV", ftFloat);
+        AddPrintField(t, "HERD_KG", ftFloat);
     };
     Rebuild(mdsRcpRaw, fields);
     Rebuild(mdsConcentrate, fields);
     const bool fullNames = FEnv.Settings->UseRawFullNameInReports();
+    // A feed's line costs its share of the price of a tonne, a ration's
+    // its kilograms of it (per head and day).
+    const double costDivisor = FDM.IsRacion() ? 1000 : 100;
+    FRawSums.clear();
     for (const auto& rcp : FDM.Recipes())
         for (const auto& line : rcp->RawList()) {
             const int rawID = line->RawID();
@@ -145,15 +189,22 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
             const QString name = RawName(*line, fullNames);
             const auto append = [&](TMemTableEh& table) {
                 TPrintRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
-                    "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))(
-                    "TONNES", line->RawPct() * rcp->ProdQnt() / 100)("PRICE", line->RawPrice())(
-                    "COST", line->RawPct() * line->RawPrice() / 100)
+                    "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", rcp->GetRawTotalQnt(rawID))(
+                    "PRICE", line->RawPrice())("COST", line->RawPct() * line->RawPrice() / costDivisor)(
+                    "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
+                    "SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
+                    "HERD_KG", line->RawPct() * rcp->HeadNumber())
                     .Post();
             };
             if (toConcentrate)
                 append(mdsConcentrate);
-            if (reportType != frtConcCommPropos || !toConcentrate)
+            if (reportType != frtConcCommPropos || !toConcentrate) {
                 append(mdsRcpRaw);
+                TRawSums& sums = FRawSums[rcp->RcpID()];
+                sums.Pct += line->RawPct();
+                sums.Cost[line->Concentrated() ? 1 : 0] += line->RawPct() * line->RawPrice() / costDivisor;
+                sums.RoundDigits = line->RoundDigits();
+            }
         }
 }
 
@@ -168,28 +219,48 @@ void TFeedPrgRptDM::BuildQlt()
         AddPrintField(t, "QLT_VAL", ftFloat);
         AddPrintField(t, "VALUE_TEXT", ftWideString, 32);
     });
-    for (const auto& rcp : FDM.Recipes())
-        for (TRcpQlt* qlt : rcp->PrintableQltList()) {
+    // The printed nutrients of each recipe, then its printed ratios ("Ca/P").
+    for (const auto& rcp : FDM.Recipes()) {
+        std::vector<TRcpQlt*> printed(rcp->PrintableQltList().begin(), rcp->PrintableQltList().end());
+        for (const auto& relation : rcp->QltRelList())
+            printed.push_back(relation.get());
+        for (TRcpQlt* qlt : printed) {
             if (!qlt->Printable())
                 continue;
-            const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            auto* relation = dynamic_cast<TRcpQltRelation*>(qlt);
+            const double value = relation ? RoundToDigits(qlt->Value(), qlt->RoundDigits())
+                                          : RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
             // A nutrient of 0 prints as an empty cell.
             const QString text = value == 0 ? QString() : Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed();
-            // A value enzymes change says so after its name.
-            const QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
-                                                     : qlt->QltShortName4Report();
+            // A value enzymes change says so after its name; a ratio is named by its sides.
+            QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
+                                               : qlt->QltShortName4Report();
+            if (relation && relation->Quotent() && relation->Divisor())
+                name = relation->Quotent()->QltShortName4Report() + QLatin1Char('/') +
+                       relation->Divisor()->QltShortName4Report();
             TPrintRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
                 "QLT_NAME", name)("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
                 "VALUE_TEXT", text)
                 .Post();
         }
+    }
+}
+
+double TFeedPrgRptDM::RcpTonnes(const TMixedFeedRcpData& rcp) const
+{
+    // A ration's tonnes over the programme: its heads' kilograms over the days.
+    if (FDM.IsRacion())
+        return double(rcp.DaysOfFeeding()) * rcp.HeadNumber() * rcp.RawPctSum() / 1000;
+    return rcp.ProdQnt();
 }
 
 double TFeedPrgRptDM::ProgramCost() const
 {
+    // A ration costs per head and day, a feed per tonne.
     double sum = 0;
     for (const auto& rcp : FDM.Recipes())
-        sum += RoundToDigits(rcp->OutCost(), 2) * rcp->ProdQnt();
+        sum += RoundToDigits(rcp->OutCost(), 2) *
+               (FDM.IsRacion() ? double(rcp->HeadNumber()) * rcp->DaysOfFeeding() : rcp->ProdQnt());
     return sum;
 }
 
@@ -207,10 +278,12 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
         value = FEnv.Settings->CurrencyShortName();
     else if (key == QLatin1String("SHOWPRICE"))
         value = !FCommercial;
+    else if (key == QLatin1String("PRIMARYCURRENCYHASPARTS"))
+        value = FEnv.Settings->PrimaryCurrencyHasParts();
     else if (key == QLatin1String("BATCHAMOUNT")) {
         double qnt = 0;
         for (const auto& rcp : FDM.Recipes())
-            qnt += rcp->ProdQnt();
+            qnt += RcpTonnes(*rcp);
         value = qnt;
     } else
         return false;
@@ -220,17 +293,40 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
 void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
 {
     const QString currency = FEnv.Settings->CurrencyShortName();
+    const QString none;
+    report.SetStrVariable(QStringLiteral("Certificate"), none);
     report.SetStrVariable(QStringLiteral("CurrencyName"), currency);
     report.SetScriptVariable(QStringLiteral("CurrencyName"), currency);
+    report.SetStrVariable(QStringLiteral("EnterpriseAddress"), FEnterprise.Address);
+    report.SetStrVariable(QStringLiteral("EnterprisePhones"), none);
+    report.SetStrVariable(QStringLiteral("Enterprise"), FEnterprise.ClientFName);
+    report.SetStrVariable(QStringLiteral("NormativeDocument"), none);
+    report.SetStrVariable(QStringLiteral("OKPCode"), none);
     report.SetStrVariable(QStringLiteral("Comment"), FDM.GetDescription());
     report.SetStrVariable(QStringLiteral("Client"), FDM.GetClientName());
     report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
+    report.SetStrVariable(QStringLiteral("ClientAddress"), FClient.Address);
     report.SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %d"), QStringLiteral("№"), FDM.MultiblendNumber()));
+    report.SetStrVariable(QStringLiteral("ProdDestionation"), none);
+    report.SetStrVariable(QStringLiteral("DailyFeedIntake"), none);
+    report.SetStrVariable(QStringLiteral("ProdTypeName"), none);
+    report.SetStrVariable(QStringLiteral("ClientAgr"), FDM.GetClientName());
+    report.SetVariable(QStringLiteral("ShowValidityPeriod"), FEnv.Settings->ShowPeriodUsability());
+    report.SetVariable(QStringLiteral("DaysOfFeeding"), FDM.DaysOfFeeding());
+    report.SetVariable(QStringLiteral("IsAgreement"), false);
+    report.SetVariable(QStringLiteral("IsCommProposition"), false);
     report.SetStrVariable(QStringLiteral("ProdName"), Fmt(LC("Кормовая программа №%d"), FDM.MultiblendNumber()));
     report.SetStrVariable(QStringLiteral("PrgName"), FDM.GetMixName());
-    report.SetVariable(QStringLiteral("DaysOfFeeding"), FDM.DaysOfFeeding());
+    // The agreement block: the client's quality officer beside the enterprise's head.
+    const QString underscores10(10, QLatin1Char('_'));
+    report.SetStrVariable(QStringLiteral("ClientAgrEmp"), underscores10 + FClient.QResponsible.EmpName);
+    report.SetStrVariable(QStringLiteral("ClientAgrEmpPosition"), FClient.QResponsible.EmpTypeName);
+    report.SetStrVariable(QStringLiteral("AgreementDate"), none);
+    report.SetStrVariable(QStringLiteral("EnterpriseHeadPosition"), FEnterprise.Head.EmpTypeName);
+    report.SetStrVariable(QStringLiteral("EnterpriseHead"), underscores10 + QStringLiteral("  ") + FEnterprise.Head.EmpName);
+    report.SetStrVariable(QStringLiteral("EnterpriseShortName"), FEnterprise.ClientName);
     report.SetVariable(QStringLiteral("ShowPrice"), !FCommercial);
-    report.SetVariable(QStringLiteral("ShowValidityPeriod"), FEnv.Settings->ShowPeriodUsability());
+    report.SetVariable(QStringLiteral("BAVFromConcentrate"), FBAVFromConcentrate);
 }
 
 std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
@@ -240,25 +336,56 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
             {QStringLiteral("frxConcentrate"), &mdsConcentrate},
             {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
-            {QStringLiteral("frdsEmployees"), &mdsEmployees}};
+            {QStringLiteral("frdsEmployees"), &mdsEmployees},
+            {QStringLiteral("frxBAVRpt"), &mdsBAVRpt},
+            {QStringLiteral("frxNestedIngridients"), &mdsNestedIngridients},
+            {QStringLiteral("frxRcpOvpRptData"), &mdsRcpOvpRptData},
+            {QStringLiteral("frxRcpOvpValues"), &mdsRcpOvpValues},
+            {QStringLiteral("frxRptEconomic"), &mdsRptEconomic},
+            {QStringLiteral("frxPremix"), &mdsPremix},
+            {QStringLiteral("frxPremixContainment"), &mdsPremixContainment},
+            {QStringLiteral("frxPremixQlt"), &mdsPremixQlt}};
 }
 
-void TFeedPrgRptDM::MakeReport(int reportType)
+void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
 {
     CheckPrintable(reportType);
-    BuildTables(reportType);
+    BuildTables(reportType, economic);
     std::unique_ptr<IRcpReport> report = FEnv.NewReport(DataSets());
     report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
+    report->AddFunctions({QStringLiteral("function RCPHeads(Col:Integer):Extended"),
+                          QStringLiteral("function RCPRawTotal(Col:Integer):String"),
+                          QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended")},
+                         [this](const QString& name, const QVariantList& args, QVariant& result) {
+                             return CalcReportFunction(name, args, result);
+                         });
     const auto section = [&](const char* name, bool first) {
         report->LoadTemplate(QString::fromLatin1(name));
         SetupReportVariables(*report);
         report->Prepare(first);
     };
-    section("FeedPrg/FeedPrgHeader", true);
-    section("FeedPrg/FeedPrgComposition", false);
+    // A ration programme has its own header, composition and concentrate.
+    const bool racion = FDM.IsRacion();
+    const char* header = "FeedPrg/FeedPrgHeader";
+    section(racion ? "FeedPrg/RacionFeedPrgHeader" : header, true);
+    section(racion ? "FeedPrg/RacionFeedPrgComposition" : "FeedPrg/FeedPrgComposition", false);
     section("FeedPrg/FeedPrgQlt", false);
-    if (!mdsConcentrate.IsEmpty())
-        section("FeedPrg/FeedPrgConcentrate", false);
+    section("FeedPrg/FeedPrgTraceElements", false);
+    if (FEnv.Settings->PrintOVPDataInFeedPrgRpt())
+        section("FeedPrg/FeedPrgPrice", false);
+    if (!mdsRptEconomic.IsEmpty())
+        section("FeedPrg/FeedPrgEconomic", false);
+    if (!mdsConcentrate.IsEmpty()) {
+        section(header, false);
+        section(racion ? "FeedPrg/RacionFeedPrgConcentrate" : "FeedPrg/FeedPrgConcentrate", false);
+        BuildRptBAVAndNestedData(true);
+        section("FeedPrg/FeedPrgTraceElements", false);
+    }
+    // The premixes the recipes use, after a header of their own.
+    if (!mdsPremix.IsEmpty()) {
+        section(header, false);
+        section("FeedPrg/FeedPrgPremixes", false);
+    }
     report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
     SetupReportVariables(*report);
     report->SetVariable(QStringLiteral("IsPrintTech"), false);

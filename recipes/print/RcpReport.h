@@ -18,6 +18,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -54,6 +55,12 @@ public:
     // until it is replaced.
     using TValueHandler = std::function<bool(const QString& name, QVariant& value)>;
     virtual void SetValueHandler(TValueHandler handler) = 0;
+    // Functions the templates call beside the engine's own, declared as the
+    // template editor lists them ("function RCPHeads(Col:Integer):Extended");
+    // a call reaches the handler with the name in upper case (false: not
+    // answered, an empty value). They stay across loads.
+    using TFunctionHandler = std::function<bool(const QString& upperName, const QVariantList& args, QVariant& result)>;
+    virtual void AddFunctions(const QStringList& declarations, TFunctionHandler handler) = 0;
     // Told after each footer band printed: its top on the page and its height.
     virtual void SetFooterPrinted(std::function<void(double top, double height)> handler) = 0;
     // The height of a band of the loaded template; 0 when it has none of that name.

@@ -2,10 +2,10 @@
 
 #include "platform/base/Exceptions.h"
 
-bool ShowFeedPrgReport(TMultiBlendDM& dm, int reportType, const TRcpPrintEnv& env)
+bool ShowFeedPrgReport(TMultiBlendDM& dm, int reportType, const TRcpPrintEnv& env, const TSheetDocument* economic)
 {
     try {
-        TFeedPrgRptDM(dm, env).MakeReport(reportType);
+        TFeedPrgRptDM(dm, env).MakeReport(reportType, economic);
         return true;
     } catch (const ERcpPrintRefused& e) {
         if (env.Prompt)

@@ -11,5 +11,7 @@
 
 #include "programmes/print/FeedPrgRptDM.h"
 
-// True when the document was shown.
-bool ShowFeedPrgReport(TMultiBlendDM& dm, int reportType, const TRcpPrintEnv& env);
+// True when the document was shown. The economic worksheet, when given,
+// prints its section.
+bool ShowFeedPrgReport(TMultiBlendDM& dm, int reportType, const TRcpPrintEnv& env,
+                       const TSheetDocument* economic = nullptr);

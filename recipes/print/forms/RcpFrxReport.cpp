@@ -41,6 +41,18 @@ void TRcpFrxReport::SetScriptVariable(const QString& name, const QVariant& value
 
 void TRcpFrxReport::SetValueHandler(TValueHandler handler) { FValueHandler = std::move(handler); }
 
+void TRcpFrxReport::AddFunctions(const QStringList& declarations, TFunctionHandler handler)
+{
+    for (const QString& declaration : declarations)
+        FReport.AddFunction(declaration);
+    FReport.OnUserFunction = [handler = std::move(handler)](const QString& name, QVariantList& args) {
+        QVariant result;
+        if (handler && !handler(name, args, result))
+            result = QVariant();
+        return result;
+    };
+}
+
 void TRcpFrxReport::SetFooterPrinted(std::function<void(double top, double height)> handler)
 {
     if (!handler) {

@@ -37,6 +37,7 @@ public:
     void SetVariable(const QString& name, const QVariant& value) override;
     void SetScriptVariable(const QString& name, const QVariant& value) override;
     void SetValueHandler(TValueHandler handler) override;
+    void AddFunctions(const QStringList& declarations, TFunctionHandler handler) override;
     void SetFooterPrinted(std::function<void(double top, double height)> handler) override;
     double BandHeight(const QString& bandName) const override;
     void Prepare(bool clear) override;

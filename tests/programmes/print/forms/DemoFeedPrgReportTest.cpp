@@ -1,8 +1,10 @@
 // The demo feed programme's report through the program's templates,
 // exported to PDF and read back: each recipe with its number, tonnes, cost
 // per tonne and cost, every line's share, tonnes and price, its nutrient
-// values; a programme with a recipe not calculated and a missing template
-// are told to the user and nothing is shown.
+// values; the trace nutrients, nested ingredients, selling-price build-up,
+// economic worksheet and premixes after them, the enterprise in the head;
+// a programme with a recipe not calculated and a missing template are told
+// to the user and nothing is shown.
 #include "tests/recipes/print/forms/PrintSupport.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
@@ -12,10 +14,14 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "programmes/MultiBlendDataModule.h"
+#include "dictionaries/raw/NestedIngredients.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "recipes/data/RcpNumbering.h"
+#include "recipes/economics/SheetDocument.h"
+#include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 
 #include <QRegularExpression>
 
@@ -104,6 +110,16 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
             EXPECT_TRUE(text.contains(Money(line->RawPrice())));
         }
         EXPECT_GT(lines, 3);
+        // The recipe's totals line: its printed shares, tonnes and the cost of its lines.
+        double shares = 0, cost = 0;
+        for (const auto& line : rcp->RawList())
+            if (line->RawID() != RcpIDs::VirtualConcentrateRaw && line->RawID() != 110) {
+                shares += line->RawPct();
+                cost += line->RawPct() * line->RawPrice() / 100;
+            }
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Итого\\s+") + QRegularExpression::escape(Money(shares)) +
+                                                     QStringLiteral("\\s+\\S+\\s+") + QRegularExpression::escape(Money(cost)))))
+            << shares << " " << cost;
         int nutrients = 0;
         for (TRcpQlt* qlt : rcp->PrintableQltList()) {
             const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
@@ -156,4 +172,132 @@ TEST_F(DemoFeedPrgReport, AMissingTemplateIsNamedAndNothingIsShown)
     EXPECT_TRUE(Prints.Texts.isEmpty());
     ASSERT_EQ(Prints.Notices.size(), 1);
     EXPECT_TRUE(Prints.Notices[0].contains(QStringLiteral("FeedPrg/FeedPrgQlt-gone.fr3"))) << Prints.Notices[0].toStdString();
+}
+
+TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndPremixesFollowTheComposition)
+{
+    Prints.Settings.SetPrintOVPDataInFeedPrgRpt(true);
+    Prints.ShotName = QStringLiteral("feed-programme-report-sections");
+    // The enterprise of the recipes, with an address.
+    testing_support::ExecSql(Db.get(), QStringLiteral("update CLIENTS_DICT set CLIENT_ADDRESS = ? where CLIENT_ID = 1"),
+                             {QStringLiteral("г. Кормовск, ул. Полевая, 7")});
+    for (const auto& rcp : DM->Recipes())
+        rcp->SetEnterpriseID(1);
+    // The first recipe's premix carries 20 % of salt: 0.5 % of it is 1000 g/t of the feed.
+    TRcpRaw* premix = nullptr;
+    for (const auto& line : DM->GetRcp(0)->RawList())
+        if (line->IsPremix())
+            premix = line.get();
+    ASSERT_NE(premix, nullptr) << "the demo recipes hold a premix";
+    TRaw* salt = nullptr;
+    for (const auto& line : DM->GetRcp(0)->RawList())
+        if (line->RawShortName4Report().startsWith(QStringLiteral("Соль")))
+            salt = Ctx.RawDct()->GetByID(line->RawID());
+    ASSERT_NE(salt, nullptr);
+    premix->NestedIngredients().Add(std::make_unique<TNestedIngredient>(premix, salt, 20.0));
+    // The worksheet's rows from the fourth: a name, the total, the recipes.
+    TSheetDocument sheet;
+    const auto row = [&](int r, const QString& name, std::initializer_list<double> values) {
+        sheet.SetText(r, 1, name);
+        int col = 2;
+        for (double v : values)
+            sheet.SetNumber(r, col++, v);
+    };
+    row(3, QStringLiteral("Прирост живой массы, т"), {480.5, 40.25, 150.75, 289.5});
+    row(4, QStringLiteral("Затраты на корма за период"), {9876.5, 1111, 2222, 6543.5});
+    row(5, QString(), {1, 1, 1, 1});
+    row(6, QStringLiteral("За пустой строкой"), {1, 1, 1, 1});
+
+    ASSERT_TRUE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env, &sheet))
+        << Prints.Notices.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Prints.Texts.size(), 1);
+    const QString& text = Prints.Texts[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("Наше предприятие")));
+    EXPECT_TRUE(text.contains(QStringLiteral("г. Кормовск, ул. Полевая, 7")));
+    const TRcpNumbering numbering(RcpNumberingSettingsFrom(Prints.Settings));
+    // The trace nutrients of every recipe come after the nutrients, the
+    // build-ups after them.
+    const int qltAt = text.indexOf(QStringLiteral("Питательность рецепта"));
+    const int ovpAt = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта"));
+    int at = ovpAt;
+    for (const auto& rcp : DM->Recipes()) {
+        const QString number = numbering.GetSTRNUM(*rcp);
+        SCOPED_TRACE(number.toStdString());
+        // The trace nutrients the recipe holds, after the nutrients.
+        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецепте ") + number);
+        EXPECT_GT(bav, qltAt);
+        EXPECT_LT(bav, ovpAt);
+        int traces = 0;
+        for (const auto& qlt : rcp->QltList()) {
+            const double value = RoundToDigits(qlt->PureValue() * qlt->BaseToCurrent(), qlt->RoundDigits());
+            if (!qlt->IsTraceElement() || value == 0)
+                continue;
+            ++traces;
+            EXPECT_TRUE(text.indexOf(Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed(), bav) > bav)
+                << qlt->QltShortName4Report().toStdString();
+        }
+        EXPECT_GT(traces, 0);
+        // Its selling-price build-up.
+        const int ovp = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта ") + number);
+        EXPECT_GE(ovp, at);
+        for (const auto& item : rcp->OVPCalculator())
+            if (item->Printable()) {
+                EXPECT_TRUE(text.indexOf(item->Naming(), ovp) > ovp) << item->Naming().toStdString();
+                EXPECT_TRUE(text.indexOf(Money(item->Value()), ovp) > ovp) << item->Value();
+            }
+        at = ovp;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецепта ") + numbering.GetSTRNUM(*DM->GetRcp(0))));
+    EXPECT_TRUE(text.contains(QRegularExpression(salt->RawShortName4Report() + QStringLiteral("\\s+1000\\b"))))
+        << "0.5 % of premix x 20 % of salt";
+    EXPECT_GT(text.indexOf(QStringLiteral("Формирование отпускной цены по программе")), at);
+    // The worksheet's rows until the first without a name.
+    const int economic = text.indexOf(QStringLiteral("Экономика"));
+    EXPECT_GT(economic, at);
+    for (const char* shown : {"Прирост живой массы, т", "480.5", "40.25", "150.75", "289.5", "Затраты на корма за период",
+                              "9876.5", "6543.5"})
+        EXPECT_TRUE(text.indexOf(QString::fromUtf8(shown), economic) > economic) << shown;
+    EXPECT_FALSE(text.contains(QStringLiteral("За пустой строкой")));
+    // The premix after a header of its own, with the nutrients it carries.
+    const int premixes = text.lastIndexOf(Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber()));
+    EXPECT_GT(premixes, economic);
+    const int premixAt = text.indexOf(premix->RawShortName4Report(), premixes);
+    EXPECT_GT(premixAt, premixes);
+    int nutrients = 0;
+    for (const auto& qlt : DM->GetRcp(0)->QltList()) {
+        TRcpRawQlt* value = qlt->IsTraceElement() ? premix->RawQltByID(qlt->ID()) : nullptr;
+        const double v = value ? RoundToDigits(value->ValueWOFerment() * qlt->BaseToCurrent(), qlt->RoundDigits()) : 0;
+        if (v == 0)
+            continue;
+        ++nutrients;
+        EXPECT_TRUE(text.indexOf(Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), v).trimmed(), premixAt) > premixAt)
+            << qlt->QltShortName4Report().toStdString();
+    }
+    EXPECT_GT(nutrients, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("партию 1000 т")));
+    if (HasFailure())
+        std::cerr << text.toStdString();
+}
+
+TEST_F(DemoFeedPrgReport, AConcentrateFollowsAHeaderOfItsOwnAndThePremixesAThirdOne)
+{
+    // The first recipe's meat and bone meal goes into its concentrate.
+    TRcpRaw* meal = nullptr;
+    for (const auto& line : DM->GetRcp(0)->RawList())
+        if (line->RawShortName4Report().startsWith(QStringLiteral("Мука мясокостная")))
+            meal = line.get();
+    ASSERT_NE(meal, nullptr);
+    meal->SetConcentrated(true);
+    ASSERT_TRUE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env)) << Prints.Notices.join(QLatin1Char('\n')).toStdString();
+    const QString& text = Prints.Texts.value(0);
+    const QString title = Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber());
+    EXPECT_EQ(text.count(title), 3) << "the programme's, the concentrate's and the premixes' headers";
+    const int second = text.indexOf(title, text.indexOf(title) + 1);
+    const QString number = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*DM->GetRcp(0));
+    const int conc = text.indexOf(QStringLiteral("Концентрат рецепта ") + number);
+    EXPECT_GT(conc, second);
+    EXPECT_GT(text.indexOf(meal->RawShortName4Report(), conc), conc);
+    EXPECT_LT(conc, text.lastIndexOf(title));
+    if (HasFailure())
+        std::cerr << text.toStdString();
 }

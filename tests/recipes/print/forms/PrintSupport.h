@@ -60,6 +60,9 @@ struct TPdfPrints {
                         ExportReport(report.PreparedPages(), TfrxExportKind::JPEG, jpeg);
                         QImage(JpegFileNames(jpeg, report.PreparedPages().Count()).value(0))
                             .save(shots + QLatin1Char('/') + ShotName + QStringLiteral(".png"));
+                        // The whole document beside it, for its later pages.
+                        QFile::remove(shots + QLatin1Char('/') + ShotName + QStringLiteral(".pdf"));
+                        QFile::copy(pdf, shots + QLatin1Char('/') + ShotName + QStringLiteral(".pdf"));
                     }
                     ExportNames << exportName;
                 });
