@@ -5,6 +5,9 @@
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
+#include "exchange/export/DictExporters.h"
+#include "exchange/export/RawExporters.h"
+#include "exchange/export/forms/PackageExport.h"
 #include "localisation/LangDct.h"
 
 TExchangeContext AppExchangeContext()
@@ -29,4 +32,14 @@ TExchangeContext AppExchangeContext()
         return vars && vars->VarByName(name) ? vars->GetVarValues(name) : QVariant();
     };
     return ctx;
+}
+
+void WireExchange()
+{
+    TPackageExportHost& host = PackageExportHost();
+    host.Context = [] { return AppExchangeContext(); };
+    host.Settings = []() -> TAbstAttributesList* { return ThisApp ? ThisApp->VList.get() : nullptr; };
+    AddDictExporters(host.Catalogue);
+    AddRawExporters(host.Catalogue);
+    WireExchangeExportForms();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "app/ImportWiring.h"
+#include "app/ExchangeWiring.h"
 #include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
@@ -42,5 +43,6 @@ void RegisterSubsystems()
     WireMixedFeeds();
     // The import command of the windows opens the import wizard.
     WireImport();
+    WireExchange();
     RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
 }

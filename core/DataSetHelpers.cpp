@@ -97,6 +97,8 @@ QString DecodeText(const QByteArray& data)
     return DecodeWin1251(data);
 }
 
+} // namespace
+
 QByteArray EncodeWin1251(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -122,6 +124,8 @@ QByteArray EncodeWin1251(const QString& text)
     out.truncate(out.size() - static_cast<qsizetype>(outLeft));
     return out;
 }
+
+namespace {
 
 // A table or column name for a statement: a plain identifier, quoted as the
 // catalogue stores it.

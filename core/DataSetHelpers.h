@@ -125,6 +125,9 @@ void SaveTextToBlob(TFbDatabase* db, const QString& sql, const QString& blobPara
 QString StreamToText(const QByteArray& data);
 // Windows-1251 bytes, every line ending with CR LF, no byte-order mark.
 QByteArray TextToStream(const QString& text);
+// The text as Windows-1251 bytes as it stands (a character the code page
+// lacks written the nearest way, "?" at worst).
+QByteArray EncodeWin1251(const QString& text);
 
 // ---- Conversions
 // A number for SQL text: rounded to `digits` (> 0), general format, with a point.

@@ -31,6 +31,18 @@ const QString& GeneratorName(const QString& name)
 void SetDBDeveloperMode(bool on) { gDeveloperMode = on; }
 bool DBDeveloperMode() { return gDeveloperMode; }
 
+QString EscapeLikeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
 bool IsPlainSqlIdentifier(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));

@@ -59,6 +59,10 @@ bool FieldExists(TFbDatabase* db, const QString& tableName, const QString& field
 // True when `name` is a plain SQL identifier (letters, digits, _ and $).
 bool IsPlainSqlIdentifier(const QString& name);
 
+// Text to stand for itself inside a LIKE pattern: "%", "_" and the escape
+// character are escaped with "\\"; the statement says `like :P escape '\\'`.
+QString EscapeLikeText(const QString& text);
+
 // The developer-mode switch read by GetNewID; the application sets it.
 void SetDBDeveloperMode(bool on);
 bool DBDeveloperMode();

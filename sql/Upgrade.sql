@@ -6345,6 +6345,24 @@ update or insert into BIRD_GROUPS (BIRD_ID, BLD_ID, RAW_ID, HEAD_COUNT, EAT_VALU
 update or insert into BIRD_GROUPS (BIRD_ID, BLD_ID, RAW_ID, HEAD_COUNT, EAT_VALUE, PARTY) values (2, 5, 2102, 18000, 120, 'Б-2') matching (BIRD_ID);
 update or insert into BIRD_GROUPS (BIRD_ID, BLD_ID, RAW_ID, HEAD_COUNT, EAT_VALUE, PARTY) values (3, 7, 2104, 30000, 115, 'Н-1') matching (BIRD_ID);
 set generator BIRD_GROUPS_GEN to 3;
+/* The production-line tables: the recipes a line's control system takes from the program */
+create table OUTBOUND_RCP (
+  RCP_ID integer not null primary key,
+  RCP_DATE timestamp,
+  RCP_NUM varchar(16),
+  PROD_ID varchar(64),
+  PROD_NAME varchar(255),
+  TOTAL_WEIGHT double precision
+);
+create table OUTBOUND_RCP_RAW (
+  RCP_ID integer not null references OUTBOUND_RCP (RCP_ID) on delete cascade,
+  RAW_ID integer,
+  RAW_GUID char(36),
+  RAW_PCT double precision,
+  RAW_NAME varchar(255),
+  OVER100 smallint
+);
+create index IX_OUTBOUND_RCP_RAW_RCP on OUTBOUND_RCP_RAW (RCP_ID);
 
 /* The rights of every account on every object made so far (keep this block last in the file) */
 set term ^ ;

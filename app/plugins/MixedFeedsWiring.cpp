@@ -1,4 +1,5 @@
 #include "app/plugins/MixedFeedsWiring.h"
+#include "planning/Export4Brevanta.h"
 
 #include "app/ProcessContext.h"
 #include "app/dictionaries/SmallLists.h"
@@ -26,7 +27,6 @@
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
-#include "planning/forms/CompositionExport.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
@@ -366,9 +366,9 @@ void WireMixedFeeds()
         ExecModal(dlg);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
-    host.ExportCompositions = [](const std::vector<int>& rcpIDs, QWidget* owner) {
-        ExportRecipeCompositions(AppContext().MainDatabase(), rcpIDs,
-                                 AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder(), owner);
+    host.SaveRecipesToExcel = [](const std::vector<int>& rcpIDs, const QString& fileName) {
+        const bool descending = AppContext().Settings && AppContext().Settings->PrintRawInDescendingOrder();
+        return TBrevantaExporter::Run(AppContext().MainDatabase(), rcpIDs, descending, fileName);
     };
     host.ListReportEnv = [] {
         TRcpListReportEnv env;

@@ -26,8 +26,6 @@ QUuid StoredGuid(const QString& text)
     }
 }
 
-// A name column of a per-language table in the data language, else in the
-// lowest language that has one.
 QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id)
 {
     IGCFIBQuery q = ExecFIBSQL(run.Database(),
@@ -35,6 +33,31 @@ QString DataLangName(const TExporter& run, const QString& table, const QString& 
                                    .arg(field, table, key),
                                {id, run.Context().DataLangID}, &run.Transaction());
     return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+// The names of an object in every language its per-language table holds,
+// the data language first (a reader takes the first in its own language);
+// without a row in the data language the first name stands in for it.
+void WriteNamesInEveryLanguage(const TExporter& run, TXMLNameCollectionType_ct names, const QString& table, const QString& key,
+                               const QString& field, int id)
+{
+    const TExchangeContext& ctx = run.Context();
+    IGCFIBQuery q = ExecFIBSQL(run.Database(),
+                               QStringLiteral("select %1, LANG_ID from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
+                                   .arg(field, table, key),
+                               {id, ctx.DataLangID}, &run.Transaction());
+    std::vector<std::pair<QString, QString>> rows; // language, name
+    for (; !q->Eof(); q->Next())
+        if (const TLang* lang = ctx.LangByID(q->Fields(1).AsInteger()))
+            rows.emplace_back(lang->ShortName, q->Fields(0).AsString());
+    const QString dataLang = ctx.DataLangShortName();
+    if (rows.empty() || rows.front().first != dataLang)
+        rows.insert(rows.begin(), {dataLang, rows.empty() ? QString() : rows.front().second});
+    for (const auto& [lang, name] : rows) {
+        TXMLStringValueWithLanguageType_ct n = names.Add();
+        n.SetLng(lang);
+        n.SetValue(name);
+    }
 }
 
 } // namespace ExportRows
@@ -57,8 +80,7 @@ void TMeasureUnitExporter::ExportObject(TExportType type, int id)
     h.SetGUID(StoredGuid(q->Fields(2).AsString()));
     unit.SetMeasureType(q->Fields(0).AsInteger());
     unit.SetRoundDigits(q->Fields(1).AsInteger());
-    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_ID"),
-                                                  QStringLiteral("MEASURE_NAME"), id));
+    WriteNamesInEveryLanguage(Owner(), h.Names(), QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEASURE_NAME"), id);
 }
 
 TQltExporter::TQltExporter(TExporter& owner) : TAbstObjExporter(owner)
@@ -89,9 +111,8 @@ void TQltExporter::ExportObject(TExportType type, int id)
     h.SetGUID(StoredGuid(q->Fields(2).AsString()));
     h.SetSequenceID(q->Fields(1).AsInteger());
     const TExporter& run = Owner();
-    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), id));
-    SetNameInDBLang(h.ShortNames().Add(),
-                    DataLangName(run, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), id));
+    WriteNamesInEveryLanguage(run, h.Names(), QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), id);
+    WriteNamesInEveryLanguage(run, h.ShortNames(), QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), id);
     // A ration or premix unit left empty travels as 0, read back as none.
     for (int unit : units)
         Owner().AddObjID(etMeasureUnit, unit);
@@ -131,8 +152,7 @@ void TQltExporter::WriteQltGroup(int groupID)
     h.SetID(groupID);
     h.SetGUID(guid);
     h.SetSequenceID(sequence);
-    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_ID"),
-                                                  QStringLiteral("QLT_GROUP_NAME"), groupID));
+    WriteNamesInEveryLanguage(Owner(), h.Names(), QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUP_NAME"), groupID);
 }
 
 TBeastExporter::TBeastExporter(TExporter& owner) : TAbstObjExporter(owner)
@@ -155,7 +175,7 @@ void TBeastExporter::ExportObject(TExportType type, int id)
     h.SetID(id);
     h.SetGUID(guid);
     h.SetSequenceID(sequence);
-    SetNameInDBLang(h.Names().Add(), DataLangName(Owner(), QStringLiteral("BEAST_LNG"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), id));
+    WriteNamesInEveryLanguage(Owner(), h.Names(), QStringLiteral("BEAST_LNG"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), id);
     b.SetParentID(parent);
     if (tpl.isEmpty()) {
         b.SetEconomicTemplateFile(QString());
@@ -236,8 +256,7 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
     h.SetID(id);
     h.SetGUID(StoredGuid(m->Fields(0).AsString()));
     h.SetSequenceID(0);
-    SetNameInDBLang(h.Names().Add(), DataLangName(run, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_ID"),
-                                                  QStringLiteral("FERMENT_ADD_MX_NAME"), id));
+    WriteNamesInEveryLanguage(run, h.Names(), QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"), id);
     std::vector<int> columns, matrixRows;
     for (IGCFIBQuery q = rows(QStringLiteral("select FAMC_ID from FERMENT_ADD_MX_COLUMNS where FERMENT_ADD_MX_ID = ? order by FAMC_ID"), id); !q->Eof(); q->Next())
         columns.push_back(q->Fields(0).AsInteger());

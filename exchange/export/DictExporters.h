@@ -20,6 +20,10 @@ IGCFIBQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, cons
 QUuid StoredGuid(const QString& text);
 // A name column of a per-language table in the data language, else in the lowest language that has one.
 QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id);
+// One "Name" per language row of a per-language table, the data language first
+// (an object without a row in it: the first name in its place).
+void WriteNamesInEveryLanguage(const TExporter& run, TXMLNameCollectionType_ct names, const QString& table, const QString& key,
+                               const QString& field, int id);
 } // namespace ExportRows
 
 // "MeasureUnits.xml".

@@ -4,6 +4,17 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
+namespace {
+
+// The GUID an object added as new is written with: its own, or a fresh one
+// for an object that came without (a zero GUID would name every such object).
+QUuid GuidToWrite(const TImportingObjectHolder& holder)
+{
+    return holder.SrcGUID().isNull() ? QUuid::createUuid() : holder.SrcGUID();
+}
+
+} // namespace
+
 pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
 {
     TAbstObjImporter::FindXMLObjectByID(type, id);
@@ -69,7 +80,7 @@ void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     const TXMLMeasureUnitType_mea unit(holder.XMLObject());
     const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(3, id, unit.Header().Names(), nullptr);
 }
 
@@ -163,7 +174,7 @@ void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
     holder.SetDstID(id);
     const TXMLObjectHeaderWSNType_ct h = qlt.Header();
     ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, mf, group, h.SequenceID(), qlt.ExternalID(), qlt.IsTraceElement() ? 1 : 0, r.MixedFeed(),
-                                                r.Racion(), r.Premix(), racion, premix, GUIDToStrNoBraces(holder.SrcGUID())});
+                                                r.Racion(), r.Premix(), racion, premix, GUIDToStrNoBraces(GuidToWrite(holder))});
     const TXMLNameCollectionType_ct shortNames = h.ShortNames();
     SaveObjectNames(3, id, h.Names(), &shortNames);
 }
@@ -174,7 +185,7 @@ void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(4, id, g.Header().Names(), nullptr);
 }
 
@@ -219,7 +230,7 @@ void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(GuidToWrite(holder))});
     if (!b.EconomicTemplateFile().isEmpty())
         ExecPreparedFIBSQL(GetSaveSQLList().at(2), {Owner().LoadBlob(b.EconomicTemplateFile()), id});
     SaveObjectNames(3, id, b.Header().Names(), nullptr);
@@ -303,7 +314,7 @@ void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     TFbDatabase* db = Owner().Database();
     const int setID = -int(GenID(db, QStringLiteral("FTU_TENSOR_LIST_GEN"), 1));
     holder.SetDstID(setID);
-    ExecPreparedFIBSQL(sql.at(11), {setID, list.Name(), MainQltID, GUIDToStrNoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(sql.at(11), {setID, list.Name(), MainQltID, GUIDToStrNoBraces(GuidToWrite(holder))});
     for (const TXMLPhytaseTensorType_pht& tensor : list.Items()) {
         const QVariant beast = GetDstIDByID(iotBst, tensor.BeastID(), false);
         const int tensorID = -int(GenID(db, QStringLiteral("FTU_TENSOR_GEN"), 1));
@@ -380,7 +391,7 @@ void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     auto& sql = GetSaveSQLList();
     const int id = -NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MXS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(holder.SrcGUID())});
+    ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(3, id, matrix.Header().Names(), nullptr);
     // The document's ids of this matrix's columns and rows to the new ones.
     auto enter = [&](std::map<int, int>& map, int srcID, int newID) {

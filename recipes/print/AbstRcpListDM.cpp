@@ -614,14 +614,15 @@ void TAbstRcpListDM::PrintUserActions(int docType)
     fdsRcpsRawX.SetTransaction(&tran);
     fdsRcpsRawX.SetSelectSQL(QStringLiteral(
         "select m.MOMENT, m.CONTEXT, m.MSG, m.PB_USER as USERNAME from LOG_MESSAGES m\n"
-        "where ((m.LMT_ID in (2, 5, 6) and m.CONTEXT like :P1) or m.MSG like :P1 or m.CONTEXT like :P2 or m.MSG like :P2)\n"
+        "where ((m.LMT_ID in (2, 5, 6) and m.CONTEXT like :P1 escape '\\') or m.MSG like :P1 escape '\\'\n"
+        "  or m.CONTEXT like :P2 or m.MSG like :P2)\n"
         "order by m.MOMENT"));
     fdsRcpsX.AfterScroll = [this](TDataSet*) {
         if (!fdsRcpsX.Active() || fdsRcpsX.IsEmpty())
             return;
         fdsRcpsRawX.Close();
         fdsRcpsRawX.ParamByName(QStringLiteral("P1"))
-            .SetValue(QStringLiteral("%\"%1\"%").arg(fdsRcpsX.FieldByName(QStringLiteral("STRNUM")).AsString()));
+            .SetValue(QStringLiteral("%\"%1\"%").arg(EscapeLikeText(fdsRcpsX.FieldByName(QStringLiteral("STRNUM")).AsString())));
         fdsRcpsRawX.ParamByName(QStringLiteral("P2"))
             .SetValue(QStringLiteral("%(ID=%1)%").arg(fdsRcpsX.FieldByName(QStringLiteral("RCP_ID")).AsInteger()));
         fdsRcpsRawX.Open();

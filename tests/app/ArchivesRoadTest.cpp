@@ -10,7 +10,7 @@
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
-#include "planning/forms/CompositionExport.h"
+#include "recipes/editors/forms/RcpArchiveExports.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/xlsx/XlsxReader.h"
@@ -173,21 +173,25 @@ TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInT
     auto* archive = OpenFromMenu<TfmRcpListBrowser>();
     ASSERT_NE(archive, nullptr);
     const QString file = Dir.filePath(QStringLiteral("compositions.xlsx"));
-    const TAskCompositionFile saved = CompositionFileAsker();
-    CompositionFileAsker() = [&file](QWidget*) { return file; };
+    auto& dialog = TRcpArchiveExports::TextFileDialog();
+    const auto saved = dialog;
+    dialog = [&file](QWidget*, const QString&, const QString&) { return file; };
+    auto* current = archive->findChild<QAction*>(QStringLiteral("acSaveRcpToExcel"));
+    auto* marked = archive->findChild<QAction*>(QStringLiteral("acSaveRecipesToExcel"));
+    ASSERT_TRUE(current && marked);
     emit archive->pmDefault->aboutToShow();
-    EXPECT_TRUE(archive->pmiExportRcpToExcel->isVisible());
-    EXPECT_TRUE(archive->pmiExportSelRcpsToExcel->isVisible());
+    EXPECT_TRUE(current->isVisible());
+    EXPECT_TRUE(marked->isVisible());
     // Nothing marked: the marked recipes' command says so and writes nothing.
     Boxes.Clear();
-    archive->pmiExportSelRcpsToExcel->trigger();
+    marked->trigger();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в Excel."));
     EXPECT_FALSE(QFile::exists(file));
     // The current recipe: its number in column A of every line.
     const int docNum = archive->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
-    archive->pmiExportRcpToExcel->trigger();
-    CompositionFileAsker() = saved;
+    current->trigger();
+    dialog = saved;
     ASSERT_TRUE(QFile::exists(file));
     TXlsxWorkbook book(file);
     const TXlsxSheet& sheet = book.Sheet(0);

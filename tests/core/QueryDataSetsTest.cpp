@@ -71,3 +71,23 @@ TEST_F(QueryDataSets, WritesThroughTheGivenStatements)
 }
 
 } // namespace
+
+TEST_F(QueryDataSets, TextEscapedForALikePatternMatchesOnlyItself)
+{
+    int id = 10;
+    for (const char* s : {"Р-5%_1", "Р-5xx1", "Р-5\\1"})
+        ExecFIBSQLCommit(Db.get(), QStringLiteral("insert into T (A, S) values (?, ?)"), {id++, QString::fromUtf8(s)});
+    const auto matches = [&](const QString& text) {
+        QStringList found;
+        auto tr = CreateReadCommittedTransaction(Db.get());
+        for (IGCFIBQuery q = ExecFIBSQL(Db.get(), QStringLiteral("select S from T where S like ? escape '\\' order by A"),
+                                        {QStringLiteral("%") + EscapeLikeText(text) + QStringLiteral("%")}, tr.get());
+             !q->Eof(); q->Next())
+            found << q->Fields(0).AsString();
+        tr->Commit();
+        return found;
+    };
+    EXPECT_EQ(matches(QStringLiteral("5%_")), QStringList{QStringLiteral("Р-5%_1")});
+    EXPECT_EQ(matches(QStringLiteral("5\\")), QStringList{QStringLiteral("Р-5\\1")});
+    EXPECT_EQ(EscapeLikeText(QStringLiteral("a%b_c\\d")), QStringLiteral("a\\%b\\_c\\\\d"));
+}

@@ -23,6 +23,7 @@
 namespace {
 
 const QString kExportPathVar = QStringLiteral("XMLPackageExportPath");
+constexpr const char* kPackageExtension = "pbq";
 
 // Holds back a dataset's grid updates for a scope.
 auto ControlsHeld(TDataSet* ds)
@@ -451,11 +452,16 @@ TDctPackageExchange& DctPackageExchange()
     return exchange;
 }
 
+bool ConfirmSaveBeforePackage()
+{
+    return AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
+                         CONFMSG_QUESTION, TMsgButtons::YesNo)
+           == TMsgAnswer::Yes;
+}
+
 bool TdmAbstDict::AskToSaveFirst()
 {
-    if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
-                      CONFMSG_QUESTION, TMsgButtons::YesNo)
-        != TMsgAnswer::Yes)
+    if (!ConfirmSaveBeforePackage())
         return false;
     Save();
     return true;
@@ -474,37 +480,74 @@ bool TdmAbstDict::LoadFromXMLPackage(int importType, int groupID, bool saveFirst
 QString TdmAbstDict::PackageFileName(const QString& dictionaryName, const QString& objectName, int count)
 {
     const QString base = count == 1 ? dictionaryName : dictionaryName + QStringLiteral("(%1)").arg(count);
-    return MakeTimeStampedName(base, count == 1 ? objectName : QString()) + QStringLiteral(".xml");
+    return ExportPackageFileName(base, count == 1 ? objectName : QString());
 }
 
-QString TdmAbstDict::AskPackageFile(QWidget* owner, const QString& proposedName)
+QString ExportPackageFileName(const QString& base, const QString& extra)
 {
-    TAbstAttributesList* settings = Host().SettingsOrNull();
-    QString folder = settings && settings->VarByName(kExportPathVar) ? settings->GetVarValues(kExportPathVar).toString() : QString();
+    return MakeTimeStampedName(base, extra) + QLatin1Char('.') + QLatin1String(kPackageExtension);
+}
+
+QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName)
+{
+    // A window that keeps no binding of the path binds it for the question.
+    const bool bound = settings && settings->VarByName(kExportPathVar);
+    if (settings && !bound)
+        settings->BindUserVar(kExportPathVar, CFGVT_STRING, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const auto unbind = ScopeExit([&] {
+        if (settings && !bound) {
+            try {
+                settings->UnBindAndFlush(kExportPathVar);
+            } catch (const Exception&) {
+                // The path is only a convenience.
+            }
+        }
+    });
+    QString folder = settings ? settings->GetVarValues(kExportPathVar).toString() : QString();
     while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);
     // The stored value is the last file written: its folder.
-    if (QFileInfo(folder).isFile() || QFileInfo(folder).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+    if (QFileInfo(folder).isFile() || !QFileInfo(folder).suffix().isEmpty())
         folder = QFileInfo(folder).path();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString fileName = PackageFileDialog()(owner, QDir(folder).filePath(proposedName));
+    const QString fileName = PackageSaveDialog()(owner, title, QDir(folder).filePath(proposedName));
     if (fileName.isEmpty())
         return {};
-    if (settings && settings->VarByName(kExportPathVar))
+    if (settings)
         settings->SetVarValues(kExportPathVar, fileName);
     return fileName;
 }
 
-std::function<QString(QWidget*, const QString&)>& TdmAbstDict::PackageFileDialog()
+std::function<QString(QWidget*, const QString&, const QString&)>& PackageSaveDialog()
 {
-    static std::function<QString(QWidget*, const QString&)> dialog = [](QWidget* owner, const QString& proposed) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить в файл"), proposed,
-                                            QStringLiteral("Файлы XML") + QStringLiteral(" (*.xml)"));
+    static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
+                                                                                         const QString& proposed) {
+        // The dialog asks before it lets an existing file be chosen.
+        return QFileDialog::getSaveFileName(owner, title, proposed,
+                                            LC("Пакет данных Пабулон Оврант") + QStringLiteral(" (*.pbq);;")
+                                                + LC("Все файлы") + QStringLiteral(" (*.*)"));
     };
     return dialog;
+}
+
+bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, const QString& dictionary,
+                             const QString& dictionaryName, const std::vector<int>& ids, const QString& objectName)
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanWrite(dictionary) || ids.empty())
+        return false;
+    const QString proposed = TdmAbstDict::PackageFileName(dictionaryName, ids.size() == 1 ? objectName : QString(), int(ids.size()));
+    const QString fileName = AskExportPackageFile(browser, settings, LC("Сохранить в файл"), proposed);
+    if (fileName.isEmpty())
+        return false;
+    std::unique_ptr<TfmWinWait> wait;
+    TWaitCompletion::Start(browser, wait, LC("Сохранение в файл"), fileName, nullptr);
+    TWaitScope finish(wait);
+    wait->InitProgress(qint64(ids.size()), 0, 0);
+    return exchange.Write(dictionary, ids, fileName, wait.get());
 }
 
 QString TdmAbstDict::PackageObjectName(int id) const
@@ -515,8 +558,8 @@ QString TdmAbstDict::PackageObjectName(int id) const
 
 void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanWrite())
+    const QString dictionary = browser ? QString::fromLatin1(browser->metaObject()->className()) : QString();
+    if (!DctPackageExchange().CanWrite(dictionary))
         return;
     if (saveFirst && !AskToSaveFirst())
         return;
@@ -528,13 +571,5 @@ void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids
     auto* window = dynamic_cast<TfmAbstObjectBrowser*>(browser);
     const QString dictionaryName = window ? window->DictionaryName() : QString();
     const QString objectName = chosen.size() == 1 ? PackageObjectName(chosen.front()) : QString();
-    const QString fileName = AskPackageFile(browser, PackageFileName(dictionaryName, objectName, int(chosen.size())));
-    if (fileName.isEmpty())
-        return;
-    std::unique_ptr<TfmWinWait> wait;
-    TWaitCompletion::Start(browser, wait, QStringLiteral("Сохранение в файл"), fileName, nullptr);
-    TWaitScope finish(wait);
-    wait->InitProgress(qint64(chosen.size()), 0, 0);
-    const QString dictionary = browser ? QString::fromLatin1(browser->metaObject()->className()) : QString();
-    exchange.Write(dictionary, chosen, fileName, wait.get());
+    SaveDctObjectsToPackage(browser, Host().SettingsOrNull(), dictionary, dictionaryName, chosen, objectName);
 }

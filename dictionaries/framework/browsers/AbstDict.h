@@ -138,11 +138,9 @@ public:
     // The name of an exported object in the proposed file name: the
     // dictionary's object by default.
     virtual QString PackageObjectName(int id) const;
-    // "<dictionary>_<object>_<time stamp>.xml" for one object,
-    // "<dictionary>(<count>)_<time stamp>.xml" for several.
+    // "<dictionary>_<object>_<time stamp>.pbq" for one object,
+    // "<dictionary>(<count>)_<time stamp>.pbq" for several.
     static QString PackageFileName(const QString& dictionaryName, const QString& objectName, int count);
-    // The save dialog of a package (tests replace it).
-    static std::function<QString(QWidget* owner, const QString& proposedPath)>& PackageFileDialog();
 
     TMemTableEh mdsDct{QStringLiteral("mdsDct")};
     TDataSource dsDct;
@@ -151,7 +149,6 @@ public:
 protected:
     // "…все внесенные изменения будут сохранены. Продолжить?"; Yes saves.
     bool AskToSaveFirst();
-    QString AskPackageFile(QWidget* owner, const QString& proposedName);
     // ---- What a concrete module supplies
     virtual TBaseDct* GetDct() const = 0;
     virtual const CAbstDctObjClass& GetDctObjClass() const = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+class TAbstAttributesList;
 class TfmWinWait;
 
 struct TDctPackageExchange {
@@ -18,6 +19,9 @@ struct TDctPackageExchange {
     // overwrite it); a failure throws.
     std::function<bool(const QString& dictionary, const std::vector<int>& ids, const QString& fileName, TfmWinWait* wait)>
         Write;
+    // Whether `Write` has a writer for the dictionary's objects; unset: for
+    // every dictionary.
+    std::function<bool(const QString& dictionary)> Writes;
     // Runs the import of packages of `importType` into the group `groupID`
     // with `owner` as the owner of its windows; true when data came in.
     std::function<bool(QWidget* owner, int importType, int groupID)> Import;
@@ -26,9 +30,33 @@ struct TDctPackageExchange {
     std::function<bool(int importType)> ImportsKind;
 
     bool CanWrite() const { return bool(Write); }
+    bool CanWrite(const QString& dictionary) const { return Write && (!Writes || Writes(dictionary)); }
     bool CanImport() const { return bool(Import); }
     bool CanImport(int importType) const { return bool(Import) && (!ImportsKind || ImportsKind(importType)); }
 };
 
 // The installed writer and reader (none by default).
 TDctPackageExchange& DctPackageExchange();
+
+// "…все внесенные изменения будут сохранены. Продолжить?": whether the user
+// lets the window save its changes before a package is written or read.
+bool ConfirmSaveBeforePackage();
+
+// The package file an export writes: the save dialog (title `title`) opens
+// on `proposedName` in the folder of the last package ("XMLPackageExportPath"
+// of `settings`), and the file chosen is stored there. Empty when the user
+// cancelled.
+QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName);
+// The save dialog of a package (tests replace it): the owner, the title and
+// the proposed path; the chosen path or empty.
+std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)>& PackageSaveDialog();
+// "<base>_<extra>_<yyyy-mm-dd_hh-mm-ss>.pbq", the parts left out when empty
+// and the characters a file name cannot hold replaced by "_".
+QString ExportPackageFileName(const QString& base, const QString& extra);
+
+// The export of dictionary objects from a window: proposes the file name
+// (the dictionary's name and, for one object, the object's; for several the
+// count in parentheses), asks for the file, writes the package under the
+// wait window with the installed writer. False when nothing was written.
+bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, const QString& dictionary,
+                             const QString& dictionaryName, const std::vector<int>& ids, const QString& objectName);

@@ -270,7 +270,7 @@ void TfmAbstObjectBrowser::HidePackageCommandsNotBuilt()
 {
     // A package command whose writer or reader is not in the program stays out of sight.
     const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanWrite()) {
+    if (!exchange.CanWrite(QString::fromLatin1(metaObject()->className()))) {
         for (QAction* a : {acSaveObjToXML, acSaveObjListToXML}) {
             a->setVisible(false);
             a->setEnabled(false);
@@ -302,6 +302,8 @@ void TfmAbstObjectBrowser::SwitchToReadOnly()
 
 void TfmAbstObjectBrowser::SetSaveToXMLVisible(bool visible)
 {
+    // Made while the window is built; the commands of a dictionary without
+    // a writer are hidden again with the actions' first update.
     FSaveToXMLAction->setVisible(visible && DctPackageExchange().CanWrite());
 }
 

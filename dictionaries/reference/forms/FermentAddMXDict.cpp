@@ -547,9 +547,19 @@ void TfmFermentAddMXPropDlg::edtFermentCategoriesButtonClick()
 
 // ================================================================ window
 
+void TfmFermentAddMXDict::DoSaveObjToXML()
+{
+    if (const int id = MXDM()->CurrDctObjID(); id != 0) {
+        const std::vector<int> one{id};
+        MXDM()->SaveToXMLPackage(this, &one, true);
+    }
+}
+
 TfmFermentAddMXDict::TfmFermentAddMXDict(const TBrowserArgs& args) : TfmAbstDict(args)
 {
     setObjectName(QStringLiteral("fmFermentAddMXDict"));
+    // One matrix goes into a package at a time.
+    acSaveObjListToXML->setVisible(false);
     AddGridColumn(dgrDDB, QStringLiteral("FERMENT_ADD_MX_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 300);
     auto* mainLayout = static_cast<QVBoxLayout*>(MainPanel->layout());
     mainLayout->removeWidget(dgrDDB);

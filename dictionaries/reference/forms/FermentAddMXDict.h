@@ -186,4 +186,6 @@ protected:
     void CurrDctObjChanged(TAbstDctObject* object) override;
     void DoEdit() override;
     void SwitchToReadOnly() override;
+    // The current matrix into an exchange package (the changes saved first).
+    void DoSaveObjToXML() override;
 };

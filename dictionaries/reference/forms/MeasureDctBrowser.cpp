@@ -1,10 +1,13 @@
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/forms/GridUtils.h"
+#include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
-#include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "platform/firebird/FbTransaction.h"
+#include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
@@ -40,6 +43,9 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
                                      {.Icon = "document-open"});
     tbrMain->addAction(acLoadObjListFromXML);
     connect(acLoadObjListFromXML, &QAction::triggered, this, [this] { RunUserOperation([this] { LoadObjListFromXML(); }); });
+    acSaveObjToXML = NewAction(this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), {.Icon = "document-save-as"});
+    tbrMain->addAction(acSaveObjToXML);
+    connect(acSaveObjToXML, &QAction::triggered, this, [this] { SaveObjToXML(); });
 }
 
 void TfmMeasureDct::LoadObjListFromXML()
@@ -54,6 +60,23 @@ void TfmMeasureDct::LoadObjListFromXML()
                                                                                  ? fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).Value()
                                                                                  : QVariant(),
                                    true);
+}
+
+void TfmMeasureDct::SaveObjToXML()
+{
+    if (!DataSetHasRecords(&fdsDct))
+        return;
+    // The package is read from the database: what was typed is saved first.
+    if (!BrowserReadOnly()) {
+        if (!ConfirmSaveBeforePackage())
+            return;
+        FlushDataSet(&fdsDct, false, false);
+        if (fibtDct() && fibtDct()->Active())
+            fibtDct()->CommitRetaining();
+    }
+    const std::vector<int> one{fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger()};
+    SaveDctObjectsToPackage(this, Host().SettingsOrNull(), ClassName(), GetWindowCaption(), one,
+                            fdsDct.FieldByName(QStringLiteral("MEASURE_NAME")).AsString());
 }
 
 int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureID)
@@ -109,6 +132,8 @@ void TfmMeasureDct::UpdateActions(QWidget* control)
     const bool canImport = DctPackageExchange().CanImport(0) && !BrowserIsSelectionMode() && !FBrowserReadOnly;
     acLoadObjListFromXML->setVisible(canImport);
     acLoadObjListFromXML->setEnabled(canImport);
+    acSaveObjToXML->setVisible(BrowseMode != bm4Select && DctPackageExchange().CanWrite(ClassName()));
+    acSaveObjToXML->setEnabled(acSaveObjToXML->isVisible() && DataSetHasRecords(&fdsDct));
 }
 
 void TfmMeasureDct::FilterRecord(TDataSet* dataSet, bool& accept)

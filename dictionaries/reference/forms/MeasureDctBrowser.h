@@ -7,6 +7,7 @@
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
+class QAction;
 class TMeasure;
 
 class TfmMeasureDct : public TfmAbstDctBrowser {
@@ -23,6 +24,11 @@ public:
     void LoadObjListFromXML();
 
     QAction* acLoadObjListFromXML;
+
+    // Writes the current unit into an exchange package (shown when the
+    // program has the writer).
+    QAction* acSaveObjToXML;
+    void SaveObjToXML();
 
 protected:
     void InitBrowser() override;

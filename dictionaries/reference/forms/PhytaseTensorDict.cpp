@@ -7,6 +7,7 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -170,6 +171,9 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     acLoadObjListFromXML = NewAction(this, "acLoadObjListFromXML", QStringLiteral("Загрузить объекты справочника из файла"),
                                      {.Icon = "document-open"});
     tbrMain->addAction(acLoadObjListFromXML);
+    acSaveObjToXML = NewAction(this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), {.Icon = "document-save-as"});
+    acSaveObjToXML->setVisible(DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())));
+    tbrMain->addAction(acSaveObjToXML);
     root->addWidget(tbrMain);
     dgrDDB = new TDBGridEh(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
@@ -204,6 +208,7 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     connect(acEdit, &QAction::triggered, this, [this] { RunReported([this] { OpenVersion(); }); });
     connect(acCopy, &QAction::triggered, this, [this] { RunReported([this] { CopyVersion(); }); });
     connect(acLoadObjListFromXML, &QAction::triggered, this, [this] { RunReported([this] { LoadObjListFromXML(); }); });
+    connect(acSaveObjToXML, &QAction::triggered, this, [this] { RunReported([this] { SaveVersionToXML(); }); });
     dgrDDB->OnDblClick = [this](TDBGridEh*) {
         if (FBrowseMode == bm4Select)
             done(mrOk);
@@ -244,6 +249,7 @@ int TfmPhytaseTensorDict::ShowAppVersions(const TAppContext& context, QWidget* o
 
 void TfmPhytaseTensorDict::UpdateActions()
 {
+    acSaveObjToXML->setEnabled(acSaveObjToXML->isVisible() && FDM->CurrTensorVersionID() != 0);
     if (ReadOnly())
         return;
     const bool current = FDM->CurrTensorVersionID() != 0;
@@ -309,6 +315,22 @@ void TfmPhytaseTensorDict::done(int result)
         RunReported([this] { FDM->Cancel(); });
     }
     QDialog::done(result);
+}
+
+void TfmPhytaseTensorDict::SaveVersionToXML()
+{
+    const TPhytaseTensorListVersion* version = FDM->CurrTensorListVersion();
+    if (!version || !acSaveObjToXML->isVisible())
+        return;
+    // The package is read from the database: the window's changes are saved first.
+    if (!ReadOnly()) {
+        if (!ConfirmSaveBeforePackage())
+            return;
+        FDM->Save();
+    }
+    const std::vector<int> one{version->ID()};
+    SaveDctObjectsToPackage(this, BrowserHostOf(FContext).SettingsOrNull(), QString::fromLatin1(metaObject()->className()),
+                            LCKey(QStringLiteral("Phytase_TENSOR")), one, version->Name());
 }
 
 void TfmPhytaseTensorDict::AddVersion()

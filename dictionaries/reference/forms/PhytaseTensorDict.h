@@ -81,6 +81,9 @@ public:
     QAction* acEdit;
     QAction* acCopy;
     QAction* acLoadObjListFromXML;
+    // Writes the current set into an exchange package (shown when the
+    // program has the writer).
+    QAction* acSaveObjToXML;
 
     void AddVersion();
     // Saves the edits, imports a package through the exchange and shows the sets again.
@@ -88,6 +91,7 @@ public:
     void DeleteVersion();
     void OpenVersion();
     void CopyVersion();
+    void SaveVersionToXML();
 
 protected:
     void showEvent(QShowEvent* event) override;

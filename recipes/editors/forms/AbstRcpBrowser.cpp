@@ -1,4 +1,6 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/editors/forms/RcpArchiveExports.h"
+#include "platform/base/ScreenCursor.h"
 
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
@@ -176,14 +178,6 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     item(pmiConfirmRcp, "pmiConfirmRcp", acConfirmRcp->text(), acConfirmRcp);
     item(miSelectAllRecipes, "miSelectAllRecipes", LC("Пометить все рецепты"), acSelAllRcp);
     item(miDeselectAllRecipes, "miDeselectAllRecipes", LC("Снять выделение со всех рецептов"), acUnSelAllRcp);
-    pmDefault->addSeparator();
-    pmiExportRcpToExcel = pmDefault->addAction(LC("Сохранить выделенный рецепт в MS Excel"));
-    pmiExportRcpToExcel->setObjectName(QStringLiteral("pmiExportRcpToExcel"));
-    pmiExportSelRcpsToExcel = pmDefault->addAction(LC("Сохранить выбранные рецепты в MS Excel"));
-    pmiExportSelRcpsToExcel->setObjectName(QStringLiteral("pmiExportSelRcpsToExcel"));
-    connect(pmiExportRcpToExcel, &QAction::triggered, this, [this] { RunUserOperation([this] { ExportCompositions(false); }); });
-    connect(pmiExportSelRcpsToExcel, &QAction::triggered, this,
-            [this] { RunUserOperation([this] { ExportCompositions(true); }); });
     connect(pmDefault, &QMenu::aboutToShow, this, [this] { UpdatePopupItems(); });
     // The window's menu starts with the selling price and the produced mark.
     QAction* first = miEdit->actions().value(0);
@@ -206,6 +200,23 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(acCopySelRcp, &QAction::triggered, this, [this] { RunUserOperation([this] { CopySelectedRecipes(); }); });
     connect(acCombineRcpsToFeedPrg, &QAction::triggered, this, [this] { RunUserOperation([this] { CombineRcps(); }); });
     miEdit->addAction(acCombineRcpsToFeedPrg);
+    FOutsideExports = new TRcpArchiveExports(*this);
+    miEdit->addAction(FOutsideExports->acExport);
+    miEdit->addAction(FOutsideExports->acExportSingleRcp);
+    connect(FOutsideExports->acExport, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FOutsideExports->ExportToOutbound(); }); });
+    connect(FOutsideExports->acExportSingleRcp, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FOutsideExports->ExportToText(); }); });
+    for (QAction* a : {FOutsideExports->acSaveRcpToExcel, FOutsideExports->acSaveRecipesToExcel}) {
+        pmDefault->addAction(a);
+        const bool marked = a == FOutsideExports->acSaveRecipesToExcel;
+        connect(a, &QAction::triggered, this, [this, marked] {
+            RunUserOperation([this, marked] {
+                const auto hourGlass = HourGlassScope();
+                FOutsideExports->SaveRecipesToExcel(marked);
+            });
+        });
+    }
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
@@ -627,6 +638,8 @@ void TfmAbstRcpBrowser::SetBrowserReadOnly()
 void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
 {
     TfmGroupDctBrowser::UpdateActions(control);
+    if (FOutsideExports)
+        FOutsideExports->UpdateActions();
     const bool hasRows = DataSetHasRecords(&fdsDct);
     const TAccessType access = SelectedFolderAccess();
     // (The base sets the lock only while a tree node is current: the list
@@ -668,31 +681,10 @@ void TfmAbstRcpBrowser::UpdatePopupItems()
         item->setVisible(runs->isVisible());
         item->setEnabled(runs->isEnabled());
     }
-    const bool exports = static_cast<bool>(RcpArchiveHost().ExportCompositions);
-    pmiExportRcpToExcel->setVisible(exports);
-    pmiExportRcpToExcel->setEnabled(CurrentRcpID() != 0);
-    pmiExportSelRcpsToExcel->setVisible(exports);
     // "Утвердить рецепт/Отправить на доработку": the half that applies.
     const QStringList halves = acConfirmRcp->text().split(QLatin1Char('/'));
     if (halves.size() == 2)
         pmiConfirmRcp->setText(acConfirmRcp->isChecked() ? halves[1] : halves[0]);
-}
-
-void TfmAbstRcpBrowser::ExportCompositions(bool marked)
-{
-    const auto& exporter = RcpArchiveHost().ExportCompositions;
-    if (!exporter)
-        return;
-    std::vector<int> ids;
-    if (marked)
-        ids = GetMarkedRcpIDs();
-    else if (CurrentRcpID() != 0)
-        ids.push_back(CurrentRcpID());
-    if (ids.empty()) {
-        AppMessageBox(LC("Выберите рецепты для выгрузки в Excel."), CONFMSG_ERROR);
-        return;
-    }
-    exporter(ids, this);
 }
 
 bool TfmAbstRcpBrowser::CanDeleteMarked()

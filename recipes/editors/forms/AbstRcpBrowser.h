@@ -36,6 +36,7 @@ class QMenu;
 class TFbTransaction;
 class TMixedFeedRcpData;
 class TPriceListDct;
+class TRcpArchiveExports;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -73,6 +74,10 @@ public:
     void SetRcpConfirmed(bool confirmed);
     // The ids of the marked rows in list order.
     std::vector<int> GetMarkedRcpIDs();
+    // The recipe of the current row, 0 without one.
+    int CurrentRcpID() const;
+    // The exports to outside systems (production-line tables, grain-plant file).
+    TRcpArchiveExports* OutsideExports() const { return FOutsideExports; }
     // Marks (1) or unmarks (0) every listed recipe.
     void MarkAllRecipes(int sel);
     // Copies stored recipes of the kind into a folder, all or none, in one
@@ -136,9 +141,6 @@ public:
     // The grid menu's items of the commands (the confirmation item names
     // what it does to the current recipe).
     QAction* pmiCopySelRcp;
-    // The compositions to a workbook in the customer's layout: the current / the marked recipes.
-    QAction* pmiExportRcpToExcel;
-    QAction* pmiExportSelRcpsToExcel;
     QAction* pmiConfirmRcp;
     QAction* miSelectAllRecipes;
     QAction* miDeselectAllRecipes;
@@ -250,15 +252,14 @@ private:
     void SelectHomeFolder();
     void ShowPriceListName();
     void ShowHomeFolderName();
-    int CurrentRcpID() const;
     // Runs `visit` on every marked row of the list (the list stands on it),
     // then returns to the current row.
     void ForEachMarkedRow(const std::function<void()>& visit);
     void BindRowFields();
     void UpdatePopupItems();
-    void ExportCompositions(bool marked);
     // The kind's document list changed (other windows and workstations reload).
     void InvalidateKindList();
+    TRcpArchiveExports* FOutsideExports = nullptr;
     int CurrentGroupOrRoot() const;
     TAbstAttributesList* Vars() const;
 

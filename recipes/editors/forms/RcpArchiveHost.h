@@ -54,11 +54,12 @@ struct TRcpArchiveHost {
     // archives offer no planning.
     std::function<void(int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner)>
         ShowProductionPlan;
-    // Writes the compositions of the recipes to a workbook in the
-    // customer's layout; none: the archive offers no such command.
-    std::function<void(const std::vector<int>& rcpIDs, QWidget* owner)> ExportCompositions;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
+    // Writes the compositions of the recipes as an Excel workbook into the
+    // file; false when they have no line (nothing written). None: the
+    // archive offers no Excel export.
+    std::function<bool(const std::vector<int>& rcpIDs, const QString& fileName)> SaveRecipesToExcel;
     // What the archive reports print through (the database, the reports,
     // the settings, the enterprise); none: the archives print no reports.
     std::function<TRcpListReportEnv()> ListReportEnv;

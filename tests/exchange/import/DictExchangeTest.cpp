@@ -314,6 +314,132 @@ TEST_F(DictExchangeFixture, AReferenceThePackageDoesNotCarryIsRefused)
     }
 }
 
+// The per-language rows of the objects the source gave names in three
+// languages, as GUID|language|names.
+QStringList LanguageRows(TFbDatabase* db, const QStringList& guids)
+{
+    const char* const sql[] = {
+        "select upper(m.GUID) || '|' || l.LANG_ID || '|' || l.MEASURE_NAME from MEA_DICT m join MEA_DICT_LNG l on l.MEASURE_ID = m.MEASURE_ID",
+        "select upper(q.GUID) || '|' || l.LANG_ID || '|' || l.QLT_NAME || '|' || coalesce(l.QLT_SHORT_NAME, '') from QLT_DICT q "
+        "join QLT_DICT_LNG l on l.QLT_ID = q.QLT_ID",
+        "select upper(g.GUID) || '|' || l.LANG_ID || '|' || l.QLT_GROUP_NAME from QLT_GROUPS g join QLT_GROUPS_LNG l on l.QLT_GROUP_ID = g.QLT_GROUP_ID",
+        "select upper(b.GUID) || '|' || l.LANG_ID || '|' || l.NAME from BEAST b join BEAST_LNG l on l.BST_ID = b.BST_ID",
+        "select upper(m.GUID) || '|' || l.LANG_ID || '|' || l.FERMENT_ADD_MX_NAME from FERMENT_ADD_MXS m "
+        "join FERMENT_ADD_MXS_LNG l on l.FERMENT_ADD_MX_ID = m.FERMENT_ADD_MX_ID",
+    };
+    QStringList rows;
+    for (const char* q : sql)
+        for (const QString& r : Strings(db, QString::fromLatin1(q)))
+            if (guids.contains(r.section(QLatin1Char('|'), 0, 0)))
+                rows << r;
+    rows.sort();
+    return rows;
+}
+
+TEST_F(DictExchangeFixture, NamesInEveryLanguageTravelAndAreWrittenBackAll)
+{
+    // The source's own objects get English and German names beside the Russian.
+    TFbDatabase* db = Src.get();
+    const struct {
+        const char* Table;
+        const char* Key;
+        int ID;
+        const char* Columns;
+    } named[] = {
+        {"MEA_DICT_LNG", "MEASURE_ID", 500, "MEASURE_NAME"},       {"QLT_GROUPS_LNG", "QLT_GROUP_ID", 500, "QLT_GROUP_NAME"},
+        {"QLT_GROUPS_LNG", "QLT_GROUP_ID", 501, "QLT_GROUP_NAME"}, {"QLT_DICT_LNG", "QLT_ID", 900, "QLT_NAME, QLT_SHORT_NAME"},
+        {"BEAST_LNG", "BST_ID", 500, "NAME"},                      {"FERMENT_ADD_MXS_LNG", "FERMENT_ADD_MX_ID", 9, "FERMENT_ADD_MX_NAME"},
+    };
+    for (const auto& n : named)
+        for (const auto& [lang, suffix] : {std::pair{2, "en"}, std::pair{3, "de"}}) {
+            const QString columns = QLatin1String(n.Columns);
+            const QString values = columns.contains(QLatin1Char(',')) ? QStringLiteral("'name %1 %2', 'sh %1 %2'") : QStringLiteral("'name %1 %2'");
+            ExecSql(db, QStringLiteral("insert into %1 (%2, LANG_ID, %3) values (?, ?, %4)")
+                            .arg(QLatin1String(n.Table), QLatin1String(n.Key), columns, values.arg(n.ID).arg(QLatin1String(suffix))),
+                    {n.ID, lang});
+        }
+    QStringList guids;
+    for (const char* sql : {"select upper(GUID) from MEA_DICT where MEASURE_ID = 500", "select upper(GUID) from QLT_GROUPS where QLT_GROUP_ID in (500, 501)",
+                            "select upper(GUID) from QLT_DICT where QLT_ID = 900", "select upper(GUID) from BEAST where BST_ID = 500",
+                            "select upper(GUID) from FERMENT_ADD_MXS where FERMENT_ADD_MX_ID = 9"})
+        guids << Strings(db, QString::fromLatin1(sql));
+    ASSERT_EQ(guids.size(), 6);
+    const QStringList source = LanguageRows(db, guids);
+    ASSERT_EQ(source.size(), 18);
+
+    for (const auto& [root, id] : {std::pair{etQlt, 900}, std::pair{etBst, 500}, std::pair{etAddMatrix, 9}}) {
+        Export(root, {id});
+        Import(Dst.get());
+    }
+    EXPECT_ROWS(LanguageRows(Dst.get(), guids), source);
+    // The data language's name comes first: the reader's name and its match.
+    const pugi::xml_node names = Entry("AddMatrix.xml").child("AdditivityMatrixList").first_child().child("Header").child("Names");
+    ASSERT_TRUE(names);
+    EXPECT_STREQ(names.first_child().attribute("Lng").value(), "RU");
+    EXPECT_EQ(std::distance(names.children("Name").begin(), names.children("Name").end()), 3);
+}
+
+TEST_F(DictExchangeFixture, ANegativeSourceIDTakesANewIDAndAnAbsentDataLanguageNameStandsInFromAnother)
+{
+    // A unit made in the program (a negative id) with an English name only.
+    ExecSql(Src.get(), QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (-4, 1, 2, ?)"),
+            {GUIDToStrNoBraces(NewGUID())});
+    ExecSql(Src.get(), QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) values (-4, 2, 'mg/head')"));
+    ExecSql(Dst.get(), QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (-4, 1, 2, ?)"),
+            {GUIDToStrNoBraces(NewGUID())});
+    Export(etMeasureUnit, {-4});
+    Import(Dst.get());
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select upper(GUID) from MEA_DICT where MEASURE_ID = -4")).toString();
+    const int id = ScalarSql(Dst.get(), QStringLiteral("select MEASURE_ID from MEA_DICT where upper(GUID) = ?"), {guid}).toInt();
+    EXPECT_NE(id, -4) << "the id is taken in the target";
+    EXPECT_NE(id, 0);
+    // Its name in the reader's data language is the English one, kept under both.
+    EXPECT_EQ(Strings(Dst.get(), QStringLiteral("select LANG_ID || '|' || MEASURE_NAME from MEA_DICT_LNG where MEASURE_ID = %1 order by 1").arg(id)),
+              (QStringList{QStringLiteral("1|mg/head"), QStringLiteral("2|mg/head")}));
+}
+
+TEST_F(DictExchangeFixture, ConversionsFromAnotherWriterAreReadPastAndAddNothing)
+{
+    Export(etMeasureUnit, {500});
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    bool edited = false;
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("MeasureUnits.xml")) {
+            const int at = e.Bytes.lastIndexOf("</MeasureDict>");
+            ASSERT_GT(at, 0);
+            e.Bytes.insert(at, "<Conversions><SameType><Coeff ID_From=\"500\" ID_To=\"4\" Coeff=\"0.001\"/></SameType>"
+                               "<DiffType><Coeff ID_From=\"500\" ID_To=\"2\" Coeff=\"7\"/></DiffType></Conversions>");
+            edited = true;
+        }
+    ASSERT_TRUE(edited);
+    WriteZip(Package, entries);
+    const QString before = Counts(Dst.get());
+    Import(Dst.get());
+    const QString guid = ScalarSql(Src.get(), QStringLiteral("select upper(GUID) from MEA_DICT where MEASURE_ID = 500")).toString();
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT where upper(GUID) = ?"), {guid}).toInt(), 1);
+    // The unit and its name, nothing of the conversions.
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT")).toInt(),
+              ScalarSql(Src.get(), QStringLiteral("select count(*) from MEA_DICT")).toInt());
+    EXPECT_NE(Counts(Dst.get()), before);
+}
+
+TEST_F(DictExchangeFixture, ANutrientAMatrixNamesIsMatchedByItsShortNameWhenGuidAndNameDiffer)
+{
+    ASSERT_EQ(ScalarSql(Src.get(), QStringLiteral("select max(QLT_ID) from QLT_DICT")).toInt(), 900) << "a column of matrix 9 holds it";
+    // The target has its own nutrient with the incoming one's short name.
+    ExecSql(Dst.get(), QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, GUID) values (901, 1, 1, 1, ?)"),
+            {GUIDToStrNoBraces(NewGUID())});
+    ExecSql(Dst.get(), QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (901, 1, 'Фитаза местная', 'Фит.н')"));
+    Export(etAddMatrix, {9});
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
+    imp.LoadFile(Package, etPktHeader);
+    TImportingObjectList& nutrients = imp.GetImportingObjectsList(iotQlt);
+    TImportingObjectHolder* holder = nutrients.GetByID(900);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->DstID(), 901);
+    EXPECT_EQ(holder->Action(), oaMapOnExisting);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"Units", "Nutrients", "AnimalKinds", "DoseResponseSets", "AdditivityMatrices"};

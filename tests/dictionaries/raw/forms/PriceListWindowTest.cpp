@@ -483,6 +483,10 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
 
 TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
+    // A program without the exchange's writer and reader.
+    const TDctPackageExchange saved = DctPackageExchange();
+    DctPackageExchange() = TDctPackageExchange();
+    const auto restore = ScopeExit([&] { DctPackageExchange() = saved; });
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);
@@ -523,20 +527,23 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
 {
     std::vector<std::pair<QString, std::vector<int>>> written;
     QString fileWritten;
+    // A stand-in writer of every dictionary's packages.
+    const TDctPackageExchange savedExchange = DctPackageExchange();
+    DctPackageExchange().Writes = nullptr;
     DctPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
         written.emplace_back(dictionary, ids);
         fileWritten = file;
         return true;
     };
     QString proposed;
-    const auto savedDialog = TdmAbstDict::PackageFileDialog();
-    TdmAbstDict::PackageFileDialog() = [&](QWidget*, const QString& path) {
+    const auto savedDialog = PackageSaveDialog();
+    PackageSaveDialog() = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return Dir.filePath(QStringLiteral("lists.xml"));
     };
     const auto restore = ScopeExit([&] {
-        DctPackageExchange().Write = nullptr;
-        TdmAbstDict::PackageFileDialog() = savedDialog;
+        DctPackageExchange() = savedExchange;
+        PackageSaveDialog() = savedDialog;
     });
     TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
@@ -554,9 +561,9 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
     EXPECT_EQ(written[0].first, QStringLiteral("TfmPriceList"));
     EXPECT_EQ(written[0].second, std::vector<int>{DemoList});
     EXPECT_EQ(fileWritten, Dir.filePath(QStringLiteral("lists.xml")));
-    // "<dictionary>_<list>_<yyyy-mm-dd_hh-mm-ss>.xml"
+    // "<dictionary>_<list>_<yyyy-mm-dd_hh-mm-ss>.pbq"
     const QString name = QFileInfo(proposed).fileName();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+_Демонстрационный прайс-лист_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.xml$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+_Демонстрационный прайс-лист_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.pbq$"))
                     .match(name)
                     .hasMatch())
         << name.toStdString();

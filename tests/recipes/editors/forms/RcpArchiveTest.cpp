@@ -24,6 +24,9 @@
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/MemorySettings.h"
+#include "recipes/data/RcpOutsideExports.h"
+#include "recipes/editors/forms/RcpArchiveExports.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -595,3 +598,115 @@ TEST_F(RcpArchive, ThePremixArchiveMakesAPremixComposedFromItsProductsRequiremen
 }
 
 } // namespace
+
+TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlantFileTheUserChose)
+{
+    TMemorySettings settings;
+    Context.Settings = &settings;
+    Exec(QStringLiteral("update DOC_DCT set STRNUM = 'Р-' || DOC_NUM where DOC_TYPE_ID = 21"));
+    auto* hidden = Open<TRcpArchive>();
+    EXPECT_FALSE(hidden->OutsideExports()->acExport->isVisible()) << "the outside exports are off by default";
+    EXPECT_FALSE(hidden->OutsideExports()->acExportSingleRcp->isVisible());
+    hidden->close();
+    QApplication::processEvents();
+
+    settings.SetPerformRcpExport(true);
+    settings.SetRcpExportToProgramm(1);
+    auto* b = Open<TRcpArchive>();
+    TRcpArchiveExports& exports = *b->OutsideExports();
+    ASSERT_TRUE(exports.acExport->isVisible());
+    ASSERT_TRUE(exports.acExportSingleRcp->isVisible());
+    EXPECT_EQ(exports.acExportSingleRcp->text(), QStringLiteral("Экспорт в АИС КХП"));
+    for (int id : {DemoIDs[1], DemoIDs[3]}) {
+        b->fdsDct.Locate(QStringLiteral("RCP_ID"), id);
+        b->fdsDct.Edit();
+        b->fdsDct.FieldByName(QStringLiteral("SEL")).SetValue(1);
+        b->fdsDct.Post();
+    }
+    // Twice: the second replaces the rows of the first.
+    for (int run = 0; run < 2; ++run) {
+        Boxes.Clear();
+        exports.acExport->trigger();
+        EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Экспорт выбранных рецептов произведен успешно")});
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from OUTBOUND_RCP")).toInt(), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from OUTBOUND_RCP_RAW")).toInt(),
+              Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID in (?, ?)"), {DemoIDs[1], DemoIDs[3]}).toInt());
+
+    // The text file: where the user chose; the first recipe yes, the second no.
+    const QString chosen = Dir.filePath(QStringLiteral("export/khp.txt"));
+    QDir().mkpath(Dir.filePath(QStringLiteral("export")));
+    QString proposed;
+    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
+    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+        proposed = path;
+        return chosen;
+    };
+    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
+    Boxes.Clear();
+    int asked = 0;
+    Boxes.SetAnswerer([&](const TMessageBoxRequest&) { return ++asked == 1 ? TMsgAnswer::Yes : TMsgAnswer::No; });
+    exports.acExportSingleRcp->trigger();
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("ais-khp.txt"));
+    ASSERT_EQ(Boxes.Boxes().size(), 2u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Сохранить рецепт ")));
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.endsWith(QStringLiteral("\r\nв АИС КХП?")));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The recipe of the first question, line for line.
+    const QString number = Boxes.Boxes()[0].Text.section(QStringLiteral("\r\n"), 0, 0).mid(QStringLiteral("Сохранить рецепт ").size());
+    const int first = Scalar(QStringLiteral("select DOC_ID from DOC_DCT where DOC_TYPE_ID = 21 and STRNUM = ?"), {number}).toInt();
+    EXPECT_TRUE(first == DemoIDs[1] || first == DemoIDs[3]) << number.toStdString();
+    auto tr = CreateReadCommittedTransaction(Db.get());
+    const QByteArray expected = GrainPlantBytes(GrainPlantLines(Db.get(), tr.get(), first));
+    tr->Commit();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(bytes, expected);
+    EXPECT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ais-khp.txt"))))
+        << "nothing beside the program";
+}
+
+TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkbookTheUserChose)
+{
+    std::vector<std::pair<std::vector<int>, QString>> written;
+    RcpArchiveHost().SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
+        written.emplace_back(ids, file);
+        return true;
+    };
+    QString proposed;
+    const QString chosen = Dir.filePath(QStringLiteral("recipes.xlsx"));
+    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
+    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+        proposed = path;
+        return chosen;
+    };
+    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
+    auto* b = Open<TRcpArchive>();
+    TRcpArchiveExports& exports = *b->OutsideExports();
+    ASSERT_TRUE(exports.acSaveRcpToExcel->isVisible());
+    EXPECT_EQ(exports.acSaveRecipesToExcel->text(), QStringLiteral("Сохранить выбранные рецепты в MS Excel"));
+    // Nothing marked.
+    Boxes.Clear();
+    exports.acSaveRecipesToExcel->trigger();
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Выберите рецепты для выгрузки в Excel.")});
+    EXPECT_TRUE(written.empty());
+    // The current recipe.
+    b->fdsDct.Locate(QStringLiteral("RCP_ID"), DemoIDs[2]);
+    exports.acSaveRcpToExcel->trigger();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, std::vector<int>{DemoIDs[2]});
+    EXPECT_EQ(written[0].second, chosen);
+    EXPECT_TRUE(QFileInfo(proposed).fileName().endsWith(QStringLiteral(".xlsx")));
+    // The marked ones, in list order.
+    for (int id : {DemoIDs[4], DemoIDs[0]}) {
+        b->fdsDct.Locate(QStringLiteral("RCP_ID"), id);
+        b->fdsDct.Edit();
+        b->fdsDct.FieldByName(QStringLiteral("SEL")).SetValue(1);
+        b->fdsDct.Post();
+    }
+    exports.acSaveRecipesToExcel->trigger();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].first, b->GetMarkedRcpIDs());
+    EXPECT_EQ(written[1].first.size(), 2u);
+}

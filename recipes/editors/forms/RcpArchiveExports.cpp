@@ -1,0 +1,146 @@
+#include "recipes/editors/forms/RcpArchiveExports.h"
+
+#include "core/Logger.h"
+#include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbTransaction.h"
+#include "recipes/data/RcpOutsideExports.h"
+#include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
+#include "platform/base/DateTime.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+TRcpArchiveExports::TRcpArchiveExports(TfmAbstRcpBrowser& browser) : QObject(&browser), FBrowser(browser)
+{
+    setObjectName(QStringLiteral("RcpArchiveExports"));
+    acExport = new QAction(LC("Экспортировать выбранные"), &browser);
+    acExport->setObjectName(QStringLiteral("acExport"));
+    acExportSingleRcp = new QAction(&browser);
+    acExportSingleRcp->setObjectName(QStringLiteral("acExportSingleRcp"));
+    acSaveRcpToExcel = new QAction(LC("Сохранить выделенный рецепт в MS Excel"), &browser);
+    acSaveRcpToExcel->setObjectName(QStringLiteral("acSaveRcpToExcel"));
+    acSaveRecipesToExcel = new QAction(LC("Сохранить выбранные рецепты в MS Excel"), &browser);
+    acSaveRecipesToExcel->setObjectName(QStringLiteral("acSaveRecipesToExcel"));
+    for (QAction* a : {acExport, acExportSingleRcp, acSaveRcpToExcel, acSaveRecipesToExcel})
+        browser.addAction(a);
+    UpdateActions();
+}
+
+std::function<QString(QWidget*, const QString&, const QString&)>& TRcpArchiveExports::TextFileDialog()
+{
+    static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
+                                                                                         const QString& proposed) {
+        const bool workbook = proposed.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+        return QFileDialog::getSaveFileName(owner, title, proposed,
+                                            workbook ? QStringLiteral("Excel (*.xlsx)") : LC("Текстовые файлы") + QStringLiteral(" (*.txt)"));
+    };
+    return dialog;
+}
+
+int TRcpArchiveExports::ExportToProgramm() const
+{
+    const TProgramSettings* settings = FBrowser.Context().Settings;
+    return settings ? settings->RcpExportToProgramm() : 0;
+}
+
+void TRcpArchiveExports::UpdateActions()
+{
+    const TProgramSettings* settings = FBrowser.Context().Settings;
+    acExport->setVisible(settings && settings->PerformRcpExport());
+    // Without a grain-plant system the command would hand the recipe to an
+    // export plug-in, which the program does not load: it stays hidden.
+    const int system = ExportToProgramm();
+    acExportSingleRcp->setVisible(system == 1 || system == 2);
+    acExportSingleRcp->setText(system == 2 ? LC("Экспорт в ПК Зерно") : LC("Экспорт в АИС КХП"));
+    const bool excel = bool(RcpArchiveHost().SaveRecipesToExcel);
+    const bool hasRows = FBrowser.CurrentRcpID() != 0;
+    for (QAction* a : {acSaveRcpToExcel, acSaveRecipesToExcel}) {
+        a->setVisible(excel);
+        a->setEnabled(excel && hasRows);
+    }
+}
+
+void TRcpArchiveExports::SaveRecipesToExcel(bool marked)
+{
+    const TRcpArchiveHost& host = RcpArchiveHost();
+    if (!host.SaveRecipesToExcel || FBrowser.CurrentRcpID() == 0)
+        return;
+    const std::vector<int> ids = marked ? FBrowser.GetMarkedRcpIDs() : std::vector<int>{FBrowser.CurrentRcpID()};
+    if (ids.empty()) {
+        AppMessageBox(LC("Выберите рецепты для выгрузки в Excel."), CONFMSG_ERROR);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = MakeTimeStampedName(LC("Рецепты"), QString()) + QStringLiteral(".xlsx");
+    const QString fileName = TextFileDialog()(&FBrowser, (marked ? acSaveRecipesToExcel : acSaveRcpToExcel)->text(),
+                                              QDir(folder).filePath(proposed));
+    if (fileName.isEmpty())
+        return;
+    if (!host.SaveRecipesToExcel(ids, fileName))
+        AppMessageBox(LC("В выбранных рецептах нет сырья с ненулевой долей: файл не записан."), CONFMSG_INFO);
+}
+
+void TRcpArchiveExports::ExportToOutbound()
+{
+    if (!acExport->isVisible())
+        return;
+    const std::vector<int> ids = FBrowser.GetMarkedRcpIDs();
+    TFbDatabase* db = FBrowser.Database();
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
+    try {
+        for (const int id : ids)
+            ExportRcpToOutbound(db, tran.get(), id);
+        tran->Commit();
+    } catch (const Exception& e) {
+        tran->Rollback();
+        AppMessageBox(Fmt(LC("При экспорте произошла ошибка %s"), e.Message()), CONFMSG_ERROR);
+        return;
+    }
+    AppMessageBox(LC("Экспорт выбранных рецептов произведен успешно"), CONFMSG_INFO);
+}
+
+void TRcpArchiveExports::ExportToText()
+{
+    if (!acExportSingleRcp->isVisible())
+        return;
+    const TGrainPlantSystem system = GrainPlantSystem(ExportToProgramm());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName = TextFileDialog()(&FBrowser, acExportSingleRcp->text(), QDir(folder).filePath(system.FileName));
+    if (fileName.isEmpty())
+        return;
+    TFbDatabase* db = FBrowser.Database();
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
+    // The current user's marks of this archive's kind, as they are stored.
+    std::vector<std::pair<int, QString>> recipes;
+    for (IGCFIBQuery q = ExecFIBSQL(db,
+                                    QStringLiteral("select d.DOC_ID, d.STRNUM from DOC_DCT d where d.DOC_TYPE_ID = ? and exists "
+                                                   "(select 1 from SEL_RCPLIST s where s.RCP_ID = d.DOC_ID and s.USER_ID = "
+                                                   "coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1))"),
+                                    {FBrowser.DocType()}, tran.get());
+         !q->Eof(); q->Next())
+        recipes.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EOutsideExportError(Fmt(LC("Не удаётся записать файл \"%s\": %s"), fileName, file.errorString()));
+    for (const auto& [id, number] : recipes) {
+        const TMsgAnswer answer =
+            AppMessageBox(Fmt(LC("Сохранить рецепт %s\r\nв %s?"), number, system.ProgramName), CONFMSG_QUESTION, TMsgButtons::YesNoCancel);
+        if (answer == TMsgAnswer::Cancel)
+            break; // what was written stays
+        if (answer != TMsgAnswer::Yes)
+            continue;
+        const QByteArray bytes = GrainPlantBytes(GrainPlantLines(db, tran.get(), id));
+        if (file.write(bytes) != bytes.size())
+            throw EOutsideExportError(Fmt(LC("Не удаётся записать файл \"%s\": %s"), fileName, file.errorString()));
+    }
+    file.close();
+    tran->Commit();
+}

@@ -1,0 +1,128 @@
+// The dictionary export commands through the application's own wiring: a
+// unit typed into the units window goes, with its changes saved first,
+// into the package the user chose, which the import engine of a second
+// database reads back and adds; the other reference windows offer their
+// command for the writers the program has.
+#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+#include "tests/exchange/export/ExchangeTestSupport.h"
+#include "tests/support/Shots.h"
+
+#include "core/AttributesList.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/forms/FermentAddMXDict.h"
+#include "dictionaries/reference/forms/MeasureDctBrowser.h"
+#include "dictionaries/reference/forms/PhytaseTensorDict.h"
+#include "dictionaries/reference/forms/QltDict.h"
+#include "exchange/import/DictImporters.h"
+#include "exchange/import/Importer.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/grid/DBGridEh.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class ExchangeRoad : public AppDbTest {
+protected:
+    void SetUp() override
+    {
+        AppDbTest::SetUp();
+        Start();
+        ASSERT_TRUE(Online());
+        SavedDialog = PackageSaveDialog();
+        PackageSaveDialog() = [this](QWidget*, const QString&, const QString& proposed) {
+            Proposed = proposed;
+            return Answer;
+        };
+    }
+    void TearDown() override
+    {
+        PackageSaveDialog() = SavedDialog;
+        testing_support::DeleteOpenBrowsers();
+        AppDbTest::TearDown();
+    }
+    QString Answer, Proposed;
+    std::function<QString(QWidget*, const QString&, const QString&)> SavedDialog;
+};
+
+} // namespace
+
+TEST_F(ExchangeRoad, AUnitTypedInTheUnitsWindowTravelsInAPackageThatASecondDatabaseImports)
+{
+    Answer = Dir.filePath(QStringLiteral("out/units.pbq"));
+    QDir().mkpath(Dir.filePath(QStringLiteral("out")));
+    auto* b = ShowBrowser<TfmMeasureDct>(App->Context(), nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(b->acSaveObjToXML->isVisible()) << "the program has the units' writer";
+    b->SetActiveControl(b->dgrDDB);
+    b->acAdd->trigger();
+    TDataSet* ds = b->DefaultDataSet();
+    ASSERT_EQ(ds->State(), dsInsert);
+    ds->FieldByName(QStringLiteral("MEASURE_NAME")).SetText(QStringLiteral("мг/гол./сут"));
+    QTest::keyClick(b->dgrDDB, Qt::Key_Return);
+    ASSERT_EQ(ds->State(), dsBrowse);
+    const int key = ds->FieldByName(QStringLiteral("MEASURE_ID")).AsInteger();
+    testing_support::SaveShot(b, "units-window-export");
+
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    b->acSaveObjToXML->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Для дальнейшего выполнения операции")));
+    // "<dictionary>_<unit>_<time stamp>.pbq", in the folder of the last package.
+    EXPECT_TRUE(QFileInfo(Proposed).fileName().startsWith(QStringLiteral("Единицы измерения_мг_гол._сут_"))) << Proposed.toStdString();
+    EXPECT_TRUE(Proposed.endsWith(QStringLiteral(".pbq")));
+    ASSERT_TRUE(QFileInfo::exists(Answer));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from EXPORT_LOG")).toInt(), 1);
+    // The next export starts in the folder of this package.
+    Answer.clear();
+    b->acSaveObjToXML->trigger();
+    EXPECT_EQ(QFileInfo(Proposed).absolutePath(), QFileInfo(Dir.filePath(QStringLiteral("out/units.pbq"))).absolutePath());
+    Answer = Dir.filePath(QStringLiteral("out/units.pbq"));
+
+    // Read back into an empty copy of the distribution database.
+    const QString target = Dir.filePath(QStringLiteral("target.fdb"));
+    ASSERT_TRUE(testing_support::CopyDistributionDb(target, false));
+    const std::unique_ptr<TFbDatabase> dst = testing_support::OpenDb(target);
+    {
+        TImporterCatalogue catalogue;
+        AddDictImporters(catalogue);
+        TImporter imp(exchange_test::ContextOn(dst.get()), std::move(catalogue));
+        imp.LoadFile(Answer, etPktHeader);
+        TImportingObjectList& units = imp.GetImportingObjectsList(iotMeasureUnit);
+        ASSERT_EQ(units.Count(), 1);
+        EXPECT_EQ(units[0]->Name(), QStringLiteral("мг/гол./сут"));
+        EXPECT_EQ(units[0]->SrcID(), key);
+        EXPECT_EQ(units[0]->State(), stNotFound);
+        imp.AddUndecidedAsNew();
+        QString msg;
+        ASSERT_TRUE(imp.CheckBeforeImporting(msg)) << msg.toStdString();
+        imp.MakeImport();
+    }
+    // The unit made in the window has no GUID; added as new it gets a fresh one.
+    const QString guid = testing_support::ScalarSql(dst.get(), QStringLiteral("select m.GUID from MEA_DICT m join MEA_DICT_LNG l on "
+                                                                             "l.MEASURE_ID = m.MEASURE_ID where l.MEASURE_NAME = ?"),
+                                                    {QStringLiteral("мг/гол./сут")})
+                             .toString();
+    EXPECT_FALSE(QUuid(guid).isNull()) << guid.toStdString();
+}
+
+TEST_F(ExchangeRoad, TheReferenceWindowsOfferOneExportCommandEach)
+{
+    auto* matrices = testing_support::OpenBrowser<TfmFermentAddMXDict>(App->Context());
+    EXPECT_TRUE(matrices->acSaveObjToXML->isVisible());
+    EXPECT_FALSE(matrices->acSaveObjListToXML->isVisible()) << "one matrix at a time";
+    auto* nutrients = testing_support::OpenBrowser<TfmQltDict>(App->Context());
+    EXPECT_TRUE(nutrients->acSaveObjToXML->isVisible());
+    TfmPhytaseTensorDict tensors(App->Context(), nullptr, AppPhytaseTensorDct(App->Context()), bm4Browse);
+    EXPECT_TRUE(tensors.acSaveObjToXML->isVisible());
+    // The raw, product and price-list windows write theirs too; the clients
+    // travel only with what names them.
+    for (const char* window : {"TfmRawDict", "TfmRcpProdDict", "TfmPriceList"})
+        EXPECT_TRUE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
+    EXPECT_FALSE(DctPackageExchange().CanWrite(QStringLiteral("TfmClientsDct")));
+}
