@@ -7,6 +7,7 @@
 #include "core/DBConnection.h"
 #include "exchange/export/DictExporters.h"
 #include "exchange/export/RawExporters.h"
+#include "exchange/export/RcpExporters.h"
 #include "exchange/export/forms/PackageExport.h"
 #include "localisation/LangDct.h"
 
@@ -41,5 +42,6 @@ void WireExchange()
     host.Settings = []() -> TAbstAttributesList* { return ThisApp ? ThisApp->VList.get() : nullptr; };
     AddDictExporters(host.Catalogue);
     AddRawExporters(host.Catalogue);
+    AddRcpExporters(host.Catalogue);
     WireExchangeExportForms();
 }
