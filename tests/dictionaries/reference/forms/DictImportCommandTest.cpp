@@ -92,7 +92,7 @@ TEST_F(DictImportCommand, TheUnitsWindowImportsAPackageThroughTheWizardAndShowsT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(DictImportCommand, OnlyAWindowWhoseKindTheProgramReadsShowsTheCommand)
+TEST_F(DictImportCommand, AWindowShowsTheCommandForTheKindsTheProgramReads)
 {
     auto* nutrients = ShowBrowser<TfmQltDict>(AppContext(), nullptr);
     auto* raws = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(DictImportCommand, OnlyAWindowWhoseKindTheProgramReadsShowsTheCommand)
     QApplication::processEvents();
     EXPECT_TRUE(nutrients->acLoadObjListFromXML->isVisible()) << "nutrients have their importer";
     EXPECT_TRUE(raws->acLoadObjListFromXML->isVisible()) << "raw materials have theirs";
-    EXPECT_FALSE(programmes->acLoadFeedPrgListFromXML->isVisible()) << "programmes wait for theirs";
+    EXPECT_TRUE(programmes->acLoadFeedPrgListFromXML->isVisible()) << "and programmes theirs";
     for (QWidget* w : std::initializer_list<QWidget*>{nutrients, raws, programmes})
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
