@@ -53,6 +53,8 @@
 namespace {
 
 const QString kFeedPrgID = QStringLiteral("FEED_PRG_ID");
+// The root kind of a programme package.
+constexpr int kFeedPrgPackage = 10;
 const QString kSel = QStringLiteral("SEL");
 
 // Runs the work in a transaction of its own, committed when the work ends
@@ -208,12 +210,15 @@ void TfmFeedPrgList::BuildArchiveParts()
     action(acSaveFeedPrgToXML, "acSaveFeedPrgToXML", LC("Сохранить выделенную кормовую программу в файл"), {});
     action(acSaveFeedPrgListToXML, "acSaveFeedPrgListToXML", LC("Сохранить выбранные кормовые программы в файл"), {});
     action(acLoadFeedPrgListFromXML, "acLoadFeedPrgListFromXML", LC("Загрузить кормовые программы из файла"), {});
-    // The exchange packages come with the exchange: until then no way to them.
+    // The exchange packages show once the program reads or writes them (PrepareData).
     for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML, acLoadFeedPrgListFromXML}) {
         a->setVisible(false);
         a->setEnabled(false);
     }
     connect(acLoadFeedPrgListFromXML, &QAction::triggered, this, [this] { RunUserOperation([this] { ImportFeedPrgs(); }); });
+    connect(acSaveFeedPrgToXML, &QAction::triggered, this, [this] { RunUserOperation([this] { SaveFeedPrgsToPackage(false); }); });
+    connect(acSaveFeedPrgListToXML, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { SaveFeedPrgsToPackage(true); }); });
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acConfirmRcp);
     connect(acNewFeedPrgByFPTmpl, &QAction::triggered, this,
@@ -334,6 +339,12 @@ void TfmFeedPrgList::PrepareData()
     const bool canImport = !BrowserIsSelectionMode() && DctPackageExchange().CanImport(ImportKind());
     acLoadFeedPrgListFromXML->setVisible(canImport);
     acLoadFeedPrgListFromXML->setEnabled(canImport);
+    // So does the export once it writes programme packages.
+    const bool canExport = !BrowserIsSelectionMode() && DctPackageExchange().CanWriteDocuments(kFeedPrgPackage);
+    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML}) {
+        a->setVisible(canExport);
+        a->setEnabled(canExport);
+    }
     // The archive works as it goes: no OK and Cancel.
     if (!BrowserIsSelectionMode())
         ButtonsPanel->setVisible(false);
@@ -419,6 +430,29 @@ void TfmFeedPrgList::ImportFeedPrgs()
 {
     if (DctPackageExchange().CanImport(ImportKind()))
         DctPackageExchange().Import(this, ImportKind(), CurrentGroupOrRoot());
+}
+
+void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanWriteDocuments(kFeedPrgPackage))
+        return;
+    TDocumentsPackage documents;
+    documents.RootType = kFeedPrgPackage;
+    if (marked)
+        ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] { documents.IDs.push_back(CurrentFeedPrgID()); });
+    else if (CurrentFeedPrgID() != 0)
+        documents.IDs.push_back(CurrentFeedPrgID());
+    if (documents.IDs.size() == 1) {
+        const IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FEED_PRG_NUM from FEED_PRG_LIST where FEED_PRG_ID = ?"),
+                                         {documents.IDs.front()}, fibtDct());
+        documents.DocNum = q->Eof() ? 0 : q->Fields(0).AsInteger();
+    }
+    documents.KindSingular = GetKindCaption(false);
+    documents.KindPlural = GetKindCaption(true);
+    documents.NothingChosen = LC("Выберите кормовые программы для выгрузки в XML.");
+    documents.DialogTitle = (marked ? acSaveFeedPrgListToXML : acSaveFeedPrgToXML)->text();
+    exchange.WriteDocuments(this, documents);
 }
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const

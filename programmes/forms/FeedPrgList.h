@@ -88,6 +88,8 @@ public:
     // ration programmes' archive); refused while no marked programme holds one.
     void PlanPurchases();
     int CurrentFeedPrgID() const;
+    // The current programme, or the marked ones, into an exchange package.
+    void SaveFeedPrgsToPackage(bool marked);
 
     TDateTime FilterStartDate() const { return FStart; }
     TDateTime FilterFinishDate() const { return FFinish; }

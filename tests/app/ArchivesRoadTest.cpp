@@ -469,3 +469,67 @@ TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecip
 }
 
 } // namespace
+
+#include "dictionaries/framework/browsers/DctPackages.h"
+#include "exchange/export/PbqContainer.h"
+#include "exchange/export/forms/ExportParametersDlg.h"
+
+namespace {
+
+TEST_F(ArchivesRoad, TheArchivesWriteTheirRecipesAndProgrammesIntoPackagesAndOfferTheirImport)
+{
+    QDir().mkpath(Dir.filePath(QStringLiteral("out")));
+    QString file, proposed;
+    auto& dialog = PackageSaveDialog();
+    const auto saved = dialog;
+    const auto restore = ScopeExit([&] { dialog = saved; });
+    dialog = [&](QWidget*, const QString&, const QString& name) {
+        proposed = QFileInfo(name).fileName();
+        return file;
+    };
+    // The options dialog, where the user's rights show it, is taken as it opens.
+    int options = 0;
+    TModalDriverScope driver([&](QDialog& d) {
+        if (qobject_cast<TfmExportParametersDlg*>(&d)) {
+            ++options;
+            d.accept();
+        }
+    });
+
+    auto* recipes = OpenFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(recipes, nullptr);
+    auto* one = recipes->findChild<QAction*>(QStringLiteral("acSaveRcpToXML"));
+    auto* marked = recipes->findChild<QAction*>(QStringLiteral("acSaveRecipesToXML"));
+    auto* load = recipes->findChild<QAction*>(QStringLiteral("acLoadRecipesFromXML"));
+    ASSERT_TRUE(one && marked && load);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_TRUE(load->isVisible()) << "the program reads recipe packages";
+    // Nothing marked: the command says so and writes nothing.
+    file = Dir.filePath(QStringLiteral("out/none.pbq"));
+    Boxes.Clear();
+    marked->trigger();
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в XML."));
+    EXPECT_FALSE(QFile::exists(file));
+    // The current recipe, under its kind and number.
+    const int docNum = recipes->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
+    file = Dir.filePath(QStringLiteral("out/recipe.pbq"));
+    one->trigger();
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Рецепт№%1_").arg(docNum))) << proposed.toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(TPbqReader(file).Has(QStringLiteral("RcpList.xml")));
+
+    // The programme archive writes the current programme.
+    auto* programmes = OpenFromMenu<TfmFeedPrgList>();
+    ASSERT_NE(programmes, nullptr);
+    ASSERT_TRUE(programmes->acSaveFeedPrgToXML->isVisible());
+    EXPECT_TRUE(programmes->acLoadFeedPrgListFromXML->isVisible());
+    file = Dir.filePath(QStringLiteral("out/programme.pbq"));
+    programmes->acSaveFeedPrgToXML->trigger();
+    ASSERT_TRUE(QFile::exists(file)) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+    const TPbqReader package(file);
+    EXPECT_TRUE(package.Has(QStringLiteral("FeedPrg.xml")));
+    EXPECT_TRUE(package.Has(QStringLiteral("RcpList.xml"))) << "with the recipes it holds";
+}
+
+} // namespace

@@ -12,6 +12,20 @@ class QWidget;
 class TAbstAttributesList;
 class TfmWinWait;
 
+// An archive's documents for a package: the root kind (1 recipes, 10 feed
+// programmes), the documents chosen in the order chosen, the number of the
+// one document (its name in the proposed file), the kind's names, the error
+// shown when nothing is chosen and the save dialog's title.
+struct TDocumentsPackage {
+    int RootType = 0;
+    std::vector<int> IDs;
+    int DocNum = 0;
+    QString KindSingular;
+    QString KindPlural;
+    QString NothingChosen;
+    QString DialogTitle;
+};
+
 struct TDctPackageExchange {
     // Writes the objects `ids` of the dictionary `dictionary` (the window's
     // class name) into the package `fileName`; advances `wait` by one per
@@ -29,7 +43,14 @@ struct TDctPackageExchange {
     // (unset: every kind); a window whose kind has no reader yet hides its command.
     std::function<bool(int importType)> ImportsKind;
 
+    // Writes an archive's documents into a package the user chooses, with
+    // the export options the user's rights allow; true when one was written.
+    std::function<bool(QWidget* owner, const TDocumentsPackage& documents)> WriteDocuments;
+    // Whether `WriteDocuments` has a writer for the root kind; unset: for every kind.
+    std::function<bool(int rootType)> WritesDocuments;
+
     bool CanWrite() const { return bool(Write); }
+    bool CanWriteDocuments(int rootType) const { return WriteDocuments && (!WritesDocuments || WritesDocuments(rootType)); }
     bool CanWrite(const QString& dictionary) const { return Write && (!Writes || Writes(dictionary)); }
     bool CanImport() const { return bool(Import); }
     bool CanImport(int importType) const { return bool(Import) && (!ImportsKind || ImportsKind(importType)); }

@@ -103,4 +103,16 @@ void WireExchangeExportForms()
         // The dictionary commands show no options: the driver's defaults by the rights.
         return RunPackageExport(kind, ids, fileName, TParamStore(), wait);
     };
+    exchange.WritesDocuments = [](int rootType) { return CanExportKind(TExportType(rootType)); };
+    exchange.WriteDocuments = [](QWidget* owner, const TDocumentsPackage& documents) {
+        TDocumentsExport request;
+        request.RootType = TExportType(documents.RootType);
+        request.IDs = documents.IDs;
+        request.DocNum = documents.DocNum;
+        request.KindSingular = documents.KindSingular;
+        request.KindPlural = documents.KindPlural;
+        request.NothingChosen = documents.NothingChosen;
+        request.DialogTitle = documents.DialogTitle;
+        return ExportDocumentsToPackage(owner, request);
+    };
 }

@@ -1,5 +1,6 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "recipes/editors/forms/RcpArchivePackages.h"
 #include "platform/base/ScreenCursor.h"
 
 #include "core/AbstApplication.h"
@@ -217,6 +218,19 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             });
         });
     }
+    // The exchange packages: in the window's menu and the grid's.
+    FPackages = new TRcpArchivePackages(*this);
+    miEdit->addSeparator();
+    for (QAction* a : {FPackages->acSaveRcpToXML, FPackages->acSaveRecipesToXML, FPackages->acLoadRecipesFromXML}) {
+        miEdit->addAction(a);
+        pmDefault->addAction(a);
+    }
+    connect(FPackages->acSaveRcpToXML, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FPackages->SaveToPackage(false); }); });
+    connect(FPackages->acSaveRecipesToXML, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FPackages->SaveToPackage(true); }); });
+    connect(FPackages->acLoadRecipesFromXML, &QAction::triggered, this,
+            [this] { RunUserOperation([this] { FPackages->LoadFromPackage(); }); });
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
@@ -640,6 +654,8 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     TfmGroupDctBrowser::UpdateActions(control);
     if (FOutsideExports)
         FOutsideExports->UpdateActions();
+    if (FPackages)
+        FPackages->UpdateActions();
     const bool hasRows = DataSetHasRecords(&fdsDct);
     const TAccessType access = SelectedFolderAccess();
     // (The base sets the lock only while a tree node is current: the list
@@ -1389,4 +1405,10 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
     }
     PostIfEditing(&fdsDct);
     TfmGroupDctBrowser::DoCloseBrowser();
+}
+
+int TfmAbstRcpBrowser::CurrentFolderOrRoot() const
+{
+    const int group = CurrentGroupID().toInt();
+    return group != 0 ? group : GetGroupRootID();
 }

@@ -37,6 +37,7 @@ class TFbTransaction;
 class TMixedFeedRcpData;
 class TPriceListDct;
 class TRcpArchiveExports;
+class TRcpArchivePackages;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -78,6 +79,9 @@ public:
     int CurrentRcpID() const;
     // The exports to outside systems (production-line tables, grain-plant file).
     TRcpArchiveExports* OutsideExports() const { return FOutsideExports; }
+    TRcpArchivePackages* Packages() const { return FPackages; }
+    // The folder the list shows, else the kind's root (where imports go).
+    int CurrentFolderOrRoot() const;
     // Marks (1) or unmarks (0) every listed recipe.
     void MarkAllRecipes(int sel);
     // Copies stored recipes of the kind into a folder, all or none, in one
@@ -260,6 +264,7 @@ private:
     // The kind's document list changed (other windows and workstations reload).
     void InvalidateKindList();
     TRcpArchiveExports* FOutsideExports = nullptr;
+    TRcpArchivePackages* FPackages = nullptr;
     int CurrentGroupOrRoot() const;
     TAbstAttributesList* Vars() const;
 
