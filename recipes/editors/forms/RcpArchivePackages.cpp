@@ -24,9 +24,11 @@ TRcpArchivePackages::TRcpArchivePackages(TfmAbstRcpBrowser& browser) : QObject(&
     acSaveRecipesToXML->setObjectName(QStringLiteral("acSaveRecipesToXML"));
     acLoadRecipesFromXML = new QAction(LC("Загрузить рецепты из файла"), &browser);
     acLoadRecipesFromXML->setObjectName(QStringLiteral("acLoadRecipesFromXML"));
-    for (QAction* a : {acSaveRcpToXML, acSaveRecipesToXML, acLoadRecipesFromXML})
+    // Shown by UpdateActions once the archive knows its kind (not while it is built).
+    for (QAction* a : {acSaveRcpToXML, acSaveRecipesToXML, acLoadRecipesFromXML}) {
         browser.addAction(a);
-    UpdateActions();
+        a->setVisible(false);
+    }
 }
 
 int TRcpArchivePackages::ImportKind() const
