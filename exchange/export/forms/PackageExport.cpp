@@ -89,7 +89,7 @@ bool ExportDocumentsToPackage(QWidget* owner, const TDocumentsExport& request)
     TWaitCompletion::Start(owner, wait, LC("Сохранение в файл"), fileName, nullptr);
     TWaitScope finish(wait);
     wait->InitProgress(qint64(request.IDs.size()), 0, 0);
-    return RunPackageExport(request.RootType, request.IDs, fileName, options, wait.get());
+    return RunPackageExport(TExportType(request.RootType), request.IDs, fileName, options, wait.get());
 }
 
 void WireExchangeExportForms()
@@ -105,14 +105,6 @@ void WireExchangeExportForms()
     };
     exchange.WritesDocuments = [](int rootType) { return CanExportKind(TExportType(rootType)); };
     exchange.WriteDocuments = [](QWidget* owner, const TDocumentsPackage& documents) {
-        TDocumentsExport request;
-        request.RootType = TExportType(documents.RootType);
-        request.IDs = documents.IDs;
-        request.DocNum = documents.DocNum;
-        request.KindSingular = documents.KindSingular;
-        request.KindPlural = documents.KindPlural;
-        request.NothingChosen = documents.NothingChosen;
-        request.DialogTitle = documents.DialogTitle;
-        return ExportDocumentsToPackage(owner, request);
+        return ExportDocumentsToPackage(owner, documents);
     };
 }

@@ -9,6 +9,7 @@
 // package written; the driver and the wait window are released also when a
 // step fails, and the failure reaches the window.
 
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/export/Exporter.h"
 
 #include <functional>
@@ -48,20 +49,9 @@ bool RunPackageExport(TExportType rootType, const std::vector<int>& ids, const Q
 // holding none goes on with the empty store.
 bool AskExportParameters(TParamStore& options, const std::function<bool(const QString& right)>& holdsRight);
 
-// The documents an archive or the programme archive sends.
-struct TDocumentsExport {
-    TExportType RootType = etRcp;
-    std::vector<int> IDs;
-    // The number of the one document (its name in the proposed file).
-    int DocNum = 0;
-    // The window's document kind ("Рецепт", "Рецепты").
-    QString KindSingular;
-    QString KindPlural;
-    // The error shown when nothing is chosen.
-    QString NothingChosen;
-    // The save dialog's title.
-    QString DialogTitle;
-};
+// The documents an archive or the programme archive sends (the root kind a
+// TExportType).
+using TDocumentsExport = TDocumentsPackage;
 // The proposed file: "<kind>№<number>_<time>.pbq" for one document,
 // "<kinds>(<count>)_<time>.pbq" for several.
 QString DocumentsPackageFileName(const TDocumentsExport& request);
