@@ -10,12 +10,16 @@
 
 #include <map>
 
-TImporterCatalogue AppImporterCatalogue()
+const TImporterCatalogue& AppImporterCatalogue()
 {
-    TImporterCatalogue catalogue;
-    AddDictImporters(catalogue);
-    AddRawImporters(catalogue);
-    AddRcpImporters(catalogue);
+    // Built once: every window asks it whether to show its import command.
+    static const TImporterCatalogue catalogue = [] {
+        TImporterCatalogue c;
+        AddDictImporters(c);
+        AddRawImporters(c);
+        AddRcpImporters(c);
+        return c;
+    }();
     return catalogue;
 }
 

@@ -7,7 +7,7 @@
 #include "exchange/import/wizard/XMLImportWizard.h"
 
 // The importers of the program; each new importer is added here.
-TImporterCatalogue AppImporterCatalogue();
+const TImporterCatalogue& AppImporterCatalogue();
 // Whether the program has the importer of the main objects a window of that kind imports.
 bool AppImportsKind(TImportingObjectTypeUI kind);
 TXMLImportEnv AppXMLImportEnv();
