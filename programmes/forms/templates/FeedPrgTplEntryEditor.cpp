@@ -319,7 +319,11 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
             field->setShortcut(key);
             field->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
+        // A value still in the cell's editor goes into the template first;
+        // one the template refuses keeps the command from running.
         connect(field, &QAction::triggered, this, [this, execute] {
+            if (!dgrDDB->HideEditor())
+                return;
             PostIfEditing(&FDM->mdsMainData);
             (this->*execute)();
         });

@@ -433,6 +433,19 @@ TEST_F(FeedPrgTplDictTest, AComputedParameterFollowsTheValuesItIsComputedFromRow
     EXPECT_EQ(tpl->TemplateItemList()[1]->GetRowByParamID(8), nullptr);
     EXPECT_EQ(Text(grid, milk, 2), QString());
     EXPECT_EQ(Text(grid, computed, 2), FloatToStr(0));
+
+    // A value still being typed goes in with the next command: the first
+    // phase moved right keeps it, and the grid stays on the moved phase.
+    ASSERT_NO_FATAL_FAILURE(StartTyping(grid, milk, 1, QStringLiteral("33")));
+    const TFeedPrgTemplateItem* first = tpl->TemplateItemList()[0].get();
+    QTest::mouseClick(editor.dxToolbar->widgetForAction(editor.acMoveRight), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(tpl->IndexOf(first), 1);
+    EXPECT_EQ(first->GetRowByParamID(8)->StoredValue(), 33);
+    EXPECT_TRUE(Titles(grid).value(2).startsWith(first->Name() + QLatin1Char('/')));
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_EQ(Text(grid, milk, 2), FloatToStr(33));
+    EXPECT_EQ(Text(grid, computed, 2), FloatToStr(3.3));
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().Text.toStdString();
 }
 
