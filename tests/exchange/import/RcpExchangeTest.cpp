@@ -4,6 +4,7 @@
 // price lists matched by GUID); the rows are compared with their references
 // as GUIDs, and a second import adds nothing. Also: recipes that use each
 // other, the export options, and the packages the import refuses.
+#include "exchange/import/XMLImportWizardDM.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
@@ -191,12 +192,32 @@ TEST_F(RcpExchangeTest, TheDemoProgrammeArrivesWithItsRawsAndItsRecipesLinked)
     EXPECT_NE(ScalarSql(Dst.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString(),
               ScalarSql(Src.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString())
         << "a programme added as new gets a GUID of its own";
-    EXPECT_EQ(ImportedObjectsMessages(etFeedPrg), (std::vector<int>{1037, 1038}));
-    EXPECT_EQ(ImportedObjectsMessages(etRcp), (std::vector<int>{1038}));
 
     const QString once = Counts(Dst.get());
     Import();
     EXPECT_EQ(Counts(Dst.get()), once) << "imported again: nothing duplicated";
+}
+
+TEST_F(RcpExchangeTest, TheWizardTellsTheArchivesOfTheKindItsPackageHolds)
+{
+    const struct {
+        TExportType Root;
+        TImportingObjectTypeUI Window;
+        const char* Select;
+        std::vector<int> Messages;
+    } cases[] = {
+        {etRcp, iotUIRecipe, "select first 1 RCP_ID from RCPLIST order by RCP_ID", {1038}},
+        // The programmes' archive and, for the recipes that came with them, the recipes'.
+        {etFeedPrg, iotUIFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST", {1037, 1038}},
+    };
+    for (const auto& c : cases) {
+        Export(c.Root, IDs(QString::fromLatin1(c.Select)));
+        TdmXMLImportWizard wizard(
+            c.Window, [this] { return std::make_unique<TImporter>(ContextOn(Dst.get()), EveryImporter()); },
+            [](const QString&, TSeverityCode, TMsgButtons) { return TMsgAnswer::Yes; });
+        wizard.BuildData(Package);
+        EXPECT_EQ(wizard.ImportedObjectsMessages(), c.Messages) << ExportTypeToStr(c.Root).toStdString();
+    }
 }
 
 TEST_F(RcpExchangeTest, RecipesThatUseEachOtherAreWrittenOnceEachAndLinkedBothWays)
