@@ -260,12 +260,17 @@ void TPrmxFeedPrgDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, dou
         SetQltInFeed(*premix, qltID, value);
 }
 
-void TPrmxFeedPrgDM::EditPremix(TPremixRcpData& premix, const QString& text, const std::function<void()>& edit,
-                                const std::function<void()>& undo)
+void TPrmxFeedPrgDM::EditPremix(TPremixRcpData& premix, bool typed, const QString& text, double old, double value,
+                                const std::function<void(double)>& set)
 {
+    if (!typed || value == old) {
+        // The typed cell shows the premix as it stays.
+        Grids().ShowRecipeChanges(&premix);
+        return;
+    }
     std::unique_ptr<TAbstRcpData> before = premix.Duplicate();
     try {
-        premix.RefuseFillerOutOfRange(edit, undo);
+        premix.RefuseFillerOutOfRange([&] { set(value); }, [&] { set(old); });
     } catch (const ERcpEditRefused&) {
         Grids().ShowRecipeChanges(&premix);
         throw;
@@ -311,13 +316,9 @@ void TPrmxFeedPrgDM::SetDozeInFeed(TPremixRcpData& premix, int rawID, double val
     RefuseNegative(value, LC("В корме г/т"));
     auto* line = dynamic_cast<TPremixRaw*>(premix.GetRawByID(rawID));
     // A carrier's dose follows from its nutrient, a filler's from the rest.
-    if (!line || line->PrimaryQltID() != 0 || line->IsFiller() || value == line->DozeInFeed()) {
-        Grids().ShowRecipeChanges(&premix);
-        return;
-    }
-    const double old = line->DozeInFeed();
-    EditPremix(premix, ValueChangeText(LC("В корме"), line->RawShortName()), [&] { line->SetDozeInFeed(value); },
-               [&] { line->SetDozeInFeed(old); });
+    const bool typed = line && line->PrimaryQltID() == 0 && !line->IsFiller();
+    EditPremix(premix, typed, typed ? ValueChangeText(LC("В корме"), line->RawShortName()) : QString(),
+               typed ? line->DozeInFeed() : 0, value, [line](double v) { line->SetDozeInFeed(v); });
 }
 
 void TPrmxFeedPrgDM::SetRawRatio(TPremixRcpData& premix, int rawID, double value)
@@ -325,37 +326,23 @@ void TPrmxFeedPrgDM::SetRawRatio(TPremixRcpData& premix, int rawID, double value
     RefuseNegative(value, LC("% источника"));
     auto* line = dynamic_cast<TPremixRaw*>(premix.GetRawByID(rawID));
     // Only a carrier's or a filler's share of its source is typed.
-    if (!line || (line->PrimaryQltID() == 0 && !line->IsFiller()) || value == line->RawRatio()) {
-        Grids().ShowRecipeChanges(&premix);
-        return;
-    }
-    const double old = line->RawRatio();
-    EditPremix(premix, ValueChangeText(LC("% источника"), line->RawShortName()), [&] { line->SetRawRatio(value); },
-               [&] { line->SetRawRatio(old); });
+    const bool typed = line && (line->PrimaryQltID() != 0 || line->IsFiller());
+    EditPremix(premix, typed, typed ? ValueChangeText(LC("% источника"), line->RawShortName()) : QString(),
+               typed ? line->RawRatio() : 0, value, [line](double v) { line->SetRawRatio(v); });
 }
 
 void TPrmxFeedPrgDM::SetQltNorm(TPremixRcpData& premix, int qltID, double value)
 {
     RefuseNegative(value, LC("Норма"));
     TRcpQlt* q = premix.GetQltByID(qltID);
-    if (!q || value == q->QltMin()) {
-        Grids().ShowRecipeChanges(&premix);
-        return;
-    }
-    const double old = q->QltMin();
-    EditPremix(premix, ValueChangeText(LC("Норма"), q->QltShortName()), [&] { q->SetQltMin(value); },
-               [&] { q->SetQltMin(old); });
+    EditPremix(premix, q != nullptr, q ? ValueChangeText(LC("Норма"), q->QltShortName()) : QString(),
+               q ? q->QltMin() : 0, value, [q](double v) { q->SetQltMin(v); });
 }
 
 void TPrmxFeedPrgDM::SetQltInFeed(TPremixRcpData& premix, int qltID, double value)
 {
     RefuseNegative(value, LC("В корме"));
     auto* q = dynamic_cast<TPremixQlt*>(premix.GetQltByID(qltID));
-    if (!q || value == q->ValueInFeed()) {
-        Grids().ShowRecipeChanges(&premix);
-        return;
-    }
-    const double old = q->ValueInFeed();
-    EditPremix(premix, ValueChangeText(LC("В корме"), q->QltShortName()), [&] { q->SetValueInFeed(value); },
-               [&] { q->SetValueInFeed(old); });
+    EditPremix(premix, q != nullptr, q ? ValueChangeText(LC("В корме"), q->QltShortName()) : QString(),
+               q ? q->ValueInFeed() : 0, value, [q](double v) { q->SetValueInFeed(v); });
 }

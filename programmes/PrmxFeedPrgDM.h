@@ -84,9 +84,10 @@ private:
     // The premixes that hold the raw (0: the current row's).
     std::vector<std::pair<TPremixRcpData*, int>> PremixesWith(int rawID) const;
     void ChangeDose(int rawID, double grams, bool perMixer);
-    // Runs the edit of the premix as one step of the history; a refused
-    // one is taken back (`undo`) and the premix shown as it stays.
-    void EditPremix(TPremixRcpData& premix, const QString& text, const std::function<void()>& edit,
-                    const std::function<void()>& undo);
+    // A typed value of the premix (`set` writes it) as one step of the
+    // history; one that is not `typed` there, or unchanged, or refused by
+    // the premix (set back to `old`), leaves the premix shown as it stays.
+    void EditPremix(TPremixRcpData& premix, bool typed, const QString& text, double old, double value,
+                    const std::function<void(double)>& set);
     bool FAllreadyNavigating = false;
 };

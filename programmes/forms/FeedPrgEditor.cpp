@@ -140,8 +140,8 @@ void TfmFeedPrgEditor::CreateRcpListGrid()
             return;
         processed = true;
         const TDataSet& row = MixDM().Grids().mdsRcpQntGridData;
-        params.HintStr = RcpCalcStateHint(row.FieldByName(QStringLiteral("RCP_ID")).AsInteger(),
-                                          static_cast<TCalcState>(row.FieldByName(QStringLiteral("RCP_CALC_STATE")).AsInteger()));
+        const auto shown = static_cast<TCalcState>(row.FieldByName(QStringLiteral("RCP_CALC_STATE")).AsInteger());
+        params.HintStr = RcpCalcStateHint(row.FieldByName(QStringLiteral("RCP_ID")).AsInteger(), shown);
     };
     // The state of a recipe may take long to read: its hints stay.
     dgrRcpQnt->SetHintHidePause(kRcpListHintHidePause);

@@ -123,24 +123,7 @@ protected:
     // Text typed into the programme-wide maximum of a raw in the main grid, ended by Enter.
     static void TypeLimit(TfmFeedPrgEditor& editor, int rawID, const QString& text)
     {
-        TDBGridEh* grid = editor.dgrDDB;
-        ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("RAW_ID"), rawID));
-        TColumnEh* column = FindGridColumn(grid, QStringLiteral("FeedPrgRawMax"));
-        ASSERT_NE(column, nullptr);
-        grid->setFocus();
-        grid->SetSelectedIndex(column->Index());
-        QTest::keyClick(grid, Qt::Key_F2);
-        auto* edit = qobject_cast<QLineEdit*>(grid->InplaceEditor());
-        ASSERT_NE(edit, nullptr) << "the limit takes typing";
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
-        // A refused value stays in the editor to be put right: Esc gives it up.
-        if (QWidget* open = grid->InplaceEditor())
-            QTest::keyClick(open, Qt::Key_Escape);
-        editor.PostGridEdits();
-        QApplication::processEvents();
+        TypeIntoGrid(editor, editor.dgrDDB, QStringLiteral("RAW_ID"), rawID, QStringLiteral("FeedPrgRawMax"), text);
     }
     // Text typed into a column of the grid on the row of the key, ended by
     // Enter ("." stands for the program's decimal separator); a refused
@@ -159,6 +142,7 @@ protected:
         QTest::keyClicks(edit, QString(text).replace(QLatin1Char('.'), FormatSettings().DecimalSeparator));
         QTest::keyClick(edit, Qt::Key_Return);
         QApplication::processEvents();
+        // A refused value stays in the editor to be put right: Esc gives it up.
         if (QWidget* open = grid->InplaceEditor())
             QTest::keyClick(open, Qt::Key_Escape);
         editor.PostGridEdits();
@@ -1167,7 +1151,8 @@ TEST_F(ProgrammeRoad, PremixProgrammeCellsAreTypedIntoItsGridsAndSavedWithThePro
 // combined demo recipes have none of their own: the program's numbering
 // gives it), its state as a picture whose hint says it, and as many rows as
 // there are recipes after a copy. The sections grid of a ration programme
-// titles each ration's column by its number text within its width limits.
+// titles each ration's column by its number text within its width limits;
+// no page offers a ration structure, which a programme does not keep.
 TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheRecipes)
 {
     {
@@ -1250,6 +1235,9 @@ TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheR
     ASSERT_NE(open, nullptr);
     auto* ration = qobject_cast<TfmRacionPrgEditor*>(open->Editor.get());
     ASSERT_NE(ration, nullptr);
+    // A programme keeps no ration structure: no page offers one.
+    for (int i = 0; i < ration->pgcRcpQM->count(); ++i)
+        EXPECT_FALSE(ration->pgcRcpQM->tabText(i).contains(QStringLiteral("Структура"))) << i;
     for (const auto& rcp : open->Dm->Recipes()) {
         TColumnEh* column = FindGridColumn(ration->dgrRacionSection, QStringLiteral("RCP_%1").arg(rcp->RcpID()));
         ASSERT_NE(column, nullptr);

@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 140);
     EXPECT_EQ(padded, 49);
-    EXPECT_EQ(formats, 473);
+    EXPECT_EQ(formats, 474);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)
