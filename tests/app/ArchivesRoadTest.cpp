@@ -615,62 +615,65 @@ TEST_F(ArchivesRoad, TheArchivesSaveButtonsOpenTheirCommandsWhereClickedAndThePi
             d.accept();
     });
     const QPoint at(12, 9);
-    const std::string kRecipeCommands = "acSaveRcpToXML acSaveRecipesToXML acSaveRcpToExcel acSaveRecipesToExcel";
+    const std::string recipeCommands = "acSaveRcpToXML acSaveRecipesToXML acSaveRcpToExcel acSaveRecipesToExcel";
+    struct TRoad {
+        const char* Button;
+        const char* Caption;
+        std::string Commands;
+        const char* Shot;
+        // The command picked, and the package's part of the archive's kind.
+        const char* Pick;
+        const char* Part;
+    };
+    // Clicks the archive's button, checks its menu and picks the current
+    // document's command: the package under the proposed name; the name's start.
+    const auto road = [&](TfmAbstDctBrowser* archive, const TRoad& r, const QString& proposedStart) {
+        ASSERT_NE(archive, nullptr) << r.Button;
+        auto* button = archive->findChild<TToolBarMenuButton*>(QString::fromLatin1(r.Button));
+        ASSERT_NE(button, nullptr) << r.Button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(r.Caption));
+        EXPECT_EQ(ClickSaveButton(archive, r.Button, at), r.Commands);
+        if (r.Shot)
+            ShotWithMenu(archive->parentWidget(), button->Menu(), r.Shot);
+        file = Dir.filePath(QStringLiteral("out/%1.pbq").arg(QString::fromLatin1(r.Button) + archive->objectName()));
+        PickFromMenu(button->Menu(), r.Pick);
+        EXPECT_TRUE(proposed.startsWith(proposedStart)) << proposed.toStdString();
+        ASSERT_TRUE(QFile::exists(file)) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+        EXPECT_TRUE(TPbqReader(file).Has(QString::fromLatin1(r.Part)));
+    };
+    const auto docNum = [](TfmAbstDctBrowser* archive) {
+        return archive ? archive->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger() : 0;
+    };
 
     // The compound-feed archive: the package and the workbook commands.
     auto* recipes = OpenFromMenu<TfmRcpListBrowser>();
-    ASSERT_NE(recipes, nullptr);
-    auto* button = recipes->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveRecipesToXML"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Сохранить рецепты в файл"));
-    EXPECT_EQ(ClickSaveButton(recipes, "tbSaveRecipesToXML", at),
-              kRecipeCommands);
-    ShotWithMenu(recipes->parentWidget(), button->Menu(), "archive-compound-feeds-save-menu");
-    const int docNum = recipes->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
-    file = Dir.filePath(QStringLiteral("out/recipe.pbq"));
-    PickFromMenu(button->Menu(), "acSaveRcpToXML");
-    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Рецепт№%1_").arg(docNum))) << proposed.toStdString();
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(TPbqReader(file).Has(QStringLiteral("RcpList.xml")));
+    road(recipes,
+         {"tbSaveRecipesToXML", "Сохранить рецепты в файл", recipeCommands, "archive-compound-feeds-save-menu", "acSaveRcpToXML",
+          "RcpList.xml"},
+         QStringLiteral("Рецепт№%1_").arg(docNum(recipes)));
     recipes->close();
     QApplication::processEvents();
 
     // The premix archive names its kind; the marked premixes, none marked, are refused.
     auto* premixes = OpenFromMenu<TfmPrmxListBrowser>();
     ASSERT_NE(premixes, nullptr);
-    button = premixes->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveRecipesToXML"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Сохранить премиксы в файл"));
-    EXPECT_EQ(ClickSaveButton(premixes, "tbSaveRecipesToXML", at), kRecipeCommands);
+    EXPECT_EQ(ClickSaveButton(premixes, "tbSaveRecipesToXML", at), recipeCommands);
     file = Dir.filePath(QStringLiteral("out/none.pbq"));
     Boxes.Clear();
-    PickFromMenu(button->Menu(), "acSaveRecipesToXML");
+    PickFromMenu(premixes->tbSaveRecipesToXML->Menu(), "acSaveRecipesToXML");
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в XML."));
     EXPECT_FALSE(QFile::exists(file));
-    const int premixNum = premixes->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger();
-    EXPECT_EQ(ClickSaveButton(premixes, "tbSaveRecipesToXML", at), kRecipeCommands);
-    file = Dir.filePath(QStringLiteral("out/premix.pbq"));
-    PickFromMenu(button->Menu(), "acSaveRcpToXML");
-    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Премикс№%1_").arg(premixNum))) << proposed.toStdString();
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(TPbqReader(file).Has(QStringLiteral("RcpList.xml")));
+    road(premixes, {"tbSaveRecipesToXML", "Сохранить премиксы в файл", recipeCommands, nullptr, "acSaveRcpToXML", "RcpList.xml"},
+         QStringLiteral("Премикс№%1_").arg(docNum(premixes)));
     premixes->close();
     QApplication::processEvents();
 
     // The programme archive: its two save commands.
-    auto* programmes = OpenFromMenu<TfmFeedPrgList>();
-    ASSERT_NE(programmes, nullptr);
-    button = programmes->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveFeedPrgListToXML"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Сохранить кормовые программы в файл"));
-    EXPECT_EQ(ClickSaveButton(programmes, "tbSaveFeedPrgListToXML", at),
-              "acSaveFeedPrgToXML acSaveFeedPrgListToXML");
-    ShotWithMenu(programmes->parentWidget(), button->Menu(), "archive-feed-programmes-save-menu");
-    file = Dir.filePath(QStringLiteral("out/programme.pbq"));
-    PickFromMenu(button->Menu(), "acSaveFeedPrgToXML");
-    ASSERT_TRUE(QFile::exists(file)) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
-    EXPECT_TRUE(TPbqReader(file).Has(QStringLiteral("FeedPrg.xml")));
+    road(OpenFromMenu<TfmFeedPrgList>(),
+         {"tbSaveFeedPrgListToXML", "Сохранить кормовые программы в файл", "acSaveFeedPrgToXML acSaveFeedPrgListToXML",
+          "archive-feed-programmes-save-menu", "acSaveFeedPrgToXML", "FeedPrg.xml"},
+         QStringLiteral("Кормовая программа№"));
 }
 
 } // namespace
