@@ -480,17 +480,29 @@ TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecip
 
 namespace {
 
+// The package save dialog answers `File` (noting the name it proposed) while this lives.
+struct TPackageDialogAnswer {
+    QString File;
+    QString Proposed;
+    const std::function<QString(QWidget*, const QString&, const QString&)> Saved = PackageSaveDialog();
+    TPackageDialogAnswer()
+    {
+        PackageSaveDialog() = [this](QWidget*, const QString&, const QString& name) {
+            Proposed = QFileInfo(name).fileName();
+            return File;
+        };
+    }
+    ~TPackageDialogAnswer() { PackageSaveDialog() = Saved; }
+    TPackageDialogAnswer(const TPackageDialogAnswer&) = delete;
+    TPackageDialogAnswer& operator=(const TPackageDialogAnswer&) = delete;
+};
+
 TEST_F(ArchivesRoad, TheArchivesWriteTheirRecipesAndProgrammesIntoPackagesAndOfferTheirImport)
 {
     QDir().mkpath(Dir.filePath(QStringLiteral("out")));
-    QString file, proposed;
-    auto& dialog = PackageSaveDialog();
-    const auto saved = dialog;
-    const auto restore = ScopeExit([&] { dialog = saved; });
-    dialog = [&](QWidget*, const QString&, const QString& name) {
-        proposed = QFileInfo(name).fileName();
-        return file;
-    };
+    TPackageDialogAnswer answer;
+    QString& file = answer.File;
+    const QString& proposed = answer.Proposed;
     // The options dialog, where the user's rights show it, is taken as it opens.
     int options = 0;
     TModalDriverScope driver([&](QDialog& d) {
@@ -602,14 +614,9 @@ void ShotWithMenu(QWidget* window, QMenu* menu, const char* name)
 TEST_F(ArchivesRoad, TheArchivesSaveButtonsOpenTheirCommandsWhereClickedAndThePickedOneWritesThePackage)
 {
     QDir().mkpath(Dir.filePath(QStringLiteral("out")));
-    QString file, proposed;
-    auto& dialog = PackageSaveDialog();
-    const auto saved = dialog;
-    const auto restore = ScopeExit([&] { dialog = saved; });
-    dialog = [&](QWidget*, const QString&, const QString& name) {
-        proposed = QFileInfo(name).fileName();
-        return file;
-    };
+    TPackageDialogAnswer answer;
+    QString& file = answer.File;
+    const QString& proposed = answer.Proposed;
     TModalDriverScope driver([&](QDialog& d) {
         if (qobject_cast<TfmExportParametersDlg*>(&d))
             d.accept();
