@@ -4,7 +4,7 @@
 // them in an in-memory table of its own and tells the window the row the
 // user moves to. A new set of columns or rows replaces the old one.
 //
-//   grid->SetColumns({{"PRICE", LC("Цена"), ftFloat, "#,##0.00"}, {"OK", LC("Оптимальный"), ftWideString}});
+//   grid->SetColumns({{"PRICE", LC("Цена компонента"), ftFloat, "#,##0.00"}, {"OK", LC("Оптимальный"), ftWideString}});
 //   grid->SetRows({{12.5, LC("да")}, {QVariant(), LC("нет")}});   // a null value shows empty
 //   grid->OnRowChanged = [this](int row) { ShowPoint(row); };
 
