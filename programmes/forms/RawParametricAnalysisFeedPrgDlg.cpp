@@ -9,6 +9,7 @@
 #include "platform/base/ScreenCursor.h"
 #include "platform/base/Values.h"
 #include "platform/dataset/MemTable.h"
+#include "platform/grid/ResultsGrid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewData.h"
 #include "programmes/MultiBlendDataModule.h"
@@ -21,11 +22,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -46,6 +45,31 @@ bool ReadNumber(const QLineEdit& edit, double& value) { return TryStrToFloatLoos
 bool IsSummaryRow(int id)
 {
     return id == TFeedPrgSweepRow::CostRow || id == TFeedPrgSweepRow::DiffRow || id == TFeedPrgSweepRow::TonnesRow;
+}
+
+// Odd rows striped; the summary rows on the fixed colour with a bold
+// caption, a saving among them bold in green.
+void DrawSweepCell(TDBGridEh& grid, const TColumnEh& column, TColCellParamsEh& params)
+{
+    const TField* field = column.Field();
+    TDataSet* data = grid.DataSet();
+    if (!field || !data)
+        return;
+    const bool summary = IsSummaryRow(data->FieldByName(QStringLiteral("ID")).AsInteger());
+    const bool selected = (params.State & gdSelected) != 0;
+    if (!selected)
+        params.Background = summary ? grid.palette().button().color()
+            : params.Row % 2 == 1   ? StripeColour
+                                    : params.Background;
+    if (!summary)
+        return;
+    if (field->FieldName() == QLatin1String("RAW_NAME")) {
+        params.Font.setBold(true);
+    } else if (field->AsFloat() < 0) {
+        params.Font.setBold(true);
+        if (!selected)
+            params.FontColor = SavingColour;
+    }
 }
 
 QString CurrencyOf(TMultiBlendDM& dm)
@@ -152,13 +176,15 @@ TfmRawParametricAnalysysFeedPrgDlg::TfmRawParametricAnalysysFeedPrgDlg(TMultiBle
     top->addWidget(btnRun);
     top->addWidget(btnPrint);
     top->addStretch();
-    dgrAnalysis = new QTableWidget(this);
+    dgrAnalysis = new TResultsGrid(this);
     dgrAnalysis->setObjectName(QStringLiteral("dgrAnalysis"));
-    dgrAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dgrAnalysis->verticalHeader()->hide();
-    QFont boldTitles = dgrAnalysis->horizontalHeader()->font();
+    dgrAnalysis->SetFrozenCols(1);
+    QFont boldTitles = dgrAnalysis->font();
     boldTitles.setBold(true);
-    dgrAnalysis->horizontalHeader()->setFont(boldTitles);
+    dgrAnalysis->SetTitleFont(boldTitles);
+    dgrAnalysis->OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
+        DrawSweepCell(*grid, *column, params);
+    };
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(dgrAnalysis, 1);
@@ -167,8 +193,7 @@ TfmRawParametricAnalysysFeedPrgDlg::TfmRawParametricAnalysysFeedPrgDlg(TMultiBle
     connect(cbxRawList, &QComboBox::activated, this, [this] { SelectRaw(GetSelectedRawID()); });
     InitDialog();
     RunAnalysis();
-    if (dgrAnalysis->rowCount() > 0)
-        dgrAnalysis->setCurrentCell(0, 0);
+    dgrAnalysis->SetCurrentRow(0);
 }
 
 TfmRawParametricAnalysysFeedPrgDlg::~TfmRawParametricAnalysysFeedPrgDlg() = default;
@@ -261,7 +286,8 @@ void TfmRawParametricAnalysysFeedPrgDlg::RunAnalysis()
     const int rawID = GetSelectedRawID();
     if (rawID == 0)
         return;
-    const int keptRow = dgrAnalysis->currentRow();
+    // The row the user was on, by its key: the rows of another raw differ.
+    const int keptID = dgrAnalysis->CurrentRow() >= 0 ? dgrAnalysis->CellValue(dgrAnalysis->CurrentRow(), 0).toInt() : 0;
     try {
         if (FAnalysis.MakeRawParametricAnalysys(rawID, min, max, step) != 0)
             return;
@@ -270,49 +296,31 @@ void TfmRawParametricAnalysysFeedPrgDlg::RunAnalysis()
         return;
     }
     ShowTable();
-    if (keptRow >= 0 && keptRow < dgrAnalysis->rowCount())
-        dgrAnalysis->setCurrentCell(keptRow, 0);
+    if (keptID != 0)
+        dgrAnalysis->Table().Locate(QStringLiteral("ID"), keptID);
 }
 
 void TfmRawParametricAnalysysFeedPrgDlg::ShowTable()
 {
     const TFeedPrgSweepTable& table = FAnalysis.Table();
-    QStringList titles{LC("Наименование")};
-    for (const double price : table.Prices)
-        titles << Money(price);
-    dgrAnalysis->clear();
-    dgrAnalysis->setColumnCount(static_cast<int>(titles.size()));
-    dgrAnalysis->setRowCount(static_cast<int>(table.Rows.size()));
-    dgrAnalysis->setHorizontalHeaderLabels(titles);
-    QFont bold = dgrAnalysis->font();
-    bold.setBold(true);
-    const QBrush fixed = dgrAnalysis->palette().button();
-    for (int r = 0; r < static_cast<int>(table.Rows.size()); ++r) {
-        const TFeedPrgSweepRow& row = table.Rows[r];
-        const bool summary = IsSummaryRow(row.ID);
-        const QBrush background = summary ? fixed : r % 2 == 1 ? QBrush(StripeColour) : QBrush();
-        auto* name = new QTableWidgetItem(row.RawName);
-        name->setData(Qt::UserRole, row.ID);
-        if (summary)
-            name->setFont(bold);
-        name->setBackground(background);
-        dgrAnalysis->setItem(r, 0, name);
-        for (int k = 0; k < static_cast<int>(row.Values.size()); ++k) {
-            auto* cell = new QTableWidgetItem(Money(row.Values[k]));
-            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setBackground(background);
-            if (summary && row.Values[k] < 0) {
-                cell->setFont(bold);
-                cell->setForeground(SavingColour);
-            }
-            dgrAnalysis->setItem(r, k + 1, cell);
-        }
+    std::vector<TResultsGrid::TColumn> columns{
+        {QStringLiteral("ID"), QString(), ftInteger, QString(), 0, false},
+        {QStringLiteral("RAW_NAME"), LC("Наименование"), ftWideString, QString(), 260}};
+    for (size_t k = 0; k < table.Prices.size(); ++k)
+        columns.push_back({QStringLiteral("val_%1").arg(k + 1), Money(table.Prices[k]), ftFloat,
+                           QStringLiteral("#,##0.00"), 100});
+    dgrAnalysis->SetColumns(columns);
+    for (size_t k = 0; k < table.Prices.size(); ++k)
+        if (TColumnEh* column = dgrAnalysis->FindFieldColumn(QStringLiteral("val_%1").arg(k + 1)))
+            column->Title().SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    std::vector<std::vector<QVariant>> rows;
+    for (const TFeedPrgSweepRow& row : table.Rows) {
+        std::vector<QVariant> values{row.ID, row.RawName};
+        for (const double v : row.Values)
+            values.emplace_back(v);
+        rows.push_back(std::move(values));
     }
-    dgrAnalysis->setColumnWidth(0, 260);
-    for (int c = 1; c < dgrAnalysis->columnCount(); ++c) {
-        dgrAnalysis->setColumnWidth(c, 100);
-        dgrAnalysis->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    dgrAnalysis->SetRows(std::move(rows));
 }
 
 void TfmRawParametricAnalysysFeedPrgDlg::acRunExecute()

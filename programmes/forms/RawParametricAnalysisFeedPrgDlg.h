@@ -19,10 +19,10 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class TfrxReport;
 class TMultiBlendDM;
 class TMultioptimizer;
+class TResultsGrid;
 
 class TfmRawParametricAnalysysFeedPrgDlg : public QDialog {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     QAction* acPrint;
     QPushButton* btnRun;
     QPushButton* btnPrint;
-    QTableWidget* dgrAnalysis;
+    TResultsGrid* dgrAnalysis;
 
     const TRawParametricAnalysysFeedPrg& Analysis() const { return FAnalysis; }
 

@@ -7,6 +7,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScreenCursor.h"
+#include "platform/grid/ResultsGrid.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -31,7 +31,6 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QValueAxis>
@@ -56,25 +55,17 @@ bool ReadNumber(const QLineEdit& edit, double& value)
     return ok;
 }
 
-QTableWidget* NewTable(QWidget* parent, const QString& name)
+const QString NumberFormat = QStringLiteral("#,##0.00");
+
+TResultsGrid* NewTable(QWidget* parent, const QString& name)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new TResultsGrid(parent);
     table->setObjectName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
-void SetCell(QTableWidget& table, int row, int column, const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (column > 0)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table.setItem(row, column, item);
-}
+// A value shown only where the sweep found a recipe.
+QVariant Shown(bool visible, double value) { return visible ? QVariant(value) : QVariant(); }
 
 void SetFonts(QChart& chart, bool presentation)
 {
@@ -153,8 +144,8 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
     pnlValues->setObjectName(QStringLiteral("pnlValues"));
     dgrValues = NewTable(pnlValues, QStringLiteral("dgrValues"));
     dgrRecipe = NewTable(pnlValues, QStringLiteral("dgrRecipe"));
-    dgrRecipe->setColumnCount(2);
-    dgrRecipe->setHorizontalHeaderLabels({LC("Наименование"), LC("% ввода")});
+    dgrRecipe->SetColumns({{QStringLiteral("RawName"), LC("Наименование"), ftWideString},
+                           {QStringLiteral("RawPct"), LC("% ввода"), ftFloat, NumberFormat}});
     static_cast<QSplitter*>(pnlValues)->setStretchFactor(0, 3);
     static_cast<QSplitter*>(pnlValues)->setStretchFactor(1, 2);
     pnlValues->setMinimumHeight(180);
@@ -179,7 +170,7 @@ TfmAbstParametricAnalysys::TfmAbstParametricAnalysys(TMixedFeedRcpData& rcp, QWi
         FixupRange();
         MakeAnalysys();
     });
-    connect(dgrValues, &QTableWidget::currentCellChanged, this, [this](int row) { ShowPointRecipe(row); });
+    dgrValues->OnRowChanged = [this](int row) { ShowPointRecipe(row); };
     TranslateForm(this);
 }
 
@@ -252,23 +243,21 @@ void TfmAbstParametricAnalysys::MakeAnalysys()
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;
     }
-    dgrValues->resizeColumnsToContents();
     SelectValueRow(0);
 }
 
-void TfmAbstParametricAnalysys::SetValueHeaders(const QStringList& headers)
+void TfmAbstParametricAnalysys::SetValueColumns(const QStringList& fields, const QStringList& headers, int textColumn)
 {
-    dgrValues->clear();
-    dgrValues->setColumnCount(static_cast<int>(headers.size()));
-    dgrValues->setHorizontalHeaderLabels(headers);
+    std::vector<TResultsGrid::TColumn> columns;
+    for (int c = 0; c < fields.size(); ++c)
+        columns.push_back(c == textColumn ? TResultsGrid::TColumn{fields[c], headers.value(c), ftWideString}
+                                          : TResultsGrid::TColumn{fields[c], headers.value(c), ftFloat, NumberFormat});
+    dgrValues->SetColumns(columns);
 }
 
 void TfmAbstParametricAnalysys::SelectValueRow(int row)
 {
-    if (row < 0 || row >= dgrValues->rowCount())
-        return;
-    dgrValues->setCurrentCell(row, 0);
-    ShowPointRecipe(row);
+    dgrValues->SetCurrentRow(row);
 }
 
 void TfmAbstParametricAnalysys::LocateClickedPoint(int row, bool doubleClick)
@@ -282,26 +271,20 @@ void TfmAbstParametricAnalysys::LocateClickedPoint(int row, bool doubleClick)
 
 void TfmAbstParametricAnalysys::ShowPointRecipe(int row)
 {
-    const QTableWidgetItem* current = dgrRecipe->item(dgrRecipe->currentRow(), 0);
-    const QString selected = current ? current->text() : QString();
-    dgrRecipe->setRowCount(0);
-    if (row < 0)
-        return;
-    const TParametricRcp* found = FRcpList.ByParamValue(ParamValueOfRow(row));
-    if (!found)
-        return;
-    std::vector<TParametricRaw> raws = found->Raws;
+    const QString selected = dgrRecipe->CellText(dgrRecipe->CurrentRow(), 0);
+    const TParametricRcp* found = row < 0 ? nullptr : FRcpList.ByParamValue(ParamValueOfRow(row));
+    std::vector<TParametricRaw> raws = found ? found->Raws : std::vector<TParametricRaw>{};
     std::stable_sort(raws.begin(), raws.end(),
                      [](const TParametricRaw& a, const TParametricRaw& b) { return a.SequenceID < b.SequenceID; });
-    dgrRecipe->setRowCount(static_cast<int>(raws.size()));
+    std::vector<std::vector<QVariant>> rows;
     int again = 0;
-    for (int r = 0; r < static_cast<int>(raws.size()); ++r) {
-        SetCell(*dgrRecipe, r, 0, raws[r].RawName);
-        SetCell(*dgrRecipe, r, 1, QLocale().toString(raws[r].RawPct, 'f', 2));
-        if (raws[r].RawName == selected)
-            again = r;
+    for (const TParametricRaw& raw : raws) {
+        if (raw.RawName == selected)
+            again = static_cast<int>(rows.size());
+        rows.push_back({raw.RawName, raw.RawPct});
     }
-    dgrRecipe->setCurrentCell(again, 0);
+    dgrRecipe->SetRows(std::move(rows));
+    dgrRecipe->SetCurrentRow(again);
 }
 
 void TfmAbstParametricAnalysys::tbPresentationModeClick()
@@ -391,8 +374,9 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
     setWindowTitle(Fmt(LC("Параметрический анализ качества, рецепт № %s"), RcpNumber()));
     FRows = CalcQltParametricAnalysis(Rcp(), *q, range, FRcpList);
     const QString tab = tcAnalysysType->tabText(0);
-    SetValueHeaders({q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, LC("Расход корма")});
-    dgrValues->setRowCount(static_cast<int>(FRows.size()));
+    SetValueColumns({QStringLiteral("ParamValue"), QStringLiteral("FeedPrice"), QStringLiteral("FeedConsumption")},
+                    {q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, LC("Расход корма")});
+    std::vector<std::vector<QVariant>> values;
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
@@ -406,9 +390,7 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
     double low = 1e32, high = 0;
     for (int r = 0; r < static_cast<int>(FRows.size()); ++r) {
         const TQltSweepRow& row = FRows[r];
-        SetCell(*dgrValues, r, 0, Num(row.ParamValue));
-        SetCell(*dgrValues, r, 1, row.Visible ? Num(row.FeedPrice) : QString());
-        SetCell(*dgrValues, r, 2, row.Visible ? Num(row.FeedConsumption) : QString());
+        values.push_back({row.ParamValue, Shown(row.Visible, row.FeedPrice), Shown(row.Visible, row.FeedConsumption)});
         if (!row.Visible)
             continue;
         set->append(row.FeedPrice);
@@ -419,6 +401,7 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
         low = std::min(low, row.FeedPrice);
         high = std::max(high, row.FeedPrice);
     }
+    dgrValues->SetRows(std::move(values));
     series->append(set);
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
@@ -445,7 +428,7 @@ double TfmQltParametricAnalysys::ParamValueOfRow(int row) const
 void TfmQltParametricAnalysys::ApplyParamValue()
 {
     TRcpQlt* q = SelectedQlt();
-    const int row = dgrValues->currentRow();
+    const int row = dgrValues->CurrentRow();
     if (!q || row < 0 || row >= static_cast<int>(FRows.size()))
         return;
     const double min = FRows[row].ParamValue;
@@ -518,9 +501,10 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
     const auto kind = static_cast<TRawSweepKind>(tcAnalysysType->currentIndex());
     FRows = CalcRawParametricAnalysis(Rcp(), kind, *raw, range, FRcpList);
     const QString currency = CurrencyShortName();
-    SetValueHeaders({LC("% ввода"), LC("Цена компонента"), LC("Стоимость корма"),
-                     LC("Оптимальный")});
-    dgrValues->setRowCount(static_cast<int>(FRows.size()));
+    SetValueColumns({QStringLiteral("ParamValue"), QStringLiteral("RawPrice"), QStringLiteral("FeedPrice"),
+                     QStringLiteral("IsOptimalRecipe")},
+                    {LC("% ввода"), LC("Цена компонента"), LC("Стоимость корма"), LC("Оптимальный")}, 3);
+    std::vector<std::vector<QVariant>> values;
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
@@ -546,10 +530,8 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
     std::vector<int> pointRows;
     for (int r = 0; r < static_cast<int>(FRows.size()); ++r) {
         const TRawSweepRow& row = FRows[r];
-        SetCell(*dgrValues, r, 0, row.Visible ? Num(row.ParamValue) : QString());
-        SetCell(*dgrValues, r, 1, Num(row.RawPrice));
-        SetCell(*dgrValues, r, 2, row.Visible ? Num(row.FeedPrice) : QString());
-        SetCell(*dgrValues, r, 3, row.IsOptimalRecipe ? LC("да") : LC("нет"));
+        values.push_back({Shown(row.Visible, row.ParamValue), row.RawPrice, Shown(row.Visible, row.FeedPrice),
+                          row.IsOptimalRecipe ? LC("да") : LC("нет")});
         const double x = kind == rskPrice ? row.RawPrice : row.ParamValue;
         const double y = kind == rskPrice ? row.ParamValue : row.FeedPrice;
         const double before = previousX;
@@ -573,6 +555,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         if (!row.IsOptimalRecipe)
             failed->append(x, y);
     }
+    dgrValues->SetRows(std::move(values));
     for (QXYSeries* s : std::initializer_list<QXYSeries*>{series, marked, failed})
         chart->addSeries(s);
     auto* x = new QValueAxis;

@@ -21,10 +21,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabBar;
-class QTableWidget;
 class TMixedFeedRcpData;
 class TRcpQlt;
 class TRcpRaw;
+class TResultsGrid;
 
 class TfmAbstParametricAnalysys : public TfmAbstChart {
     Q_OBJECT
@@ -45,8 +45,8 @@ public:
     QLineEdit* edStep;
     QTabBar* tcAnalysysType;
     QWidget* pnlValues;
-    QTableWidget* dgrValues;
-    QTableWidget* dgrRecipe;
+    TResultsGrid* dgrValues;
+    TResultsGrid* dgrRecipe;
 
     TMixedFeedRcpData& Rcp() const { return FRcp; }
     const TParametricRcpList& RcpList() const { return FRcpList; }
@@ -73,7 +73,9 @@ protected:
     // A point of the chart clicked: its row of the value table becomes
     // current; a double click applies it.
     void LocateClickedPoint(int row, bool doubleClick);
-    void SetValueHeaders(const QStringList& headers);
+    // The value table's columns; every one a number but the last of a
+    // raw sweep ("да"/"нет").
+    void SetValueColumns(const QStringList& fields, const QStringList& headers, int textColumn = -1);
     QString RcpNumber() const;
     QString CurrencyShortName() const;
     int FOldAnalysysType = 0;

@@ -12,6 +12,7 @@
 
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
+#include "platform/grid/ResultsGrid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,12 +78,32 @@ protected:
                                                                              QStringLiteral(".fr3")));
         };
     }
-    QStringList Titles(const QTableWidget& grid) const
+    // The titles of the columns the user sees.
+    static QStringList Titles(const TResultsGrid& grid)
     {
         QStringList titles;
-        for (int c = 0; c < grid.columnCount(); ++c)
-            titles << grid.horizontalHeaderItem(c)->text();
+        for (int c = 0; c < grid.Columns().Count(); ++c)
+            titles << grid.Columns()[c]->Title().Caption();
         return titles;
+    }
+    // How the grid draws a cell of a row: its font and colours.
+    static TColCellParamsEh CellLook(TResultsGrid& grid, int row, int column)
+    {
+        TColCellParamsEh params;
+        params.Row = row;
+        params.Font = grid.font();
+        const TDataSet::TRecordScope scope(grid.Table(), row);
+        grid.OnGetCellParams(&grid, grid.Columns()[column], params);
+        return params;
+    }
+    static void ClickCell(TResultsGrid& grid, int row, int column)
+    {
+        const QModelIndex index = grid.Model()->index(row, column);
+        static_cast<QAbstractItemView&>(grid).scrollTo(index);
+        grid.setFocus();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(index).center());
+        QApplication::processEvents();
+        ASSERT_EQ(grid.CurrentRow(), row);
     }
 
     int Wheat = 0;
@@ -100,13 +120,33 @@ TEST_F(RawParametricFeedPrgWindow, OpensSweptOnTheCurrentRawAndRefusesBadRangesW
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_EQ(dlg.cbxRawList->currentData().toInt(), Sunflower);
     EXPECT_EQ(dlg.cbxRawList->count(), DM->Grids().mdsMultiBlendData.RecordCount());
-    QTableWidget& grid = *dlg.dgrAnalysis;
-    ASSERT_EQ(grid.columnCount(), 12);
-    ASSERT_GE(grid.rowCount(), 4);
-    EXPECT_EQ(grid.item(0, 0)->text(), LC("СТОИМОСТЬ КОРМОВОЙ ПРОГРАММЫ"));
-    EXPECT_EQ(grid.item(1, 0)->text(), LC("РАЗНИЦА"));
-    EXPECT_EQ(grid.item(2, 0)->text(), LC("ТОННЫ"));
-    EXPECT_TRUE(grid.item(0, 0)->font().bold());
+    TResultsGrid& grid = *dlg.dgrAnalysis;
+    ASSERT_EQ(grid.Columns().Count(), 12);
+    ASSERT_GE(grid.RowCount(), 4);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_EQ(grid.FrozenCols(), 1) << "the names stay in sight";
+    EXPECT_EQ(grid.Columns()[0]->Title().Caption(), LC("Наименование"));
+    EXPECT_EQ(grid.Columns()[0]->Width(), 260);
+    EXPECT_EQ(grid.Columns()[1]->Width(), 100);
+    EXPECT_EQ(grid.Columns()[1]->Title().Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const int name = 1; // behind the hidden row key
+    EXPECT_EQ(grid.CellText(0, name), LC("СТОИМОСТЬ КОРМОВОЙ ПРОГРАММЫ"));
+    EXPECT_EQ(grid.CellText(1, name), LC("РАЗНИЦА"));
+    EXPECT_EQ(grid.CellText(2, name), LC("ТОННЫ"));
+    EXPECT_EQ(grid.CellText(0, 2), QLocale().toString(grid.CellValue(0, 2).toDouble(), 'f', 2));
+    // Summary rows: a bold caption on the fixed colour; a saving bold in
+    // green; raw rows plain, odd ones striped.
+    EXPECT_TRUE(CellLook(grid, 0, 0).Font.bold());
+    EXPECT_EQ(CellLook(grid, 0, 0).Background, grid.palette().button().color());
+    EXPECT_FALSE(CellLook(grid, 3, 0).Font.bold());
+    EXPECT_NE(CellLook(grid, 3, 0).Background, CellLook(grid, 4, 0).Background);
+    for (int c = 1; c < grid.Columns().Count(); ++c)
+        if (grid.CellValue(1, c + 1).toDouble() < 0) {
+            EXPECT_TRUE(CellLook(grid, 1, c).Font.bold());
+            EXPECT_EQ(CellLook(grid, 1, c).FontColor, QColor(0x00, 0x9F, 0x00));
+        } else {
+            EXPECT_FALSE(CellLook(grid, 1, c).Font.bold());
+        }
     EXPECT_EQ(dlg.gbxPriceParams->title().contains(QStringLiteral("%s")), false);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Recipes(*DM), before);
@@ -147,13 +187,18 @@ TEST_F(RawParametricFeedPrgWindow, OpensSweptOnTheCurrentRawAndRefusesBadRangesW
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Question);
     EXPECT_EQ(Titles(grid), titles);
-    // A shorter one runs at once.
+    // The user goes to the analysed raw's tonnes by click and key.
+    ClickCell(grid, 1, 3);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(grid.CurrentRow(), 2);
+    // A shorter one runs at once and stays on that row.
     Type(dlg.edtStep, QString::number(QLocale().toDouble(step) * 2));
     boxes.Clear();
     QTest::mouseClick(dlg.btnRun, Qt::LeftButton);
     EXPECT_TRUE(boxes.Boxes().empty());
     // Six prices and the current one between them.
-    EXPECT_EQ(grid.columnCount(), 1 + 7);
+    EXPECT_EQ(grid.Columns().Count(), 1 + 7);
+    EXPECT_EQ(grid.CellText(grid.CurrentRow(), name), LC("ТОННЫ"));
     EXPECT_EQ(Recipes(*DM), before);
 }
 
@@ -174,7 +219,7 @@ TEST_F(RawParametricFeedPrgWindow, AnotherRawIsSweptAtOnceAndThePrintPreviewsThe
     const double price = TAbstMultiBlendDM::GetRcpRawByID(DM->GetRcp(0), Wheat)->RawPrice();
     EXPECT_EQ(dlg.Analysis().Table().RawID, Wheat);
     EXPECT_EQ(dlg.Analysis().Table().Prices[5], price);
-    EXPECT_EQ(dlg.dgrAnalysis->horizontalHeaderItem(6)->text(), QLocale().toString(price, 'f', 2));
+    EXPECT_EQ(Titles(*dlg.dgrAnalysis).value(6), QLocale().toString(price, 'f', 2));
     EXPECT_EQ(Recipes(*DM), before);
     EXPECT_TRUE(boxes.Boxes().empty());
 

@@ -11,6 +11,7 @@
 
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
+#include "platform/grid/ResultsGrid.h"
 #include "recipes/editing/forms/ParametricAnalysis.h"
 #include "recipes/editing/forms/RcpCharts.h"
 #include "recipes/model/RcpQlt.h"
@@ -51,6 +52,25 @@ void Type(QLineEdit* edit, const QString& text)
 {
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+// A click into a cell of the grid, scrolled to it first as a user scrolls.
+void ClickCell(TResultsGrid& grid, int row, int column)
+{
+    const QModelIndex index = grid.Model()->index(row, column);
+    static_cast<QAbstractItemView&>(grid).scrollTo(index);
+    QApplication::processEvents();
+    grid.setFocus();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(index).center());
+    QApplication::processEvents();
+    ASSERT_EQ(grid.CurrentRow(), row);
+}
+
+// The share of a raw in the recipe of the point shown, 0 when it is not there.
+double PointShare(const TResultsGrid& recipe, const QString& raw)
+{
+    const int row = recipe.FindRow(0, raw);
+    return row < 0 ? 0 : recipe.CellValue(row, 1).toDouble();
 }
 
 class ParametricWindow : public ::testing::Test {
@@ -103,8 +123,10 @@ TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds
     TDialogDriver<TfmQltParametricAnalysys> driver([&](TfmQltParametricAnalysys& w) {
         EXPECT_EQ(w.cbParameterObjectList->currentText(), protein->QltName());
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-1")));
-        ASSERT_EQ(w.dgrValues->rowCount(), 21);
+        ASSERT_EQ(w.dgrValues->RowCount(), 21);
         EXPECT_EQ(w.Rows().size(), 21u);
+        EXPECT_EQ(w.dgrValues->Caption(2), QStringLiteral("Расход корма"));
+        EXPECT_EQ(w.dgrValues->CellText(0, 0), QLocale().toString(w.Rows()[0].ParamValue, 'f', 2));
         EXPECT_GE(w.RcpList().Count(), 10);
         EXPECT_FALSE(w.Chart->chart()->series().isEmpty());
         // A point with a recipe: the recipe found there.
@@ -115,8 +137,16 @@ TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds
             return -1;
         }();
         ASSERT_GE(visible, 0);
-        w.dgrValues->setCurrentCell(visible, 0);
-        EXPECT_GT(w.dgrRecipe->rowCount(), 3);
+        ClickCell(*w.dgrValues, visible, 1);
+        EXPECT_GT(w.dgrRecipe->RowCount(), 3);
+        // A point without a recipe shows empty cells and no recipe.
+        for (int r = 0; r < 21; ++r)
+            if (!w.Rows()[r].Visible) {
+                ClickCell(*w.dgrValues, r, 0);
+                EXPECT_EQ(w.dgrValues->CellText(r, 1), QString());
+                EXPECT_EQ(w.dgrRecipe->RowCount(), 0);
+                break;
+            }
         SaveShot(w, "parametric-protein.png");
 
         const auto run = [&](const char* min, const char* max, const char* step) {
@@ -144,13 +174,13 @@ TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds
             run(b.Min, b.Max, b.Step);
             ASSERT_EQ(Boxes.Boxes().size(), 1u);
             EXPECT_TRUE(Boxes.Boxes()[0].Text.contains(QString::fromUtf8(b.Message))) << Boxes.Boxes()[0].Text.toStdString();
-            EXPECT_EQ(w.dgrValues->rowCount(), 21) << "the last run stays";
+            EXPECT_EQ(w.dgrValues->RowCount(), 21) << "the last run stays";
         }
         run("24", "18", "1");
         EXPECT_TRUE(Boxes.Boxes().empty()) << "reversed bounds do nothing";
         run("19", "23", "1");
         EXPECT_TRUE(Boxes.Boxes().empty());
-        EXPECT_EQ(w.dgrValues->rowCount(), 5);
+        EXPECT_EQ(w.dgrValues->RowCount(), 5);
     });
     EXPECT_FALSE(ShowQltParametricAnalysis(*Rcp, RcpIDs::Protein));
     EXPECT_EQ(driver.Count, 1);
@@ -167,15 +197,28 @@ TEST_F(ParametricWindow, RawSweepFollowsThePriceAndTheChosenPointsRecipe)
     const double price = main->RawPrice();
     TDialogDriver<TfmRawParametricAnalysys> driver([&](TfmRawParametricAnalysys& w) {
         EXPECT_EQ(w.cbParameterObjectList->currentText(), main->RawName());
-        EXPECT_EQ(w.dgrValues->rowCount(), 41);
-        // The recipe of a dear point holds less of the raw.
-        w.dgrValues->setCurrentCell(40, 0);
-        const QList<QTableWidgetItem*> found = w.dgrRecipe->findItems(main->RawName(), Qt::MatchExactly);
-        const double dear = found.isEmpty() ? 0 : QLocale::system().toDouble(w.dgrRecipe->item(found[0]->row(), 1)->text());
-        EXPECT_LT(dear, main->RawPct());
+        EXPECT_EQ(w.dgrValues->RowCount(), 41);
+        EXPECT_EQ(w.dgrValues->Caption(3), QStringLiteral("Оптимальный"));
+        // The recipe of a dear point holds less of the raw: Ctrl+End goes there.
+        w.dgrValues->setFocus();
+        QTest::keyClick(w.dgrValues, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(w.dgrValues->CurrentRow(), 40);
+        EXPECT_LT(PointShare(*w.dgrRecipe, main->RawName()), main->RawPct());
+        // The raw chosen in the recipe stays chosen from point to point.
+        ClickCell(*w.dgrValues, 0, 1);
+        const double cheap = PointShare(*w.dgrRecipe, main->RawName());
+        EXPECT_GE(cheap, main->RawPct() - 0.01) << "a cheap raw stays in";
+        const int cheapRow = w.dgrRecipe->FindRow(0, main->RawName());
+        ASSERT_GE(cheapRow, 0);
+        ClickCell(*w.dgrRecipe, cheapRow, 0);
+        w.dgrValues->setFocus();
+        QTest::keyClick(w.dgrValues, Qt::Key_Down);
+        EXPECT_EQ(w.dgrValues->CurrentRow(), 1);
+        EXPECT_EQ(w.dgrRecipe->CellText(w.dgrRecipe->CurrentRow(), 0), main->RawName());
+        EXPECT_EQ(w.dgrValues->CellText(1, 3), QStringLiteral("да"));
         // The second tab forces the share.
         w.tcAnalysysType->setCurrentIndex(1);
-        EXPECT_GT(w.dgrValues->rowCount(), 10);
+        EXPECT_GT(w.dgrValues->RowCount(), 10);
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("ингредиента")));
         SaveShot(w, "parametric-raw-share.png");
     });
@@ -186,21 +229,21 @@ TEST_F(ParametricWindow, RawSweepFollowsThePriceAndTheChosenPointsRecipe)
 }
 
 // The value table as the user reads it, row by row.
-QStringList TableText(const QTableWidget& table)
+QStringList TableText(const TResultsGrid& table)
 {
     QStringList rows;
-    for (int r = 0; r < table.rowCount(); ++r) {
+    for (int r = 0; r < table.RowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table.columnCount(); ++c)
-            cells << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        for (int c = 0; c < table.ColumnCount(); ++c)
+            cells << table.CellText(r, c);
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
 }
 
-double CellNumber(const QTableWidget& table, int row, int column)
+double CellNumber(const TResultsGrid& table, int row, int column)
 {
-    return QLocale::system().toDouble(table.item(row, column)->text().remove(QLocale::system().groupSeparator()));
+    return QLocale::system().toDouble(table.CellText(row, column).remove(QLocale::system().groupSeparator()));
 }
 
 TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRecipeAsItWas)
@@ -224,7 +267,7 @@ TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRec
     TDialogDriver<TfmRawParametricAnalysys> driver([&](TfmRawParametricAnalysys& w) {
         EXPECT_EQ(w.tcAnalysysType->tabText(w.tcAnalysysType->currentIndex()),
                   QStringLiteral("% ввода компонента от цены"));
-        ASSERT_EQ(w.dgrValues->rowCount(), 41);
+        ASSERT_EQ(w.dgrValues->RowCount(), 41);
         first = TableText(*w.dgrValues);
         EXPECT_TRUE(unchanged()) << "a sweep leaves the recipe as it was";
         // Run again: the same table.
@@ -232,8 +275,8 @@ TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRec
         EXPECT_EQ(TableText(*w.dgrValues), first);
         // The feed cost follows the price of the raw.
         std::set<QString> costs;
-        for (int r = 0; r < w.dgrValues->rowCount(); ++r)
-            costs.insert(w.dgrValues->item(r, 2)->text());
+        for (int r = 0; r < w.dgrValues->RowCount(); ++r)
+            costs.insert(w.dgrValues->CellText(r, 2));
         EXPECT_GT(costs.size(), 10u);
         // A row against an optimisation of the recipe at that price.
         for (const int r : {0, 6, 20}) {
@@ -245,7 +288,7 @@ TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRec
             ASSERT_TRUE(PerformOptimize(opt));
             EXPECT_NEAR(CellNumber(*w.dgrValues, r, 2), SweepFeedPrice(direct), 0.5) << "at " << price;
         }
-        w.dgrValues->setCurrentCell(6, 0);
+        ClickCell(*w.dgrValues, 6, 2);
         SaveShot(w, "parametric-raw-price.png");
     });
     ShowRawParametricAnalysis(*Rcp, rawID);
