@@ -253,10 +253,20 @@ public:
     explicit TUtf8Text(const QString& text)
     {
         if (qsizetype(sizeof FBuffer) > text.size() * 3) {
+            FText = FBuffer;
+            // Nearly every value (numbers, codes, GUIDs) is ASCII: copied as is.
+            const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+            qsizetype i = 0;
+            for (; i < text.size() && chars[i] < 0x80; ++i)
+                FBuffer[i] = char(chars[i]);
+            if (i == text.size()) {
+                FBuffer[i] = '\0';
+                FSize = size_t(i);
+                return;
+            }
             QStringEncoder utf8(QStringEncoder::Utf8);
             char* end = utf8.appendToBuffer(FBuffer, text);
             *end = '\0';
-            FText = FBuffer;
             FSize = size_t(end - FBuffer);
         } else {
             FLong = text.toUtf8();
