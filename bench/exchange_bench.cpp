@@ -112,15 +112,25 @@ void Build(TXMLNodeBinding node, const TQtNode& p)
         Build(TXMLNodeBinding(node.Node().append_child(c.Name.c_str())), c);
 }
 
+// An attribute value as the document carries it: markup characters and
+// control characters (which a reader would otherwise fold into blanks) as
+// references, so the text reads back equal.
 void Escape(std::string& out, const std::string& v)
 {
     for (char ch : v)
         switch (ch) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += ch;
+        default:
+            if (static_cast<unsigned char>(ch) < 32) {
+                out += "&#";
+                out += char('0' + ch / 10);
+                out += char('0' + ch % 10);
+                out += ';';
+            } else {
+                out += ch;
+            }
         }
 }
 
@@ -187,14 +197,29 @@ void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The same text appended to a string, escaped, with no document model.
+std::string PlainText(const TPlainNode& tree)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    WritePlain(out, tree);
+    return out;
+}
+
+// The same text appended to a string, escaped, with no document model: the
+// same bytes as the document model saves (checked once, untimed).
 void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
 {
     const TPlainNode& tree = DocumentTree();
+    {
+        auto doc = TXMLDocument::New("RcpList");
+        for (const TPlainNode& c : tree.Children)
+            BuildDirect(doc->Root().append_child(c.Name.c_str()), c);
+        const QByteArray model = doc->Save();
+        if (PlainText(tree) != std::string_view(model.constData(), size_t(model.size())))
+            state.SkipWithError("the plain stream writes other bytes than the document model");
+    }
     qint64 bytes = 0;
     for (auto _ : state) {
-        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-        WritePlain(out, tree);
+        const std::string out = PlainText(tree);
         bytes = qint64(out.size());
         benchmark::DoNotOptimize(out.data());
     }

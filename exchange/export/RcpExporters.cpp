@@ -1,8 +1,11 @@
 #include "exchange/export/RcpExporters.h"
 
 #include "platform/base/Values.h"
+#include "platform/firebird/FbError.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,15 +72,20 @@ void TRcpExporter::WriteRecipe(int rcpID)
     // Taken before its used recipes are followed: a cycle ends here.
     if (!FWritten.insert(rcpID).second)
         return;
-    IGCFIBQuery kind = FQueries.Run(QStringLiteral("select DOC_TYPE_ID from DOC_DCT where DOC_ID = ?"), {rcpID});
-    if (kind->Eof())
-        throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
-    const int docType = kind->Fields(0).AsInteger();
-    // Not while it is open for editing elsewhere: the run holds the lock to its end.
-    if (!TRcpStorage::TryLockDocument(&Owner().Transaction(), rcpID)) {
+    // Not while it is open for editing elsewhere: the run holds the lock to
+    // its end (taken with the kind, in one statement prepared once).
+    IGCFIBQuery kind;
+    try {
+        kind = FQueries.Run(QStringLiteral("select DOC_TYPE_ID from DOC_DCT where DOC_ID = ? with lock"), {rcpID});
+    } catch (const EFIBInterBaseError& e) {
+        if (!e.IsLockConflict())
+            throw;
         IGCFIBQuery num = FQueries.Run(QStringLiteral("select STRNUM from DOC_DCT where DOC_ID = ?"), {rcpID});
         throw ERcpLocked(TRcpStorage::LockedText(num->Eof() ? QString() : num->Fields(0).AsString()));
     }
+    if (kind->Eof())
+        throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
+    const int docType = kind->Fields(0).AsInteger();
     if (AddInfo() == 0) {
         SetAddInfo(docType);
         WriteFileHeader(RcpList().Header());
@@ -193,9 +201,10 @@ void TRcpExporter::WriteRecipe(int rcpID)
 
     // Every line, also one without a share: it is a raw the optimisation may
     // choose, with its limits (a recipe without it optimises to another result).
+    const TLineRows rows = ReadLineRows(rcpID, docType);
     for (IGCFIBQuery lines = FQueries.Run(QStringLiteral("select * from RCPREP where RCP_ID = ? order by SEQUENCE_ID, RCPREP_ID"), {rcpID});
          !lines->Eof(); lines->Next())
-        WriteLine(rcp.RcpRawList().Add(), *lines, docType);
+        WriteLine(rcp.RcpRawList().Add(), *lines, docType, rows);
 
     for (IGCFIBQuery c = FQueries.Run(QStringLiteral("select c.*, q.MEASURE_ID BASE_MEASURE_ID from RCPCORRQ c left join QLT_DICT q "
                                                      "on q.QLT_ID = c.QLT_ID where c.RCP_ID = ? order by "
@@ -216,7 +225,64 @@ void TRcpExporter::WriteRecipe(int rcpID)
     }
 }
 
-void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType)
+TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
+{
+    // A few statements per recipe rather than a few per line: a package of
+    // many recipes spends its time in the round trips.
+    TLineRows rows;
+    // The statements have no "order by" (the engine would walk a whole table
+    // along its key for it; the rows are put in order here) and start from
+    // the recipe's lines with an outer join, which the engine keeps in the
+    // written order: each table is then read by its key.
+    // A value is written when its constraint is shown (none counts as shown,
+    // the first one counts when there are several) or it is not 0.
+    std::map<int, std::pair<int, bool>> shown; // QLT_ID: the first PKGEN_ID, shown
+    for (IGCFIBQuery c = FQueries.Run(QStringLiteral("select QLT_ID, PKGEN_ID, VISIBLE from RCPCORRQ where RCP_ID = ? and QLT_ID_2 is null"),
+                                      {rcpID});
+         !c->Eof(); c->Next()) {
+        const std::pair<int, bool> row{c->Fields(1).AsInteger(), c->Fields(2).IsNull() || c->Fields(2).AsInteger() != 0};
+        const auto [at, added] = shown.emplace(c->Fields(0).AsInteger(), row);
+        if (!added && row.first < at->second.first)
+            at->second = row;
+    }
+    for (IGCFIBQuery v = FQueries.Run(QStringLiteral("select v.RCPREP_ID, v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
+                                                     "v.IS_CALC_BY_FORMULA from RCPREP l left join RCP_RAW_QLT v on v.RCPREP_ID = l.RCPREP_ID "
+                                                     "where l.RCP_ID = ? and v.RCPREP_ID is not null"),
+                                      {rcpID});
+         !v->Eof(); v->Next()) {
+        const int qlt = v->Fields(1).AsInteger();
+        const double val = v->Fields(2).IsNull() ? 0.0 : v->Fields(2).AsDouble();
+        const auto constraint = shown.find(qlt);
+        if (val == 0.0 && constraint != shown.end() && !constraint->second.second)
+            continue;
+        rows.Values[v->Fields(0).AsInteger()].push_back({qlt, val, v->Fields(3).AsDouble(), v->Fields(4).AsDouble(), v->Fields(5).AsDouble(),
+                                                         v->Fields(6).AsInteger() != 0});
+    }
+    for (auto& [line, values] : rows.Values)
+        std::sort(values.begin(), values.end(), [](const TLineValue& a, const TLineValue& b) { return a.QltID < b.QltID; });
+    for (IGCFIBQuery n = FQueries.Run(QStringLiteral("select n.RCPREP_ID, n.NESTED_ING_ID, n.PCT from RCPREP l left join RCP_NESTED_INGRS n "
+                                                     "on n.RCPREP_ID = l.RCPREP_ID where l.RCP_ID = ? and n.RCPREP_ID is not null"),
+                                      {rcpID});
+         !n->Eof(); n->Next())
+        rows.Nested[n->Fields(0).AsInteger()].emplace_back(n->Fields(1).AsInteger(), n->Fields(2).AsDouble());
+    for (auto& [line, ingredients] : rows.Nested)
+        std::sort(ingredients.begin(), ingredients.end());
+    for (IGCFIBQuery a = FQueries.Run(QStringLiteral("select a.RCPREP_ID from RCPREP l left join RCP_FMNT_AFF_RAW a on a.RCPREP_ID = l.RCPREP_ID "
+                                                     "where l.RCP_ID = ? and a.RCPREP_ID is not null"),
+                                      {rcpID});
+         !a->Eof(); a->Next())
+        rows.WithFmntAffection.insert(a->Fields(0).AsInteger());
+    if (docType == 22)
+        for (IGCFIBQuery p = FQueries.Run(QStringLiteral("select p.RCPREP_ID, p.IS_FILLER, p.IN_FEED, p.RAW_RATIO from RCPREP l "
+                                                         "left join PRMX_RAW_LIST p on p.RCPREP_ID = l.RCPREP_ID where l.RCP_ID = ? "
+                                                         "and p.RCPREP_ID is not null"),
+                                          {rcpID});
+             !p->Eof(); p->Next())
+            rows.Premix.emplace(p->Fields(0).AsInteger(), TPremixRow{p->Fields(1).AsInteger() != 0, p->Fields(2).AsDouble(), p->Fields(3).AsDouble()});
+    return rows;
+}
+
+void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, const TLineRows& rows)
 {
     auto f = [&](const char* name) -> TFbField& { return line.FieldByName(Field(name)); };
     const int rep = f("RCPREP_ID").AsInteger();
@@ -263,45 +329,40 @@ void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType
     raw.SetCreditPct(f("CREDIT_PCT").AsDouble());
     raw.SetCoeffLost(f("COEFF_LOST").AsDouble());
     if (docType == 22) {
-        IGCFIBQuery p = FQueries.Run(QStringLiteral("select IS_FILLER, IN_FEED, RAW_RATIO from PRMX_RAW_LIST where RCPREP_ID = ?"), {rep});
+        const auto p = rows.Premix.find(rep);
+        const TPremixRow premix = p == rows.Premix.end() ? TPremixRow() : p->second;
         TXMLPrmxRawExtType_rcp ext = raw.PrmxRawExt();
-        ext.SetIsFiller(!p->Eof() && p->Fields(0).AsInteger() != 0);
-        ext.SetInFeed(p->Eof() ? 0.0 : p->Fields(1).AsDouble());
-        ext.SetRawRatio(p->Eof() ? 0.0 : p->Fields(2).AsDouble());
+        ext.SetIsFiller(premix.IsFiller);
+        ext.SetInFeed(premix.InFeed);
+        ext.SetRawRatio(premix.RawRatio);
     }
-    WriteFmntAffection(raw.FmntAff(), rep);
+    // Most lines have no such effects: their list is written empty without a statement.
+    if (rows.WithFmntAffection.count(rep))
+        WriteFmntAffection(raw.FmntAff(), rep);
+    else
+        raw.FmntAff();
     TXMLRcpRaw_V_2_Type_rcp v2 = raw.V_2();
     v2.SetDMVal(f("DM_VAL").AsDouble());
     v2.SetSequenceID(f("SEQUENCE_ID").AsInteger());
     v2.SetIsRawDisabled(f("IS_RAW_DISABLED").AsInteger() != 0);
-    // A value is written when its constraint is shown (none counts as shown) or it is not 0.
-    for (IGCFIBQuery v = FQueries.Run(QStringLiteral("select v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
-                                                     "v.IS_CALC_BY_FORMULA from RCP_RAW_QLT v join RCPREP l on l.RCPREP_ID = v.RCPREP_ID "
-                                                     "where v.RCPREP_ID = ? and (coalesce(v.QLT_VAL, 0) <> 0 or coalesce((select first 1 "
-                                                     "c.VISIBLE from RCPCORRQ c where c.RCP_ID = l.RCP_ID and c.QLT_ID = v.QLT_ID and "
-                                                     "c.QLT_ID_2 is null), 1) <> 0) order by v.QLT_ID"),
-                                      {rep});
-         !v->Eof(); v->Next()) {
-        TXMLRcpRawQltType_rcp q = raw.RcpRawQltList().Add();
-        q.SetID(v->Fields(0).AsInteger());
-        q.SetVal(v->Fields(1).AsDouble());
-        q.SetInDM(v->Fields(2).AsDouble());
-        q.SetNative(v->Fields(3).AsDouble());
-        q.SetPrmx(v->Fields(4).AsDouble());
-        q.SetIsCalc(v->Fields(5).AsInteger() != 0);
-    }
+    if (const auto values = rows.Values.find(rep); values != rows.Values.end())
+        for (const TLineValue& v : values->second) {
+            TXMLRcpRawQltType_rcp q = raw.RcpRawQltList().Add();
+            q.SetID(v.QltID);
+            q.SetVal(v.Val);
+            q.SetInDM(v.InDM);
+            q.SetNative(v.Native);
+            q.SetPrmx(v.Premix);
+            q.SetIsCalc(v.IsCalc);
+        }
     TXMLNestedIngredingredientsList_rcp nested = raw.NestedIngredingredientsList();
-    std::vector<std::pair<int, double>> ingredients;
-    for (IGCFIBQuery n = FQueries.Run(QStringLiteral("select NESTED_ING_ID, PCT from RCP_NESTED_INGRS where RCPREP_ID = ? order by NESTED_ING_ID"),
-                                      {rep});
-         !n->Eof(); n->Next())
-        ingredients.emplace_back(n->Fields(0).AsInteger(), n->Fields(1).AsDouble());
-    for (const auto& [ingredient, pct] : ingredients) {
-        Owner().AddObjID(etRaw, ingredient);
-        TXMLNestedIngredientType_ct item = nested.Add();
-        item.SetRawID(ingredient);
-        item.SetPercent(pct);
-    }
+    if (const auto ingredients = rows.Nested.find(rep); ingredients != rows.Nested.end())
+        for (const auto& [ingredient, pct] : ingredients->second) {
+            Owner().AddObjID(etRaw, ingredient);
+            TXMLNestedIngredientType_ct item = nested.Add();
+            item.SetRawID(ingredient);
+            item.SetPercent(pct);
+        }
 }
 
 void TRcpExporter::WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c)

@@ -37,7 +37,24 @@ protected:
 private:
     void WriteRecipe(int rcpID);
     void ExportUsedRecipes(int rcpID);
-    void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType);
+    // What the lines of one recipe hold beside their own row, by RCPREP_ID.
+    struct TLineValue {
+        int QltID;
+        double Val, InDM, Native, Premix;
+        bool IsCalc;
+    };
+    struct TPremixRow {
+        bool IsFiller = false;
+        double InFeed = 0, RawRatio = 0;
+    };
+    struct TLineRows {
+        std::map<int, std::vector<TLineValue>> Values;
+        std::map<int, std::vector<std::pair<int, double>>> Nested;
+        std::map<int, TPremixRow> Premix;
+        std::set<int> WithFmntAffection;
+    };
+    TLineRows ReadLineRows(int rcpID, int docType);
+    void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, const TLineRows& rows);
     void WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c);
     void WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheetType);
     void AddOVPNaming(int namingID);

@@ -29,10 +29,13 @@ QString XmlIntText(qint64 value) { return QString::number(value); }
 
 const char* XmlFloatChars(double value, char* buffer)
 {
-    // %.15g is the shortest form of at most 15 significant digits, in
+    // The shortest form of at most 15 significant digits (as "%.15g"), in
     // exponent form below 1E-4 and from 16 integer digits on; the format
     // writes the exponent as "E", its sign only when negative, no zeros.
-    std::snprintf(buffer, 32, "%.15g", value);
+    // to_chars does what the printf family does several times faster, and a
+    // package holds millions of these.
+    const std::to_chars_result r = std::to_chars(buffer, buffer + 31, value, std::chars_format::general, 15);
+    *r.ptr = '\0';
     char* e = std::strchr(buffer, 'e');
     if (!e)
         return buffer;
@@ -243,33 +246,50 @@ pugi::xml_attribute AttributeOf(pugi::xml_node node, const char* name)
 
 // A text as UTF-8 for pugixml, which copies it: short texts (names, codes,
 // nearly every value) are encoded on the stack, without a heap block per
-// value; longer ones through a byte array.
+// value; longer ones through a byte array. Its length goes along, so
+// pugixml need not measure it again.
 class TUtf8Text {
 public:
     explicit TUtf8Text(const QString& text)
     {
         if (qsizetype(sizeof FBuffer) > text.size() * 3) {
-            QStringEncoder utf8(QStringEncoder::Utf8);
-            *utf8.appendToBuffer(FBuffer, text) = '\0';
             FText = FBuffer;
+            // Nearly every value (numbers, codes, GUIDs) is ASCII: copied as is.
+            const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+            qsizetype i = 0;
+            for (; i < text.size() && chars[i] < 0x80; ++i)
+                FBuffer[i] = char(chars[i]);
+            if (i == text.size()) {
+                FBuffer[i] = '\0';
+                FSize = size_t(i);
+                return;
+            }
+            QStringEncoder utf8(QStringEncoder::Utf8);
+            char* end = utf8.appendToBuffer(FBuffer, text);
+            *end = '\0';
+            FSize = size_t(end - FBuffer);
         } else {
             FLong = text.toUtf8();
             FText = FLong.constData();
+            FSize = size_t(FLong.size());
         }
     }
     const char* Chars() const { return FText; }
+    size_t Size() const { return FSize; }
 
 private:
     char FBuffer[512];
     QByteArray FLong;
     const char* FText;
+    size_t FSize;
 };
 
 } // namespace
 
 void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
 {
-    AttributeOf(FNode, name).set_value(TUtf8Text(value).Chars());
+    const TUtf8Text text(value);
+    AttributeOf(FNode, name).set_value(text.Chars(), text.Size());
 }
 void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
 void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
@@ -288,7 +308,11 @@ int TXMLNodeBinding::ChildInt(const char* name) const
     return XmlToInt(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name));
 }
 bool TXMLNodeBinding::ChildBool(const char* name) const { return XmlToBool(ChildText(name), Where() + QLatin1Char('/') + QLatin1String(name)); }
-void TXMLNodeBinding::SetChildText(const char* name, const QString& value) { Child(name).text().set(TUtf8Text(value).Chars()); }
+void TXMLNodeBinding::SetChildText(const char* name, const QString& value)
+{
+    const TUtf8Text text(value);
+    Child(name).text().set(text.Chars(), text.Size());
+}
 void TXMLNodeBinding::SetChildInt(const char* name, qint64 value) { SetChildText(name, XmlIntText(value)); }
 void TXMLNodeBinding::SetChildBool(const char* name, bool value) { SetChildText(name, XmlBoolText(value)); }
 
