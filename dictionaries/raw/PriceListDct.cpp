@@ -225,7 +225,7 @@ TPriceListDct::TPriceListDct(const TAppContext* context, TFbTransaction* tran) :
     WatchTree();
 }
 
-TPriceListDct::TPriceListDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+TPriceListDct::TPriceListDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(&raws.App(), tran), FRaws(raws)
 {
     WatchTree();
 }

@@ -742,7 +742,7 @@ TProdDct::TProdDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(
     WatchGroups();
 }
 
-TProdDct::TProdDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+TProdDct::TProdDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(&raws.App(), tran), FRaws(raws)
 {
     WatchGroups();
 }

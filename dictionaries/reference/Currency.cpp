@@ -1,5 +1,7 @@
 #include "dictionaries/reference/Currency.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "core/QueryHelpers.h"
 
 void TCurrency::Load(TFbQuery& row)
@@ -21,7 +23,7 @@ void TCurrency::Assign(const TCurrency& source)
     FExchangeRate = source.FExchangeRate;
 }
 
-TCurrencyDct::TCurrencyDct(const TAppContext* context) : FContext(context) {}
+TCurrencyDct::TCurrencyDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 TFbDatabase* TCurrencyDct::Database() const
 {

@@ -1,5 +1,7 @@
 #include "dictionaries/reference/Measure.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "localisation/LCStrings.h"
@@ -48,7 +50,7 @@ int TMeasure::CollectConvertable(std::vector<TMeasure*>& list, bool onlyCompatib
 // ---------------------------------------------------------------------------
 // TMeasureDct
 
-TMeasureDct::TMeasureDct(const TAppContext* context) : FContext(context) {}
+TMeasureDct::TMeasureDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 quint64 TMeasureDct::Key(int from, int to)
 {
