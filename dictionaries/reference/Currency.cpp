@@ -1,8 +1,7 @@
 #include "dictionaries/reference/Currency.h"
 
-#include "dictionaries/framework/AppContext.h"
-
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 
 void TCurrency::Load(TFbQuery& row)
 {

@@ -1,8 +1,7 @@
 #include "dictionaries/reference/Measure.h"
 
-#include "dictionaries/framework/AppContext.h"
-
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"

@@ -78,7 +78,8 @@ void TAppRawContext::SetPriceListFilterFinishDate(double value)
 
 void RaiseNoRawContext(const char* who)
 {
-    throw Exception(QStringLiteral("%1 belongs to nothing that has the raw materials' context").arg(QLatin1String(who)));
+    throw Exception(
+        QStringLiteral("%1 belongs to nothing that has the raw materials' context").arg(QLatin1String(who)));
 }
 
 IRawContext& RawContextOf(const TBaseDct* owner)

@@ -1,8 +1,7 @@
 #include "dictionaries/reference/RawUseConstraints.h"
 
-#include "dictionaries/framework/AppContext.h"
-
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
@@ -40,7 +39,9 @@ QString TextOf(const TFbField& field)
 // ---------------------------------------------------------------------------
 // TRestrictionTriggerList
 
-TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
+TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context)
+    : FContext(&RequiredContext(context, "A dictionary"))
+{}
 
 void TRestrictionTriggerList::Load()
 {
@@ -84,7 +85,8 @@ void TRestrictionOnUse::SetTriggerID(int triggerID)
     FMax = QVariant();
     // A restriction outside any raw's constraints takes the key only.
     const TRawUseConstraints* constraints = FOwner ? FOwner->Owner() : nullptr;
-    if (const TRestrictionTriggerList* triggers = constraints ? AppRestrictionTriggerList(constraints->Raws()) : nullptr)
+    const TRestrictionTriggerList* triggers = constraints ? AppRestrictionTriggerList(constraints->Raws()) : nullptr;
+    if (triggers)
         if (const TRestrictionTrigger* trigger = triggers->GetByID(triggerID)) {
             FTriggerName = trigger->Name();
             FRestrictionValueType = trigger->RestrictionValueType();

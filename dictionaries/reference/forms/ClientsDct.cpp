@@ -131,7 +131,9 @@ QString TfmClientsDct::GetDefaultNewObjectName() const { return LC("Новый �
 
 TEntryEditorFactory TfmClientsDct::GetEntryEditorClass() const
 {
-    return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> { return std::make_unique<TfmClientsEditor>(owner); };
+    return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> {
+        return std::make_unique<TfmClientsEditor>(owner);
+    };
 }
 
 // ---------------------------------------------------------------- TfmClientsEditor
