@@ -82,7 +82,7 @@ IRawContext& TAbstRaw::Raws() const
 IRawContext& RawsOf(const TAbstRaw* raw)
 {
     if (!raw)
-        RaiseNoRawContext("A raw material's part");
+        RaiseMissingRawContext("A raw material's part");
     return raw->Raws();
 }
 

@@ -14,7 +14,7 @@ namespace {
 TFbDatabase* DatabaseOf(const TRawInputNorms* norms)
 {
     if (!norms)
-        RaiseNoRawContext("An input norm row");
+        RaiseMissingRawContext("An input norm row");
     return norms->Raws().MainDatabase();
 }
 } // namespace
@@ -126,7 +126,7 @@ TFbDatabase* TRawInputNorms::Database() const
 IRawContext& TRawInputNorms::Raws() const
 {
     if (!FOwner)
-        RaiseNoRawContext("The input norms");
+        RaiseMissingRawContext("The input norms");
     return FOwner->NormsRaws();
 }
 

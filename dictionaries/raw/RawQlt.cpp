@@ -122,7 +122,7 @@ TFbDatabase* TRawQlt::Database() const
 IRawContext& TRawQlt::Raws() const
 {
     if (!FRaw)
-        RaiseNoRawContext("A nutrient value");
+        RaiseMissingRawContext("A nutrient value");
     return FRaw->Raws();
 }
 
@@ -449,7 +449,7 @@ TRawQlt* TAbstRawQltList::Materialize(int qltID) const
 IRawContext& TAbstRawQltList::Raws() const
 {
     if (!FRaw)
-        RaiseNoRawContext("A list of nutrient values");
+        RaiseMissingRawContext("A list of nutrient values");
     return FRaw->Raws();
 }
 

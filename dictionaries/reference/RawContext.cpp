@@ -76,7 +76,7 @@ void TAppRawContext::SetPriceListFilterFinishDate(double value)
         FApp.Settings->SetPriceListFilterFinishDate(value);
 }
 
-void RaiseNoRawContext(const char* who)
+void RaiseMissingRawContext(const char* who)
 {
     throw Exception(
         QStringLiteral("%1 belongs to nothing that has the raw materials' context").arg(QLatin1String(who)));
@@ -86,7 +86,7 @@ IRawContext& RawContextOf(const TBaseDct* owner)
 {
     if (const auto* dictionary = dynamic_cast<const IRawContextOwner*>(owner))
         return dictionary->Raws();
-    RaiseNoRawContext("An object outside the raw materials' dictionaries");
+    RaiseMissingRawContext("An object outside the raw materials' dictionaries");
 }
 
 TRawContextRef::TRawContextRef(const TAppContext* app)

@@ -124,7 +124,7 @@ private:
 
 // Raises for what asks for the raw materials' context while it belongs to
 // nothing that has one (`who`: what it is): a missing wiring.
-[[noreturn]] void RaiseNoRawContext(const char* who);
+[[noreturn]] void RaiseMissingRawContext(const char* who);
 
 // A dictionary whose objects reach the raw materials' context through it.
 class IRawContextOwner {

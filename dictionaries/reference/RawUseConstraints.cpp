@@ -253,7 +253,7 @@ TFbDatabase* TRawUseConstraints::Database() const
 IRawContext& TRawUseConstraints::Raws() const
 {
     if (!FOwnerRaw)
-        RaiseNoRawContext("The use constraints");
+        RaiseMissingRawContext("The use constraints");
     return FOwnerRaw->ConstraintsRaws();
 }
 

@@ -48,7 +48,7 @@ TRcpRaw::~TRcpRaw() = default;
 IRawContext& TRcpRaw::Raws() const
 {
     if (!FRcp)
-        RaiseNoRawContext("A recipe line");
+        RaiseMissingRawContext("A recipe line");
     return FRcp->Context().Raws();
 }
 
