@@ -5,6 +5,14 @@
 #include <utility>
 
 namespace {
+// The process-wide context before the application sets one (and after it
+// ends): no database, dictionaries or settings, nobody signed in.
+const TAppContext& EmptyAppContext()
+{
+    static const TAppContext nothing;
+    return nothing;
+}
+
 const TAppContext* gContext = nullptr;
 IRawContext* gRawContext = nullptr;
 const TBrowserHost* gHost = nullptr;
@@ -12,7 +20,7 @@ const TBrowserHost* gHost = nullptr;
 
 const TAppContext& AppContext()
 {
-    return gContext ? *gContext : NoAppContext();
+    return gContext ? *gContext : EmptyAppContext();
 }
 
 void SetAppContext(const TAppContext* context) { gContext = context; }

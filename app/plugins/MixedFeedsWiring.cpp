@@ -68,7 +68,7 @@ namespace {
 // register their openers here (TRcpViewOpeners).
 TRcpViews& AppRcpViews()
 {
-    static TRcpViews views([] {
+    static TRcpViews views(AppContext(), [] {
         TRcpViewOpeners openers;
         openers.Templates = [] { return AppOVPTemplateList(AppContext()); };
         openers.Names = [] { return LoadedOVPNamingDict(AppContext().MainDatabase()); };
@@ -82,7 +82,6 @@ TRcpViews& AppRcpViews()
             return types.Items();
         };
         openers.Comments = [](int bookID, const QString& name) { TfmBookBrowser::ShowModalBook(AppContext(), bookID, name); };
-        openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
         openers.Host = []() -> const TBrowserHost& { return BrowserHost(); };
         openers.RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return TfmCoeffLossSetup::Execute(AppContext(), rcp, rawID); };
         return openers;

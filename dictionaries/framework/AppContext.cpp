@@ -3,10 +3,11 @@
 #include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
 
-const TAppContext& NoAppContext()
+const TAppContext& RequiredContext(const TAppContext* context, const char* who)
 {
-    static const TAppContext nothing;
-    return nothing;
+    if (!context)
+        throw Exception(QStringLiteral("%1 was made without the application's context").arg(QLatin1String(who)));
+    return *context;
 }
 
 TAppSteps& AppSteps()

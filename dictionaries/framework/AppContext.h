@@ -93,9 +93,10 @@ public:
     TMsgAnswer Ask(const QString& question, TSeverityCode severity, TMsgButtons buttons = TMsgButtons::Default) const;
 };
 
-// The context of what is handed none: no database, dictionaries or
-// settings, nobody signed in. It cannot be changed.
-const TAppContext& NoAppContext();
+// The context a class was handed when it was made; raises, naming the
+// class (`who`), when it was handed none, so that a missing wiring shows at
+// once instead of working in an empty context.
+const TAppContext& RequiredContext(const TAppContext* context, const char* who);
 
 // Steps of the application's work that a subsystem supplies when it
 // registers (an empty step is skipped): the application runs them at their

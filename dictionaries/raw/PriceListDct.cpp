@@ -225,7 +225,8 @@ TPriceListDct::TPriceListDct(const TAppContext* context, TFbTransaction* tran) :
     WatchTree();
 }
 
-TPriceListDct::TPriceListDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+TPriceListDct::TPriceListDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app)
+    : TAbstDct(app ? app : &raws.App(), tran), FRaws(raws)
 {
     WatchTree();
 }

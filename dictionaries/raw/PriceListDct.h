@@ -128,7 +128,10 @@ public:
 
     // In the application's context, or in the raw materials' context handed.
     TPriceListDct(const TAppContext* context, TFbTransaction* tran);
-    TPriceListDct(IRawContext& raws, TFbTransaction* tran);
+    // The dictionary works in the application context `raws` is a view of,
+    // or in `app` when `raws` is not made yet (a member of a class still
+    // being made).
+    TPriceListDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app = nullptr);
     ~TPriceListDct() override;
 
     IRawContext& Raws() const override { return *FRaws; }

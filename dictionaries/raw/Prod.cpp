@@ -742,7 +742,8 @@ TProdDct::TProdDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(
     WatchGroups();
 }
 
-TProdDct::TProdDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws)
+TProdDct::TProdDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app)
+    : TAbstDct(app ? app : &raws.App(), tran), FRaws(raws)
 {
     WatchGroups();
 }

@@ -284,7 +284,10 @@ public:
 
     // In the application's context, or in the raw materials' context handed.
     TProdDct(const TAppContext* context, TFbTransaction* tran);
-    TProdDct(IRawContext& raws, TFbTransaction* tran);
+    // The dictionary works in the application context `raws` is a view of,
+    // or in `app` when `raws` is not made yet (a member of a class still
+    // being made).
+    TProdDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app = nullptr);
     ~TProdDct() override;
 
     IRawContext& Raws() const override { return *FRaws; }

@@ -81,7 +81,9 @@ IRawContext& TAbstRaw::Raws() const
 
 IRawContext& RawsOf(const TAbstRaw* raw)
 {
-    return raw ? raw->Raws() : NoRawContext();
+    if (!raw)
+        RaiseMissingRawContext("A raw material's part");
+    return raw->Raws();
 }
 
 void TAbstRaw::SetBatchMode(bool value)

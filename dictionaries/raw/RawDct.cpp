@@ -120,7 +120,8 @@ const TGroupTableDef& TRawDct::GroupTableDef()
 
 TRawDct::TRawDct(const TAppContext* context, TFbTransaction* tran) : TAbstDct(context, tran), FRaws(context) {}
 
-TRawDct::TRawDct(IRawContext& raws, TFbTransaction* tran) : TAbstDct(nullptr, tran), FRaws(raws) {}
+TRawDct::TRawDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app)
+    : TAbstDct(app ? app : &raws.App(), tran), FRaws(raws) {}
 
 TRawDct::~TRawDct() = default;
 

@@ -107,7 +107,10 @@ public:
     // In the application's context (its raws read it through a view of it),
     // or in the raw materials' context handed (tests in memory).
     TRawDct(const TAppContext* context, TFbTransaction* tran);
-    TRawDct(IRawContext& raws, TFbTransaction* tran);
+    // The dictionary works in the application context `raws` is a view of,
+    // or in `app` when `raws` is not made yet (a member of a class still
+    // being made).
+    TRawDct(IRawContext& raws, TFbTransaction* tran, const TAppContext* app = nullptr);
     ~TRawDct() override;
 
     IRawContext& Raws() const override { return *FRaws; }

@@ -9,6 +9,16 @@
 
 #include <algorithm>
 
+namespace {
+// The database of the norms a row belongs to; a row outside any has none.
+TFbDatabase* DatabaseOf(const TRawInputNorms* norms)
+{
+    if (!norms)
+        RaiseMissingRawContext("An input norm row");
+    return norms->Raws().MainDatabase();
+}
+} // namespace
+
 // ---------------------------------------------------------------------------
 // TRawInputNormValue
 
@@ -40,7 +50,8 @@ void TRawInputNormValue::SetRawMax(double value)
 
 QString TRawInputNormValue::RawName() const
 {
-    if (const TRawDct* raws = AppRawDct(FOwner ? FOwner->Raws() : NoRawContext())) {
+    // A row outside any norms names nothing.
+    if (const TRawDct* raws = FOwner ? AppRawDct(FOwner->Raws()) : nullptr) {
         if (const TRaw* raw = FRawID != 0 ? raws->GetByID(FRawID) : nullptr)
             return raw->Name();
         if (const TRawGroup* group = FRawGroupID != 0 ? raws->GetGroup(FRawGroupID) : nullptr)
@@ -73,7 +84,7 @@ bool TRawInputNormValue::Save(TFbTransaction* tran)
 {
     if (!FModified || (FRawID == 0 && FRawGroupID == 0))
         return false;
-    TFbDatabase* db = (FOwner ? FOwner->Raws() : NoRawContext()).MainDatabase();
+    TFbDatabase* db = DatabaseOf(FOwner);
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         if (FRawID != 0)
             ExecFIBSQL(db,
@@ -92,7 +103,7 @@ bool TRawInputNormValue::Save(TFbTransaction* tran)
 
 void TRawInputNormValue::Delete(TFbTransaction* tran)
 {
-    TFbDatabase* db = (FOwner ? FOwner->Raws() : NoRawContext()).MainDatabase();
+    TFbDatabase* db = DatabaseOf(FOwner);
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
         if (FRawID != 0)
             ExecFIBSQL(db, QStringLiteral("delete from PROD_INORM where PROD_ID = ? and RAW_ID = ?"), {FRowID, FRawID}, tr);
@@ -114,7 +125,9 @@ TFbDatabase* TRawInputNorms::Database() const
 
 IRawContext& TRawInputNorms::Raws() const
 {
-    return FOwner ? FOwner->NormsRaws() : NoRawContext();
+    if (!FOwner)
+        RaiseMissingRawContext("The input norms");
+    return FOwner->NormsRaws();
 }
 
 int TRawInputNorms::RawInputNormID() const

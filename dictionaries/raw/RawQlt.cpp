@@ -121,7 +121,9 @@ TFbDatabase* TRawQlt::Database() const
 
 IRawContext& TRawQlt::Raws() const
 {
-    return FRaw ? FRaw->Raws() : NoRawContext();
+    if (!FRaw)
+        RaiseMissingRawContext("A nutrient value");
+    return FRaw->Raws();
 }
 
 TRawQlt* TRawQlt::DryMatterValue() const
@@ -446,7 +448,9 @@ TRawQlt* TAbstRawQltList::Materialize(int qltID) const
 
 IRawContext& TAbstRawQltList::Raws() const
 {
-    return FRaw ? FRaw->Raws() : NoRawContext();
+    if (!FRaw)
+        RaiseMissingRawContext("A list of nutrient values");
+    return FRaw->Raws();
 }
 
 TRawQlt* TAbstRawQltList::GetByID(int qltID) const

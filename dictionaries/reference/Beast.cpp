@@ -38,7 +38,7 @@ const QByteArray& TBeast::EconomicTPL()
 // ---------------------------------------------------------------------------
 // TBeastDct
 
-TBeastDct::TBeastDct(const TAppContext* context) : FContext(context) {}
+TBeastDct::TBeastDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 TBeastDct::~TBeastDct()
 {
@@ -184,11 +184,11 @@ bool TBeastList::HasBeastFromList(const TBeastList* list, const TBeastDct* dct) 
 // ---------------------------------------------------------------------------
 // TUserBeastDct
 
-TUserBeastDct::TUserBeastDct(const TAppContext* context) : FContext(context) {}
+TUserBeastDct::TUserBeastDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 const TAppContext& TUserBeastDct::Context() const
 {
-    return FContext ? *FContext : NoAppContext();
+    return *FContext;
 }
 
 TFbDatabase* TUserBeastDct::Database() const

@@ -1,6 +1,7 @@
 #include "dictionaries/reference/Currency.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 
 void TCurrency::Load(TFbQuery& row)
 {
@@ -21,7 +22,7 @@ void TCurrency::Assign(const TCurrency& source)
     FExchangeRate = source.FExchangeRate;
 }
 
-TCurrencyDct::TCurrencyDct(const TAppContext* context) : FContext(context) {}
+TCurrencyDct::TCurrencyDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 TFbDatabase* TCurrencyDct::Database() const
 {

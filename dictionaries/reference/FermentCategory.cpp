@@ -43,7 +43,9 @@ QString TFermentCategoriesList::Names(const QString& separator) const
 // ---------------------------------------------------------------------------
 // TFermentCategoryDct
 
-TFermentCategoryDct::TFermentCategoryDct(const TAppContext* context) : FContext(context) {}
+TFermentCategoryDct::TFermentCategoryDct(const TAppContext* context)
+    : FContext(&RequiredContext(context, "A dictionary"))
+{}
 
 TFbDatabase* TFermentCategoryDct::Database() const
 {

@@ -45,7 +45,7 @@ void TGuarantedQltGroup::Load()
     FLoaded = true;
 }
 
-TGuarantedQltDct::TGuarantedQltDct(const TAppContext* context) : FContext(context) {}
+TGuarantedQltDct::TGuarantedQltDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 TFbDatabase* TGuarantedQltDct::Database() const
 {

@@ -1,6 +1,7 @@
 #include "dictionaries/reference/Measure.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -48,7 +49,7 @@ int TMeasure::CollectConvertable(std::vector<TMeasure*>& list, bool onlyCompatib
 // ---------------------------------------------------------------------------
 // TMeasureDct
 
-TMeasureDct::TMeasureDct(const TAppContext* context) : FContext(context) {}
+TMeasureDct::TMeasureDct(const TAppContext* context) : FContext(&RequiredContext(context, "A dictionary")) {}
 
 quint64 TMeasureDct::Key(int from, int to)
 {

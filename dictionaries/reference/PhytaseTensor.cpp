@@ -188,7 +188,7 @@ void TPhytaseTensorListVersion::Save(TFbTransaction* tran)
 // TPhytaseTensorListVersionDct
 
 TPhytaseTensorListVersionDct::TPhytaseTensorListVersionDct(const TAppContext* context)
-    : FContext(context), FRaws(context)
+    : FContext(&RequiredContext(context, "A dictionary")), FRaws(context)
 {}
 
 TPhytaseTensorListVersionDct::~TPhytaseTensorListVersionDct() = default;

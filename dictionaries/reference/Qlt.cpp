@@ -18,10 +18,11 @@
 namespace {
 
 // The unit of a key in the application's unit dictionary; looked up at each
-// use, so that no pointer outlives a reload of the units.
-TMeasure* MeasureOf(const TAppContext& context, int measureID)
+// use, so that no pointer outlives a reload of the units. A nutrient outside
+// any dictionary (no context) finds none.
+TMeasure* MeasureOf(const TAppContext* context, int measureID)
 {
-    const TMeasureDct* units = context.Dct<TMeasureDct>(OwnedDct::MeasureDct);
+    const TMeasureDct* units = context ? context->Dct<TMeasureDct>(OwnedDct::MeasureDct) : nullptr;
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
@@ -65,7 +66,7 @@ TFbDatabase* TQlt::Database() const
 
 TMeasure* TQlt::BaseMeasure() const
 {
-    return MeasureOf(Context(), GetMeasureID());
+    return MeasureOf(ContextOrNull(), GetMeasureID());
 }
 
 void TQlt::SetBaseMeasure(const TMeasure* measure)
@@ -75,13 +76,13 @@ void TQlt::SetBaseMeasure(const TMeasure* measure)
 
 TMeasure* TQlt::RacionMeasure() const
 {
-    TMeasure* own = MeasureOf(Context(), FRacionMeasureID);
+    TMeasure* own = MeasureOf(ContextOrNull(), FRacionMeasureID);
     return own ? own : BaseMeasure();
 }
 
 TMeasure* TQlt::PremixMeasure() const
 {
-    TMeasure* own = MeasureOf(Context(), FPremixMeasureID);
+    TMeasure* own = MeasureOf(ContextOrNull(), FPremixMeasureID);
     return own ? own : BaseMeasure();
 }
 
@@ -260,12 +261,12 @@ int TQltDctItem::MaxRoundDigits() const
 
 TMeasure* TQltDctItem::RacionMeasure() const
 {
-    return MeasureOf(Context(), FRacionMeasureID);
+    return MeasureOf(ContextOrNull(), FRacionMeasureID);
 }
 
 TMeasure* TQltDctItem::PremixMeasure() const
 {
-    return MeasureOf(Context(), FPremixMeasureID);
+    return MeasureOf(ContextOrNull(), FPremixMeasureID);
 }
 
 void TQltDctItem::Load(TFbQuery& row)

@@ -19,27 +19,28 @@ namespace {
 // The unit of the doses of tensors in general: grams per tonne.
 constexpr int DoseMeasureID = 20;
 
-// The units, nutrients and animal kinds of the list's owner.
-TMeasure* MeasureOf(IRawContext& raws, int measureID)
+// The units, nutrients and animal kinds of the list's owner; a tensor or
+// value outside any list (null `raws`) finds none.
+TMeasure* MeasureOf(IRawContext* raws, int measureID)
 {
-    const TMeasureDct* units = measureID != 0 ? raws.MeasureDct() : nullptr;
+    const TMeasureDct* units = raws && measureID != 0 ? raws->MeasureDct() : nullptr;
     return units ? units->GetByID(measureID) : nullptr;
 }
 
-TQltDctItem* QltOf(IRawContext& raws, int qltID)
+TQltDctItem* QltOf(IRawContext* raws, int qltID)
 {
-    TQltDct* nutrients = qltID != 0 ? raws.QltDct() : nullptr;
+    TQltDct* nutrients = raws && qltID != 0 ? raws->QltDct() : nullptr;
     return nutrients ? nutrients->GetByID(qltID) : nullptr;
 }
 
-TBeast* BeastOf(IRawContext& raws, int beastID)
+TBeast* BeastOf(IRawContext* raws, int beastID)
 {
-    const TBeastDct* kinds = beastID != 0 ? raws.BeastDct() : nullptr;
+    const TBeastDct* kinds = raws && beastID != 0 ? raws->BeastDct() : nullptr;
     return kinds ? kinds->Find(beastID) : nullptr;
 }
 
-IRawContext& RawsOf(const TAbstQltTensorList* list) { return list ? list->Raws() : NoRawContext(); }
-IRawContext& RawsOf(const TAbstQltTensor* tensor) { return RawsOf(tensor ? tensor->Owner() : nullptr); }
+IRawContext* RawsOf(const TAbstQltTensorList* list) { return list ? &list->Raws() : nullptr; }
+IRawContext* RawsOf(const TAbstQltTensor* tensor) { return RawsOf(tensor ? tensor->Owner() : nullptr); }
 
 double NumberOf(const QVariant& value)
 {
@@ -688,12 +689,12 @@ void TAbstQltTensorList::SetModified(bool value)
 
 TQltDctItem* TAbstQltTensorList::MainQlt() const
 {
-    return QltOf(Raws(), GetMainQltID());
+    return QltOf(&Raws(), GetMainQltID());
 }
 
 TMeasure* TAbstQltTensorList::GetDoseMeasure() const
 {
-    return MeasureOf(Raws(), DoseMeasureID);
+    return MeasureOf(&Raws(), DoseMeasureID);
 }
 
 QString TAbstQltTensorList::Caption() const
@@ -740,7 +741,7 @@ TAbstQltTensor* TAbstQltTensorList::FirstTensorOfKind(
     const std::function<bool(const TBeast& kind, const TAbstQltTensor&)>& accept) const
 {
     for (const auto& [beastID, tensor] : FItems)
-        if (const TBeast* kind = BeastOf(Raws(), beastID); kind && accept(*kind, *tensor))
+        if (const TBeast* kind = BeastOf(&Raws(), beastID); kind && accept(*kind, *tensor))
             return tensor.get();
     return nullptr;
 }
@@ -751,7 +752,7 @@ TAbstQltTensor* TAbstQltTensorList::FindByBeast(int beastID) const
         return nullptr;
     if (TAbstQltTensor* own = GetByBeastID(beastID))
         return own;
-    const TBeast* beast = BeastOf(Raws(), beastID);
+    const TBeast* beast = BeastOf(&Raws(), beastID);
     if (!beast)
         return nullptr;
     return FirstTensorOfKind([beast](const TBeast& kind, const TAbstQltTensor&) { return beast->IsIncludedIn(&kind); });
@@ -763,7 +764,7 @@ int TAbstQltTensorList::FindBeastIDByParentAndQlt(int beastID, int qltID) const
         return 0;
     if (GetByBeastID(beastID))
         return beastID;
-    const TBeast* beast = BeastOf(Raws(), beastID);
+    const TBeast* beast = BeastOf(&Raws(), beastID);
     if (!beast)
         return 0;
     const TAbstQltTensor* found = FirstTensorOfKind([beast, qltID](const TBeast& kind, const TAbstQltTensor& tensor) {

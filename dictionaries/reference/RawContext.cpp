@@ -13,6 +13,7 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "platform/base/Exceptions.h"
 
 
 TFbDatabase* TAppRawContext::MainDatabase() { return FApp.MainDatabase(); }
@@ -75,20 +76,20 @@ void TAppRawContext::SetPriceListFilterFinishDate(double value)
         FApp.Settings->SetPriceListFilterFinishDate(value);
 }
 
-IRawContext& NoRawContext()
+void RaiseMissingRawContext(const char* who)
 {
-    static const TAppContext nothing;
-    static TAppRawContext none(nothing);
-    return none;
+    throw Exception(
+        QStringLiteral("%1 belongs to nothing that has the raw materials' context").arg(QLatin1String(who)));
 }
 
 IRawContext& RawContextOf(const TBaseDct* owner)
 {
     if (const auto* dictionary = dynamic_cast<const IRawContextOwner*>(owner))
         return dictionary->Raws();
-    return NoRawContext();
+    RaiseMissingRawContext("An object outside the raw materials' dictionaries");
 }
 
 TRawContextRef::TRawContextRef(const TAppContext* app)
-    : FOwn(app ? std::make_shared<TAppRawContext>(*app) : nullptr), FRaws(FOwn ? FOwn.get() : &NoRawContext())
+    : FOwn(std::make_shared<TAppRawContext>(RequiredContext(app, "A dictionary of the raw materials"))),
+      FRaws(FOwn.get())
 {}

@@ -35,6 +35,10 @@ class IRawContext {
 public:
     virtual ~IRawContext() = default;
 
+    // The application's context this one is a view of (a test's own in
+    // memory): the one the dictionaries made over it work in.
+    virtual const TAppContext& App() = 0;
+
     // The main connection; raises when there is none.
     virtual TFbDatabase* MainDatabase() = 0;
     // The main connection, null while there is none.
@@ -87,6 +91,8 @@ class TAppRawContext : public IRawContext {
 public:
     explicit TAppRawContext(const TAppContext& app) : FApp(app) {}
 
+    const TAppContext& App() override { return FApp; }
+
     TFbDatabase* MainDatabase() override;
     TFbDatabase* DatabaseOrNull() override;
     TQltDct* QltDct() override;
@@ -116,10 +122,9 @@ private:
     const TAppContext& FApp;
 };
 
-// The context of what belongs to no dictionary: no database (MainDatabase
-// raises), no dictionaries, the settings' defaults. It holds nothing and
-// cannot be replaced.
-IRawContext& NoRawContext();
+// Raises for what asks for the raw materials' context while it belongs to
+// nothing that has one (`who`: what it is): a missing wiring.
+[[noreturn]] void RaiseMissingRawContext(const char* who);
 
 // A dictionary whose objects reach the raw materials' context through it.
 class IRawContextOwner {
@@ -129,12 +134,13 @@ public:
 protected:
     ~IRawContextOwner() = default;
 };
-// The context of a dictionary's object: its dictionary's, else none.
+// The context of a dictionary's object: its dictionary's; raises when the
+// object belongs to no dictionary of the raw materials.
 IRawContext& RawContextOf(const TBaseDct* owner);
 
 // The raw materials' context a dictionary works in: a view over the
-// application's context it is made with (its own), or the context it is
-// handed (a test's in memory).
+// application's context it is made with (its own; raises without one), or
+// the context it is handed (a test's in memory).
 class TRawContextRef {
 public:
     explicit TRawContextRef(const TAppContext* app);

@@ -1,6 +1,7 @@
 #include "dictionaries/reference/RawUseConstraints.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
@@ -38,7 +39,9 @@ QString TextOf(const TFbField& field)
 // ---------------------------------------------------------------------------
 // TRestrictionTriggerList
 
-TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context) : FContext(context) {}
+TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context)
+    : FContext(&RequiredContext(context, "A dictionary"))
+{}
 
 void TRestrictionTriggerList::Load()
 {
@@ -80,8 +83,10 @@ void TRestrictionOnUse::SetTriggerID(int triggerID)
     FTriggerID = triggerID;
     FMin = QVariant();
     FMax = QVariant();
-    IRawContext& raws = FOwner && FOwner->Owner() ? FOwner->Owner()->Raws() : NoRawContext();
-    if (const TRestrictionTriggerList* triggers = AppRestrictionTriggerList(raws))
+    // A restriction outside any raw's constraints takes the key only.
+    const TRawUseConstraints* constraints = FOwner ? FOwner->Owner() : nullptr;
+    const TRestrictionTriggerList* triggers = constraints ? AppRestrictionTriggerList(constraints->Raws()) : nullptr;
+    if (triggers)
         if (const TRestrictionTrigger* trigger = triggers->GetByID(triggerID)) {
             FTriggerName = trigger->Name();
             FRestrictionValueType = trigger->RestrictionValueType();
@@ -247,7 +252,9 @@ TFbDatabase* TRawUseConstraints::Database() const
 
 IRawContext& TRawUseConstraints::Raws() const
 {
-    return FOwnerRaw ? FOwnerRaw->ConstraintsRaws() : NoRawContext();
+    if (!FOwnerRaw)
+        RaiseMissingRawContext("The use constraints");
+    return FOwnerRaw->ConstraintsRaws();
 }
 
 void TRawUseConstraints::Load(TFbTransaction* tran)

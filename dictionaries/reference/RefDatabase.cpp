@@ -5,17 +5,27 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
+namespace {
+[[noreturn]] void RaiseNoDatabase()
+{
+    throw Exception(QStringLiteral("The application has no database connection"));
+}
+} // namespace
+
 TFbDatabase* MainDatabaseOf(const TAppContext* context)
 {
-    return (context ? *context : NoAppContext()).MainDatabase();
+    if (!context)
+        RaiseNoDatabase();
+    return context->MainDatabase();
 }
 
 TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct)
 {
-    // An object made outside any dictionary works as a dictionary made without a context.
+    // An object made outside any dictionary has no database to read.
     return MainDatabaseOf(dct ? &dct->Context() : nullptr);
 }
 
@@ -23,7 +33,7 @@ TFbDatabase* MainDatabaseOf(const TDatabaseProvider& database)
 {
     if (TFbDatabase* db = database ? database() : nullptr)
         return db;
-    return NoAppContext().MainDatabase(); // raises: there is none
+    RaiseNoDatabase();
 }
 
 void LogSkippedRow(const QString& text)

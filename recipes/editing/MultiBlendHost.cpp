@@ -1,11 +1,13 @@
 #include "recipes/editing/MultiBlendHost.h"
 
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpContext.h"
 
 std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
 {
@@ -66,4 +68,9 @@ bool TMultiBlendHost::HasPriceListAccess(int priceListID) const
     return access && IsAccessFull(*access);
 }
 
-const TAppContext& TMultiBlendHost::WindowContext() const { return App ? *App : NoAppContext(); }
+const TAppContext& TMultiBlendHost::WindowContext() const
+{
+    if (App)
+        return *App;
+    return Rcp ? Rcp->Raws().App() : RequiredContext(nullptr, "The recipes' editing host");
+}

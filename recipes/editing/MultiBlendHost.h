@@ -105,8 +105,9 @@ struct TMultiBlendHost {
     // The recipes' context (dictionaries, settings, kinds); required.
     IRcpContext* Rcp = nullptr;
     // The application's context, in which the editor opens its dictionary
-    // windows and dialogs (none: an empty one, without database or dictionaries).
+    // windows and dialogs (none: the one the recipes' context is a view of).
     const TAppContext* App = nullptr;
+    // The context above; raises when the host was given neither.
     const TAppContext& WindowContext() const;
     // The signed-in user's level of a privilege; no answer without a user
     // or a security manager.

@@ -47,7 +47,9 @@ TRcpRaw::~TRcpRaw() = default;
 
 IRawContext& TRcpRaw::Raws() const
 {
-    return FRcp ? FRcp->Context().Raws() : NoRawContext();
+    if (!FRcp)
+        RaiseMissingRawContext("A recipe line");
+    return FRcp->Context().Raws();
 }
 
 void TRcpRaw::AssignFromRaw(TRaw& source)

@@ -52,6 +52,7 @@ public:
         return Raws.AddLoaded(std::move(raw));
     }
 
+    const TAppContext& App() override { return DbContext; }
     TFbDatabase* MainDatabase() override
     {
         if (!Db)

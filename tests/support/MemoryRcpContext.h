@@ -71,8 +71,8 @@ class TMemoryRcpContext : public IRcpContext {
 public:
     TMemoryRcpContext() : TMemoryRcpContext(Raw) {}
     // The products read in the raw materials' context given (a context
-    // with another raw one).
-    explicit TMemoryRcpContext(IRawContext& productRaws) : Products(productRaws, nullptr)
+    // with another raw one, perhaps not made yet: they work in this one's).
+    explicit TMemoryRcpContext(IRawContext& productRaws) : Products(productRaws, nullptr, &Raw.DbContext)
     {
         RegisterRecipeKinds(KindRegistry);
         // Humidity and dry matter in percent, as every recipe has them.

@@ -1071,7 +1071,9 @@ QString TfmAbstDctBrowser::GetDefaultNewObjectName() const { return LCKey(QStrin
 
 TEntryEditorFactory TfmAbstDctBrowser::GetEntryEditorClass() const
 {
-    return [](QWidget* owner) -> std::unique_ptr<TfmAbstDctEditor> { return std::make_unique<TfmAbstDctEntryEditor>(owner); };
+    return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> {
+        return std::make_unique<TfmAbstDctEntryEditor>(owner);
+    };
 }
 
 int TfmAbstDctBrowser::GetGridKeyValue(TDBGridEh* grid) const

@@ -69,6 +69,7 @@ class TDBTreeView;
 class TField;
 class TFbTransaction;
 class TRecordsSelectionManager;
+class TfmAbstDctBrowser;
 class TfmAbstDctEditor;
 class TAppContext;
 
@@ -85,7 +86,7 @@ struct TBrowserArgs {
 };
 
 // Makes the entry editor of a browser (null: none).
-using TEntryEditorFactory = std::function<std::unique_ptr<TfmAbstDctEditor>(QWidget* owner)>;
+using TEntryEditorFactory = std::function<std::unique_ptr<TfmAbstDctEditor>(TfmAbstDctBrowser& owner)>;
 
 // The window message with which a browser announces a committed change of
 // a document list (WParam the list's type).

@@ -151,7 +151,7 @@ bool TfmAbstDctBrowser::ShowEntryEditor(bool inserting)
     NavigationTimerFired();
     TDataSet* ds = GetDefaultDataSet();
     auto* fds = dynamic_cast<TpFIBDataSet*>(ds);
-    std::unique_ptr<TfmAbstDctEditor> editor = factory(this);
+    std::unique_ptr<TfmAbstDctEditor> editor = factory(*this);
     ::TranslateForm(editor.get());
     const TFilterScope filter(ds, !GetDefaultFiltered());
     try {

@@ -71,7 +71,7 @@ TEdit* LabelledEdit(QWidget* parent, QLabel*& label, const char* labelName, cons
 
 // ---------------------------------------------------------------- TfmAbstDctEditor
 
-TfmAbstDctEditor::TfmAbstDctEditor(QWidget* owner) : TfmAppDlg(owner)
+TfmAbstDctEditor::TfmAbstDctEditor(TfmAbstDctBrowser& owner) : TfmAppDlg(&owner), FContext(owner.Context())
 {
     setObjectName(QStringLiteral("fmAbstDctEditor"));
     setWindowTitle(QString());
@@ -98,12 +98,6 @@ TfmAbstDctEditor::~TfmAbstDctEditor()
 TfmAbstDctBrowser* TfmAbstDctEditor::OwnerBrowser() const
 {
     return qobject_cast<TfmAbstDctBrowser*>(parentWidget());
-}
-
-const TAppContext& TfmAbstDctEditor::Context() const
-{
-    const TfmAbstDctBrowser* owner = OwnerBrowser();
-    return owner ? owner->Context() : NoAppContext();
 }
 
 TDataSource* TfmAbstDctEditor::GetOwnerSource() const
@@ -233,7 +227,7 @@ void TfmAbstDctEditor::bbCancelClick()
 
 // ---------------------------------------------------------------- TfmAbstDctEntryEditor
 
-TfmAbstDctEntryEditor::TfmAbstDctEntryEditor(QWidget* owner) : TfmAbstDctEditor(owner)
+TfmAbstDctEntryEditor::TfmAbstDctEntryEditor(TfmAbstDctBrowser& owner) : TfmAbstDctEditor(owner)
 {
     setObjectName(QStringLiteral("fmAbstDctEntryEditor"));
     resize(420, 190);
@@ -294,7 +288,7 @@ void TfmAbstDctEntryEditor::PrepareToShow()
 
 // ---------------------------------------------------------------- TfmAbstGroupEntryEditor
 
-TfmAbstGroupEntryEditor::TfmAbstGroupEntryEditor(QWidget* owner) : TfmAbstDctEditor(owner)
+TfmAbstGroupEntryEditor::TfmAbstGroupEntryEditor(TfmAbstDctBrowser& owner) : TfmAbstDctEditor(owner)
 {
     setObjectName(QStringLiteral("fmAbstGroupEntryEditor"));
 }

@@ -32,7 +32,8 @@ class TAppContext;
 class TfmAbstDctEditor : public TfmAppDlg {
     Q_OBJECT
 public:
-    explicit TfmAbstDctEditor(QWidget* owner);
+    // Opened over the list window whose row it edits, in that window's context.
+    explicit TfmAbstDctEditor(TfmAbstDctBrowser& owner);
     ~TfmAbstDctEditor() override;
 
     void InfoChange(QObject* sender = nullptr) override;
@@ -53,8 +54,8 @@ protected:
     virtual QString GetOwnerKeyField() const;
     virtual QString GetOwnerNamingField() const;
     TfmAbstDctBrowser* OwnerBrowser() const;
-    // The context of the owner's window (none without one).
-    const TAppContext& Context() const;
+    // The context of the owner's window.
+    const TAppContext& Context() const { return FContext; }
     bool IsUnbound(const QObject* control) const;
     // The data-aware edits of the dialog that take part (not unbound).
     std::vector<TDBFieldControl*> BoundControls() const;
@@ -69,13 +70,14 @@ protected:
 
 private:
     TDataSet* DataSet() const;
+    const TAppContext& FContext;
     TDataSource* FDataSource = nullptr;
 };
 
 class TfmAbstDctEntryEditor : public TfmAbstDctEditor {
     Q_OBJECT
 public:
-    explicit TfmAbstDctEntryEditor(QWidget* owner);
+    explicit TfmAbstDctEntryEditor(TfmAbstDctBrowser& owner);
 
     QLabel* lblShortNaming;
     TDBEditEh* edShortNaming;
@@ -92,7 +94,7 @@ protected:
 class TfmAbstGroupEntryEditor : public TfmAbstDctEditor {
     Q_OBJECT
 public:
-    explicit TfmAbstGroupEntryEditor(QWidget* owner);
+    explicit TfmAbstGroupEntryEditor(TfmAbstDctBrowser& owner);
 
 protected:
     TDataSource* GetOwnerSource() const override;

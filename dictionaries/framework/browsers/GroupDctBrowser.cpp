@@ -782,7 +782,7 @@ bool TfmGroupDctBrowser::EditGroup()
     const TEntryEditorFactory factory = GetAbstGroupEditorClass();
     if (!factory)
         return true;
-    std::unique_ptr<TfmAbstDctEditor> editor = factory(this);
+    std::unique_ptr<TfmAbstDctEditor> editor = factory(*this);
     ::TranslateForm(editor.get());
     if (editor->ShowDlg(nullptr) != mrOk) {
         CancelIfEditing(&fdsGroups);
@@ -796,7 +796,9 @@ bool TfmGroupDctBrowser::EditGroup()
 
 TEntryEditorFactory TfmGroupDctBrowser::GetAbstGroupEditorClass() const
 {
-    return [](QWidget* owner) -> std::unique_ptr<TfmAbstDctEditor> { return std::make_unique<TfmAbstGroupEntryEditor>(owner); };
+    return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> {
+        return std::make_unique<TfmAbstGroupEntryEditor>(owner);
+    };
 }
 
 TGroupEditorFactory TfmGroupDctBrowser::GetGroupEditorClass() const

@@ -38,9 +38,8 @@ struct TGroupRow {
 template <>
 class TAbstDct<TAbstDctObject, TBaseDctGroup> {
 public:
-    // `context`: the application's context the dictionary was made with
-    // (null: the process-wide one, for dictionaries made outside the
-    // application, as in tests).
+    // `context`: the application's context the dictionary works in (a
+    // test's own in tests); raises when there is none.
     TAbstDct(const TAppContext* context, TFbTransaction* tran);
     virtual ~TAbstDct();
     TAbstDct(const TAbstDct&) = delete;
@@ -69,7 +68,7 @@ public:
     TAbstDctObjectTree* DctTree() const { return FDctTree.get(); }
     // The same tree as a group tree (what an object needs of its groups).
     TAbstTree* GroupTree() const;
-    // The context the dictionary was made with, else the process-wide one.
+    // The context the dictionary was made with.
     const TAppContext& Context() const;
     TFbTransaction* Tran() const { return FTran; }
     void SetTran(TFbTransaction* tran) { FTran = tran; }

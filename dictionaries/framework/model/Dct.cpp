@@ -68,7 +68,8 @@ std::vector<int> DctOrder::Renumbered(size_t count)
 // ---------------------------------------------------------------------------
 // TBaseDct
 
-TBaseDct::TAbstDct(const TAppContext* context, TFbTransaction* tran) : FContext(context), FTran(tran)
+TBaseDct::TAbstDct(const TAppContext* context, TFbTransaction* tran)
+    : FContext(&RequiredContext(context, "A dictionary")), FTran(tran)
 {
     FDctTree = std::make_unique<TGenericDctObjectTree<TAbstDctObject, TBaseDctGroup>>(this);
 }
@@ -149,7 +150,7 @@ std::optional<int> TBaseDct::SequenceIDAtEndOfGroup(int groupID) const
 
 const TAppContext& TBaseDct::Context() const
 {
-    return FContext ? *FContext : NoAppContext();
+    return *FContext;
 }
 
 TAbstDctObject* TBaseDct::GetByID(int id) const

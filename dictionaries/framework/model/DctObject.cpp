@@ -12,9 +12,12 @@ TAbstDctObject::~TAbstDctObject() = default;
 
 const TAppContext& TAbstDctObject::Context() const
 {
-    if (FOwner)
-        return FOwner->Context();
-    return FHomeContext ? *FHomeContext : NoAppContext();
+    return RequiredContext(ContextOrNull(), "An object outside any dictionary");
+}
+
+const TAppContext* TAbstDctObject::ContextOrNull() const
+{
+    return FOwner ? &FOwner->Context() : FHomeContext;
 }
 
 TAbstObjectTreeNode* TAbstDctObject::GroupNodeOrRaise() const

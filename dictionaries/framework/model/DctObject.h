@@ -39,9 +39,12 @@ public:
     virtual bool HasUnsavedChanges() const { return Modified(); }
     TBaseDct* Owner() const { return FOwner; }
     // The application's context the object works in: its dictionary's, else
-    // (a new object outside any dictionary) the one it was made to work in,
-    // else none.
+    // (a new object outside any dictionary) the one it was made to work in;
+    // raises when it has neither.
     const TAppContext& Context() const;
+    // The same, null when it has neither (a copy outside any dictionary, as
+    // a recipe's nutrient): what it looks up there it then does not find.
+    const TAppContext* ContextOrNull() const;
     // A new object made outside any dictionary works in `context` (the
     // sample's it was made from), which outlives it.
     void WorkIn(const TAppContext& context) { FHomeContext = &context; }

@@ -131,12 +131,14 @@ QString TfmClientsDct::GetDefaultNewObjectName() const { return LC("Новый �
 
 TEntryEditorFactory TfmClientsDct::GetEntryEditorClass() const
 {
-    return [](QWidget* owner) -> std::unique_ptr<TfmAbstDctEditor> { return std::make_unique<TfmClientsEditor>(owner); };
+    return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> {
+        return std::make_unique<TfmClientsEditor>(owner);
+    };
 }
 
 // ---------------------------------------------------------------- TfmClientsEditor
 
-TfmClientsEditor::TfmClientsEditor(QWidget* owner) : TfmAbstDctEntryEditor(owner)
+TfmClientsEditor::TfmClientsEditor(TfmAbstDctBrowser& owner) : TfmAbstDctEntryEditor(owner)
 {
     setObjectName(QStringLiteral("fmClientsEditor"));
     setWindowTitle(LC("Клиент"));

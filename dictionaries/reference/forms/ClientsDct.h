@@ -52,7 +52,7 @@ private:
 class TfmClientsEditor : public TfmAbstDctEntryEditor {
     Q_OBJECT
 public:
-    explicit TfmClientsEditor(QWidget* owner);
+    explicit TfmClientsEditor(TfmAbstDctBrowser& owner);
 
     QLabel* lblAddress;
     TDBEditEh* edAddress;

@@ -43,7 +43,7 @@ const TBeastDct* KindsOf(const TRawUseConstraints* constraints)
 
 const TRestrictionTriggerList* TriggersOf(const TRawUseConstraints* constraints)
 {
-    return AppRestrictionTriggerList(constraints ? constraints->Raws() : NoRawContext());
+    return constraints ? AppRestrictionTriggerList(constraints->Raws()) : nullptr;
 }
 
 QString KindName(const TBeastDct* kinds, int id)

@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "formulas/forms/ScriptEdit.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/data/OVPTemplateList.h"
@@ -306,7 +307,7 @@ void TfmOVPBrowser::AddRows()
 {
     if (!acAdd->isEnabled() || !FArgs.Names)
         return;
-    const TOVPNamingSelection chosen = SelectOVPNamings(FArgs.HostOrDefaults(), *FArgs.Names, this);
+    const TOVPNamingSelection chosen = SelectOVPNamings(FArgs.GivenHost(), *FArgs.Names, this);
     if (chosen.Canceled)
         return;
     const TOVPItem* current = CurrentItem();
@@ -389,7 +390,7 @@ void TfmOVPBrowser::ChooseTemplate()
     if (!FArgs.Templates || FArgs.ReadOnly)
         return;
     const TOVPTemplateChoice choice =
-        SelectOVPTemplate(FArgs.HostOrDefaults(), *FArgs.Templates, FOVPAlgTemplateID, FArgs.DocTypeID, this);
+        SelectOVPTemplate(FArgs.GivenHost(), *FArgs.Templates, FOVPAlgTemplateID, FArgs.DocTypeID, this);
     if (!choice.Canceled)
         ApplyTemplate(choice.ID);
 }
@@ -558,13 +559,18 @@ bool TfmOVPBrowser::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-const TBrowserHost& TOVPSheetArgs::HostOrDefaults() const { return Host ? *Host : BrowserHostOf(NoAppContext()); }
+const TBrowserHost& TOVPSheetArgs::GivenHost() const
+{
+    if (!Host)
+        throw Exception(QStringLiteral("The selling-price sheet was opened without the list windows' host"));
+    return *Host;
+}
 
 bool ShowOVPSheet(const TOVPSheetArgs& args, QWidget* parent)
 {
     if (!args.Calculator)
         return false;
-    const std::optional<bool> readOnly = OpenReadOnly(args.HostOrDefaults(), QStringLiteral("TfmOVPBrowser"));
+    const std::optional<bool> readOnly = OpenReadOnly(args.GivenHost(), QStringLiteral("TfmOVPBrowser"));
     if (!readOnly)
         return false;
     TOVPSheetArgs given = args;

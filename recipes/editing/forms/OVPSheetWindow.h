@@ -57,10 +57,10 @@ struct TOVPSheetArgs {
     // "Без упаковки" before them).
     std::vector<TPackingType> PackingTypes;
     bool ReadOnly = false;
-    // The user's rights on the sheet and the windows it opens (none: the
-    // defaults of a program without security manager).
+    // The user's rights on the sheet and the windows it opens; required.
     const TBrowserHost* Host = nullptr;
-    const TBrowserHost& HostOrDefaults() const;
+    // The host given; raises when there is none.
+    const TBrowserHost& GivenHost() const;
 };
 
 class TfmOVPBrowser : public QDialog {

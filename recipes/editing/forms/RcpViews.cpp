@@ -1,6 +1,7 @@
 #include "recipes/editing/forms/RcpViews.h"
 
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/model/OVPNamingDict.h"
@@ -18,8 +19,7 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
     args.Names = names.get();
     if (FOpeners.PackingTypes)
         args.PackingTypes = FOpeners.PackingTypes();
-    if (FOpeners.Host)
-        args.Host = &FOpeners.Host();
+    args.Host = FOpeners.Host ? &FOpeners.Host() : &BrowserHostOf(FContext);
     const bool accepted = ShowOVPSheet(args);
     if (names && FOpeners.NamesClosed)
         FOpeners.NamesClosed();
@@ -28,10 +28,8 @@ bool TRcpViews::EditOVPSheet(const TOVPSheetSetup& setup)
 
 bool TRcpViews::EditRawCoeffLoss(TAbstRcpData& rcp, int rawID)
 {
-    // The loss set-up of the editing windows unless the program gives its
-    // own; without the program's it edits the recipe in no context.
-    return FOpeners.RawCoeffLoss ? FOpeners.RawCoeffLoss(rcp, rawID)
-                                 : TfmCoeffLossSetup::Execute(NoAppContext(), rcp, rawID);
+    // The loss set-up of the editing windows unless the program gives its own.
+    return FOpeners.RawCoeffLoss ? FOpeners.RawCoeffLoss(rcp, rawID) : TfmCoeffLossSetup::Execute(FContext, rcp, rawID);
 }
 
 void TRcpViews::ShowComments(int bookID, const QString& name)

@@ -6,7 +6,7 @@
 // context; an opener left empty opens nothing (the recipe's command then
 // does nothing, and the editors hide it).
 //
-//   TRcpViews views;
+//   TRcpViews views(context);
 //   views.Openers().Templates = [] { return AppOVPTemplateList(); };
 //   views.Openers().RawCoeffLoss = [](TAbstRcpData& rcp, int rawID) { return ...; };
 //   context.SetViews(&views);
@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class TAppContext;
 class TOVPNamingDict;
 struct TBrowserHost;
 class TOVPTemplateList;
@@ -35,7 +36,7 @@ struct TRcpViewOpeners {
     // The loss-coefficient set-up of a raw of the recipe, modal; true when
     // the user accepted it.
     std::function<bool(TAbstRcpData& rcp, int rawID)> RawCoeffLoss;
-    // The user's rights on the sheet's windows (none: the defaults).
+    // The user's rights on the sheet's windows (none: the context's).
     std::function<const TBrowserHost&()> Host;
     // The comment book (1 raw materials, 2 nutrients) at an entry's name.
     std::function<void(int bookID, const QString& name)> Comments;
@@ -43,7 +44,11 @@ struct TRcpViewOpeners {
 
 class TRcpViews : public TRcpChartViews {
 public:
-    explicit TRcpViews(TRcpViewOpeners openers = {}) : FOpeners(std::move(openers)) {}
+    // `context`: the application's context the windows open in, unless an
+    // opener gives its own.
+    explicit TRcpViews(const TAppContext& context, TRcpViewOpeners openers = {})
+        : FContext(context), FOpeners(std::move(openers))
+    {}
 
     TRcpViewOpeners& Openers() { return FOpeners; }
     const TRcpViewOpeners& Openers() const { return FOpeners; }
@@ -53,5 +58,6 @@ public:
     void ShowComments(int bookID, const QString& name) override;
 
 private:
+    const TAppContext& FContext;
     TRcpViewOpeners FOpeners;
 };

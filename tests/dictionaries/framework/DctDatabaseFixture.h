@@ -71,7 +71,8 @@ private:
 
 class TDbTestDct : public TAbstDct<TDbObj, TDctObjectGroup<TDbObj>> {
 public:
-    TDbTestDct(TFbDatabase* db, TFbTransaction* tran) : TAbstDct(nullptr, tran), FDb(db)
+    // Works in its own context without a database (only its address is taken here).
+    TDbTestDct(TFbDatabase* db, TFbTransaction* tran) : TAbstDct(&FApp, tran), FDb(db)
     {
         DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, TestGroupsDef());
     }
@@ -116,6 +117,7 @@ public:
     }
 
 private:
+    const TAppContext FApp{};
     TFbDatabase* FDb;
 };
 

@@ -3,6 +3,7 @@
 // groups kept in memory, and a group-table writer that records its calls.
 
 #include "core/Logger.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "platform/base/Values.h"
 #include "tests/support/TestSupport.h"
@@ -59,7 +60,8 @@ struct TNodeCall {
 
 class TTestDct : public TAbstDct<TTestObj, TTestGroup> {
 public:
-    TTestDct() : TAbstDct(nullptr, nullptr)
+    // Works in its own empty context (declared below: only its address is taken here).
+    TTestDct() : TAbstDct(&FApp, nullptr)
     {
         DctTree()->OnNodeDataEvent = [this](TObjectGroup* g, TNodeDataEventKind kind, TFbTransaction*) {
             Calls.push_back({kind, g ? g->ID() : 0});
@@ -83,6 +85,9 @@ public:
     }
     int NextGroupID = 100;
     std::vector<TNodeCall> Calls;
+
+private:
+    const TAppContext FApp{};
 };
 
 inline TGroupRow Row(int id, int parent, int seq, const QString& name)

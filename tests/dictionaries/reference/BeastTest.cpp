@@ -1,4 +1,5 @@
 // The animal-kind tree and the visibility of objects bound to kinds.
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 
 #include "tests/dictionaries/framework/TestDct.h"
@@ -29,7 +30,8 @@ protected:
         list.SetModified(false);
         return list;
     }
-    TBeastDct Dct{nullptr};
+    const TAppContext App{}; // no database: the kinds are built in memory
+    TBeastDct Dct{&App};
 };
 
 TEST_F(BeastTree, AncestryQuestions)

@@ -1,4 +1,5 @@
 // Conversion between units of measure, built from rows as the tables hold them.
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
 
 #include "tests/dictionaries/framework/TestDct.h"
@@ -25,7 +26,8 @@ protected:
                   {{20, 21, 1000}, {21, 22, 10}, {40, 41, 4}}, {{10, 20, 0.5}});
     }
     TMeasure& U(int id) { return *Dct.GetByID(id); }
-    TMeasureDct Dct{nullptr};
+    const TAppContext App{}; // no database: the units are built in memory
+    TMeasureDct Dct{&App};
 };
 
 TEST_F(MeasureConversion, CoefficientsFollowTheKindOfBothUnits)
@@ -97,7 +99,7 @@ TEST_F(MeasureConversion, RefusedCoefficientsAreLeftOutNotTurnedIntoInfinity)
     for (const C& c : {C{0, false}, C{-2, false}, C{std::numeric_limits<double>::quiet_NaN(), false},
                        C{std::numeric_limits<double>::infinity(), false}, C{0, true}, C{-1, true}}) {
         SCOPED_TRACE(testing::Message() << c.Coeff << (c.Typed ? " type row" : " direct row"));
-        TMeasureDct dct(nullptr);
+        TMeasureDct dct(&App);
         const std::vector<TMeasureCoeffRow> rows{{20, 21, c.Coeff}};
         dct.Build({Unit(20, mtRelative), Unit(21, c.Typed ? mtAbsolute : mtRelative)}, c.Typed ? std::vector<TMeasureCoeffRow>{} : rows,
                   c.Typed ? rows : std::vector<TMeasureCoeffRow>{});
@@ -118,7 +120,7 @@ TEST_F(MeasureConversion, RowsNamingAMissingUnitAreLeftOut)
 
 TEST_F(MeasureConversion, APairStoredTwiceFailsTheLoad)
 {
-    TMeasureDct dct(nullptr);
+    TMeasureDct dct(&App);
     EXPECT_THROW(dct.Build({Unit(20, mtRelative), Unit(21, mtRelative)}, {{20, 21, 2}, {21, 20, 0.5}}, {}), EListError);
     EXPECT_THROW(dct.Build({Unit(20, mtRelative), Unit(21, mtRelative)}, {{20, 20, 2}}, {}), EListError);
 }

@@ -3,6 +3,7 @@
 // which a save writes, through a family of classes that records its
 // statements instead of running them.
 #include "dictionaries/reference/QltTensor.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
 
 #include <QStringList>
@@ -87,7 +88,7 @@ public:
     explicit TTestList(bool keepsLastValue = false) : FKeepsLastValue(keepsLastValue) { Load(); }
     TFbDatabase* Database() const override { return nullptr; }
     // No units, nutrients or kinds: the tensors name none.
-    IRawContext& Raws() const override { return NoRawContext(); }
+    IRawContext& Raws() const override { return FRaws; }
     QString Caption() const override { return QStringLiteral("Тест"); }
 
 protected:
@@ -102,6 +103,9 @@ protected:
     }
 
 private:
+    // The list's own empty context.
+    const TAppContext FApp{};
+    mutable TAppRawContext FRaws{FApp};
     bool FKeepsLastValue;
     int FNextTensorID = 100;
 };

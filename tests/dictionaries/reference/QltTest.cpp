@@ -1,4 +1,5 @@
 // Nutrients without a database: fixed keys, units named for rations, ratio limits.
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 
 #include "tests/dictionaries/framework/TestDct.h"
@@ -38,7 +39,8 @@ TEST(Qlt, ItemsBelongOnlyToANutrientDictionary)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Owner of TQltDctItem must be a TQltDct"));
     }
-    TQltDct nutrients(nullptr, nullptr);
+    const TAppContext app{}; // no database: the nutrients are built in memory
+    TQltDct nutrients(&app, nullptr);
     TQltDctItem item(&nutrients);
     EXPECT_FALSE(item.Modified());
 }

@@ -9,7 +9,8 @@ namespace {
 
 TEST(AppRcpContext, WithoutAnApplicationTheSettingsAreTheDefaultsAndTheKindsAreRegistered)
 {
-    TAppRcpContext context(NoAppContext(), [](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
+    const TAppContext app{}; // no database, dictionaries or settings
+    TAppRcpContext context(app, [](TRcpSettings& settings) { settings.ClientSignature = QStringLiteral("X"); });
     EXPECT_TRUE(context.Settings().PctLostByRaw);
     EXPECT_TRUE(context.Settings().RcpRawNameFormat.isEmpty());
     EXPECT_EQ(context.Settings().ClientSignature, QStringLiteral("X"));

@@ -140,7 +140,7 @@ TEST_F(BrowserRows, TheEditorRefusesEmptyMarkedFieldsAndFollowsTheWindow)
     // An editor of a read-only window says so and cannot be confirmed.
     Close(b);
     b = Open<TfmTestItems>(bm4ReadOnly);
-    TfmAbstDctEntryEditor editor(b);
+    TfmAbstDctEntryEditor editor(*b);
     TModalDriverScope driver([&](QDialog&) {
         EXPECT_TRUE(editor.windowTitle().endsWith(QStringLiteral(" (ТОЛЬКО ПРОСМОТР)")));
         EXPECT_FALSE(editor.bbOK->isEnabled());

@@ -77,7 +77,7 @@ void TItemObj::Read(TFbQuery& q)
     FModified = false;
 }
 
-TItemDct::TItemDct(TFbDatabase* db, TFbTransaction* tran) : TAbstDct(nullptr, tran), FDb(db)
+TItemDct::TItemDct(TFbDatabase* db, TFbTransaction* tran) : TAbstDct(&FApp, tran), FDb(db)
 {
     DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, GroupsDef());
 }

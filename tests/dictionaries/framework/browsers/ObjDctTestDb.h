@@ -5,6 +5,7 @@
 // items of the users have negative keys (-1 Шрот, -2 Жмых in Зерно, -3
 // Премикс in Пшеница); -1 is used by a document (TEST_USE).
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/model/GroupTable.h"
@@ -38,6 +39,7 @@ public:
     int Loads = 0;
 
 private:
+    const TAppContext FApp{}; // its own, without a database (it reads FDb)
     TFbDatabase* FDb;
 };
 

@@ -375,7 +375,8 @@ TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
 
 TEST(FermentCategories, OnlyKeysTheRecipeModelCanHoldAreTaken)
 {
-    TFermentCategoryDct dct(&NoAppContext());
+    const TAppContext app{}; // no database: the categories are built in memory
+    TFermentCategoryDct dct(&app);
     dct.Build({{0, QStringLiteral("zero"), {}}, {1, QStringLiteral("a"), {}}, {5, QStringLiteral("five"), {}},
                {2, QStringLiteral("b"), {}}, {1, QStringLiteral("again"), {}}, {4, QStringLiteral("d"), {}}});
     ASSERT_EQ(dct.Count(), 3);

@@ -32,7 +32,8 @@ std::vector<QString> Listed(const QListWidget* list, bool checkedOnly)
 
 TEST(ReferencePickers, AnimalKindsOfAListAndTheirDescendants)
 {
-    TBeastDct dct(&NoAppContext());
+    const TAppContext app{}; // no database: the kinds are built in memory
+    TBeastDct dct(&app);
     dct.Build({Kind(1, 0, "Все"), Kind(2, 1, "КРС"), Kind(5, 2, "Телята"), Kind(3, 1, "Свиньи")});
     TBeastList list;
     list.Add(&dct.Get(2));
@@ -54,7 +55,8 @@ TEST(ReferencePickers, AnimalKindsOfAListAndTheirDescendants)
 
 TEST(ReferencePickers, EnzymeCategoriesInDictionaryOrderChangeOnOkOnly)
 {
-    TFermentCategoryDct dct(&NoAppContext());
+    const TAppContext app{}; // no database: the categories are built in memory
+    TFermentCategoryDct dct(&app);
     dct.Build({{2, QStringLiteral("Фитаза"), {}}, {1, QStringLiteral("Ксиланаза"), {}}});
     TFermentCategoriesList list;
     list.Add(dct.GetByID(1));

@@ -14,6 +14,7 @@
 
 #include "core/AttributesList.h"
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
@@ -110,7 +111,7 @@ protected:
             return std::vector<TPackingType>{{7, QStringLiteral("Мешок 40 кг"), 40, 25}, {8, QStringLiteral("Мешок 25 кг"), 25, 18}};
         };
         openers.Comments = [this](int bookID, const QString& name) { Comments.emplace_back(bookID, name); };
-        Views = std::make_unique<TRcpViews>(openers);
+        Views = std::make_unique<TRcpViews>(Ctx->App, openers);
         Ctx->ViewsGiven = Views.get();
         Env.Tools.Vars = &Vars;
         Env.Tools.ImportFromWorkbook = true;
@@ -526,6 +527,7 @@ TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelK
     args.Rcp = &Rcp();
     args.Templates = Templates.get();
     args.PackingTypes = {{8, QStringLiteral("Мешок 25 кг"), 25, 18}};
+    args.Host = &BrowserHostOf(Ctx->App);
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
         EXPECT_TRUE(w.cbApplyForAllRcps->isVisibleTo(&w));
         EXPECT_FALSE(w.cbApplyForAllRcps->isChecked());

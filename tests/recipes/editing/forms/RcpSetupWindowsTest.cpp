@@ -104,7 +104,7 @@ TEST_F(RcpSetupWindows, RawDigitsAreGivenToEveryRowTypedAndWrittenOnOk)
         SaveShot(w, "round-digits-raws.png");
         QTest::mouseClick(w.bbOk, Qt::LeftButton);
     });
-    EXPECT_TRUE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, true, current->RawID()));
+    EXPECT_TRUE(TfmRoundDigitsSetup::Execute(Ctx->App, *Rcp, true, current->RawID()));
     ASSERT_EQ(driver.Count, 1);
     for (TRcpRaw* line : lines)
         EXPECT_EQ(line->RoundDigits(), line == lines.at(0) ? 4 : 3) << line->RawName().toStdString();
@@ -128,7 +128,7 @@ TEST_F(RcpSetupWindows, CancelAndAnOutOfRangeNumberChangeNothing)
         QTest::mouseClick(w.btnRound, Qt::LeftButton);
         QTest::mouseClick(w.bbCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, true, 0));
+    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(Ctx->App, *Rcp, true, 0));
     for (TRcpRaw* line : lines)
         EXPECT_EQ(line->RoundDigits(), 2) << "cancelled";
 }
@@ -180,13 +180,13 @@ TEST_F(RcpSetupWindows, NutrientTabsAskBeforeTheyDropTypedDigits)
         SaveShot(w, "round-digits-nutrients.png");
         QTest::mouseClick(w.bbCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(NoAppContext(), *Rcp, false, 0));
+    EXPECT_FALSE(TfmRoundDigitsSetup::Execute(Ctx->App, *Rcp, false, 0));
     EXPECT_EQ(driver.Count, 1);
 }
 
 TEST_F(RcpSetupWindows, LossesThroughTheRecipesRequestAreStoredAsCoefficients)
 {
-    TRcpViews views;
+    TRcpViews views(Ctx->App);
     Ctx->ViewsGiven = &views;
     const auto noViews = ScopeExit([] { Ctx->ViewsGiven = nullptr; });
     const std::vector<TRcpRaw*> lines = Lines();

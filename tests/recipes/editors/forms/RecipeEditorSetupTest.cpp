@@ -33,7 +33,8 @@ protected:
         TViewsDbSuite::SetUp();
         if (!Ctx)
             return;
-        Ctx->ViewsGiven = &Views;
+        Views = std::make_unique<TRcpViews>(Ctx->App);
+        Ctx->ViewsGiven = Views.get();
         Ctx->RcpSettings.PctLostByRaw = true;
         Host.Rcp = Ctx;
         Host.App = &Ctx->App;
@@ -58,7 +59,7 @@ protected:
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
 
-    TRcpViews Views;
+    std::unique_ptr<TRcpViews> Views;
     TMultiBlendHost Host;
     std::unique_ptr<TAbstMultiBlendDM> Dm;
     std::unique_ptr<TfmRecipeEditor> Editor;
@@ -96,7 +97,7 @@ TEST_F(RecipeEditorSetup, TheLossOfTheCurrentRawIsSetFromTheRawMenu)
     Ctx->ViewsGiven = nullptr;
     emit commands.mnuRaws->aboutToShow();
     EXPECT_FALSE(commands.acRawCoeffLoss->isVisible());
-    Ctx->ViewsGiven = &Views;
+    Ctx->ViewsGiven = Views.get();
     Ctx->RcpSettings.PctLostByRaw = false;
     emit commands.mnuRaws->aboutToShow();
     EXPECT_FALSE(commands.acRawCoeffLoss->isVisible());

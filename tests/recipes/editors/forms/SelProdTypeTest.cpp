@@ -39,7 +39,8 @@ TEST(SelProdType, RefusesOKWithoutAProductOrAFolderAndGivesTheChoiceBack)
     int prodID = 0;
     int groupID = 0;
     QString comment;
-    EXPECT_TRUE(TfmSelProdType::SelectConcentrateProduct(NoAppContext(), prodID, groupID, comment));
+    const TAppContext app{}; // no database, dictionaries or settings
+    EXPECT_TRUE(TfmSelProdType::SelectConcentrateProduct(app, prodID, groupID, comment));
     SetMessageBoxHook({});
     EXPECT_EQ(driver.Count, 1);
     EXPECT_TRUE(stayedOpen);
