@@ -148,22 +148,28 @@ void TMultiBlendDM::ReadHeader(int feedPrgID)
     FHeader = ReadHeaderRow(Tran(), feedPrgID);
 }
 
-TFeedPrgHeader TMultiBlendDM::ReadHeaderRow(TFbTransaction& tran, int feedPrgID)
+void TMultiBlendDM::LockHeaderRow(TFbTransaction& tran, int feedPrgID)
 {
-    IGCFIBQuery row;
     try {
-        row = ExecFIBSQL(tran.DefaultDatabase(),
-                         QStringLiteral("select FP_GROUP_ID, SEL, FEED_PRG_TYPE, FEED_PRG_ID, HOT_RAW_LIST_ID as "
-                                        "HotRawListID, FEED_PRG_DATE, FEED_PRG_NAME, DESCRIPTION, CLIENT_ID, ECONOMIC, "
-                                        "FEED_PRG_NUM, ECONOMIC_TYPE, FP_CMP_MODE, ENTERPRISE_ID, RAW_DISPLAY_MODE, "
-                                        "APPLY_OVP_DATA_FOR_ALL_RCPS, LAST_EDITOR, GUID, BASED_ON from FEED_PRG_LIST "
-                                        "where FEED_PRG_ID=:FEED_PRG_ID with lock"),
-                         {feedPrgID}, &tran);
+        ExecFIBSQL(tran.DefaultDatabase(), QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where FEED_PRG_ID = ? with lock"),
+                   {feedPrgID}, &tran);
     } catch (const EFIBInterBaseError& e) {
         if (e.IsLockConflict())
             throw EFeedPrgLocked(LC("Кормовая программа открыта другим пользователем"));
         throw;
     }
+}
+
+TFeedPrgHeader TMultiBlendDM::ReadHeaderRow(TFbTransaction& tran, int feedPrgID)
+{
+    LockHeaderRow(tran, feedPrgID);
+    IGCFIBQuery row = ExecFIBSQL(tran.DefaultDatabase(),
+                                 QStringLiteral("select FP_GROUP_ID, SEL, FEED_PRG_TYPE, FEED_PRG_ID, HOT_RAW_LIST_ID as "
+                                                "HotRawListID, FEED_PRG_DATE, FEED_PRG_NAME, DESCRIPTION, CLIENT_ID, ECONOMIC, "
+                                                "FEED_PRG_NUM, ECONOMIC_TYPE, FP_CMP_MODE, ENTERPRISE_ID, RAW_DISPLAY_MODE, "
+                                                "APPLY_OVP_DATA_FOR_ALL_RCPS, LAST_EDITOR, GUID, BASED_ON from FEED_PRG_LIST "
+                                                "where FEED_PRG_ID=:FEED_PRG_ID"),
+                                 {feedPrgID}, &tran);
     if (row->Eof())
         throw EMultiBlendError(QStringLiteral("Feed program ID=%1 not found").arg(feedPrgID));
     TFeedPrgHeader h;

@@ -76,6 +76,10 @@ public:
     static int RcpDocTypeOf(int feedPrgType);
     // The programme folder root of a kind (2, 3, 4).
     static int RootGroupOf(int feedPrgType);
+    // Holds the programme's header row in `tran` to the transaction's end,
+    // as the open editor does; EFeedPrgLocked when another workstation
+    // holds it.
+    static void LockHeaderRow(TFbTransaction& tran, int feedPrgID);
 
     TMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* store);
     ~TMultiBlendDM() override;

@@ -1,6 +1,7 @@
 #include "exchange/export/RcpExporters.h"
 
 #include "platform/base/Values.h"
+#include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
 
 namespace {
@@ -397,6 +398,8 @@ void TFeedPrgExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
 void TFeedPrgExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
+    // Not while it is open for editing elsewhere: the run holds the lock to its end.
+    TMultiBlendDM::LockHeaderRow(Owner().Transaction(), id);
     IGCFIBQuery h = FQueries.Run(QStringLiteral("select FEED_PRG_NUM, FEED_PRG_DATE, FEED_PRG_NAME, DESCRIPTION, CLIENT_ID, ECONOMIC, "
                                                 "ECONOMIC_TYPE, FP_CMP_MODE, ENTERPRISE_ID, FEED_PRG_TYPE, RAW_DISPLAY_MODE, "
                                                 "APPLY_OVP_DATA_FOR_ALL_RCPS, HOT_RAW_LIST_ID, LAST_EDITOR, FEED_PRG_MDATE, GUID, RSL_ID "

@@ -593,12 +593,3 @@ void AddRcpImporters(TImporterCatalogue& catalogue)
     catalogue.push_back({etRcp, {iotRcp, iotOVPNaming}, [](TImporter& d) { return std::make_unique<TRcpImporter>(d); }});
     catalogue.push_back({etFeedPrg, {iotFeedPrg}, [](TImporter& d) { return std::make_unique<TFeedPrgImporter>(d); }});
 }
-
-std::vector<int> ImportedObjectsMessages(TExportType rootType)
-{
-    if (rootType == etFeedPrg)
-        return {1037, 1038};
-    if (rootType == etRcp)
-        return {1038};
-    return {1039};
-}

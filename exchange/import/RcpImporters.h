@@ -101,8 +101,3 @@ private:
 
 // The readers of these documents for a run's catalogue.
 void AddRcpImporters(TImporterCatalogue& catalogue);
-
-// The window messages the open archives and dictionaries reload on after an
-// import whose root kind is `rootType`: 1037 and 1038 after programmes,
-// 1038 after recipes, 1039 after anything else.
-std::vector<int> ImportedObjectsMessages(TExportType rootType);

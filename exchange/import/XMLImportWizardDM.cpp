@@ -170,6 +170,18 @@ TImportingObjectType TdmXMLImportWizard::GetMainImportType() const
     return FImporter && FImporter->RootImporter() ? FImporter->RootImporter()->MainImportType() : iotPktHeader;
 }
 
+std::vector<int> TdmXMLImportWizard::ImportedObjectsMessages() const
+{
+    constexpr int kFeedPrgListImported = 1037, kRcpListImported = 1038, kDctObjectsImported = 1039;
+    // The package's root kind, by the importer of its main objects.
+    const TExportType root = FImporter && FImporter->RootImporter() ? FImporter->RootImporter()->GetExportType() : etPktHeader;
+    if (root == etFeedPrg)
+        return {kFeedPrgListImported, kRcpListImported};
+    if (root == etRcp)
+        return {kRcpListImported};
+    return {kDctObjectsImported};
+}
+
 void TdmXMLImportWizard::CreateFields()
 {
     const bool recipes = GetMainImportType() == iotRcp;

@@ -61,6 +61,10 @@ public:
     void ReopenXMLPackage();
 
     TImportingObjectType GetMainImportType() const;
+    // The window messages on which the open archives and dictionaries read
+    // their lists again after the loaded package was imported: 1037 and
+    // 1038 after programmes, 1038 after recipes, 1039 after anything else.
+    std::vector<int> ImportedObjectsMessages() const;
     TImportingObjectHolder* CurrObj() const;
     bool ExistsObjToImport() const { return ImpObjCount() > 0; }
     int ImpObjCount() const;

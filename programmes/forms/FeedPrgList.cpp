@@ -434,25 +434,18 @@ void TfmFeedPrgList::ImportFeedPrgs()
 
 void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanWriteDocuments(kFeedPrgPackage))
-        return;
     TDocumentsPackage documents;
     documents.RootType = kFeedPrgPackage;
     if (marked)
         ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] { documents.IDs.push_back(CurrentFeedPrgID()); });
     else if (CurrentFeedPrgID() != 0)
         documents.IDs.push_back(CurrentFeedPrgID());
-    if (documents.IDs.size() == 1) {
-        const IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FEED_PRG_NUM from FEED_PRG_LIST where FEED_PRG_ID = ?"),
-                                         {documents.IDs.front()}, fibtDct());
-        documents.DocNum = q->Eof() ? 0 : q->Fields(0).AsInteger();
-    }
     documents.KindSingular = GetKindCaption(false);
     documents.KindPlural = GetKindCaption(true);
     documents.NothingChosen = LC("Выберите кормовые программы для выгрузки в XML.");
     documents.DialogTitle = (marked ? acSaveFeedPrgListToXML : acSaveFeedPrgToXML)->text();
-    exchange.WriteDocuments(this, documents);
+    SaveArchiveDocumentsToPackage(this, std::move(documents),
+                                  QStringLiteral("select FEED_PRG_NUM from FEED_PRG_LIST where FEED_PRG_ID = ?"), Database(), fibtDct());
 }
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const

@@ -1,15 +1,18 @@
 // The dictionary export commands through the application's own wiring: a
 // unit typed into the units window goes, with its changes saved first,
 // into the package the user chose, which the import engine of a second
-// database reads back and adds; the other reference windows offer their
-// command for the writers the program has.
+// database reads back and adds; the nutrients marked in the nutrient
+// window's own picker go into one package in the order marked; the other
+// reference windows offer their command for the writers the program has.
 #include "tests/app/AppDbTestSupport.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 #include "tests/support/Shots.h"
 
 #include "core/AttributesList.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/FermentAddMXDict.h"
@@ -19,10 +22,12 @@
 #include "exchange/import/DictImporters.h"
 #include "exchange/import/Importer.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -125,4 +130,54 @@ TEST_F(ExchangeRoad, TheReferenceWindowsOfferOneExportCommandEach)
     for (const char* window : {"TfmRawDict", "TfmRcpProdDict", "TfmPriceList"})
         EXPECT_TRUE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
     EXPECT_FALSE(DctPackageExchange().CanWrite(QStringLiteral("TfmClientsDct")));
+}
+
+TEST_F(ExchangeRoad, TheNutrientWindowWritesTheNutrientsMarkedInItsPickerInTheOrderMarked)
+{
+    auto* b = testing_support::OpenBrowser<TfmQltDict>(App->Context());
+    ASSERT_TRUE(b->acSaveObjListToXML->isVisible());
+    ASSERT_TRUE(b->acSaveObjListToXML->isEnabled());
+    Answer = Dir.filePath(QStringLiteral("nutrients.pbq"));
+    Boxes.SetAnswer(TMsgAnswer::Yes); // save the changes first: none
+
+    // Cancelled picker: no file is asked for, none written.
+    TDialogDriver<TfmQltDict> cancel([](TfmQltDict& picker) { picker.bbCancel->click(); });
+    b->acSaveObjListToXML->trigger();
+    EXPECT_EQ(cancel.Count, 1);
+    EXPECT_TRUE(Proposed.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Answer));
+
+    // The third row marked first, then the first, by clicks on their marks.
+    std::vector<int> marked;
+    TDialogDriver<TfmQltDict> pick([&](TfmQltDict& picker) {
+        EXPECT_EQ(picker.BrowseMode, bm4MultiSelect);
+        TDBGridEh* grid = picker.dgrDDB;
+        TColumnEh* mark = grid->FindFieldColumn(TRecordsSelectionManager::MultiSelFieldName());
+        ASSERT_TRUE(mark);
+        ASSERT_GE(grid->Model()->rowCount(), 3);
+        for (int row : {2, 0}) {
+            const QModelIndex index = grid->Model()->index(row, mark->Index());
+            static_cast<QTableView*>(grid)->scrollTo(index);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+            QApplication::processEvents();
+            marked.push_back(picker.DefaultDataSet()->FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+        }
+        testing_support::SaveShot(&picker, "nutrient-picker-two-marked");
+        picker.bbOk->click();
+    });
+    b->acSaveObjListToXML->trigger();
+    ASSERT_EQ(pick.Count, 1);
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_NE(marked[0], marked[1]);
+    EXPECT_TRUE(QFileInfo(Proposed).fileName().startsWith(b->DictionaryName() + QStringLiteral("(2)_"))) << Proposed.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(Answer));
+
+    TImporterCatalogue catalogue;
+    AddDictImporters(catalogue);
+    TImporter imp(exchange_test::ContextOn(App->Context().MainDatabase()), std::move(catalogue));
+    imp.LoadFile(Answer, etPktHeader);
+    TImportingObjectList& nutrients = imp.GetImportingObjectsList(iotQlt);
+    ASSERT_EQ(nutrients.Count(), 2);
+    EXPECT_EQ(nutrients[0]->SrcID(), marked[0]);
+    EXPECT_EQ(nutrients[1]->SrcID(), marked[1]);
 }

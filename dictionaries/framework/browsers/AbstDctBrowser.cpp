@@ -353,6 +353,16 @@ TAbstDctBrowserParams TfmAbstDctBrowser::ShowInstanceModalBrowser(const TParamSt
     return Params;
 }
 
+TAbstDctBrowserParams TfmAbstDctBrowser::ShowOwnClassModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm) const
+{
+    if (!FOwnClassModal) {
+        TAbstDctBrowserParams none;
+        none.Canceled = true;
+        return none;
+    }
+    return FOwnClassModal(FContext, params, bm, nullptr);
+}
+
 void TfmAbstDctBrowser::ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* dataSet, const QString& keyField,
                                      bool forInsert, bool isDataSetUnique, int violKey)
 {

@@ -102,6 +102,7 @@ public:
     static T* Create(const TBrowserArgs& args)
     {
         auto* browser = new T(args);
+        static_cast<TfmAbstDctBrowser*>(browser)->FOwnClassModal = &ShowModalBrowser<T>;
         try {
             browser->Initialize();
         } catch (...) {
@@ -148,6 +149,9 @@ public:
     }
     // Shows this (already created) window modally.
     TAbstDctBrowserParams ShowInstanceModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm);
+    // A new modal window of this window's own class (the picker of its own
+    // objects); Canceled when the window was not made through Create.
+    TAbstDctBrowserParams ShowOwnClassModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm) const;
 
     // ---- State
     TAbstDctBrowseMode BrowseMode = bm4Browse;
@@ -460,6 +464,8 @@ private:
     std::vector<TDataSet*> FormDataSets() const;
 
     const TAppContext& FContext;
+    // Opens a modal window of the class this one was made as.
+    TAbstDctBrowserParams (*FOwnClassModal)(const TAppContext&, const TParamStore*, TAbstDctBrowseMode, TFbTransaction*) = nullptr;
     std::unique_ptr<TFbTransaction> FOwnTransaction;
     TDataSet* FDefaultDataSet = nullptr;
     mutable TDataSet* FRowPosDS = nullptr;

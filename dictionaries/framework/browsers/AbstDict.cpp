@@ -550,6 +550,24 @@ bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, co
     return exchange.Write(dictionary, ids, fileName, wait.get());
 }
 
+namespace {
+
+// The objects the user marks in a multi-select picker of the browser's own
+// window class, in the order marked (nothing marked: the picker's current
+// row); none when the picker was cancelled.
+std::vector<int> PickInOwnWindowClass(const TfmAbstDctBrowser* browser)
+{
+    if (!browser)
+        return {};
+    const TAbstDctBrowserParams picked = browser->ShowOwnClassModalBrowser(nullptr, bm4MultiSelect);
+    if (picked.Canceled || !picked.SelectedRecords)
+        return {};
+    const auto& ids = picked.SelectedRecords->IDList();
+    return std::vector<int>(ids.begin(), ids.end());
+}
+
+} // namespace
+
 QString TdmAbstDict::PackageObjectName(int id) const
 {
     TAbstDctObject* object = FDct ? FDct->GetByID(id) : nullptr;
@@ -563,12 +581,10 @@ void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids
         return;
     if (saveFirst && !AskToSaveFirst())
         return;
-    std::vector<int> chosen = ids ? *ids : std::vector<int>();
-    if (!ids && PickObjects)
-        chosen = PickObjects();
+    auto* window = dynamic_cast<TfmAbstObjectBrowser*>(browser);
+    const std::vector<int> chosen = ids ? *ids : PickInOwnWindowClass(window);
     if (chosen.empty())
         return;
-    auto* window = dynamic_cast<TfmAbstObjectBrowser*>(browser);
     const QString dictionaryName = window ? window->DictionaryName() : QString();
     const QString objectName = chosen.size() == 1 ? PackageObjectName(chosen.front()) : QString();
     SaveDctObjectsToPackage(browser, Host().SettingsOrNull(), dictionary, dictionaryName, chosen, objectName);

@@ -127,14 +127,13 @@ public:
     // The exchange packages. The writing and reading of a package belong to
     // the exchange subsystem (DctPackages.h); without them nothing happens
     // and the windows hide the commands. Saving asks to save the changes
-    // first (when `saveFirst`), takes the objects `ids` or those
-    // `PickObjects` gives, proposes a time-stamped file name in the folder
-    // of "XMLPackageExportPath", stores the file chosen there and writes
-    // the package under the wait window.
+    // first (when `saveFirst`), takes the objects `ids` or, without them,
+    // those the user marks in a picker of the browser's own window class
+    // (in the order marked), proposes a time-stamped file name in the
+    // folder of "XMLPackageExportPath", stores the file chosen there and
+    // writes the package under the wait window.
     virtual bool LoadFromXMLPackage(int importType, int groupID, bool saveFirst);
     virtual void SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst);
-    // The picker of the objects to save when no list is given.
-    std::function<std::vector<int>()> PickObjects;
     // The name of an exported object in the proposed file name: the
     // dictionary's object by default.
     virtual QString PackageObjectName(int id) const;

@@ -37,11 +37,6 @@ const QString kLayoutSection = QStringLiteral("TfmXMLImportWizard");
 const QString kPanelWidth = QStringLiteral("pnlImpObjects.Width");
 const char* const kPageType = "ImpObjType";
 
-// The messages with which the other windows learn of an import.
-constexpr int WM_FEEDPRGLIST_IMPORTED = 1037;
-constexpr int WM_RCPLIST_IMPORTED = 1038;
-constexpr int WM_DCT_OBJECTS_IMPORTED = 1039;
-
 QString PathPrompt() { return QStringLiteral("Выберите файл пакета данных программы \"Пабулон Оврант\" с данными для импорта"); }
 
 // The export time in the system's date and time format, local time.
@@ -551,12 +546,6 @@ void TfmXMLImportWizard::TellOtherWindows()
 {
     if (!FEnv.BroadcastMessage)
         return;
-    switch (FDM->GetMainImportType()) {
-    case iotFeedPrg:
-        FEnv.BroadcastMessage(WM_FEEDPRGLIST_IMPORTED);
-        FEnv.BroadcastMessage(WM_RCPLIST_IMPORTED);
-        break;
-    case iotRcp: FEnv.BroadcastMessage(WM_RCPLIST_IMPORTED); break;
-    default: FEnv.BroadcastMessage(WM_DCT_OBJECTS_IMPORTED); break;
-    }
+    for (const int message : FDM->ImportedObjectsMessages())
+        FEnv.BroadcastMessage(message);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "core/QueryHelpers.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/firebird/FbQuery.h"
 
@@ -107,4 +108,17 @@ bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField)
             ds.Locate(keyField, current);
     }
     return exceeded;
+}
+
+void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
+                                   TFbTransaction* tran)
+{
+    const TDctPackageExchange& exchange = DctPackageExchange();
+    if (!exchange.CanWriteDocuments(documents.RootType))
+        return;
+    if (documents.IDs.size() == 1) {
+        const IGCFIBQuery q = ExecFIBSQL(db, numberSql, {documents.IDs.front()}, tran);
+        documents.DocNum = q->Eof() ? 0 : q->Fields(0).AsInteger();
+    }
+    exchange.WriteDocuments(owner, documents);
 }

@@ -51,3 +51,14 @@ void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, in
 // Whether the list was cut at the fetching limit (its last row says so);
 // reads the list to its end and stands on the row it began on again.
 bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField);
+
+struct TDocumentsPackage;
+class QWidget;
+
+// Writes the archive's chosen documents (`documents`, its kind's texts
+// given) into a package through the exchange's writer, nothing without one
+// for their kind; for the proposed file name the number of a single
+// document is read by `numberSql` (its key bound) in the archive's
+// transaction.
+void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
+                                   TFbTransaction* tran);

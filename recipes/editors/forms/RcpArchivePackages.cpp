@@ -1,11 +1,11 @@
 #include "recipes/editors/forms/RcpArchivePackages.h"
 
-#include "core/QueryHelpers.h"
 #include "core/Types.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSet.h"
 #include "recipes/editors/forms/AbstRcpBrowser.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 
 #include <QAction>
 
@@ -57,9 +57,6 @@ void TRcpArchivePackages::UpdateActions()
 
 void TRcpArchivePackages::SaveToPackage(bool marked)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
-    if (!exchange.CanWriteDocuments(kRecipePackage))
-        return;
     TDocumentsPackage documents;
     documents.RootType = kRecipePackage;
     const int current = FBrowser.CurrentRcpID();
@@ -67,16 +64,12 @@ void TRcpArchivePackages::SaveToPackage(bool marked)
         documents.IDs = FBrowser.GetMarkedRcpIDs();
     else if (current != 0)
         documents.IDs.push_back(current);
-    if (documents.IDs.size() == 1) {
-        const IGCFIBQuery q = ExecFIBSQL(FBrowser.Database(), QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"),
-                                         {documents.IDs.front()}, FBrowser.fibtDct());
-        documents.DocNum = q->Eof() ? 0 : q->Fields(0).AsInteger();
-    }
     documents.KindSingular = FBrowser.GetNameProdType(false);
     documents.KindPlural = FBrowser.GetNameProdType(true);
     documents.NothingChosen = LC("Выберите рецепты для выгрузки в XML.");
     documents.DialogTitle = LC("Сохранить рецепты в файл");
-    exchange.WriteDocuments(&FBrowser, documents);
+    SaveArchiveDocumentsToPackage(&FBrowser, std::move(documents), QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"),
+                                  FBrowser.Database(), FBrowser.fibtDct());
 }
 
 void TRcpArchivePackages::LoadFromPackage()

@@ -4,6 +4,8 @@
 // price lists matched by GUID); the rows are compared with their references
 // as GUIDs, and a second import adds nothing. Also: recipes that use each
 // other, the export options, and the packages the import refuses.
+#include "exchange/import/XMLImportWizardDM.h"
+#include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 #include "tests/exchange/import/TwoDatabaseExchange.h"
@@ -190,12 +192,32 @@ TEST_F(RcpExchangeTest, TheDemoProgrammeArrivesWithItsRawsAndItsRecipesLinked)
     EXPECT_NE(ScalarSql(Dst.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString(),
               ScalarSql(Src.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString())
         << "a programme added as new gets a GUID of its own";
-    EXPECT_EQ(ImportedObjectsMessages(etFeedPrg), (std::vector<int>{1037, 1038}));
-    EXPECT_EQ(ImportedObjectsMessages(etRcp), (std::vector<int>{1038}));
 
     const QString once = Counts(Dst.get());
     Import();
     EXPECT_EQ(Counts(Dst.get()), once) << "imported again: nothing duplicated";
+}
+
+TEST_F(RcpExchangeTest, TheWizardTellsTheArchivesOfTheKindItsPackageHolds)
+{
+    const struct {
+        TExportType Root;
+        TImportingObjectTypeUI Window;
+        const char* Select;
+        std::vector<int> Messages;
+    } cases[] = {
+        {etRcp, iotUIRecipe, "select first 1 RCP_ID from RCPLIST order by RCP_ID", {1038}},
+        // The programmes' archive and, for the recipes that came with them, the recipes'.
+        {etFeedPrg, iotUIFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST", {1037, 1038}},
+    };
+    for (const auto& c : cases) {
+        Export(c.Root, IDs(QString::fromLatin1(c.Select)));
+        TdmXMLImportWizard wizard(
+            c.Window, [this] { return std::make_unique<TImporter>(ContextOn(Dst.get()), EveryImporter()); },
+            [](const QString&, TSeverityCode, TMsgButtons) { return TMsgAnswer::Yes; });
+        wizard.BuildData(Package);
+        EXPECT_EQ(wizard.ImportedObjectsMessages(), c.Messages) << ExportTypeToStr(c.Root).toStdString();
+    }
 }
 
 TEST_F(RcpExchangeTest, RecipesThatUseEachOtherAreWrittenOnceEachAndLinkedBothWays)
@@ -349,23 +371,44 @@ TEST_F(RcpExchangeTest, TwoNutrientsOfANewRecipeMappedOntoOneAreRefusedBeforeAny
 
 namespace {
 
-TEST_F(RcpExchangeTest, ARecipeOpenForEditingElsewhereStopsTheExportAndLeavesNoPackage)
+TEST_F(RcpExchangeTest, ADocumentOpenForEditingElsewhereStopsTheExportAndLeavesNoPackage)
 {
-    const std::vector<int> ids = IDs(QStringLiteral("select first 2 RCP_ID from RCPLIST order by RCP_ID"));
-    auto other = testing_support::OpenDb(Src->DatabaseName());
-    TFbTransaction editing(other.get());
-    editing.StartTransaction();
-    ASSERT_TRUE(TRcpStorage::TryLockDocument(&editing, ids[1]));
-    try {
-        Export(etRcp, ids);
-        ADD_FAILURE() << "exported";
-    } catch (const ERcpLocked& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("используется другим пользователем!"))) << e.Message().toStdString();
+    // Locked as the editors lock them when they open one.
+    const struct {
+        const char* What;
+        TExportType Root;
+        const char* Select;
+        std::function<bool(TFbTransaction&, int)> Lock;
+        const char* Message;
+    } cases[] = {
+        {"a recipe", etRcp, "select first 2 RCP_ID from RCPLIST order by RCP_ID",
+         [](TFbTransaction& t, int id) { return TRcpStorage::TryLockDocument(&t, id); }, "используется другим пользователем!"},
+        {"a programme", etFeedPrg, "select FEED_PRG_ID from FEED_PRG_LIST order by FEED_PRG_ID",
+         [](TFbTransaction& t, int id) {
+             TMultiBlendDM::LockHeaderRow(t, id);
+             return true;
+         },
+         "Кормовая программа открыта другим пользователем"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(Package);
+        const std::vector<int> ids = IDs(QString::fromLatin1(c.Select));
+        ASSERT_FALSE(ids.empty()) << c.What;
+        auto other = testing_support::OpenDb(Src->DatabaseName());
+        TFbTransaction editing(other.get());
+        editing.StartTransaction();
+        ASSERT_TRUE(c.Lock(editing, ids.back())) << c.What;
+        try {
+            Export(c.Root, ids);
+            ADD_FAILURE() << c.What << ": exported";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Message))) << c.What << ": " << e.Message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(Package)) << c.What;
+        editing.Rollback();
+        Export(c.Root, ids);
+        EXPECT_TRUE(QFile::exists(Package)) << c.What << ": once the editor lets it go";
     }
-    EXPECT_FALSE(QFile::exists(Package));
-    editing.Rollback();
-    Export(etRcp, ids);
-    EXPECT_TRUE(QFile::exists(Package)) << "once the editor lets it go";
 }
 
 } // namespace
