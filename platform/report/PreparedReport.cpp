@@ -409,6 +409,10 @@ double TextWidth(const QString& text, const TfrxFont& font)
 
 QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap)
 {
+    // A text of one line that fits, as most cells are, is its own layout.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && (!wordWrap || Measure(font).Width(text) <= width * kUnitsPerMm))
+        return QStringList{text};
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = normal.split(QLatin1Char('\n'));
