@@ -45,6 +45,8 @@ void TMultioptimizer::BeginOptimization()
 {
     ++FOptimizationCount;
     FOptIterCount = 0;
+    // The recipes may have been edited since: the probes' block starts anew.
+    FProbeBlockKept = false;
     PrepareRecipeRows();
     for (const auto& rows : FRcpRows)
         rows->Opt().BeginOptimization();
@@ -276,7 +278,8 @@ TSimplexStatus TMultioptimizer::SolveBlock(TSimplexPBlock& block)
 
 int TMultioptimizer::FindSolution(TSimplexPBlock& block)
 {
-    BuildPBlock(block);
+    if (!RebuildProbeBlock(block))
+        BuildPBlock(block);
     if (SolveBlock(block) != TSimplexStatus::Solved)
         return OptResults::NoSolution;
     ApplyResult(block, true);

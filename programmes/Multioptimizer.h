@@ -156,8 +156,27 @@ private:
     void PrepareRecipeRows();
     TRcpRows& RowsOf(int rcpIndex) const;
     void BuildPBlockVaried(TSimplexPBlock& block, const TVariation& variation);
-    void BuildRecipeRows(TSimplexPBlock& block, int rcpIndex);
-    void BuildVolumeRows(TSimplexPBlock& block, const TVariation& variation);
+    // Where the next row of a block comes from: appended, or the row at
+    // `at` written again (a block rebuilt in place).
+    struct TRowSink {
+        TSimplexPBlock& Block;
+        int At = -1;
+        TSimplexConstraintRow& Next(int rcpID);
+    };
+    // The rows of a recipe (the lines of one composed by hand, else its own
+    // problem's rows) and of the programme-wide limits, into `sink`.
+    void FillManualRows(TRowSink& sink, int rcpIndex);
+    void FillRecipeRows(TRowSink& sink, int rcpIndex, const TSimplexPBlock& own);
+    void FillVolumeRows(TRowSink& sink, const TVariation& variation);
+    // The rows of recipe rcpIndex in the joint block: its own problem's
+    // rows but those the mass row implies.
+    int CountRecipeRows(int rcpIndex, const TSimplexPBlock& own) const;
+    int CountVolumeRows() const;
+    // The block of the difference prices' probes built again in place:
+    // each probe moves a limit of one recipe, so only a recipe whose own
+    // problem differs from the one the block holds is written again. False
+    // (the block to be built anew) when the block's layout would change.
+    bool RebuildProbeBlock(TSimplexPBlock& block);
     double RcpWeight(const TMixedFeedRcpData& rcp) const;
     double ProbeTotalCost(const TVariation& variation, double baseCost);
     void CalcRawShadowPrices(TSimplexPBlock& block);
@@ -168,6 +187,10 @@ private:
     TSimplexPBlockOptions FOptions;
     std::unique_ptr<TSimplexPBlock> FTempPBlock, FPriceDiffPBlock, FResultPBlock;
     std::vector<std::unique_ptr<TRcpRows>> FRcpRows;
+    // The block of the probes holds what the recipes' rows kept, from
+    // FProbeVolumeRow on the programme-wide rows.
+    bool FProbeBlockKept = false;
+    int FProbeVolumeRow = 0;
     std::vector<int> FFirstColumns;
     int FRawCount = 0;
     int FColumns = 0;

@@ -114,6 +114,7 @@ void TMultioptimizer::PrepareRecipeRows()
         same = &FRcpRows[r]->Rcp() == recipes[r].get();
     if (same)
         return;
+    FProbeBlockKept = false;
     FRcpRows.clear();
     for (const auto& rcp : recipes)
         FRcpRows.push_back(std::make_unique<TRcpRows>(*rcp, *this, FOptions));
@@ -179,72 +180,205 @@ void TMultioptimizer::BuildPBlockVaried(TSimplexPBlock& block, const TVariation&
         FRawCount += FMultiblend.GetRcp(r)->RawList().Count();
     }
     FColumns = FRawCount + (FElasticProg ? static_cast<int>(FElasticNames.size()) : 0);
+    // The block of the probes remembers what it is built of, for the
+    // next probe to write only what it changes.
+    const bool keep = &block == FPriceDiffPBlock.get() && FOptions.WarmStart && !FElasticProg
+                      && !variation.VaryRawID && !variation.DropSide;
+    if (&block == FPriceDiffPBlock.get())
+        FProbeBlockKept = false;
     block.ClearRows();
     block.SetColumns(FColumns);
     std::fill(block.Objective().begin(), block.Objective().end(), 0.0);
     std::fill(block.ObjectiveNames().begin(), block.ObjectiveNames().end(), std::string());
-    for (int r = 0; r < n; ++r)
-        BuildRecipeRows(block, r);
-    BuildVolumeRows(block, variation);
+    TRowSink sink{block};
+    for (int r = 0; r < n; ++r) {
+        TRcpRows& rows = RowsOf(r);
+        const int firstRow = block.Rows();
+        if (rows.Rcp().ManualModifiedRcp()) {
+            FillManualRows(sink, r);
+            if (keep)
+                rows.KeepManual(firstRow, block.Rows() - firstRow, RcpWeight(rows.Rcp()));
+            continue;
+        }
+        const TSimplexPBlock& own = rows.Build();
+        FillRecipeRows(sink, r, own);
+        if (keep)
+            rows.Keep(own, firstRow, block.Rows() - firstRow, RcpWeight(rows.Rcp()));
+    }
+    FProbeVolumeRow = block.Rows();
+    FillVolumeRows(sink, variation);
+    FProbeBlockKept = keep;
 }
 
-void TMultioptimizer::BuildRecipeRows(TSimplexPBlock& block, int rcpIndex)
+TSimplexConstraintRow& TMultioptimizer::TRowSink::Next(int rcpID)
 {
-    TRcpRows& rows = RowsOf(rcpIndex);
-    TMixedFeedRcpData& rcp = rows.Rcp();
+    if (At < 0)
+        return Block.AddConstraintRow(Block.NewRow(rcpID));
+    TSimplexConstraintRow& row = Block.Row(At++);
+    row.Reset(rcpID, Block.Columns());
+    return row;
+}
+
+void TMultioptimizer::TRcpRows::Keep(const TSimplexPBlock& own, int firstRow, int rows, double weight)
+{
+    FKept.Assign(own);
+    FKeptManual = false;
+    FKeptFirstRow = firstRow;
+    FKeptRows = rows;
+    FKeptWeight = weight;
+}
+
+void TMultioptimizer::TRcpRows::KeepManual(int firstRow, int rows, double weight)
+{
+    FKeptManual = true;
+    FKeptFirstRow = firstRow;
+    FKeptRows = rows;
+    FKeptWeight = weight;
+}
+
+namespace {
+
+bool SameRow(const TSimplexConstraintRow& a, const TSimplexConstraintRow& b)
+{
+    return a.Active() == b.Active() && a.ConstrName() == b.ConstrName() && a.RelatedObject() == b.RelatedObject()
+           && a.IsQlt() == b.IsQlt() && a.MinLimit() == b.MinLimit() && a.MaxLimit() == b.MaxLimit()
+           && a.IsMinLimitMandatory() == b.IsMinLimitMandatory() && a.IsMaxLimitMandatory() == b.IsMaxLimitMandatory()
+           && a.MinCoefficients() == b.MinCoefficients() && a.MaxCoefficients() == b.MaxCoefficients();
+}
+
+// Two problems of a recipe that give the same rows and costs.
+bool SameProblem(const TSimplexPBlock& a, const TSimplexPBlock& b)
+{
+    if (a.Columns() != b.Columns() || a.Rows() != b.Rows() || a.Objective() != b.Objective()
+        || a.ObjectiveNames() != b.ObjectiveNames())
+        return false;
+    for (int i = 0; i < a.Rows(); ++i)
+        if (!SameRow(a.Row(i), b.Row(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TMultioptimizer::RebuildProbeBlock(TSimplexPBlock& block)
+{
+    if (!FProbeBlockKept || FElasticProg || &block != FPriceDiffPBlock.get())
+        return false;
+    FProbeBlockKept = false; // until the block is whole again
+    const auto& recipes = FMultiblend.Recipes();
+    if (FRcpRows.size() != recipes.size() || FFirstColumns.size() != recipes.size())
+        return false;
+    int columns = 0;
+    for (size_t r = 0; r < recipes.size(); ++r) {
+        if (&FRcpRows[r]->Rcp() != recipes[r].get() || FFirstColumns[r] != columns)
+            return false;
+        columns += recipes[r]->RawList().Count();
+    }
+    if (columns != FRawCount || FColumns != FRawCount || block.Columns() != FColumns)
+        return false;
+    for (int r = 0; r < static_cast<int>(recipes.size()); ++r) {
+        TRcpRows& rows = RowsOf(r);
+        const TMixedFeedRcpData& rcp = rows.Rcp();
+        if (rcp.ManualModifiedRcp() != rows.KeptManual() || RcpWeight(rcp) != rows.KeptWeight())
+            return false;
+        TRowSink sink{block, rows.KeptFirstRow()};
+        if (rcp.ManualModifiedRcp()) {
+            // Its rows are its shares, which the probes move.
+            int lines = 0;
+            for (const auto& line : rcp.RawList())
+                lines += line->IsVirtualConcentrate() ? 0 : 1;
+            if (lines != rows.KeptRows())
+                return false;
+            FillManualRows(sink, r);
+            continue;
+        }
+        const TSimplexPBlock& own = rows.Build();
+        if (SameProblem(own, rows.Kept()))
+            continue;
+        if (CountRecipeRows(r, own) != rows.KeptRows())
+            return false;
+        FillRecipeRows(sink, r, own);
+        rows.Keep(own, rows.KeptFirstRow(), rows.KeptRows(), rows.KeptWeight());
+    }
+    if (block.Rows() - FProbeVolumeRow != CountVolumeRows())
+        return false;
+    TRowSink sink{block, FProbeVolumeRow};
+    FillVolumeRows(sink, {});
+    FProbeBlockKept = true;
+    return true;
+}
+
+void TMultioptimizer::FillManualRows(TRowSink& sink, int rcpIndex)
+{
+    TSimplexPBlock& block = sink.Block;
+    TMixedFeedRcpData& rcp = RowsOf(rcpIndex).Rcp();
     const int first = FFirstColumns[rcpIndex];
     const int lines = rcp.RawList().Count();
     const double weight = RcpWeight(rcp);
     const std::string prefix = "Rcp " + std::to_string(rcpIndex);
-    if (rcp.ManualModifiedRcp()) {
-        // Its shares stay as they are; they still count in the programme-wide rows.
-        const bool racion = rcp.IsRacion();
-        for (int j = 0; j < lines; ++j) {
-            const TRcpRaw& line = *rcp.RawList().Items(j);
-            if (line.IsVirtualConcentrate())
-                continue;
-            double v = line.RawPct();
-            if (!line.IsInnerDoze())
-                v /= 10000;
-            if (!racion)
-                v *= 0.01;
-            auto row = block.NewRow(rcp.RcpID());
-            row->SetConstrName(prefix + ", " + line.RawName().toStdString());
-            row->SetMinLimit(v);
-            row->SetMaxLimit(v);
-            row->SetIsMinLimitMandatory(true);
-            row->SetIsMaxLimitMandatory(true);
-            row->SetMin(first + j, 1);
-            row->SetMax(first + j, 1);
-            block.AddConstraintRow(std::move(row));
-            block.Objective()[first + j] = line.RawPrice() * weight;
-            block.ObjectiveNames()[first + j] = line.RawName().toStdString();
-        }
-        return;
+    // Its shares stay as they are; they still count in the programme-wide rows.
+    const bool racion = rcp.IsRacion();
+    for (int j = 0; j < lines; ++j) {
+        const TRcpRaw& line = *rcp.RawList().Items(j);
+        if (line.IsVirtualConcentrate())
+            continue;
+        double v = line.RawPct();
+        if (!line.IsInnerDoze())
+            v /= 10000;
+        if (!racion)
+            v *= 0.01;
+        TSimplexConstraintRow& row = sink.Next(rcp.RcpID());
+        row.SetConstrName(prefix + ", " + line.RawName().toStdString());
+        row.SetMinLimit(v);
+        row.SetMaxLimit(v);
+        row.SetIsMinLimitMandatory(true);
+        row.SetIsMaxLimitMandatory(true);
+        row.SetMin(first + j, 1);
+        row.SetMax(first + j, 1);
+        block.Objective()[first + j] = line.RawPrice() * weight;
+        block.ObjectiveNames()[first + j] = line.RawName().toStdString();
     }
-    const TSimplexPBlock& own = rows.Build();
-    const int width = std::min(own.Columns(), lines);
+}
+
+int TMultioptimizer::CountRecipeRows(int rcpIndex, const TSimplexPBlock& own) const
+{
+    const TMixedFeedRcpData& rcp = RowsOf(rcpIndex).Rcp();
+    const int width = std::min(own.Columns(), rcp.RawList().Count());
+    int n = 0;
+    for (int i = 0; i < own.Rows(); ++i)
+        if (own.Row(i).Active() && !IsImpliedShareRow(rcp, own.Row(i), width))
+            ++n;
+    return n;
+}
+
+void TMultioptimizer::FillRecipeRows(TRowSink& sink, int rcpIndex, const TSimplexPBlock& own)
+{
+    TSimplexPBlock& block = sink.Block;
+    TMixedFeedRcpData& rcp = RowsOf(rcpIndex).Rcp();
+    const int first = FFirstColumns[rcpIndex];
+    const int width = std::min(own.Columns(), rcp.RawList().Count());
+    const double weight = RcpWeight(rcp);
+    const std::string prefix = "Rcp " + std::to_string(rcpIndex);
     for (int i = 0; i < own.Rows(); ++i) {
         const TSimplexConstraintRow& src = own.Row(i);
         if (!src.Active() || IsImpliedShareRow(rcp, src, width))
             continue;
-        auto row = block.NewRow(rcp.RcpID());
+        TSimplexConstraintRow& row = sink.Next(rcp.RcpID());
         const std::string& name = src.ConstrName();
-        row->SetConstrName(name == "Ration volume constraint" ? prefix + ": " + name : prefix + ", " + name);
-        row->SetRelatedObject(src.RelatedObject(), src.IsQlt());
-        row->SetMinLimit(src.MinLimit());
-        row->SetMaxLimit(src.MaxLimit());
-        row->SetIsMinLimitMandatory(src.IsMinLimitMandatory());
-        row->SetIsMaxLimitMandatory(src.IsMaxLimitMandatory());
+        row.SetConstrName(name == "Ration volume constraint" ? prefix + ": " + name : prefix + ", " + name);
+        row.SetRelatedObject(src.RelatedObject(), src.IsQlt());
+        row.SetMinLimit(src.MinLimit());
+        row.SetMaxLimit(src.MaxLimit());
+        row.SetIsMinLimitMandatory(src.IsMinLimitMandatory());
+        row.SetIsMaxLimitMandatory(src.IsMaxLimitMandatory());
         const auto& lo = src.MinCoefficients();
         const auto& hi = src.MaxCoefficients();
         for (int c = 0; c < width; ++c) {
             if (lo[c] != 0)
-                row->SetMin(first + c, lo[c]);
+                row.SetMin(first + c, lo[c]);
             if (hi[c] != 0)
-                row->SetMax(first + c, hi[c]);
+                row.SetMax(first + c, hi[c]);
         }
-        block.AddConstraintRow(std::move(row));
     }
     for (int c = 0; c < width; ++c) {
         block.Objective()[first + c] = own.Objective()[c] * weight;
@@ -252,7 +386,18 @@ void TMultioptimizer::BuildRecipeRows(TSimplexPBlock& block, int rcpIndex)
     }
 }
 
-void TMultioptimizer::BuildVolumeRows(TSimplexPBlock& block, const TVariation& variation)
+int TMultioptimizer::CountVolumeRows() const
+{
+    if (FMultiblend.RcpCount() == 0 || FMultiblend.IsRacion())
+        return 0;
+    int n = 0;
+    for (const auto& line : FMultiblend.GetRcp(0)->RawList())
+        if (FMultiblend.GetFeedPrgRawMin(line->RawID()) != 0 || FMultiblend.GetFeedPrgRawMax(line->RawID()) > 0)
+            ++n;
+    return n;
+}
+
+void TMultioptimizer::FillVolumeRows(TRowSink& sink, const TVariation& variation)
 {
     if (FMultiblend.RcpCount() == 0 || FMultiblend.IsRacion())
         return;
@@ -278,25 +423,24 @@ void TMultioptimizer::BuildVolumeRows(TSimplexPBlock& block, const TVariation& v
             else
                 lo = 0;
         }
-        auto row = block.NewRow(firstRcp.RcpID());
-        row->SetConstrName("Global volume constraint on " + line->RawShortName().toStdString());
-        row->SetMinLimit(lo);
-        row->SetMaxLimit(hi);
-        row->SetIsMinLimitMandatory(true);
-        row->SetIsMaxLimitMandatory(true);
+        TSimplexConstraintRow& row = sink.Next(firstRcp.RcpID());
+        row.SetConstrName("Global volume constraint on " + line->RawShortName().toStdString());
+        row.SetMinLimit(lo);
+        row.SetMaxLimit(hi);
+        row.SetIsMinLimitMandatory(true);
+        row.SetIsMaxLimitMandatory(true);
         for (int r = 0; r < FMultiblend.RcpCount(); ++r) {
             const TMixedFeedRcpData& rcp = *FMultiblend.GetRcp(r);
             for (int j = 0; j < rcp.RawList().Count(); ++j)
                 if (rcp.RawList().Items(j)->RawID() == rawID) {
-                    row->SetMin(FFirstColumns[r] + j, rcp.ProdQnt());
-                    row->SetMax(FFirstColumns[r] + j, rcp.ProdQnt());
+                    row.SetMin(FFirstColumns[r] + j, rcp.ProdQnt());
+                    row.SetMax(FFirstColumns[r] + j, rcp.ProdQnt());
                 }
         }
         if (FElasticProg && FColumns > FRawCount + 2 * g + 1) {
-            row->SetMin(FRawCount + 2 * g, ElasticCoeff);
-            row->SetMax(FRawCount + 2 * g + 1, -ElasticCoeff);
+            row.SetMin(FRawCount + 2 * g, ElasticCoeff);
+            row.SetMax(FRawCount + 2 * g + 1, -ElasticCoeff);
         }
-        block.AddConstraintRow(std::move(row));
         ++g;
     }
 }

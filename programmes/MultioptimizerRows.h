@@ -17,6 +17,21 @@ public:
     // The recipe's own problem, built from its temporary limits.
     TSimplexPBlock& Build();
 
+    // What the recipe put into the block of the probes when it was last
+    // built: its own problem as it was, and the rows it took there.
+    void Keep(const TSimplexPBlock& own, int firstRow, int rows, double weight);
+    void KeepManual(int firstRow, int rows, double weight);
+    bool KeptManual() const { return FKeptManual; }
+    const TSimplexPBlock& Kept() const { return FKept; }
+    int KeptFirstRow() const { return FKeptFirstRow; }
+    int KeptRows() const { return FKeptRows; }
+    double KeptWeight() const { return FKeptWeight; }
+
 private:
     std::unique_ptr<TSOptimizer> FOpt;
+    TSimplexPBlock FKept{nullptr, {}};
+    bool FKeptManual = false;
+    int FKeptFirstRow = 0;
+    int FKeptRows = 0;
+    double FKeptWeight = 0;
 };

@@ -25,12 +25,20 @@ TSimplexConstraintRow::TSimplexConstraintRow(const TSimplexConstraintRow& ARow) 
 void TSimplexConstraintRow::Reset(int ARcpID, int AColumns)
 {
     FActive = true;
-    FColumns = AColumns < 0 ? 0 : AColumns;
+    const int columns = AColumns < 0 ? 0 : AColumns;
     FConstrName.clear();
     FRelatedObject = nullptr;
     FIsQlt = false;
-    FMin.assign(FColumns, 0.0);
-    FMax.assign(FColumns, 0.0);
+    if (columns == FColumns) {
+        // Only what was written can be other than 0.
+        std::fill(FMin.begin() + FFirst, FMin.begin() + FEnd, 0.0);
+        std::fill(FMax.begin() + FFirst, FMax.begin() + FEnd, 0.0);
+    } else {
+        FColumns = columns;
+        FMin.assign(FColumns, 0.0);
+        FMax.assign(FColumns, 0.0);
+    }
+    FFirst = FEnd = 0;
     FRcpID = ARcpID;
     FMinLimit = 0;
     FMaxLimit = 0;
@@ -47,6 +55,8 @@ void TSimplexConstraintRow::CopyFrom(const TSimplexConstraintRow& ARow)
     FIsQlt = ARow.FIsQlt;
     FMin = ARow.FMin;
     FMax = ARow.FMax;
+    FFirst = ARow.FFirst;
+    FEnd = ARow.FEnd;
     FRcpID = 0;
     FMinLimit = ARow.FMinLimit;
     FMaxLimit = ARow.FMaxLimit;
@@ -78,16 +88,29 @@ double TSimplexConstraintRow::GetMax(int Index) const
     return FMax[Index];
 }
 
+void TSimplexConstraintRow::Touch(int first, int end)
+{
+    if (FFirst == FEnd) {
+        FFirst = first;
+        FEnd = end;
+    } else {
+        FFirst = std::min(FFirst, first);
+        FEnd = std::max(FEnd, end);
+    }
+}
+
 void TSimplexConstraintRow::SetMin(int Index, double Value)
 {
     CheckIndex(Index, "Min");
     FMin[Index] = Value;
+    Touch(Index, Index + 1);
 }
 
 void TSimplexConstraintRow::SetMax(int Index, double Value)
 {
     CheckIndex(Index, "Max");
     FMax[Index] = Value;
+    Touch(Index, Index + 1);
 }
 
 void TSimplexConstraintRow::SetBothSides(const std::vector<double>& Values)
@@ -96,6 +119,8 @@ void TSimplexConstraintRow::SetBothSides(const std::vector<double>& Values)
         CheckIndex(static_cast<int>(Values.size()) - 1, "Min");
     std::copy(Values.begin(), Values.end(), FMin.begin());
     std::copy(Values.begin(), Values.end(), FMax.begin());
+    if (!Values.empty())
+        Touch(0, static_cast<int>(Values.size()));
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +257,7 @@ void TSimplexPBlock::FillProblem(TLinearProblem& problem, std::vector<TModelRow>
         out.Columns.clear();
         out.Values.clear();
         // Zeros are left out: the solver would drop them anyway.
-        for (int c = 0; c < FColumns; ++c)
+        for (int c = row.FirstSetColumn(); c < row.EndSetColumn(); ++c)
             if (coefficients[c] != 0) {
                 out.Columns.push_back(c);
                 out.Values.push_back(coefficients[c]);

@@ -103,6 +103,11 @@ public:
     void SetBothSides(const std::vector<double>& Values);
     const std::vector<double>& MinCoefficients() const { return FMin; }
     const std::vector<double>& MaxCoefficients() const { return FMax; }
+    // The columns [first, last) outside which both sides are 0: a row of a
+    // wide block (a programme of many recipes) that touches one recipe's
+    // columns is read over those alone.
+    int FirstSetColumn() const { return FFirst; }
+    int EndSetColumn() const { return FEnd; }
 
     bool IsEquality() const { return FMinLimit == FMaxLimit; }
     bool IsQlt() const { return FIsQlt; }
@@ -112,6 +117,8 @@ public:
 
 private:
     void CheckIndex(int Index, const char* side) const;
+    // Widens the columns written to [first, end).
+    void Touch(int first, int end);
 
     bool FActive = true;
     int FColumns;
@@ -120,6 +127,9 @@ private:
     bool FIsQlt = false;
     std::vector<double> FMin;
     std::vector<double> FMax;
+    // Every coefficient outside [FFirst, FEnd) is 0 on both sides.
+    int FFirst = 0;
+    int FEnd = 0;
     int FRcpID = 0;
     double FMinLimit = 0;
     double FMaxLimit = 0;

@@ -7,15 +7,15 @@
 #include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/ui/FormTranslation.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 std::function<void(QWidget* owner)> TfmACLMemberListUI::OnACLSaved;
@@ -40,15 +40,24 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
     auto* lblMembers = new QLabel(LC("Группы/пользователи и их права на объект:"), page);
     lblMembers->setObjectName(QStringLiteral("lblMembers"));
 
-    dgrACLMembers = new QTableWidget(0, 3, page);
+    FSource = new TDataSource(this);
+    FSource->SetDataSet(&FDataModule->mdsACLMemberList);
+    dgrACLMembers = new TDBGridEh(page);
     dgrACLMembers->setObjectName(QStringLiteral("dgrACLMembers"));
-    dgrACLMembers->setHorizontalHeaderLabels(
-        {LC("Группы или пользователи"), LC("Тип"), LC("Разрешение")});
-    dgrACLMembers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dgrACLMembers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgrACLMembers->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgrACLMembers->verticalHeader()->hide();
-    dgrACLMembers->horizontalHeader()->setStretchLastSection(true);
+    dgrACLMembers->SetDataSource(FSource);
+    dgrACLMembers->Columns().Add(QStringLiteral("NAME"))->Title().SetCaption(LC("Группы или пользователи"));
+    TColumnEh* kind = dgrACLMembers->Columns().Add(QStringLiteral("IS_GROUP"));
+    kind->Title().SetCaption(LC("Тип"));
+    kind->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    kind->SetPickList({LC("Группа"), LC("Пользователь")});
+    dgrACLMembers->Columns().Add(QStringLiteral("ACCESS_NAME"))->Title().SetCaption(LC("Разрешение"));
+    for (const auto& [column, width] : {std::pair{0, 200}, std::pair{1, 110}, std::pair{2, 160}})
+        dgrACLMembers->Columns()[column]->SetWidth(width);
+    dgrACLMembers->SetAutoFitColWidths(true);
+    // Levels change by double click or from the menu, not by typing.
+    dgrACLMembers->SetReadOnly(true);
+    dgrACLMembers->SetEditing(false);
+    dgrACLMembers->SetOption(dgRowSelect, true);
     pmAccess = new QMenu(this);
     pmAccess->setObjectName(QStringLiteral("pmAccess"));
 
@@ -81,13 +90,12 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
         CancelClick();
         reject();
     });
-    connect(dgrACLMembers, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+    dgrACLMembers->OnDblClick = [this](TDBGridEh*) {
         try {
             GridDoubleClick();
         } catch (const EAbort&) {
         }
-    });
-    connect(dgrACLMembers, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { SyncCursorFromGrid(); });
+    };
     connect(dgrACLMembers, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         FillAccessMenu();
         pmAccess->popup(dgrACLMembers->viewport()->mapToGlobal(pos));
@@ -100,45 +108,18 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
     // The grid gets its popup menu only when there are rows.
     dgrACLMembers->setContextMenuPolicy(FDataModule->MemberCount() > 0 ? Qt::CustomContextMenu : Qt::NoContextMenu);
     bbOK->setEnabled(FDataModule->CanEdit());
-    RefreshGrid();
 }
 
-TfmACLMemberListUI::~TfmACLMemberListUI() = default;
+TfmACLMemberListUI::~TfmACLMemberListUI()
+{
+    // The grid lets go of the table before the data module goes.
+    dgrACLMembers->SetDataSource(nullptr);
+}
 
 int TfmACLMemberListUI::ShowDlg(QWidget* owner, const TACLInfo& aclInfo)
 {
     TfmACLMemberListUI dlg(owner, aclInfo);
     return dlg.exec();
-}
-
-void TfmACLMemberListUI::RefreshGrid()
-{
-    TMemTableEh& t = FDataModule->mdsACLMemberList;
-    const QSignalBlocker block(dgrACLMembers);
-    dgrACLMembers->setRowCount(t.DisplayRowCount());
-    for (int row = 0; row < t.DisplayRowCount(); ++row) {
-        const TDataSet::TRecordScope scope(t, row);
-        const bool group = t.FieldByName(QStringLiteral("IS_GROUP")).AsInteger() == 1;
-        dgrACLMembers->setItem(row, 0, new QTableWidgetItem(t.FieldByName(QStringLiteral("NAME")).AsString()));
-        dgrACLMembers->setItem(row, 1, new QTableWidgetItem(group ? LC("Группа") : LC("Пользователь")));
-        dgrACLMembers->setItem(row, 2, new QTableWidgetItem(t.FieldByName(QStringLiteral("ACCESS_NAME")).AsString()));
-    }
-    SelectCurrentRow();
-}
-
-void TfmACLMemberListUI::SelectCurrentRow()
-{
-    const QSignalBlocker block(dgrACLMembers);
-    const int row = FDataModule->mdsACLMemberList.CurrentDisplayRow();
-    if (row >= 0 && row < dgrACLMembers->rowCount())
-        dgrACLMembers->setCurrentCell(row, 0);
-}
-
-void TfmACLMemberListUI::SyncCursorFromGrid()
-{
-    const int row = dgrACLMembers->currentRow();
-    if (row >= 0 && row < FDataModule->mdsACLMemberList.DisplayRowCount())
-        FDataModule->mdsACLMemberList.MoveToDisplayRow(row);
 }
 
 void TfmACLMemberListUI::FillAccessMenu()
@@ -167,23 +148,17 @@ void TfmACLMemberListUI::FillAccessMenu()
                 else
                     AppMessageBox(e.Message(), CONFMSG_ERROR);
             }
-            RefreshGrid();
         });
     }
 }
 
 void TfmACLMemberListUI::GridDoubleClick()
 {
-    SyncCursorFromGrid();
     try {
         FDataModule->SetNextAccessMember(0);
     } catch (const ESecurityError& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
-    } catch (...) {
-        RefreshGrid();
-        throw;
     }
-    RefreshGrid();
 }
 
 void TfmACLMemberListUI::SaveClick()

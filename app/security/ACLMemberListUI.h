@@ -1,7 +1,8 @@
 #pragma once
 // The modal access-list editor "Настройка безопасности" of one folder or
 // price list: each member's level, changed by double click (next level)
-// or from the popup menu of levels.
+// or from the popup menu of levels, in the program's data grid over the
+// member table of its data module.
 
 #include "app/security/DocumentAccess.h"
 
@@ -12,7 +13,8 @@
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class TDBGridEh;
+class TDataSource;
 class TdmACLMemberList;
 
 class TfmACLMemberListUI : public QDialog {
@@ -29,8 +31,6 @@ public:
     static std::function<void(QWidget* owner)> OnACLSaved;
 
     TdmACLMemberList& dmACL() const { return *FDataModule; }
-    // Re-reads the grid from the member table.
-    void RefreshGrid();
     // Fills the popup menu for the current row (radio items of the named levels).
     void FillAccessMenu();
     void SaveClick();
@@ -38,14 +38,13 @@ public:
     void GridDoubleClick();
 
     QLabel* lblObjectName;
-    QTableWidget* dgrACLMembers;
+    TDBGridEh* dgrACLMembers;
     QMenu* pmAccess;
     QPushButton* bbOK;
     QPushButton* bbCancel;
 
 private:
-    void SelectCurrentRow();
-    void SyncCursorFromGrid();
     std::unique_ptr<TdmACLMemberList> FDataModule;
+    TDataSource* FSource;
     QWidget* FOwner;
 };

@@ -368,6 +368,43 @@ TEST(SimplexPBlockTest, NewRowsOfABlockBuiltAgainAreAsNew)
     EXPECT_NE(used, block.NewRow(6).get()) << "a new row once the room is used";
 }
 
+// A row of a wide block is cleared and read over the columns it wrote
+// only: taken again at the same width it reads 0 wherever the row before
+// wrote (by one side, the other, or both), and the problem, also of a copy
+// of the block, holds exactly the coefficients written.
+TEST(SimplexPBlockTest, ARowTakenAgainAtTheSameWidthReadsZeroWhereverTheOneBeforeWrote)
+{
+    TSimplexPBlock block(nullptr, {});
+    block.SetColumns(6);
+    block.ObjectiveNames() = {"a", "b", "c", "d", "e", "f"};
+    auto row = block.NewRow(1);
+    row->SetBothSides({1, 2});
+    row->SetMin(4, 3);
+    row->SetMax(5, -2);
+    block.AddConstraintRow(std::move(row));
+    block.ClearRows();
+    auto again = block.NewRow(2);
+    EXPECT_EQ(std::vector<double>(6, 0.0), again->MinCoefficients());
+    EXPECT_EQ(std::vector<double>(6, 0.0), again->MaxCoefficients());
+    again->SetMax(3, 1.5);
+    again->SetMin(2, 0.5);
+    again->SetMinLimit(0.1);
+    again->SetIsMinLimitMandatory(true);
+    again->SetMaxLimit(1);
+    again->SetIsMaxLimitMandatory(true);
+    block.AddConstraintRow(std::move(again));
+    const TLinearProblem problem = block.BuildProblem();
+    ASSERT_EQ(2, problem.RowCount());
+    EXPECT_EQ((std::vector<int>{2}), problem.Rows[0].Columns);
+    EXPECT_EQ((std::vector<double>{0.5}), problem.Rows[0].Values);
+    EXPECT_EQ((std::vector<int>{3}), problem.Rows[1].Columns);
+    EXPECT_EQ((std::vector<double>{1.5}), problem.Rows[1].Values);
+
+    TSimplexPBlock copy(nullptr, {});
+    copy.Assign(block);
+    EXPECT_EQ(problem, copy.BuildProblem());
+}
+
 // A block that goes back and forth between two sets of rows (a limit that
 // drops out of the model and comes back) solves each set in place, from its
 // own last basis, as a block solving it afresh finds it; the sensitivity

@@ -1,6 +1,8 @@
 #include "programmes/forms/templates/FeedPrgTplEntryEditor.h"
 
+#include "core/DataSetHelpers.h"
 #include "core/Logger.h"
+#include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/raw/Prod.h"
@@ -11,21 +13,20 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/grid/DBEdits.h"
+#include "platform/grid/DBGridEh.h"
+#include "programmes/forms/templates/FeedPrgTplEntryEditorDM.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -283,7 +284,7 @@ void TfmSelRacionParams::bbOKClick()
 // ============================================================ entry editor
 
 TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, QWidget* parent)
-    : QWidget(parent), FContext(context)
+    : QWidget(parent), FContext(context), FDM(std::make_unique<TdmFeedPrgTplEntryEditor>(context))
 {
     setObjectName(QStringLiteral("fmFeedPrgTplEntryEditor"));
     auto* layout = new QVBoxLayout(this);
@@ -291,16 +292,22 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
     dxToolbar = new QToolBar(LC("Панель управления"), this);
     dxToolbar->setObjectName(QStringLiteral("dxToolbar"));
     layout->addWidget(dxToolbar);
-    dgrDDB = new QTableWidget(this);
+    dgrDDB = new TDBGridEh(this);
     dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgrDDB->verticalHeader()->setVisible(false);
-    dgrDDB->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    dgrDDB->setWordWrap(true);
+    dgrDDB->SetDataSource(FDM->dsMainData);
+    dgrDDB->SetOption(dgRowSelect, false);
+    dgrDDB->SetOption(dgIndicator, false);
+    // Rows are the template's parameters: the commands add and delete them.
+    dgrDDB->SetAllowedOperations(alopUpdateEh);
+    dgrDDB->SetTitleLines(2);
+    // The parameters' names stay in sight while the phases scroll.
+    dgrDDB->SetFrozenCols(1);
+    // Each value goes into the template as soon as it is typed.
+    dgrDDB->Model()->AutoPost = true;
+    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
     QFont bold = dgrDDB->font();
     bold.setBold(true);
     dgrDDB->setFont(bold);
-    dgrDDB->installEventFilter(this);
     layout->addWidget(dgrDDB);
 
     const auto action = [this](QAction*& field, const char* name, const QString& caption, const QKeySequence& key,
@@ -312,7 +319,14 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
             field->setShortcut(key);
             field->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
-        connect(field, &QAction::triggered, this, execute);
+        // A value still in the cell's editor goes into the template first;
+        // one the template refuses keeps the command from running.
+        connect(field, &QAction::triggered, this, [this, execute] {
+            if (!dgrDDB->HideEditor())
+                return;
+            PostIfEditing(&FDM->mdsMainData);
+            (this->*execute)();
+        });
         addAction(field);
     };
     action(acAddPhase, "acAddPhase", QStringLiteral("Добавить фазу"), QKeySequence(Qt::Key_Insert),
@@ -331,189 +345,111 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrDDB->addActions({acAddPhase, acDelPhase, acEdit, acAddParams, acDelParams});
 
-    connect(dgrDDB, &QTableWidget::cellChanged, this, &TfmFeedPrgTplEntryEditor::CellEdited);
-    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
-    connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (IsChoiceRow(row))
+    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers modifiers) { GridKeyDown(key, modifiers); };
+    dgrDDB->OnKeyPress = [](TDBGridEh*, QChar& key) {
+        if (key == QLatin1Char('%') || key == QLatin1Char('\''))
+            key = QChar();
+    };
+    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+        if (OnChoiceCell())
             ChooseCellValue();
-    });
-    BuildGrid();
+    };
+    dgrDDB->OnColEnter = [this](TDBGridEh*) { UpdateActions(); };
+    connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
+    Refresh(nullptr, false);
+}
+
+TfmFeedPrgTplEntryEditor::~TfmFeedPrgTplEntryEditor()
+{
+    // The grid lets go of the table before the data module goes.
+    dgrDDB->SetDataSource(nullptr);
 }
 
 void TfmFeedPrgTplEntryEditor::SetReadOnly(bool value)
 {
     FReadOnly = value;
-    BuildGrid();
-}
-
-TFeedPrgTemplateItem* TfmFeedPrgTplEntryEditor::PhaseOfColumn(int column) const
-{
-    if (!FFPTpl || column < 1 || column > static_cast<int>(FFPTpl->TemplateItemList().size()))
-        return nullptr;
-    return FFPTpl->TemplateItemList()[static_cast<size_t>(column - 1)].get();
+    dgrDDB->SetReadOnly(value);
+    dgrDDB->SetEditing(!value);
+    UpdateActions();
 }
 
 TFeedPrgTemplateItem* TfmFeedPrgTplEntryEditor::CurrentPhase() const
 {
-    return PhaseOfColumn(dgrDDB->currentColumn());
+    return FDM->GetFPTplItem(dgrDDB->SelectedField());
 }
 
 int TfmFeedPrgTplEntryEditor::CurrentParamID() const
 {
-    const int row = dgrDDB->currentRow();
-    return row >= 0 && row < static_cast<int>(FRowParams.size()) ? FRowParams[static_cast<size_t>(row)] : 0;
+    return FDM->GetCurrFPTplParamID();
 }
 
-bool TfmFeedPrgTplEntryEditor::IsChoiceRow(int row) const
+bool TfmFeedPrgTplEntryEditor::OnChoiceCell() const
 {
-    const TRcpParamsDct* params = AppRcpParamsDct(FContext);
-    const TRcpParam* param =
-        params && row >= 0 && row < static_cast<int>(FRowParams.size()) ? params->Find(FRowParams[static_cast<size_t>(row)]) : nullptr;
-    return param && (param->DataType() == rpdtBoolean || param->DataType() == rpdtEnum);
-}
-
-QString TfmFeedPrgTplEntryEditor::CellText(const TFeedPrgTemplateItem& phase, int paramID) const
-{
-    const TFeedPrgTemplateItemRow* row = phase.GetRowByParamID(paramID);
-    if (!row)
-        return QString();
-    const double value = row->Value();
-    switch (row->ParamDataType()) {
-    case rpdtBoolean:
-        return value != 0 ? LC(" Да") : LC(" Нет");
-    case rpdtEnum: {
-        const TRcpEnumParamList* enums = AppRcpEnumParamList(FContext);
-        const TRcpEnumParam* list = enums ? enums->GetByParamID(paramID) : nullptr;
-        return list ? list->NameOf(static_cast<int>(std::trunc(value))) : QString();
-    }
-    default:
-        return FloatToStr(value);
-    }
+    return CurrentPhase() && FDM->CurrentValueIsChosen();
 }
 
 void TfmFeedPrgTplEntryEditor::Refresh(TFeedPrgTemplate* tpl, bool savePos)
 {
+    const auto cursor = HourGlassScope();
     const int paramID = savePos ? CurrentParamID() : 0;
-    const TFeedPrgTemplateItem* phase = savePos ? CurrentPhase() : nullptr;
-    const int phaseID = phase ? phase->ID() : 0;
-    const int column = savePos ? dgrDDB->currentColumn() : -1;
+    const TField* field = savePos ? dgrDDB->SelectedField() : nullptr;
+    const QString fieldName = field ? field->FieldName() : QString();
+    const int column = savePos ? dgrDDB->SelectedIndex() : 0;
     FFPTpl = tpl;
-    BuildGrid();
+    dgrDDB->Columns().Clear();
+    FDM->BuildData(tpl);
+    BuildColumns();
     // Back to the remembered parameter and phase.
-    int row = 0;
-    for (size_t i = 0; i < FRowParams.size(); ++i)
-        if (FRowParams[i] == paramID)
-            row = static_cast<int>(i);
-    int col = column < 0 ? 0 : std::min(column, dgrDDB->columnCount() - 1);
-    if (FFPTpl && phaseID != 0)
-        if (const TFeedPrgTemplateItem* again = FFPTpl->GetTemplateItemByID(phaseID))
-            col = FFPTpl->IndexOf(again) + 1;
-    if (dgrDDB->rowCount() > 0)
-        dgrDDB->setCurrentCell(row, col);
+    if (paramID != 0)
+        FDM->mdsMainData.Locate(QStringLiteral("FP_TPL_PARAM_ID"), paramID);
+    const TColumnEh* again = fieldName.isEmpty() ? nullptr : dgrDDB->FindFieldColumn(fieldName);
+    if (dgrDDB->Columns().Count() > 0)
+        dgrDDB->SetSelectedIndex(again ? again->Index() : std::clamp(column, 0, dgrDDB->Columns().Count() - 1));
     UpdateActions();
 }
 
-void TfmFeedPrgTplEntryEditor::BuildGrid()
+void TfmFeedPrgTplEntryEditor::BuildColumns()
 {
-    ++FBuilding;
-    dgrDDB->clear();
-    FRowParams = FFPTpl ? FFPTpl->GetAllRows() : std::vector<int>{};
-    const TRcpParamsDct* params = AppRcpParamsDct(FContext);
-    // The parameters in their display order.
-    std::stable_sort(FRowParams.begin(), FRowParams.end(), [params](int a, int b) {
-        const TRcpParam* pa = params ? params->Find(a) : nullptr;
-        const TRcpParam* pb = params ? params->Find(b) : nullptr;
-        return (pa ? pa->SequenceID() : 0) < (pb ? pb->SequenceID() : 0);
-    });
-    const int phases = FFPTpl ? static_cast<int>(FFPTpl->TemplateItemList().size()) : 0;
-    dgrDDB->setColumnCount(phases + 2);
-    dgrDDB->setRowCount(static_cast<int>(FRowParams.size()));
-    QStringList titles{LC(" Параметр")};
-    for (int c = 0; c < phases; ++c) {
-        const TFeedPrgTemplateItem& phase = *FFPTpl->TemplateItemList()[static_cast<size_t>(c)];
-        titles << (phase.BeastID() != 0 ? phase.Name() + QLatin1Char('/') + phase.BeastName() : phase.Name()) + QStringLiteral("…");
+    TColumnEh* name = AddGridColumn(dgrDDB, QStringLiteral("FP_TPL_PARAM_NAME"), {}, 0, 0, true, false, 260);
+    name->SetColor(palette().button().color());
+    const QFontMetrics metrics(dgrDDB->TitleFont());
+    for (const auto& field : FDM->mdsMainData.Fields()) {
+        if (!TdmFeedPrgTplEntryEditor::IsFPTplItemField(field.get()))
+            continue;
+        const QString title = field->DisplayLabel() + QStringLiteral("…");
+        // A phase column is as wide as its title, within bounds.
+        TColumnEh* phase = AddGridColumn(dgrDDB, field->FieldName(), title, 0, 0, false, false,
+                                         std::clamp(metrics.horizontalAdvance(title) + 24, 110, 300));
+        phase->Title().SetHint(title);
+        phase->SetButtonStyle(cbsEllipsis);
+        phase->OnEditButtonClick = [this](TDBGridEh*, TColumnEh*, bool& handled) {
+            handled = true;
+            ChooseCellValue();
+        };
+        // Computed, Boolean and enumerated values are not typed; the names of
+        // chosen values read as words.
+        phase->OnGetCellParams = [this](TColumnEh* column, bool, TColCellParamsEh& params) {
+            params.ReadOnly = params.ReadOnly || !FDM->CanTypeInto(column->Field());
+            if (FDM->CurrentValueIsChosen())
+                params.Alignment = Qt::AlignLeft;
+        };
     }
-    titles << LC(" Итого");
-    dgrDDB->setHorizontalHeaderLabels(titles);
-    for (int r = 0; r < static_cast<int>(FRowParams.size()); ++r) {
-        const int paramID = FRowParams[static_cast<size_t>(r)];
-        const TRcpParam* param = params ? params->Find(paramID) : nullptr;
-        auto* name = new QTableWidgetItem(param ? param->Name() : QString::number(paramID));
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        name->setBackground(palette().button());
-        dgrDDB->setItem(r, 0, name);
-        const bool choice = IsChoiceRow(r);
-        double total = 0;
-        for (int c = 0; c < phases; ++c) {
-            const TFeedPrgTemplateItem& phase = *FFPTpl->TemplateItemList()[static_cast<size_t>(c)];
-            auto* cell = new QTableWidgetItem(CellText(phase, paramID));
-            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (!FReadOnly && !choice && (!param || param->ParamType() == rptSimpleParam))
-                flags |= Qt::ItemIsEditable;
-            cell->setFlags(flags);
-            dgrDDB->setItem(r, c + 1, cell);
-            if (const TFeedPrgTemplateItemRow* row = phase.GetRowByParamID(paramID))
-                total += row->Value();
-        }
-        auto* sum = new QTableWidgetItem(param && param->ParamType() == rptScriptTotalParam ? FloatToStr(total) : QString());
-        sum->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        dgrDDB->setItem(r, phases + 1, sum);
-    }
-    dgrDDB->setColumnWidth(0, 260);
-    // A phase column is as wide as its title, within bounds.
-    const QFontMetrics metrics(dgrDDB->horizontalHeader()->font());
-    for (int c = 1; c <= phases; ++c)
-        dgrDDB->setColumnWidth(c, std::clamp(metrics.horizontalAdvance(titles[c]) + 24, 110, 300));
-    dgrDDB->horizontalHeader()->setStretchLastSection(true);
-    --FBuilding;
-    UpdateActions();
-}
-
-void TfmFeedPrgTplEntryEditor::CellEdited(int row, int column)
-{
-    TFeedPrgTemplateItem* phase = PhaseOfColumn(column);
-    if (FBuilding > 0 || !phase || row < 0 || row >= static_cast<int>(FRowParams.size()))
-        return;
-    const int paramID = FRowParams[static_cast<size_t>(row)];
-    QString text = dgrDDB->item(row, column)->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    QVariant value;
-    if (!text.isEmpty()) {
-        bool ok = false;
-        double number = text.toDouble(&ok);
-        if (!ok) {
-            AppMessageBox(LC("Введите значение параметра в ячейку!"), CONFMSG_INFO);
-            Refresh(FFPTpl, true);
-            return;
-        }
-        const TRcpParamsDct* params = AppRcpParamsDct(FContext);
-        if (const TRcpParam* param = params ? params->Find(paramID) : nullptr; param && param->DataType() == rpdtInteger)
-            number = std::trunc(number); // a whole number, toward zero
-        value = number;
-    }
-    try {
-        FFPTpl->SetValue(phase->ID(), paramID, value);
-    } catch (const EInputRefused& e) {
-        AppMessageBox(e.Message(), CONFMSG_ERROR);
-    }
-    // The computed parameters and totals follow the value, once the cell's
-    // editor has closed.
-    QMetaObject::invokeMethod(this, [this] { Refresh(FFPTpl, true); }, Qt::QueuedConnection);
+    AddGridColumn(dgrDDB, QStringLiteral("FP_TPL_PARAM_TOTAL"), {}, 0, 0, true, false, 110);
 }
 
 void TfmFeedPrgTplEntryEditor::ChooseCellValue()
 {
-    TFeedPrgTemplateItem* phase = CurrentPhase();
-    const int row = dgrDDB->currentRow();
-    if (!FFPTpl || !phase || !IsChoiceRow(row)) {
-        if (FFPTpl && !FRowParams.empty())
-            AppMessageBox(LC("Введите значение параметра в ячейку!"), CONFMSG_INFO);
+    if (!FFPTpl || !FDM->HasRecords())
+        return;
+    TField* field = dgrDDB->SelectedField();
+    TFeedPrgTemplateItem* phase = FDM->GetFPTplItem(field);
+    if (!phase || !FDM->CurrentValueIsChosen()) {
+        AppMessageBox(LC("Введите значение параметра в ячейку!"), CONFMSG_INFO);
         return;
     }
     const int paramID = CurrentParamID();
-    const TRcpParam* param = AppRcpParamsDct(FContext)->Find(paramID);
     const TFeedPrgTemplateItemRow* stored = phase->GetRowByParamID(paramID);
-    const bool isBoolean = param->DataType() == rpdtBoolean;
+    const bool isBoolean = FDM->GetCurrParamDataType() == rpdtBoolean;
     int value = TfmFeedPrgTplParamValueDlg::kNoValue;
     if (stored)
         value = static_cast<int>(std::trunc(stored->Value()));
@@ -521,7 +457,7 @@ void TfmFeedPrgTplEntryEditor::ChooseCellValue()
         value = 2;
     TParamStore params;
     params.SetVar(QStringLiteral("RowID"), paramID);
-    params.SetVar(QStringLiteral("Name"), param->Name());
+    params.SetVar(QStringLiteral("Name"), FDM->GetCurrFPTplParamName());
     params.SetVar(QStringLiteral("Type"), isBoolean ? 2 : 3);
     params.SetVar(QStringLiteral("ReadOnly"), FReadOnly);
     params.SetVar(QStringLiteral("Value"), value);
@@ -531,13 +467,15 @@ void TfmFeedPrgTplEntryEditor::ChooseCellValue()
     const int chosen = params.GetVar(QStringLiteral("Value")).toInt();
     QVariant result;
     if (chosen != TfmFeedPrgTplParamValueDlg::kNoValue)
-        result = isBoolean && chosen == 2 ? 0 : chosen;
+        result = isBoolean && chosen == 2 ? 0.0 : static_cast<double>(chosen);
+    const bool same = result.isNull() ? field->IsNull() : !field->IsNull() && field->AsFloat() == result.toDouble();
+    if (same)
+        return;
     try {
-        FFPTpl->SetValue(phase->ID(), paramID, result);
+        FDM->SetPhaseValue(*field, result);
     } catch (const EInputRefused& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
     }
-    Refresh(FFPTpl, true);
 }
 
 void TfmFeedPrgTplEntryEditor::UpdateActions()
@@ -553,47 +491,44 @@ void TfmFeedPrgTplEntryEditor::UpdateActions()
     acMoveRight->setEnabled(onPhase);
 }
 
-bool TfmFeedPrgTplEntryEditor::eventFilter(QObject* watched, QEvent* event)
+void TfmFeedPrgTplEntryEditor::GridKeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
-    if (watched == dgrDDB && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The commands' keys, also where the window's shortcuts do not reach the grid.
-        const std::pair<QKeySequence, QAction*> keys[] = {
-            {QKeySequence(Qt::Key_Delete), acDelPhase},
-            {acAddPhase->shortcut(), acAddPhase},
-            {acAddParams->shortcut(), acAddParams},
-            {acDelParams->shortcut(), acDelParams},
-            {acEdit->shortcut(), acEdit},
-        };
-        const QKeySequence pressed(key->keyCombination());
-        for (const auto& [sequence, command] : keys)
-            if (pressed == sequence) {
-                if (command->isEnabled())
-                    command->trigger();
-                return true;
-            }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && IsChoiceRow(dgrDDB->currentRow())) {
-            ChooseCellValue();
-            return true;
+    // The commands' keys, also where the window's shortcuts do not reach the grid.
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    const std::pair<QKeySequence, QAction*> keys[] = {
+        {QKeySequence(Qt::Key_Delete), acDelPhase},
+        {acAddPhase->shortcut(), acAddPhase},
+        {acAddParams->shortcut(), acAddParams},
+        {acDelParams->shortcut(), acDelParams},
+        {acEdit->shortcut(), acEdit},
+    };
+    for (const auto& [sequence, command] : keys)
+        if (pressed == sequence) {
+            key = 0;
+            if (command->isEnabled())
+                command->trigger();
+            return;
         }
-        if (FRowParams.empty() && !key->text().isEmpty())
-            return true; // nothing to type into
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !dgrDDB->EditorMode() && OnChoiceCell()) {
+        key = 0;
+        ChooseCellValue();
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TfmFeedPrgTplEntryEditor::acAddPhaseExecute()
 {
     if (!FFPTpl || FReadOnly)
         return;
-    TFeedPrgTemplateItem* phase = FFPTpl->NewItem(LC("Новая фаза"), 0);
+    TFeedPrgTemplateItem* phase = FDM->GetNewFPTplItem();
     if (TfmFeedPrgTplItemDlg::ShowDialog(FContext, *phase, FReadOnly, true) != mrOk) {
         phase->Delete();
         Refresh(FFPTpl, true);
         return;
     }
     Refresh(FFPTpl, true);
-    dgrDDB->setCurrentCell(std::max(0, dgrDDB->currentRow()), FFPTpl->IndexOf(phase) + 1);
+    if (const TColumnEh* column = dgrDDB->FindFieldColumn(TdmFeedPrgTplEntryEditor::PhaseFieldName(phase->ID())))
+        dgrDDB->SetSelectedIndex(column->Index());
+    UpdateActions();
 }
 
 void TfmFeedPrgTplEntryEditor::acEditExecute()
@@ -605,14 +540,14 @@ void TfmFeedPrgTplEntryEditor::acEditExecute()
 
 void TfmFeedPrgTplEntryEditor::acDelPhaseExecute()
 {
-    TFeedPrgTemplateItem* phase = CurrentPhase();
-    if (!phase || FReadOnly)
+    const TColumnEh* column = dgrDDB->SelectedColumn();
+    if (!CurrentPhase() || FReadOnly || !column)
         return;
-    const QString title = dgrDDB->horizontalHeaderItem(dgrDDB->currentColumn())->text();
-    if (AppMessageBox(Fmt(LC("Удалить %s?"), title), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), column->Title().Caption()), CONFMSG_QUESTION, TMsgButtons::YesNo)
+        != TMsgAnswer::Yes)
         return;
-    phase->Delete();
-    Refresh(FFPTpl, true);
+    if (FDM->DeleteFPTplItem(column->Field(), false))
+        Refresh(FFPTpl, true);
 }
 
 void TfmFeedPrgTplEntryEditor::acAddParamsExecute()
@@ -633,8 +568,8 @@ void TfmFeedPrgTplEntryEditor::acDelParamsExecute()
     const int paramID = CurrentParamID();
     if (!FFPTpl || FReadOnly || paramID == 0)
         return;
-    const QString name = dgrDDB->item(dgrDDB->currentRow(), 0)->text();
-    if (AppMessageBox(Fmt(LC("Удалить %s?"), name), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
+    if (AppMessageBox(Fmt(LC("Удалить %s?"), FDM->GetCurrFPTplParamName()), CONFMSG_QUESTION, TMsgButtons::YesNo)
+        != TMsgAnswer::Yes)
         return;
     FFPTpl->DeleteParam(paramID);
     Refresh(FFPTpl, true);
@@ -642,12 +577,12 @@ void TfmFeedPrgTplEntryEditor::acDelParamsExecute()
 
 void TfmFeedPrgTplEntryEditor::acMoveLeftExecute()
 {
-    if (TFeedPrgTemplateItem* phase = CurrentPhase(); phase && !FReadOnly && phase->MoveLeft())
+    if (!FReadOnly && FDM->MoveLeftFPTplItem(dgrDDB->SelectedField()))
         Refresh(FFPTpl, true);
 }
 
 void TfmFeedPrgTplEntryEditor::acMoveRightExecute()
 {
-    if (TFeedPrgTemplateItem* phase = CurrentPhase(); phase && !FReadOnly && phase->MoveRight())
+    if (!FReadOnly && FDM->MoveRightFPTplItem(dgrDDB->SelectedField()))
         Refresh(FFPTpl, true);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The editors of one feed-programme template, shown under the template
 // list of its dictionary window:
-// - TfmFeedPrgTplEntryEditor: the grid of the template, one row per ration
-//   parameter and one column per phase ("name/animal kind"), the total of a
-//   summed script parameter in the last column; values are typed into the
-//   cells, Boolean and enumerated ones chosen in the value dialog (Enter or
-//   a double click on the cell). Phases are added (Ins), edited (Ctrl+O),
+// - TfmFeedPrgTplEntryEditor: the grid of the template over the table of
+//   TdmFeedPrgTplEntryEditor, one row per ration parameter and one column
+//   per phase ("name/animal kind"), the total of a summed script parameter
+//   in the last column; values are typed into the cells, Boolean and
+//   enumerated ones chosen in the value dialog (Enter, a double click or the
+//   cell's button; the button of any other cell says to type the value). Phases are added (Ins), edited (Ctrl+O),
 //   deleted (Del, after a question) and moved; parameters added (Ctrl+Ins)
 //   and deleted (Ctrl+Del).
 // - TfmFeedPrgTplItemDlg: "Фаза шаблона кормовой программы." (name, animal
@@ -18,6 +19,7 @@
 #include "core/forms/AppDlg.h"
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -25,12 +27,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTableWidget;
 class QToolBar;
 class TAppContext;
 class TDBEditEh;
+class TDBGridEh;
 class TFeedPrgTemplate;
 class TFeedPrgTemplateItem;
+class TdmFeedPrgTplEntryEditor;
 
 // An animal kind chosen in the kind tree, starting at `current` (0: the
 // root); 0 when cancelled.
@@ -104,6 +107,7 @@ class TfmFeedPrgTplEntryEditor : public QWidget {
     Q_OBJECT
 public:
     TfmFeedPrgTplEntryEditor(const TAppContext& context, QWidget* parent);
+    ~TfmFeedPrgTplEntryEditor() override;
 
     // Shows the template (none: an empty grid), keeping the current row and
     // column when asked.
@@ -111,13 +115,14 @@ public:
     TFeedPrgTemplate* Template() const { return FFPTpl; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    TdmFeedPrgTplEntryEditor* DM() const { return FDM.get(); }
 
     // The phase of the current column (none: the parameter or total column).
     TFeedPrgTemplateItem* CurrentPhase() const;
     int CurrentParamID() const;
 
     QToolBar* dxToolbar;
-    QTableWidget* dgrDDB;
+    TDBGridEh* dgrDDB;
     QAction* acAddPhase;
     QAction* acDelPhase;
     QAction* acEdit;
@@ -137,20 +142,14 @@ public:
     // else the hint to type the value.
     void ChooseCellValue();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void BuildGrid();
-    void CellEdited(int row, int column);
+    void BuildColumns();
     void UpdateActions();
-    bool IsChoiceRow(int row) const;
-    QString CellText(const TFeedPrgTemplateItem& phase, int paramID) const;
-    TFeedPrgTemplateItem* PhaseOfColumn(int column) const;
+    void GridKeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    bool OnChoiceCell() const;
 
     const TAppContext& FContext;
+    std::unique_ptr<TdmFeedPrgTplEntryEditor> FDM;
     TFeedPrgTemplate* FFPTpl = nullptr;
     bool FReadOnly = false;
-    int FBuilding = 0;
-    std::vector<int> FRowParams;
 };

@@ -7,7 +7,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include "platform/grid/DBGridEh.h"
+#include "tests/support/Shots.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -172,7 +177,7 @@ TEST_F(DocumentAccess, EditorWindowShowsTheObjectAndOffersSaveOnlyWithFullAccess
         TfmACLMemberListUI dlg(nullptr, ACLInfo(10, aclRecipe));
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Настройка безопасности"));
         EXPECT_EQ(dlg.lblObjectName->text(), QStringLiteral("Бройлеры"));
-        EXPECT_EQ(dlg.dgrACLMembers->rowCount(), SecDM->MembersCount());
+        EXPECT_EQ(dlg.dgrACLMembers->Model()->rowCount(), SecDM->MembersCount());
         EXPECT_TRUE(dlg.bbOK->isEnabled());
         EXPECT_EQ(dlg.dgrACLMembers->contextMenuPolicy(), Qt::CustomContextMenu);
         dlg.FillAccessMenu();
@@ -186,6 +191,42 @@ TEST_F(DocumentAccess, EditorWindowShowsTheObjectAndOffersSaveOnlyWithFullAccess
     SecDM->SetCurrentUser(SecDM->GetUser(AnnaID));
     TfmACLMemberListUI readOnly(nullptr, ACLInfo(10, aclRecipe));
     EXPECT_FALSE(readOnly.bbOK->isEnabled());
+}
+
+TEST_F(DocumentAccess, EditorWindowChangesALevelByADoubleClickIntoItsGrid)
+{
+    SecDM->AutoAdminLogon();
+    TfmACLMemberListUI dlg(nullptr, ACLInfo(2, aclRecipe));
+    dlg.resize(560, 360);
+    dlg.show();
+    QApplication::processEvents();
+    TDBGridEh& grid = *dlg.dgrACLMembers;
+    const auto text = [&grid](int row, int column) {
+        return grid.Model()->data(grid.Model()->index(row, column)).toString();
+    };
+    int boris = -1;
+    for (int r = 0; r < grid.Model()->rowCount(); ++r)
+        if (text(r, 0) == QStringLiteral("Boris"))
+            boris = r;
+    ASSERT_GE(boris, 0);
+    EXPECT_EQ(text(0, 1), QStringLiteral("Группа"));
+    EXPECT_EQ(text(boris, 1), QStringLiteral("Пользователь"));
+    const QString before = text(boris, 2);
+    testing_support::SaveShot(&dlg, "acl-members-before");
+
+    // The level of the clicked row moves on; the grid hears of that row alone.
+    QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelReset);
+    const QPoint cell = grid.visualRect(grid.Model()->index(boris, 2)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    QApplication::processEvents();
+    EXPECT_EQ(text(boris, 2), QStringLiteral("Просмотр списка")) << before.toStdString();
+    EXPECT_EQ(resets.count(), 0);
+    testing_support::SaveShot(&dlg, "acl-members-after");
+
+    // Cancelled, the stored level stays.
+    QTest::mouseClick(dlg.bbCancel, Qt::LeftButton);
+    EXPECT_EQ(Level(2, BorisID), atNone);
 }
 
 } // namespace
