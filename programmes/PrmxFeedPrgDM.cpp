@@ -12,10 +12,31 @@
 #include "platform/base/Values.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/model/PremixRcpData.h"
+#include "recipes/model/RcpQlt.h"
 
 namespace {
 
 const QString kConcentration = QStringLiteral("PRMX_CONCENTRARION");
+
+QString ValueChangeText(const QString& column, const QString& name)
+{
+    return Fmt(LC("Изменение значения \"%s\" %s"), column, name);
+}
+
+void RefuseNegative(double value, const QString& column)
+{
+    if (value < 0)
+        throw EInputRefused(Fmt(LC("Значение \"%s\" не может быть отрицательным."), column));
+}
+
+// The typed cell goes into its row, unless the value is refused: then the
+// cell keeps what it showed.
+void PostOrCancel(TDataSet& table, double value)
+{
+    if (value < 0 && table.IsEditing())
+        table.Cancel();
+    TMultiBlendEdits::PostEdit(table);
+}
 
 } // namespace
 
@@ -113,20 +134,16 @@ void TPrmxFeedPrgDM::SetRawPriceInAllRcps(int rawID, double value)
 void TPrmxFeedPrgDM::SetupRawGridFields()
 {
     TMultiBlendDM::SetupRawGridFields();
-    // The activity is the raw's own, shown here and edited in its dictionary.
-    TPrmxDM::SetupPremixRawFields(*this, nullptr);
-    for (const auto& f : Grids().mdsMultiBlendData.Fields())
-        if (f->Tag() == mbctActivity || f->Tag() == mbctInFeed || f->Tag() == mbctRawRatio)
-            f->SetReadOnly(true);
+    TPrmxDM::SetupPremixRawFields(*this, [this](TField* f) {
+        if (!IsLoading())
+            FieldDataChange(f);
+    });
 }
 
 void TPrmxFeedPrgDM::AfterCreateQltFields(TMemTableEh& table)
 {
     TMultiBlendDM::AfterCreateQltFields(table);
     TPrmxDM::SetupPremixQltFields(*this, table);
-    for (const auto& f : table.Fields())
-        if (f->Tag() == mbctNorm || f->Tag() == mbctInFeed)
-            f->SetReadOnly(true);
 }
 
 void TPrmxFeedPrgDM::FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line)
@@ -202,4 +219,130 @@ void TPrmxFeedPrgDM::SetMixerVolume(double value)
     premix->SetMixerCapacity(value);
     History().RecordRcpChange(LC("Изменение Объема миксера"), *premix, std::move(before));
     Grids().ShowRecipeChanges(premix);
+}
+
+// ------------------------------------------------------ the premix cells
+
+void TPrmxFeedPrgDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    if (kind != mbctActivity && kind != mbctInFeed && kind != mbctRawRatio) {
+        TMultiBlendDM::RawGridEdit(field, kind, value);
+        return;
+    }
+    const int rawID = Edits().RawIDOfGridRow();
+    PostOrCancel(Grids().mdsMultiBlendData, value);
+    if (kind == mbctActivity) {
+        SetRawActivity(rawID, value);
+        return;
+    }
+    if (auto* premix = dynamic_cast<TPremixRcpData*>(Grids().GetFieldRcp(field))) {
+        if (kind == mbctInFeed)
+            SetDozeInFeed(*premix, rawID, value);
+        else
+            SetRawRatio(*premix, rawID, value);
+    }
+}
+
+void TPrmxFeedPrgDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
+{
+    TDataSet& table = *field->DataSet();
+    auto* premix = dynamic_cast<TPremixRcpData*>(Grids().GetFieldRcp(field));
+    if ((kind != mbctNorm && kind != mbctInFeed) || !premix || &table != &Grids().mdsRcpQltData) {
+        TMultiBlendDM::QltGridEdit(field, kind, value);
+        return;
+    }
+    int qltID = 0, qltID2 = 0;
+    Edits().QltIDsOfGridRow(table, qltID, qltID2);
+    PostOrCancel(table, value);
+    if (kind == mbctNorm)
+        SetQltNorm(*premix, qltID, value);
+    else
+        SetQltInFeed(*premix, qltID, value);
+}
+
+void TPrmxFeedPrgDM::EditPremix(TPremixRcpData& premix, bool typed, const QString& text, double old, double value,
+                                const std::function<void(double)>& set)
+{
+    if (!typed || value == old) {
+        // The typed cell shows the premix as it stays.
+        Grids().ShowRecipeChanges(&premix);
+        return;
+    }
+    std::unique_ptr<TAbstRcpData> before = premix.Duplicate();
+    try {
+        premix.RefuseFillerOutOfRange([&] { set(value); }, [&] { set(old); });
+    } catch (const ERcpEditRefused&) {
+        Grids().ShowRecipeChanges(&premix);
+        throw;
+    }
+    History().RecordRcpChange(text, premix, std::move(before));
+    RevalueRcp(premix);
+}
+
+void TPrmxFeedPrgDM::SetRawActivity(int rawID, double value)
+{
+    RefuseNegative(value, LC("Активность"));
+    // The raw's activity is one in the programme: every premix takes it,
+    // or, when one refuses it, none.
+    std::vector<std::pair<TPremixRaw*, double>> changed;
+    TMultiBlendHistory::TRcpCopies before;
+    QString name;
+    try {
+        for (const auto& [premix, id] : PremixesWith(rawID)) {
+            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(id));
+            if (!line || line->PrimaryQltID() == 0 || line->Activity() == value)
+                continue;
+            const double old = line->Activity();
+            std::unique_ptr<TAbstRcpData> copy = premix->Duplicate();
+            premix->RefuseFillerOutOfRange([&] { line->SetActivity(value); }, [&] { line->SetActivity(old); });
+            before.emplace_back(premix, std::move(copy));
+            changed.emplace_back(line, old);
+            name = line->RawShortName();
+        }
+    } catch (const ERcpEditRefused&) {
+        for (const auto& [line, old] : changed)
+            line->SetActivity(old);
+        Grids().ShowRecipeChanges();
+        throw;
+    }
+    if (!before.empty())
+        History().RecordRcpsChange(Fmt(LC("Изменение активности %s"), name), std::move(before));
+    Grids().ShowRecipeChanges();
+    Costs().GetTotalCost(false);
+}
+
+void TPrmxFeedPrgDM::SetDozeInFeed(TPremixRcpData& premix, int rawID, double value)
+{
+    RefuseNegative(value, LC("В корме г/т"));
+    auto* line = dynamic_cast<TPremixRaw*>(premix.GetRawByID(rawID));
+    // A carrier's dose follows from its nutrient, a filler's from the rest.
+    const bool typed = line && line->PrimaryQltID() == 0 && !line->IsFiller();
+    EditPremix(premix, typed, typed ? ValueChangeText(LC("В корме"), line->RawShortName()) : QString(),
+               typed ? line->DozeInFeed() : 0, value, [line](double v) { line->SetDozeInFeed(v); });
+}
+
+void TPrmxFeedPrgDM::SetRawRatio(TPremixRcpData& premix, int rawID, double value)
+{
+    RefuseNegative(value, LC("% источника"));
+    auto* line = dynamic_cast<TPremixRaw*>(premix.GetRawByID(rawID));
+    // Only a carrier's or a filler's share of its source is typed.
+    const bool typed = line && (line->PrimaryQltID() != 0 || line->IsFiller());
+    EditPremix(premix, typed, typed ? ValueChangeText(LC("% источника"), line->RawShortName()) : QString(),
+               typed ? line->RawRatio() : 0, value, [line](double v) { line->SetRawRatio(v); });
+}
+
+void TPrmxFeedPrgDM::SetQltNorm(TPremixRcpData& premix, int qltID, double value)
+{
+    RefuseNegative(value, LC("Норма"));
+    TRcpQlt* q = premix.GetQltByID(qltID);
+    EditPremix(premix, q != nullptr, q ? ValueChangeText(LC("Норма"), q->QltShortName()) : QString(),
+               q ? q->QltMin() : 0, value, [q](double v) { q->SetQltMin(v); });
+}
+
+void TPrmxFeedPrgDM::SetQltInFeed(TPremixRcpData& premix, int qltID, double value)
+{
+    RefuseNegative(value, LC("В корме"));
+    auto* q = dynamic_cast<TPremixQlt*>(premix.GetQltByID(qltID));
+    EditPremix(premix, q != nullptr, q ? ValueChangeText(LC("В корме"), q->QltShortName()) : QString(),
+               q ? q->ValueInFeed() : 0, value, [q](double v) { q->SetValueInFeed(v); });
 }

@@ -12,9 +12,12 @@
 //   dm.Load(feedPrgID);
 //   dm.SetRcpRawPct(*dm.ActiveRcp(), cholineID, 2500);   // 2,500 g/t
 //   dm.SetConcentration(1);                              // 1 % in the feed
+//   dm.SetDozeInFeed(*dm.ActivePremix(), enzymeID, 100); // 100 g/t of feed, one step
 
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/PremixComponents.h"
+
+#include <functional>
 
 class TPremixRcpData;
 
@@ -45,6 +48,22 @@ public:
     // Typed per kilogram unless the setting says per tonne.
     void SetRawPriceInAllRcps(int rawID, double value) override;
 
+    // ---- The premix cells of the grids; each change is one step of the
+    // history, a negative value is refused (EInputRefused), and one that
+    // the filler cannot make up is refused by the premix (ERcpEditRefused)
+    // and changes nothing.
+    // The raw's activity (the content of the nutrient it carries) in every
+    // premix that holds it; raw 0: the raw grid's row.
+    void SetRawActivity(int rawID, double value);
+    // A component's dose in the feed, g/t (not a carrier's nor a filler's:
+    // theirs follow from their nutrient and the rest).
+    void SetDozeInFeed(TPremixRcpData& premix, int rawID, double value);
+    // A carrier's share of its nutrient, or a filler's of the filler quantity, %.
+    void SetRawRatio(TPremixRcpData& premix, int rawID, double value);
+    // A nutrient's content in the premix (its norm) and in the feed.
+    void SetQltNorm(TPremixRcpData& premix, int qltID, double value);
+    void SetQltInFeed(TPremixRcpData& premix, int qltID, double value);
+
 protected:
     int LoadMix(int feedPrgID) override;
     bool GetIsRacion() const override { return false; }
@@ -57,10 +76,18 @@ protected:
     void SetupRawGridFields() override;
     void AfterCreateQltFields(TMemTableEh& table) override;
     void FillRawRowFields(std::vector<QVariant>& row, int rcpIndex, TRcpRaw& line) override;
+    // The premix cells typed into (the column's premix, the activity in all).
+    void RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
+    void QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value) override;
 
 private:
     // The premixes that hold the raw (0: the current row's).
     std::vector<std::pair<TPremixRcpData*, int>> PremixesWith(int rawID) const;
     void ChangeDose(int rawID, double grams, bool perMixer);
+    // A typed value of the premix (`set` writes it) as one step of the
+    // history; one that is not `typed` there, or unchanged, or refused by
+    // the premix (set back to `old`), leaves the premix shown as it stays.
+    void EditPremix(TPremixRcpData& premix, bool typed, const QString& text, double old, double value,
+                    const std::function<void(double)>& set);
     bool FAllreadyNavigating = false;
 };

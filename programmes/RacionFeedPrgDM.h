@@ -5,7 +5,9 @@
 // the tonnes of a ration over the programme are days x heads x the ration's
 // kilograms / 1000, shown in the recipe list as RCP_QNT and following every
 // change of heads, days or amounts. Rations are optimised one by one, never
-// under the programme-wide limits.
+// under the programme-wide limits. The programme shows no ration structure
+// of its rations (their feed-type shares): it keeps none, so its editor has
+// no page or command for it.
 //
 //   TRacionFeedPrgDM dm(host, &store);
 //   dm.Load(feedPrgID);

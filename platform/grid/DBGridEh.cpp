@@ -1484,7 +1484,7 @@ void TDBGridEh::ShowCellHint(QHelpEvent* event)
     if (params.HintStr.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), params.HintStr, viewport(), visualRect(index));
+        QToolTip::showText(event->globalPos(), params.HintStr, viewport(), visualRect(index), FHintHidePause);
 }
 
 bool TDBGridEh::viewportEvent(QEvent* event)

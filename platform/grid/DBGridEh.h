@@ -141,6 +141,11 @@ public:
     // itself by the marked columns (up ascending, down descending).
     bool SortLocal() const { return FSortLocal; }
     void SetSortLocal(bool on) { FSortLocal = on; }
+
+    // How long the hints of the cells and titles stay, ms (-1: as long as
+    // the desktop keeps a hint of its length).
+    int HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(int msec) { FHintHidePause = msec; }
     // Sorts the dataset by the marked columns, keeping the current row.
     void ApplySortMarkers();
 
@@ -323,6 +328,7 @@ private:
     std::optional<QFont> FFooterFont;
     bool FSumListActive = false;
     bool FSortLocal = false;
+    int FHintHidePause = -1;
     QString FLayoutSection;
     mutable QString FLayoutSectionUsed;
     bool FLayoutRestored = false;

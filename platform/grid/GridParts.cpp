@@ -214,7 +214,7 @@ bool TGridTitleBar::viewportEvent(QEvent* event)
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, viewport());
+            QToolTip::showText(help->globalPos(), hint, viewport(), {}, FGrid->HintHidePause());
         return true;
     }
     return QHeaderView::viewportEvent(event);

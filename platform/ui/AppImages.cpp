@@ -26,6 +26,9 @@ const QHash<int, QString>& IndexNames()
         {159, QStringLiteral("system-switch-user")},     // sign in again
         {160, QStringLiteral("system-users")},           // users and groups
         {162, QStringLiteral("x-office-document-template")}, // concentrate recipes
+        {163, QStringLiteral("dialog-error")},           // a recipe not calculated
+        {164, QStringLiteral("dialog-warning")},         // a recipe optimal with deviations
+        {165, QStringLiteral("emblem-default")},         // an optimal recipe
         {173, QStringLiteral("folder")},                 // a folder of a tree
         {174, QStringLiteral("folder-open")},            // an expanded folder
         {183, QStringLiteral("x-office-spreadsheet")},   // enzyme additivity matrices

@@ -14,6 +14,7 @@
 #include "platform/base/Values.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/ui/AppImages.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
@@ -37,8 +38,11 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -127,6 +131,87 @@ void TfmFeedPrgEditor::CreateRcpListGrid()
     }
     // The recipe of the list's current row is the active recipe.
     MixDM().Grids().mdsRcpQntGridData.AfterScroll = [this](TDataSet*) { RcpListRowChanged(); };
+    dgrRcpQnt->OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+        DrawRcpCalcState(rect, column);
+    };
+    dgrRcpQnt->OnDataHintShow = [this](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
+                                       THintParamsEh& params, bool& processed) {
+        if (column->FieldName() != QLatin1String("RCP_CALC_STATE"))
+            return;
+        processed = true;
+        const TDataSet& row = MixDM().Grids().mdsRcpQntGridData;
+        const auto shown = static_cast<TCalcState>(row.FieldByName(QStringLiteral("RCP_CALC_STATE")).AsInteger());
+        params.HintStr = RcpCalcStateHint(row.FieldByName(QStringLiteral("RCP_ID")).AsInteger(), shown);
+    };
+    // The state of a recipe may take long to read: its hints stay.
+    dgrRcpQnt->SetHintHidePause(kRcpListHintHidePause);
+}
+
+int TfmFeedPrgEditor::RcpCalcStateImage(TCalcState state)
+{
+    switch (state) {
+    case rcsRcpNotCalc:
+        return 163;
+    case rcsRcpOptimal:
+        return 165;
+    case rcsRcpOptimalDelta:
+        return 164;
+    default:
+        return -1;
+    }
+}
+
+QString TfmFeedPrgEditor::RcpCalcStateHint(int rcpID, TCalcState shown) const
+{
+    const TMixedFeedRcpData* rcp = MixDM().GetRcpByID(rcpID);
+    if (!rcp)
+        return {};
+    // A recipe composed by hand has no optimiser's messages: the state its row shows says it.
+    if (rcp->CalcMode() == rcmManually)
+        return GetCalcStateCaption(shown);
+    return rcp->StatusMsg().join(QLatin1Char('\n'));
+}
+
+void TfmFeedPrgEditor::DrawRcpCalcState(const QRect& rect, const TColumnEh* column) const
+{
+    const TField* field = column ? column->Field() : nullptr;
+    if (!field || field->FieldName() != QLatin1String("RCP_CALC_STATE") || field->DataSet()->RecordCount() == 0)
+        return;
+    const QIcon picture = TAppImages::Image(RcpCalcStateImage(static_cast<TCalcState>(field->AsInteger())));
+    if (picture.isNull())
+        return;
+    // Centred across the cell, at its top.
+    constexpr int size = 16;
+    QPainter* p = dgrRcpQnt->Canvas()->Painter();
+    p->save();
+    p->setClipRect(rect, Qt::IntersectClip);
+    picture.paint(p, QRect(rect.left() + (rect.width() - size) / 2, rect.top() + 1, size, size));
+    p->restore();
+}
+
+void TfmFeedPrgEditor::FitRcpListToRecipes()
+{
+    auto* grids = findChild<QSplitter*>(QStringLiteral("pnlMainGrids"));
+    const int count = MixDM().RcpCount();
+    if (!grids || !isVisible() || dgrRcpQnt->Columns().Count() == 0 || count == FFittedRcpCount)
+        return;
+    FFittedRcpCount = count;
+    // Every recipe's row (up to a number that leaves the main grid its
+    // room), under the titles and over the footer and a scroll bar.
+    const int rows = std::clamp(count, 1, kMaxListedRcps);
+    const int scrollBar = dgrRcpQnt->horizontalScrollBar()->isVisible()
+                              ? 0
+                              : dgrRcpQnt->horizontalScrollBar()->sizeHint().height();
+    const int around = (pnlContainerRcp->height() - dgrRcpQnt->height())
+                       + (dgrRcpQnt->height() - dgrRcpQnt->viewport()->height()) + scrollBar;
+    QList<int> sizes = grids->sizes();
+    if (sizes.size() < 2)
+        return;
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int wanted = std::min(around + rows * dgrRcpQnt->verticalHeader()->defaultSectionSize() + 2, total / 2);
+    sizes[1] -= wanted - sizes[0];
+    sizes[0] = wanted;
+    grids->setSizes(sizes);
 }
 
 void TfmFeedPrgEditor::SetupRcpQntColumns()
@@ -146,11 +231,9 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     };
     TColumnEh* state = add("RCP_CALC_STATE", LC("Сост."), LC("Состояние рецепта "));
     state->SetReadOnly(true);
-    // The state in words (the picture of the state is the theme's).
-    state->SetKeyList({QString::number(rcsRcpNotCalc), QString::number(rcsRcpOptimal), QString::number(rcsRcpOptimalDelta)});
-    state->SetPickList({GetCalcStateCaption(rcsRcpNotCalc), GetCalcStateCaption(rcsRcpOptimal),
-                        GetCalcStateCaption(rcsRcpOptimalDelta)});
-    state->SetWidth(140);
+    // The state is a picture; its hint says it in words.
+    state->OnGetCellParams = [](TColumnEh*, bool, TColCellParamsEh& params) { params.Text.clear(); };
+    state->SetWidth(48);
     state->Footer().SetValueType(fvtStaticText);
     state->Footer().SetValue(LC("Всего:"));
     add("RCP_NAME", LC("Наимен."), LC("Наименование рецепта"))->Footer().SetValueType(fvtCount);
@@ -368,6 +451,7 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
 
 void TfmFeedPrgEditor::RefreshFeedPrgActions()
 {
+    FitRcpListToRecipes();
     const bool several = MixDM().RcpCount() > 1 && !IsReadOnly();
     for (QAction* action : {acDelRcp, acMoveLeftRcp, acMoveRightRcp})
         action->setEnabled(several);
@@ -611,11 +695,11 @@ void TfmFeedPrgEditor::showEvent(QShowEvent* event)
     TfmRecipeEditor::showEvent(event);
     if (dgrRcpQnt->Columns().Count() == 0) {
         SetupRcpQntColumns();
-        // The recipe list shows its rows and the footer.
+        // The other grids share what the recipe list leaves (FitRcpListToRecipes).
         if (auto* grids = findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))) {
-            const int rows = dgrRcpQnt->verticalHeader()->defaultSectionSize() * (std::min(MixDM().RcpCount(), 6) + 4);
-            const int rest = std::max(grids->height() - rows, 200);
-            grids->setSizes({rows, rest * 3 / 5, rest * 2 / 5});
+            const int list = pnlContainerRcp->height();
+            const int rest = std::max(grids->height() - list, 200);
+            grids->setSizes({list, rest * 3 / 5, rest * 2 / 5});
         }
     }
     UpdateCaption();

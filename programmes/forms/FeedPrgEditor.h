@@ -18,9 +18,11 @@
 //   editor->show();
 
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/RcpTypes.h"
 
 #include <functional>
 
+class TColumnEh;
 class TMultiBlendDM;
 class TSheetDocument;
 
@@ -77,6 +79,15 @@ public:
     const QString& LastStatus() const { return FLastStatus; }
     // The weighted average cost of a tonne over the programme's recipes.
     double AverageCost() const;
+    // The picture of a recipe's calculation state in the recipe list (an
+    // image index, -1 for none) and the hint of its cell: the state shown
+    // of a recipe composed by hand, else the messages of its optimisation.
+    static int RcpCalcStateImage(TCalcState state);
+    QString RcpCalcStateHint(int rcpID, TCalcState shown) const;
+    // The recipe list's hints stay this long, ms.
+    static constexpr int kRcpListHintHidePause = 30'000;
+    // The recipe list shows at most this many rows without scrolling.
+    static constexpr int kMaxListedRcps = 8;
 
     // ---- Components
     QWidget* pnlContainerRcp = nullptr;
@@ -130,6 +141,9 @@ private:
     // Runs a change of the module; a refusal is shown once, in its words.
     bool RunChange(const std::function<void()>& change);
     void FocusRcpPercentColumn(int rcpID);
+    void DrawRcpCalcState(const QRect& rect, const TColumnEh* column) const;
+    // The recipe list as high as its recipes want, once their number changed.
+    void FitRcpListToRecipes();
     // The recipe list's current row made the active recipe.
     void RcpListRowChanged();
     // The product (or animal-kind) picker for the recipe of the recipe
@@ -139,5 +153,6 @@ private:
     TFeedPrgEditorHooks FHooks;
     bool FUseVolumeRawsConstraint = false;
     bool FSyncingRcpList = false;
+    int FFittedRcpCount = -1;
     QString FLastStatus;
 };

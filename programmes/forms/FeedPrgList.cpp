@@ -8,6 +8,7 @@
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/RightsMessages.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
@@ -221,6 +222,8 @@ void TfmFeedPrgList::BuildArchiveParts()
             [this] { RunUserOperation([this] { SaveFeedPrgsToPackage(true); }); });
     tbrMain->addAction(acSelPeriod);
     tbrMain->addAction(acConfirmRcp);
+    tbSaveFeedPrgListToXML = new TToolBarMenuButton(tbrMain, "tbSaveFeedPrgListToXML", LC("Сохранить кормовые программы в файл"),
+                                                    "document-save", {acSaveFeedPrgToXML, acSaveFeedPrgListToXML});
     connect(acNewFeedPrgByFPTmpl, &QAction::triggered, this,
             [this] { RunUserOperation([this] { NewFeedPrgFromTemplate(); }); });
     connect(acSelPeriod, &QAction::triggered, this, [this] { RunUserOperation([this] { ChangePeriod(); }); });
@@ -995,6 +998,12 @@ bool TfmFeedPrgList::IsLockedInReadOnly(QObject* component) const
     return TfmGroupDctBrowser::IsLockedInReadOnly(component);
 }
 
+void TfmFeedPrgList::SetBrowserReadOnly()
+{
+    TfmGroupDctBrowser::SetBrowserReadOnly();
+    tbSaveFeedPrgListToXML->SetHidden(true);
+}
+
 void TfmFeedPrgList::UpdateActions(QWidget* control)
 {
     TfmGroupDctBrowser::UpdateActions(control);
@@ -1101,6 +1110,7 @@ TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acLoadFeedPrgListFromXML->setText(LC("Загрузить программы кормления КРС из файла"));
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу кормления КРС в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы кормления КРС в файл"));
+    tbSaveFeedPrgListToXML->SetCaption(LC("Сохранить программы кормления КРС в файл"));
     miReportRawByProd->setText(LC("Расход сырья по рационам"));
     miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
     for (const char* hidden : {"SUM_QNT", "AVG_WEIGHT"})
@@ -1124,6 +1134,7 @@ TfmPremixPrgList::TfmPremixPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acLoadFeedPrgListFromXML->setText(LC("Загрузить программы премиксов из файла"));
     acSaveFeedPrgToXML->setText(LC("Сохранить выделенную программу премиксов в файл"));
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы премиксов в файл"));
+    tbSaveFeedPrgListToXML->SetCaption(LC("Сохранить программы премиксов в файл"));
     // The templates are phases of animals: none makes premixes.
     acNewFeedPrgByFPTmpl->setVisible(false);
     acNewFeedPrgByFPTmpl->setEnabled(false);

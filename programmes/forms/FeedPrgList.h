@@ -27,6 +27,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class TArchivePickerBar;
+class TToolBarMenuButton;
 
 class TfmFeedPrgList : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -114,6 +115,8 @@ public:
     QAction* acSaveFeedPrgToXML;
     QAction* acSaveFeedPrgListToXML;
     QAction* acLoadFeedPrgListFromXML;
+    // The tool bar's drop-down of the two save commands.
+    TToolBarMenuButton* tbSaveFeedPrgListToXML;
     QMenu* miReports;
     QAction* miReportRaw;
     QAction* miReportRawByProd;
@@ -158,6 +161,7 @@ protected:
     void AfterGroupMove() override;
     void AfterGroupUpdate(TUpdateKind kind) override;
     bool IsLockedInReadOnly(QObject* component) const override;
+    void SetBrowserReadOnly() override;
     // The sort of the list is kept for the user (".FPSortField", ".FPSortFlag").
     void GridSortMarkerChanged(TDBGridEh* grid) override;
     bool event(QEvent* event) override;

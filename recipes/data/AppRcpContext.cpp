@@ -24,6 +24,8 @@ TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
     result.RcpRawNameFormat = settings.RcpRawNameFormat();
     result.KHPCodeBy = settings.KHPCodeBy();
     result.RcpCodeFormat = settings.RcpCodeFormat();
+    result.RcpCodeFormatStr = settings.RcpCodeFormatStr();
+    result.AlwaysCalculateRcpNum = settings.AlwaysCalculateRcpNum();
     result.PrimaryCurrencyHasParts = settings.PrimaryCurrencyHasParts();
     result.MultiplePriceLists = settings.MultiplePriceLists();
     result.CurrencyShortName = settings.CurrencyShortName();

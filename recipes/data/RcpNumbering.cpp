@@ -1,9 +1,11 @@
 #include "recipes/data/RcpNumbering.h"
 
+#include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"
+#include "recipes/model/RcpContext.h"
 
 #include <cmath>
 
@@ -146,4 +148,20 @@ QString TRcpNumbering::GetSTRNUM(const TAbstRcpData& rcp) const
     if (!rcp.Doc().STRNUM.isEmpty() && (!FSettings.AlwaysCalculateRcpNum || rcp.IsRacion()))
         return rcp.Doc().STRNUM;
     return GetRcpNum(rcp, -1, false);
+}
+
+TRcpNumberingSettings RcpNumberingSettingsOf(const TRcpSettings& settings)
+{
+    TRcpNumberingSettings numbering;
+    numbering.RcpCodeFormatStr = settings.RcpCodeFormatStr;
+    numbering.RcpCodeFormat = settings.RcpCodeFormat;
+    numbering.AlwaysCalculateRcpNum = settings.AlwaysCalculateRcpNum;
+    numbering.KHPCodeBy = settings.KHPCodeBy;
+    numbering.FormatOfMode = &GetRcpNumFormatFromMode;
+    return numbering;
+}
+
+QString RcpNumberText(const TAbstRcpData& rcp)
+{
+    return TRcpNumbering(RcpNumberingSettingsOf(rcp.Context().Settings())).GetSTRNUM(rcp);
 }

@@ -16,6 +16,7 @@
 
 class TAbstRcpData;
 class TFbDatabase;
+struct TRcpSettings;
 
 // The numbering settings of the program.
 struct TRcpNumberingSettings {
@@ -50,6 +51,13 @@ struct TRcpNumTokens {
 // without regard to case, an unknown token stays upper-cased with its "$"
 // signs, and a last "$" without a partner takes the rest as a token.
 QString RcpNumberFromPattern(const QString& pattern, const TRcpNumTokens& tokens);
+
+// The numbering settings of the recipes' context (the patterns of the
+// modes are the program's).
+TRcpNumberingSettings RcpNumberingSettingsOf(const TRcpSettings& settings);
+// The recipe's number text as it is shown: its own, or the one its
+// context's numbering makes (GetSTRNUM).
+QString RcpNumberText(const TAbstRcpData& rcp);
 
 class TRcpNumbering {
 public:

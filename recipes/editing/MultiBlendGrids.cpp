@@ -18,6 +18,7 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "recipes/data/RcpNumbering.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -346,7 +347,7 @@ TGridRows TMultiBlendGrids::RcpQntGridRows()
     for (const auto& rcp : FDM.Recipes()) {
         std::vector<QVariant> row(static_cast<size_t>(t.FieldCount()));
         row[id] = rcp->RcpID();
-        row[name] = rcp->Doc().STRNUM;
+        row[name] = RcpNumberText(*rcp);
         row[num] = rcp->DOC_NUM();
         row[qnt] = rcp->ProdQnt();
         const double out = rcp->OutCost();

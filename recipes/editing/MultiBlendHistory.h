@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TAbstRcpData;
 class TAbstMultiBlendDM;
@@ -63,6 +65,10 @@ public:
     // One recipe's change as one step: its copy taken before the change and
     // its copy now (nothing is recorded while the history is locked).
     void RecordRcpChange(const QString& text, const TMixedFeedRcpData& rcp, std::unique_ptr<TAbstRcpData> before);
+    // Several recipes' change as one step: each one's copy taken before the
+    // change and its copy now (nothing is recorded while the history is locked).
+    using TRcpCopies = std::vector<std::pair<const TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>>;
+    void RecordRcpsChange(const QString& text, TRcpCopies before);
     // Restores the recipe of an undo entry from its copy; the tables show it.
     void RestoreRcpCopy(TAbstUndoRedoItem& item);
 

@@ -11,6 +11,7 @@
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
+#include "recipes/data/RcpNumbering.h"
 
 #include <map>
 #include <unordered_map>
@@ -244,7 +245,7 @@ void TMultiBlendGrids::CreateSectionFields()
     name.SetDisplayWidth(18);
     for (const auto& rcp : FDM.Recipes()) {
         TField& f = mdsSections.AddField(QStringLiteral("RCP_%1").arg(rcp->RcpID()), ftInteger);
-        f.SetDisplayLabel(rcp->Doc().STRNUM);
+        f.SetDisplayLabel(RcpNumberText(*rcp));
         f.SetDisplayWidth(20);
         f.SetTag(rcp->RcpID());
     }

@@ -63,6 +63,16 @@ void TMultiBlendHistory::RecordRcpChange(const QString& text, const TMixedFeedRc
                                 std::make_shared<TRcpUndoCopy>(std::move(before)), Proc(), Proc(), nullptr);
 }
 
+void TMultiBlendHistory::RecordRcpsChange(const QString& text, TRcpCopies before)
+{
+    TMultiobjectUndoRedoItem* item = before.empty() ? nullptr : CreateRcpsUndoItem(text, rutWholeRecipe);
+    if (!item)
+        return;
+    for (auto& [rcp, copy] : before)
+        FUndoRedoMgr->AddDataActionToMultiaction(*item, std::make_unique<TRcpUndoCopy>(rcp->Duplicate()),
+                                                 std::make_unique<TRcpUndoCopy>(std::move(copy)), rcp->RcpID());
+}
+
 int TMultiBlendHistory::UndoParam(const TAbstUndoRedoItem& item, const char* name)
 {
     const auto it = item.Params().constFind(QLatin1String(name));

@@ -1,5 +1,7 @@
 #include "recipes/editing/RacionDM.h"
 
+#include "recipes/editing/MultiBlendEdits.h"
+
 #include "core/DataSetHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -96,6 +98,7 @@ void CalculateRacionRequirementIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion)
     // Every complaint at once, before anything is recorded or changed.
     if (const QStringList complaints = engine.CheckParams(); !complaints.isEmpty())
         throw EFactorialParamsError(complaints);
+    const QString name = racion.Doc().STRNUM;
     dm.History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] {
         engine.Make(false);
         // Calculated for the limits it had, not yet for these.
@@ -103,6 +106,9 @@ void CalculateRacionRequirementIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion)
     });
     dm.Qlts().CorrectRelationList();
     dm.Grids().BuildData(false);
+    // The ration may be named after the animal it was calculated for.
+    if (racion.Doc().STRNUM != name && dm.Edits().OnRcpStrnumChange)
+        dm.Edits().OnRcpStrnumChange(&racion);
 }
 
 // ----------------------------------------------------------------- attributes

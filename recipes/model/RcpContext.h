@@ -36,8 +36,13 @@ struct TRcpSettings {
     // The name format of nested recipe lines; empty for the built-in one.
     QString RcpRawNameFormat;
     QString ClientSignature;
+    // The numbering of recipes: the plant code, the numbering mode, its
+    // pattern ("RcpNumFormat", empty: the mode's), and whether the number
+    // text is always computed rather than kept as stored.
     QString KHPCodeBy;
     int RcpCodeFormat = 0;
+    QString RcpCodeFormatStr;
+    bool AlwaysCalculateRcpNum = false;
     bool TakeNestedRcpExternalIDFromProd = false;
     // Prices are rounded to cents, else to whole units.
     bool PrimaryCurrencyHasParts = true;

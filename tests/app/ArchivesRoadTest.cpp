@@ -10,6 +10,7 @@
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
@@ -19,6 +20,9 @@
 #include "programmes/forms/FeedPrgList.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 
+#include <QMenu>
+#include <QPainter>
+#include <QToolBar>
 #include <QTest>
 #include <map>
 
@@ -476,17 +480,29 @@ TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecip
 
 namespace {
 
+// The package save dialog answers `File` (noting the name it proposed) while this lives.
+struct TPackageDialogAnswer {
+    QString File;
+    QString Proposed;
+    const std::function<QString(QWidget*, const QString&, const QString&)> Saved = PackageSaveDialog();
+    TPackageDialogAnswer()
+    {
+        PackageSaveDialog() = [this](QWidget*, const QString&, const QString& name) {
+            Proposed = QFileInfo(name).fileName();
+            return File;
+        };
+    }
+    ~TPackageDialogAnswer() { PackageSaveDialog() = Saved; }
+    TPackageDialogAnswer(const TPackageDialogAnswer&) = delete;
+    TPackageDialogAnswer& operator=(const TPackageDialogAnswer&) = delete;
+};
+
 TEST_F(ArchivesRoad, TheArchivesWriteTheirRecipesAndProgrammesIntoPackagesAndOfferTheirImport)
 {
     QDir().mkpath(Dir.filePath(QStringLiteral("out")));
-    QString file, proposed;
-    auto& dialog = PackageSaveDialog();
-    const auto saved = dialog;
-    const auto restore = ScopeExit([&] { dialog = saved; });
-    dialog = [&](QWidget*, const QString&, const QString& name) {
-        proposed = QFileInfo(name).fileName();
-        return file;
-    };
+    TPackageDialogAnswer answer;
+    QString& file = answer.File;
+    const QString& proposed = answer.Proposed;
     // The options dialog, where the user's rights show it, is taken as it opens.
     int options = 0;
     TModalDriverScope driver([&](QDialog& d) {
@@ -530,6 +546,141 @@ TEST_F(ArchivesRoad, TheArchivesWriteTheirRecipesAndProgrammesIntoPackagesAndOff
     const TPbqReader package(file);
     EXPECT_TRUE(package.Has(QStringLiteral("FeedPrg.xml")));
     EXPECT_TRUE(package.Has(QStringLiteral("RcpList.xml"))) << "with the recipes it holds";
+}
+
+// Clicks the archive's save button on its tool bar as a user does and
+// answers the object names of the commands its menu shows (open after).
+std::string ClickSaveButton(TfmAbstDctBrowser* archive, const char* name, const QPoint& at)
+{
+    auto* button = archive->findChild<TToolBarMenuButton*>(QString::fromLatin1(name));
+    if (!button)
+        return "no button";
+    // The window as wide as its tool bar (the screen of the run is narrow:
+    // the last buttons would stand behind the bar's extension).
+    auto* frame = qobject_cast<QMdiSubWindow*>(archive->parentWidget());
+    if (frame && frame->width() < 2400) {
+        frame->resize(2400, frame->height());
+        QApplication::processEvents();
+    }
+    // ... and moved left until the button is on the screen, where the menu can open at the mouse.
+    if (frame && button->isVisible()) {
+        frame->move(frame->x() - (button->mapToGlobal(QPoint()).x() - 300), frame->y());
+        QApplication::processEvents();
+    }
+    if (!button->isVisible())
+        return "no visible button";
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    QMenu* menu = button->Menu();
+    if (!menu->isVisible() || QApplication::activePopupWidget() != menu)
+        return "no menu";
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(at)) << "where the mouse pressed";
+    QStringList shown;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible())
+            shown << a->objectName();
+    return shown.join(QLatin1Char(' ')).toStdString();
+}
+
+// Picks a command of the open menu with the mouse.
+void PickFromMenu(QMenu* menu, const char* command)
+{
+    QAction* action = nullptr;
+    for (QAction* a : menu->actions())
+        action = a->objectName() == QLatin1String(command) ? a : action;
+    ASSERT_NE(action, nullptr) << command;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+}
+
+// The window's upper part with the open menu drawn where it stands.
+void ShotWithMenu(QWidget* window, QMenu* menu, const char* name)
+{
+    if (qEnvironmentVariable("PABULON_SHOTS").isEmpty())
+        return;
+    // The part of the (wide) window around the menu.
+    const QPoint menuAt = menu->pos() - window->mapToGlobal(QPoint());
+    const int left = std::max(0, menuAt.x() - 700);
+    const QRect part(left, 0, std::min(window->width() - left, 1100), std::min(window->height(), menuAt.y() + menu->height() + 40));
+    QPixmap picture = window->grab(part);
+    QPainter painter(&picture);
+    painter.drawPixmap(menuAt - part.topLeft(), menu->grab());
+    painter.end();
+    QDir().mkpath(qEnvironmentVariable("PABULON_SHOTS"));
+    picture.save(QDir(qEnvironmentVariable("PABULON_SHOTS")).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+TEST_F(ArchivesRoad, TheArchivesSaveButtonsOpenTheirCommandsWhereClickedAndThePickedOneWritesThePackage)
+{
+    QDir().mkpath(Dir.filePath(QStringLiteral("out")));
+    TPackageDialogAnswer answer;
+    QString& file = answer.File;
+    const QString& proposed = answer.Proposed;
+    TModalDriverScope driver([&](QDialog& d) {
+        if (qobject_cast<TfmExportParametersDlg*>(&d))
+            d.accept();
+    });
+    const QPoint at(12, 9);
+    const std::string recipeCommands = "acSaveRcpToXML acSaveRecipesToXML acSaveRcpToExcel acSaveRecipesToExcel";
+    struct TRoad {
+        const char* Button;
+        const char* Caption;
+        std::string Commands;
+        const char* Shot;
+        // The command picked, and the package's part of the archive's kind.
+        const char* Pick;
+        const char* Part;
+    };
+    // Clicks the archive's button, checks its menu and picks the current
+    // document's command: the package under the proposed name; the name's start.
+    const auto road = [&](TfmAbstDctBrowser* archive, const TRoad& r, const QString& proposedStart) {
+        ASSERT_NE(archive, nullptr) << r.Button;
+        auto* button = archive->findChild<TToolBarMenuButton*>(QString::fromLatin1(r.Button));
+        ASSERT_NE(button, nullptr) << r.Button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(r.Caption));
+        EXPECT_EQ(ClickSaveButton(archive, r.Button, at), r.Commands);
+        if (r.Shot)
+            ShotWithMenu(archive->parentWidget(), button->Menu(), r.Shot);
+        file = Dir.filePath(QStringLiteral("out/%1.pbq").arg(QString::fromLatin1(r.Button) + archive->objectName()));
+        PickFromMenu(button->Menu(), r.Pick);
+        EXPECT_TRUE(proposed.startsWith(proposedStart)) << proposed.toStdString();
+        ASSERT_TRUE(QFile::exists(file)) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+        EXPECT_TRUE(TPbqReader(file).Has(QString::fromLatin1(r.Part)));
+    };
+    const auto docNum = [](TfmAbstDctBrowser* archive) {
+        return archive ? archive->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger() : 0;
+    };
+
+    // The compound-feed archive: the package and the workbook commands.
+    auto* recipes = OpenFromMenu<TfmRcpListBrowser>();
+    road(recipes,
+         {"tbSaveRecipesToXML", "Сохранить рецепты в файл", recipeCommands, "archive-compound-feeds-save-menu", "acSaveRcpToXML",
+          "RcpList.xml"},
+         QStringLiteral("Рецепт№%1_").arg(docNum(recipes)));
+    recipes->close();
+    QApplication::processEvents();
+
+    // The premix archive names its kind; the marked premixes, none marked, are refused.
+    auto* premixes = OpenFromMenu<TfmPrmxListBrowser>();
+    ASSERT_NE(premixes, nullptr);
+    EXPECT_EQ(ClickSaveButton(premixes, "tbSaveRecipesToXML", at), recipeCommands);
+    file = Dir.filePath(QStringLiteral("out/none.pbq"));
+    Boxes.Clear();
+    PickFromMenu(premixes->tbSaveRecipesToXML->Menu(), "acSaveRecipesToXML");
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите рецепты для выгрузки в XML."));
+    EXPECT_FALSE(QFile::exists(file));
+    road(premixes, {"tbSaveRecipesToXML", "Сохранить премиксы в файл", recipeCommands, nullptr, "acSaveRcpToXML", "RcpList.xml"},
+         QStringLiteral("Премикс№%1_").arg(docNum(premixes)));
+    premixes->close();
+    QApplication::processEvents();
+
+    // The programme archive: its two save commands.
+    road(OpenFromMenu<TfmFeedPrgList>(),
+         {"tbSaveFeedPrgListToXML", "Сохранить кормовые программы в файл", "acSaveFeedPrgToXML acSaveFeedPrgListToXML",
+          "archive-feed-programmes-save-menu", "acSaveFeedPrgToXML", "FeedPrg.xml"},
+         QStringLiteral("Кормовая программа№"));
 }
 
 } // namespace

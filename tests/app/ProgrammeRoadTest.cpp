@@ -16,6 +16,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/AppImages.h"
 #include "platform/report/ReportServices.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
@@ -24,8 +25,11 @@
 #include "recipes/economics/SheetDocument.h"
 #include "recipes/economics/SheetXlsx.h"
 #include "recipes/economics/forms/BeastEconomyDlg.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
+#include "platform/base/Format.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -68,6 +72,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
+#include <QToolTip>
 
 namespace {
 
@@ -79,6 +85,8 @@ protected:
     void SetUp() override
     {
         ArchiveRoadTest::SetUp();
+        // The program's pictures, as the program installs them at its start.
+        TAppImages::Install(testing_support::ProgramDir());
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, true)) << "the demo set";
         Start();
         ASSERT_TRUE(Online());
@@ -115,17 +123,23 @@ protected:
     // Text typed into the programme-wide maximum of a raw in the main grid, ended by Enter.
     static void TypeLimit(TfmFeedPrgEditor& editor, int rawID, const QString& text)
     {
-        TDBGridEh* grid = editor.dgrDDB;
-        ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("RAW_ID"), rawID));
-        TColumnEh* column = FindGridColumn(grid, QStringLiteral("FeedPrgRawMax"));
-        ASSERT_NE(column, nullptr);
-        grid->setFocus();
+        TypeIntoGrid(editor, editor.dgrDDB, QStringLiteral("RAW_ID"), rawID, QStringLiteral("FeedPrgRawMax"), text);
+    }
+    // Text typed into a column of the grid on the row of the key, ended by
+    // Enter ("." stands for the program's decimal separator); a refused
+    // value is given up.
+    static void TypeIntoGrid(TfmFeedPrgEditor& editor, TDBGridEh* grid, const QString& keyField, int key,
+                             const QString& field, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(FocusGridRow(editor, grid, *grid->DataSet(), keyField, key));
+        TColumnEh* column = FindGridColumn(grid, field);
+        ASSERT_NE(column, nullptr) << field.toStdString();
         grid->SetSelectedIndex(column->Index());
         QTest::keyClick(grid, Qt::Key_F2);
         auto* edit = qobject_cast<QLineEdit*>(grid->InplaceEditor());
-        ASSERT_NE(edit, nullptr) << "the limit takes typing";
+        ASSERT_NE(edit, nullptr) << field.toStdString() << " takes typing";
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        QTest::keyClicks(edit, QString(text).replace(QLatin1Char('.'), FormatSettings().DecimalSeparator));
         QTest::keyClick(edit, Qt::Key_Return);
         QApplication::processEvents();
         // A refused value stays in the editor to be put right: Esc gives it up.
@@ -134,6 +148,7 @@ protected:
         editor.PostGridEdits();
         QApplication::processEvents();
     }
+    static QString Number(double value) { return QString::number(value, 'f', 3); }
     // A new programme of the kind combined from the first stored recipes
     // of the document type, open in its editor (rolled back at the end).
     struct TOpenProgramme {
@@ -977,6 +992,262 @@ TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
     editor.acUndo->trigger();
     QApplication::processEvents();
     EXPECT_NE(second->ProdID(), product);
+}
+
+// The premix programme's own cells, typed into its grids: the activity of a
+// carrier (every premix that holds it), its share of its nutrient, a
+// nutrient's norm and, once the component carries no nutrient, its dose in
+// the feed (the active premix's). Each is one step of the history that
+// undo takes back, a negative value is refused, the grids repaint the
+// rows that changed (no reset), and the programme keeps the values saved.
+TEST_F(ProgrammeRoad, PremixProgrammeCellsAreTypedIntoItsGridsAndSavedWithTheProgramme)
+{
+    std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptPremix, 22, 2);
+    ASSERT_NE(open, nullptr);
+    auto* editor = qobject_cast<TfmPremixPrgEditor*>(open->Editor.get());
+    ASSERT_NE(editor, nullptr);
+    TPrmxFeedPrgDM& dm = editor->PrmxPrgDM();
+    TPremixRcpData* active = dm.ActivePremix();
+    ASSERT_NE(active, nullptr);
+    // A carrier of a nutrient with a share in the active premix.
+    TPremixRaw* carrier = nullptr;
+    for (int i = 0; i < active->RawList().Count() && !carrier; ++i)
+        if (TPremixRaw* line = active->PremixLine(i); line && !line->IsFiller() && line->PrimaryQltID() != 0 && line->RawPct() > 0)
+            carrier = line;
+    ASSERT_NE(carrier, nullptr);
+    const int rawID = carrier->RawID(), qltID = carrier->PrimaryQltID(), rcpID = active->RcpID();
+    const auto field = [&](const char* suffix) { return QStringLiteral("RCP%1_%2").arg(rcpID).arg(QLatin1String(suffix)); };
+    const auto carriers = [&] {
+        std::vector<TPremixRaw*> found;
+        for (const auto& rcp : dm.Recipes())
+            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); line && line->PrimaryQltID() == qltID)
+                found.push_back(line);
+        return found;
+    };
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    const auto stepsMade = [&] { return dm.History().UndoRedoMgr().UndoItemCount() - steps; };
+    QSignalSpy rawResets(editor->dgrDDB->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy rawCells(editor->dgrDDB->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy qltResets(editor->dgrRcpQM->model(), &QAbstractItemModel::modelReset);
+
+    // The activity: the raw's in every premix that holds it.
+    const double activity = carrier->Activity();
+    ASSERT_GT(activity, 0);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrDDB, QStringLiteral("RAW_ID"), rawID,
+                                         QStringLiteral("Activity"), Number(activity / 2)));
+    for (TPremixRaw* line : carriers())
+        EXPECT_NEAR(line->Activity(), activity / 2, 1e-6);
+    EXPECT_EQ(stepsMade(), 1);
+    editor->acUndo->trigger();
+    QApplication::processEvents();
+    for (TPremixRaw* line : carriers())
+        EXPECT_NEAR(line->Activity(), activity, 1e-9) << "undone in every premix";
+    editor->acRedo->trigger();
+    QApplication::processEvents();
+    carrier = dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_NEAR(carrier->Activity(), activity / 2, 1e-6);
+
+    // Its share of the nutrient's need, in the active premix: the share follows.
+    const double share = carrier->RawPct(), covered = carrier->RawRatio();
+    ASSERT_GT(covered, 0);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrDDB, QStringLiteral("RAW_ID"), rawID, field("RawRatio"),
+                                         QStringLiteral("50")));
+    carrier = dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID));
+    EXPECT_DOUBLE_EQ(carrier->RawRatio(), 50);
+    EXPECT_NEAR(carrier->RawPct(), share * 50 / covered, share * 1e-6) << "the carrier brings that much of the nutrient";
+    EXPECT_EQ(stepsMade(), 2);
+
+    // The nutrient's norm in the premix: the carrier's share follows it.
+    TRcpQlt* nutrient = active->GetQltByID(qltID);
+    ASSERT_NE(nutrient, nullptr);
+    const double norm = nutrient->QltMin(), halfShare = carrier->RawPct();
+    ASSERT_GT(norm, 0);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrRcpQM, QStringLiteral("QLT_ID"), qltID, field("NORM"),
+                                         Number(norm * 0.8)));
+    carrier = dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID));
+    EXPECT_NEAR(active->GetQltByID(qltID)->QltMin(), norm * 0.8, norm * 1e-3);
+    EXPECT_NEAR(carrier->RawPct(), halfShare * 0.8, halfShare * 2e-3);
+    EXPECT_EQ(stepsMade(), 3);
+    editor->acUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(active->GetQltByID(qltID)->QltMin(), norm);
+    editor->acRedo->trigger();
+    QApplication::processEvents();
+
+    EXPECT_EQ(rawResets.count(), 0) << "the edits repaint the rows that changed";
+    EXPECT_EQ(qltResets.count(), 0);
+    EXPECT_GT(rawCells.count(), 0);
+
+    // Without its active substance the component is dosed in the feed:
+    // g/t of feed, its share from the premix's concentration.
+    FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+    QMenu* menu = OpenGridMenu(*editor, editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    editor->ComponentMenus->pmiRawActivity->actions()[0]->trigger();
+    menu->close();
+    QApplication::processEvents();
+    carrier = dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID));
+    ASSERT_EQ(carrier->PrimaryQltID(), 0);
+    const int before = stepsMade();
+    rawResets.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrDDB, QStringLiteral("RAW_ID"), rawID, field("IN_FEED"),
+                                         QStringLiteral("120")));
+    carrier = dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID));
+    EXPECT_DOUBLE_EQ(carrier->DozeInFeed(), 120);
+    EXPECT_NEAR(carrier->RawPct(), 120 / (active->Concentration() * 100), 1e-9);
+    EXPECT_EQ(stepsMade(), before + 1);
+    ASSERT_TRUE(dm.Grids().mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID));
+    EXPECT_DOUBLE_EQ(dm.Grids().mdsMultiBlendData.FieldByName(field("IN_FEED")).AsFloat(), 120) << "the cell shows it";
+
+    // A negative dose is refused in words; nothing changes.
+    Boxes.Clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrDDB, QStringLiteral("RAW_ID"), rawID, field("IN_FEED"),
+                                         QStringLiteral("-5")));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Значение \"В корме г/т\" не может быть отрицательным."));
+    EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRaw*>(active->GetRawByID(rawID))->DozeInFeed(), 120);
+    EXPECT_EQ(stepsMade(), before + 1);
+    EXPECT_EQ(rawResets.count(), 0);
+    Shot(editor, "prg-13-premix-programme-cells-typed");
+
+    // Saved with the programme and read back the same.
+    const double ratio = 50, normNow = active->GetQltByID(qltID)->QltMin();
+    const double otherActivity = [&] {
+        for (const auto& rcp : dm.Recipes())
+            if (rcp.get() != active)
+                if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); line && line->PrimaryQltID() != 0)
+                    return line->Activity();
+        return -1.0;
+    }();
+    editor->acSave->trigger();
+    QApplication::processEvents();
+    const int feedPrgID = dm.Header().FeedPrgID;
+    const int activeIndex = dm.IndexOfRcp(active);
+    open.reset();
+    bool reopened = false;
+    OnEditor<TfmPremixPrgEditor>(
+        [&](TfmPremixPrgEditor& again) {
+            reopened = true;
+            TPrmxFeedPrgDM& read = again.PrmxPrgDM();
+            auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(activeIndex));
+            ASSERT_NE(premix, nullptr);
+            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
+            ASSERT_NE(line, nullptr);
+            EXPECT_DOUBLE_EQ(line->DozeInFeed(), 120);
+            EXPECT_DOUBLE_EQ(line->RawRatio(), ratio);
+            EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
+            if (otherActivity >= 0)
+                for (const auto& rcp : read.Recipes())
+                    if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
+                        EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
+        },
+        TAfterWork::Close);
+    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
+    EXPECT_TRUE(reopened);
+}
+
+// The recipe list of a programme: each recipe by its number text (the
+// combined demo recipes have none of their own: the program's numbering
+// gives it), its state as a picture whose hint says it, and as many rows as
+// there are recipes after a copy. The sections grid of a ration programme
+// titles each ration's column by its number text within its width limits;
+// no page offers a ration structure, which a programme does not keep.
+TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheRecipes)
+{
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        TDBGridEh* list = editor.dgrRcpQnt;
+        TMemTableEh& rows = dm.Grids().mdsRcpQntGridData;
+        ASSERT_EQ(rows.RecordCount(), 3);
+        for (const auto& rcp : dm.Recipes()) {
+            ASSERT_TRUE(rows.Locate(QStringLiteral("RCP_ID"), rcp->RcpID()));
+            EXPECT_TRUE(rcp->Doc().STRNUM.isEmpty()) << "the demo recipes keep no number text";
+            // The program's numbering: the product's code and the document's number.
+            EXPECT_EQ(rows.FieldByName(QStringLiteral("RCP_NAME")).AsString(),
+                      QStringLiteral("%1-%2").arg(rcp->KPROD()).arg(rcp->DOC_NUM()));
+        }
+
+        // The state: a picture, no words; the hint gives the optimiser's messages.
+        TColumnEh* state = FindGridColumn(list, QStringLiteral("RCP_CALC_STATE"));
+        ASSERT_NE(state, nullptr);
+        const auto cellOf = [&](int row) { return list->visualRect(list->model()->index(row, state->Index())); };
+        const auto picture = [&](int row) { return list->viewport()->grab(cellOf(row)).toImage(); };
+        const auto painted = [&](int row) {
+            const QImage image = picture(row);
+            const QRgb background = image.pixel(1, image.height() - 2);
+            int differing = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    differing += image.pixel(x, y) != background;
+            return differing;
+        };
+        ASSERT_EQ(dm.GetRcp(0)->CalcState(), rcsRcpOptimal);
+        EXPECT_GT(painted(0), 40) << "the optimal recipe's picture";
+        const QString optimiser = dm.GetRcp(0)->StatusMsg().join(QLatin1Char('\n'));
+        ASSERT_FALSE(optimiser.isEmpty());
+        const auto hintAt = [&](int row) {
+            QToolTip::hideText();
+            const QPoint at = cellOf(row).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            QApplication::processEvents();
+            return QToolTip::text();
+        };
+        EXPECT_EQ(hintAt(0), optimiser);
+        EXPECT_EQ(list->HintHidePause(), 30000) << "the list's hints stay half a minute";
+        // A recipe changed by hand is not calculated: another picture, its state in words.
+        const QImage optimal = picture(1);
+        ASSERT_TRUE(rows.Locate(QStringLiteral("RCP_ID"), dm.GetRcp(1)->RcpID()));
+        TColumnEh* manual = FindGridColumn(list, QStringLiteral("RCP_CALC_MODE"));
+        ASSERT_NE(manual, nullptr);
+        list->setFocus();
+        list->SetSelectedIndex(manual->Index());
+        QTest::keyClick(list, Qt::Key_Space);
+        QApplication::processEvents();
+        editor.PostGridEdits();
+        ASSERT_EQ(dm.GetRcp(1)->CalcMode(), rcmManually);
+        editor.OptimizeFeedPrg(false);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(editor, editor.dgrDDB, QStringLiteral("RAW_ID"),
+                                             dm.GetRcp(1)->RawList().Items(0)->RawID(),
+                                             QStringLiteral("RCP%1_PERCENT").arg(dm.GetRcp(1)->RcpID()),
+                                             Number(dm.GetRcp(1)->RawList().Items(0)->RawPct() + 1)));
+        QApplication::processEvents();
+        ASSERT_NE(dm.GetRcp(1)->CalcState(), rcsRcpOptimal);
+        EXPECT_NE(picture(1), optimal);
+        ASSERT_TRUE(rows.Locate(QStringLiteral("RCP_ID"), dm.GetRcp(1)->RcpID()));
+        EXPECT_EQ(hintAt(1), GetCalcStateCaption(static_cast<TCalcState>(rows.FieldByName(QStringLiteral("RCP_CALC_STATE")).AsInteger())))
+            << "the state the row shows, in words";
+
+        // A copy: the list grows to show every recipe.
+        editor.dgrDDB->setFocus();
+        editor.acCopyRecipe->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(rows.RecordCount(), 4);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_LE(cellOf(row).bottom(), list->viewport()->height()) << "row " << row << " in view";
+        Shot(&editor, "prg-14-feed-programme-recipe-list");
+    }
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptRacion, 24, 2);
+    ASSERT_NE(open, nullptr);
+    auto* ration = qobject_cast<TfmRacionPrgEditor*>(open->Editor.get());
+    ASSERT_NE(ration, nullptr);
+    // A programme keeps no ration structure: no page offers one.
+    for (int i = 0; i < ration->pgcRcpQM->count(); ++i)
+        EXPECT_FALSE(ration->pgcRcpQM->tabText(i).contains(QStringLiteral("Структура"))) << i;
+    for (const auto& rcp : open->Dm->Recipes()) {
+        TColumnEh* column = FindGridColumn(ration->dgrRacionSection, QStringLiteral("RCP_%1").arg(rcp->RcpID()));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->Title().Caption(), RcpNumberText(*rcp));
+        EXPECT_FALSE(column->Title().Caption().startsWith(QStringLiteral("RCP_")));
+        column->SetWidth(1000);
+        EXPECT_EQ(column->Width(), 250);
+        column->SetWidth(5);
+        EXPECT_EQ(column->Width(), 30);
+    }
 }
 
 } // namespace

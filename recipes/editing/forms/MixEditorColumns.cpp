@@ -8,6 +8,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/data/RcpNumbering.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -359,8 +360,9 @@ void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
     const QChar bar = QLatin1Char('|');
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
-        // A recipe without a number of its own is titled by its product.
-        const QString num = rcp->Doc().STRNUM.isEmpty() ? rcp->KPROD() : rcp->Doc().STRNUM;
+        // A recipe without a number text is titled by its product.
+        const QString text = RcpNumberText(*rcp);
+        const QString num = text.isEmpty() ? rcp->KPROD() : text;
         // The field's label under the recipe's number (and the shadow-price
         // group's title for a shadow price).
         const auto retitle = [&](TMultiBlendCollumnType kind, bool shadow) {

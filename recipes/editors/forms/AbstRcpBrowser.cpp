@@ -1,6 +1,7 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
 #include "recipes/editors/forms/RcpArchivePackages.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "platform/base/ScreenCursor.h"
 
 #include "core/AbstApplication.h"
@@ -231,6 +232,10 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             [this] { RunUserOperation([this] { FPackages->SaveToPackage(true); }); });
     connect(FPackages->acLoadRecipesFromXML, &QAction::triggered, this,
             [this] { RunUserOperation([this] { FPackages->LoadFromPackage(); }); });
+    // The same commands from the tool bar, one click away.
+    tbSaveRecipesToXML = new TToolBarMenuButton(tbrMain, "tbSaveRecipesToXML", LC("Сохранить рецепты в файл"), "document-save",
+                                                {FPackages->acSaveRcpToXML, FPackages->acSaveRecipesToXML, nullptr,
+                                                 FOutsideExports->acSaveRcpToExcel, FOutsideExports->acSaveRecipesToExcel});
     miReports = new QMenu(LC("Отчёты"), this);
     miReports->setObjectName(QStringLiteral("miReports"));
     const auto report = [this](QAction*& i, const char* name, const QString& caption, int type) {
@@ -643,6 +648,7 @@ bool TfmAbstRcpBrowser::IsLockedInReadOnly(QObject* component) const
 void TfmAbstRcpBrowser::SetBrowserReadOnly()
 {
     TfmGroupDctBrowser::SetBrowserReadOnly();
+    tbSaveRecipesToXML->SetHidden(true);
     for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acQZWProcessRcp, acCopySelRcp}) {
         a->setEnabled(false);
         a->setVisible(false);

@@ -38,6 +38,7 @@ class TMixedFeedRcpData;
 class TPriceListDct;
 class TRcpArchiveExports;
 class TRcpArchivePackages;
+class TToolBarMenuButton;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -159,6 +160,9 @@ public:
     QAction* miProductionPlan;
     // A raw-consumption report (its kind) over the marked recipes, or the period's.
     void PrintRawReport(int reportType, const QString& caption);
+    // The tool bar's drop-down of the package and workbook commands (the
+    // kind names it: "Сохранить рецепты в файл").
+    TToolBarMenuButton* tbSaveRecipesToXML;
     TArchivePickerBar* tbPriceList;
     QLineEdit* edtPriceList;
     QLineEdit* edtHomeFolder;

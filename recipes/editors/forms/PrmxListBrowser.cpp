@@ -1,5 +1,6 @@
 #include "recipes/editors/forms/PrmxListBrowser.h"
 
+#include "core/forms/ToolBarMenuButton.h"
 #include "localisation/LCStrings.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/model/PremixRcpData.h"
@@ -7,6 +8,7 @@
 TfmPrmxListBrowser::TfmPrmxListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmPrmxListBrowser"));
+    tbSaveRecipesToXML->SetCaption(LC("Сохранить премиксы в файл"));
 }
 
 QString TfmPrmxListBrowser::GetWindowCaption() const { return LC("Архив премиксов"); }

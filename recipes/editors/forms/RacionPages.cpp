@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QScrollArea>
 #include <QTabWidget>
 
 void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMultiBlendDM& dm, TRacionRcpData* racion,
@@ -23,11 +24,15 @@ void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMul
 {
     TRacionPages& made = *this;
     made.tsRacionFactorial = NewTabPage(pages, "tsRacionFactorial", LC("Факториальный принцип"));
-    made.fmRacionCalcRequirement =
-        new TfmRacionCalcRequirement(racion, std::move(equationSystems), false, made.tsRacionFactorial);
-    // Embedded: a child without border that fills its page.
+    // Embedded: a child without border that fills its page, and scrolls
+    // rather than keeping the grids above it from their height.
+    auto* scroll = NewNamed<QScrollArea>(made.tsRacionFactorial, "sbRacionFactorial");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    made.fmRacionCalcRequirement = new TfmRacionCalcRequirement(racion, std::move(equationSystems), false, scroll);
     made.fmRacionCalcRequirement->setWindowFlags(Qt::Widget);
-    made.tsRacionFactorial->layout()->addWidget(made.fmRacionCalcRequirement);
+    scroll->setWidget(made.fmRacionCalcRequirement);
+    made.tsRacionFactorial->layout()->addWidget(scroll);
     made.fmRacionCalcRequirement->show();
 
     made.tsRacionSection = NewTabPage(pages, "tsRacionSection", LC("Раздача кормов"));
@@ -45,6 +50,9 @@ void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMul
             && owner->AsInteger() != field->Tag())
             params.Background = QColor(0xDD, 0xDD, 0xDD);
     };
+    QObject::connect(made.dgrRacionSection->model(), &QAbstractItemModel::modelReset, made.dgrRacionSection,
+                     [this] { LimitSectionColumnWidths(); });
+    LimitSectionColumnWidths();
     made.acAddRacionSection = NewAction(&owner, "acAddRacionSection", LC("Добавить секцию"));
     made.acDelRacionSection = NewAction(&owner, "acDelRacionSection", LC("Удалить секцию"));
     made.dgrRacionSection->addAction(made.acAddRacionSection);
@@ -63,6 +71,16 @@ void TRacionPages::SetSectionGridEditing(int sectionsCount, bool readOnly) const
     dgrRacionSection->SetEditing(any && !readOnly);
     dgrRacionSection->SetReadOnly(!any || readOnly);
     acDelRacionSection->setEnabled(any && !readOnly);
+}
+
+void TRacionPages::LimitSectionColumnWidths() const
+{
+    TColumnsEh& columns = dgrRacionSection->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (TColumnEh* column = columns[i]; column->FieldName().contains(QStringLiteral("RCP"))) {
+            column->SetMinWidth(30);
+            column->SetMaxWidth(250);
+        }
 }
 
 bool AskRacionVolume(const QAction& manual, TParamStore& params, double& value, TRacionVolumeChangeType& type)

@@ -41,6 +41,9 @@ struct TRacionPages {
     void ShowRequirementOf(QTabWidget* pages, TRacionRcpData* racion) const;
     // The sections grid takes edits with a section to edit; delete with one to delete.
     void SetSectionGridEditing(int sectionsCount, bool readOnly) const;
+    // A ration's column of the sections grid stays between 30 and 250
+    // pixels wide (its columns are made again with the table's fields).
+    void LimitSectionColumnWidths() const;
     // The feed distribution list of the rations through the active
     // ration's print module; without a mixer volume the reason is shown,
     // `showMixerVolume` runs and the mixer volume's edit flashes.

@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RacionRcpData.h"
+#include "recipes/data/RcpNumbering.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -46,7 +47,7 @@ void TfmRacionSectionDlg::FillRacionList()
         return;
     for (const auto& rcp : FMixDM->Recipes())
         if (auto* racion = dynamic_cast<TRacionRcpData*>(rcp.get()))
-            cbxRacion->addItem(racion->Doc().STRNUM + QStringLiteral(" (%1)").arg(racion->RcpID()),
+            cbxRacion->addItem(RcpNumberText(*racion) + QStringLiteral(" (%1)").arg(racion->RcpID()),
                                QVariant::fromValue(static_cast<void*>(racion)));
     // The user names the ration the section eats.
     cbxRacion->setCurrentIndex(-1);

@@ -3,6 +3,7 @@
 #include "recipes/print/AbstRcpListDM.h"
 
 #include "core/Logger.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
 #include "recipes/editors/forms/RacionEditor.h"
@@ -35,6 +36,7 @@ void TfmRcpListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseM
 TfmConcListBrowser::TfmConcListBrowser(const TBrowserArgs& args) : TfmRcpListBrowser(args)
 {
     setObjectName(QStringLiteral("fmConcListBrowser"));
+    tbSaveRecipesToXML->SetCaption(LC("Сохранить концентраты в файл"));
 }
 
 QString TfmConcListBrowser::GetWindowCaption() const { return LC("Рецепты концентратов"); }
@@ -60,6 +62,7 @@ bool TfmConcListBrowser::InsertGridRecord()
 TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmRacionListBrowser"));
+    tbSaveRecipesToXML->SetCaption(LC("Сохранить рационы в файл"));
     miReports->addSeparator();
     miBrRep = AddRawReportItem("miBrRep", LC("Расход кормов бригадами"), rtROBYWG);
     miBrRepInc = AddRawReportItem("miBrRepInc", LC("Расход кормов бригадами (нарастающий итог)"), rtROBYWG_INC);

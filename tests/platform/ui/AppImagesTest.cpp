@@ -16,7 +16,7 @@ TEST(AppImages, EveryIndexHasAShippedPictureAndTheSetIsOurs)
     TAppImages::Install(program);
     EXPECT_EQ(QIcon::themeName(), QStringLiteral("pabulon"));
     EXPECT_EQ(QIcon::themeSearchPaths(), QStringList{QDir(program).filePath(QStringLiteral("icons"))});
-    for (int index : {4, 11, 14, 15, 16, 17, 20, 46, 59, 67, 68, 145, 147, 156, 159, 160, 162, 173, 174, 183, 184, 198}) {
+    for (int index : {4, 11, 14, 15, 16, 17, 20, 46, 59, 67, 68, 145, 147, 156, 159, 160, 162, 163, 164, 165, 173, 174, 183, 184, 198}) {
         const QString name = TAppImages::ImageName(index);
         ASSERT_FALSE(name.isEmpty()) << index;
         EXPECT_TRUE(QFileInfo::exists(program + QStringLiteral("/icons/pabulon/16x16/actions/") + name + QStringLiteral(".png")))

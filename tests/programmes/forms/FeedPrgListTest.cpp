@@ -11,11 +11,14 @@
 
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "core/forms/GridUtils.h"
+#include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
@@ -28,6 +31,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -661,3 +665,41 @@ TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt
 }
 
 } // namespace
+
+TEST_F(FeedPrgList, TheSaveButtonOffersTheTwoSaveCommandsWhileThePackagesAreWrittenAndNotReadOnly)
+{
+    const TDctPackageExchange savedExchange = DctPackageExchange();
+    const auto restore = ScopeExit([&] { DctPackageExchange() = savedExchange; });
+    const auto button = [](TfmFeedPrgList* b) {
+        return b->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveFeedPrgListToXML"));
+    };
+    // No package writer: no command, no button.
+    DctPackageExchange().WriteDocuments = {};
+    auto* none = Open<TfmFeedPrgList>();
+    ASSERT_NE(button(none), nullptr);
+    EXPECT_FALSE(button(none)->Shown());
+    DctPackageExchange().WriteDocuments = [](QWidget*, const TDocumentsPackage&) { return true; };
+    const struct {
+        TfmFeedPrgList* Archive;
+        const char* Caption;
+    } kinds[] = {
+        {Open<TfmFeedPrgList>(), "Сохранить кормовые программы в файл"},
+        {Open<TfmRacionPrgList>(), "Сохранить программы кормления КРС в файл"},
+        {Open<TfmPremixPrgList>(), "Сохранить программы премиксов в файл"},
+    };
+    for (const auto& k : kinds) {
+        TToolBarMenuButton* b = button(k.Archive);
+        ASSERT_NE(b, nullptr) << k.Caption;
+        EXPECT_TRUE(b->Shown()) << k.Caption;
+        EXPECT_EQ(b->text(), QString::fromUtf8(k.Caption));
+        const QList<QAction*> commands = b->Menu()->actions();
+        EXPECT_EQ(commands, (QList<QAction*>{k.Archive->acSaveFeedPrgToXML, k.Archive->acSaveFeedPrgListToXML})) << k.Caption;
+    }
+    // A read-only archive keeps the button away.
+    auto* readOnly = ShowBrowser<TfmFeedPrgList>(Context, nullptr, nullptr, bm4ReadOnly);
+    QApplication::processEvents();
+    ASSERT_TRUE(readOnly->BrowserReadOnly());
+    EXPECT_TRUE(readOnly->acSaveFeedPrgToXML->isVisible()) << "the command stays in the menus";
+    EXPECT_FALSE(button(readOnly)->Shown());
+    EXPECT_FALSE(button(readOnly)->isEnabled());
+}

@@ -9,9 +9,11 @@
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
+#include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
@@ -34,6 +36,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -66,6 +69,7 @@ protected:
 using TRcpArchive = TTestArchive<TfmRcpListBrowser>;
 using TConcArchive = TTestArchive<TfmConcListBrowser>;
 using TPrmxArchive = TTestArchive<TfmPrmxListBrowser>;
+using TRacionArchive = TTestArchive<TfmRacionListBrowser>;
 
 // The demo set's dictionaries read from the database, row keys from its generators.
 class TDbContext : public TDemoRcpContext {
@@ -709,4 +713,66 @@ TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkb
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[1].first, b->GetMarkedRcpIDs());
     EXPECT_EQ(written[1].first.size(), 2u);
+}
+
+namespace {
+
+// The save button of the archive's tool bar.
+TToolBarMenuButton* SaveButton(QWidget* archive)
+{
+    return archive->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveRecipesToXML"));
+}
+
+} // namespace
+
+TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInAReadOnlyArchive)
+{
+    const TDctPackageExchange savedExchange = DctPackageExchange();
+    const auto restore = ScopeExit([&] { DctPackageExchange() = savedExchange; });
+    const struct {
+        const char* Name;
+        bool Workbooks;
+        bool Packages;
+        bool ReadOnly;
+        bool Shown;
+    } cases[] = {
+        {"no writer of either", false, false, false, false},
+        {"the workbook writer", true, false, false, true},
+        {"the package writer", false, true, false, true},
+        {"both writers, read-only archive", true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        RcpArchiveHost().SaveRecipesToExcel = c.Workbooks ? [](const std::vector<int>&, const QString&) { return true; }
+                                                          : std::function<bool(const std::vector<int>&, const QString&)>();
+        DctPackageExchange().WriteDocuments =
+            c.Packages ? [](QWidget*, const TDocumentsPackage&) { return true; } : std::function<bool(QWidget*, const TDocumentsPackage&)>();
+        Privileges[QStringLiteral("TfmRcpListBrowser")] = c.ReadOnly ? std::optional<TAccessType>(atReadOnly) : std::nullopt;
+        auto* b = Open<TRcpArchive>();
+        ASSERT_EQ(b->BrowserReadOnly(), c.ReadOnly) << c.Name;
+        TToolBarMenuButton* button = SaveButton(b);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Shown(), c.Shown) << c.Name;
+        EXPECT_EQ(button->isEnabled(), c.Shown) << c.Name;
+        // The menu holds the commands the window offers, each once.
+        QStringList commands;
+        for (QAction* a : button->Menu()->actions())
+            if (!a->isSeparator())
+                commands << a->objectName();
+        EXPECT_EQ(commands.join(QLatin1Char(' ')),
+                  QStringLiteral("acSaveRcpToXML acSaveRecipesToXML acSaveRcpToExcel acSaveRecipesToExcel"));
+        EXPECT_EQ(b->OutsideExports()->acSaveRcpToExcel->isVisible(), c.Workbooks) << c.Name;
+        const QPointer<TRcpArchive> window(b);
+        b->close();
+        QApplication::processEvents();
+        delete window.data();
+    }
+}
+
+TEST_F(RcpArchive, TheSaveButtonNamesTheArchivesKind)
+{
+    RcpArchiveHost().SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
+    EXPECT_EQ(SaveButton(Open<TRcpArchive>())->text(), QStringLiteral("Сохранить рецепты в файл"));
+    EXPECT_EQ(SaveButton(Open<TConcArchive>())->text(), QStringLiteral("Сохранить концентраты в файл"));
+    EXPECT_EQ(SaveButton(Open<TRacionArchive>())->text(), QStringLiteral("Сохранить рационы в файл"));
+    EXPECT_EQ(SaveButton(Open<TPrmxArchive>())->text(), QStringLiteral("Сохранить премиксы в файл"));
 }
