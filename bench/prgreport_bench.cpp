@@ -2,19 +2,20 @@
 // (every recipe a document of the database, 20 of its nutrients printed):
 // the report module fills its tables, the program's templates of the
 // programme report are prepared into one document, which is exported to
-// PDF. Beside it, the floor: a minimal QPainter PDF of the same rows (the
-// recipes, their lines and nutrients), a line of text each; and the report
-// without its export, to tell the preparation from the PDF.
-// Aim: the report under 3 s (Release build).
+// PDF. Beside it, the floor: a minimal QPainter PDF of the same lines of
+// text as the report draws them (the same texts, fonts, faces and page
+// size; see BenchPdfFloor.h); and the report without its export, to tell
+// the preparation from the PDF.
+// Aim: the report under 3 s, within 3x of the floor (Release build).
 
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchPdfFloor.h"
 #include "bench/BenchProgrammeDb.h"
 #include "tests/support/MemorySettings.h"
 
 #include "core/QueryHelpers.h"
 #include "core/forms/ReportGlue.h"
-#include "platform/base/Format.h"
 #include "platform/report/ReportExport.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "programmes/print/forms/FeedPrgReport.h"
@@ -25,8 +26,6 @@
 #include "recipes/print/forms/RcpFrxReport.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -47,6 +46,9 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
     std::unique_ptr<TMultiBlendDM> DM;
     bool ExportPdf = true;
     int Pages = 0;
+    // The pages of the last report, kept when asked for.
+    bool KeepPages = false;
+    TfrxPreparedPages Prepared;
     // Why the last report was not shown.
     std::string Refusal;
 
@@ -83,6 +85,8 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
                 },
                 [this](TfrxReport& report, const QString&) {
                     Pages = report.PreparedPages().Count();
+                    if (KeepPages)
+                        Prepared = report.PreparedPages();
                     if (ExportPdf)
                         ExportReport(report.PreparedPages(), TfrxExportKind::PDF, Dir.filePath(QStringLiteral("prg.pdf")));
                 });
@@ -142,44 +146,24 @@ void BM_ProgrammeReport20RecipesPrepared(benchmark::State& state)
 }
 BENCHMARK(BM_ProgrammeReport20RecipesPrepared)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The floor: the same rows as plain lines of text on a QPainter PDF.
+// The floor: the lines of text of the same report, in its fonts, on a bare QPainter PDF.
 void BM_QPainterPdfOfTheSameRows(benchmark::State& state)
 {
     TReportedProgramme& p = Programme();
+    p.ExportPdf = false;
+    p.KeepPages = true;
+    if (!ShowFeedPrgReport(*p.DM, TFeedPrgRptDM::frtFull, p.Env))
+        state.SkipWithError(p.Refusal.c_str());
+    p.ExportPdf = true;
+    p.KeepPages = false;
+    const TPdfFloor floor(p.Prepared);
+    floor.Keep(p.Prepared, QStringLiteral("prgreport"));
     const QString file = p.Dir.filePath(QStringLiteral("floor.pdf"));
-    int rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        QPdfWriter writer(file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Sans"), 8));
-        const int step = writer.height() / 60;
-        int y = step;
-        const auto text = [&](const QString& line) {
-            painter.drawText(100, y, line);
-            ++rows;
-            y += step;
-            if (y > writer.height() - step) {
-                writer.newPage();
-                y = step;
-            }
-        };
-        for (const auto& rcp : p.DM->Recipes())
-            text(Fmt(QStringLiteral("%s   %10.3f   %10.2f   %12.2f"), rcp->Doc().STRNUM, rcp->ProdQnt(), rcp->OutCost(),
-                     rcp->OutCost() * rcp->ProdQnt()));
-        for (const auto& rcp : p.DM->Recipes()) {
-            text(rcp->Doc().STRNUM);
-            for (const auto& line : rcp->RawList())
-                text(Fmt(QStringLiteral("%s   %2.2f %%   %10.3f   %10.2f   %10.2f"), line->RawShortName4Report(), line->RawPct(),
-                         line->RawPct() * rcp->ProdQnt() / 100, line->RawPrice(), line->RawPct() * line->RawPrice() / 100));
-        }
-        for (const auto& rcp : p.DM->Recipes())
-            for (TRcpQlt* qlt : rcp->PrintableQltList())
-                text(Fmt(QStringLiteral("%s   %s   %2.2f"), qlt->QltShortName4Report(), qlt->MeasureName4Report(), qlt->Value()));
-    }
-    state.counters["rows"] = rows;
+    for (auto _ : state)
+        floor.Write(file);
+    state.counters["pages"] = floor.Pages();
+    state.counters["lines"] = floor.Lines();
+    state.counters["fonts"] = floor.Fonts();
 }
 BENCHMARK(BM_QPainterPdfOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,17 +2,18 @@
 // memory: the print data module fills its tables, the program's six
 // templates of the recipe print are loaded and prepared into one document,
 // which is exported to PDF. Beside it, the floor: a minimal QPainter PDF
-// of the same 60 lines and 30 nutrients, a line of text each; and the print
-// without its export, to tell the preparation from the PDF.
+// of the same lines of text as the print draws them (the same texts, fonts,
+// faces and page size; see BenchPdfFloor.h); and the print without its
+// export, to tell the preparation from the PDF.
 // Aim: the print under 400 ms, within 3x of the floor (Release build).
 
+#include "bench/BenchPdfFloor.h"
 #include "bench/BenchWidgetMain.h"
 #include "tests/support/MemoryRcpContext.h"
 #include "tests/support/MemorySettings.h"
 
 #include "core/ProgramSettings.h"
 #include "core/forms/ReportGlue.h"
-#include "platform/base/Format.h"
 #include "platform/report/ReportExport.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
@@ -20,8 +21,6 @@
 #include "recipes/print/MixedFeedRcpDM.h"
 #include "recipes/print/forms/RcpFrxReport.h"
 
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -39,6 +38,9 @@ struct TPrintedFeed {
     std::unique_ptr<TMixedFeedRcpData> Rcp;
     // The document is exported, or only prepared.
     bool ExportPdf = true;
+    // The pages of the last print, kept when asked for.
+    bool KeepPages = false;
+    TfrxPreparedPages Pages;
 
     TPrintedFeed()
     {
@@ -51,6 +53,8 @@ struct TPrintedFeed {
                     report.LoadFromFile(QStringLiteral(PABULON_PROGRAM_DIR "/reports/") + name + QStringLiteral(".fr3"));
                 },
                 [this](TfrxReport& report, const QString&) {
+                    if (KeepPages)
+                        Pages = report.PreparedPages();
                     if (ExportPdf)
                         ExportReport(report.PreparedPages(), TfrxExportKind::PDF, Dir.filePath(QStringLiteral("rcp.pdf")));
                 });
@@ -105,33 +109,23 @@ void BM_MainPrint60LinesPrepared(benchmark::State& state)
 }
 BENCHMARK(BM_MainPrint60LinesPrepared)->Unit(benchmark::kMillisecond);
 
-// The floor: the same rows as plain lines of text on a QPainter PDF.
+// The floor: the lines of text of the same print, in its fonts, on a bare QPainter PDF.
 void BM_QPainterPdf60Lines(benchmark::State& state)
 {
     TPrintedFeed& feed = Feed();
+    feed.ExportPdf = false;
+    feed.KeepPages = true;
+    feed.Rcp->Print(QStringLiteral("acPrintRcp"));
+    feed.ExportPdf = true;
+    feed.KeepPages = false;
+    const TPdfFloor floor(feed.Pages);
+    floor.Keep(feed.Pages, QStringLiteral("rcpprint"));
     const QString file = feed.Dir.filePath(QStringLiteral("floor.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Sans"), 8));
-        const int step = writer.height() / 100;
-        int y = step;
-        for (const auto& line : feed.Rcp->RawList()) {
-            painter.drawText(100, y, Fmt(QStringLiteral("%s   %2.2f %%   %10.2f"), line->RawShortName4Report(),
-                                         line->RawPct(), line->RawPct() * 0.01 * line->RawPrice()));
-            y += step;
-        }
-        for (const auto& qlt : feed.Rcp->QltList()) {
-            painter.drawText(100, y, Fmt(QStringLiteral("%s   %2.2f"), qlt->QltShortName4Report(), qlt->Value()));
-            y += step;
-            if (y > writer.height() - step) {
-                writer.newPage();
-                y = step;
-            }
-        }
-    }
+    for (auto _ : state)
+        floor.Write(file);
+    state.counters["pages"] = floor.Pages();
+    state.counters["lines"] = floor.Lines();
+    state.counters["fonts"] = floor.Fonts();
 }
 BENCHMARK(BM_QPainterPdf60Lines)->Unit(benchmark::kMillisecond);
 

@@ -165,8 +165,11 @@ QString FixedDigits(double value, int decimals, int precision = 18)
     const double a = std::fabs(value);
     if (a == 0.0)
         return decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
-    const TDecimalDigits sig = SignificantDigits(a, precision);
-    if (sig.exponent + decimals > precision) {
+    // Below 10^(precision - decimals - 2) every place asked for is within the
+    // significant digits: no need to count them first.
+    const int within = precision - decimals - 2;
+    const TDecimalDigits sig = within > -300 && a < std::pow(10.0, within) ? TDecimalDigits{} : SignificantDigits(a, precision);
+    if (!sig.zero && sig.exponent + decimals > precision) {
         // More places than significant digits: the digits, then zeros.
         QString intPart, frac;
         if (sig.exponent <= 0) {
@@ -753,7 +756,8 @@ std::optional<QString> FormatBySection(const QString& section, double value)
         QString e = QString::number(std::abs(exp)).rightJustified(std::max(expDigits, 1), QLatin1Char('0'));
         number = m + QLatin1Char('E') + (exp < 0 ? QStringLiteral("-") : (expSign ? QStringLiteral("+") : QString())) + e;
     } else {
-        if (SignificantDigits(value, 18).exponent > 18)
+        // Only a value of 10^17 or more can have more than 18 digits before the point.
+        if (std::fabs(value) >= 1e17 && SignificantDigits(value, 18).exponent > 18)
             return std::nullopt;
         QString plain = FixedDigits(value, fracCount);
         if (optionalDecimals)

@@ -526,8 +526,9 @@ void TField::SetText(const QString& text)
 
 TField* TFields::FindField(const QString& name) const
 {
+    // Names of another length never match (the comparison folds letter by letter).
     for (const auto& f : FList)
-        if (f->FFieldName.compare(name, Qt::CaseInsensitive) == 0)
+        if (f->FFieldName.size() == name.size() && f->FFieldName.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -30,13 +31,14 @@ QFont MakeFont(const TfrxFont& f)
     return font;
 }
 
-// A font's metrics with the widths it has measured: a print asks for the
-// same few fonts again and again, and for the width of a text first while
-// it is laid out and then again when it is drawn.
+// A font with its metrics and the widths it has measured: a print asks
+// for the same few fonts again and again, and for the width of a text first
+// while it is laid out and then again when it is drawn.
 class TFontMeasure {
 public:
-    explicit TFontMeasure(const QFont& font) : FMetrics(font) {}
+    explicit TFontMeasure(const QFont& font) : FFont(font), FMetrics(font) {}
 
+    const QFont& Font() const { return FFont; }
     const QFontMetricsF& Metrics() const { return FMetrics; }
 
     double Width(const QString& text)
@@ -54,19 +56,37 @@ public:
 
 private:
     static constexpr qsizetype kMaxWidths = 20000;
+    QFont FFont;
     QFontMetricsF FMetrics;
     QHash<QString, double> FWidths;
 };
 
+int StyleBits(const TfrxFont& f)
+{
+    return int(f.Bold) | int(f.Italic) << 1 | int(f.Underline) << 2 | int(f.StrikeOut) << 3;
+}
+
+// Asked for once per text laid out and drawn: the few fonts of a session
+// are looked through in a short list, the one asked for last first.
 TFontMeasure& Measure(const TfrxFont& f)
 {
-    static QHash<QString, std::shared_ptr<TFontMeasure>> cache;
-    const QString key = f.Name + QLatin1Char('|') + QString::number(f.Size) + QLatin1Char('|')
-                        + QString::number(int(f.Bold) | int(f.Italic) << 1 | int(f.Underline) << 2 | int(f.StrikeOut) << 3);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<TFontMeasure>(MakeFont(f)));
-    return **it;
+    struct TEntry {
+        QString Name;
+        double Size;
+        int Style;
+        std::unique_ptr<TFontMeasure> Measure;
+    };
+    static std::vector<TEntry> fonts;
+    static size_t last = 0;
+    const int style = StyleBits(f);
+    const auto same = [&](const TEntry& e) { return e.Size == f.Size && e.Style == style && e.Name == f.Name; };
+    if (last < fonts.size() && same(fonts[last]))
+        return *fonts[last].Measure;
+    for (last = 0; last < fonts.size(); ++last)
+        if (same(fonts[last]))
+            return *fonts[last].Measure;
+    fonts.push_back(TEntry{f.Name, f.Size, style, std::make_unique<TFontMeasure>(MakeFont(f))});
+    return *fonts[last].Measure;
 }
 
 const QFontMetricsF& Metrics(const TfrxFont& f) { return Measure(f).Metrics(); }
@@ -89,20 +109,38 @@ QRectF ToUnits(const QRectF& r)
     return QRectF(r.x() * kUnitsPerMm, r.y() * kUnitsPerMm, r.width() * kUnitsPerMm, r.height() * kUnitsPerMm);
 }
 
+// What the painter holds already, so that a page of cells does not set the
+// same font again for each of them.
+struct TPainterState {
+    const TFontMeasure* Font = nullptr;
+};
+
 void DrawFrame(QPainter& p, const QRectF& r, const TfrxFrame& frame)
 {
     if (!frame.Any())
         return;
-    QPen pen(frame.Color, PenUnits(frame.Width), frame.Style, Qt::SquareCap);
-    p.setPen(pen);
+    // A solid frame all round is one closed stroke whose mitred corners
+    // cover what the squared ends of four sides would.
+    if (frame.Top && frame.Bottom && frame.Left && frame.Right && frame.Style == Qt::SolidLine) {
+        p.setPen(QPen(frame.Color, PenUnits(frame.Width), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (p.brush().style() != Qt::NoBrush)
+            p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        return;
+    }
+    // The sides in one stroke; the painter keeps a pen that is set again.
+    QLineF sides[4];
+    int n = 0;
     if (frame.Top)
-        p.drawLine(r.topLeft(), r.topRight());
+        sides[n++] = QLineF(r.topLeft(), r.topRight());
     if (frame.Bottom)
-        p.drawLine(r.bottomLeft(), r.bottomRight());
+        sides[n++] = QLineF(r.bottomLeft(), r.bottomRight());
     if (frame.Left)
-        p.drawLine(r.topLeft(), r.bottomLeft());
+        sides[n++] = QLineF(r.topLeft(), r.bottomLeft());
     if (frame.Right)
-        p.drawLine(r.topRight(), r.bottomRight());
+        sides[n++] = QLineF(r.topRight(), r.bottomRight());
+    p.setPen(QPen(frame.Color, PenUnits(frame.Width), frame.Style, Qt::SquareCap));
+    p.drawLines(sides, n);
 }
 
 QRectF FitRect(const QSizeF& source, const QRectF& target, bool keepAspect, bool center, bool stretched)
@@ -118,7 +156,7 @@ QRectF FitRect(const QSizeF& source, const QRectF& target, bool keepAspect, bool
     return QRectF(at, size);
 }
 
-void DrawText(QPainter& p, const QRectF& r, const TfrxPreparedItem& item, const QStringList& lines)
+void DrawText(QPainter& p, TPainterState& state, const QRectF& r, const TfrxPreparedItem& item, const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
@@ -147,13 +185,20 @@ void DrawText(QPainter& p, const QRectF& r, const TfrxPreparedItem& item, const 
         inside = inside && x >= r.left() && x + width <= r.right();
         xs.push_back(x);
     }
+    if (state.Font != &measure) {
+        p.setFont(measure.Font());
+        state.Font = &measure;
+    }
+    // Text is filled with the pen's colour: a frame's pen of that colour
+    // serves as well, and the PDF writer is not told of a new pen for each cell.
+    const QPen& pen = p.pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color() != item.Font.Color)
+        p.setPen(item.Font.Color);
     const bool clip = !inside;
     if (clip) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
     }
-    p.setFont(MakeFont(item.Font));
-    p.setPen(item.Font.Color);
     if (item.Rotation == 90 || item.Rotation == 270 || item.Rotation == 180) {
         // Turned text is laid out in the turned box around the object's centre.
         const QRectF turned = item.Rotation == 180 ? QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height())
@@ -184,7 +229,7 @@ void DrawText(QPainter& p, const QRectF& r, const TfrxPreparedItem& item, const 
         p.restore();
 }
 
-void DrawItem(QPainter& p, const TfrxPreparedPages& pages, const TfrxPreparedItem& item)
+void DrawItem(QPainter& p, TPainterState& state, const TfrxPreparedPages& pages, const TfrxPreparedItem& item)
 {
     const QRectF r = ToUnits(item.Rect);
     switch (item.Kind) {
@@ -193,7 +238,7 @@ void DrawItem(QPainter& p, const TfrxPreparedPages& pages, const TfrxPreparedIte
         if (item.Fill.isValid() && item.Fill.alpha() > 0)
             p.fillRect(r, item.Fill);
         if (item.Kind == TfrxItemKind::Text)
-            DrawText(p, r, item, pages.ItemLines(item));
+            DrawText(p, state, r, item, pages.ItemLines(item));
         DrawFrame(p, r, item.Frame);
         break;
     case TfrxItemKind::Line:
@@ -315,8 +360,9 @@ void TfrxPreparedPages::RenderPage(int index, QPainter& painter, const QRectF& t
     painter.translate(target.topLeft());
     painter.scale(target.width() / (page.Width * kUnitsPerMm), target.height() / (page.Height * kUnitsPerMm));
     painter.setClipRect(QRectF(0, 0, page.Width * kUnitsPerMm, page.Height * kUnitsPerMm));
+    TPainterState state;
     for (const TfrxPreparedItem& item : page.Items)
-        DrawItem(painter, *this, item);
+        DrawItem(painter, state, *this, item);
     painter.restore();
 }
 
@@ -363,6 +409,10 @@ double TextWidth(const QString& text, const TfrxFont& font)
 
 QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap)
 {
+    // A text of one line that fits, as most cells are, is its own layout.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && (!wordWrap || Measure(font).Width(text) <= width * kUnitsPerMm))
+        return QStringList{text};
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = normal.split(QLatin1Char('\n'));

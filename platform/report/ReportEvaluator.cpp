@@ -267,10 +267,19 @@ const TfrxBand* TfrxEvaluator::OwnerBand(const TfrxComponent* owner) const
 
 const TfrxEvaluator::TCompiled& TfrxEvaluator::Compile(const QString& expression, const TfrxComponent* owner)
 {
-    const QString key = QString::number(quintptr(OwnerBand(owner)), 16) + QLatin1Char('|') + expression;
-    auto it = FCache.find(key);
-    if (it == FCache.end())
-        it = FCache.insert(key, std::make_shared<TCompiled>(Translate(expression, owner)));
+    const TfrxBand* band = OwnerBand(owner);
+    const auto known = FCache.constFind(band);
+    if (known != FCache.cend()) {
+        const auto it = known->constFind(expression);
+        if (it != known->cend())
+            return **it;
+    }
+    // Translating may compile other parts first: the tables are looked up again after it.
+    auto c = std::make_shared<TCompiled>(Translate(expression, owner));
+    auto& compiled = FCache[band];
+    auto it = compiled.constFind(expression);
+    if (it == compiled.cend())
+        it = compiled.insert(expression, std::move(c));
     return **it;
 }
 

@@ -103,7 +103,8 @@ private:
 
     TfrxReport& FReport;
     std::unique_ptr<TfrxScriptObjects> FObjects;
-    QHash<QString, std::shared_ptr<TCompiled>> FCache; // owner band + text
+    // By owner band, then text.
+    QHash<const TfrxBand*, QHash<QString, std::shared_ptr<TCompiled>>> FCache;
     std::vector<TFieldRef> FFieldRefs;
     QStringList FNames;
     QHash<QString, int> FNameIndex;
