@@ -80,8 +80,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
     } catch (const EFIBInterBaseError& e) {
         if (!e.IsLockConflict())
             throw;
-        IGCFIBQuery num = FQueries.Run(QStringLiteral("select STRNUM from DOC_DCT where DOC_ID = ?"), {rcpID});
-        throw ERcpLocked(TRcpStorage::LockedText(num->Eof() ? QString() : num->Fields(0).AsString()));
+        TRcpStorage::ThrowLocked(&Owner().Transaction(), rcpID);
     }
     if (kind->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));

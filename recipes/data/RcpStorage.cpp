@@ -433,10 +433,13 @@ bool TRcpStorage::TryLockDocument(TFbTransaction* tran, int docID)
 
 void TRcpStorage::Lock(TAbstRcpData& rcp)
 {
-    if (TryLockDocument(rcp.Tran(), rcp.RcpID()))
-        return;
-    auto q = ExecFIBSQL(DatabaseOf(rcp.Tran()), QStringLiteral("select strnum from doc_dct where doc_id = :doc_id"), {rcp.RcpID()},
-                        rcp.Tran());
+    if (!TryLockDocument(rcp.Tran(), rcp.RcpID()))
+        ThrowLocked(rcp.Tran(), rcp.RcpID());
+}
+
+void TRcpStorage::ThrowLocked(TFbTransaction* tran, int docID)
+{
+    auto q = ExecFIBSQL(DatabaseOf(tran), QStringLiteral("select strnum from doc_dct where doc_id = :doc_id"), {docID}, tran);
     throw ERcpLocked(LockedText(q->Eof() ? QString() : q->Fields(0).AsString()));
 }
 

@@ -53,6 +53,8 @@ public:
     static void Lock(TAbstRcpData& rcp);
     // Locks a document row in `tran`; false when another transaction holds it.
     static bool TryLockDocument(TFbTransaction* tran, int docID);
+    // Throws the program's lock message for a document another transaction holds.
+    [[noreturn]] static void ThrowLocked(TFbTransaction* tran, int docID);
     // Writes the recipe in its transaction (started when it is not); the
     // caller commits. Rows that did not change since the last load or save
     // are not written. A failure undoes every row of this save (the
