@@ -109,7 +109,7 @@ const TQtNode& DocumentQtTree()
 void Build(TXMLNodeBinding node, const TQtNode& p)
 {
     for (const auto& [name, value] : p.Attrs)
-        node.SetAttrText(name.c_str(), value);
+        node.AddAttrText(name.c_str(), value);
     for (const TQtNode& c : p.Children)
         Build(TXMLNodeBinding(node.Node().append_child(c.Name.c_str())), c);
 }
@@ -266,9 +266,13 @@ void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-std::string PlainText(const TPlainNode& tree)
+// `expected`: what the string is reserved for at once, as the document
+// model's saving reserves the length of its kind's last document.
+std::string PlainText(const TPlainNode& tree, size_t expected = 0)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    std::string out;
+    out.reserve(expected);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     WritePlain(out, tree);
     return out;
 }
@@ -290,7 +294,7 @@ void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
     TPhases phases(state);
     for (auto _ : state) {
         std::string out;
-        phases.Time("save", [&] { out = PlainText(tree); });
+        phases.Time("save", [&] { out = PlainText(tree, size_t(bytes + bytes / 16)); });
         bytes = qint64(out.size());
         benchmark::DoNotOptimize(out.data());
         phases.Time("free", [&] { std::string().swap(out); });
