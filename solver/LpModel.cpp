@@ -124,6 +124,7 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FLoadedInPlace, other.FLoadedInPlace);
     std::swap(FSensitivity, other.FSensitivity);
     std::swap(FWarmStart, other.FWarmStart);
+    std::swap(FRangingOnDemand, other.FRangingOnDemand);
 }
 
 namespace {
@@ -242,8 +243,9 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
         return false;
     }
     set_minim(FLp);
-    // The duals and ranging are computed during the solve only when asked for.
-    if (sensitivity)
+    // The duals and ranging are computed during the solve only when asked
+    // for, and not at all when they are made on demand.
+    if (sensitivity && !FRangingOnDemand)
         set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
     FSensitivity = sensitivity;
     FLoaded = true;
@@ -355,6 +357,40 @@ bool TLpModel::ObjectiveRanging(std::vector<double>& from, std::vector<double>& 
     fromValue = std::move(fv);
     tillValue = std::move(tv);
     return true;
+}
+
+double TLpModel::ObjectiveFrom(int column) const
+{
+    const double nothing = std::numeric_limits<double>::quiet_NaN();
+    if (!IsSolved(FStatus) || !FSensitivity || column < 0 || column >= ColumnCount())
+        return nothing;
+    const int rows = RowCount();
+    const int index = rows + column + 1; // lp_solve's number of the column
+    // Nonbasic variables follow the basic ones, negative at their lower bound.
+    std::vector<int> basis(1 + rows + ColumnCount(), 0);
+    get_basis(FLp, basis.data(), TRUE);
+    bool atLower = false;
+    for (size_t k = 1 + rows; k < basis.size(); ++k)
+        if (basis[k] == -index) {
+            atLower = true;
+            break;
+        }
+    REAL* duals = nullptr;
+    const double lower = get_lowbo(FLp, column + 1);
+    const double upper = get_upbo(FLp, column + 1);
+    if (atLower && upper > lower && get_ptr_sensitivity_rhs(FLp, &duals, nullptr, nullptr) && duals) {
+        const double reduced = duals[rows + column];
+        // Below its cost less what it would save, the column would enter.
+        if (reduced >= 0)
+            return get_mat(FLp, 0, column + 1) - reduced;
+    }
+    REAL* from = nullptr;
+    REAL* till = nullptr;
+    if (!get_ptr_sensitivity_obj(FLp, &from, &till) || !from)
+        return nothing;
+    const double infinity = get_infinite(FLp);
+    const double value = from[column];
+    return value >= infinity ? Infinity : value <= -infinity ? -Infinity : value;
 }
 
 namespace {
