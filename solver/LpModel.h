@@ -125,10 +125,9 @@ public:
     // elements; false (arrays left as they are) when there is none.
     bool ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
                           std::vector<double>& fromValue, std::vector<double>& tillValue) const;
-    // The lower end of `column`'s cost range, as the ranging gives it: for
-    // a column out of the basis at its lower bound, its cost less its
-    // reduced cost (no full ranging needed); for any other, the ranging's
-    // own figure. NaN when the last solve gave no sensitivity.
+    // The lower end of `column`'s cost range, the very figure the full
+    // ranging gives; worked out for that column alone when the ranging is
+    // made on demand. NaN when the last solve gave no sensitivity.
     double ObjectiveFrom(int column) const;
     // The basis the last solve ended on when it found a solution (else
     // empty), to start a later solve of the same rows from it.

@@ -333,10 +333,9 @@ TEST(LinearProblemTest, SensitivityIsThereOnlyWhenAskedForBeforeTheSolve)
 
 } // namespace
 
-// One column's lower cost limit read on demand is the ranging's own figure:
-// from the reduced cost for a column out of the basis at its lower bound,
-// from the full ranging for a basic one, one at its upper bound or a fixed
-// one. Each problem is solved afresh, then again in place with each cost
+// One column's lower cost limit read on demand is the full ranging's own
+// figure, to the bit: for a column out of the basis at its lower bound, a
+// basic one, one at its upper bound, a fixed one and a degenerate one. Each problem is solved afresh, then again in place with each cost
 // raised in turn (a column priced out, as the shadow prices probe).
 TEST(LinearProblemTest, OneColumnsObjectiveFromIsTheRangingsFigure)
 {
@@ -386,11 +385,7 @@ TEST(LinearProblemTest, OneColumnsObjectiveFromIsTheRangingsFigure)
             const std::vector<double> expected = full.Sensitivity().ObjFrom;
             ASSERT_EQ(static_cast<int>(expected.size()), p.ColumnCount());
             for (int c = 0; c < p.ColumnCount(); ++c, ++compared) {
-                const double from = onDemand.ObjectiveFrom(c);
-                if (std::isinf(expected[c]))
-                    EXPECT_EQ(from, expected[c]) << c;
-                else
-                    EXPECT_NEAR(from, expected[c], 1e-9 * (1 + std::fabs(expected[c]))) << c;
+                EXPECT_EQ(onDemand.ObjectiveFrom(c), expected[c]) << c;
             }
         }
     }
