@@ -1042,6 +1042,23 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
     EXPECT_NEAR(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("PRMX_CONCENTRARION")).AsFloat(), doubled, 1e-9)
         << "the cell shows the premix's";
     EXPECT_EQ(resets(), 0);
+
+    // Typed on the attribute panel, the active premix's concentration is a step as well.
+    const double tripled = std::min(concentration * 3, 100.0);
+    listCells.clear();
+    editor->edtAttrPrmxConc->setFocus();
+    editor->edtAttrPrmxConc->selectAll();
+    QTest::keyClicks(editor->edtAttrPrmxConc,
+                     Number(tripled).replace(QLatin1Char('.'), FormatSettings().DecimalSeparator));
+    QTest::keyClick(editor->edtAttrPrmxConc, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_NEAR(active->Concentration(), tripled, 1e-9);
+    EXPECT_EQ(stepsMade(), 4);
+    EXPECT_EQ(resets(), 0);
+    EXPECT_TRUE(covered(listCells, listRow, {columnOf(editor->dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION"))}))
+        << "the recipe list shows it";
+    const TFigures saved = figures();
+    undoRedo(concentrated, saved, "the concentration on the panel");
     rawRow();
     Shot(editor, "prg-14-premix-programme-commands-and-concentration");
 
@@ -1059,7 +1076,7 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
             reopened = true;
             TPrmxFeedPrgDM& read = again.PrmxPrgDM();
             ASSERT_EQ(read.RcpCount(), static_cast<int>(indexOf.size()));
-            for (const auto& [key, value] : concentrated) {
+            for (const auto& [key, value] : saved) {
                 const QStringList parts = key.split(QLatin1Char('/'));
                 auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(indexOf.at(parts[0].toInt())));
                 ASSERT_NE(premix, nullptr) << key.toStdString();
