@@ -149,6 +149,23 @@ protected:
         QApplication::processEvents();
     }
     static QString Number(double value) { return QString::number(value, 'f', 3); }
+    // A component with a share in the premix, not the filler (0: none).
+    static int ComponentWithShare(const TPremixRcpData& premix)
+    {
+        for (int i = 0; i < premix.RawList().Count(); ++i)
+            if (const TPremixRaw* line = premix.PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
+                return line->RawID();
+        return 0;
+    }
+    // The raw's line in every premix of the programme that holds it.
+    static std::vector<TPremixRaw*> PremixLinesOf(const TMultiBlendDM& dm, int rawID)
+    {
+        std::vector<TPremixRaw*> found;
+        for (const auto& rcp : dm.Recipes())
+            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
+                found.push_back(line);
+        return found;
+    }
     // A new programme of the kind combined from the first stored recipes
     // of the document type, open in its editor (rolled back at the end).
     struct TOpenProgramme {
@@ -202,6 +219,25 @@ protected:
         open->Editor->resize(1500, 900);
         QApplication::processEvents();
         return open;
+    }
+    // The premix programme saved from its editor, closed, and opened again
+    // from the programme list's road for `check`.
+    void SaveAndReopenPremixProgramme(std::unique_ptr<TOpenProgramme>& open,
+                                      const std::function<void(TPrmxFeedPrgDM&)>& check)
+    {
+        open->Editor->acSave->trigger();
+        QApplication::processEvents();
+        const int feedPrgID = open->Dm->Header().FeedPrgID;
+        open.reset();
+        bool reopened = false;
+        OnEditor<TfmPremixPrgEditor>(
+            [&](TfmPremixPrgEditor& again) {
+                reopened = true;
+                check(again.PrmxPrgDM());
+            },
+            TAfterWork::Close);
+        EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
+        EXPECT_TRUE(reopened);
     }
     static void ClickTab(QTabWidget* pages, QWidget* page)
     {
@@ -729,18 +765,9 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     // A component with a share in the active premix, not the filler.
     TPremixRcpData* active = dm.ActivePremix();
     ASSERT_NE(active, nullptr);
-    int rawID = 0;
-    for (int i = 0; i < active->RawList().Count() && rawID == 0; ++i)
-        if (const TPremixRaw* line = active->PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
-            rawID = line->RawID();
+    const int rawID = ComponentWithShare(*active);
     ASSERT_NE(rawID, 0);
-    const auto lines = [&] {
-        std::vector<TPremixRaw*> found;
-        for (const auto& rcp : dm.Recipes())
-            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
-                found.push_back(line);
-        return found;
-    };
+    const auto lines = [&] { return PremixLinesOf(dm, rawID); };
     ASSERT_EQ(lines().size(), static_cast<size_t>(dm.RcpCount())) << "the combined premixes share their raws";
     FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
 
@@ -858,11 +885,7 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
     TPrmxFeedPrgDM& dm = editor->PrmxPrgDM();
     TPremixRcpData* active = dm.ActivePremix();
     ASSERT_NE(active, nullptr);
-    // A component with a share in the active premix, not the filler.
-    int rawID = 0;
-    for (int i = 0; i < active->RawList().Count() && rawID == 0; ++i)
-        if (const TPremixRaw* line = active->PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
-            rawID = line->RawID();
+    const int rawID = ComponentWithShare(*active);
     ASSERT_NE(rawID, 0);
     const int substance = active->GetRawByID(rawID)->PrimaryQltID();
     const int rcpID = active->RcpID();
@@ -897,13 +920,7 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
                 found << key;
         return found.join(QLatin1Char(' ')).toStdString();
     };
-    const auto lines = [&] {
-        std::vector<TPremixRaw*> found;
-        for (const auto& rcp : dm.Recipes())
-            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
-                found.push_back(line);
-        return found;
-    };
+    const auto lines = [&] { return PremixLinesOf(dm, rawID); };
     ASSERT_EQ(lines().size(), static_cast<size_t>(dm.RcpCount()));
     const int steps = dm.History().UndoRedoMgr().UndoItemCount();
     const auto stepsMade = [&] { return dm.History().UndoRedoMgr().UndoItemCount() - steps; };
@@ -1063,42 +1080,35 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
     Shot(editor, "prg-14-premix-programme-commands-and-concentration");
 
     // Saved with the programme and read back the same.
-    editor->acSave->trigger();
-    QApplication::processEvents();
-    const int feedPrgID = dm.Header().FeedPrgID;
     std::map<int, int> indexOf;
     for (const auto& rcp : dm.Recipes())
         indexOf[rcp->RcpID()] = dm.IndexOfRcp(rcp.get());
-    open.reset();
-    bool reopened = false;
-    OnEditor<TfmPremixPrgEditor>(
-        [&](TfmPremixPrgEditor& again) {
-            reopened = true;
-            TPrmxFeedPrgDM& read = again.PrmxPrgDM();
-            ASSERT_EQ(read.RcpCount(), static_cast<int>(indexOf.size()));
-            for (const auto& [key, value] : saved) {
-                const QStringList parts = key.split(QLatin1Char('/'));
-                auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(indexOf.at(parts[0].toInt())));
-                ASSERT_NE(premix, nullptr) << key.toStdString();
-                if (parts[1] == QStringLiteral("conc")) {
-                    EXPECT_NEAR(premix->Concentration(), value, 1e-9);
-                    continue;
-                }
-                if (parts.size() != 3)
-                    continue;
-                auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(parts[1].toInt()));
-                ASSERT_NE(line, nullptr) << key.toStdString();
-                if (parts[2] == QStringLiteral("filler"))
-                    EXPECT_EQ(line->IsFiller(), value != 0) << key.toStdString();
-                else if (parts[2] == QStringLiteral("qlt"))
-                    EXPECT_EQ(line->PrimaryQltID(), static_cast<int>(value)) << key.toStdString();
-                else if (parts[2] == QStringLiteral("pct"))
-                    EXPECT_NEAR(line->RawPct(), value, 1e-6) << key.toStdString();
+    SaveAndReopenPremixProgramme(open, [&](TPrmxFeedPrgDM& read) {
+        ASSERT_EQ(read.RcpCount(), static_cast<int>(indexOf.size()));
+        for (const auto& [key, value] : saved) {
+            const QStringList parts = key.split(QLatin1Char('/'));
+            auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(indexOf.at(parts[0].toInt())));
+            ASSERT_NE(premix, nullptr) << key.toStdString();
+            if (parts[1] == QStringLiteral("conc")) {
+                EXPECT_NEAR(premix->Concentration(), value, 1e-9);
+                continue;
             }
-        },
-        TAfterWork::Close);
-    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
-    EXPECT_TRUE(reopened);
+            if (parts[1].startsWith(QLatin1Char('q'))) {
+                const TRcpQlt* qlt = premix->GetQltByID(parts[1].mid(1).toInt());
+                ASSERT_NE(qlt, nullptr) << key.toStdString();
+                EXPECT_NEAR(qlt->QltMin(), value, 1e-6 * std::max(1.0, std::abs(value))) << key.toStdString();
+                continue;
+            }
+            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(parts[1].toInt()));
+            ASSERT_NE(line, nullptr) << key.toStdString();
+            if (parts[2] == QStringLiteral("filler"))
+                EXPECT_EQ(line->IsFiller(), value != 0) << key.toStdString();
+            else if (parts[2] == QStringLiteral("qlt"))
+                EXPECT_EQ(line->PrimaryQltID(), static_cast<int>(value)) << key.toStdString();
+            else if (parts[2] == QStringLiteral("pct"))
+                EXPECT_NEAR(line->RawPct(), value, 1e-6) << key.toStdString();
+        }
+    });
 }
 
 // A raw excluded from the programme's optimisation through the raw grid's
@@ -1379,31 +1389,20 @@ TEST_F(ProgrammeRoad, PremixProgrammeCellsAreTypedIntoItsGridsAndSavedWithThePro
                     return line->Activity();
         return -1.0;
     }();
-    editor->acSave->trigger();
-    QApplication::processEvents();
-    const int feedPrgID = dm.Header().FeedPrgID;
     const int activeIndex = dm.IndexOfRcp(active);
-    open.reset();
-    bool reopened = false;
-    OnEditor<TfmPremixPrgEditor>(
-        [&](TfmPremixPrgEditor& again) {
-            reopened = true;
-            TPrmxFeedPrgDM& read = again.PrmxPrgDM();
-            auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(activeIndex));
-            ASSERT_NE(premix, nullptr);
-            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
-            ASSERT_NE(line, nullptr);
-            EXPECT_DOUBLE_EQ(line->DozeInFeed(), 120);
-            EXPECT_DOUBLE_EQ(line->RawRatio(), ratio);
-            EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
-            if (otherActivity >= 0)
-                for (const auto& rcp : read.Recipes())
-                    if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
-                        EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
-        },
-        TAfterWork::Close);
-    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
-    EXPECT_TRUE(reopened);
+    SaveAndReopenPremixProgramme(open, [&](TPrmxFeedPrgDM& read) {
+        auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(activeIndex));
+        ASSERT_NE(premix, nullptr);
+        auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
+        ASSERT_NE(line, nullptr);
+        EXPECT_DOUBLE_EQ(line->DozeInFeed(), 120);
+        EXPECT_DOUBLE_EQ(line->RawRatio(), ratio);
+        EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
+        if (otherActivity >= 0)
+            for (const auto& rcp : read.Recipes())
+                if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
+                    EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
+    });
 }
 
 // The recipe list of a programme: each recipe by its number text (the
