@@ -65,6 +65,8 @@ TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRc
     setObjectName(QStringLiteral("fmRacionListBrowser"));
     SetPackageCaptions(LC("Загрузить рационы из файла"), LC("Сохранить выделенный рацион в файл"),
                        LC("Сохранить выбранные рационы в файл"), LC("Сохранить рационы в файл"));
+    acAdd->setText(LC("Новый рацион по единым нормам кормления"));
+    acCombineRcpsToFeedPrg->setText(LC("Объединить рационы в кормовую программу"));
     miReports->addSeparator();
     miBrRep = AddRawReportItem("miBrRep", LC("Расход кормов бригадами"), rtROBYWG);
     miBrRepInc = AddRawReportItem("miBrRepInc", LC("Расход кормов бригадами (нарастающий итог)"), rtROBYWG_INC);

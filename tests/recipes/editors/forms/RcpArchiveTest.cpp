@@ -783,8 +783,11 @@ TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
     EXPECT_EQ(captions(Open<TConcArchive>()),
               QStringLiteral("Сохранить концентраты в файл|Загрузить концентраты из файла|"
                              "Сохранить выделенный концентрат в файл|Сохранить выбранные концентраты в файл"));
-    EXPECT_EQ(captions(Open<TRacionArchive>()), QStringLiteral("Сохранить рационы в файл|Загрузить рационы из файла|"
-                                                               "Сохранить выделенный рацион в файл|Сохранить выбранные рационы в файл"));
+    auto* rations = Open<TRacionArchive>();
+    EXPECT_EQ(captions(rations), QStringLiteral("Сохранить рационы в файл|Загрузить рационы из файла|"
+                                                "Сохранить выделенный рацион в файл|Сохранить выбранные рационы в файл"));
+    EXPECT_EQ(rations->acAdd->text(), QStringLiteral("Новый рацион по единым нормам кормления"));
+    EXPECT_EQ(rations->acCombineRcpsToFeedPrg->text(), QStringLiteral("Объединить рационы в кормовую программу"));
     EXPECT_EQ(captions(Open<TPrmxArchive>()), QStringLiteral("Сохранить премиксы в файл|Загрузить премиксы из файла|"
                                                              "Сохранить выделенный премикс в файл|Сохранить выбранные премиксы в файл"));
 }
