@@ -28,6 +28,14 @@ TSimplexPBlockOptions WithoutRanging(TSimplexPBlockOptions options)
     return options;
 }
 
+// The main block's ranging is read one column at a time, in the shadow
+// prices alone: it is made then, not in every solve.
+TSimplexPBlockOptions RangedOnDemand(TSimplexPBlockOptions options)
+{
+    options.RangingOnDemand = true;
+    return options;
+}
+
 } // namespace
 
 TMultioptimizer::TMultioptimizer(TMultiBlendDM& multiblend) : TMultioptimizer(multiblend, HostOptions(multiblend)) {}
@@ -36,7 +44,7 @@ TMultioptimizer::TMultioptimizer(TMultiBlendDM& multiblend, TSimplexPBlockOption
     : FMultiblend(multiblend), FOptions(std::move(options)),
       FTempPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
       FPriceDiffPBlock(std::make_unique<TSimplexPBlock>(this, WithoutRanging(FOptions))),
-      FResultPBlock(std::make_unique<TSimplexPBlock>(this, FOptions))
+      FResultPBlock(std::make_unique<TSimplexPBlock>(this, RangedOnDemand(FOptions)))
 {}
 
 TMultioptimizer::~TMultioptimizer() = default;

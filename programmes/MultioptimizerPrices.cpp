@@ -70,8 +70,6 @@ void TMultioptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
     double probe = 5 * MaxRawPrice();
     if (probe <= 0)
         probe = 1000000;
-    TSimplexSensitivity sensitivity(block.LPS());
-    sensitivity.CalcSensitivity();
     // The objective carries each recipe's prices times its quantity: a
     // price of the ranging is brought back to one tonne of the raw.
     const auto each = [&](const std::function<bool(TRcpRaw& line, int column, double weight)>& visit) {
@@ -89,7 +87,7 @@ void TMultioptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
     };
     each([&](TRcpRaw& line, int column, double weight) {
         if (line.RawPct() == 0)
-            line.SetShadowPrice(sensitivity.GetSensitivity(column).ObjFrom / weight);
+            line.SetShadowPrice(SimplexObjFrom(block.LPS(), column) / weight);
         return true;
     });
     // Each line is priced out of the programme's optimum, its solve started
@@ -109,10 +107,8 @@ void TMultioptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         SetOptStage("MultiMix.CalcRawMaxShadowPrices");
         if (SolveBlock(block) != TSimplexStatus::Solved)
             return false; // the pass stops; later lines keep what they had
-        if (block.ResultValues()[column] == 0) {
-            sensitivity.CalcSensitivity();
-            line.SetShadowPrice(sensitivity.GetSensitivity(column).ObjFrom / weight);
-        }
+        if (block.ResultValues()[column] == 0)
+            line.SetShadowPrice(SimplexObjFrom(block.LPS(), column) / weight);
         return true;
     });
 }

@@ -3,6 +3,8 @@
 #include "solver/SolverError.h"
 
 #include <lpsolve/lp_lib.h>
+#include <lpsolve/lp_matrix.h>
+#include <lpsolve/lp_scale.h>
 
 #include <cmath>
 #include <cstring>
@@ -124,6 +126,7 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FLoadedInPlace, other.FLoadedInPlace);
     std::swap(FSensitivity, other.FSensitivity);
     std::swap(FWarmStart, other.FWarmStart);
+    std::swap(FRangingOnDemand, other.FRangingOnDemand);
 }
 
 namespace {
@@ -242,8 +245,9 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
         return false;
     }
     set_minim(FLp);
-    // The duals and ranging are computed during the solve only when asked for.
-    if (sensitivity)
+    // The duals and ranging are computed during the solve only when asked
+    // for, and not at all when they are made on demand.
+    if (sensitivity && !FRangingOnDemand)
         set_presolve(FLp, PRESOLVE_SENSDUALS, get_presolveloops(FLp));
     FSensitivity = sensitivity;
     FLoaded = true;
@@ -355,6 +359,87 @@ bool TLpModel::ObjectiveRanging(std::vector<double>& from, std::vector<double>& 
     fromValue = std::move(fv);
     tillValue = std::move(tv);
     return true;
+}
+
+namespace {
+
+// The lower end of one column's cost range, worked out from the final
+// basis exactly as lp_solve's full objective ranging works it out for that
+// column (the reduced costs, and for a basic column its row of the
+// tableau), without ranging every other column as well.
+double OneColumnObjectiveFrom(lprec* lp, int i)
+{
+    const REAL infinite = lp->infinite;
+    const REAL epsvalue = lp->epsmachine;
+    std::vector<int> coltarget(size_t(lp->columns) + 1);
+    if (!get_colIndexA(lp, SCAN_USERVARS + USE_NONBASICVARS, coltarget.data(), FALSE))
+        return std::numeric_limits<double>::quiet_NaN();
+    std::vector<REAL> drow(size_t(lp->sum) + 1, 0.0);
+    bsolve(lp, 0, drow.data(), nullptr, epsvalue * DOUBLEROUND, 1.0);
+    prod_xA(lp, coltarget.data(), drow.data(), nullptr, epsvalue, 1.0, drow.data(), nullptr,
+            MAT_ROUNDDEFAULT | MAT_ROUNDRC);
+    const REAL cost = get_mat(lp, 0, i);
+    const int varnr = lp->rows + i;
+    REAL from = -infinite;
+    if (!lp->is_basic[varnr]) {
+        // Only this column's cost changes: below its cost less its reduced
+        // cost it enters (fixed columns are ranged too, as lp_solve does).
+        REAL a = unscaled_mat(lp, drow[varnr], 0, i);
+        if (is_maxim(lp))
+            a = -a;
+        if (((lp->is_lower[varnr] != 0) == (is_maxim(lp) == FALSE)) && (a > -epsvalue))
+            from = cost - a;
+        return from;
+    }
+    int row_nr = 1;
+    while (row_nr <= lp->rows && lp->var_basic[row_nr] != varnr)
+        ++row_nr;
+    if (row_nr > lp->rows)
+        return from;
+    // The column's row of the tableau: the first nonbasic column whose
+    // reduced cost it drives to zero ends the range.
+    std::vector<REAL> prow(size_t(lp->sum) + 1, 0.0);
+    bsolve(lp, row_nr, prow.data(), nullptr, epsvalue * DOUBLEROUND, 1.0);
+    prod_xA(lp, coltarget.data(), prow.data(), nullptr, epsvalue, 1.0, prow.data(), nullptr, MAT_ROUNDDEFAULT);
+    const REAL sign = my_chsign(lp->is_lower[row_nr], -1);
+    REAL min1 = infinite;
+    REAL min2 = infinite;
+    for (int l = 1; l <= lp->sum; ++l)
+        if (!lp->is_basic[l] && lp->upbo[l] > 0.0 && std::fabs(prow[l]) > epsvalue &&
+            drow[l] * (lp->is_lower[l] ? -1 : 1) < epsvalue) {
+            const REAL a = unscaled_mat(lp, std::fabs(drow[l] / prow[l]), 0, i);
+            if (prow[l] * sign * (lp->is_lower[l] ? 1 : -1) < 0.0) {
+                if (a < min1)
+                    min1 = a;
+            } else if (a < min2) {
+                min2 = a;
+            }
+        }
+    if ((lp->is_lower[varnr] == 0) == (is_maxim(lp) == FALSE))
+        std::swap(min1, min2);
+    if (min1 < infinite)
+        from = cost - min1;
+    const REAL a = lp->solution[varnr];
+    if (is_maxim(lp)) {
+        if (a - lp->lowbo[varnr] < epsvalue)
+            from = -infinite;
+    } else if (a - lp->lowbo[varnr] >= epsvalue && lp->upbo[varnr] != 0.0 &&
+               lp->lowbo[varnr] + lp->upbo[varnr] - a < epsvalue) {
+        from = -infinite;
+    }
+    return from;
+}
+
+} // namespace
+
+double TLpModel::ObjectiveFrom(int column) const
+{
+    const double nothing = std::numeric_limits<double>::quiet_NaN();
+    if (!IsSolved(FStatus) || !FSensitivity || column < 0 || column >= ColumnCount() || !FLp->basis_valid)
+        return nothing;
+    const double value = FLp->objfrom ? FLp->objfrom[column + 1] : OneColumnObjectiveFrom(FLp, column + 1);
+    const double infinity = get_infinite(FLp);
+    return value >= infinity ? Infinity : value <= -infinity ? -Infinity : value;
 }
 
 namespace {

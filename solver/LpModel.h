@@ -106,6 +106,11 @@ public:
     // warm starts are compared with). On by default.
     void SetWarmStart(bool on) { FWarmStart = on; }
     bool WarmStart() const { return FWarmStart; }
+    // On: a solve with sensitivity computes nothing more; the duals and
+    // the ranging are made from its final basis when first read
+    // (ObjectiveFrom reads one column's figure without the full ranging).
+    // Off by default.
+    void SetRangingOnDemand(bool on) { FRangingOnDemand = on; }
 
     int ColumnCount() const;
     int RowCount() const;
@@ -120,6 +125,10 @@ public:
     // elements; false (arrays left as they are) when there is none.
     bool ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
                           std::vector<double>& fromValue, std::vector<double>& tillValue) const;
+    // The lower end of `column`'s cost range, the very figure the full
+    // ranging gives; worked out for that column alone when the ranging is
+    // made on demand. NaN when the last solve gave no sensitivity.
+    double ObjectiveFrom(int column) const;
     // The basis the last solve ended on when it found a solution (else
     // empty), to start a later solve of the same rows from it.
     std::vector<int> Basis() const;
@@ -147,6 +156,7 @@ private:
     bool FLoadedInPlace = false;
     bool FSensitivity = false;
     bool FWarmStart = true;
+    bool FRangingOnDemand = false;
 };
 
 // Loads, solves and reads back everything in one call.

@@ -335,6 +335,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
         });
 
     FLPS->SetWarmStart(FOptions.WarmStart);
+    FLPS->SetRangingOnDemand(FOptions.RangingOnDemand);
     if (FOptions.WarmStart && !FLPS->LoadsInPlace(FProblem, FOptions.Sensitivity)) {
         // The rows differ from the last problem's: the model of the one
         // before takes this problem, the last one's is kept for a return.
@@ -342,6 +343,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
             FOtherLPS = std::make_unique<TLpModel>();
         FLPS->Swap(*FOtherLPS);
         FLPS->SetWarmStart(true);
+        FLPS->SetRangingOnDemand(FOptions.RangingOnDemand);
     }
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
     FModelRows.swap(FNextModelRows);
@@ -442,6 +444,13 @@ TSimplexSensInfo TSimplexSensitivity::GetSensitivity(int Idx) const
         throw ESolverIndexError("Index " + std::to_string(Idx) + " is invalid in TSimplexSensitivity");
     return TSimplexSensInfo{SimplexSensitivityValue(ObjFrom[Idx]), SimplexSensitivityValue(ObjTill[Idx]),
                             SimplexSensitivityValue(ObjFromValue[Idx]), SimplexSensitivityValue(ObjTillValue[Idx])};
+}
+
+double SimplexObjFrom(const TLpModel& model, int column)
+{
+    if (column < 0 || column >= model.ColumnCount())
+        throw ESolverIndexError("Index " + std::to_string(column) + " is invalid in TSimplexSensitivity");
+    return SimplexSensitivityValue(model.ObjectiveFrom(column));
 }
 
 std::pair<double, double> GetElasticPair(const TSimplexPBlock& ABlock, int Index)

@@ -51,6 +51,9 @@ struct TSimplexPBlockOptions {
     // coefficients it has read. Off: every solve from scratch on a problem
     // built afresh (what the warm starts are compared with).
     bool WarmStart = true;
+    // With Sensitivity: the ranging is made when it is read, not in every
+    // solve (for a block whose solves are read one column at a time).
+    bool RangingOnDemand = false;
 };
 
 // The outcome of one solve of a block; the values are those the optimiser
@@ -275,6 +278,11 @@ private:
 // strictly between 0 and 1e27 (so not the solver's "unlimited", 1e30);
 // otherwise it reads as 0.
 double SimplexSensitivityValue(double value);
+
+// The lower end of the cost range of `column` in the last solve of
+// `model` under the validity rule above; only that column is ranged
+// where the solver allows. Throws ESolverIndexError outside the columns.
+double SimplexObjFrom(const TLpModel& model, int column);
 
 // The result values at Index and Index + 1 (an elastic column pair).
 std::pair<double, double> GetElasticPair(const TSimplexPBlock& ABlock, int Index);

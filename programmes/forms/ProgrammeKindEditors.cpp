@@ -262,10 +262,21 @@ void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& comman
     const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
     const int rawID = line ? line->RawID() : 0;
     RunReported(command, ShowError);
-    MixDM().Grids().BuildData(false, rawID);
+    // The grids show the cells the command changed (a refused one shows the
+    // premixes as they stay); the raw grid stays on the component.
+    MixDM().Grids().ShowRecipeChangesOnRaw(rawID);
     RefreshCostAttributes();
     RefreshUndoActions();
     dgrDDB->viewport()->update();
+}
+
+void TfmPremixPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (attribute == paConcentration && edtAttrPrmxConc) {
+        edtAttrPrmxConc->setText(FloatToStr(VarToFloatZ(value)));
+        return;
+    }
+    TfmFeedPrgEditor::DoAttributeChange(attribute, value);
 }
 
 bool TfmPremixPrgEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)

@@ -332,3 +332,64 @@ TEST(LinearProblemTest, SensitivityIsThereOnlyWhenAskedForBeforeTheSolve)
 }
 
 } // namespace
+
+// One column's lower cost limit read on demand is the full ranging's own
+// figure, to the bit: for a column out of the basis at its lower bound, a
+// basic one, one at its upper bound, a fixed one and a degenerate one. Each problem is solved afresh, then again in place with each cost
+// raised in turn (a column priced out, as the shadow prices probe).
+TEST(LinearProblemTest, OneColumnsObjectiveFromIsTheRangingsFigure)
+{
+    std::vector<TLinearProblem> problems = {
+        MakeProblem({{2}, {3}, {4}}, {{EQ, 1, {1, 1, 1}}, {GE, 0.4, {0, 1, 1}}}),
+        MakeProblem({{2}, {3}, {1, 0, 0.2}}, {{EQ, 1, {1, 1, 1}}, {GE, 0.5, {1, 0, 2}}}),  // one at its upper bound
+        MakeProblem({{5}, {3}, {4, 0.1, 0.1}}, {{EQ, 1, {1, 1, 1}}, {LE, 0.3, {0, 1, 0}}}),  // a fixed one
+        MakeProblem({{1}, {1}, {3}}, {{GE, 1, {1, 1, 0}}, {GE, 0, {1, -1, 1}}, {LE, 2, {1, 1, 1}}}),  // degenerate
+    };
+    // A few more, drawn from a fixed sequence: mixtures of one tonne with
+    // nutrient rows of both senses.
+    unsigned state = 12345;
+    const auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16 & 0x7fff; };
+    for (int k = 0; k < 12; ++k) {
+        const int columns = 4 + k % 5;
+        std::vector<TColumnSpec> specs;
+        for (int c = 0; c < columns; ++c)
+            specs.push_back({1.0 + next() % 100});
+        std::vector<TRowSpec> rows = {{EQ, 1, std::vector<double>(columns, 1.0)}};
+        for (int r = 0; r < 2 + k % 4; ++r) {
+            std::vector<double> a(columns);
+            for (double& v : a)
+                v = next() % 2 ? 0.0 : next() % 10;
+            rows.push_back({next() % 2 ? GE : LE, (next() % 5) / 10.0, a});
+        }
+        problems.push_back(MakeProblem(specs, rows));
+    }
+    int compared = 0;
+    for (size_t i = 0; i < problems.size(); ++i) {
+        // Both go the same way, from the same bases.
+        TLpModel full, onDemand;
+        onDemand.SetRangingOnDemand(true);
+        for (int raised = -1; raised < problems[i].ColumnCount(); ++raised) {
+            SCOPED_TRACE("problem " + std::to_string(i) + ", raised " + std::to_string(raised));
+            TLinearProblem p = problems[i];
+            if (raised >= 0)
+                p.Columns[raised].Cost *= 50;
+            ASSERT_TRUE(full.Load(p));
+            ASSERT_TRUE(onDemand.Load(p));
+            EXPECT_EQ(onDemand.LoadedInPlace(), raised >= 0);
+            const TSolveStatus status = full.Solve();
+            ASSERT_EQ(onDemand.Solve(), status);
+            if (!IsSolved(status)) {
+                EXPECT_TRUE(std::isnan(onDemand.ObjectiveFrom(0)));
+                continue;
+            }
+            const std::vector<double> expected = full.Sensitivity().ObjFrom;
+            ASSERT_EQ(static_cast<int>(expected.size()), p.ColumnCount());
+            for (int c = 0; c < p.ColumnCount(); ++c, ++compared) {
+                EXPECT_EQ(onDemand.ObjectiveFrom(c), expected[c]) << c;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+    TLpModel unsolved;
+    EXPECT_TRUE(std::isnan(unsolved.ObjectiveFrom(0)));
+}
