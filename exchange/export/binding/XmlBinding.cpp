@@ -313,32 +313,32 @@ void SetBool(pugi::xml_attribute a, bool value)
 
 } // namespace
 
-void TXMLNodeBinding::SetAttrText(const char* name, const QString& value) { SetText(AttributeOf(FNode, name), value); }
-void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
-void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
-{
-    char buffer[32];
-    const char* text = FloatChars(name, value, buffer);
-    AttributeOf(FNode, name).set_value(text);
-}
-void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { SetBool(AttributeOf(FNode, name), value); }
+void TXMLNodeBinding::SetAttrText(const char* name, const QString& value) { WriteText(name, value, false); }
+void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { WriteInt(name, value, false); }
+void TXMLNodeBinding::SetAttrFloat(const char* name, double value) { WriteFloat(name, value, false); }
+void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { WriteBool(name, value, false); }
+void TXMLNodeBinding::AddAttrText(const char* name, const QString& value) { WriteText(name, value, true); }
+void TXMLNodeBinding::AddAttrInt(const char* name, qint64 value) { WriteInt(name, value, true); }
+void TXMLNodeBinding::AddAttrFloat(const char* name, double value) { WriteFloat(name, value, true); }
+void TXMLNodeBinding::AddAttrBool(const char* name, bool value) { WriteBool(name, value, true); }
 
-void TXMLNodeBinding::AddAttrText(const char* name, const QString& value) { SetText(NewAttribute(FNode, name), value); }
-void TXMLNodeBinding::AddAttrInt(const char* name, qint64 value) { NewAttribute(FNode, name).set_value(static_cast<long long>(value)); }
-void TXMLNodeBinding::AddAttrFloat(const char* name, double value)
+pugi::xml_attribute TXMLNodeBinding::Attribute(const char* name, bool append) const
 {
-    char buffer[32];
-    const char* text = FloatChars(name, value, buffer);
-    NewAttribute(FNode, name).set_value(text);
+    return append ? NewAttribute(FNode, name) : AttributeOf(FNode, name);
 }
-
-const char* TXMLNodeBinding::FloatChars(const char* name, double value, char* buffer) const
+void TXMLNodeBinding::WriteText(const char* name, const QString& value, bool append) { SetText(Attribute(name, append), value); }
+void TXMLNodeBinding::WriteInt(const char* name, qint64 value, bool append)
+{
+    Attribute(name, append).set_value(static_cast<long long>(value));
+}
+void TXMLNodeBinding::WriteFloat(const char* name, double value, bool append)
 {
     if (!std::isfinite(value))
-        XmlFloatText(value, Where(name)); // refuses, naming the place
-    return XmlFloatChars(value, buffer);
+        XmlFloatText(value, Where(name)); // refuses, naming the place, before the attribute is made
+    char buffer[32];
+    Attribute(name, append).set_value(XmlFloatChars(value, buffer));
 }
-void TXMLNodeBinding::AddAttrBool(const char* name, bool value) { SetBool(NewAttribute(FNode, name), value); }
+void TXMLNodeBinding::WriteBool(const char* name, bool value, bool append) { SetBool(Attribute(name, append), value); }
 void TXMLNodeBinding::SetAttrGuid(const char* name, const QUuid& value) { SetAttrText(name, XmlGuidText(value)); }
 
 QString TXMLNodeBinding::ChildText(const char* name) const { return QString::fromUtf8(FNode.child(name).text().get()); }

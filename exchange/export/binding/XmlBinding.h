@@ -102,8 +102,13 @@ protected:
     pugi::xml_node FNode;
 
 private:
-    // The decimal text of a value for the attribute `name`; refuses what is not finite.
-    const char* FloatChars(const char* name, double value, char* buffer) const;
+    // The attribute a value is written to: a new one appended, or the one
+    // of the name, made when absent.
+    pugi::xml_attribute Attribute(const char* name, bool append) const;
+    void WriteText(const char* name, const QString& value, bool append);
+    void WriteInt(const char* name, qint64 value, bool append);
+    void WriteFloat(const char* name, double value, bool append); // refuses what is not finite
+    void WriteBool(const char* name, bool value, bool append);
 };
 
 // A list of item elements of one tag inside an element (the element itself
