@@ -6,6 +6,8 @@
 // the grid's pop-up menu) and the
 // templates by document type (add, activate, delete, save, cancel, and the
 // user's rights).
+#include "tests/support/GridInput.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,6 +31,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -487,35 +491,48 @@ TEST_F(OVPWindows, CancelReadsTheTemplatesAgain)
     EXPECT_EQ(chosen.Name, QStringLiteral("Концентрат"));
 }
 
+// The template case of the sheet: the sample raw cost 1000 and the types' template list.
+TOVPSheetArgs TemplateSheetArgs(TBrowserHost& host, TOVPTemplateList& templates, TOVPNamingDict* names)
+{
+    TOVPSheetArgs args;
+    args.Host = &host;
+    args.Calculator = templates.Templates().GetTemplateForDocTypeID(21);
+    args.DocTypeID = 21;
+    args.InPrice = 1000;
+    args.Templates = &templates;
+    args.Names = names;
+    return args;
+}
+
+using testing_support::ClickGridCell;
+using testing_support::GridRows;
+using testing_support::GridText;
+using testing_support::TypeIntoGridCell;
+
 TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
 {
     TOVPTemplate* sheet = Templates->Templates().GetTemplateForDocTypeID(21);
     ASSERT_TRUE(sheet);
     const int rows = sheet->Count();
-    TOVPSheetArgs args;
-    args.Host = &Host;
-    args.Calculator = sheet;
-    args.DocTypeID = 21;
-    args.InPrice = 1000;
-    args.Templates = Templates.get();
-    args.Names = Names.get();
-    const auto cell = [](TfmOVPBrowser& w, int row, int column) { return w.dgrDDB->item(row, column)->text(); };
+    const TOVPSheetArgs args = TemplateSheetArgs(Host, *Templates, Names.get());
+    const auto cell = [](TfmOVPBrowser& w, int row, int column) { return GridText(*w.dgrDDB, row, column); };
     const auto number = [&](TfmOVPBrowser& w, int row, int column) {
         return QLocale().toDouble(cell(w, row, column)); // as the interface's language writes it
     };
     TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
+        TDBGridEh& grid = *w.dgrDDB;
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Алгоритм расчета цены"));
         EXPECT_EQ(w.dbeOVPAlgTemplate->text(), QStringLiteral("Рецепт комбикорма"));
-        ASSERT_EQ(w.dgrDDB->rowCount(), rows);
+        ASSERT_EQ(GridRows(grid), rows);
         EXPECT_EQ(number(w, 0, TfmOVPBrowser::colResult), 1000);
         EXPECT_EQ(cell(w, 1, TfmOVPBrowser::colAlgType), QStringLiteral("Значение"));
-        // Production costs of 500: every total after it moves.
+        // Production costs of 500 typed into the cell: every total after it moves.
         const double before = number(w, rows - 1, TfmOVPBrowser::colResult);
-        w.dgrDDB->item(1, TfmOVPBrowser::colArgument)->setText(QStringLiteral("500"));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 1, TfmOVPBrowser::colArgument, QStringLiteral("500")));
         EXPECT_EQ(number(w, 1, TfmOVPBrowser::colResult), 1500);
         EXPECT_GT(number(w, rows - 1, TfmOVPBrowser::colResult), before);
         // Two names ticked: two rows after the current one.
-        w.dgrDDB->setCurrentCell(1, TfmOVPBrowser::colNaming);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, TfmOVPBrowser::colNaming));
         TDialogDriver<TfmOVPNamingDict> names([](TfmOVPNamingDict& n) {
             for (const char* name : {"Упаковка", "Услуги"})
                 for (int r = 0; r < n.dgrDDB->rowCount(); ++r)
@@ -524,30 +541,31 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
             QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         w.acAdd->trigger();
-        ASSERT_EQ(w.dgrDDB->rowCount(), rows + 2);
+        ASSERT_EQ(GridRows(grid), rows + 2);
         EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Услуги")) << "each goes right after the same row";
         EXPECT_EQ(cell(w, 3, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка"));
         // The flags of a row (F4), and a row deleted after the question.
-        w.dgrDDB->setCurrentCell(3, TfmOVPBrowser::colNaming);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 3, TfmOVPBrowser::colNaming));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         TDialogDriver<TfmOVPFlagEdit> flags([](TfmOVPFlagEdit& f) {
             f.clbFlags->item(8)->setCheckState(Qt::Checked); // packing
             QTest::mouseClick(f.bbOK, Qt::LeftButton);
         });
-        w.acEditFlag->trigger();
+        QTest::keyClick(&grid, Qt::Key_F4);
         EXPECT_EQ(flags.Count, 1);
         EXPECT_TRUE(w.CurrentItem()->Flag() & 1024);
-        w.dgrDDB->setCurrentCell(2, TfmOVPBrowser::colNaming);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 2, TfmOVPBrowser::colNaming));
         w.acDelete->trigger();
-        EXPECT_EQ(w.dgrDDB->rowCount(), rows + 1);
+        EXPECT_EQ(GridRows(grid), rows + 1);
         EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка")) << "the neighbour becomes current";
+        EXPECT_EQ(w.CurrentItem()->Naming(), QStringLiteral("Упаковка"));
         EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNumber), QStringLiteral("3")) << "the rows are numbered again";
         // The packing row takes an amount.
-        w.dgrDDB->item(2, TfmOVPBrowser::colArgument)->setText(QStringLiteral("12"));
-        const QString dir = qEnvironmentVariable("PABULON_SHOTS");
-        if (!dir.isEmpty()) {
-            w.resize(1100, 560);
-            w.grab().save(QDir(dir).filePath(QStringLiteral("ovp-sheet.png")));
-        }
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 2, TfmOVPBrowser::colArgument, QStringLiteral("12")));
+        EXPECT_EQ(w.CurrentItem()->Argument(), 12);
+        w.resize(1100, 560);
+        testing_support::SaveShot(&w, "ovp-sheet");
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     EXPECT_FALSE(ShowOVPSheet(args));
@@ -559,20 +577,116 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
     EXPECT_FALSE(Templates->Templates().Changed());
 }
 
+// Keys and clicks into the sheet's cells: the print mark, the rounding and
+// the kind go into the sheet's rows; a refused text keeps the row as it
+// was; the grid hears of the rows that changed, never of a reset; OK keeps
+// the edits and the template list stores them.
+TEST_F(OVPWindows, TheSheetsCellsTakeKeysAndClicksAndTheTemplateStoresThem)
+{
+    const TOVPSheetArgs args = TemplateSheetArgs(Host, *Templates, Names.get());
+    const int templateID = static_cast<TOVPTemplate*>(args.Calculator)->OVPAlgTemplateID();
+    const int rows = args.Calculator->Count();
+    ASSERT_GE(rows, 3);
+    int production = 0;
+    TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
+        TDBGridEh& grid = *w.dgrDDB;
+        QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy changes(grid.Model(), &QAbstractItemModel::dataChanged);
+        // The read-only columns open no editor.
+        for (const int column : {TfmOVPBrowser::colNumber, TfmOVPBrowser::colNaming, TfmOVPBrowser::colValue,
+                                 TfmOVPBrowser::colResult}) {
+            ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, column));
+            QTest::keyClicks(&grid, QStringLiteral("7"));
+            EXPECT_EQ(grid.InplaceEditor(), nullptr) << column;
+        }
+        production = w.CurrentItem()->RowID();
+        // A rounding out of -1..4 is refused in the window's words, the row kept.
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, TfmOVPBrowser::colRoundDigits));
+        QTest::keyClicks(&grid, QStringLiteral("7"));
+        ASSERT_NE(grid.InplaceEditor(), nullptr);
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("\"7\" не является допустимым значением."));
+        ASSERT_NE(grid.InplaceEditor(), nullptr) << "the refused text stays in the cell";
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+        QApplication::processEvents();
+        const int digitsBefore = w.CurrentItem()->RoundDigits();
+        EXPECT_EQ(GridText(grid, 1, TfmOVPBrowser::colRoundDigits), QString::number(digitsBefore));
+        // A rounding of 0 digits and an argument of 123.456: the result is whole.
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 1, TfmOVPBrowser::colRoundDigits, QStringLiteral("0")));
+        changes.clear();
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 1, TfmOVPBrowser::colArgument, QLocale().toString(123.456, 'f', 3)));
+        EXPECT_EQ(w.CurrentItem()->Argument(), 123.456);
+        EXPECT_EQ(w.CurrentItem()->RoundDigits(), 0);
+        EXPECT_EQ(GridText(grid, 1, TfmOVPBrowser::colValue), QLocale().toString(123.0, 'f', 2));
+        for (const QList<QVariant>& change : changes)
+            EXPECT_GE(change[0].toModelIndex().row(), 1) << "the rows above the edit stay as they are";
+        // The print mark cleared by a click on its box.
+        ASSERT_TRUE(testing_support::GridChecked(grid, 1, TfmOVPBrowser::colSel));
+        testing_support::ClickGridCheckBox(grid, 1, TfmOVPBrowser::colSel);
+        EXPECT_FALSE(testing_support::GridChecked(grid, 1, TfmOVPBrowser::colSel));
+        EXPECT_FALSE(w.CurrentItem()->Printable());
+        // The kind picked from the cell's list (Alt+Down opens it): a percentage of the sum.
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, TfmOVPBrowser::colAlgType));
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::AltModifier);
+        auto* kinds = qobject_cast<QComboBox*>(grid.InplaceEditor());
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_EQ(kinds->count(), 7);
+        EXPECT_EQ(kinds->itemText(6), QStringLiteral("Выражение"));
+        EXPECT_EQ(kinds->currentText(), QStringLiteral("Значение"));
+        ASSERT_TRUE(kinds->view()->isVisible());
+        QTest::keyClick(kinds->view(), Qt::Key_Down);
+        QTest::keyClick(kinds->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (grid.InplaceEditor())
+            QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.CurrentItem()->AlgTypeID(), 2);
+        EXPECT_EQ(GridText(grid, 1, TfmOVPBrowser::colAlgType), QStringLiteral("Процент от суммы"));
+        // 123.456 % of 1000, rounded to whole money.
+        EXPECT_EQ(GridText(grid, 1, TfmOVPBrowser::colValue), QLocale().toString(1235.0, 'f', 2));
+        EXPECT_EQ(resets.count(), 0) << "the grid hears of rows, never of a reset";
+        // A number typed and left open is taken by OK.
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 2, TfmOVPBrowser::colArgument));
+        QTest::keyClicks(&grid, QStringLiteral("4"));
+        ASSERT_NE(grid.InplaceEditor(), nullptr);
+        QTest::keyClicks(grid.InplaceEditor(), QStringLiteral("2"));
+        w.resize(1100, 560);
+        testing_support::SaveShot(&w, "ovp-sheet-typed");
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowOVPSheet(args));
+    ASSERT_EQ(driver.Count, 1);
+    const TOVPItem* edited = args.Calculator->GetByID(production);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->AlgTypeID(), 2);
+    EXPECT_EQ(args.Calculator->Items(2)->Argument(), 42);
+    Templates->SaveTemplates();
+    const QString stored = QStringLiteral("select %1 from v_ovp_alg_template_values where ovp_alg_template_value_id = %2");
+    EXPECT_EQ(testing_support::ScalarSql(Db.get(), stored.arg(QStringLiteral("argument")).arg(production)).toDouble(), 123.456);
+    EXPECT_EQ(Stored(stored.arg(QStringLiteral("round_digits")).arg(production)), 0);
+    EXPECT_EQ(Stored(stored.arg(QStringLiteral("alg_type_id")).arg(production)), 2);
+    EXPECT_EQ(Stored(stored.arg(QStringLiteral("bin_and(flag, 16)")).arg(production)), 16) << "not printed";
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_template_values where ovp_alg_template_id = %1")
+                         .arg(templateID)),
+              rows);
+}
+
 TEST_F(OVPWindows, TheSheetFollowsTheUsersRights)
 {
-    TOVPSheetArgs args;
-    args.Host = &Host;
-    args.Calculator = Templates->Templates().GetTemplateForDocTypeID(21);
-    args.DocTypeID = 21;
-    args.InPrice = 1000;
-    args.Templates = Templates.get();
+    const TOVPSheetArgs args = TemplateSheetArgs(Host, *Templates, nullptr);
     Access = atReadOnly;
     TDialogDriver<TfmOVPBrowser> readOnly([](TfmOVPBrowser& w) {
         EXPECT_FALSE(w.acAdd->isEnabled());
         EXPECT_FALSE(w.acDelete->isEnabled());
         EXPECT_FALSE(w.btnOVPAlgTemplate->isEnabled());
-        EXPECT_EQ(w.dgrDDB->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // No cell takes input, no box a click.
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(*w.dgrDDB, 1, TfmOVPBrowser::colArgument));
+        QTest::keyClicks(w.dgrDDB, QStringLiteral("5"));
+        EXPECT_EQ(w.dgrDDB->InplaceEditor(), nullptr);
+        const bool printed = w.CurrentItem()->Printable();
+        testing_support::ClickGridCheckBox(*w.dgrDDB, 1, TfmOVPBrowser::colSel);
+        EXPECT_EQ(w.CurrentItem()->Printable(), printed);
     });
     ShowOVPSheet(args);
     EXPECT_EQ(readOnly.Count, 1);
