@@ -6,6 +6,7 @@
 #include "platform/grid/DBGridEh.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,21 @@ inline QRect GridCellRect(TDBGridEh& grid, int row, int column)
     return grid.visualRect(index);
 }
 
+// Keys typed into a widget; letters beyond ASCII as key events carrying their text.
+inline void TypeKeysInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
 // A click into the cell: it becomes the current one.
 inline void ClickGridCell(TDBGridEh& grid, int row, int column)
 {
@@ -56,11 +72,11 @@ inline void ClickGridCell(TDBGridEh& grid, int row, int column)
 inline void TypeIntoGridCell(TDBGridEh& grid, int row, int column, const QString& text)
 {
     ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, row, column));
-    QTest::keyClicks(&grid, text.left(1));
+    TypeKeysInto(&grid, text.left(1));
     QApplication::processEvents();
     QWidget* editor = grid.InplaceEditor();
     ASSERT_NE(editor, nullptr) << "the cell is being edited";
-    QTest::keyClicks(editor, text.mid(1));
+    TypeKeysInto(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
 }

@@ -44,7 +44,11 @@
 
 namespace {
 
+using testing_support::ClickGridCell;
+using testing_support::GridRows;
+using testing_support::GridText;
 using testing_support::TMessageBoxRecorder;
+using testing_support::TypeIntoGridCell;
 
 TEST(OVPFlagEdit, ChecksFollowTheBitsAndLeaveTheOthers)
 {
@@ -415,34 +419,49 @@ TEST_F(OVPWindows, TheGridsPopUpMenuAddsAndDeletesNames)
 
 TEST_F(OVPWindows, TemplatesAreAddedActivatedDeletedAndSavedOnOk)
 {
+    using testing_support::GridChecked;
     const int before = Stored(QStringLiteral("select count(*) from v_ovp_alg_templates where doc_type_id = 21"));
     TDialogDriver<TfmOVPTemplates> driver([&](TfmOVPTemplates& w) {
+        TDBGridEh& grid = *w.dgrDDB;
+        const int name = TfmOVPTemplates::colName, active = TfmOVPTemplates::colActive;
         EXPECT_EQ(w.DocTypeID(), 21);
-        ASSERT_EQ(w.dgrDDB->rowCount(), before);
+        ASSERT_EQ(testing_support::GridRows(grid), before);
+        EXPECT_EQ(grid.Model()->headerData(active, Qt::Horizontal).toString(), QStringLiteral("Активен"));
+        EXPECT_EQ(grid.Model()->headerData(name, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
+        QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelAboutToBeReset);
         w.acAdd->trigger();
-        ASSERT_EQ(w.dgrDDB->rowCount(), before + 1);
-        const int added = w.dgrDDB->currentRow();
-        EXPECT_EQ(w.dgrDDB->item(added, 1)->text(), QStringLiteral("Новый шаблон"));
-        EXPECT_EQ(w.dgrDDB->item(added, 0)->checkState(), Qt::Unchecked);
-        Rename(*w.dgrDDB, added, 1, QStringLiteral("Оптовый"));
-        // Activating it clears the mark of the old one.
-        w.dgrDDB->item(added, 0)->setCheckState(Qt::Checked);
-        int active = 0;
-        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
-            active += w.dgrDDB->item(r, 0)->checkState() == Qt::Checked ? 1 : 0;
-        EXPECT_EQ(active, 1);
+        ASSERT_EQ(testing_support::GridRows(grid), before + 1);
+        const int added = grid.currentIndex().row();
+        EXPECT_EQ(added, before) << "the new template is current";
+        EXPECT_EQ(testing_support::GridText(grid, added, name), QStringLiteral("Новый шаблон"));
+        EXPECT_FALSE(GridChecked(grid, added, active));
+        // Its name typed into its cell.
+        ASSERT_NO_FATAL_FAILURE(testing_support::TypeIntoGridCell(grid, added, name, QStringLiteral("Оптовый")));
+        EXPECT_EQ(w.CurrentTemplate()->OVPAlgTemplateName(), QStringLiteral("Оптовый"));
+        // Activating it by a click on its box clears the mark of the old one.
+        testing_support::ClickGridCheckBox(grid, added, active);
+        int marked = 0;
+        for (int r = 0; r < testing_support::GridRows(grid); ++r)
+            marked += GridChecked(grid, r, active) ? 1 : 0;
+        EXPECT_EQ(marked, 1);
+        EXPECT_TRUE(GridChecked(grid, added, active));
+        EXPECT_TRUE(w.CurrentTemplate()->IsActive());
+        EXPECT_EQ(resets.count(), 0) << "the grid hears of the rows whose marks moved";
         // The active one is not deleted; the other one is.
-        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("Оптовый"), 1), 1);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, testing_support::GridRowOf(grid, name, QStringLiteral("Оптовый")), name));
         w.acDelete->trigger();
-        EXPECT_EQ(w.dgrDDB->rowCount(), before + 1);
-        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("Рецепт комбикорма"), 1), 1);
+        EXPECT_EQ(testing_support::GridRows(grid), before + 1);
+        ASSERT_NO_FATAL_FAILURE(
+            ClickGridCell(grid, testing_support::GridRowOf(grid, name, QStringLiteral("Рецепт комбикорма")), name));
         w.acDelete->trigger();
-        EXPECT_EQ(w.dgrDDB->rowCount(), before);
+        EXPECT_EQ(testing_support::GridRows(grid), before);
+        testing_support::SaveShot(&w, "ovp-templates");
         // Another document type.
         for (QTreeWidgetItem* item : w.tvGroups->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
             if (item->data(0, Qt::UserRole).toInt() == 22)
                 w.tvGroups->setCurrentItem(item);
         EXPECT_EQ(w.DocTypeID(), 22);
+        EXPECT_EQ(testing_support::GridText(grid, 0, name), QStringLiteral("Премикс"));
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     EXPECT_TRUE(ShowOVPTemplates(Host, *Templates));
@@ -458,7 +477,10 @@ TEST_F(OVPWindows, TemplatesFollowTheUsersRights)
         EXPECT_FALSE(w.acAdd->isEnabled());
         EXPECT_FALSE(w.acDelete->isEnabled());
         EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
-        w.dgrDDB->item(0, 0)->setCheckState(Qt::Unchecked);
+        testing_support::ClickGridCheckBox(*w.dgrDDB, 0, TfmOVPTemplates::colActive);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(*w.dgrDDB, 0, TfmOVPTemplates::colName));
+        QTest::keyClicks(w.dgrDDB, QStringLiteral("x"));
+        EXPECT_EQ(w.dgrDDB->InplaceEditor(), nullptr) << "no name is typed";
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     ShowOVPTemplates(Host, *Templates);
@@ -489,6 +511,16 @@ TEST_F(OVPWindows, CancelReadsTheTemplatesAgain)
     const TOVPTemplateChoice chosen = SelectOVPTemplate(Host, *Templates, 0, 23);
     EXPECT_FALSE(chosen.Canceled);
     EXPECT_EQ(chosen.Name, QStringLiteral("Концентрат"));
+    // A double click on a row chooses its template.
+    TDialogDriver<TfmOVPTemplates> click([&](TfmOVPTemplates& w) {
+        const QRect cell = testing_support::GridCellRect(*w.dgrDDB, 0, TfmOVPTemplates::colName);
+        QTest::mouseClick(w.dgrDDB->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(w.dgrDDB->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    });
+    const TOVPTemplateChoice clicked = SelectOVPTemplate(Host, *Templates, 0, 22);
+    EXPECT_EQ(click.Count, 1);
+    EXPECT_FALSE(clicked.Canceled);
+    EXPECT_EQ(clicked.Name, QStringLiteral("Премикс"));
 }
 
 // The template case of the sheet: the sample raw cost 1000 and the types' template list.
@@ -503,11 +535,6 @@ TOVPSheetArgs TemplateSheetArgs(TBrowserHost& host, TOVPTemplateList& templates,
     args.Names = names;
     return args;
 }
-
-using testing_support::ClickGridCell;
-using testing_support::GridRows;
-using testing_support::GridText;
-using testing_support::TypeIntoGridCell;
 
 TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
 {
