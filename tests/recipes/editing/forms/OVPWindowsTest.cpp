@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QComboBox>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -108,19 +107,15 @@ protected:
         Names.reset();
     }
     int Stored(const QString& sql) { return testing_support::ScalarSql(Db.get(), sql).toInt(); }
-    static int RowOf(QTableWidget& grid, const QString& text, int column)
-    {
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.item(r, column) && grid.item(r, column)->text() == text)
-                return r;
-        return -1;
-    }
-    // A name typed over in the grid: the cell takes the text the editor commits.
-    static void Rename(QTableWidget& grid, int row, int column, const QString& text)
+    static int RowOf(TDBGridEh& grid, const QString& text, int column) { return testing_support::GridRowOf(grid, column, text); }
+    // A name typed over in its cell and Enter; a refused name's editor is closed with Escape.
+    static void Rename(TDBGridEh& grid, int row, int column, const QString& text)
     {
         ASSERT_GE(row, 0);
-        grid.setCurrentCell(row, column);
-        grid.item(row, column)->setText(text);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, row, column, text));
+        if (grid.InplaceEditor())
+            QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+        QApplication::processEvents();
     }
 
     QTemporaryDir Dir;
@@ -151,20 +146,18 @@ TEST_F(OVPWindows, NamesAreAddedRenamedAndSavedOnOk)
         EXPECT_GE(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0) << "the name is put back";
         // A delivered name cannot be deleted.
         Boxes.Clear();
-        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0), 0);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0), 0));
         w.acDelete->trigger();
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Данный объект нельзя удалить")));
         // A user's name is, after the question.
-        w.dgrDDB->setCurrentCell(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), 0));
         w.acDelete->trigger();
         EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ+"), 0), -1);
         // The filter.
         w.edFindText->insert(QStringLiteral("дост"));
-        int shown = 0;
-        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
-            shown += w.dgrDDB->isRowHidden(r) ? 0 : 1;
-        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(GridRows(*w.dgrDDB), 1) << "the filter shows one name";
+        EXPECT_EQ(GridText(*w.dgrDDB, 0, 0), QStringLiteral("Доставка"));
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     EXPECT_TRUE(ShowOVPNamings(Host, *Names, false));
@@ -203,8 +196,8 @@ TEST_F(OVPWindows, CancelDropsTheChangesAndAFailedSaveIsShown)
 TEST_F(OVPWindows, SelectionGivesTheTickedNamesTheFilterShows)
 {
     TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
-        w.dgrDDB->item(RowOf(*w.dgrDDB, QStringLiteral("НДС"), 1), 0)->setCheckState(Qt::Checked);
-        w.dgrDDB->item(RowOf(*w.dgrDDB, QStringLiteral("Упаковка"), 1), 0)->setCheckState(Qt::Checked);
+        testing_support::ClickGridCheckBox(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("НДС"), 1), 0);
+        testing_support::ClickGridCheckBox(*w.dgrDDB, RowOf(*w.dgrDDB, QStringLiteral("Упаковка"), 1), 0);
         w.edFindText->insert(QStringLiteral("ндс"));
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
@@ -217,30 +210,16 @@ TEST_F(OVPWindows, SelectionGivesTheTickedNamesTheFilterShows)
 // Keys typed into a focused widget, Cyrillic ones as key events carrying their text.
 void TypeKeys(QWidget* widget, const QString& text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(widget, &press);
-        QCoreApplication::sendEvent(widget, &release);
-    }
-}
-
-// The open cell editor of a grid, none when no cell is being edited.
-QLineEdit* CellEditor(QTableWidget& grid)
-{
-    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            return e;
-    return nullptr;
+    testing_support::TypeKeysInto(widget, text);
 }
 
 // F2 on the row's name, the name typed over and Enter: false when no editor opened.
-bool TypeName(QTableWidget& grid, int row, int column, const QString& text)
+bool TypeName(TDBGridEh& grid, int row, int column, const QString& text)
 {
     grid.setFocus();
-    grid.setCurrentCell(row, column);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, testing_support::GridCellRect(grid, row, column).center());
     QTest::keyClick(&grid, Qt::Key_F2);
-    QLineEdit* editor = CellEditor(grid);
+    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
     if (!editor)
         return false;
     editor->selectAll();
@@ -253,7 +232,7 @@ bool TypeName(QTableWidget& grid, int row, int column, const QString& text)
 // Opens the grid's pop-up menu over a row as a right click does; the menu shown, none without.
 QMenu* PopUpOver(TfmOVPNamingDict& w, int row)
 {
-    const QPoint at = w.dgrDDB->visualItemRect(w.dgrDDB->item(row, 0)).center();
+    const QPoint at = testing_support::GridCellRect(*w.dgrDDB, row, 0).center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, w.dgrDDB->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(w.dgrDDB->viewport(), &click);
     return w.pmDDB->isVisible() ? w.pmDDB : nullptr;
@@ -278,7 +257,7 @@ TEST_F(OVPWindows, DeliveredNamesAreRenamedOnlyInDeveloperMode)
             EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НДС 20%"), 0) >= 0, developerMode);
             // A user's name is always renamed.
             w.acAdd->trigger();
-            EXPECT_TRUE(TypeName(*w.dgrDDB, w.dgrDDB->currentRow(), 0, QStringLiteral("Доставка")));
+            EXPECT_TRUE(TypeName(*w.dgrDDB, w.dgrDDB->currentIndex().row(), 0, QStringLiteral("Доставка")));
             EXPECT_TRUE(Boxes.Boxes().empty());
             QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
@@ -320,8 +299,7 @@ TEST_F(OVPWindows, ReadOnlyRightsShowTheNamesAndLetThemBeTickedButNotChanged)
         const int row = RowOf(*w.dgrDDB, QStringLiteral("Упаковка"), 1);
         QTest::keyClick(w.dgrDDB, Qt::Key_Insert);
         EXPECT_EQ(RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 1), -1);
-        const QRect tick = w.dgrDDB->visualItemRect(w.dgrDDB->item(row, 0));
-        QTest::mouseClick(w.dgrDDB->viewport(), Qt::LeftButton, {}, QPoint(tick.left() + 10, tick.center().y()));
+        testing_support::ClickGridCheckBox(*w.dgrDDB, row, 0);
         QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     const TOVPNamingSelection chosen = SelectOVPNamings(Host, *Names);
@@ -344,20 +322,22 @@ TEST_F(OVPWindows, TheFilterBoxMovesTheRowsAndItsEnterTicksOrPressesOk)
     TDialogDriver<TfmOVPNamingDict> select([&](TfmOVPNamingDict& w) {
         w.edFindText->setFocus();
         TypeKeys(w.edFindText, QStringLiteral("с"));
+        // The filter's rows are the grid's rows.
         std::vector<int> shown;
-        for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
-            if (!w.dgrDDB->isRowHidden(r))
-                shown.push_back(r);
+        for (int r = 0; r < GridRows(*w.dgrDDB); ++r)
+            shown.push_back(r);
         ASSERT_GE(shown.size(), 3u);
-        EXPECT_EQ(w.dgrDDB->currentRow(), shown[0]) << "the current row is one the filter shows";
+        for (const int r : shown)
+            EXPECT_TRUE(GridText(*w.dgrDDB, r, 1).toUpper().contains(QStringLiteral("С")));
+        EXPECT_EQ(w.dgrDDB->currentIndex().row(), shown[0]) << "the current row is one the filter shows";
         QTest::keyClick(w.edFindText, Qt::Key_Down);
         QTest::keyClick(w.edFindText, Qt::Key_Down);
-        EXPECT_EQ(w.dgrDDB->currentRow(), shown[2]) << "hidden rows are stepped over";
+        EXPECT_EQ(w.dgrDDB->currentIndex().row(), shown[2]) << "hidden rows are stepped over";
         QTest::keyClick(w.edFindText, Qt::Key_Up);
-        EXPECT_EQ(w.dgrDDB->currentRow(), shown[1]);
+        EXPECT_EQ(w.dgrDDB->currentIndex().row(), shown[1]);
         QTest::keyClick(w.edFindText, Qt::Key_Up);
         QTest::keyClick(w.edFindText, Qt::Key_Up);
-        EXPECT_EQ(w.dgrDDB->currentRow(), shown[0]) << "the first row stays first";
+        EXPECT_EQ(w.dgrDDB->currentIndex().row(), shown[0]) << "the first row stays first";
         QTest::keyClick(w.edFindText, Qt::Key_Return);
         QTest::keyClick(w.edFindText, Qt::Key_Down);
         QTest::keyClick(w.edFindText, Qt::Key_Return);
@@ -391,7 +371,7 @@ TEST_F(OVPWindows, TheGridsPopUpMenuAddsAndDeletesNames)
         ChooseInMenu(menu, w.acAdd);
         const int added = RowOf(*w.dgrDDB, QStringLiteral("НОВЫЙ ПОКАЗАТЕЛЬ"), 0);
         ASSERT_GE(added, 0);
-        EXPECT_EQ(w.dgrDDB->currentRow(), added) << "the new name is current";
+        EXPECT_EQ(w.dgrDDB->currentIndex().row(), added) << "the new name is current";
         const QString dir = qEnvironmentVariable("PABULON_SHOTS");
         if (!dir.isEmpty()) {
             menu = PopUpOver(w, added);
@@ -415,6 +395,53 @@ TEST_F(OVPWindows, TheGridsPopUpMenuAddsAndDeletesNames)
     EXPECT_TRUE(ShowOVPNamings(Host, *Names, false));
     EXPECT_EQ(driver.Count, 1);
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'НОВЫЙ ПОКАЗАТЕЛЬ'")), 0);
+}
+
+// The names' grid hears of the rows that came, went, changed or were
+// filtered, never of a reset; ticks typed by Space and clicks are what
+// the selection gives back.
+TEST_F(OVPWindows, TheNamesGridChangesRowByRowAndItsTicksAreTheSelection)
+{
+    TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
+        TDBGridEh& grid = *w.dgrDDB;
+        EXPECT_EQ(grid.Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Выб."));
+        EXPECT_EQ(grid.Model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
+        EXPECT_EQ(grid.columnWidth(0), 35);
+        QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelAboutToBeReset);
+        const int rows = GridRows(grid);
+        w.acAdd->trigger();
+        ASSERT_EQ(GridRows(grid), rows + 1);
+        EXPECT_EQ(grid.currentIndex().row(), rows) << "the new name comes last, current";
+        ASSERT_NO_FATAL_FAILURE(Rename(grid, rows, 1, QStringLiteral("Доставка")));
+        EXPECT_EQ(GridText(grid, rows, 1), QStringLiteral("Доставка"));
+        EXPECT_TRUE(Names->HasName(QStringLiteral("Доставка")));
+        // Ticked by a click and by Space.
+        testing_support::ClickGridCheckBox(grid, rows, 0);
+        const int vat = RowOf(grid, QStringLiteral("НДС"), 1);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, vat, 1));
+        QTest::keyClick(&grid, Qt::Key_Left);
+        ASSERT_EQ(grid.SelectedIndex(), 0);
+        EXPECT_FALSE(testing_support::GridChecked(grid, vat, 0));
+        QTest::keyClick(&grid, Qt::Key_Space);
+        EXPECT_TRUE(testing_support::GridChecked(grid, vat, 0));
+        // The filter hides rows and brings them back.
+        w.edFindText->setFocus();
+        TypeKeys(w.edFindText, QStringLiteral("дост"));
+        EXPECT_EQ(GridRows(grid), 1);
+        w.edFindText->clear();
+        EXPECT_EQ(GridRows(grid), rows + 1);
+        EXPECT_EQ(resets.count(), 0);
+        w.resize(520, 480);
+        testing_support::SaveShot(&w, "ovp-naming-selection");
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const TOVPNamingSelection chosen = SelectOVPNamings(Host, *Names);
+    ASSERT_FALSE(chosen.Canceled);
+    ASSERT_EQ(chosen.IDs.size(), 2u);
+    EXPECT_EQ(Names->Name(chosen.IDs[0]), QStringLiteral("НДС")) << "in the grid's order";
+    EXPECT_EQ(Names->Name(chosen.IDs[1]), QStringLiteral("Доставка"));
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from v_ovp_alg_val_naming where oavn_name = 'Доставка'")), 1)
+        << "OK saves the name added in selection mode";
 }
 
 TEST_F(OVPWindows, TemplatesAreAddedActivatedDeletedAndSavedOnOk)
@@ -562,9 +589,7 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
         ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, TfmOVPBrowser::colNaming));
         TDialogDriver<TfmOVPNamingDict> names([](TfmOVPNamingDict& n) {
             for (const char* name : {"Упаковка", "Услуги"})
-                for (int r = 0; r < n.dgrDDB->rowCount(); ++r)
-                    if (n.dgrDDB->item(r, 1)->text() == QString::fromUtf8(name))
-                        n.dgrDDB->item(r, 0)->setCheckState(Qt::Checked);
+                testing_support::ClickGridCheckBox(*n.dgrDDB, RowOf(*n.dgrDDB, QString::fromUtf8(name), 1), 0);
             QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         w.acAdd->trigger();
