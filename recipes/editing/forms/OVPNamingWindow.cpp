@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -124,20 +125,10 @@ void TfmOVPNamingDict::CreateGrid()
     t.CreateDataSet();
     dsMain = new TDataSource(this);
     dsMain->SetDataSet(&t);
-    dgrDDB = new TDBGridEh(this);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->SetDataSource(dsMain);
-    dgrDDB->SetOption(dgIndicator, false);
-    // Entries come and go by the commands, not by the grid's keys.
-    dgrDDB->SetAllowedOperations(alopUpdateEh);
-    dgrDDB->Model()->AutoPost = true;
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
-    if (FMode == onmSelect) {
-        TColumnEh* tick = dgrDDB->Columns().Add(kSelect);
-        tick->SetWidth(35);
-        tick->SetMinWidth(35);
-        tick->SetMaxWidth(35);
-    }
+    // Entries come and go by the commands.
+    dgrDDB = CreatePostingGrid(this, dsMain, QStringLiteral("dgrDDB"));
+    if (FMode == onmSelect)
+        FixColumnWidth(dgrDDB->Columns().Add(kSelect), 35);
     TColumnEh* names = dgrDDB->Columns().Add(kName);
     names->SetWidth(300);
     names->SetReadOnly(FReadOnly);
@@ -150,10 +141,7 @@ void TfmOVPNamingDict::CreateGrid()
 
 int TfmOVPNamingDict::IDAt(int displayRow) const
 {
-    if (displayRow < 0 || displayRow >= mdsMain->DisplayRowCount())
-        return 0;
-    const TDataSet::TRecordScope scope(*mdsMain, displayRow);
-    return mdsMain->FieldByName(kID).AsInteger();
+    return IntegerAtRow(*mdsMain, displayRow, kID);
 }
 
 bool TfmOVPNamingDict::CanEditDctObject(int id) const
@@ -204,10 +192,8 @@ int TfmOVPNamingDict::AddNewObj(const QString& name)
     QString unique = name;
     while (FDct.HasName(unique))
         unique += QLatin1Char('+');
-    if (!dgrDDB->HideEditor())
+    if (!TakeTypedCell(dgrDDB))
         return 0;
-    if (mdsMain->IsEditing())
-        mdsMain->Post();
     FInserting = true;
     const auto inserted = ScopeExit([this] { FInserting = false; });
     const int id = FDct.CreateNew(unique);
@@ -315,10 +301,8 @@ std::vector<int> TfmOVPNamingDict::SelectedIDs() const
 
 void TfmOVPNamingDict::accept()
 {
-    if (!dgrDDB->HideEditor())
+    if (!TakeTypedCell(dgrDDB))
         return;
-    if (mdsMain->IsEditing())
-        mdsMain->Post();
     if (!FReadOnly) {
         try {
             FDct.Save();

@@ -1,6 +1,7 @@
 #include "recipes/editing/forms/OVPSheetWindow.h"
 
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "core/Logger.h"
@@ -144,7 +145,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     // is refused keeps the command from running.
     const auto command = [this](QAction* a, auto run) {
         connect(a, &QAction::triggered, this, [this, run] {
-            if (TakeTypedCell())
+            if (TakeTypedCell(dgrDDB))
                 run();
         });
     };
@@ -259,15 +260,9 @@ void TfmOVPBrowser::CreateGrid()
     dsOVPAlg = new TDataSource(this);
     dsOVPAlg->SetDataSet(&t);
 
-    dgrDDB = new TDBGridEh(this);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->SetDataSource(dsOVPAlg);
-    dgrDDB->SetOption(dgIndicator, false);
-    // Rows come from the value names and go by the commands, not by the grid's keys.
-    dgrDDB->SetAllowedOperations(alopUpdateEh);
-    // Each value goes into the sheet as soon as it is typed.
-    dgrDDB->Model()->AutoPost = true;
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    // Rows come from the value names and go by the commands; each value goes
+    // into the sheet as soon as it is typed.
+    dgrDDB = CreatePostingGrid(this, dsOVPAlg, QStringLiteral("dgrDDB"));
     const auto column = [this](const QString& field, const QString& caption, int width, bool readOnly) {
         TColumnEh* c = dgrDDB->Columns().Add(field);
         c->Title().SetCaption(caption);
@@ -295,34 +290,20 @@ void TfmOVPBrowser::CreateGrid()
     column(kResult, LC("Итог"), 110, true);
     // The name takes the width the others leave.
     for (const auto& c : dgrDDB->Columns())
-        if (c.get() != naming) {
-            c->SetMinWidth(c->Width());
-            c->SetMaxWidth(c->Width());
-        }
+        if (c.get() != naming)
+            FixColumnWidth(c.get(), c->Width());
     dgrDDB->SetAutoFitColWidths(true);
 }
 
 int TfmOVPBrowser::RowIDAt(int displayRow) const
 {
-    if (displayRow < 0 || displayRow >= mdsOVPAlg->DisplayRowCount())
-        return 0;
-    const TDataSet::TRecordScope scope(*mdsOVPAlg, displayRow);
-    return mdsOVPAlg->FieldByName(kRowID).AsInteger();
+    return IntegerAtRow(*mdsOVPAlg, displayRow, kRowID);
 }
 
 TOVPItem* TfmOVPBrowser::CurrentItem() const
 {
     const int id = RowIDAt(mdsOVPAlg->CurrentDisplayRow());
     return id ? FCalculator->GetByID(id) : nullptr;
-}
-
-bool TfmOVPBrowser::TakeTypedCell()
-{
-    if (!dgrDDB->HideEditor())
-        return false;
-    if (mdsOVPAlg->IsEditing())
-        mdsOVPAlg->Post();
-    return true;
 }
 
 void TfmOVPBrowser::RecordPosted()
@@ -475,7 +456,7 @@ void TfmOVPBrowser::ShowTemplateName()
 
 void TfmOVPBrowser::accept()
 {
-    if (!TakeTypedCell())
+    if (!TakeTypedCell(dgrDDB))
         return;
     CommitExpression();
     QDialog::accept();

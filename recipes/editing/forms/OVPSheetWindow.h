@@ -136,8 +136,6 @@ private:
     void CreateGrid();
     // A posted record: its print mark, argument, rounding and kind go into its row.
     void RecordPosted();
-    // What is still typed in a cell goes into the sheet; false when refused.
-    bool TakeTypedCell();
     // The key of a record (0 when there is none).
     int RowIDAt(int displayRow) const;
     void ShowTemplateName();

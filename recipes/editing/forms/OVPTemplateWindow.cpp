@@ -1,6 +1,7 @@
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -96,15 +97,15 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     connect(pnlButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pnlButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(acAdd, &QAction::triggered, this, [this] {
-        if (TakeTypedCell())
+        if (TakeTypedCell(dgrDDB))
             AddTemplate();
     });
     connect(acDelete, &QAction::triggered, this, [this] {
-        if (TakeTypedCell())
+        if (TakeTypedCell(dgrDDB))
             DeleteTemplate();
     });
     connect(tvGroups, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item && !FFilling && TakeTypedCell())
+        if (item && !FFilling && TakeTypedCell(dgrDDB))
             SetDocType(item->data(0, Qt::UserRole).toInt());
     });
     connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
@@ -132,21 +133,13 @@ void TfmOVPTemplates::CreateGrid()
     t.CreateDataSet();
     dsOVPTemplates = new TDataSource(this);
     dsOVPTemplates->SetDataSet(&t);
-    dgrDDB = new TDBGridEh(this);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->SetDataSource(dsOVPTemplates);
-    dgrDDB->SetOption(dgIndicator, false);
-    // Templates come and go by the commands, not by the grid's keys.
-    dgrDDB->SetAllowedOperations(alopUpdateEh);
-    dgrDDB->Model()->AutoPost = true;
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    // Templates come and go by the commands.
+    dgrDDB = CreatePostingGrid(this, dsOVPTemplates, QStringLiteral("dgrDDB"));
     TColumnEh* active = dgrDDB->Columns().Add(kActive);
     active->Title().SetCaption(LC("Активен"));
     active->SetCheckboxes(true);
     active->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
-    active->SetWidth(70);
-    active->SetMinWidth(70);
-    active->SetMaxWidth(70);
+    FixColumnWidth(active, 70);
     TColumnEh* name = dgrDDB->Columns().Add(kName);
     name->Title().SetCaption(LC("Наименование"));
     name->SetWidth(300);
@@ -159,19 +152,7 @@ void TfmOVPTemplates::CreateGrid()
 
 int TfmOVPTemplates::TemplateIDAt(int displayRow) const
 {
-    if (displayRow < 0 || displayRow >= mdsOVPTemplates->DisplayRowCount())
-        return 0;
-    const TDataSet::TRecordScope scope(*mdsOVPTemplates, displayRow);
-    return mdsOVPTemplates->FieldByName(kID).AsInteger();
-}
-
-bool TfmOVPTemplates::TakeTypedCell()
-{
-    if (!dgrDDB->HideEditor())
-        return false;
-    if (mdsOVPTemplates->IsEditing())
-        mdsOVPTemplates->Post();
-    return true;
+    return IntegerAtRow(*mdsOVPTemplates, displayRow, kID);
 }
 
 TOVPTemplates& TfmOVPTemplates::Templates() const
@@ -275,7 +256,7 @@ void TfmOVPTemplates::RecordPosted()
 
 void TfmOVPTemplates::accept()
 {
-    if (!TakeTypedCell())
+    if (!TakeTypedCell(dgrDDB))
         return;
     if (FSelectionMode) {
         if (!CurrentTemplate())

@@ -76,8 +76,6 @@ private:
     void FillGrid(int templateID);
     // A posted record: its mark and name go into its template.
     void RecordPosted();
-    // What is still typed in a cell goes into its template; false when refused.
-    bool TakeTypedCell();
     int TemplateIDAt(int displayRow) const;
     void UpdateActions();
     TOVPTemplates& Templates() const;
