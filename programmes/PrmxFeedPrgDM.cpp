@@ -3,6 +3,7 @@
 #include "programmes/PrmxFeedPrgDM.h"
 
 #include "localisation/LCStrings.h"
+#include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/GridCells.h"
@@ -48,13 +49,14 @@ TPrmxFeedPrgDM::TPrmxFeedPrgDM(TMultiBlendHost host, IMultiBlendStore* store) : 
     header.FieldByName(kConcentration).OnChange = [this](TField* f) {
         if (IsLoading() || f->DataSet()->ControlsDisabled())
             return;
-        if (auto* premix = dynamic_cast<TPremixRcpData*>(
-                GetRcpByID(f->DataSet()->FieldByName(QStringLiteral("RCP_ID")).AsInteger()))) {
-            if (f->AsFloat() < 0)
-                throw EMultiBlendError(LC("Концентрация премикса не может быть отрицательной."));
-            premix->SetConcentration(f->AsFloat());
-            Grids().ShowRecipeChanges(premix);
-        }
+        TDataSet& table = *f->DataSet();
+        auto* premix = dynamic_cast<TPremixRcpData*>(GetRcpByID(table.FieldByName(QStringLiteral("RCP_ID")).AsInteger()));
+        if (!premix)
+            return;
+        const double value = f->IsNull() ? 0 : f->AsFloat();
+        // The row shows the premix's value afterwards, a refused one given up.
+        PostOrCancel(table, value);
+        SetRcpConcentration(*premix, value);
     };
 }
 
@@ -64,13 +66,27 @@ double TPrmxFeedPrgDM::Concentration() const { return ActivePremix() ? ActivePre
 
 void TPrmxFeedPrgDM::SetConcentration(double value)
 {
-    TPremixRcpData* premix = ActivePremix();
-    if (!premix)
-        return;
-    if (value < 0)
+    if (TPremixRcpData* premix = ActivePremix())
+        SetRcpConcentration(*premix, value);
+}
+
+void TPrmxFeedPrgDM::SetRcpConcentration(TPremixRcpData& premix, double value)
+{
+    if (value < 0) {
+        Grids().ShowRecipeChanges(&premix);
         throw EMultiBlendError(LC("Концентрация премикса не может быть отрицательной."));
-    premix->SetConcentration(value);
-    Grids().ShowRecipeChanges(premix);
+    }
+    // The shares of the doses in the feed and the nutrients' norms follow:
+    // the premix's copy before it is the step's. A norm that asks for the
+    // tables anew (the daily feed's source) changes no row or column of
+    // them: the premix's cells are shown once it is done.
+    EditPremix(premix, true, LC("Изменение концентрации премикса"), premix.Concentration(), value,
+               [this, &premix](double v) {
+                   const auto held = Grids().HoldShowing();
+                   premix.SetConcentration(v);
+               });
+    if (&premix == ActivePremix())
+        Attributes().DoAttributeChange(paConcentration, premix.Concentration());
 }
 
 int TPrmxFeedPrgDM::LoadMix(int feedPrgID)
@@ -172,6 +188,7 @@ void TPrmxFeedPrgDM::SetIsFiller(int rawID, bool isFiller)
             premix->CalcIntegrals();
         }
     Grids().ShowRecipeChanges();
+    Costs().GetTotalCost(false);
 }
 
 void TPrmxFeedPrgDM::SetPrimaryQltID(int rawID, int primaryQltID)
@@ -182,6 +199,7 @@ void TPrmxFeedPrgDM::SetPrimaryQltID(int rawID, int primaryQltID)
             premix->CalcIntegrals();
         }
     Grids().ShowRecipeChanges();
+    Costs().GetTotalCost(false);
 }
 
 void TPrmxFeedPrgDM::SetDosePerMixer(int rawID, double grams) { ChangeDose(rawID, grams, true); }

@@ -32,6 +32,11 @@ public:
     double Concentration() const;
     // The active premix's concentration (its shares follow); refused when negative.
     void SetConcentration(double value);
+    // A premix's concentration, % of the feed, as one step of the history:
+    // the shares of the components dosed in the feed and the nutrients'
+    // norms follow. Refused when negative (EMultiBlendError) or as the
+    // premix refuses it (ERcpEditRefused); a refusal changes nothing.
+    void SetRcpConcentration(TPremixRcpData& premix, double value);
     // Raw 0: the raw of the raw grid's row; every premix that holds it.
     void SetIsFiller(int rawID, bool isFiller) override;
     void SetPrimaryQltID(int rawID, int primaryQltID) override;

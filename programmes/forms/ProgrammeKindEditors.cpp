@@ -262,10 +262,25 @@ void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& comman
     const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
     const int rawID = line ? line->RawID() : 0;
     RunReported(command, ShowError);
-    MixDM().Grids().BuildData(false, rawID);
+    // The grids show the cells the command changed (a refused one shows the
+    // premixes as they stay); the raw grid stays on the component.
+    TMultiBlendGrids& grids = MixDM().Grids();
+    grids.ShowRecipeChanges();
+    if (rawID != 0 && grids.mdsMultiBlendData.Active() && !grids.mdsMultiBlendData.IsEmpty()
+        && grids.mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger() != rawID)
+        grids.mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID);
     RefreshCostAttributes();
     RefreshUndoActions();
     dgrDDB->viewport()->update();
+}
+
+void TfmPremixPrgEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
+{
+    if (attribute == paConcentration && edtAttrPrmxConc) {
+        edtAttrPrmxConc->setText(FloatToStr(VarToFloatZ(value)));
+        return;
+    }
+    TfmFeedPrgEditor::DoAttributeChange(attribute, value);
 }
 
 bool TfmPremixPrgEditor::GetRawCellColor(TColumnEh*, TGridDrawState, QColor& color)

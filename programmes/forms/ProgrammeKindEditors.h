@@ -91,6 +91,8 @@ protected:
     bool IsRcpPctReadOnly(const TMixedFeedRcpData*) const override { return false; }
     void SetupRcpQntColumns() override;
     void RefreshCostAttributes() override;
+    // The active premix's concentration typed into the recipe list.
+    void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     bool GetRawCellColor(TColumnEh* column, TGridDrawState state, QColor& color) override;
 
 private:

@@ -149,6 +149,23 @@ protected:
         QApplication::processEvents();
     }
     static QString Number(double value) { return QString::number(value, 'f', 3); }
+    // A component with a share in the premix, not the filler (0: none).
+    static int ComponentWithShare(const TPremixRcpData& premix)
+    {
+        for (int i = 0; i < premix.RawList().Count(); ++i)
+            if (const TPremixRaw* line = premix.PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
+                return line->RawID();
+        return 0;
+    }
+    // The raw's line in every premix of the programme that holds it.
+    static std::vector<TPremixRaw*> PremixLinesOf(const TMultiBlendDM& dm, int rawID)
+    {
+        std::vector<TPremixRaw*> found;
+        for (const auto& rcp : dm.Recipes())
+            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
+                found.push_back(line);
+        return found;
+    }
     // A new programme of the kind combined from the first stored recipes
     // of the document type, open in its editor (rolled back at the end).
     struct TOpenProgramme {
@@ -202,6 +219,25 @@ protected:
         open->Editor->resize(1500, 900);
         QApplication::processEvents();
         return open;
+    }
+    // The premix programme saved from its editor, closed, and opened again
+    // from the programme list's road for `check`.
+    void SaveAndReopenPremixProgramme(std::unique_ptr<TOpenProgramme>& open,
+                                      const std::function<void(TPrmxFeedPrgDM&)>& check)
+    {
+        open->Editor->acSave->trigger();
+        QApplication::processEvents();
+        const int feedPrgID = open->Dm->Header().FeedPrgID;
+        open.reset();
+        bool reopened = false;
+        OnEditor<TfmPremixPrgEditor>(
+            [&](TfmPremixPrgEditor& again) {
+                reopened = true;
+                check(again.PrmxPrgDM());
+            },
+            TAfterWork::Close);
+        EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
+        EXPECT_TRUE(reopened);
     }
     static void ClickTab(QTabWidget* pages, QWidget* page)
     {
@@ -729,18 +765,9 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     // A component with a share in the active premix, not the filler.
     TPremixRcpData* active = dm.ActivePremix();
     ASSERT_NE(active, nullptr);
-    int rawID = 0;
-    for (int i = 0; i < active->RawList().Count() && rawID == 0; ++i)
-        if (const TPremixRaw* line = active->PremixLine(i); line && !line->IsFiller() && line->RawPct() > 0)
-            rawID = line->RawID();
+    const int rawID = ComponentWithShare(*active);
     ASSERT_NE(rawID, 0);
-    const auto lines = [&] {
-        std::vector<TPremixRaw*> found;
-        for (const auto& rcp : dm.Recipes())
-            if (auto* line = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)))
-                found.push_back(line);
-        return found;
-    };
+    const auto lines = [&] { return PremixLinesOf(dm, rawID); };
     ASSERT_EQ(lines().size(), static_cast<size_t>(dm.RcpCount())) << "the combined premixes share their raws";
     FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
 
@@ -840,6 +867,248 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     editor->PostGridEdits();
     for (const TPremixRaw* line : lines())
         EXPECT_DOUBLE_EQ(line->RawPrice(), 7000);
+}
+
+// The premix programme's commands on a component and the concentration
+// typed into the recipe list: the active substance and the filler mark in
+// every premix that holds the component, the concentration of the row's
+// premix. Each is one step of the history that undo takes back to the
+// figure and redo repeats; the grids repaint the cells that changed (no
+// reset of any of them), and the programme keeps the result saved.
+TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAndAreOneStepEach)
+{
+    std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptPremix, 22, 2);
+    ASSERT_NE(open, nullptr);
+    auto* editor = qobject_cast<TfmPremixPrgEditor*>(open->Editor.get());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->ComponentMenus, nullptr);
+    TPrmxFeedPrgDM& dm = editor->PrmxPrgDM();
+    TPremixRcpData* active = dm.ActivePremix();
+    ASSERT_NE(active, nullptr);
+    const int rawID = ComponentWithShare(*active);
+    ASSERT_NE(rawID, 0);
+    const int substance = active->GetRawByID(rawID)->PrimaryQltID();
+    const int rcpID = active->RcpID();
+    // Every figure of every premix the commands may change.
+    using TFigures = std::map<QString, double>;
+    const auto figures = [&] {
+        TFigures all;
+        for (const auto& rcp : dm.Recipes()) {
+            auto* premix = dynamic_cast<TPremixRcpData*>(rcp.get());
+            if (!premix)
+                continue;
+            const QString id = QString::number(premix->RcpID());
+            all[id + QStringLiteral("/conc")] = premix->Concentration();
+            for (int i = 0; i < premix->RawList().Count(); ++i)
+                if (const TPremixRaw* line = premix->PremixLine(i)) {
+                    const QString key = id + QLatin1Char('/') + QString::number(line->RawID()) + QLatin1Char('/');
+                    all[key + QStringLiteral("pct")] = line->RawPct();
+                    all[key + QStringLiteral("qlt")] = line->PrimaryQltID();
+                    all[key + QStringLiteral("filler")] = line->IsFiller();
+                    all[key + QStringLiteral("ratio")] = line->RawRatio();
+                    all[key + QStringLiteral("infeed")] = line->DozeInFeed();
+                }
+            for (const auto& qlt : premix->QltList())
+                all[id + QStringLiteral("/q") + QString::number(qlt->ID())] = qlt->QltMin();
+        }
+        return all;
+    };
+    const auto differences = [](const TFigures& a, const TFigures& b) {
+        QStringList found;
+        for (const auto& [key, value] : a)
+            if (!b.count(key) || b.at(key) != value)
+                found << key;
+        return found.join(QLatin1Char(' ')).toStdString();
+    };
+    const auto lines = [&] { return PremixLinesOf(dm, rawID); };
+    ASSERT_EQ(lines().size(), static_cast<size_t>(dm.RcpCount()));
+    const int steps = dm.History().UndoRedoMgr().UndoItemCount();
+    const auto stepsMade = [&] { return dm.History().UndoRedoMgr().UndoItemCount() - steps; };
+    QAbstractItemModel* raws = editor->dgrDDB->model();
+    QAbstractItemModel* qlts = editor->dgrRcpQM->model();
+    QAbstractItemModel* list = editor->dgrRcpQnt->model();
+    QSignalSpy rawResets(raws, &QAbstractItemModel::modelReset), rawCells(raws, &QAbstractItemModel::dataChanged);
+    QSignalSpy qltResets(qlts, &QAbstractItemModel::modelReset), qltCells(qlts, &QAbstractItemModel::dataChanged);
+    QSignalSpy listResets(list, &QAbstractItemModel::modelReset), listCells(list, &QAbstractItemModel::dataChanged);
+    const auto resets = [&] { return rawResets.count() + qltResets.count() + listResets.count(); };
+    // Some announcement of the spy covers a cell of the row in one of the
+    // columns; the announcements are forgotten.
+    const auto covered = [](QSignalSpy& spy, int row, std::vector<int> columns) {
+        bool found = false;
+        for (const QList<QVariant>& signal : spy) {
+            const auto from = signal.at(0).value<QModelIndex>(), to = signal.at(1).value<QModelIndex>();
+            for (int column : columns)
+                found = found
+                        || (from.row() <= row && row <= to.row() && from.column() <= column && column <= to.column());
+        }
+        spy.clear();
+        return found;
+    };
+    const auto rawRow = [&] {
+        FocusGridRow(*editor, editor->dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
+        QApplication::processEvents();
+        return editor->dgrDDB->currentIndex().row();
+    };
+    const auto columnOf = [](TDBGridEh* grid, const QString& field) {
+        const TColumnEh* column = FindGridColumn(grid, field);
+        return column ? column->Index() : -1;
+    };
+    const auto undoRedo = [&](const TFigures& before, const TFigures& after, const char* what) {
+        const int made = stepsMade();
+        editor->acUndo->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(differences(before, figures()), "") << what << " undone";
+        EXPECT_EQ(differences(figures(), before), "") << what << " undone";
+        editor->acRedo->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(differences(after, figures()), "") << what << " redone";
+        EXPECT_EQ(stepsMade(), made);
+        EXPECT_EQ(resets(), 0) << what << ": undo and redo repaint cells";
+    };
+    ASSERT_GE(rawRow(), 0);
+    // The component's row, where the command left the raw grid's cursor.
+    const auto componentRow = [&] {
+        EXPECT_EQ(dm.Grids().mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger(), rawID)
+            << "the raw grid stays on the component";
+        return editor->dgrDDB->currentIndex().row();
+    };
+    const int activityColumn = columnOf(editor->dgrDDB, QStringLiteral("Activity"));
+    const int ratioColumn = columnOf(editor->dgrDDB, QStringLiteral("RCP%1_RawRatio").arg(rcpID));
+    ASSERT_GE(activityColumn, 0);
+    ASSERT_GE(ratioColumn, 0);
+
+    // The active substance, chosen from the submenu of the raw grid's menu.
+    const TFigures initial = figures();
+    QMenu* menu = OpenGridMenu(*editor, editor->dgrDDB);
+    ASSERT_NE(menu, nullptr);
+    QMenu* substances = editor->ComponentMenus->pmiRawActivity;
+    ASSERT_GE(substances->actions().size(), 2);
+    // Another nutrient than the one it carries.
+    QAction* nutrient = nullptr;
+    for (QAction* item : substances->actions())
+        if (!nutrient && item->data().toInt() != 0 && item->data().toInt() != substance)
+            nutrient = item;
+    ASSERT_NE(nutrient, nullptr);
+    const int qltID = nutrient->data().toInt();
+    ASSERT_NE(qltID, 0);
+    menu->setActiveAction(substances->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(substances));
+    QTest::mouseClick(substances, Qt::LeftButton, {}, substances->actionGeometry(nutrient).center());
+    QApplication::processEvents();
+    menu->close();
+    for (const TPremixRaw* line : lines())
+        EXPECT_EQ(line->PrimaryQltID(), qltID);
+    EXPECT_EQ(stepsMade(), 1);
+    EXPECT_EQ(resets(), 0) << "the command repaints the cells it changed";
+    EXPECT_TRUE(covered(rawCells, componentRow(), {activityColumn, ratioColumn})) << "the component's cells";
+    const TFigures withSubstance = figures();
+    undoRedo(initial, withSubstance, "the active substance");
+
+    // The filler, after the user agreed to lose the active substance.
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    ASSERT_NO_FATAL_FAILURE(rawRow());
+    rawCells.clear();
+    ChooseGridMenuItem(*editor, editor->dgrDDB, editor->ComponentMenus->acIsRawFiller);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    for (const TPremixRaw* line : lines()) {
+        EXPECT_TRUE(line->IsFiller());
+        EXPECT_EQ(line->PrimaryQltID(), 0);
+    }
+    EXPECT_EQ(stepsMade(), 2);
+    EXPECT_EQ(resets(), 0);
+    EXPECT_TRUE(covered(rawCells, componentRow(), {activityColumn, ratioColumn})) << "the component's cells";
+    const TFigures asFiller = figures();
+    undoRedo(withSubstance, asFiller, "the filler");
+
+    // The concentration typed into the recipe list's row of the premix.
+    const double concentration = active->Concentration();
+    ASSERT_GT(concentration, 0);
+    const double doubled = std::min(concentration * 2, 100.0);
+    ASSERT_NE(doubled, concentration);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), rcpID));
+    listCells.clear();
+    qltCells.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrRcpQnt, QStringLiteral("RCP_ID"), rcpID,
+                                         QStringLiteral("PRMX_CONCENTRARION"), Number(doubled)));
+    const int listRow = editor->dgrRcpQnt->currentIndex().row();
+    EXPECT_NEAR(active->Concentration(), doubled, 1e-9);
+    EXPECT_EQ(stepsMade(), 3);
+    EXPECT_EQ(resets(), 0);
+    EXPECT_TRUE(covered(listCells, listRow, {columnOf(editor->dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION"))}));
+    EXPECT_GT(qltCells.count(), 0) << "the nutrients' norms follow";
+    const TFigures concentrated = figures();
+    // The norms of the nutrients (of the content in the feed) follow it.
+    int normsChanged = 0;
+    for (const auto& [key, value] : concentrated)
+        normsChanged += key.startsWith(QString::number(rcpID) + QStringLiteral("/q")) && asFiller.at(key) != value;
+    EXPECT_GT(normsChanged, 0);
+    EXPECT_EQ(editor->edtAttrPrmxConc->text(), FloatToStr(doubled)) << "the attribute panel shows it";
+    undoRedo(asFiller, concentrated, "the concentration");
+
+    // A concentration of 0 is refused in words; nothing changes.
+    Boxes.Clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(*editor, editor->dgrRcpQnt, QStringLiteral("RCP_ID"), rcpID,
+                                         QStringLiteral("PRMX_CONCENTRARION"), QStringLiteral("0")));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Концентрация премикса должна быть больше нуля."));
+    EXPECT_EQ(differences(concentrated, figures()), "");
+    EXPECT_EQ(stepsMade(), 3);
+    ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), rcpID));
+    EXPECT_NEAR(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("PRMX_CONCENTRARION")).AsFloat(), doubled, 1e-9)
+        << "the cell shows the premix's";
+    EXPECT_EQ(resets(), 0);
+
+    // Typed on the attribute panel, the active premix's concentration is a step as well.
+    const double tripled = std::min(concentration * 3, 100.0);
+    listCells.clear();
+    editor->edtAttrPrmxConc->setFocus();
+    editor->edtAttrPrmxConc->selectAll();
+    QTest::keyClicks(editor->edtAttrPrmxConc,
+                     Number(tripled).replace(QLatin1Char('.'), FormatSettings().DecimalSeparator));
+    QTest::keyClick(editor->edtAttrPrmxConc, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_NEAR(active->Concentration(), tripled, 1e-9);
+    EXPECT_EQ(stepsMade(), 4);
+    EXPECT_EQ(resets(), 0);
+    EXPECT_TRUE(covered(listCells, listRow, {columnOf(editor->dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION"))}))
+        << "the recipe list shows it";
+    const TFigures saved = figures();
+    undoRedo(concentrated, saved, "the concentration on the panel");
+    rawRow();
+    Shot(editor, "prg-14-premix-programme-commands-and-concentration");
+
+    // Saved with the programme and read back the same.
+    std::map<int, int> indexOf;
+    for (const auto& rcp : dm.Recipes())
+        indexOf[rcp->RcpID()] = dm.IndexOfRcp(rcp.get());
+    SaveAndReopenPremixProgramme(open, [&](TPrmxFeedPrgDM& read) {
+        ASSERT_EQ(read.RcpCount(), static_cast<int>(indexOf.size()));
+        for (const auto& [key, value] : saved) {
+            const QStringList parts = key.split(QLatin1Char('/'));
+            auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(indexOf.at(parts[0].toInt())));
+            ASSERT_NE(premix, nullptr) << key.toStdString();
+            if (parts[1] == QStringLiteral("conc")) {
+                EXPECT_NEAR(premix->Concentration(), value, 1e-9);
+                continue;
+            }
+            if (parts[1].startsWith(QLatin1Char('q'))) {
+                const TRcpQlt* qlt = premix->GetQltByID(parts[1].mid(1).toInt());
+                ASSERT_NE(qlt, nullptr) << key.toStdString();
+                EXPECT_NEAR(qlt->QltMin(), value, 1e-6 * std::max(1.0, std::abs(value))) << key.toStdString();
+                continue;
+            }
+            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(parts[1].toInt()));
+            ASSERT_NE(line, nullptr) << key.toStdString();
+            if (parts[2] == QStringLiteral("filler"))
+                EXPECT_EQ(line->IsFiller(), value != 0) << key.toStdString();
+            else if (parts[2] == QStringLiteral("qlt"))
+                EXPECT_EQ(line->PrimaryQltID(), static_cast<int>(value)) << key.toStdString();
+            else if (parts[2] == QStringLiteral("pct"))
+                EXPECT_NEAR(line->RawPct(), value, 1e-6) << key.toStdString();
+        }
+    });
 }
 
 // A raw excluded from the programme's optimisation through the raw grid's
@@ -1120,31 +1389,20 @@ TEST_F(ProgrammeRoad, PremixProgrammeCellsAreTypedIntoItsGridsAndSavedWithThePro
                     return line->Activity();
         return -1.0;
     }();
-    editor->acSave->trigger();
-    QApplication::processEvents();
-    const int feedPrgID = dm.Header().FeedPrgID;
     const int activeIndex = dm.IndexOfRcp(active);
-    open.reset();
-    bool reopened = false;
-    OnEditor<TfmPremixPrgEditor>(
-        [&](TfmPremixPrgEditor& again) {
-            reopened = true;
-            TPrmxFeedPrgDM& read = again.PrmxPrgDM();
-            auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(activeIndex));
-            ASSERT_NE(premix, nullptr);
-            auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
-            ASSERT_NE(line, nullptr);
-            EXPECT_DOUBLE_EQ(line->DozeInFeed(), 120);
-            EXPECT_DOUBLE_EQ(line->RawRatio(), ratio);
-            EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
-            if (otherActivity >= 0)
-                for (const auto& rcp : read.Recipes())
-                    if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
-                        EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
-        },
-        TAfterWork::Close);
-    EXPECT_EQ(OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptPremix, false, Panel.get()), 2);
-    EXPECT_TRUE(reopened);
+    SaveAndReopenPremixProgramme(open, [&](TPrmxFeedPrgDM& read) {
+        auto* premix = dynamic_cast<TPremixRcpData*>(read.GetRcp(activeIndex));
+        ASSERT_NE(premix, nullptr);
+        auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(rawID));
+        ASSERT_NE(line, nullptr);
+        EXPECT_DOUBLE_EQ(line->DozeInFeed(), 120);
+        EXPECT_DOUBLE_EQ(line->RawRatio(), ratio);
+        EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
+        if (otherActivity >= 0)
+            for (const auto& rcp : read.Recipes())
+                if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
+                    EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
+    });
 }
 
 // The recipe list of a programme: each recipe by its number text (the

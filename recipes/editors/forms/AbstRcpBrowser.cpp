@@ -977,6 +977,15 @@ void TfmAbstRcpBrowser::SelectPeriod()
     UpdateActions(ActiveControl());
 }
 
+void TfmAbstRcpBrowser::SetPackageCaptions(const QString& loadCaption, const QString& saveCurrentCaption,
+                                           const QString& saveMarkedCaption, const QString& buttonCaption)
+{
+    FPackages->acLoadRecipesFromXML->setText(loadCaption);
+    FPackages->acSaveRcpToXML->setText(saveCurrentCaption);
+    FPackages->acSaveRecipesToXML->setText(saveMarkedCaption);
+    tbSaveRecipesToXML->SetCaption(buttonCaption);
+}
+
 QAction* TfmAbstRcpBrowser::AddRawReportItem(const char* name, const QString& caption, int reportType)
 {
     QAction* item = miReports->addAction(caption);

@@ -171,6 +171,9 @@ protected:
     // An item of the reports menu that runs the raw-consumption or brigade
     // report of the kind over the marked recipes.
     QAction* AddRawReportItem(const char* name, const QString& caption, int reportType);
+    // The package commands and their tool button named after the kind.
+    void SetPackageCaptions(const QString& loadCaption, const QString& saveCurrentCaption,
+                            const QString& saveMarkedCaption, const QString& buttonCaption);
     explicit TfmAbstRcpBrowser(const TBrowserArgs& args);
     ~TfmAbstRcpBrowser() override;
 

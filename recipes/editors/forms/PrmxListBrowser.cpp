@@ -8,7 +8,8 @@
 TfmPrmxListBrowser::TfmPrmxListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmPrmxListBrowser"));
-    tbSaveRecipesToXML->SetCaption(LC("Сохранить премиксы в файл"));
+    SetPackageCaptions(LC("Загрузить премиксы из файла"), LC("Сохранить выделенный премикс в файл"),
+                       LC("Сохранить выбранные премиксы в файл"), LC("Сохранить премиксы в файл"));
 }
 
 QString TfmPrmxListBrowser::GetWindowCaption() const { return LC("Архив премиксов"); }

@@ -36,7 +36,8 @@ void TfmRcpListBrowser::OpenRcpEditor(const TParamStore& params, TAbstDctBrowseM
 TfmConcListBrowser::TfmConcListBrowser(const TBrowserArgs& args) : TfmRcpListBrowser(args)
 {
     setObjectName(QStringLiteral("fmConcListBrowser"));
-    tbSaveRecipesToXML->SetCaption(LC("Сохранить концентраты в файл"));
+    SetPackageCaptions(LC("Загрузить концентраты из файла"), LC("Сохранить выделенный концентрат в файл"),
+                       LC("Сохранить выбранные концентраты в файл"), LC("Сохранить концентраты в файл"));
 }
 
 QString TfmConcListBrowser::GetWindowCaption() const { return LC("Рецепты концентратов"); }
@@ -62,7 +63,10 @@ bool TfmConcListBrowser::InsertGridRecord()
 TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmRacionListBrowser"));
-    tbSaveRecipesToXML->SetCaption(LC("Сохранить рационы в файл"));
+    SetPackageCaptions(LC("Загрузить рационы из файла"), LC("Сохранить выделенный рацион в файл"),
+                       LC("Сохранить выбранные рационы в файл"), LC("Сохранить рационы в файл"));
+    acAdd->setText(LC("Новый рацион по единым нормам кормления"));
+    acCombineRcpsToFeedPrg->setText(LC("Объединить рационы в кормовую программу"));
     miReports->addSeparator();
     miBrRep = AddRawReportItem("miBrRep", LC("Расход кормов бригадами"), rtROBYWG);
     miBrRepInc = AddRawReportItem("miBrRepInc", LC("Расход кормов бригадами (нарастающий итог)"), rtROBYWG_INC);

@@ -29,6 +29,7 @@
 #include "tests/support/MemorySettings.h"
 #include "recipes/data/RcpOutsideExports.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "recipes/editors/forms/RcpArchivePackages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -768,11 +769,25 @@ TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInARea
     }
 }
 
-TEST_F(RcpArchive, TheSaveButtonNamesTheArchivesKind)
+TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
 {
     RcpArchiveHost().SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
-    EXPECT_EQ(SaveButton(Open<TRcpArchive>())->text(), QStringLiteral("Сохранить рецепты в файл"));
-    EXPECT_EQ(SaveButton(Open<TConcArchive>())->text(), QStringLiteral("Сохранить концентраты в файл"));
-    EXPECT_EQ(SaveButton(Open<TRacionArchive>())->text(), QStringLiteral("Сохранить рационы в файл"));
-    EXPECT_EQ(SaveButton(Open<TPrmxArchive>())->text(), QStringLiteral("Сохранить премиксы в файл"));
+    const auto captions = [](TfmAbstRcpBrowser* b) {
+        const TRcpArchivePackages& p = *b->Packages();
+        return QStringList{SaveButton(b)->text(), p.acLoadRecipesFromXML->text(), p.acSaveRcpToXML->text(),
+                           p.acSaveRecipesToXML->text()}
+            .join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(captions(Open<TRcpArchive>()), QStringLiteral("Сохранить рецепты в файл|Загрузить рецепты из файла|"
+                                                            "Сохранить выделенный рецепт в файл|Сохранить выбранные рецепты в файл"));
+    EXPECT_EQ(captions(Open<TConcArchive>()),
+              QStringLiteral("Сохранить концентраты в файл|Загрузить концентраты из файла|"
+                             "Сохранить выделенный концентрат в файл|Сохранить выбранные концентраты в файл"));
+    auto* rations = Open<TRacionArchive>();
+    EXPECT_EQ(captions(rations), QStringLiteral("Сохранить рационы в файл|Загрузить рационы из файла|"
+                                                "Сохранить выделенный рацион в файл|Сохранить выбранные рационы в файл"));
+    EXPECT_EQ(rations->acAdd->text(), QStringLiteral("Новый рацион по единым нормам кормления"));
+    EXPECT_EQ(rations->acCombineRcpsToFeedPrg->text(), QStringLiteral("Объединить рационы в кормовую программу"));
+    EXPECT_EQ(captions(Open<TPrmxArchive>()), QStringLiteral("Сохранить премиксы в файл|Загрузить премиксы из файла|"
+                                                             "Сохранить выделенный премикс в файл|Сохранить выбранные премиксы в файл"));
 }
