@@ -585,21 +585,37 @@ TEST_F(OVPWindows, TheTemplateSheetIsCalculatedAtEveryChange)
         ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 1, TfmOVPBrowser::colArgument, QStringLiteral("500")));
         EXPECT_EQ(number(w, 1, TfmOVPBrowser::colResult), 1500);
         EXPECT_GT(number(w, rows - 1, TfmOVPBrowser::colResult), before);
-        // Two names ticked: two rows after the current one.
+        // Enter after the edit neither chooses nor closes.
+        QTest::keyClick(&grid, Qt::Key_Return);
+        EXPECT_TRUE(w.isVisible());
+        // A double click on a name opens the value names.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, TfmOVPBrowser::colNaming));
+        {
+            TDialogDriver<TfmOVPNamingDict> look([](TfmOVPNamingDict& n) {
+                QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            });
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                               testing_support::GridCellRect(grid, 1, TfmOVPBrowser::colNaming).center());
+            EXPECT_EQ(look.Count, 1);
+            EXPECT_EQ(GridRows(grid), rows) << "cancelled, it adds nothing";
+        }
+        // Two names ticked (Insert): two rows after the current one.
         TDialogDriver<TfmOVPNamingDict> names([](TfmOVPNamingDict& n) {
             for (const char* name : {"Упаковка", "Услуги"})
                 testing_support::ClickGridCheckBox(*n.dgrDDB, RowOf(*n.dgrDDB, QString::fromUtf8(name), 1), 0);
             QTest::mouseClick(n.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        w.acAdd->trigger();
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        EXPECT_EQ(names.Count, 1);
         ASSERT_EQ(GridRows(grid), rows + 2);
         EXPECT_EQ(cell(w, 2, TfmOVPBrowser::colNaming), QStringLiteral("Услуги")) << "each goes right after the same row";
         EXPECT_EQ(cell(w, 3, TfmOVPBrowser::colNaming), QStringLiteral("Упаковка"));
         // The flags of a row (F4), and a row deleted after the question.
         ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 3, TfmOVPBrowser::colNaming));
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << "the flag editor gave the focus back";
         TDialogDriver<TfmOVPFlagEdit> flags([](TfmOVPFlagEdit& f) {
             f.clbFlags->item(8)->setCheckState(Qt::Checked); // packing
             QTest::mouseClick(f.bbOK, Qt::LeftButton);
