@@ -740,6 +740,36 @@ TEST_F(OVPWindows, TheSheetsCellsTakeKeysAndClicksAndTheTemplateStoresThem)
               rows);
 }
 
+// The template box's button picks another template: the window goes on
+// with that template's rows on the same row number.
+TEST_F(OVPWindows, AnotherTemplatePickedKeepsTheRowNumber)
+{
+    const TOVPSheetArgs args = TemplateSheetArgs(Host, *Templates, Names.get());
+    const int rows = args.Calculator->Count();
+    TDialogDriver<TfmOVPBrowser> driver([&](TfmOVPBrowser& w) {
+        TDBGridEh& grid = *w.dgrDDB;
+        QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelAboutToBeReset);
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 3, TfmOVPBrowser::colNaming));
+        // A new template of the type (a copy of its rows), chosen.
+        TDialogDriver<TfmOVPTemplates> pick([](TfmOVPTemplates& t) {
+            EXPECT_EQ(t.DocTypeID(), 21);
+            t.acAdd->trigger();
+            QTest::mouseClick(t.pnlButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.btnOVPAlgTemplate, Qt::LeftButton);
+        ASSERT_EQ(pick.Count, 1);
+        EXPECT_EQ(w.dbeOVPAlgTemplate->text(), QStringLiteral("Новый шаблон"));
+        EXPECT_NE(w.Calculator(), args.Calculator) << "the window edits the chosen template";
+        EXPECT_EQ(GridRows(grid), rows);
+        EXPECT_EQ(grid.currentIndex().row(), 3);
+        EXPECT_EQ(w.CurrentItem(), w.Calculator()->Items(3));
+        EXPECT_EQ(resets.count(), 0);
+        QTest::mouseClick(w.pnlButtons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ShowOVPSheet(args));
+    EXPECT_EQ(driver.Count, 1);
+}
+
 TEST_F(OVPWindows, TheSheetFollowsTheUsersRights)
 {
     const TOVPSheetArgs args = TemplateSheetArgs(Host, *Templates, nullptr);
