@@ -264,11 +264,7 @@ void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& comman
     RunReported(command, ShowError);
     // The grids show the cells the command changed (a refused one shows the
     // premixes as they stay); the raw grid stays on the component.
-    TMultiBlendGrids& grids = MixDM().Grids();
-    grids.ShowRecipeChanges();
-    if (rawID != 0 && grids.mdsMultiBlendData.Active() && !grids.mdsMultiBlendData.IsEmpty()
-        && grids.mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger() != rawID)
-        grids.mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID);
+    MixDM().Grids().ShowRecipeChangesOnRaw(rawID);
     RefreshCostAttributes();
     RefreshUndoActions();
     dgrDDB->viewport()->update();

@@ -666,6 +666,14 @@ TRcpQlt* TMultiBlendGrids::GetCurrentRcpQlt() const
     return FDM.ActiveRcp()->GetQltByID(id->AsInteger());
 }
 
+void TMultiBlendGrids::ShowRecipeChangesOnRaw(int rawID)
+{
+    ShowRecipeChanges();
+    if (rawID != 0 && mdsMultiBlendData.Active() && !mdsMultiBlendData.IsEmpty()
+        && mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger() != rawID)
+        mdsMultiBlendData.Locate(QStringLiteral("RAW_ID"), rawID);
+}
+
 void TMultiBlendGrids::LocateRawRow(int rawID)
 {
     if (FDM.IsLoading())

@@ -59,6 +59,9 @@ public:
     // the rows that came or went; no table is built anew. With a recipe,
     // only that one's values changed (its nutrients are valued alone).
     void ShowRecipeChanges(TMixedFeedRcpData* changedRcp = nullptr);
+    // The same after a command on a raw's row: the raw grid stays on the
+    // raw's row (raw 0: wherever it is).
+    void ShowRecipeChangesOnRaw(int rawID);
     // The recipe's raw rounding digits changed: shown while loading, else
     // the active recipe is valued again.
     void LocateRawRow(int rawID);

@@ -232,7 +232,9 @@ void TfmPremixEditor::RunComponentCommand(const std::function<void()>& command)
     PostGridEdits();
     const int rawID = CurrentLine() ? CurrentLine()->RawID() : 0;
     RunReported(command, ShowError);
-    MixDM().Grids().BuildData(false, rawID);
+    // The grids show the cells the command changed (a refused one shows the
+    // premix as it stays); the raw grid stays on the component.
+    MixDM().Grids().ShowRecipeChangesOnRaw(rawID);
     RefreshCostAttributes();
     RefreshUndoActions();
     dgrDDB->viewport()->update();

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -143,8 +144,12 @@ TEST_F(PremixEditor, TheActiveSubstanceOfAComponentIsChosenFromThePremixsNutrien
     EXPECT_TRUE(Editor->ComponentMenus->pmiRawActivity->actions()[0]->isChecked()) << "the component carries none";
     menu->close();
     const QString vitamin = Dm->ActivePremix()->GetQltByID(Vitamin)->QltName();
+    QSignalSpy rawResets(Editor->dgrDDB->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy qltResets(Editor->dgrRcpQM->model(), &QAbstractItemModel::modelReset);
     ChooseSubItem(Editor->ComponentMenus->pmiRawActivity, vitamin);
     EXPECT_EQ(Line(Direct)->PrimaryQltID(), Vitamin);
+    EXPECT_EQ(rawResets.count() + qltResets.count(), 0) << "the changed cells are repainted, not the grids";
+    EXPECT_EQ(Dm->Grids().mdsMultiBlendData.FieldByName(QStringLiteral("RAW_ID")).AsInteger(), Direct);
     EXPECT_TRUE(Dm->History().CanUndo()) << "a step of the history";
     Dm->History().Undo();
     EXPECT_EQ(Line(Direct)->PrimaryQltID(), 0);
@@ -162,8 +167,10 @@ TEST_F(PremixEditor, AComponentWithAnActiveSubstanceBecomesTheFillerOnlyWhenTheU
     EXPECT_FALSE(Editor->ComponentMenus->acIsRawFiller->isChecked());
 
     Answer = TMsgAnswer::Yes;
+    QSignalSpy rawResets(Editor->dgrDDB->model(), &QAbstractItemModel::modelReset);
     ChooseGridMenuItem(*Editor, Editor->dgrDDB, Editor->ComponentMenus->acIsRawFiller);
     EXPECT_TRUE(Line(Carrier2)->IsFiller());
+    EXPECT_EQ(rawResets.count(), 0) << "the changed cells are repainted, not the grid";
     EXPECT_EQ(Line(Carrier2)->PrimaryQltID(), 0) << "a filler loses its active substance";
     // A filler's sub-menu: no substance to choose, none to clear.
     QMenu* menu = OpenGridMenu(*Editor, Editor->dgrDDB);
