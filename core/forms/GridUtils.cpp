@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
@@ -37,6 +38,44 @@ private:
 std::unique_ptr<TRegGridLayoutStore> gLayoutStore;
 
 } // namespace
+
+TDBGridEh* CreatePostingGrid(QWidget* parent, TDataSource* source, const QString& objectName)
+{
+    auto* grid = new TDBGridEh(parent);
+    grid->setObjectName(objectName);
+    grid->SetDataSource(source);
+    grid->SetOption(dgIndicator, false);
+    grid->SetAllowedOperations(alopUpdateEh);
+    grid->Model()->AutoPost = true;
+    grid->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    return grid;
+}
+
+bool TakeTypedCell(TDBGridEh* grid)
+{
+    if (!grid->HideEditor())
+        return false;
+    if (TDataSet* ds = grid->DataSet(); ds && ds->IsEditing())
+        ds->Post();
+    return true;
+}
+
+void FixColumnWidth(TColumnEh* column, int width)
+{
+    if (!column)
+        return;
+    column->SetMinWidth(width);
+    column->SetMaxWidth(width);
+    column->SetWidth(width);
+}
+
+int IntegerAtRow(const TDataSet& dataSet, int displayRow, const QString& fieldName)
+{
+    if (displayRow < 0 || displayRow >= dataSet.DisplayRowCount())
+        return 0;
+    const TDataSet::TRecordScope scope(dataSet, displayRow);
+    return dataSet.FieldByName(fieldName).AsInteger();
+}
 
 TColumnEh* AddGridColumn(TDBGridEh* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
                          bool readOnly, bool wordWrap, int width)

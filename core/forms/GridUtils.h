@@ -11,7 +11,10 @@
 #include <QString>
 
 class QAbstractItemView;
+class QWidget;
 class TColumnEh;
+class TDataSet;
+class TDataSource;
 class TDBGridEh;
 
 // Appends a column for the field with its title (empty: the field's
@@ -19,6 +22,21 @@ class TDBGridEh;
 // wide (minWidth when width is -1). Returns the column.
 TColumnEh* AddGridColumn(TDBGridEh* grid, const QString& fieldName, const QString& caption, int minWidth, int maxWidth,
                          bool readOnly, bool wordWrap, int width);
+// A window's grid over a table of the window's own whose rows the window's
+// commands add and remove: cells are typed, ticked or picked and each value
+// is posted at once (a refusal shown in the program's words), the grid's
+// keys add or delete no rows, and there is no row indicator.
+TDBGridEh* CreatePostingGrid(QWidget* parent, TDataSource* source, const QString& objectName);
+// What is still typed in the grid's cell editor is written and the edit of
+// its dataset posted; false when the text was refused (the editor stays).
+bool TakeTypedCell(TDBGridEh* grid);
+// The column keeps exactly this width, also when the grid fits its
+// columns (none: nothing).
+void FixColumnWidth(TColumnEh* column, int width);
+// An integer field of a display row, read without moving the cursor (0
+// without that row).
+int IntegerAtRow(const TDataSet& dataSet, int displayRow, const QString& fieldName);
+
 // The first column bound to exactly this field name (case-sensitive), or none.
 TColumnEh* FindGridColumn(const TDBGridEh* grid, const QString& fieldName);
 // Editing follows the current column: off on a read-only column or on the

@@ -38,12 +38,7 @@ void TMemTableEh::AppendRows(std::vector<std::vector<QVariant>>&& rows)
 {
     CheckActive();
     CheckBrowseMode();
-    std::vector<TField*> dataFields(FieldDefs().size(), nullptr);
-    for (const auto& f : Fields())
-        if (f->FieldKind() == fkData)
-            for (size_t i = 0; i < FieldDefs().size(); ++i)
-                if (FieldDefs()[i].Name == f->FieldName())
-                    dataFields[i] = f.get();
+    const std::vector<TField*> dataFields = DataFieldsInDefOrder();
     ReserveRows(static_cast<size_t>(RecordCount()) + rows.size());
     for (auto& row : rows) {
         row.resize(dataFields.size());
@@ -53,6 +48,56 @@ void TMemTableEh::AppendRows(std::vector<std::vector<QVariant>>&& rows)
         AddLoadedRow(std::move(row));
     }
     FinishBulkLoad();
+}
+
+std::vector<TField*> TMemTableEh::DataFieldsInDefOrder() const
+{
+    std::vector<TField*> dataFields(FieldDefs().size(), nullptr);
+    for (const auto& f : Fields())
+        if (f->FieldKind() == fkData)
+            for (size_t i = 0; i < FieldDefs().size(); ++i)
+                if (FieldDefs()[i].Name == f->FieldName())
+                    dataFields[i] = f.get();
+    return dataFields;
+}
+
+void TMemTableEh::SyncRows(std::vector<std::vector<QVariant>> rows)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (Filtered() || !SortOrder().isEmpty())
+        throw EDatabaseError(NamePrefix() + QStringLiteral("rows are matched by position only in an unfiltered, unsorted table"));
+    const std::vector<TField*> dataFields = DataFieldsInDefOrder();
+    const int current = CurrentDisplayRow();
+    const int given = static_cast<int>(rows.size());
+    const int common = std::min(given, DisplayRowCount());
+    for (int r = 0; r < common; ++r) {
+        std::vector<std::pair<const TField*, QVariant>> changes;
+        {
+            const TRecordScope scope(*this, r);
+            auto& row = rows[static_cast<size_t>(r)];
+            row.resize(dataFields.size());
+            for (size_t i = 0; i < dataFields.size(); ++i) {
+                if (!dataFields[i])
+                    continue;
+                const QVariant value = row[i].isNull() ? QVariant() : dataFields[i]->Coerce(row[i]);
+                const QVariant stored = dataFields[i]->IsNull() ? QVariant() : dataFields[i]->Value();
+                if (value.isNull() != stored.isNull() || (!value.isNull() && value != stored))
+                    changes.emplace_back(dataFields[i], value);
+            }
+        }
+        if (!changes.empty())
+            SetRowValues(r, changes);
+    }
+    for (int r = DisplayRowCount() - 1; r >= given; --r) {
+        MoveToDisplayRow(r);
+        DropCurrentRecord();
+    }
+    if (given > DisplayRowCount())
+        AppendRows(std::vector<std::vector<QVariant>>(std::make_move_iterator(rows.begin() + DisplayRowCount()),
+                                                      std::make_move_iterator(rows.end())));
+    if (current >= 0 && current < DisplayRowCount())
+        MoveToDisplayRow(current);
 }
 
 void TMemTableEh::LoadFromDataSet(TDataSet& source, bool appendRows)

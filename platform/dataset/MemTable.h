@@ -28,6 +28,13 @@ public:
     // converted to their types. The cursor goes to the first row.
     void AppendRows(const std::vector<std::vector<QVariant>>& rows);
     void AppendRows(std::vector<std::vector<QVariant>>&& rows);
+    // Makes the rows of an unfiltered, unsorted table the given ones, row
+    // by row (values as for AppendRows): a row whose values differ is
+    // rewritten in place, the given rows beyond the table's are appended
+    // and the table's beyond the given ones dropped, so that the views hear
+    // of the rows that changed alone. The cursor stays on its row number
+    // while the table has it.
+    void SyncRows(std::vector<std::vector<QVariant>> rows);
 
     // The rows stay: the filter and the sort are applied again.
     void Refresh() override;
@@ -37,4 +44,7 @@ protected:
 
 private:
     void FinishBulkLoad();
+    // The data fields in the order of the field definitions (none for a
+    // definition without a field).
+    std::vector<TField*> DataFieldsInDefOrder() const;
 };

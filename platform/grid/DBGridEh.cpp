@@ -349,22 +349,53 @@ void TDBGridEh::FitColumns(const TColumnEh* keep)
     int available = viewport()->width();
     if (keep && keep->Visible())
         available -= keep->Width();
-    int total = 0;
+    std::vector<TColumnEh*> shared;
     for (const auto& c : FColumns)
         if (c->Visible() && c.get() != keep)
-            total += std::max(c->Width(), 1);
-    if (total <= 0 || available <= 0)
+            shared.push_back(c.get());
+    if (shared.empty() || available <= 0)
         return;
+    // A column held by its limits takes what they allow; the others share
+    // the rest in proportion, so that the columns fill the grid whenever
+    // some column may grow.
+    std::vector<std::pair<TColumnEh*, int>> held;
+    for (bool again = true; again && !shared.empty();) {
+        again = false;
+        int total = 0, rest = available;
+        for (const TColumnEh* c : shared)
+            total += std::max(c->Width(), 1);
+        for (const auto& [c, w] : held)
+            rest -= w;
+        for (auto it = shared.begin(); it != shared.end();) {
+            const int share = static_cast<int>(static_cast<qint64>(std::max((*it)->Width(), 1)) * std::max(rest, 0) / total);
+            const int w = (*it)->ClampWidth(share);
+            if (w != share) {
+                held.emplace_back(*it, w);
+                it = shared.erase(it);
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
     int used = 0;
-    TColumnEh* last = nullptr;
-    for (const auto& c : FColumns) {
-        if (!c->Visible() || c.get() == keep)
-            continue;
-        const int w = c->ClampWidth(static_cast<int>(static_cast<qint64>(std::max(c->Width(), 1)) * available / total));
+    for (const auto& [c, w] : held) {
         setColumnWidth(c->Index(), w);
         used += w;
-        last = c.get();
     }
+    int total = 0;
+    for (const TColumnEh* c : shared)
+        total += std::max(c->Width(), 1);
+    const int rest = std::max(available - used, 0);
+    TColumnEh* last = nullptr;
+    for (TColumnEh* c : shared) {
+        const int w = c->ClampWidth(static_cast<int>(static_cast<qint64>(std::max(c->Width(), 1)) * rest / total));
+        setColumnWidth(c->Index(), w);
+        used += w;
+        last = c;
+    }
+    if (!last && !held.empty())
+        last = held.back().first;
     if (last && used != available)
         setColumnWidth(last->Index(), last->ClampWidth(columnWidth(last->Index()) + available - used));
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/WindowFit.h"
 #include "recipes/editing/forms/MixEditorDialogs.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
+#include "tests/support/GridInput.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/model/OVPCalculator.h"
@@ -341,18 +342,18 @@ TEST_F(RecipeArchiveCommands, TheSellingPriceCommandEditsTheKindsTemplate)
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& dlg) {
         ++sheets;
         ASSERT_NE(dlg.Calculator(), nullptr);
-        EXPECT_EQ(dlg.dgrDDB->rowCount(), before);
+        EXPECT_EQ(testing_support::GridRows(*dlg.dgrDDB), before);
         dlg.resize(900, 600);
         SaveShot(dlg, "archive-selling-price.png");
         // The last row that may be deleted (the result rows may not).
-        for (int row = dlg.dgrDDB->rowCount() - 1; row > 0; --row) {
-            dlg.dgrDDB->setCurrentCell(row, TfmOVPBrowser::colNaming);
+        for (int row = testing_support::GridRows(*dlg.dgrDDB) - 1; row > 0; --row) {
+            ASSERT_NO_FATAL_FAILURE(testing_support::ClickGridCell(*dlg.dgrDDB, row, TfmOVPBrowser::colNaming));
             if (!dlg.CurrentItem()->NonDeleteable())
                 break;
         }
         Boxes.SetAnswer(TMsgAnswer::Yes);
         dlg.acDelete->trigger();
-        EXPECT_EQ(dlg.dgrDDB->rowCount(), before - 1);
+        EXPECT_EQ(testing_support::GridRows(*dlg.dgrDDB), before - 1);
         dlg.accept();
     });
     Key(Qt::Key_F4);

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The column keeps exactly this width (none: nothing).
-void FixColumnWidth(TColumnEh* column, int width)
-{
-    if (!column)
-        return;
-    column->SetMinWidth(width);
-    column->SetMaxWidth(width);
-    column->SetWidth(width);
-}
-
 // Adds the columns of one table kind's fields to a grid at fixed widths,
 // titled by the fields; a field the module lacks gives no column.
 class TColumnAdder {

@@ -3,27 +3,34 @@
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/WindowAccess.h"
 #include "recipes/model/OVPNamingDict.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const Privilege = "TfmOVPNamingDict";
+const QString kSelect = QStringLiteral("IS_SELECT");
+const QString kID = QStringLiteral("ID");
+const QString kName = QStringLiteral("NAME");
 
 } // namespace
 
@@ -53,23 +60,7 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
     find->addWidget(label);
     find->addWidget(edFindText, 1);
     root->addLayout(find);
-    dgrDDB = new QTableWidget(this);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->verticalHeader()->setVisible(false);
-    dgrDDB->horizontalHeader()->setStretchLastSection(true);
-    dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (mode == onmSelect) {
-        dgrDDB->setColumnCount(2);
-        dgrDDB->setHorizontalHeaderLabels({LC("Выб."), LC("Наименование")});
-        dgrDDB->setColumnWidth(0, 35);
-    } else {
-        dgrDDB->setColumnCount(1);
-        dgrDDB->setHorizontalHeaderLabels({LC("Наименование")});
-    }
-    dgrDDB->setEditTriggers(FReadOnly ? QAbstractItemView::NoEditTriggers
-                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                            | QAbstractItemView::AnyKeyPressed);
+    CreateGrid();
     root->addWidget(dgrDDB, 1);
     pmDDB = new QMenu(this);
     pmDDB->setObjectName(QStringLiteral("pmDDB"));
@@ -99,13 +90,58 @@ TfmOVPNamingDict::TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QW
     // Only the grid itself takes it: an open cell editor keeps its Delete key.
     connect(del, &QAction::triggered, this, [this] { DeleteCurrent(); });
     connect(edFindText, &QLineEdit::textChanged, this, [this](const QString& text) { DoFiltering(text); });
-    connect(dgrDDB, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        if (column == NameColumn())
-            NameChanged(row);
-    });
-    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+    connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
     BuildData(0);
     TranslateForm(this);
+}
+
+TfmOVPNamingDict::~TfmOVPNamingDict()
+{
+    // The grid lets go of the table before the table goes.
+    dgrDDB->SetDataSource(nullptr);
+}
+
+void TfmOVPNamingDict::CreateGrid()
+{
+    mdsMain = std::make_unique<TMemTableEh>(QStringLiteral("mdsMain"));
+    TMemTableEh& t = *mdsMain;
+    if (FMode == onmSelect)
+        t.AddField(kSelect, ftBoolean).SetDisplayLabel(LC("Выб."));
+    t.AddField(kID, ftInteger).SetVisible(false);
+    TField& name = t.AddField(kName, ftWideString, 64);
+    name.SetDisplayLabel(LC("Наименование"));
+    name.OnValidate = [this](TField* f) {
+        if (!FBuilding)
+            CheckName(f->AsString().trimmed());
+    };
+    name.OnChange = [this](TField* f) {
+        if (!FBuilding && !FInserting)
+            FDct.EditValue(mdsMain->FieldByName(kID).AsInteger(), f->AsString().trimmed());
+    };
+    // The filter: the records whose upper-cased name holds the text.
+    t.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+        accept = FFilterText.isEmpty() || ds->FieldByName(kName).AsString().toUpper().contains(FFilterText);
+    };
+    t.CreateDataSet();
+    dsMain = new TDataSource(this);
+    dsMain->SetDataSet(&t);
+    // Entries come and go by the commands.
+    dgrDDB = CreatePostingGrid(this, dsMain, QStringLiteral("dgrDDB"));
+    if (FMode == onmSelect)
+        FixColumnWidth(dgrDDB->Columns().Add(kSelect), 35);
+    TColumnEh* names = dgrDDB->Columns().Add(kName);
+    names->SetWidth(300);
+    names->SetReadOnly(FReadOnly);
+    // A delivered name is typed over only in database developer mode.
+    names->OnGetCellParams = [this](TColumnEh*, bool, TColCellParamsEh& params) {
+        params.ReadOnly = params.ReadOnly || !CanEditDctObject(mdsMain->FieldByName(kID).AsInteger());
+    };
+    dgrDDB->SetAutoFitColWidths(true);
+}
+
+int TfmOVPNamingDict::IDAt(int displayRow) const
+{
+    return IntegerAtRow(*mdsMain, displayRow, kID);
 }
 
 bool TfmOVPNamingDict::CanEditDctObject(int id) const
@@ -115,50 +151,38 @@ bool TfmOVPNamingDict::CanEditDctObject(int id) const
 
 void TfmOVPNamingDict::BuildData(int currentID)
 {
-    FBuilding = true;
-    std::vector<std::pair<QString, int>> rows;
-    for (const auto& [id, name] : FDct.Items())
-        rows.emplace_back(name, id);
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-    });
-    dgrDDB->setRowCount(static_cast<int>(rows.size()));
-    int current = 0;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const auto& [name, id] = rows[r];
-        if (FMode == onmSelect) {
-            auto* tick = new QTableWidgetItem;
-            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            tick->setCheckState(Qt::Unchecked);
-            dgrDDB->setItem(r, 0, tick);
-        }
-        auto* item = new QTableWidgetItem(name);
-        item->setData(Qt::UserRole, id);
-        if (!CanEditDctObject(id))
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        dgrDDB->setItem(r, NameColumn(), item);
-        if (id == currentID)
-            current = r;
+    {
+        FBuilding = true;
+        const auto built = ScopeExit([this] { FBuilding = false; });
+        std::vector<std::pair<QString, int>> entries;
+        for (const auto& [id, name] : FDct.Items())
+            entries.emplace_back(name, id);
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        });
+        std::vector<std::vector<QVariant>> rows;
+        rows.reserve(entries.size());
+        for (const auto& [name, id] : entries)
+            rows.push_back(FMode == onmSelect ? std::vector<QVariant>{false, id, name} : std::vector<QVariant>{id, name});
+        mdsMain->EmptyTable();
+        mdsMain->AppendRows(std::move(rows));
+        if (currentID != 0)
+            mdsMain->Locate(kID, currentID);
     }
-    FBuilding = false;
-    DoFiltering(edFindText->text());
-    if (!rows.empty())
-        dgrDDB->setCurrentCell(current, NameColumn());
+    if (mdsMain->DisplayRowCount() > 0)
+        dgrDDB->SetSelectedIndex(NameColumn());
     UpdateActions();
 }
 
 void TfmOVPNamingDict::UpdateActions()
 {
     acAdd->setEnabled(!FReadOnly);
-    const int row = dgrDDB->currentRow();
-    acDelete->setEnabled(!FReadOnly && row >= 0 && !dgrDDB->isRowHidden(row));
+    acDelete->setEnabled(!FReadOnly && mdsMain->DisplayRowCount() > 0);
 }
 
 int TfmOVPNamingDict::CurrObjID() const
 {
-    const int row = dgrDDB->currentRow();
-    const QTableWidgetItem* item = row >= 0 && !dgrDDB->isRowHidden(row) ? dgrDDB->item(row, NameColumn()) : nullptr;
-    return item ? item->data(Qt::UserRole).toInt() : 0;
+    return IDAt(mdsMain->CurrentDisplayRow());
 }
 
 int TfmOVPNamingDict::AddNewObj(const QString& name)
@@ -168,10 +192,20 @@ int TfmOVPNamingDict::AddNewObj(const QString& name)
     QString unique = name;
     while (FDct.HasName(unique))
         unique += QLatin1Char('+');
+    if (!TakeTypedCell(dgrDDB))
+        return 0;
     FInserting = true;
+    const auto inserted = ScopeExit([this] { FInserting = false; });
     const int id = FDct.CreateNew(unique);
-    BuildData(id);
-    FInserting = false;
+    // The new record comes at the end, current, its name ready to be typed over.
+    mdsMain->Append();
+    if (FMode == onmSelect)
+        mdsMain->FieldByName(kSelect).SetValue(false);
+    mdsMain->FieldByName(kID).SetValue(id);
+    mdsMain->FieldByName(kName).SetValue(FDct.Name(id));
+    mdsMain->Post();
+    dgrDDB->SetSelectedIndex(NameColumn());
+    UpdateActions();
     dgrDDB->setFocus();
     return id;
 }
@@ -188,64 +222,36 @@ void TfmOVPNamingDict::DeleteCurrent()
     }
     if (AppMessageBox(Fmt(LC("Удалить %s?"), FDct.Name(id)), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    const int row = dgrDDB->currentRow();
     FDct.Delete(id);
-    const QTableWidgetItem* next = dgrDDB->item(row + 1 < dgrDDB->rowCount() ? row + 1 : row - 1, NameColumn());
-    BuildData(next ? next->data(Qt::UserRole).toInt() : 0);
+    // The record goes; the next one (the previous one at the end) becomes current.
+    {
+        FBuilding = true;
+        const auto built = ScopeExit([this] { FBuilding = false; });
+        if (mdsMain->IsEditing())
+            mdsMain->Cancel();
+        mdsMain->Delete();
+    }
+    UpdateActions();
 }
 
-void TfmOVPNamingDict::NameChanged(int row)
+void TfmOVPNamingDict::CheckName(const QString& name) const
 {
-    if (FBuilding)
-        return;
-    QTableWidgetItem* item = dgrDDB->item(row, NameColumn());
-    const int id = item->data(Qt::UserRole).toInt();
-    const QString name = item->text().trimmed();
-    const auto putBack = [&] {
-        FBuilding = true;
-        item->setText(FDct.Name(id));
-        FBuilding = false;
-    };
     // A delivered name is not changed outside developer mode, however the cell was reached.
-    if (!CanEditDctObject(id)) {
-        putBack();
-        return;
-    }
+    if (!CanEditDctObject(mdsMain->FieldByName(kID).AsInteger()))
+        Abort();
     if (name.isEmpty() || (!FInserting && FDct.HasName(name, 0))) {
         AppMessageBox(LC("Название не должно быть пустым и повторять имеющиеся."), CONFMSG_ERROR);
-        putBack();
-        return;
+        Abort();
     }
-    FDct.EditValue(id, name);
 }
 
 void TfmOVPNamingDict::DoFiltering(const QString& text)
 {
-    const QString key = text.toUpper();
-    for (int r = 0; r < dgrDDB->rowCount(); ++r)
-        dgrDDB->setRowHidden(r, !key.isEmpty() && !dgrDDB->item(r, NameColumn())->text().toUpper().contains(key));
+    FFilterText = text.toUpper();
     // The current row stays one the filter shows.
-    const int row = dgrDDB->currentRow();
-    if (row < 0 || dgrDDB->isRowHidden(row))
-        MoveCurrent(1);
+    mdsMain->SetFiltered(!FFilterText.isEmpty());
+    mdsMain->RefreshFilter();
     UpdateActions();
-}
-
-void TfmOVPNamingDict::MoveCurrent(int step)
-{
-    const int from = dgrDDB->currentRow();
-    for (int r = from < 0 ? 0 : from + step; r >= 0 && r < dgrDDB->rowCount(); r += step)
-        if (!dgrDDB->isRowHidden(r)) {
-            dgrDDB->setCurrentCell(r, NameColumn());
-            return;
-        }
-    // Nothing that way: the first shown row when the current one is hidden.
-    if (from >= 0 && dgrDDB->isRowHidden(from))
-        for (int r = 0; r < dgrDDB->rowCount(); ++r)
-            if (!dgrDDB->isRowHidden(r)) {
-                dgrDDB->setCurrentCell(r, NameColumn());
-                return;
-            }
 }
 
 bool TfmOVPNamingDict::eventFilter(QObject* watched, QEvent* event)
@@ -256,18 +262,24 @@ bool TfmOVPNamingDict::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (FMode == onmSelect) {
-            const int row = dgrDDB->currentRow();
-            if (QTableWidgetItem* tick = row >= 0 && !dgrDDB->isRowHidden(row) ? dgrDDB->item(row, 0) : nullptr)
-                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            if (mdsMain->DisplayRowCount() > 0 && dgrDDB->HideEditor()) {
+                TField& tick = mdsMain->FieldByName(kSelect);
+                const bool ticked = tick.AsBoolean();
+                mdsMain->Edit();
+                tick.SetValue(!ticked);
+                mdsMain->Post();
+            }
         } else {
             pnlButtons->button(QDialogButtonBox::Ok)->click();
         }
         return true;
     case Qt::Key_Up:
-        MoveCurrent(-1);
+        if (dgrDDB->HideEditor())
+            mdsMain->Prior();
         return true;
     case Qt::Key_Down:
-        MoveCurrent(1);
+        if (dgrDDB->HideEditor())
+            mdsMain->Next();
         return true;
     default:
         return QDialog::eventFilter(watched, event);
@@ -279,14 +291,18 @@ std::vector<int> TfmOVPNamingDict::SelectedIDs() const
     std::vector<int> ids;
     if (FMode != onmSelect)
         return ids;
-    for (int r = 0; r < dgrDDB->rowCount(); ++r)
-        if (!dgrDDB->isRowHidden(r) && dgrDDB->item(r, 0)->checkState() == Qt::Checked)
-            ids.push_back(dgrDDB->item(r, 1)->data(Qt::UserRole).toInt());
+    for (int r = 0; r < mdsMain->DisplayRowCount(); ++r) {
+        const TDataSet::TRecordScope scope(*mdsMain, r);
+        if (mdsMain->FieldByName(kSelect).AsBoolean())
+            ids.push_back(mdsMain->FieldByName(kID).AsInteger());
+    }
     return ids;
 }
 
 void TfmOVPNamingDict::accept()
 {
+    if (!TakeTypedCell(dgrDDB))
+        return;
     if (!FReadOnly) {
         try {
             FDct.Save();

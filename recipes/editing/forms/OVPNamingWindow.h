@@ -12,10 +12,16 @@
 // the arrow keys; Enter there ticks the row in selection mode and presses
 // OK otherwise. The grid's pop-up menu holds add and delete.
 //
+// The grid is the program's data grid over a table of the names (sorted
+// by name when the window opens, a new name appended at the end); the
+// filter hides the table's rows, a name typed into its cell goes into the
+// dictionary when it passes the checks.
+//
 //   TOVPNamingSelection s = SelectOVPNamings(names, parent);
 //   if (!s.Canceled) for (int id : s.IDs) ...
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -23,8 +29,10 @@ struct TBrowserHost;
 class QDialogButtonBox;
 class QLineEdit;
 class QMenu;
-class QTableWidget;
 class QToolBar;
+class TDBGridEh;
+class TDataSource;
+class TMemTableEh;
 class TOVPNamingDict;
 
 enum TOVPNamingMode { onmBrowse, onmSelect, onmReadOnly };
@@ -39,12 +47,16 @@ class TfmOVPNamingDict : public QDialog {
 public:
     // `mayEdit` false: the user's rights allow looking (and ticking) only.
     TfmOVPNamingDict(TOVPNamingDict& dict, TOVPNamingMode mode, QWidget* parent = nullptr, bool mayEdit = true);
+    ~TfmOVPNamingDict() override;
 
     QToolBar* tbrMain;
     QAction* acAdd;
     QAction* acDelete;
     QLineEdit* edFindText;
-    QTableWidget* dgrDDB;
+    // One record per entry: IS_SELECT (selection mode only), ID, NAME.
+    std::unique_ptr<TMemTableEh> mdsMain;
+    TDataSource* dsMain;
+    TDBGridEh* dgrDDB;
     QMenu* pmDDB;
     QDialogButtonBox* pnlButtons;
 
@@ -69,18 +81,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildData(int currentID);
-    void NameChanged(int row);
-    void UpdateActions();
-    // The next row the filter shows above (-1) or below (1) the current one.
-    void MoveCurrent(int step);
+public:
+    // The grid's column of the names.
     int NameColumn() const { return FMode == onmSelect ? 1 : 0; }
+
+private:
+    void CreateGrid();
+    void BuildData(int currentID);
+    // The checks of a name typed into the current record (refused: the
+    // message, then a silent abort).
+    void CheckName(const QString& name) const;
+    void UpdateActions();
+    int IDAt(int displayRow) const;
 
     TOVPNamingDict& FDct;
     TOVPNamingMode FMode;
     bool FReadOnly;
     bool FBuilding = false;
     bool FInserting = false;
+    QString FFilterText;
 };
 
 // Browse mode (or read-only, also when the user's rights say so); true when

@@ -1,6 +1,7 @@
 #include "recipes/editing/forms/OVPSheetWindow.h"
 
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "core/Logger.h"
@@ -9,6 +10,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/FeedPrgOVP.h"
 #include "recipes/editing/forms/OVPFlagEdit.h"
@@ -24,12 +28,9 @@
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,13 +56,27 @@ constexpr TExprFunction ExprFunctions[] = {
 
 QString Price(double v) { return QLocale().toString(v, 'f', 2); }
 
-QTableWidgetItem* Cell(const QString& text, bool editable, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+const QString kRowID = QStringLiteral("ROW_ID");
+const QString kSel = QStringLiteral("SEL");
+const QString kRowNumber = QStringLiteral("ROW_NUMBER");
+const QString kNaming = QStringLiteral("NAMING");
+const QString kArgument = QStringLiteral("ARGUMENT");
+const QString kRoundDigits = QStringLiteral("ROUND_DIGITS");
+const QString kAlgType = QStringLiteral("ALG_TYPE_ID");
+const QString kValue = QStringLiteral("VALUE");
+const QString kResult = QStringLiteral("RESULT");
+const QString kExpression = QStringLiteral("EXPRESSION");
+
+[[noreturn]] void RefuseTyped(const QString& text)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    if (!editable)
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
+    throw EInputRefused(Fmt(LC("\"%s\" не является допустимым значением."), text));
+}
+
+// The record of a sheet row, in the order of the table's fields.
+std::vector<QVariant> RecordOf(const TOVPItem& item)
+{
+    return {item.RowID(),      item.Printable() ? 1 : 0, item.SequenceID(), QVariant(), item.Naming(), item.Argument(),
+            item.RoundDigits(), item.AlgTypeID(),         item.Value(),      item.Result(), item.Expression()};
 }
 
 } // namespace
@@ -109,24 +124,7 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     root->addLayout(templateRow);
     root->addLayout(CreatePackingBox());
 
-    dgrDDB = new QTableWidget(this);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->setColumnCount(colCount);
-    dgrDDB->setHorizontalHeaderLabels({LC("Печ."), LC("№"), LC("Наименование"), LC("Значение"), LC("Округление"),
-                                       LC("Формула"), LC("Результат"), LC("Итог")});
-    dgrDDB->verticalHeader()->setVisible(false);
-    dgrDDB->horizontalHeader()->setSectionResizeMode(colNaming, QHeaderView::Stretch);
-    dgrDDB->setColumnWidth(colSel, 40);
-    dgrDDB->setColumnWidth(colNumber, 36);
-    dgrDDB->setColumnWidth(colAlgType, 190);
-    dgrDDB->setColumnWidth(colArgument, 100);
-    dgrDDB->setColumnWidth(colRoundDigits, 90);
-    dgrDDB->setColumnWidth(colValue, 110);
-    dgrDDB->setColumnWidth(colResult, 110);
-    dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgrDDB->addActions({acRowUp, acRowDown, acEditFlag, acRefreshFromTemplate});
-    dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
+    CreateGrid();
     root->addWidget(dgrDDB, 1);
     auto* exprLabel = new QLabel(LC("Выражение:"), this);
     SetupExpressionEditor();
@@ -143,21 +141,34 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
 
     connect(pnlButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pnlButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(acAdd, &QAction::triggered, this, [this] { AddRows(); });
-    connect(acDelete, &QAction::triggered, this, [this] { DeleteRow(); });
-    connect(acRowUp, &QAction::triggered, this, [this] { MoveRow(false); });
-    connect(acRowDown, &QAction::triggered, this, [this] { MoveRow(true); });
-    connect(acEditFlag, &QAction::triggered, this, [this] { EditFlag(); });
-    connect(acRefreshFromTemplate, &QAction::triggered, this, [this] { ApplyTemplate(FOVPAlgTemplateID); });
+    // A value still in a cell's editor goes into the sheet first; one that
+    // is refused keeps the command from running.
+    const auto command = [this](QAction* a, auto run) {
+        connect(a, &QAction::triggered, this, [this, run] {
+            if (TakeTypedCell(dgrDDB))
+                run();
+        });
+    };
+    command(acAdd, [this] { AddRows(); });
+    command(acDelete, [this] { DeleteRow(); });
+    command(acRowUp, [this] { MoveRow(false); });
+    command(acRowDown, [this] { MoveRow(true); });
+    command(acEditFlag, [this] { EditFlag(); });
+    command(acRefreshFromTemplate, [this] { ApplyTemplate(FOVPAlgTemplateID); });
     connect(btnOVPAlgTemplate, &QToolButton::clicked, this, [this] { ChooseTemplate(); });
-    connect(dgrDDB, &QTableWidget::cellChanged, this, [this](int row, int column) { CellChanged(row, column); });
-    connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
-        if (column == colNaming)
+    // Enter ends the edit of a cell; it neither chooses nor closes.
+    dgrDDB->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode())
+            key = 0;
+    };
+    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+        if (dgrDDB->SelectedIndex() == colNaming)
             AddRows();
-    });
-    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] {
-        if (!FFilling)
-            CommitExpression();
+    };
+    connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] {
+        if (FFilling)
+            return;
+        CommitExpression();
         ShowExpression();
     });
 
@@ -181,7 +192,8 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
         sedExpression->setReadOnly(true);
         dblPackingType->setEnabled(false);
         cbApplyForAllRcps->setEnabled(false);
-        dgrDDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dgrDDB->SetReadOnly(true);
+        dgrDDB->SetEditing(false);
         setWindowTitle(windowTitle() + QStringLiteral(". ") + LC("(ТОЛЬКО ПРОСМОТР)"));
     }
     for (const auto& item : *FCalculator)
@@ -194,17 +206,131 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     FCalculator->Upsize(FArgs.InPrice);
     RefreshGrid();
     ShowTemplateName();
-    if (dgrDDB->rowCount() > 0)
-        dgrDDB->setCurrentCell(0, colNaming);
+    if (mdsOVPAlg->DisplayRowCount() > 0) {
+        mdsOVPAlg->MoveToDisplayRow(0);
+        dgrDDB->SetSelectedIndex(colNaming);
+    }
+    ShowExpression();
     TranslateForm(this);
 }
 
-TfmOVPBrowser::~TfmOVPBrowser() = default;
+TfmOVPBrowser::~TfmOVPBrowser()
+{
+    // The grid lets go of the table before the table goes.
+    dgrDDB->SetDataSource(nullptr);
+}
+
+void TfmOVPBrowser::CreateGrid()
+{
+    mdsOVPAlg = std::make_unique<TMemTableEh>(QStringLiteral("mdsOVPAlg"));
+    TMemTableEh& t = *mdsOVPAlg;
+    t.AddField(kRowID, ftInteger).SetVisible(false);
+    t.AddField(kSel, ftInteger);
+    t.AddField(kRowNumber, ftInteger);
+    t.AddField(QStringLiteral("DISP_ORDER"), ftInteger).SetVisible(false);
+    t.AddField(kNaming, ftWideString, 64);
+    TField& argument = t.AddField(kArgument, ftFloat);
+    TField& digits = t.AddField(kRoundDigits, ftInteger);
+    t.AddField(kAlgType, ftInteger);
+    TField& value = t.AddField(kValue, ftFloat);
+    TField& result = t.AddField(kResult, ftFloat);
+    t.AddField(kExpression, ftWideString, 252).SetVisible(false);
+    // The argument as the interface's language writes numbers; "." and ","
+    // both read as the decimal point.
+    argument.OnGetText = [](TField* f, QString& text, bool) {
+        text = f->IsNull() ? QString() : QLocale().toString(f->AsFloat(), 'g', 12);
+    };
+    argument.OnSetText = [](TField* f, const QString& typed) {
+        const QString text = typed.trimmed();
+        bool ok = false;
+        double v = QLocale().toDouble(text, &ok);
+        if (!ok)
+            v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            RefuseTyped(text);
+        f->SetValue(v);
+    };
+    digits.OnSetText = [](TField* f, const QString& typed) {
+        const QString text = typed.trimmed();
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        if (!ok || v < -1 || v > 4)
+            RefuseTyped(text);
+        f->SetValue(v);
+    };
+    for (TField* price : {&value, &result})
+        price->OnGetText = [](TField* f, QString& text, bool) { text = f->IsNull() ? QString() : Price(f->AsFloat()); };
+    t.AfterPost = [this](TDataSet*) { RecordPosted(); };
+    t.CreateDataSet();
+    dsOVPAlg = new TDataSource(this);
+    dsOVPAlg->SetDataSet(&t);
+
+    // Rows come from the value names and go by the commands; each value goes
+    // into the sheet as soon as it is typed.
+    dgrDDB = CreatePostingGrid(this, dsOVPAlg, QStringLiteral("dgrDDB"));
+    const auto column = [this](const QString& field, const QString& caption, int width, bool readOnly) {
+        TColumnEh* c = dgrDDB->Columns().Add(field);
+        c->Title().SetCaption(caption);
+        c->SetWidth(width);
+        c->SetReadOnly(readOnly);
+        return c;
+    };
+    TColumnEh* sel = column(kSel, LC("Печ."), 40, false);
+    sel->SetCheckboxes(true);
+    sel->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    column(kRowNumber, LC("№"), 36, true);
+    TColumnEh* naming = column(kNaming, LC("Наименование"), 260, true);
+    column(kArgument, LC("Значение"), 100, false);
+    column(kRoundDigits, LC("Округление"), 90, false);
+    TColumnEh* kind = column(kAlgType, LC("Формула"), 190, false);
+    QStringList keys, captions;
+    for (int k = 1; k <= 7; ++k) {
+        keys << QString::number(k);
+        captions << AlgTypeCaption(k);
+    }
+    kind->SetKeyList(keys);
+    kind->SetPickList(captions);
+    kind->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column(kValue, LC("Результат"), 110, true);
+    column(kResult, LC("Итог"), 110, true);
+    // The name takes the width the others leave.
+    for (const auto& c : dgrDDB->Columns())
+        if (c.get() != naming)
+            FixColumnWidth(c.get(), c->Width());
+    dgrDDB->SetAutoFitColWidths(true);
+}
+
+int TfmOVPBrowser::RowIDAt(int displayRow) const
+{
+    return IntegerAtRow(*mdsOVPAlg, displayRow, kRowID);
+}
 
 TOVPItem* TfmOVPBrowser::CurrentItem() const
 {
-    const QTableWidgetItem* key = dgrDDB->item(dgrDDB->currentRow(), colNumber);
-    return key ? FCalculator->GetByID(key->data(Qt::UserRole).toInt()) : nullptr;
+    const int id = RowIDAt(mdsOVPAlg->CurrentDisplayRow());
+    return id ? FCalculator->GetByID(id) : nullptr;
+}
+
+void TfmOVPBrowser::RecordPosted()
+{
+    if (FFilling || FArgs.ReadOnly)
+        return;
+    TOVPItem* item = CurrentItem();
+    if (!item)
+        return;
+    const TMemTableEh& t = *mdsOVPAlg;
+    if ((t.FieldByName(kSel).AsInteger() == 1) != item->Printable())
+        item->TogglePrintable();
+    if (const double argument = t.FieldByName(kArgument).AsFloat(); argument != item->Argument())
+        item->SetArgument(argument);
+    if (const int digits = t.FieldByName(kRoundDigits).AsInteger(); digits != item->RoundDigits())
+        item->SetRoundDigits(digits);
+    // A kind not among the seven leaves the row's kind as it is.
+    if (const int kind = t.FieldByName(kAlgType).AsInteger(); kind >= 1 && kind <= 7 && kind != item->AlgTypeID())
+        item->SetAlgTypeID(kind);
+    // The sheet is calculated again from the same raw cost.
+    FCalculator->Upsize(FArgs.InPrice);
+    RefreshGrid(item->RowID());
 }
 
 void TfmOVPBrowser::RefreshGrid(int rowID)
@@ -212,95 +338,25 @@ void TfmOVPBrowser::RefreshGrid(int rowID)
     if (rowID == 0)
         if (const TOVPItem* current = CurrentItem())
             rowID = current->RowID();
-    FFilling = true;
-    FCalculator->BeginRefresh();
-    const auto done = ScopeExit([this] {
-        FCalculator->EndRefresh();
-        FFilling = false;
-    });
-    const int count = FCalculator->Count();
-    // The rows are made anew: the kind boxes of rows gone go with them.
-    dgrDDB->setRowCount(0);
-    dgrDDB->setRowCount(count);
-    int current = -1;
-    const bool editable = !FArgs.ReadOnly;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    for (int r = 0; r < count; ++r) {
-        const TOVPItem* item = FCalculator->Items(r);
-        auto* sel = Cell(QString(), false);
-        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-        sel->setCheckState(item->Printable() ? Qt::Checked : Qt::Unchecked);
-        dgrDDB->setItem(r, colSel, sel);
-        auto* number = Cell(QString::number(item->SequenceID()), false, right);
-        number->setData(Qt::UserRole, item->RowID());
-        dgrDDB->setItem(r, colNumber, number);
-        dgrDDB->setItem(r, colNaming, Cell(item->Naming(), false));
-        dgrDDB->setItem(r, colArgument, Cell(QLocale().toString(item->Argument(), 'g', 12), editable, right));
-        dgrDDB->setItem(r, colRoundDigits, Cell(QString::number(item->RoundDigits()), editable, right));
-        dgrDDB->setItem(r, colAlgType, Cell(AlgTypeCaption(item->AlgTypeID()), false));
-        if (editable) {
-            auto* kinds = new QComboBox(dgrDDB);
-            for (int k = 1; k <= 7; ++k)
-                kinds->addItem(AlgTypeCaption(k), k);
-            kinds->setCurrentIndex(kinds->findData(item->AlgTypeID()));
-            const int rowKey = item->RowID();
-            connect(kinds, &QComboBox::activated, this, [this, kinds, rowKey] {
-                if (TOVPItem* row = FCalculator->GetByID(rowKey); row && !FFilling) {
-                    row->SetAlgTypeID(kinds->currentData().toInt());
-                    RefreshGrid(rowKey);
-                }
-            });
-            dgrDDB->setCellWidget(r, colAlgType, kinds);
-        }
-        dgrDDB->setItem(r, colValue, Cell(Price(item->Value()), false, right));
-        dgrDDB->setItem(r, colResult, Cell(Price(item->Result()), false, right));
-        if (item->RowID() == rowID)
-            current = r;
+    {
+        FFilling = true;
+        FCalculator->BeginRefresh();
+        const auto done = ScopeExit([this] {
+            FCalculator->EndRefresh();
+            FFilling = false;
+        });
+        std::vector<std::vector<QVariant>> records;
+        records.reserve(static_cast<size_t>(FCalculator->Count()));
+        for (int r = 0; r < FCalculator->Count(); ++r)
+            records.push_back(RecordOf(*FCalculator->Items(r)));
+        // Only the rows whose values moved are rewritten.
+        mdsOVPAlg->SyncRows(std::move(records));
+        pnlStatusMsg->setText(FCalculator->HasErrors() ? QStringLiteral(" ") + FCalculator->ErrorMessage().join(QLatin1Char('\n'))
+                                                       : QString());
+        if (rowID != 0)
+            mdsOVPAlg->Locate(kRowID, rowID);
     }
-    pnlStatusMsg->setText(FCalculator->HasErrors() ? QStringLiteral(" ") + FCalculator->ErrorMessage().join(QLatin1Char('\n'))
-                                                   : QString());
-    if (current >= 0)
-        dgrDDB->setCurrentCell(current, std::max(dgrDDB->currentColumn(), 0));
-}
-
-void TfmOVPBrowser::CellChanged(int row, int column)
-{
-    if (FFilling || FArgs.ReadOnly)
-        return;
-    const QTableWidgetItem* key = dgrDDB->item(row, colNumber);
-    TOVPItem* item = key ? FCalculator->GetByID(key->data(Qt::UserRole).toInt()) : nullptr;
-    if (!item)
-        return;
-    const QString text = dgrDDB->item(row, column)->text().trimmed();
-    bool ok = true;
-    switch (column) {
-    case colSel:
-        if ((dgrDDB->item(row, colSel)->checkState() == Qt::Checked) != item->Printable())
-            item->TogglePrintable();
-        break;
-    case colArgument: {
-        double v = QLocale().toDouble(text, &ok);
-        if (!ok)
-            v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (ok)
-            item->SetArgument(v);
-        break;
-    }
-    case colRoundDigits: {
-        const int digits = text.toInt(&ok);
-        ok = ok && digits >= -1 && digits <= 4;
-        if (ok)
-            item->SetRoundDigits(digits);
-        break;
-    }
-    default:
-        return;
-    }
-    if (!ok)
-        AppMessageBox(Fmt(LC("\"%s\" не является допустимым значением."), text), CONFMSG_ERROR);
-    // The sheet is calculated again from the same raw cost.
-    FCalculator->Upsize(FArgs.InPrice);
-    RefreshGrid(item->RowID());
+    ShowExpression();
 }
 
 void TfmOVPBrowser::AddRows()
@@ -329,9 +385,8 @@ void TfmOVPBrowser::DeleteRow()
         return;
     if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), item->Naming()), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    const int row = dgrDDB->currentRow();
-    const QTableWidgetItem* next = dgrDDB->item(row + 1 < dgrDDB->rowCount() ? row + 1 : row - 1, colNumber);
-    const int neighbour = next ? next->data(Qt::UserRole).toInt() : 0;
+    const int row = mdsOVPAlg->CurrentDisplayRow();
+    const int neighbour = RowIDAt(row + 1 < mdsOVPAlg->DisplayRowCount() ? row + 1 : row - 1);
     FCalculator->RemoveItem(item);
     FCalculator->Upsize(FArgs.InPrice);
     RefreshGrid(neighbour);
@@ -367,7 +422,7 @@ void TfmOVPBrowser::ApplyTemplate(int templateID)
     TOVPTemplate* chosen = FArgs.Templates->Templates().GetByID(templateID);
     if (!chosen)
         return;
-    const int row = dgrDDB->currentRow();
+    const int row = mdsOVPAlg->CurrentDisplayRow();
     FOVPAlgTemplateID = templateID;
     if (FArgs.Rcp) {
         FCalculator->Assign(*chosen);
@@ -379,9 +434,12 @@ void TfmOVPBrowser::ApplyTemplate(int templateID)
         FCalculator = chosen;
     }
     FCalculator->Upsize(FArgs.InPrice);
-    RefreshGrid();
-    if (row >= 0 && row < dgrDDB->rowCount())
-        dgrDDB->setCurrentCell(row, colNaming);
+    // The rows are new: the grid stays on the same row number.
+    RefreshGrid(RowIDAt(row));
+    if (row >= 0 && row < mdsOVPAlg->DisplayRowCount()) {
+        mdsOVPAlg->MoveToDisplayRow(row);
+        dgrDDB->SetSelectedIndex(colNaming);
+    }
     ShowTemplateName();
 }
 
@@ -403,6 +461,8 @@ void TfmOVPBrowser::ShowTemplateName()
 
 void TfmOVPBrowser::accept()
 {
+    if (!TakeTypedCell(dgrDDB))
+        return;
     CommitExpression();
     QDialog::accept();
 }
@@ -546,7 +606,9 @@ void TfmOVPBrowser::CommitExpression()
         return;
     item->SetExpression(sedExpression->text());
     FCalculator->Upsize(FArgs.InPrice);
-    RefreshGrid(item->RowID());
+    // The grid stays on the row it is on (a move to another row takes the
+    // expression of the row left).
+    RefreshGrid();
 }
 
 bool TfmOVPBrowser::eventFilter(QObject* watched, QEvent* event)

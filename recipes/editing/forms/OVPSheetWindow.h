@@ -12,6 +12,12 @@
 // recipe of a feed programme may have the sheet copied to all recipes of the
 // programme.
 //
+// The rows show in the program's data grid over a table of their own: the
+// print mark, argument, rounding and kind are edited in their cells (typed,
+// ticked or picked) and go into the sheet as each is posted; after every
+// change the rows are compared with the sheet and only those whose values
+// moved are rewritten.
+//
 // Cancel puts the sheet back as it was when the window opened; in the
 // template case the whole template list is read again. The user's level
 // for "TfmOVPBrowser" rules the window: none refuses it, read-only shows it
@@ -25,6 +31,7 @@
 #include "recipes/model/OVPCalculator.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -34,9 +41,11 @@ class QDialogButtonBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
-class QTableWidget;
 class QToolBar;
 class QToolButton;
+class TDBGridEh;
+class TDataSource;
+class TMemTableEh;
 class TOVPNamingDict;
 struct TBrowserHost;
 class TOVPTemplateList;
@@ -69,7 +78,7 @@ public:
     explicit TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent = nullptr);
     ~TfmOVPBrowser() override;
 
-    // The grid's columns.
+    // The grid's columns (their positions in its Columns).
     enum TColumn { colSel, colNumber, colNaming, colArgument, colRoundDigits, colAlgType, colValue, colResult, colCount };
 
     QToolBar* tbrMain;
@@ -85,7 +94,12 @@ public:
     QLabel* lblPacking;
     QComboBox* dblPackingType;
     QCheckBox* cbApplyForAllRcps;
-    QTableWidget* dgrDDB;
+    // One record per sheet row, in the sheet's order: ROW_ID (the row's
+    // key), SEL, ROW_NUMBER, DISP_ORDER, NAMING, ARGUMENT, ROUND_DIGITS,
+    // ALG_TYPE_ID, VALUE, RESULT, EXPRESSION.
+    std::unique_ptr<TMemTableEh> mdsOVPAlg;
+    TDataSource* dsOVPAlg;
+    TDBGridEh* dgrDDB;
     TScriptEdit* sedExpression;
     QLabel* pnlStatusMsg;
     QDialogButtonBox* pnlButtons;
@@ -119,7 +133,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CellChanged(int row, int column);
+    void CreateGrid();
+    // A posted record: its print mark, argument, rounding and kind go into its row.
+    void RecordPosted();
+    // The key of a record (0 when there is none).
+    int RowIDAt(int displayRow) const;
     void ShowTemplateName();
     QLayout* CreatePackingBox();
     void SetupExpressionEditor();

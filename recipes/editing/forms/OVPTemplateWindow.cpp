@@ -1,20 +1,24 @@
 #include "recipes/editing/forms/OVPTemplateWindow.h"
 
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbQuery.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbTransaction.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/WindowAccess.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,6 +27,10 @@ namespace {
 
 constexpr int RootGroup = -1;
 const char* const Privilege = "TfmOVPTemplates";
+const QString kID = QStringLiteral("OVP_ALG_TEMPLATE_ID");
+const QString kName = QStringLiteral("OVP_ALG_TEMPLATE_NAME");
+const QString kDocType = QStringLiteral("DOC_TYPE_ID");
+const QString kActive = QStringLiteral("IS_ACTIVE");
 
 // The document types of the templates: from the database, else the four the
 // templates serve.
@@ -78,17 +86,9 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     tvGroups = new QTreeWidget(split);
     tvGroups->setObjectName(QStringLiteral("tvGroups"));
     tvGroups->setHeaderHidden(true);
-    dgrDDB = new QTableWidget(split);
-    dgrDDB->setObjectName(QStringLiteral("dgrDDB"));
-    dgrDDB->setColumnCount(2);
-    dgrDDB->setHorizontalHeaderLabels({LC("Активен"), LC("Наименование")});
-    dgrDDB->horizontalHeader()->setStretchLastSection(true);
-    dgrDDB->verticalHeader()->setVisible(false);
-    dgrDDB->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgrDDB->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                                     : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           | QAbstractItemView::AnyKeyPressed);
+    CreateGrid();
+    dgrDDB->setParent(split);
+    split->addWidget(dgrDDB);
     split->setStretchFactor(1, 1);
     root->addWidget(split, 1);
     pnlButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -96,18 +96,63 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     root->addWidget(pnlButtons);
     connect(pnlButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pnlButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(acAdd, &QAction::triggered, this, [this] { AddTemplate(); });
-    connect(acDelete, &QAction::triggered, this, [this] { DeleteTemplate(); });
+    connect(acAdd, &QAction::triggered, this, [this] {
+        if (TakeTypedCell(dgrDDB))
+            AddTemplate();
+    });
+    connect(acDelete, &QAction::triggered, this, [this] {
+        if (TakeTypedCell(dgrDDB))
+            DeleteTemplate();
+    });
     connect(tvGroups, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item && !FFilling)
+        if (item && !FFilling && TakeTypedCell(dgrDDB))
             SetDocType(item->data(0, Qt::UserRole).toInt());
     });
-    connect(dgrDDB, &QTableWidget::cellChanged, this, [this](int row, int column) { CellChanged(row, column); });
-    connect(dgrDDB, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+    connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
     if (FSelectionMode)
-        connect(dgrDDB, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
+        dgrDDB->OnDblClick = [this](TDBGridEh*) { accept(); };
     FillGroups();
     TranslateForm(this);
+}
+
+TfmOVPTemplates::~TfmOVPTemplates()
+{
+    // The grid lets go of the table before the table goes.
+    dgrDDB->SetDataSource(nullptr);
+}
+
+void TfmOVPTemplates::CreateGrid()
+{
+    mdsOVPTemplates = std::make_unique<TMemTableEh>(QStringLiteral("mdsOVPTemplates"));
+    TMemTableEh& t = *mdsOVPTemplates;
+    t.AddField(kID, ftInteger).SetVisible(false);
+    t.AddField(kName, ftWideString, 64);
+    t.AddField(kDocType, ftInteger).SetVisible(false);
+    t.AddField(kActive, ftInteger);
+    t.AfterPost = [this](TDataSet*) { RecordPosted(); };
+    t.CreateDataSet();
+    dsOVPTemplates = new TDataSource(this);
+    dsOVPTemplates->SetDataSet(&t);
+    // Templates come and go by the commands.
+    dgrDDB = CreatePostingGrid(this, dsOVPTemplates, QStringLiteral("dgrDDB"));
+    TColumnEh* active = dgrDDB->Columns().Add(kActive);
+    active->Title().SetCaption(LC("Активен"));
+    active->SetCheckboxes(true);
+    active->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+    FixColumnWidth(active, 70);
+    TColumnEh* name = dgrDDB->Columns().Add(kName);
+    name->Title().SetCaption(LC("Наименование"));
+    name->SetWidth(300);
+    dgrDDB->SetAutoFitColWidths(true);
+    if (FReadOnly) {
+        dgrDDB->SetReadOnly(true);
+        dgrDDB->SetEditing(false);
+    }
+}
+
+int TfmOVPTemplates::TemplateIDAt(int displayRow) const
+{
+    return IntegerAtRow(*mdsOVPTemplates, displayRow, kID);
 }
 
 TOVPTemplates& TfmOVPTemplates::Templates() const
@@ -142,40 +187,34 @@ void TfmOVPTemplates::SetDocType(int docTypeID)
 
 void TfmOVPTemplates::FillGrid(int templateID)
 {
-    FFilling = true;
-    dgrDDB->setRowCount(0);
-    int row = 0, current = 0;
-    for (const auto& item : Templates()) {
-        if (item->DocTypeID() != FDocTypeID)
-            continue;
-        dgrDDB->insertRow(row);
-        auto* active = new QTableWidgetItem;
-        active->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | (FReadOnly ? Qt::NoItemFlags : Qt::ItemIsUserCheckable));
-        active->setCheckState(item->IsActive() ? Qt::Checked : Qt::Unchecked);
-        active->setData(Qt::UserRole, item->OVPAlgTemplateID());
-        dgrDDB->setItem(row, 0, active);
-        dgrDDB->setItem(row, 1, new QTableWidgetItem(item->OVPAlgTemplateName()));
-        if (item->OVPAlgTemplateID() == templateID)
-            current = row;
-        ++row;
+    {
+        FFilling = true;
+        const auto done = ScopeExit([this] { FFilling = false; });
+        std::vector<std::vector<QVariant>> rows;
+        for (const auto& item : Templates())
+            if (item->DocTypeID() == FDocTypeID)
+                rows.push_back({item->OVPAlgTemplateID(), item->OVPAlgTemplateName(), item->DocTypeID(), item->IsActive() ? 1 : 0});
+        // Only the rows that differ from the type shown before are rewritten.
+        mdsOVPTemplates->SyncRows(std::move(rows));
+        if (!mdsOVPTemplates->Locate(kID, templateID) && mdsOVPTemplates->DisplayRowCount() > 0)
+            mdsOVPTemplates->MoveToDisplayRow(0);
     }
-    FFilling = false;
-    if (row > 0)
-        dgrDDB->setCurrentCell(current, 1);
+    if (mdsOVPTemplates->DisplayRowCount() > 0)
+        dgrDDB->SetSelectedIndex(colName);
     UpdateActions();
 }
 
 TOVPTemplate* TfmOVPTemplates::CurrentTemplate() const
 {
-    const QTableWidgetItem* item = dgrDDB->item(dgrDDB->currentRow(), 0);
-    return item ? Templates().GetByID(item->data(Qt::UserRole).toInt()) : nullptr;
+    const int id = TemplateIDAt(mdsOVPTemplates->CurrentDisplayRow());
+    return id ? Templates().GetByID(id) : nullptr;
 }
 
 void TfmOVPTemplates::UpdateActions()
 {
     const bool group = FDocTypeID != RootGroup;
     acAdd->setEnabled(!FReadOnly && group);
-    acDelete->setEnabled(!FReadOnly && group && dgrDDB->rowCount() > 0);
+    acDelete->setEnabled(!FReadOnly && group && mdsOVPTemplates->DisplayRowCount() > 0);
 }
 
 void TfmOVPTemplates::AddTemplate()
@@ -192,32 +231,33 @@ void TfmOVPTemplates::DeleteTemplate()
     TOVPTemplate* current = CurrentTemplate();
     if (!acDelete->isEnabled() || !current || current->IsActive())
         return;
-    const int row = dgrDDB->currentRow();
+    const int row = mdsOVPTemplates->CurrentDisplayRow();
+    const int neighbour = TemplateIDAt(row < mdsOVPTemplates->DisplayRowCount() - 1 ? row + 1 : row - 1);
     Templates().Delete(current);
-    const int next = row < dgrDDB->rowCount() - 1 ? row + 1 : row - 1;
-    const QTableWidgetItem* neighbour = dgrDDB->item(next, 0);
-    FillGrid(neighbour ? neighbour->data(Qt::UserRole).toInt() : 0);
+    FillGrid(neighbour);
 }
 
-void TfmOVPTemplates::CellChanged(int row, int column)
+void TfmOVPTemplates::RecordPosted()
 {
     if (FFilling || FReadOnly)
         return;
-    const QTableWidgetItem* key = dgrDDB->item(row, 0);
-    TOVPTemplate* item = key ? Templates().GetByID(key->data(Qt::UserRole).toInt()) : nullptr;
+    TOVPTemplate* item = CurrentTemplate();
     if (!item)
         return;
-    if (column == 0) {
-        item->SetIsActive(key->checkState() == Qt::Checked);
+    const TMemTableEh& t = *mdsOVPTemplates;
+    if (const QString name = t.FieldByName(kName).AsString(); name != item->OVPAlgTemplateName())
+        item->SetOVPAlgTemplateName(name);
+    if (const bool active = t.FieldByName(kActive).AsInteger() == 1; active != item->IsActive()) {
+        item->SetIsActive(active);
         // The other templates of the type show their marks anew.
         FillGrid(item->OVPAlgTemplateID());
-    } else {
-        item->SetOVPAlgTemplateName(dgrDDB->item(row, 1)->text());
     }
 }
 
 void TfmOVPTemplates::accept()
 {
+    if (!TakeTypedCell(dgrDDB))
+        return;
     if (FSelectionMode) {
         if (!CurrentTemplate())
             return;

@@ -6,6 +6,9 @@
 // active one). In browse mode OK writes the list in one transaction and
 // Cancel reads it again, dropping what was changed; in selection mode the
 // window gives back the chosen template and leaves saving to its caller.
+// The grid is the program's data grid over a table of the shown type's
+// templates; a change of the active mark rewrites the rows whose marks
+// moved, a name typed into its cell goes into its template when posted.
 //
 // The user's level for "TfmOVPTemplates" rules the window: none refuses to
 // open it, read-only shows it without adding, deleting or editing.
@@ -14,12 +17,15 @@
 //   TOVPTemplateChoice c = SelectOVPTemplate(host, *AppOVPTemplateList(context), id, 21, parent);
 
 #include <QDialog>
+#include <memory>
 
 class QAction;
 class QDialogButtonBox;
-class QTableWidget;
 class QToolBar;
 class QTreeWidget;
+class TDBGridEh;
+class TDataSource;
+class TMemTableEh;
 class TOVPTemplate;
 struct TBrowserHost;
 class TOVPTemplateList;
@@ -36,12 +42,20 @@ class TfmOVPTemplates : public QDialog {
 public:
     TfmOVPTemplates(TOVPTemplateList& list, int templateID, int docTypeID, bool selectionMode, bool readOnly,
                     QWidget* parent = nullptr);
+    ~TfmOVPTemplates() override;
+
+    // The grid's columns (their positions in its Columns).
+    enum TColumn { colActive, colName };
 
     QToolBar* tbrMain;
     QAction* acAdd;
     QAction* acDelete;
     QTreeWidget* tvGroups;
-    QTableWidget* dgrDDB;
+    // One record per template of the shown type, in the list's order:
+    // OVP_ALG_TEMPLATE_ID, OVP_ALG_TEMPLATE_NAME, DOC_TYPE_ID, IS_ACTIVE.
+    std::unique_ptr<TMemTableEh> mdsOVPTemplates;
+    TDataSource* dsOVPTemplates;
+    TDBGridEh* dgrDDB;
     QDialogButtonBox* pnlButtons;
 
     int DocTypeID() const { return FDocTypeID; }
@@ -58,8 +72,11 @@ protected:
 
 private:
     void FillGroups();
+    void CreateGrid();
     void FillGrid(int templateID);
-    void CellChanged(int row, int column);
+    // A posted record: its mark and name go into its template.
+    void RecordPosted();
+    int TemplateIDAt(int displayRow) const;
     void UpdateActions();
     TOVPTemplates& Templates() const;
 

@@ -9,6 +9,8 @@
 #include "platform/system/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +125,50 @@ TEST(LogContextFilter, Patterns)
     EXPECT_EQ(ProgrammeLogPattern(rtFeedPrg, 7), QStringLiteral("Кормовая программа #%\"%\" (ID=7)%"));
     EXPECT_EQ(ProgrammeLogPattern(rtRacionPrg, 8), QStringLiteral("Программа кормления КРС #%\"%\" (ID=8)%"));
     EXPECT_EQ(ProgrammeLogPattern(rtPrmxPrg, 9), QStringLiteral("Программа премиксов #%\"%\" (ID=9)%"));
+}
+
+// A posting grid: a typed value is posted at once, a refused one shown in
+// the program's box with the editor kept; its keys add and delete no rows.
+TEST(GridUtils, APostingGridPostsEachValueAndAddsNoRows)
+{
+    TMemTableEh table;
+    table.AddField(QStringLiteral("ID"), ftInteger);
+    table.AddField(QStringLiteral("PRICE"), ftFloat);
+    table.CreateDataSet();
+    table.AppendRows({{1, 2.5}, {2, 4.0}});
+    TDataSource source{&table};
+    QWidget window;
+    window.resize(300, 200);
+    TDBGridEh* grid = CreatePostingGrid(&window, &source, QStringLiteral("dgrPrices"));
+    grid->resize(300, 200);
+    EXPECT_EQ(grid->objectName(), QStringLiteral("dgrPrices"));
+    FixColumnWidth(grid->Columns().Add(QStringLiteral("ID")), 40);
+    grid->Columns().Add(QStringLiteral("PRICE"));
+    EXPECT_EQ(grid->Columns()[0]->MinWidth(), 40);
+    EXPECT_EQ(grid->Columns()[0]->MaxWidth(), 40);
+    EXPECT_EQ(IntegerAtRow(table, 1, QStringLiteral("ID")), 2);
+    EXPECT_EQ(IntegerAtRow(table, 2, QStringLiteral("ID")), 0) << "no such row";
+    window.show();
+    testing_support::TMessageBoxRecorder boxes(TMsgAnswer::Ok);
+    table.First();
+    grid->setFocus();
+    grid->SetSelectedIndex(1);
+    QTest::keyClicks(grid, QStringLiteral("7"));
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    EXPECT_TRUE(TakeTypedCell(grid));
+    EXPECT_FALSE(table.IsEditing()) << "posted";
+    EXPECT_EQ(table.FieldByName(QStringLiteral("PRICE")).AsFloat(), 7);
+    QTest::keyClicks(grid, QStringLiteral("8"));
+    auto* editor = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral("abc")); // pasted
+    EXPECT_FALSE(TakeTypedCell(grid)) << "letters are no price";
+    EXPECT_NE(grid->InplaceEditor(), nullptr) << "the editor keeps them";
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+    QTest::keyClick(grid, Qt::Key_Insert);
+    table.Last();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(table.RecordCount(), 2) << "the grid's keys add no rows";
 }

@@ -100,6 +100,51 @@ TEST_F(Models, AnEditedRowAndARowRewrittenInPlaceAreAnnouncedAloneWithoutAReset)
     T.Cancel();
 }
 
+TEST_F(Models, RowsSyncedByPositionAreAnnouncedRowByRowWithoutAReset)
+{
+    TDataSetTableModel model(&Source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    T.Locate(QStringLiteral("ID"), 2);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const auto rows = [](std::initializer_list<std::vector<QVariant>> list) { return std::vector<std::vector<QVariant>>(list); };
+    // Row 3 gets another price, the rest is as it was: that row alone is announced.
+    T.SyncRows(rows({{1, QVariant(), QStringLiteral("Корень"), 1.0, true},
+                     {2, 1, QStringLiteral("Злаки"), 1234.5, false},
+                     {3, 2, QStringLiteral("Пшеница"), 12.5, true},
+                     {4, 1, QStringLiteral("Жмыхи"), 20.0, false},
+                     {5, 2, QStringLiteral("Ячмень"), 30.0, false}}));
+    EXPECT_EQ(ChangedRows(changed), (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(model.data(model.index(2, 3)).toString(), QStringLiteral("12.50"));
+    // A sixth row comes as a row inserted.
+    T.SyncRows(rows({{1, QVariant(), QStringLiteral("Корень"), 1.0, true},
+                     {2, 1, QStringLiteral("Злаки"), 1234.5, false},
+                     {3, 2, QStringLiteral("Пшеница"), 12.5, true},
+                     {4, 1, QStringLiteral("Жмыхи"), 20.0, false},
+                     {5, 2, QStringLiteral("Ячмень"), 30.0, false},
+                     {6, 2, QStringLiteral("Овёс"), 9.0, false}}));
+    ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.data(model.index(5, 2)).toString(), QStringLiteral("Овёс"));
+    EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 2) << "the cursor keeps its row";
+    // Two rows fewer: the last two go, the second is rewritten.
+    T.SyncRows(rows({{1, QVariant(), QStringLiteral("Корень"), 1.0, true},
+                     {7, 1, QStringLiteral("Шроты"), 2.0, false},
+                     {3, 2, QStringLiteral("Пшеница"), 12.5, true},
+                     {4, 1, QStringLiteral("Жмыхи"), 20.0, false}}));
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("Шроты"));
+    EXPECT_EQ(model.data(model.index(1, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(resets.count() + layouts.count(), 0);
+    // Matching by position needs the table's own order.
+    T.SetSortOrder(QStringLiteral("NAME"));
+    EXPECT_THROW(T.SyncRows({}), EDatabaseError);
+}
+
 TEST_F(Models, RefusedEditReportsAndKeepsValue)
 {
     TDataSetTableModel model(&Source);

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <map>
@@ -816,4 +817,33 @@ TEST_F(DBGrid, ANumberCellFollowsTheProcessNumberFormatOfTheLocale)
         }
     }
     restore();
+}
+
+TEST_F(DBGrid, FittedColumnsHeldByTheirLimitsLeaveTheRestToTheOthers)
+{
+    QWidget window;
+    window.resize(640, 300);
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new TDBGridEh(&window);
+    layout->addWidget(grid);
+    grid->SetDataSource(&Source);
+    grid->Columns().Clear();
+    for (const char* f : {"ID", "NAME", "PRICE"})
+        grid->Columns().Add(QString::fromLatin1(f))->SetWidth(60);
+    // The key and the price keep their widths; the name takes what is left.
+    for (const int fixed : {0, 2}) {
+        grid->Columns()[fixed]->SetMinWidth(60);
+        grid->Columns()[fixed]->SetMaxWidth(60);
+    }
+    grid->SetAutoFitColWidths(true);
+    window.show();
+    QApplication::processEvents();
+    const int available = grid->viewport()->width();
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(2), 60);
+    EXPECT_EQ(grid->columnWidth(1), available - 120);
+    window.resize(800, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(1), grid->viewport()->width() - 120) << "a wider grid widens the name alone";
+    EXPECT_EQ(grid->columnWidth(0) + grid->columnWidth(2), 120);
 }

@@ -26,6 +26,7 @@
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/OVPSheetWindow.h"
+#include "tests/support/GridInput.h"
 #include "recipes/editing/forms/ParametricAnalysis.h"
 #include "recipes/editing/forms/RcpViews.h"
 #include "recipes/model/RcpQlt.h"
@@ -489,14 +490,9 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
         EXPECT_EQ(packing->Argument(), 25);
         SaveShot(w, "tool-build-up-sheet.png");
         // An expression typed under the grid counts when the editor is left.
-        const int row = [&] {
-            for (int r = 0; r < w.dgrDDB->rowCount(); ++r)
-                if (w.dgrDDB->item(r, TfmOVPBrowser::colNaming)->text() == QStringLiteral("Упаковка"))
-                    return r;
-            return -1;
-        }();
+        const int row = testing_support::GridRowOf(*w.dgrDDB, TfmOVPBrowser::colNaming, QStringLiteral("Упаковка"));
         ASSERT_GE(row, 0);
-        w.dgrDDB->setCurrentCell(row, TfmOVPBrowser::colNaming);
+        ASSERT_NO_FATAL_FAILURE(testing_support::ClickGridCell(*w.dgrDDB, row, TfmOVPBrowser::colNaming));
         packing->SetAlgTypeID(oatExpression);
         w.sedExpression->setFocus();
         QTest::keyClicks(w.sedExpression, QStringLiteral("2 * 15"));
