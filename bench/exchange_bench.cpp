@@ -18,7 +18,9 @@
 #include "tests/exchange/import/RcpTestImporter.h"
 
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -107,7 +109,7 @@ const TQtNode& DocumentQtTree()
 void Build(TXMLNodeBinding node, const TQtNode& p)
 {
     for (const auto& [name, value] : p.Attrs)
-        node.SetAttrText(name.c_str(), value);
+        node.AddAttrText(name.c_str(), value);
     for (const TQtNode& c : p.Children)
         Build(TXMLNodeBinding(node.Node().append_child(c.Name.c_str())), c);
 }
@@ -157,19 +159,88 @@ void WritePlain(std::string& out, const TPlainNode& p)
     out += '>';
 }
 
+// Where a document's time goes: each phase of an iteration timed on its
+// own (the wall clock) and the page faults it took, reported per iteration
+// beside the benchmark's total.
+class TPhases {
+public:
+    explicit TPhases(benchmark::State& state) : FState(state) {}
+    ~TPhases()
+    {
+        for (const TPhase& p : FPhases) {
+            FState.counters[p.Name + "_ms"] = benchmark::Counter(p.Seconds * 1e3, benchmark::Counter::kAvgIterations);
+            FState.counters[p.Name + "_faults"] = benchmark::Counter(double(p.Faults), benchmark::Counter::kAvgIterations);
+        }
+    }
+    // Runs `step` as the phase `name`.
+    template <typename Step>
+    void Time(const char* name, Step&& step)
+    {
+        const long faults = Faults();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const auto stop = std::chrono::steady_clock::now();
+        TPhase& p = Phase(name);
+        p.Seconds += std::chrono::duration<double>(stop - start).count();
+        p.Faults += Faults() - faults;
+    }
+
+private:
+    struct TPhase {
+        std::string Name;
+        double Seconds = 0;
+        long Faults = 0;
+    };
+    static long Faults()
+    {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt + u.ru_majflt;
+    }
+    TPhase& Phase(const char* name)
+    {
+        for (TPhase& p : FPhases)
+            if (p.Name == name)
+                return p;
+        return FPhases.emplace_back(TPhase{name});
+    }
+    benchmark::State& FState;
+    std::vector<TPhase> FPhases;
+};
+
+// One document through pugixml: built by `build` into a new document,
+// saved as bytes, freed; each phase timed.
+template <typename BuildStep>
+void WriteThroughPugixml(benchmark::State& state, BuildStep&& build)
+{
+    qint64 bytes = 0;
+    TPhases phases(state);
+    for (auto _ : state) {
+        std::unique_ptr<TXMLDocument> doc;
+        QByteArray saved;
+        phases.Time("build", [&] {
+            doc = TXMLDocument::New("RcpList");
+            build(doc->Root());
+        });
+        phases.Time("save", [&] { saved = doc->Save(); });
+        bytes = saved.size();
+        benchmark::DoNotOptimize(saved.constData());
+        phases.Time("free", [&] {
+            doc.reset();
+            saved = QByteArray();
+        });
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 // Through the typed binding (QString values, as the writers set them) into pugixml, saved as bytes.
 void BM_RecipeDocumentThroughPugixml(benchmark::State& state)
 {
     const TQtNode& tree = DocumentQtTree();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        auto doc = TXMLDocument::New("RcpList");
+    WriteThroughPugixml(state, [&](pugi::xml_node root) {
         for (const TQtNode& c : tree.Children)
-            Build(TXMLNodeBinding(doc->Root().append_child(c.Name.c_str())), c);
-        bytes = doc->Save().size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["bytes"] = double(bytes);
+            Build(TXMLNodeBinding(root.append_child(c.Name.c_str())), c);
+    });
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixml)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -181,47 +252,52 @@ void BuildDirect(pugi::xml_node node, const TPlainNode& p)
         BuildDirect(node.append_child(c.Name.c_str()), c);
 }
 
+void BuildDirectDocument(pugi::xml_node root, const TPlainNode& tree)
+{
+    for (const TPlainNode& c : tree.Children)
+        BuildDirect(root.append_child(c.Name.c_str()), c);
+}
+
 // The document model alone: the same UTF-8 texts straight into pugixml, saved as bytes.
 void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
 {
     const TPlainNode& tree = DocumentTree();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        auto doc = TXMLDocument::New("RcpList");
-        for (const TPlainNode& c : tree.Children)
-            BuildDirect(doc->Root().append_child(c.Name.c_str()), c);
-        bytes = doc->Save().size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["bytes"] = double(bytes);
+    WriteThroughPugixml(state, [&](pugi::xml_node root) { BuildDirectDocument(root, tree); });
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-std::string PlainText(const TPlainNode& tree)
+// `expected`: what the string is reserved for at once, as the document
+// model's saving reserves the length of its kind's last document.
+std::string PlainText(const TPlainNode& tree, size_t expected = 0)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    std::string out;
+    out.reserve(expected);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     WritePlain(out, tree);
     return out;
 }
 
 // The same text appended to a string, escaped, with no document model: the
-// same bytes as the document model saves (checked once, untimed).
+// same bytes as the document model saves (checked once, untimed). Its
+// phases as the document model's: the text written ("save"), then freed.
 void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
 {
     const TPlainNode& tree = DocumentTree();
     {
         auto doc = TXMLDocument::New("RcpList");
-        for (const TPlainNode& c : tree.Children)
-            BuildDirect(doc->Root().append_child(c.Name.c_str()), c);
+        BuildDirectDocument(doc->Root(), tree);
         const QByteArray model = doc->Save();
         if (PlainText(tree) != std::string_view(model.constData(), size_t(model.size())))
             state.SkipWithError("the plain stream writes other bytes than the document model");
     }
     qint64 bytes = 0;
+    TPhases phases(state);
     for (auto _ : state) {
-        const std::string out = PlainText(tree);
+        std::string out;
+        phases.Time("save", [&] { out = PlainText(tree, size_t(bytes + bytes / 16)); });
         bytes = qint64(out.size());
         benchmark::DoNotOptimize(out.data());
+        phases.Time("free", [&] { std::string().swap(out); });
     }
     state.counters["bytes"] = double(bytes);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTimeZone>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <string_view>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -286,20 +288,57 @@ private:
 
 } // namespace
 
-void TXMLNodeBinding::SetAttrText(const char* name, const QString& value)
+namespace {
+
+// The attribute a new element gets: none of the name may be there yet.
+pugi::xml_attribute NewAttribute(pugi::xml_node node, const char* name)
+{
+    Q_ASSERT_X(!node.attribute(name), "NewAttribute", name);
+    return node.append_attribute(name);
+}
+
+void SetText(pugi::xml_attribute a, const QString& value)
 {
     const TUtf8Text text(value);
-    AttributeOf(FNode, name).set_value(text.Chars(), text.Size());
+    a.set_value(text.Chars(), text.Size());
 }
-void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { AttributeOf(FNode, name).set_value(static_cast<long long>(value)); }
-void TXMLNodeBinding::SetAttrFloat(const char* name, double value)
+
+void SetBool(pugi::xml_attribute a, bool value)
+{
+    if (value)
+        a.set_value("true", 4);
+    else
+        a.set_value("false", 5);
+}
+
+} // namespace
+
+void TXMLNodeBinding::SetAttrText(const char* name, const QString& value) { WriteText(name, value, false); }
+void TXMLNodeBinding::SetAttrInt(const char* name, qint64 value) { WriteInt(name, value, false); }
+void TXMLNodeBinding::SetAttrFloat(const char* name, double value) { WriteFloat(name, value, false); }
+void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { WriteBool(name, value, false); }
+void TXMLNodeBinding::AddAttrText(const char* name, const QString& value) { WriteText(name, value, true); }
+void TXMLNodeBinding::AddAttrInt(const char* name, qint64 value) { WriteInt(name, value, true); }
+void TXMLNodeBinding::AddAttrFloat(const char* name, double value) { WriteFloat(name, value, true); }
+void TXMLNodeBinding::AddAttrBool(const char* name, bool value) { WriteBool(name, value, true); }
+
+pugi::xml_attribute TXMLNodeBinding::Attribute(const char* name, bool append) const
+{
+    return append ? NewAttribute(FNode, name) : AttributeOf(FNode, name);
+}
+void TXMLNodeBinding::WriteText(const char* name, const QString& value, bool append) { SetText(Attribute(name, append), value); }
+void TXMLNodeBinding::WriteInt(const char* name, qint64 value, bool append)
+{
+    Attribute(name, append).set_value(static_cast<long long>(value));
+}
+void TXMLNodeBinding::WriteFloat(const char* name, double value, bool append)
 {
     if (!std::isfinite(value))
-        XmlFloatText(value, Where(name)); // refuses, naming the place
+        XmlFloatText(value, Where(name)); // refuses, naming the place, before the attribute is made
     char buffer[32];
-    AttributeOf(FNode, name).set_value(XmlFloatChars(value, buffer));
+    Attribute(name, append).set_value(XmlFloatChars(value, buffer));
 }
-void TXMLNodeBinding::SetAttrBool(const char* name, bool value) { AttributeOf(FNode, name).set_value(value ? "true" : "false"); }
+void TXMLNodeBinding::WriteBool(const char* name, bool value, bool append) { SetBool(Attribute(name, append), value); }
 void TXMLNodeBinding::SetAttrGuid(const char* name, const QUuid& value) { SetAttrText(name, XmlGuidText(value)); }
 
 QString TXMLNodeBinding::ChildText(const char* name) const { return QString::fromUtf8(FNode.child(name).text().get()); }
@@ -363,11 +402,46 @@ struct TByteArrayWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
 
+// How long the last saved document of each root was. The next one of the
+// kind is written into a buffer of about that length, made at once: grown
+// as it fills, a document of many megabytes was copied several times and
+// its new memory faulted in page by page.
+class TSavedSizes {
+public:
+    qsizetype Expected(const char* root)
+    {
+        const QMutexLocker lock(&FLock);
+        const auto i = FSizes.find(root);
+        return i == FSizes.end() ? 0 : i->second + i->second / 16;
+    }
+    void Saved(const char* root, qsizetype size)
+    {
+        const QMutexLocker lock(&FLock);
+        FSizes[root] = size;
+    }
+
+private:
+    QMutex FLock;
+    std::map<std::string, qsizetype, std::less<>> FSizes;
+};
+
+TSavedSizes& SavedSizes()
+{
+    static TSavedSizes sizes;
+    return sizes;
+}
+
 } // namespace
 
 QByteArray TXMLDocument::Save() const
 {
+    const char* root = Root().name();
     TByteArrayWriter out;
+    out.Bytes.reserve(SavedSizes().Expected(root));
     FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    SavedSizes().Saved(root, out.Bytes.size());
+    // A document much shorter than the last of its kind gives back the rest.
+    if (out.Bytes.capacity() > 2 * out.Bytes.size() + 4096)
+        out.Bytes.squeeze();
     return std::move(out.Bytes);
 }

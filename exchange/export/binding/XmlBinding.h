@@ -77,6 +77,14 @@ public:
     void SetAttrFloat(const char* name, double value);
     void SetAttrBool(const char* name, bool value);
     void SetAttrGuid(const char* name, const QUuid& value);
+    // Append the attribute without looking for one of the name first (the
+    // setters above replace it, comparing the name with every attribute
+    // set so far): for a writer filling an element it has just made, each
+    // attribute once (a debug build checks).
+    void AddAttrText(const char* name, const QString& value);
+    void AddAttrInt(const char* name, qint64 value);
+    void AddAttrFloat(const char* name, double value);
+    void AddAttrBool(const char* name, bool value);
 
     // Text of a child element.
     QString ChildText(const char* name) const;
@@ -92,6 +100,15 @@ public:
 
 protected:
     pugi::xml_node FNode;
+
+private:
+    // The attribute a value is written to: a new one appended, or the one
+    // of the name, made when absent.
+    pugi::xml_attribute Attribute(const char* name, bool append) const;
+    void WriteText(const char* name, const QString& value, bool append);
+    void WriteInt(const char* name, qint64 value, bool append);
+    void WriteFloat(const char* name, double value, bool append); // refuses what is not finite
+    void WriteBool(const char* name, bool value, bool append);
 };
 
 // A list of item elements of one tag inside an element (the element itself

@@ -92,10 +92,10 @@ inline void WriteCols(TXMLNodeBinding node, TFbQuery& q, const std::vector<TCol>
     for (const TCol& c : cols) {
         TFbField& f = q.FieldByName(QString::fromLatin1(c.Column));
         switch (c.Kind) {
-        case 'i': node.SetAttrInt(c.Attr, f.AsInteger()); break;
-        case 'f': node.SetAttrFloat(c.Attr, f.AsDouble()); break;
-        case 'b': node.SetAttrBool(c.Attr, f.AsInteger() != 0); break;
-        default: node.SetAttrText(c.Attr, f.AsString()); break;
+        case 'i': node.AddAttrInt(c.Attr, f.AsInteger()); break;
+        case 'f': node.AddAttrFloat(c.Attr, f.AsDouble()); break;
+        case 'b': node.AddAttrBool(c.Attr, f.AsInteger() != 0); break;
+        default: node.AddAttrText(c.Attr, f.AsString()); break;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -124,6 +125,48 @@ TEST(XmlBinding, TextsOfEveryLengthAndPlaneReadBackEqual)
         EXPECT_EQ(r.AttrText("Organization"), text) << text.size();
         EXPECT_EQ(r.ChildText("Comment"), text) << text.size();
     }
+}
+
+TEST(XmlBinding, AppendedAttributesAreWrittenAsSetOnesAndASetterStillReplaces)
+{
+    auto set = TXMLDocument::New("PacketHeader");
+    auto added = TXMLDocument::New("PacketHeader");
+    TXMLNodeBinding s(set->Root().append_child("Item"));
+    TXMLNodeBinding a(added->Root().append_child("Item"));
+    s.SetAttrText("Name", QStringLiteral("Ж&<\"")), a.AddAttrText("Name", QStringLiteral("Ж&<\""));
+    s.SetAttrInt("ID", -12), a.AddAttrInt("ID", -12);
+    s.SetAttrFloat("Qnt", 0.1), a.AddAttrFloat("Qnt", 0.1);
+    s.SetAttrBool("On", true), a.AddAttrBool("On", true);
+    s.SetAttrBool("Off", false), a.AddAttrBool("Off", false);
+    EXPECT_EQ(added->Save(), set->Save());
+    EXPECT_THROW(a.AddAttrFloat("Bad", std::nan("")), EExchangeError);
+    EXPECT_FALSE(a.HasAttr("Bad")) << "a refused value leaves no attribute";
+
+    a.SetAttrInt("ID", 7);
+    EXPECT_EQ(a.AttrInt("ID"), 7);
+    int ids = 0;
+    for (pugi::xml_attribute at = a.Node().first_attribute(); at; at = at.next_attribute())
+        ids += std::strcmp(at.name(), "ID") == 0;
+    EXPECT_EQ(ids, 1) << "the setter replaced the appended attribute";
+}
+
+TEST(XmlBinding, ADocumentSavesTheSameBytesWhateverItsKindSavedBefore)
+{
+    // Saving reserves the length of the last document of the kind: a much
+    // shorter one after a long one keeps no more than it needs.
+    auto document = [](int items) {
+        auto doc = TXMLDocument::New("PacketHeader");
+        for (int i = 0; i < items; ++i)
+            TXMLNodeBinding(doc->Root().append_child("Item")).AddAttrInt("ID", i);
+        return doc;
+    };
+    const QByteArray small = document(2)->Save();
+    const QByteArray large = document(20000)->Save();
+    EXPECT_GT(large.size(), 200000);
+    const QByteArray again = document(2)->Save();
+    EXPECT_EQ(again, small);
+    EXPECT_LT(again.capacity(), 2 * again.size() + 4096);
+    EXPECT_EQ(document(20000)->Save(), large);
 }
 
 TEST(XmlBinding, TheFirstNameOfTheLanguageIsTakenAndEnzymeEffectsAreReplaced)
