@@ -266,12 +266,10 @@ void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
 }
 BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// `expected`: what the string is reserved for at once, as the document
-// model's saving reserves the length of its kind's last document.
-std::string PlainText(const TPlainNode& tree, size_t expected = 0)
+// The string grows as it is written, as the document model's saving does.
+std::string PlainText(const TPlainNode& tree)
 {
     std::string out;
-    out.reserve(expected);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     WritePlain(out, tree);
     return out;
@@ -294,7 +292,7 @@ void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
     TPhases phases(state);
     for (auto _ : state) {
         std::string out;
-        phases.Time("save", [&] { out = PlainText(tree, size_t(bytes + bytes / 16)); });
+        phases.Time("save", [&] { out = PlainText(tree); });
         bytes = qint64(out.size());
         benchmark::DoNotOptimize(out.data());
         phases.Time("free", [&] { std::string().swap(out); });

@@ -4,7 +4,6 @@
 #include "platform/base/Format.h"
 
 #include <QLocale>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTimeZone>
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <string_view>
 #include <limits>
-#include <map>
 #include <sstream>
 
 namespace {
@@ -402,46 +400,11 @@ struct TByteArrayWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
 
-// How long the last saved document of each root was. The next one of the
-// kind is written into a buffer of about that length, made at once: grown
-// as it fills, a document of many megabytes was copied several times and
-// its new memory faulted in page by page.
-class TSavedSizes {
-public:
-    qsizetype Expected(const char* root)
-    {
-        const QMutexLocker lock(&FLock);
-        const auto i = FSizes.find(root);
-        return i == FSizes.end() ? 0 : i->second + i->second / 16;
-    }
-    void Saved(const char* root, qsizetype size)
-    {
-        const QMutexLocker lock(&FLock);
-        FSizes[root] = size;
-    }
-
-private:
-    QMutex FLock;
-    std::map<std::string, qsizetype, std::less<>> FSizes;
-};
-
-TSavedSizes& SavedSizes()
-{
-    static TSavedSizes sizes;
-    return sizes;
-}
-
 } // namespace
 
 QByteArray TXMLDocument::Save() const
 {
-    const char* root = Root().name();
     TByteArrayWriter out;
-    out.Bytes.reserve(SavedSizes().Expected(root));
     FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    SavedSizes().Saved(root, out.Bytes.size());
-    // A document much shorter than the last of its kind gives back the rest.
-    if (out.Bytes.capacity() > 2 * out.Bytes.size() + 4096)
-        out.Bytes.squeeze();
     return std::move(out.Bytes);
 }

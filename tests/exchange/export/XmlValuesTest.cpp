@@ -150,25 +150,6 @@ TEST(XmlBinding, AppendedAttributesAreWrittenAsSetOnesAndASetterStillReplaces)
     EXPECT_EQ(ids, 1) << "the setter replaced the appended attribute";
 }
 
-TEST(XmlBinding, ADocumentSavesTheSameBytesWhateverItsKindSavedBefore)
-{
-    // Saving reserves the length of the last document of the kind: a much
-    // shorter one after a long one keeps no more than it needs.
-    auto document = [](int items) {
-        auto doc = TXMLDocument::New("PacketHeader");
-        for (int i = 0; i < items; ++i)
-            TXMLNodeBinding(doc->Root().append_child("Item")).AddAttrInt("ID", i);
-        return doc;
-    };
-    const QByteArray small = document(2)->Save();
-    const QByteArray large = document(20000)->Save();
-    EXPECT_GT(large.size(), 200000);
-    const QByteArray again = document(2)->Save();
-    EXPECT_EQ(again, small);
-    EXPECT_LT(again.capacity(), 2 * again.size() + 4096);
-    EXPECT_EQ(document(20000)->Save(), large);
-}
-
 TEST(XmlBinding, TheFirstNameOfTheLanguageIsTakenAndEnzymeEffectsAreReplaced)
 {
     auto doc = TXMLDocument::New("RawDict");
