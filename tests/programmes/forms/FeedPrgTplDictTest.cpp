@@ -27,6 +27,7 @@
 #include "programmes/forms/templates/FeedPrgTplEntryEditor.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+#include "tests/support/GridInput.h"
 #include "tests/support/Shots.h"
 
 #include <QApplication>
@@ -43,16 +44,9 @@
 
 namespace {
 
-// Types the text key by key (QTest types ASCII only).
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(widget, &release);
-    }
-}
+using testing_support::ClickGridCell;
+using testing_support::GridCellRect;
+using testing_support::TypeKeysInto;
 
 class FeedPrgTplDictTest : public AppDbTest {
 protected:
@@ -86,24 +80,11 @@ protected:
                 return r;
         return -1;
     }
-    static QRect CellRect(const TDBGridEh& grid, int row, int column)
-    {
-        return grid.visualRect(grid.Model()->index(row, column));
-    }
-    // A click into the cell makes it the current one.
-    static void ClickCell(TDBGridEh& grid, int row, int column)
-    {
-        grid.setFocus();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellRect(grid, row, column).center());
-        QApplication::processEvents();
-        ASSERT_EQ(grid.currentIndex().row(), row);
-        ASSERT_EQ(grid.SelectedIndex(), column);
-    }
     // Clicks the cell and types into it as a user does (typing starts the
     // edit); the text stays in the cell's editor.
     static void StartTyping(TDBGridEh& grid, int row, int column, const QString& text)
     {
-        ASSERT_NO_FATAL_FAILURE(ClickCell(grid, row, column));
+        ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, row, column));
         QTest::keyClicks(&grid, text.left(1));
         QApplication::processEvents();
         QWidget* editor = grid.InplaceEditor();
@@ -141,7 +122,7 @@ protected:
     {
         TDialogDriver<TfmFeedPrgTplPropDlg> properties([&](TfmFeedPrgTplPropDlg& dlg) {
             dlg.edtName->selectAll();
-            TypeText(dlg.edtName, name);
+            TypeKeysInto(dlg.edtName, name);
             dlg.bbOK->click();
         });
         window.acCopy->trigger();
@@ -186,7 +167,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     EXPECT_EQ(Text(grid, housing, 1), QStringLiteral("Беспривязное"));
     // A delivered template changes only in the database developer's mode.
     EXPECT_FALSE(editor.acAddPhase->isEnabled());
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, milk, 1));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, milk, 1));
     QTest::keyClicks(&grid, QStringLiteral("5"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr) << "typing into a delivered template opens no editor";
     testing_support::SaveShot(window, "feed-prg-tpl-grid-delivered");
@@ -202,7 +183,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Наименование \"Дойное стадо: фазы лактации\" повторяет уже существующее!"));
         dlg.edtName->selectAll();
-        TypeText(dlg.edtName, QStringLiteral("Дойное стадо фермы"));
+        TypeKeysInto(dlg.edtName, QStringLiteral("Дойное стадо фермы"));
         testing_support::SaveShot(&dlg, "feed-prg-tpl-properties");
         dlg.bbOK->click();
     });
@@ -250,9 +231,9 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     EXPECT_EQ(grid.InplaceEditor(), nullptr);
     // A value the user types is not a value to choose: the cell's button says so.
     boxes.Clear();
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, milk, 2));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, milk, 2));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid.EditButtonRect(CellRect(grid, milk, 2)).center());
+                      grid.EditButtonRect(GridCellRect(grid, milk, 2)).center());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Введите значение параметра в ячейку!"));
 
@@ -262,7 +243,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
         dlg.cbxParamValues->setCurrentIndex(dlg.cbxParamValues->findText(QStringLiteral("Привязное с выгулом")));
         dlg.bbOK->click();
     });
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, housing, 2));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, housing, 2));
     QTest::keyClicks(&grid, QStringLiteral("1"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr) << "a listed value is chosen, not typed";
     resets.clear();
@@ -280,7 +261,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
         dlg.bbCancel->click();
     });
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid.EditButtonRect(CellRect(grid, housing, 2)).center());
+                      grid.EditButtonRect(GridCellRect(grid, housing, 2)).center());
     ASSERT_EQ(look.Count, 1);
     EXPECT_EQ(tpl.TemplateItemList()[1]->GetRowByParamID(14)->StoredValue(), 1);
 
@@ -290,7 +271,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
         ++phaseDialogs;
         EXPECT_EQ(dlg.edtName->text(), QStringLiteral("Новая фаза"));
         dlg.edtName->clear();
-        TypeText(dlg.edtName, QStringLiteral("Раздой"));
+        TypeKeysInto(dlg.edtName, QStringLiteral("Раздой"));
         // The kind chosen in its picker: heifers.
         {
             TModalDriverScope picker([](QDialog& d) {
@@ -312,7 +293,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
         ASSERT_EQ(boxes.Boxes().size(), 2u);
         EXPECT_EQ(boxes.Boxes()[1].Text, QStringLiteral("Наименование \"Раздой\" повторяет уже существующее!"));
         dlg.edtName->clear();
-        TypeText(dlg.edtName, QStringLiteral("Тёлки на доращивании"));
+        TypeKeysInto(dlg.edtName, QStringLiteral("Тёлки на доращивании"));
         testing_support::SaveShot(&dlg, "feed-prg-tpl-phase-dialog");
         dlg.bbOK->click();
     });
@@ -330,7 +311,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
 
     // The dry cows' phase deleted with the Delete key, after the question.
     boxes.Clear();
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, 0, 4));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 4));
     QTest::keyClick(&grid, Qt::Key_Delete);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить Сухостой/Коровы сухостойные…?"));
@@ -380,7 +361,7 @@ TEST_F(FeedPrgTplDictTest, AComputedParameterFollowsTheValuesItIsComputedFromRow
                 dlg.clbParams->item(i)->setCheckState(Qt::Checked);
         dlg.bbOK->click();
     });
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 1));
     QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_EQ(choice.Count, 1);
     const int milk = RowOf(grid, QStringLiteral("Суточный удой, кг"));
@@ -391,7 +372,7 @@ TEST_F(FeedPrgTplDictTest, AComputedParameterFollowsTheValuesItIsComputedFromRow
     EXPECT_EQ(Titles(grid).value(total), QStringLiteral(" Итого"));
 
     // Computed values are not typed.
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, computed, 1));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, computed, 1));
     QTest::keyClicks(&grid, QStringLiteral("3"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr);
 
@@ -421,7 +402,7 @@ TEST_F(FeedPrgTplDictTest, AComputedParameterFollowsTheValuesItIsComputedFromRow
     testing_support::SaveShot(window, "feed-prg-tpl-grid-computed");
 
     // An emptied cell takes the phase's value away, and the computed one follows.
-    ASSERT_NO_FATAL_FAILURE(ClickCell(grid, milk, 2));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, milk, 2));
     QTest::keyClick(&grid, Qt::Key_F2);
     ASSERT_NE(grid.InplaceEditor(), nullptr);
     auto* line = qobject_cast<QLineEdit*>(grid.InplaceEditor());
