@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTimeZone>
 #include <cmath>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <string_view>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -395,9 +398,42 @@ std::unique_ptr<TXMLDocument> TXMLDocument::Load(const QByteArray& bytes, const 
 
 namespace {
 
-struct TByteArrayWriter : pugi::xml_writer {
-    QByteArray Bytes;
-    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+// The text is gathered in pieces of a megabyte and joined once at its
+// length: a buffer grown as it fills would copy a document of many
+// megabytes several times, each time into fresh memory.
+class TByteArrayWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override
+    {
+        const char* from = static_cast<const char*>(data);
+        while (size > 0) {
+            if (FPieces.empty() || FPieces.back().size() == FPieces.back().capacity()) {
+                FPieces.emplace_back();
+                FPieces.back().reserve(kPiece);
+            }
+            std::string& piece = FPieces.back();
+            const size_t n = std::min(size, piece.capacity() - piece.size());
+            piece.append(from, n);
+            from += n;
+            size -= n;
+            FSize += n;
+        }
+    }
+    QByteArray Bytes() const
+    {
+        QByteArray bytes(qsizetype(FSize), Qt::Uninitialized);
+        char* to = bytes.data();
+        for (const std::string& piece : FPieces) {
+            std::memcpy(to, piece.data(), piece.size());
+            to += piece.size();
+        }
+        return bytes;
+    }
+
+private:
+    static constexpr size_t kPiece = 1 << 20;
+    std::vector<std::string> FPieces;
+    size_t FSize = 0;
 };
 
 } // namespace
@@ -406,5 +442,5 @@ QByteArray TXMLDocument::Save() const
 {
     TByteArrayWriter out;
     FDoc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return std::move(out.Bytes);
+    return out.Bytes();
 }

@@ -150,6 +150,26 @@ TEST(XmlBinding, AppendedAttributesAreWrittenAsSetOnesAndASetterStillReplaces)
     EXPECT_EQ(ids, 1) << "the setter replaced the appended attribute";
 }
 
+// A document of several megabytes is saved in pieces and joined: the text
+// is whole across the pieces' ends, byte for byte.
+TEST(XmlBinding, ALongDocumentIsSavedWhole)
+{
+    auto doc = TXMLDocument::New("PacketHeader");
+    QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PacketHeader xmlns=\"Pabulon\">";
+    for (int i = 0; i < 120000; ++i) {
+        TXMLNodeBinding item(doc->Root().append_child("Item"));
+        item.AddAttrInt("ID", i);
+        item.AddAttrText("Name", QStringLiteral("Пшеница & <%1>").arg(i));
+        expected += "<Item ID=\"" + QByteArray::number(i) + "\" Name=\"" + QStringLiteral("Пшеница &amp; &lt;%1>").arg(i).toUtf8()
+                    + "\"/>";
+    }
+    expected += "</PacketHeader>";
+    ASSERT_GT(expected.size(), 4 << 20);
+    const QByteArray saved = doc->Save();
+    EXPECT_EQ(saved.size(), expected.size());
+    EXPECT_TRUE(saved == expected) << saved.left(200).toStdString();
+}
+
 TEST(XmlBinding, TheFirstNameOfTheLanguageIsTakenAndEnzymeEffectsAreReplaced)
 {
     auto doc = TXMLDocument::New("RawDict");
