@@ -48,6 +48,15 @@ protected:
     }
 };
 
+// The window on screen, with a count of the resets of its grid's model
+// (an edit announces the rows it changes, never a reset).
+struct TShownList {
+    TfmDBListDlg Dlg;
+    TDBGridEh& Grid = *Dlg.dgrDBList;
+    QSignalSpy Resets{Grid.Model(), &QAbstractItemModel::modelReset};
+    TShownList() { Dlg.show(); }
+};
+
 } // namespace
 
 TEST_F(DBListDlg, RowsFollowTheListAndItsRules)
@@ -288,11 +297,10 @@ TEST_F(DBListDlg, TheServerIsChosenWithTheCellsButton)
     using namespace testing_support;
     Start();
     ASSERT_TRUE(Online());
-    TfmDBListDlg dlg;
-    dlg.show();
-    TDBGridEh& grid = *dlg.dgrDBList;
+    TShownList shown;
+    TfmDBListDlg& dlg = shown.Dlg;
+    TDBGridEh& grid = shown.Grid;
     ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 3));
-    QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelReset);
     QString title;
     TModalDriverScope driver([&title](QDialog& d) {
         title = d.windowTitle();
@@ -308,7 +316,7 @@ TEST_F(DBListDlg, TheServerIsChosenWithTheCellsButton)
     EXPECT_TRUE(dlg.Row(0).IsNetworkDB());
     EXPECT_EQ(GridText(grid, 0, 3), QStringLiteral("dbserver"));
     EXPECT_TRUE(GridChecked(grid, 0, 1));
-    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(shown.Resets.count(), 0);
     SaveShot(&dlg, "db-list");
 }
 
@@ -332,10 +340,9 @@ TEST_F(DBListDlg, TypedCellsFollowTheRulesOfTheirColumns)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Boxes.Clear();
-        TfmDBListDlg dlg;
-        dlg.show();
-        TDBGridEh& grid = *dlg.dgrDBList;
-        QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelReset);
+        TShownList shown;
+        TfmDBListDlg& dlg = shown.Dlg;
+        TDBGridEh& grid = shown.Grid;
         QSignalSpy changed(grid.Model(), &QAbstractItemModel::dataChanged);
         ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 0, c.column, QString::fromUtf8(c.typed)));
         EXPECT_EQ(dlg.Row(0).Name, QString::fromUtf8(c.name));
@@ -349,7 +356,7 @@ TEST_F(DBListDlg, TypedCellsFollowTheRulesOfTheirColumns)
         ASSERT_EQ(Boxes.Boxes().size(), box.isEmpty() ? 0u : 1u);
         if (!box.isEmpty())
             EXPECT_EQ(Boxes.Boxes()[0].Text, box);
-        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(shown.Resets.count(), 0);
         for (const QList<QVariant>& signal : changed)
             EXPECT_EQ(signal[0].toModelIndex().row(), 0) << "only the edited row changes";
     }
@@ -360,10 +367,9 @@ TEST_F(DBListDlg, TheMarkMovesByAClickAndADoubleClickChoosesAndSaves)
     using namespace testing_support;
     Start();
     ASSERT_TRUE(Online());
-    TfmDBListDlg dlg;
-    dlg.show();
-    TDBGridEh& grid = *dlg.dgrDBList;
-    QSignalSpy resets(grid.Model(), &QAbstractItemModel::modelReset);
+    TShownList shown;
+    TfmDBListDlg& dlg = shown.Dlg;
+    TDBGridEh& grid = shown.Grid;
     // Clearing the mark of the current database is refused.
     ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 0));
     ClickGridCheckBox(grid, 0, 0);
@@ -375,7 +381,7 @@ TEST_F(DBListDlg, TheMarkMovesByAClickAndADoubleClickChoosesAndSaves)
     EXPECT_FALSE(dlg.Row(0).Active);
     EXPECT_TRUE(GridChecked(grid, 1, 0));
     EXPECT_FALSE(GridChecked(grid, 0, 0));
-    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(shown.Resets.count(), 0);
     // A double click on the name of the first row makes it the current database and saves.
     ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 2));
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, GridCellRect(grid, 0, 2).center());
