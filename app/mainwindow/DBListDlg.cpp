@@ -9,80 +9,40 @@
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/base/ScreenCursor.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/grid/DBGridEh.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-enum TColumn { colActive = 0, colNetwork, colName, colServer, colFile, colCount };
+enum TColumn { colActive = 0, colNetwork, colName, colServer, colFile };
 
-// The editor of a cell with a "…" button beside the text: the button asks
-// for the value in a dialog of its own (`choose`, by row).
-class TEllipsisCellDelegate : public QStyledItemDelegate {
-public:
-    TEllipsisCellDelegate(QObject* parent, std::function<void(int row)> choose)
-        : QStyledItemDelegate(parent), FChoose(std::move(choose))
-    {
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
-        auto* editor = new QWidget(parent);
-        editor->setAutoFillBackground(true);
-        auto* layout = new QHBoxLayout(editor);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        auto* line = new QLineEdit(editor);
-        line->setObjectName(QStringLiteral("edText"));
-        line->setFrame(false);
-        layout->addWidget(line);
-        auto* button = new QToolButton(editor);
-        button->setObjectName(QStringLiteral("btnChoose"));
-        button->setText(QStringLiteral("…"));
-        layout->addWidget(button);
-        editor->setFocusProxy(line);
-        const int row = index.row();
-        connect(button, &QToolButton::clicked, editor, [this, editor, row] {
-            // The dialog writes the row; the typed text is dropped.
-            auto* self = const_cast<TEllipsisCellDelegate*>(this);
-            emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-            FChoose(row);
-        });
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* line = editor->findChild<QLineEdit*>())
-            line->setText(index.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        if (auto* line = editor->findChild<QLineEdit*>())
-            model->setData(index, line->text(), Qt::EditRole);
-    }
-
-private:
-    std::function<void(int row)> FChoose;
-};
+const QString kID = QStringLiteral("ID");
+const QString kActive = QStringLiteral("isActive");
+const QString kNetwork = QStringLiteral("isNetworkDB");
+const QString kName = QStringLiteral("Name");
+const QString kServer = QStringLiteral("ServerName");
+const QString kFile = QStringLiteral("FileName");
+const QString kGUID = QStringLiteral("GUID");
 
 } // namespace
 
@@ -122,17 +82,7 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
     acRestoreDB->setVisible(false);
     acSendMailDB = action("acSendMailDB", LC("Выслать БД разработчику по элект. почте"), {.Icon = "mail-send"});
 
-    dgrDBList = new QTableWidget(0, colCount, this);
-    dgrDBList->setObjectName(QStringLiteral("dgrDBList"));
-    dgrDBList->setHorizontalHeaderLabels(
-        {LC("Активна"), LC("Сетевая БД"), LC("Название"), LC("Имя сервера"), LC("Путь к базе")});
-    dgrDBList->horizontalHeader()->setStretchLastSection(true);
-    dgrDBList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgrDBList->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgrDBList->setColumnWidth(colName, 200);
-    dgrDBList->setColumnWidth(colServer, 160);
-    dgrDBList->setItemDelegateForColumn(colServer, new TEllipsisCellDelegate(dgrDBList, [this](int row) { ChooseServer(row); }));
-    dgrDBList->setItemDelegateForColumn(colFile, new TEllipsisCellDelegate(dgrDBList, [this](int row) { ChooseFile(row); }));
+    CreateGrid();
     layout->addWidget(dgrDBList);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -175,15 +125,17 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
             return TOutcome();
         });
     });
-    connect(dgrDBList, &QTableWidget::cellChanged, this, &TfmDBListDlg::CellEdited);
-    connect(dgrDBList, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    dgrDBList->OnDblClick = [this](TDBGridEh* grid) {
+        const int column = grid->SelectedIndex();
         if (column == colServer || column == colFile)
-            return; // the cell's editor with its "…" button
+            return; // the cell's edit with its "…" button
         // A double click chooses the database and saves.
-        SetActive(row, true);
+        if (!TakeTypedCell(grid))
+            return;
+        SetActive(CurrentRow(), true);
         StoreListFromTable();
         accept();
-    });
+    };
     FMaintenance.OnProgress = [this](const QString& text) {
         lblStatus->setText(text);
         TAppForms::ProcessMessages();
@@ -194,7 +146,54 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
     ApplyAdministrationRights();
 }
 
-TfmDBListDlg::~TfmDBListDlg() = default;
+TfmDBListDlg::~TfmDBListDlg()
+{
+    // The grid lets go of the table before the table goes.
+    dgrDBList->SetDataSource(nullptr);
+}
+
+void TfmDBListDlg::CreateGrid()
+{
+    mdsDBList = std::make_unique<TMemTableEh>(QStringLiteral("mdsDBList"));
+    TMemTableEh& t = *mdsDBList;
+    t.AddField(kID, ftInteger).SetVisible(false);
+    t.AddField(kActive, ftInteger);
+    t.AddField(kNetwork, ftInteger);
+    t.AddField(kName, ftWideString, 255);
+    t.AddField(kServer, ftWideString, 255);
+    t.AddField(kFile, ftWideString, 1024);
+    t.AddField(kGUID, ftWideString, 64).SetVisible(false);
+    t.AfterPost = [this](TDataSet*) { RowPosted(); };
+    t.CreateDataSet();
+    dsDBList = new TDataSource(this);
+    dsDBList->SetDataSet(&t);
+    // Rows come and go by the commands.
+    dgrDBList = CreatePostingGrid(this, dsDBList, QStringLiteral("dgrDBList"));
+    const auto check = [this](const QString& field, const QString& caption, bool readOnly) {
+        TColumnEh* c = AddGridColumn(dgrDBList, field, caption, 0, 0, readOnly, false, 90);
+        c->SetCheckboxes(true);
+        c->SetKeyList({QStringLiteral("1"), QStringLiteral("0")});
+        FixColumnWidth(c, 90);
+    };
+    check(kActive, LC("Активна"), false);
+    check(kNetwork, LC("Сетевая БД"), true);
+    AddGridColumn(dgrDBList, kName, LC("Название"), 0, 0, false, false, 200);
+    const auto chosen = [this](const QString& field, const QString& caption, int width, void (TfmDBListDlg::*choose)(int)) {
+        TColumnEh* c = AddGridColumn(dgrDBList, field, caption, 0, 0, false, false, width);
+        c->SetButtonStyle(cbsEllipsis);
+        c->OnEditButtonClick = [this, choose](TDBGridEh* grid, TColumnEh*, bool& handled) {
+            handled = true;
+            // The dialog writes the row; the typed text is dropped.
+            grid->HideEditor(true);
+            if (TDataSet* ds = grid->DataSet(); ds && ds->IsEditing())
+                ds->Cancel();
+            (this->*choose)(CurrentRow());
+        };
+    };
+    chosen(kServer, LC("Имя сервера"), 160, &TfmDBListDlg::ChooseServer);
+    chosen(kFile, LC("Путь к базе"), 400, &TfmDBListDlg::ChooseFile);
+    dgrDBList->SetAutoFitColWidths(true);
+}
 
 bool TfmDBListDlg::ShowModalBrowser(QWidget* owner, bool* upgradedOrAnonymised)
 {
@@ -264,42 +263,43 @@ void TfmDBListDlg::StoreListFromTable()
 
 void TfmDBListDlg::ShowRows()
 {
-    FFilling = true;
-    dgrDBList->setRowCount(RowCount());
-    for (int i = 0; i < RowCount(); ++i)
-        ShowRow(i);
-    FFilling = false;
+    const QScopedValueRollback filling(FFilling, true);
+    std::vector<std::vector<QVariant>> rows;
+    rows.reserve(FRows.size());
+    for (const TDBListRow& r : FRows)
+        rows.push_back({r.ID, r.Active ? 1 : 0, r.IsNetworkDB() ? 1 : 0, r.Name, r.ServerName, r.FileName, r.GUID});
+    mdsDBList->SyncRows(std::move(rows));
 }
 
-void TfmDBListDlg::ShowRow(int index)
+void TfmDBListDlg::RowPosted()
 {
-    const bool filling = FFilling;
-    FFilling = true;
-    const TDBListRow& r = Row(index);
-    const auto check = [](bool on, bool editable) {
-        auto* item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | (editable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        return item;
-    };
-    dgrDBList->setItem(index, colActive, check(r.Active, true));
-    dgrDBList->setItem(index, colNetwork, check(r.IsNetworkDB(), false));
-    dgrDBList->setItem(index, colName, new QTableWidgetItem(r.Name));
-    dgrDBList->setItem(index, colServer, new QTableWidgetItem(r.ServerName));
-    dgrDBList->setItem(index, colFile, new QTableWidgetItem(r.FileName));
-    FFilling = filling;
+    const int row = CurrentRow();
+    if (FFilling || row < 0)
+        return;
+    const TMemTableEh& t = *mdsDBList;
+    const TDBListRow& was = Row(row);
+    if (const bool active = t.FieldByName(kActive).AsInteger() == 1; active != was.Active)
+        SetActive(row, active);
+    else if (const QString name = t.FieldByName(kName).AsString(); name != was.Name)
+        SetName(row, name);
+    else if (const QString server = t.FieldByName(kServer).AsString(); server != was.ServerName)
+        SetServerName(row, server);
+    else if (const QString file = t.FieldByName(kFile).AsString(); file != was.FileName)
+        SetFileName(row, file);
 }
 
 int TfmDBListDlg::CurrentRow() const
 {
-    const int row = dgrDBList ? dgrDBList->currentRow() : -1;
+    const int row = mdsDBList && mdsDBList->Active() ? mdsDBList->CurrentDisplayRow() : -1;
     return row >= 0 && row < RowCount() ? row : -1;
 }
 
 void TfmDBListDlg::SetCurrentRow(int index)
 {
-    if (index >= 0 && index < RowCount())
-        dgrDBList->setCurrentCell(index, colName);
+    if (index < 0 || index >= RowCount())
+        return;
+    mdsDBList->MoveToDisplayRow(index);
+    dgrDBList->SetSelectedIndex(colName);
 }
 
 void TfmDBListDlg::AddRow()
@@ -326,7 +326,12 @@ void TfmDBListDlg::DeleteRow()
     // The mark of the current database goes with its row; the user sets it
     // again on another row before the list can be saved.
     FRows.erase(FRows.begin() + current);
-    ShowRows();
+    {
+        // The table drops that row alone.
+        const QScopedValueRollback filling(FFilling, true);
+        mdsDBList->MoveToDisplayRow(current);
+        mdsDBList->Delete();
+    }
     SetCurrentRow(std::min(current, RowCount() - 1));
 }
 
@@ -335,7 +340,7 @@ bool TfmDBListDlg::SetActive(int index, bool active)
     if (index < 0 || index >= RowCount())
         return false;
     if (!active) {
-        ShowRow(index); // the current database stays marked
+        ShowRows(); // the current database stays marked
         return false;
     }
     for (int i = 0; i < RowCount(); ++i)
@@ -348,11 +353,11 @@ bool TfmDBListDlg::SetFileName(int index, const QString& fileName)
 {
     if (fileName.startsWith(QStringLiteral("\\\\"))) {
         AppMessageBox(LC("Путь к базе данных не может начинаться с \"\\\\\"!"), CONFMSG_ERROR);
-        ShowRow(index);
+        ShowRows();
         return false;
     }
     FRows[static_cast<size_t>(index)].FileName = fileName;
-    ShowRow(index);
+    ShowRows();
     return true;
 }
 
@@ -364,7 +369,11 @@ bool TfmDBListDlg::CheckActiveRow()
     return false;
 }
 
-void TfmDBListDlg::SetName(int index, const QString& name) { FRows[static_cast<size_t>(index)].Name = name; }
+void TfmDBListDlg::SetName(int index, const QString& name)
+{
+    FRows[static_cast<size_t>(index)].Name = name;
+    ShowRows();
+}
 
 void TfmDBListDlg::SetServerName(int index, const QString& serverName)
 {
@@ -372,30 +381,7 @@ void TfmDBListDlg::SetServerName(int index, const QString& serverName)
     while (name.startsWith(QLatin1Char('\\')))
         name.remove(0, 1);
     FRows[static_cast<size_t>(index)].ServerName = name;
-    ShowRow(index);
-}
-
-void TfmDBListDlg::CellEdited(int row, int column)
-{
-    if (FFilling || row < 0 || row >= RowCount())
-        return;
-    QTableWidgetItem* item = dgrDBList->item(row, column);
-    switch (column) {
-    case colActive:
-        SetActive(row, item->checkState() == Qt::Checked);
-        break;
-    case colName:
-        SetName(row, item->text());
-        break;
-    case colServer:
-        SetServerName(row, item->text());
-        break;
-    case colFile:
-        SetFileName(row, item->text());
-        break;
-    default:
-        break;
-    }
+    ShowRows();
 }
 
 void TfmDBListDlg::ChooseServer(int row)
@@ -421,6 +407,8 @@ void TfmDBListDlg::ChooseServer(int row)
 
 void TfmDBListDlg::ChooseFile(int row)
 {
+    if (row < 0 || row >= RowCount())
+        return;
     const QString start = QFileInfo(Row(row).FileName).absolutePath();
     const QString file = QFileDialog::getOpenFileName(this, LC("Выберите файл базы данных"), start,
                                                       QStringLiteral("Файлы FDB (*.fdb);;Файлы GDB (*.gdb);;Все файлы (*)"));

@@ -8,13 +8,16 @@
 #include "app/mainwindow/DBListMaintenance.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QLabel;
-class QTableWidget;
 class QToolBar;
 class TAppDataBasesList;
+class TDataSource;
+class TDBGridEh;
+class TMemTableEh;
 
 class TfmDBListDlg : public QDialog {
     Q_OBJECT
@@ -66,13 +69,17 @@ public:
     QAction* acNewDB;
     QAction* acInsert;
     QAction* acDelete;
-    QTableWidget* dgrDBList;
+    // The rows in the program's grid over the in-memory table mdsDBList;
+    // the rows are the window's own (FRows), the table shows them.
+    TDBGridEh* dgrDBList;
     QLabel* lblStatus;
 
 private:
+    void CreateGrid();
+    // The table takes the rows anew; only the rows that differ are rewritten.
     void ShowRows();
-    void ShowRow(int index);
-    void CellEdited(int row, int column);
+    // A value typed or ticked in the grid goes to its row by the rules.
+    void RowPosted();
     void ChooseFile(int row);
     void ChooseServer(int row);
     bool CloseOtherWindows();
@@ -81,6 +88,8 @@ private:
     void RunAndShow(const std::function<TOutcome()>& command);
     void ApplyAdministrationRights();
 
+    std::unique_ptr<TMemTableEh> mdsDBList;
+    TDataSource* dsDBList = nullptr;
     TAppDataBasesList* DBL = nullptr;
     std::vector<TDBListRow> FRows;
     int MaxID = 0;

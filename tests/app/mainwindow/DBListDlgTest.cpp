@@ -7,12 +7,13 @@
 #include "core/forms/WindowList.h"
 #include "app/security/SecDM.h"
 #include "core/forms/FormSupport.h"
+#include "tests/support/GridInput.h"
+#include "tests/support/Shots.h"
 
 #include <QAction>
 #include <QInputDialog>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QToolButton>
+#include <QSignalSpy>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -45,6 +46,15 @@ protected:
             out << m.Text;
         return out.join(QStringLiteral(" | "));
     }
+};
+
+// The window on screen, with a count of the resets of its grid's model
+// (an edit announces the rows it changes, never a reset).
+struct TShownList {
+    TfmDBListDlg Dlg;
+    TDBGridEh& Grid = *Dlg.dgrDBList;
+    QSignalSpy Resets{Grid.Model(), &QAbstractItemModel::modelReset};
+    TShownList() { Dlg.show(); }
 };
 
 } // namespace
@@ -223,6 +233,8 @@ TEST_F(DBListDlg, DeletingAsksAndTheListIsNotSavedWithoutACurrentDatabase)
     TfmDBListDlg dlg;
     auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("bbOK"));
     ASSERT_TRUE(ok);
+    QSignalSpy resets(dlg.dgrDBList->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(dlg.dgrDBList->Model(), &QAbstractItemModel::rowsRemoved);
     dlg.SetCurrentRow(1);
     Boxes.SetAnswer(TMsgAnswer::No);
     dlg.DeleteRow();
@@ -236,6 +248,10 @@ TEST_F(DBListDlg, DeletingAsksAndTheListIsNotSavedWithoutACurrentDatabase)
     ASSERT_EQ(dlg.RowCount(), 1);
     EXPECT_EQ(dlg.Row(0).Name, QStringLiteral("Remote"));
     EXPECT_FALSE(dlg.Row(0).Active);
+    EXPECT_EQ(testing_support::GridText(*dlg.dgrDBList, 0, 2), QStringLiteral("Remote"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 0) << "the first row went";
+    EXPECT_EQ(resets.count(), 0);
     Boxes.Clear();
     ok->click();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
@@ -278,16 +294,13 @@ TEST_F(DBListDlg, UpgradeAndAnonymisationRefuseOnlyServersOfOtherComputers)
 
 TEST_F(DBListDlg, TheServerIsChosenWithTheCellsButton)
 {
+    using namespace testing_support;
     Start();
     ASSERT_TRUE(Online());
-    TfmDBListDlg dlg;
-    dlg.show();
-    dlg.SetCurrentRow(0);
-    const QModelIndex cell = dlg.dgrDBList->model()->index(0, 3);
-    dlg.dgrDBList->setCurrentIndex(cell);
-    dlg.dgrDBList->edit(cell);
-    auto* button = dlg.dgrDBList->findChild<QToolButton*>(QStringLiteral("btnChoose"));
-    ASSERT_TRUE(button);
+    TShownList shown;
+    TfmDBListDlg& dlg = shown.Dlg;
+    TDBGridEh& grid = shown.Grid;
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 3));
     QString title;
     TModalDriverScope driver([&title](QDialog& d) {
         title = d.windowTitle();
@@ -296,12 +309,87 @@ TEST_F(DBListDlg, TheServerIsChosenWithTheCellsButton)
             input->accept();
         }
     });
-    button->click();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.EditButtonRect(GridCellRect(grid, 0, 3)).center());
+    QApplication::processEvents();
     EXPECT_EQ(title, QStringLiteral("Выберите сервер базы данных"));
     EXPECT_EQ(dlg.Row(0).ServerName, QStringLiteral("dbserver"));
     EXPECT_TRUE(dlg.Row(0).IsNetworkDB());
-    EXPECT_EQ(dlg.dgrDBList->item(0, 3)->text(), QStringLiteral("dbserver"));
-    EXPECT_EQ(dlg.dgrDBList->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(GridText(grid, 0, 3), QStringLiteral("dbserver"));
+    EXPECT_TRUE(GridChecked(grid, 0, 1));
+    EXPECT_EQ(shown.Resets.count(), 0);
+    SaveShot(&dlg, "db-list");
+}
+
+TEST_F(DBListDlg, TypedCellsFollowTheRulesOfTheirColumns)
+{
+    using namespace testing_support;
+    Start();
+    ASSERT_TRUE(Online());
+    const struct {
+        int column;
+        const char* typed;
+        const char* name;
+        const char* server;
+        bool network;
+        const char* box; // the refusal shown, "" for none
+    } cases[] = {
+        {2, "Lokal", "Lokal", "", false, ""},
+        {3, "\\\\host", "Main", "host", true, ""},
+        {4, "\\\\pc\\db.fdb", "Main", "", false, "Путь к базе данных не может начинаться с \"\\\\\"!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Boxes.Clear();
+        TShownList shown;
+        TfmDBListDlg& dlg = shown.Dlg;
+        TDBGridEh& grid = shown.Grid;
+        QSignalSpy changed(grid.Model(), &QAbstractItemModel::dataChanged);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoGridCell(grid, 0, c.column, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(dlg.Row(0).Name, QString::fromUtf8(c.name));
+        EXPECT_EQ(dlg.Row(0).ServerName, QString::fromUtf8(c.server));
+        EXPECT_EQ(dlg.Row(0).IsNetworkDB(), c.network);
+        EXPECT_EQ(GridChecked(grid, 0, 1), c.network);
+        EXPECT_EQ(dlg.Row(0).FileName, DbFile);
+        EXPECT_EQ(GridText(grid, 0, 4), DbFile);
+        EXPECT_EQ(dlg.Row(1).Name, QStringLiteral("Remote")) << "the other row is untouched";
+        const QString box = QString::fromUtf8(c.box);
+        ASSERT_EQ(Boxes.Boxes().size(), box.isEmpty() ? 0u : 1u);
+        if (!box.isEmpty())
+            EXPECT_EQ(Boxes.Boxes()[0].Text, box);
+        EXPECT_EQ(shown.Resets.count(), 0);
+        for (const QList<QVariant>& signal : changed)
+            EXPECT_EQ(signal[0].toModelIndex().row(), 0) << "only the edited row changes";
+    }
+}
+
+TEST_F(DBListDlg, TheMarkMovesByAClickAndADoubleClickChoosesAndSaves)
+{
+    using namespace testing_support;
+    Start();
+    ASSERT_TRUE(Online());
+    TShownList shown;
+    TfmDBListDlg& dlg = shown.Dlg;
+    TDBGridEh& grid = shown.Grid;
+    // Clearing the mark of the current database is refused.
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 0));
+    ClickGridCheckBox(grid, 0, 0);
+    EXPECT_TRUE(dlg.Row(0).Active);
+    EXPECT_TRUE(GridChecked(grid, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 1, 0));
+    ClickGridCheckBox(grid, 1, 0);
+    EXPECT_TRUE(dlg.Row(1).Active);
+    EXPECT_FALSE(dlg.Row(0).Active);
+    EXPECT_TRUE(GridChecked(grid, 1, 0));
+    EXPECT_FALSE(GridChecked(grid, 0, 0));
+    EXPECT_EQ(shown.Resets.count(), 0);
+    // A double click on the name of the first row makes it the current database and saves.
+    ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, 0, 2));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, GridCellRect(grid, 0, 2).center());
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.Row(0).Active);
+    EXPECT_EQ(App->DBList->DefaultDB().Name, QStringLiteral("Main"));
+    EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
 TEST_F(DBListDlg, WithoutTheAdministrationRightNoMaintenanceAndNoNewDatabase)
