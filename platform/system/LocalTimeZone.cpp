@@ -1,5 +1,6 @@
 #include "platform/system/LocalTimeZone.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <ctime>
 
