@@ -3,6 +3,7 @@
 // told apart, and the caller goes on.
 #include "platform/system/IsolatedCall.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -52,8 +53,9 @@ TEST(IsolatedCall, FaultsOfTheWorkEndTheChildOnlyAndAreToldApart)
          TIsolatedResult::isFailed},
         {"processor time beyond the limit",
          [](QByteArray&) {
-             for (volatile unsigned long i = 0;; i = i + 1) {
-             }
+             std::atomic<unsigned long> spins{0};
+             for (;;)
+                 spins.fetch_add(1, std::memory_order_relaxed);
              return true;
          },
          TIsolatedResult::isOutOfTime},
