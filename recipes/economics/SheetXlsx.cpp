@@ -461,8 +461,9 @@ TIsolationLimits SheetReadLimits()
 {
     TIsolationLimits limits;
     limits.MaxMemoryBytes = 1024LL * 1024 * 1024;
-    limits.MaxCpuSeconds = 30;
-    limits.MaxWallSeconds = 90;
+    // orcus reads a workbook of the bounds' 64 MB in a few seconds.
+    limits.MaxCpuSeconds = 15;
+    limits.MaxWallSeconds = 30;
     limits.MaxResultBytes = 256LL * 1024 * 1024;
     return limits;
 }

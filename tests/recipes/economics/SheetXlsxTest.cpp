@@ -211,13 +211,19 @@ TEST(SheetXlsx, ASheetWithCellsAtTwoFarCornersVisitsTwoCells)
     ASSERT_EQ(content.Items.size(), 2u);
     EXPECT_EQ(content.Items[0].Pos, (TSheetPos{0, 0}));
     EXPECT_EQ(content.Items[1].Pos, (TSheetPos{TSheetDocument::MaxRows - 1, TSheetDocument::MaxCols - 1}));
-    // Stored again, read again, cleared: still only the cells that exist.
+    // Stored again, read again, a cell inserted, cleared: still only the
+    // cells that exist.
     TSheetDocument copy;
     LoadSheetXlsx(copy, SaveSheetXlsx(sheet));
     EXPECT_EQ(copy.Content().Items.size(), 2u);
+    copy.InsertCells(TSheetRange::Cell(0, 0), TSheetShift::Vertical);
+    const TSheetContent moved = copy.Content();
+    ASSERT_EQ(moved.Items.size(), 2u);
+    EXPECT_EQ(moved.Items[0].Pos, (TSheetPos{1, 0}));
+    EXPECT_EQ(moved.Items[1].Pos, (TSheetPos{TSheetDocument::MaxRows - 1, TSheetDocument::MaxCols - 1}));
     copy.Clear();
     EXPECT_TRUE(copy.Content().Items.empty());
-    EXPECT_LE(sheet.CellsVisited() + copy.CellsVisited(), 20);
+    EXPECT_LE(sheet.CellsVisited() + copy.CellsVisited(), 30);
 }
 
 } // namespace
