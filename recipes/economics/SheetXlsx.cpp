@@ -597,6 +597,7 @@ bool UnpackContent(const QByteArray& bytes, TSheetContent& content, qint64& visi
 QString SizeError() { return LC("Лист экономики не прочитан: книга .xlsx при распаковке превышает допустимый размер."); }
 QString DamagedError() { return LC("Лист экономики не прочитан: книга .xlsx повреждена."); }
 QString TimeError() { return LC("Лист экономики не прочитан: книга .xlsx читается слишком долго."); }
+QString ResourceError() { return LC("Лист экономики не прочитан: системе не хватило ресурсов, чтобы прочитать книгу .xlsx."); }
 
 } // namespace
 
@@ -655,8 +656,9 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes, TSheetXlsxRea
     case TIsolatedResult::isOutOfTime:
         throw ESheetFileError(TimeError());
     case TIsolatedResult::isCrashed:
-    case TIsolatedResult::isNotRun:
         throw ESheetFileError(DamagedError());
+    case TIsolatedResult::isNotRun:
+        throw ESheetFileError(ResourceError());
     }
     if (stats)
         stats->CellsVisited = visited;
