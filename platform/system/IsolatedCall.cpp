@@ -150,8 +150,11 @@ TIsolatedResult RunIsolated(const std::function<bool(QByteArray&)>& work, const 
     if (timedOut || tooLong)
         ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    const double cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                              + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 
     if (timedOut) {
         result.Status = TIsolatedResult::isOutOfTime;
@@ -159,9 +162,10 @@ TIsolatedResult RunIsolated(const std::function<bool(QByteArray&)>& work, const 
     }
     if (WIFSIGNALED(status)) {
         result.Signal = WTERMSIG(status);
-        // The processor limit: SIGXCPU at the soft limit, SIGKILL at the hard one.
-        result.Status = result.Signal == SIGXCPU || (result.Signal == SIGKILL && !tooLong) ? TIsolatedResult::isOutOfTime
-                                                                                            : TIsolatedResult::isCrashed;
+        // The processor limit: SIGXCPU at the soft limit, SIGKILL at the
+        // hard one (a SIGKILL before it came from elsewhere).
+        const bool cpuLimit = result.Signal == SIGXCPU || (result.Signal == SIGKILL && cpuSeconds >= limits.MaxCpuSeconds);
+        result.Status = cpuLimit && !tooLong ? TIsolatedResult::isOutOfTime : TIsolatedResult::isCrashed;
         return result;
     }
     THeader header;
