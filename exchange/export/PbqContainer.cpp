@@ -3,6 +3,7 @@
 #include "exchange/export/ExchangeTypes.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/xlsx/ZipBounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,11 +160,19 @@ TPbqReader::~TPbqReader()
 
 QString TPbqReader::SizeRefusal(const QString& name, qint64 size, qint64 compressed)
 {
-    if (size > MaxEntrySize)
+    TZipSizeLimits limits;
+    limits.MaxEntrySize = MaxEntrySize;
+    limits.MaxTotalSize = MaxTotalSize;
+    limits.RatioFloor = RatioFloor;
+    limits.MaxRatio = MaxRatio;
+    switch (ZipEntrySizeFault(limits, size, compressed)) {
+    case TZipSizeFault::EntryTooLarge:
         return Fmt(LC("запись \"%s\" при распаковке превышает %d МБ"), name, int(MaxEntrySize / (1024 * 1024)));
-    if (size > RatioFloor && size > MaxRatio * std::max<qint64>(compressed, 1))
+    case TZipSizeFault::RatioTooHigh:
         return Fmt(LC("запись \"%s\" распаковывается более чем в %d раз"), name, int(MaxRatio));
-    return QString();
+    default:
+        return QString();
+    }
 }
 
 bool TPbqReader::Has(const QString& name) const { return FNames.contains(name); }

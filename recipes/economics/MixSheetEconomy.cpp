@@ -325,7 +325,8 @@ TEconomicSheetLoad TMixSheetEconomy::Load(TSheetDocument* sheet, IEconomicMix* m
     try {
         LoadSheetXlsx(*sheet, stream);
     } catch (const ESheetFileError& e) {
-        result.Problem = e.Message();
+        // The mix opens without it; its stored bytes are not written over.
+        result.Problem = e.Message() + QStringLiteral("\r\n") + LC("Лист экономики не показан; сохранённый лист остаётся без изменений.");
         return result;
     }
     if (result.FromTemplate) {

@@ -157,26 +157,25 @@ void TSheetDocument::Impl::Rebuild(const std::function<std::optional<TSheetPos>(
         TSheetCell Cell;
     };
     std::vector<TChange> changes;
-    const TSheetRange used = Used();
-    for (int col = used.Left; col <= used.Right; ++col)
-        for (int row = used.Top; row <= used.Bottom; ++row) {
-            const ixion::abs_address_t pos = Addr(row, col);
-            const ixion::celltype_t type = Cxt.get_celltype(pos);
-            const bool styled = Styles.count(Key(row, col)) > 0;
-            if (type == ixion::celltype_t::empty && !styled)
+    for (const TSheetPos& at : Existing(Used())) {
+        const int row = at.Row, col = at.Col;
+        const ixion::abs_address_t pos = Addr(row, col);
+        const ixion::celltype_t type = Cxt.get_celltype(pos);
+        const bool styled = Styles.count(Key(row, col)) > 0;
+        if (type == ixion::celltype_t::empty && !styled)
+            continue;
+        const std::optional<TSheetPos> to = move({row, col});
+        if (type == ixion::celltype_t::formula && to) {
+            const auto text = Translate(Cxt.get_formula_cell(pos)->get_tokens()->get(), pos, Addr(to->Row, to->Col), refs);
+            if (!text)
                 continue;
-            const std::optional<TSheetPos> to = move({row, col});
-            if (type == ixion::celltype_t::formula && to) {
-                const auto text = Translate(Cxt.get_formula_cell(pos)->get_tokens()->get(), pos, Addr(to->Row, to->Col), refs);
-                if (!text)
-                    continue;
-                TSheetCell cell = CellAt(row, col);
-                cell.Text = FromUtf8(*text);
-                changes.push_back({{row, col}, to, std::move(cell)});
-            } else if (!to || *to != TSheetPos{row, col}) {
-                changes.push_back({{row, col}, to, CellAt(row, col)});
-            }
+            TSheetCell cell = CellAt(row, col);
+            cell.Text = FromUtf8(*text);
+            changes.push_back({{row, col}, to, std::move(cell)});
+        } else if (!to || *to != TSheetPos{row, col}) {
+            changes.push_back({{row, col}, to, CellAt(row, col)});
         }
+    }
     for (const auto& c : changes) {
         Empty(c.From.Row, c.From.Col);
         PutStyle(c.From.Row, c.From.Col, {});

@@ -109,6 +109,7 @@ void TSheetDocument::Impl::Empty(int row, int col)
     if (type == ixion::celltype_t::formula)
         ixion::unregister_formula_cell(Cxt, pos);
     Cxt.empty_cell(pos);
+    Filled.erase({col, row});
     Touch(row, col);
 }
 
@@ -116,6 +117,7 @@ void TSheetDocument::Impl::PutNumber(int row, int col, double value)
 {
     Empty(row, col);
     Cxt.set_numeric_cell(Addr(row, col), value);
+    Filled.insert({col, row});
     Touch(row, col);
 }
 
@@ -125,6 +127,7 @@ void TSheetDocument::Impl::PutText(int row, int col, const QString& text)
     if (text.isEmpty())
         return;
     Cxt.set_string_cell(Addr(row, col), Utf8(text));
+    Filled.insert({col, row});
     Touch(row, col);
 }
 
@@ -132,6 +135,7 @@ void TSheetDocument::Impl::PutBoolean(int row, int col, bool value)
 {
     Empty(row, col);
     Cxt.set_boolean_cell(Addr(row, col), value);
+    Filled.insert({col, row});
     Touch(row, col);
 }
 
@@ -142,6 +146,7 @@ void TSheetDocument::Impl::PutFormula(int row, int col, const QString& formula)
     Cxt.set_formula_cell(pos, Parse(pos, Utf8(formula)));
     ixion::register_formula_cell(Cxt, pos);
     DirtyFormulas.insert(ixion::abs_range_t(pos));
+    Filled.insert({col, row});
     Touch(row, col);
 }
 
@@ -189,6 +194,27 @@ TSheetRange TSheetDocument::Impl::Used() const
     for (const auto& [key, style] : Styles)
         used = used.United(TSheetRange::Cell(key / TSheetDocument::MaxCols, key % TSheetDocument::MaxCols));
     return used;
+}
+
+std::vector<TSheetPos> TSheetDocument::Impl::Existing(const TSheetRange& block) const
+{
+    std::vector<std::pair<int, int>> places;
+    if (block.IsEmpty())
+        return {};
+    for (auto it = Filled.lower_bound({block.Left, block.Top}); it != Filled.end() && it->first <= block.Right; ++it)
+        if (it->second >= block.Top && it->second <= block.Bottom)
+            places.push_back(*it);
+    for (const auto& [key, style] : Styles)
+        if (const int row = key / TSheetDocument::MaxCols, col = key % TSheetDocument::MaxCols; block.Contains(row, col))
+            places.emplace_back(col, row);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    Visited += static_cast<qint64>(places.size());
+    std::vector<TSheetPos> cells;
+    cells.reserve(places.size());
+    for (const auto& [col, row] : places)
+        cells.push_back({row, col});
+    return cells;
 }
 
 void TSheetDocument::Impl::Done()
@@ -366,13 +392,11 @@ void TSheetDocument::SetStyle(int row, int col, const TSheetCellStyle& style)
 
 void TSheetDocument::ClearRange(const TSheetRange& block, bool styles)
 {
-    const TSheetRange used = d->Used();
-    for (int row = std::max(block.Top, used.Top); row <= std::min(block.Bottom, used.Bottom); ++row)
-        for (int col = std::max(block.Left, used.Left); col <= std::min(block.Right, used.Right); ++col) {
-            d->Empty(row, col);
-            if (styles)
-                d->PutStyle(row, col, {});
-        }
+    for (const TSheetPos& at : d->Existing(block)) {
+        d->Empty(at.Row, at.Col);
+        if (styles)
+            d->PutStyle(at.Row, at.Col, {});
+    }
     d->Done();
 }
 
@@ -453,13 +477,11 @@ TSheetContent TSheetDocument::Content() const
 TSheetContent TSheetDocument::Content(const TSheetRange& block) const
 {
     TSheetContent content;
-    const TSheetRange used = d->Used();
-    for (int col = std::max(block.Left, used.Left); col <= std::min(block.Right, used.Right); ++col)
-        for (int row = std::max(block.Top, used.Top); row <= std::min(block.Bottom, used.Bottom); ++row) {
-            TSheetCell cell = d->CellAt(row, col);
-            if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
-                content.Items.push_back({{row, col}, std::move(cell)});
-        }
+    for (const TSheetPos& at : d->Existing(block)) {
+        TSheetCell cell = d->CellAt(at.Row, at.Col);
+        if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
+            content.Items.push_back({at, std::move(cell)});
+    }
     content.SheetName = d->Name;
     return content;
 }
@@ -467,10 +489,8 @@ TSheetContent TSheetDocument::Content(const TSheetRange& block) const
 void TSheetDocument::SetContent(const TSheetContent& content)
 {
     BeginUpdate();
-    const TSheetRange used = d->Used();
-    for (int col = used.Left; col <= used.Right; ++col)
-        for (int row = used.Top; row <= used.Bottom; ++row)
-            d->Empty(row, col);
+    for (const TSheetPos& at : d->Existing(d->Used()))
+        d->Empty(at.Row, at.Col);
     d->Styles.clear();
     for (const auto& item : content.Items)
         if (Inside(item.Pos.Row, item.Pos.Col))
@@ -502,3 +522,5 @@ void TSheetDocument::EndUpdate()
 }
 
 bool TSheetDocument::IsUpdating() const { return d->UpdateLevel > 0; }
+
+qint64 TSheetDocument::CellsVisited() const { return d->Visited; }

@@ -145,6 +145,12 @@ public:
     void EndUpdate();
     bool IsUpdating() const;
 
+    // The places the sheet's walks over its cells (its content, clearing,
+    // replacing, moving blocks, recalculating a new content) have looked at
+    // since it was made: those holding a content or a look, whatever box
+    // they span.
+    qint64 CellsVisited() const;
+
 signals:
     // A block of cells whose content, look or value changed.
     void CellsChanged(const TSheetRange& block);

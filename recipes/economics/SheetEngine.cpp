@@ -273,11 +273,11 @@ void TSheetDocument::Impl::Recalculate()
         Modified.clear();
         DirtyFormulas.clear();
         std::vector<ixion::abs_address_t> formulas;
-        const TSheetRange used = Used();
-        for (int col = used.Left; col <= used.Right; ++col)
-            for (int row = used.Top; row <= used.Bottom; ++row)
-                if (Cxt.get_celltype(Addr(row, col)) == ixion::celltype_t::formula)
-                    formulas.push_back(Addr(row, col));
+        for (const auto& [col, row] : Filled) {
+            ++Visited;
+            if (Cxt.get_celltype(Addr(row, col)) == ixion::celltype_t::formula)
+                formulas.push_back(Addr(row, col));
+        }
         if (formulas.empty())
             return;
         cells = FormulasInOrder(Cxt, formulas);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -73,6 +74,11 @@ struct TSheetDocument::Impl {
     std::map<int, double> ColumnWidths;
     std::vector<int> HiddenColumns;
     std::vector<int> HiddenRows;
+    // The places holding a content, (column, row): what the walks over the
+    // sheet visit instead of every place of the used block.
+    std::set<std::pair<int, int>> Filled;
+    // The places those walks have looked at.
+    mutable qint64 Visited = 0;
 
     int UpdateLevel = 0;
     // What changed since the last recalculation: cells written or emptied,
@@ -98,6 +104,9 @@ struct TSheetDocument::Impl {
     void PutStyle(int row, int col, const TSheetCellStyle& style);
     void Touch(int row, int col);
     TSheetRange Used() const;
+    // The places within the block holding a content or a look, by column
+    // then row.
+    std::vector<TSheetPos> Existing(const TSheetRange& block) const;
     // After an edit: recalculates and announces unless an update holds it.
     void Done();
     void Recalculate();

@@ -3,6 +3,8 @@
 #include "recipes/economics/SheetXlsx.h"
 
 #include "localisation/LCStrings.h"
+#include "platform/system/IsolatedCall.h"
+#include "platform/xlsx/ZipBounds.h"
 #include "recipes/economics/SheetEngine.h"
 
 #include <ixion/cell.hpp>
@@ -16,6 +18,7 @@
 #include <orcus/spreadsheet/styles.hpp>
 #include <xlsxwriter.h>
 
+#include <QDataStream>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,9 +63,8 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 // 5 pixels (of 7 to a character) of padding a spreadsheet adds.
 constexpr double kTwipsPerChar = 107.7;
 constexpr double kPaddingChars = 5.0 / 7.0;
-// How far beyond the cells with content a cell's look is looked for.
+// How far beyond the last cell a hidden row is looked for.
 constexpr int kStyleMarginRows = 32;
-constexpr int kStyleMarginCols = 8;
 
 class TStyleReader {
 public:
@@ -111,14 +114,30 @@ TSheetCell CellOf(const ixion::model_context& cxt, const ixion::formula_name_res
     }
 }
 
+// The places of the cells a workbook gives a content or a look, by column
+// then row: what the reader visits, whatever box they span.
+class TCellPlaces {
+public:
+    void Add(os::row_t row, os::col_t col)
+    {
+        if (row >= 0 && col >= 0 && row < TSheetDocument::MaxRows && col < TSheetDocument::MaxCols)
+            FPlaces.insert({col, row});
+    }
+    // (column, row) pairs.
+    const std::set<std::pair<int, int>>& Places() const { return FPlaces; }
+
+private:
+    std::set<std::pair<int, int>> FPlaces;
+};
+
 // The formulas of the first sheet are taken as their text, as the sheet
 // parses and computes them itself anyway: orcus then does not parse them
 // into its own model only for them to be printed and parsed again. A
 // shared formula, or one in another grammar, goes to orcus as before.
 class TFormulaTaker : public os::iface::import_formula {
 public:
-    TFormulaTaker(os::iface::import_sheet& target, std::map<std::pair<int, int>, QString>& taken)
-        : FTarget(target), FTaken(taken)
+    TFormulaTaker(os::iface::import_sheet& target, std::map<std::pair<int, int>, QString>& taken, TCellPlaces& cells)
+        : FTarget(target), FTaken(taken), FCells(cells)
     {
     }
 
@@ -141,6 +160,7 @@ public:
     void set_result_empty() override { FCall.Results.emplace_back(std::monostate()); }
     void commit() override
     {
+        FCells.Add(FCall.Row, FCall.Col);
         if (FCall.HasFormula && !FCall.Shared && FCall.Grammar == os::formula_grammar_t::xlsx) {
             FTaken[{FCall.Row, FCall.Col}] = Text(FCall.Formula);
             return;
@@ -202,13 +222,50 @@ private:
 
     os::iface::import_sheet& FTarget;
     std::map<std::pair<int, int>, QString>& FTaken;
+    TCellPlaces& FCells;
     TCall FCall;
+};
+
+// orcus's array formula, the cells of its range noted.
+class TArrayFormulaWatcher : public os::iface::import_array_formula {
+public:
+    TArrayFormulaWatcher(os::iface::import_sheet& target, TCellPlaces& cells) : FTarget(target), FCells(cells) {}
+
+    // The target's own, or none when it takes no array formulas.
+    os::iface::import_array_formula* Open()
+    {
+        FArray = FTarget.get_array_formula();
+        return FArray ? this : nullptr;
+    }
+    void set_range(const os::range_t& range) override
+    {
+        FRange = range;
+        FArray->set_range(range);
+    }
+    void set_formula(os::formula_grammar_t grammar, std::string_view formula) override { FArray->set_formula(grammar, formula); }
+    void set_result_string(os::row_t row, os::col_t col, std::string_view value) override { FArray->set_result_string(row, col, value); }
+    void set_result_value(os::row_t row, os::col_t col, double value) override { FArray->set_result_value(row, col, value); }
+    void set_result_bool(os::row_t row, os::col_t col, bool value) override { FArray->set_result_bool(row, col, value); }
+    void set_result_empty(os::row_t row, os::col_t col) override { FArray->set_result_empty(row, col); }
+    void commit() override
+    {
+        for (int row = std::max(0, FRange.first.row); row <= std::min<int>(FRange.last.row, TSheetDocument::MaxRows - 1); ++row)
+            for (int col = std::max(0, FRange.first.column); col <= std::min<int>(FRange.last.column, TSheetDocument::MaxCols - 1); ++col)
+                FCells.Add(row, col);
+        FArray->commit();
+    }
+
+private:
+    os::iface::import_sheet& FTarget;
+    TCellPlaces& FCells;
+    os::iface::import_array_formula* FArray = nullptr;
+    os::range_t FRange{};
 };
 
 // orcus's sheet with the formula taker in front of it.
 class TFormulaTakingSheet : public os::iface::import_sheet {
 public:
-    explicit TFormulaTakingSheet(os::iface::import_sheet& target) : FTarget(target), FFormula(target, Taken) {}
+    explicit TFormulaTakingSheet(os::iface::import_sheet& target) : FTarget(target), FFormula(target, Taken, Cells), FArray(target, Cells) {}
 
     os::iface::import_sheet_view* get_sheet_view() override { return FTarget.get_sheet_view(); }
     os::iface::import_sheet_properties* get_sheet_properties() override { return FTarget.get_sheet_properties(); }
@@ -217,34 +274,43 @@ public:
     os::iface::import_table* get_table() override { return FTarget.get_table(); }
     os::iface::import_conditional_format* get_conditional_format() override { return FTarget.get_conditional_format(); }
     os::iface::import_named_expression* get_named_expression() override { return FTarget.get_named_expression(); }
-    os::iface::import_array_formula* get_array_formula() override { return FTarget.get_array_formula(); }
+    os::iface::import_array_formula* get_array_formula() override { return FArray.Open(); }
     os::iface::import_formula* get_formula() override { return &FFormula; }
     void set_auto(os::row_t row, os::col_t col, std::string_view s) override
     {
         Taken.erase({row, col});
+        Cells.Add(row, col);
         FTarget.set_auto(row, col, s);
     }
     void set_string(os::row_t row, os::col_t col, os::string_id_t sindex) override
     {
         Taken.erase({row, col});
+        Cells.Add(row, col);
         FTarget.set_string(row, col, sindex);
     }
     void set_value(os::row_t row, os::col_t col, double value) override
     {
         Taken.erase({row, col});
+        Cells.Add(row, col);
         FTarget.set_value(row, col, value);
     }
     void set_bool(os::row_t row, os::col_t col, bool value) override
     {
         Taken.erase({row, col});
+        Cells.Add(row, col);
         FTarget.set_bool(row, col, value);
     }
     void set_date_time(os::row_t row, os::col_t col, int year, int month, int day, int hour, int minute, double second) override
     {
         Taken.erase({row, col});
+        Cells.Add(row, col);
         FTarget.set_date_time(row, col, year, month, day, hour, minute, second);
     }
-    void set_format(os::row_t row, os::col_t col, size_t xf_index) override { FTarget.set_format(row, col, xf_index); }
+    void set_format(os::row_t row, os::col_t col, size_t xf_index) override
+    {
+        Cells.Add(row, col);
+        FTarget.set_format(row, col, xf_index);
+    }
     void set_format(os::row_t row_start, os::col_t col_start, os::row_t row_end, os::col_t col_end, size_t xf_index) override
     {
         FTarget.set_format(row_start, col_start, row_end, col_end, xf_index);
@@ -253,18 +319,23 @@ public:
     {
         // orcus copies what its model holds.
         FFormula.Return(src_row, src_col);
-        for (os::row_t row = src_row + 1; row <= src_row + range_size; ++row)
+        for (os::row_t row = src_row + 1; row <= src_row + range_size; ++row) {
             Taken.erase({row, src_col});
+            Cells.Add(row, src_col);
+        }
         FTarget.fill_down_cells(src_row, src_col, range_size);
     }
     os::range_size_t get_sheet_size() const override { return FTarget.get_sheet_size(); }
 
     // The formulas taken, by row and column.
     std::map<std::pair<int, int>, QString> Taken;
+    // Every cell given a content or a look.
+    TCellPlaces Cells;
 
 private:
     os::iface::import_sheet& FTarget;
     TFormulaTaker FFormula;
+    TArrayFormulaWatcher FArray;
 };
 
 class TFormulaTakingFactory : public os::import_factory {
@@ -291,6 +362,12 @@ public:
     {
         static const std::map<std::pair<int, int>, QString> none;
         return FFirst ? FFirst->Taken : none;
+    }
+    // The cells of the first sheet given a content or a look.
+    const TCellPlaces& FirstSheetCells() const
+    {
+        static const TCellPlaces none;
+        return FFirst ? FFirst->Cells : none;
     }
 
 private:
@@ -364,55 +441,64 @@ private:
 
 } // namespace
 
-void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
+namespace {
+
+// A sheet of the program's is some ten kilobytes of workbook; these bounds
+// leave a user's own sheet room and keep a bomb out.
+TZipSizeLimits SheetZipLimits()
+{
+    TZipSizeLimits limits;
+    limits.MaxEntrySize = 32LL * 1024 * 1024;
+    limits.MaxTotalSize = 64LL * 1024 * 1024;
+    limits.RatioFloor = 1024LL * 1024;
+    limits.MaxRatio = 100;
+    limits.MaxEntries = 1000;
+    return limits;
+}
+
+// What the reading of a workbook may take in its child process.
+TIsolationLimits SheetReadLimits()
+{
+    TIsolationLimits limits;
+    limits.MaxMemoryBytes = 1024LL * 1024 * 1024;
+    // orcus reads a workbook of the bounds' 64 MB in a few seconds.
+    limits.MaxCpuSeconds = 15;
+    limits.MaxWallSeconds = 30;
+    limits.MaxResultBytes = 256LL * 1024 * 1024;
+    return limits;
+}
+
+// The first sheet of a workbook through orcus; false when the bytes are no
+// workbook. Anything of orcus's may throw or worse: this runs in the child.
+bool ReadFirstSheet(const QByteArray& bytes, TSheetContent& content, qint64& visited)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (bytes.isEmpty() || !orcus::orcus_xlsx::detect(data, static_cast<size_t>(bytes.size())))
-        throw ESheetFileError(FileError());
+    if (!orcus::orcus_xlsx::detect(data, static_cast<size_t>(bytes.size())))
+        return false;
     os::document doc(os::range_size_t{TSheetDocument::MaxRows, TSheetDocument::MaxCols});
     TFormulaTakingFactory factory(doc);
     orcus::orcus_xlsx filter(&factory);
-    try {
-        filter.read_stream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    } catch (const std::exception&) {
-        throw ESheetFileError(FileError());
-    }
+    filter.read_stream(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (doc.get_sheet_count() == 0)
-        throw ESheetFileError(FileError());
+        return false;
     const os::sheet* first = doc.get_sheet(0);
     const ixion::model_context& cxt = doc.get_model_context();
     const auto resolver = ixion::formula_name_resolver::get(ixion::formula_name_resolver_t::excel_a1, &cxt);
     const TStyleReader styles(doc);
-    TSheetContent content;
     content.SheetName = Text(doc.get_sheet_name(0));
     const auto& formulas = factory.FirstSheetFormulas();
-    ixion::abs_range_t range = first->get_data_range();
-    for (const auto& [pos, text] : formulas) {
-        if (!range.valid()) {
-            range = ixion::abs_range_t(0, pos.first, pos.second);
-            continue;
-        }
-        range.first.row = std::min(range.first.row, pos.first);
-        range.first.column = std::min(range.first.column, pos.second);
-        range.last.row = std::max(range.last.row, pos.first);
-        range.last.column = std::max(range.last.column, pos.second);
-    }
-    if (range.valid()) {
-        // The data range holds the cells with content; cells with a look
-        // only may lie a little beyond it.
-        const int lastRow = std::min(range.last.row + kStyleMarginRows, TSheetDocument::MaxRows - 1);
-        const int lastCol = std::min(range.last.column + kStyleMarginCols, TSheetDocument::MaxCols - 1);
-        for (int col = 0; col <= lastCol; ++col)
-            for (int row = 0; row <= lastRow; ++row) {
-                const bool inData = row >= range.first.row && row <= range.last.row && col >= range.first.column && col <= range.last.column;
-                const auto taken = inData ? formulas.find({row, col}) : formulas.end();
-                TSheetCell cell = taken != formulas.end() ? TSheetCell::OfFormula(taken->second)
-                                  : inData               ? CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col))
-                                                         : TSheetCell();
-                cell.Style = styles.Of(first->get_cell_format(row, col));
-                if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
-                    content.Items.push_back({{row, col}, std::move(cell)});
-            }
+    // Only the cells the workbook names: a sheet with two cells far apart
+    // is two cells, not the box between them.
+    int lastRow = -1;
+    for (const auto& [col, row] : factory.FirstSheetCells().Places()) {
+        ++visited;
+        lastRow = std::max(lastRow, row);
+        const auto taken = formulas.find({row, col});
+        TSheetCell cell = taken != formulas.end() ? TSheetCell::OfFormula(taken->second)
+                                                  : CellOf(cxt, *resolver, ixion::abs_address_t(0, row, col));
+        cell.Style = styles.Of(first->get_cell_format(row, col));
+        if (cell.Kind != TSheetCell::ckEmpty || !cell.Style.IsDefault())
+            content.Items.push_back({{row, col}, std::move(cell)});
     }
     for (int col = 0; col < TSheetDocument::MaxCols;) {
         os::col_t start = col, end = col + 1;
@@ -429,13 +515,153 @@ void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes)
             content.HiddenColumns.push_back(c);
         col = std::max<int>(end, col + 1);
     }
-    for (int row = 0; row <= std::min(range.valid() ? range.last.row + kStyleMarginRows : 0, TSheetDocument::MaxRows - 1);) {
+    for (int row = 0; row <= std::min(lastRow >= 0 ? lastRow + kStyleMarginRows : 0, TSheetDocument::MaxRows - 1);) {
         os::row_t start = row, end = row + 1;
         const bool hidden = first->is_row_hidden(row, &start, &end);
         for (int r = row; hidden && r < std::min<int>(end, TSheetDocument::MaxRows); ++r)
             content.HiddenRows.push_back(r);
         row = std::max<int>(end, row + 1);
     }
+    return true;
+}
+
+// The content as it crosses from the child: a version, the parts, an end mark.
+constexpr quint32 kContentMark = 0x53485431; // "SHT1"
+constexpr quint32 kContentEnd = 0x454e4431;  // "END1"
+
+QByteArray PackContent(const TSheetContent& content, qint64 visited)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kContentMark << content.SheetName << visited << quint64(content.Items.size());
+    for (const auto& item : content.Items)
+        out << qint32(item.Pos.Row) << qint32(item.Pos.Col) << qint32(item.Cell.Kind) << item.Cell.Number << item.Cell.Text
+            << item.Cell.Style.NumberFormat << item.Cell.Style.Bold;
+    out << quint64(content.ColumnWidths.size());
+    for (const auto& [col, width] : content.ColumnWidths)
+        out << qint32(col) << width;
+    for (const std::vector<int>* list : {&content.HiddenColumns, &content.HiddenRows}) {
+        out << quint64(list->size());
+        for (const int v : *list)
+            out << qint32(v);
+    }
+    out << kContentEnd;
+    return bytes;
+}
+
+// False when the bytes are not a whole content.
+bool UnpackContent(const QByteArray& bytes, TSheetContent& content, qint64& visited)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 mark = 0;
+    quint64 count = 0;
+    in >> mark >> content.SheetName >> visited >> count;
+    if (mark != kContentMark || in.status() != QDataStream::Ok || count > quint64(bytes.size()))
+        return false;
+    content.Items.reserve(count);
+    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 row = 0, col = 0, kind = 0;
+        TSheetContent::TItem item;
+        in >> row >> col >> kind >> item.Cell.Number >> item.Cell.Text >> item.Cell.Style.NumberFormat >> item.Cell.Style.Bold;
+        if (kind < TSheetCell::ckEmpty || kind > TSheetCell::ckFormula)
+            return false;
+        item.Pos = {row, col};
+        item.Cell.Kind = static_cast<TSheetCell::TKind>(kind);
+        content.Items.push_back(std::move(item));
+    }
+    in >> count;
+    if (count > quint64(bytes.size()))
+        return false;
+    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 col = 0;
+        double width = 0;
+        in >> col >> width;
+        content.ColumnWidths[col] = width;
+    }
+    for (std::vector<int>* list : {&content.HiddenColumns, &content.HiddenRows}) {
+        in >> count;
+        if (count > quint64(bytes.size()))
+            return false;
+        for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            qint32 v = 0;
+            in >> v;
+            list->push_back(v);
+        }
+    }
+    in >> mark;
+    return in.status() == QDataStream::Ok && mark == kContentEnd && in.atEnd();
+}
+
+QString SizeError() { return LC("Лист экономики не прочитан: книга .xlsx при распаковке превышает допустимый размер."); }
+QString DamagedError() { return LC("Лист экономики не прочитан: книга .xlsx повреждена."); }
+QString TimeError() { return LC("Лист экономики не прочитан: книга .xlsx читается слишком долго."); }
+QString ResourceError() { return LC("Лист экономики не прочитан: системе не хватило ресурсов, чтобы прочитать книгу .xlsx."); }
+
+} // namespace
+
+void LoadSheetXlsx(TSheetDocument& sheet, const QByteArray& bytes, TSheetXlsxReadStats* stats)
+{
+    if (bytes.isEmpty())
+        throw ESheetFileError(FileError());
+    // The archive's stated sizes before orcus sees them: orcus allocates
+    // what an entry says it inflates to.
+    switch (CheckZipBounds(bytes, SheetZipLimits()).Fault) {
+    case TZipSizeFault::None:
+        break;
+    case TZipSizeFault::Damaged:
+        // A zip archive whose directory does not hold together is damaged;
+        // anything else is no workbook at all.
+        throw ESheetFileError(bytes.startsWith("PK\x03\x04") ? DamagedError() : FileError());
+    default:
+        throw ESheetFileError(SizeError());
+    }
+    // A stored sheet comes from the database or from a package of another
+    // installation, which no byte of it tells apart from one written here:
+    // orcus reads every one in a child process, so that a fault of its own
+    // (a crash, an assertion, memory or time running out) ends the child
+    // only, and its exceptions never leave this boundary.
+    // The child answers 'N' (no workbook), 'D' (orcus refused it) or 'C'
+    // and the content.
+    const TIsolatedResult read = RunIsolated(
+        [&bytes](QByteArray& out) {
+            TSheetContent content;
+            qint64 visited = 0;
+            try {
+                if (!ReadFirstSheet(bytes, content, visited)) {
+                    out = "N";
+                    return true;
+                }
+            } catch (const std::exception&) {
+                out = "D";
+                return true;
+            }
+            out = "C" + PackContent(content, visited);
+            return true;
+        },
+        SheetReadLimits());
+    TSheetContent content;
+    qint64 visited = 0;
+    switch (read.Status) {
+    case TIsolatedResult::isDone:
+        if (read.Bytes == "N")
+            throw ESheetFileError(FileError());
+        if (!read.Bytes.startsWith('C') || !UnpackContent(read.Bytes.mid(1), content, visited))
+            throw ESheetFileError(DamagedError());
+        break;
+    case TIsolatedResult::isFailed:
+        // Memory ran out, or something else than an exception of orcus's.
+        throw ESheetFileError(DamagedError());
+    case TIsolatedResult::isOutOfTime:
+        throw ESheetFileError(TimeError());
+    case TIsolatedResult::isCrashed:
+        throw ESheetFileError(DamagedError());
+    case TIsolatedResult::isNotRun:
+        throw ESheetFileError(ResourceError());
+    }
+    if (stats)
+        stats->CellsVisited = visited;
     sheet.SetContent(content);
 }
 

@@ -28,6 +28,9 @@ int TfmBeastEconomyDlg::ShowDialog(const TEconomicTypes& types, PParamStore para
 {
     TfmBeastEconomyDlg dialog;
     dialog.SetEconomicTypes(types);
+    // A caption given replaces the dialog's own (the base would join them).
+    if (!caption.isEmpty())
+        dialog.DlgCapt.clear();
     return dialog.ShowDlg(params, caption);
 }
 

@@ -25,7 +25,8 @@ class TfmBeastEconomyDlg : public TfmAppDlg {
 public:
     explicit TfmBeastEconomyDlg(QWidget* parent = nullptr);
 
-    // The dialog with the types allowed, modally; its modal result.
+    // The dialog with the types allowed, modally; its modal result. A
+    // caption given is the dialog's caption instead of its own.
     static int ShowDialog(const TEconomicTypes& types, PParamStore params, const QString& caption = {});
 
     const TEconomicTypes& EconomicTypes() const { return FEconomicTypes; }

@@ -79,12 +79,17 @@ TSheetView::TSheetView(TSheetDocument& sheet, QWidget* parent) : QWidget(parent)
     });
     connect(&FSheet, &TSheetDocument::ContentReset, this, [this] {
         ApplyLayout();
+        LeaveHiddenCell();
         ShowCurrentCell();
         RefreshActions();
     });
-    connect(&FSheet, &TSheetDocument::ColumnsChanged, this, [this] { ApplyLayout(); });
+    connect(&FSheet, &TSheetDocument::ColumnsChanged, this, [this] {
+        ApplyLayout();
+        LeaveHiddenCell();
+    });
     ApplyLayout();
     SetCurrentCell(0, 0);
+    LeaveHiddenCell();
     RefreshActions();
 }
 
@@ -163,6 +168,18 @@ TSheetRange TSheetView::Selection() const
     if (block.IsEmpty())
         block = TSheetRange::Cell(CurrentCell().Row, CurrentCell().Col);
     return block;
+}
+
+void TSheetView::LeaveHiddenCell()
+{
+    const TSheetPos at = CurrentCell();
+    int row = at.Row, col = at.Col;
+    while (row + 1 < FModel->rowCount() && FSheet.IsRowHidden(row))
+        ++row;
+    while (col + 1 < FModel->columnCount() && FSheet.IsColumnHidden(col))
+        ++col;
+    if (row != at.Row || col != at.Col)
+        SetCurrentCell(row, col);
 }
 
 void TSheetView::ShowCurrentCell()

@@ -74,6 +74,10 @@ protected:
 private:
     QAction* NewAction(const char* name, const QString& caption, const QList<QKeySequence>& keys, void (TSheetView::*command)());
     void ShowCurrentCell();
+    // The current cell in a hidden row or column (the program's key cells)
+    // moves to the first one shown below and right of it, so that the edit
+    // line never shows a key.
+    void LeaveHiddenCell();
     void CommitEditLine();
     // The sheet's widths and hidden rows and columns on the table.
     void ApplyLayout();

@@ -59,12 +59,16 @@ void TRecipeEconomics::Toggle()
 {
     if (FReadOnly)
         return;
+    const bool wasChanged = FChanged;
     FChanged = true;
     if (IsEconomics()) {
         FDM.SetIsEconomics(false);
         FPages->setCurrentWidget(FNutrientPage);
     } else {
         FDM.SetIsEconomics(true);
+        // The animal kind not chosen: nothing was switched on.
+        if (!IsEconomics())
+            FChanged = wasChanged;
     }
     acBeastEconomy->setChecked(IsEconomics());
 }
@@ -90,11 +94,15 @@ void TRecipeEconomics::SelectEconomicType()
         proposed = etLayer;
     TParamStore params;
     params.SetVar(QStringLiteral("BeastEconomy"), static_cast<int>(proposed));
-    if (TfmBeastEconomyDlg::ShowDialog(FAllowed, &params, LC("Создать шаблон экономики")) != 1)
+    const bool chosen = TfmBeastEconomyDlg::ShowDialog(FAllowed, &params, LC("Создать шаблон экономики")) == 1;
+    const int type = chosen ? params.GetVar(QStringLiteral("BeastEconomy")).toInt() : 0;
+    if (type == 0) {
+        // Without an animal kind there is no sheet: the economics go off
+        // again and the switch shows it.
+        FDM.SetIsEconomics(false);
+        acBeastEconomy->setChecked(IsEconomics());
         return;
-    const int type = params.GetVar(QStringLiteral("BeastEconomy")).toInt();
-    if (type == 0)
-        return;
+    }
     FDM.SetEconomicType(type);
     RefreshEconomicsTab();
     if (FIsLoadedEconomics)

@@ -1,8 +1,8 @@
 #pragma once
 // The economics of a recipe editor: the "Экономика" switch and the
 // worksheet's page beside the nutrient requirements. Switching it on asks
-// for the animal kind (the economy dialog) and starts the sheet from its
-// template adapted to the recipes; the sheet follows the recipes after
+// for the animal kind (the economy dialog; cancelled, the economics stay
+// off) and starts the sheet from its template adapted to the recipes; the sheet follows the recipes after
 // every optimisation and price refresh while its page is shown, and goes
 // into the recipe before the recipe is saved. Switching it off hides the
 // page and drops the recipe's sheet.
@@ -33,7 +33,8 @@ public:
     void PrepareData();
     // Some recipe of the module has economics.
     bool IsEconomics() const;
-    // The switch: off when on, else on (asking for the animal kind).
+    // The switch: off when on, else on (asking for the animal kind; off
+    // again when none is chosen).
     void Toggle();
     // The recipe columns follow the recipes (only while the page is shown
     // when `onlyVisible`).

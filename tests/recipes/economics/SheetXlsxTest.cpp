@@ -1,6 +1,8 @@
 // A worksheet stored as a workbook and read back, by the program and by
-// orcus's own document model; bytes that are no workbook.
+// orcus's own document model; bytes that are no workbook, workbooks that
+// broke the reader, and one whose two cells lie far apart.
 #include "recipes/economics/SheetXlsx.h"
+#include "platform/xlsx/ZipBounds.h"
 #include "tests/recipes/economics/OrcusReader.h"
 
 #include <QFile>
@@ -109,6 +111,119 @@ TEST(SheetXlsx, BytesThatAreNoWorkbookAreRefusedAndTheSheetStays)
         }
         EXPECT_EQ(sheet.Value(0, 0).Number, 7);
     }
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// Workbooks that broke the reader: orcus's own exception, a directory that
+// states gigabytes, a crash under format detection, two assertions (the
+// last two reach orcus, and end only the child that reads them), a sheet of
+// XML that is not well-formed (orcus throws). Each is
+// refused in the program's words, the sheet stays as it was, and this
+// process (the program) goes on to the next one.
+TEST(SheetXlsx, DamagedAndHostileWorkbooksAreRefusedInTheProgramsWordsAndTheProgramGoesOn)
+{
+    const QString notWorkbook = QStringLiteral("Лист экономики не прочитан: сохранённые данные не являются книгой .xlsx.");
+    const QString damaged = QStringLiteral("Лист экономики не прочитан: книга .xlsx повреждена.");
+    const struct {
+        const char* File;
+        QString Message;
+    } cases[] = {
+        {"hostile/sheet-foreign-exception.xlsx", damaged},
+        {"hostile/sheet-orcus-3.6gb-alloc.xlsx", damaged},
+        {"hostile/sheet-orcus-detect-segv.xlsx", damaged},
+        {"hostile/sheet-orcus-charref-assert.xlsx", damaged},
+        {"hostile/sheet-orcus-colhidden-assert.xlsx", damaged},
+        {"damaged-xml.xlsx", damaged},
+        {"not a workbook", notWorkbook},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        TSheetDocument sheet;
+        sheet.SetNumber(0, 0, 7);
+        try {
+            LoadSheetXlsx(sheet, QByteArray(c.File).endsWith(".xlsx") ? Fixture(c.File) : QByteArray(c.File));
+            ADD_FAILURE() << "read";
+        } catch (const ESheetFileError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        EXPECT_EQ(sheet.Value(0, 0).Number, 7);
+        EXPECT_EQ(sheet.Content().Items.size(), 1u);
+    }
+    // And a sound one reads after them.
+    TSheetDocument sheet;
+    Fill(sheet);
+    TSheetDocument copy;
+    LoadSheetXlsx(copy, SaveSheetXlsx(sheet));
+    EXPECT_EQ(copy.Value(1, 1).Number, 50);
+}
+
+// A workbook whose sheet inflates beyond the bound of a stored sheet is
+// refused on its directory, before anything inflates, by the check the
+// exchange packages are held to as well.
+TEST(SheetXlsx, AWorkbookThatInflatesBeyondTheBoundIsRefusedOnItsDirectory)
+{
+    QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/inflates-2mb.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bomb = file.readAll();
+    TZipSizeLimits limits;
+    limits.MaxEntrySize = 32LL * 1024 * 1024;
+    limits.MaxTotalSize = 64LL * 1024 * 1024;
+    limits.RatioFloor = 1024LL * 1024;
+    const TZipBoundsCheck check = CheckZipBounds(bomb, limits);
+    EXPECT_EQ(check.Fault, TZipSizeFault::RatioTooHigh);
+    EXPECT_EQ(check.Entry, QStringLiteral("xl/worksheets/sheet1.xml"));
+    limits.MaxEntrySize = 1024 * 1024;
+    EXPECT_EQ(CheckZipBounds(bomb, limits).Fault, TZipSizeFault::EntryTooLarge);
+    limits.RatioFloor = limits.MaxEntrySize = limits.MaxTotalSize = 64LL * 1024 * 1024;
+    EXPECT_EQ(CheckZipBounds(bomb, limits).Fault, TZipSizeFault::None);
+    limits.MaxTotalSize = 1024 * 1024;
+    EXPECT_EQ(CheckZipBounds(bomb, limits).Fault, TZipSizeFault::TotalTooLarge);
+    EXPECT_EQ(CheckZipBounds(QByteArray("PK\x03\x04 damaged", 14), limits).Fault, TZipSizeFault::Damaged);
+
+    TSheetDocument sheet;
+    try {
+        LoadSheetXlsx(sheet, bomb);
+        ADD_FAILURE() << "read";
+    } catch (const ESheetFileError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Лист экономики не прочитан: книга .xlsx при распаковке превышает допустимый размер."));
+    }
+}
+
+// Cells only at A1 and IV65536: two cells are looked at, not the 16.8
+// million of the box between them, on reading and on every walk after.
+TEST(SheetXlsx, ASheetWithCellsAtTwoFarCornersVisitsTwoCells)
+{
+    TSheetDocument sheet;
+    TSheetXlsxReadStats stats;
+    LoadSheetXlsx(sheet, Fixture("hostile/sheet-corners.xlsx"), &stats);
+    EXPECT_EQ(stats.CellsVisited, 2);
+    const TSheetContent content = sheet.Content();
+    ASSERT_EQ(content.Items.size(), 2u);
+    EXPECT_EQ(content.Items[0].Pos, (TSheetPos{0, 0}));
+    EXPECT_EQ(content.Items[1].Pos, (TSheetPos{TSheetDocument::MaxRows - 1, TSheetDocument::MaxCols - 1}));
+    // Stored again, read again, a cell inserted, cleared: still only the
+    // cells that exist.
+    TSheetDocument copy;
+    LoadSheetXlsx(copy, SaveSheetXlsx(sheet));
+    EXPECT_EQ(copy.Content().Items.size(), 2u);
+    copy.InsertCells(TSheetRange::Cell(0, 0), TSheetShift::Vertical);
+    const TSheetContent moved = copy.Content();
+    ASSERT_EQ(moved.Items.size(), 2u);
+    EXPECT_EQ(moved.Items[0].Pos, (TSheetPos{1, 0}));
+    EXPECT_EQ(moved.Items[1].Pos, (TSheetPos{TSheetDocument::MaxRows - 1, TSheetDocument::MaxCols - 1}));
+    copy.Clear();
+    EXPECT_TRUE(copy.Content().Items.empty());
+    EXPECT_LE(sheet.CellsVisited() + copy.CellsVisited(), 30);
 }
 
 } // namespace

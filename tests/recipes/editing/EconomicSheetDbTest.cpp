@@ -1,6 +1,7 @@
 // The economic worksheet with the database: the delivered templates in
 // their animal kinds, a sheet stored in its recipe's row and read back (by
-// the program and by orcus's own reader), copied under a new recipe, and a
+// the program and by orcus's own reader; workbooks that broke the reader
+// refused), copied under a new recipe, and a
 // recipe of the editing module started from the broiler template, its
 // values following the recipe, the user's formula recalculating, saved
 // with the recipe and reopened equal.
@@ -20,6 +21,8 @@
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 
+#include <QFile>
+
 namespace {
 
 using E = TMixSheetEconomy;
@@ -37,6 +40,13 @@ std::map<std::pair<int, int>, QString> Shown(const TSheetDocument& sheet)
             cells[{item.Pos.Row, item.Pos.Col}] = v.Text;
     }
     return cells;
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
 }
 
 class EconomicSheetDbTest : public TMultiBlendDbFixture {
@@ -109,6 +119,13 @@ TEST_F(EconomicSheetDbTest, TheStoredSheetOfARecipeIsReadAsItWasWritten)
         {"nothing stored", QByteArray(), Store::slNothingStored},
         {"not a workbook", QByteArray("PK\x03\x04 not really"), Store::slUnreadable},
         {"a sheet", Template(etPig), Store::slLoaded},
+        // Workbooks that broke the reader: unreadable, and the program goes on.
+        {"orcus's own exception", Fixture("hostile/sheet-foreign-exception.xlsx"), Store::slUnreadable},
+        {"3.6 GB stated", Fixture("hostile/sheet-orcus-3.6gb-alloc.xlsx"), Store::slUnreadable},
+        {"a crash under format detection", Fixture("hostile/sheet-orcus-detect-segv.xlsx"), Store::slUnreadable},
+        {"an assertion on a character reference", Fixture("hostile/sheet-orcus-charref-assert.xlsx"), Store::slUnreadable},
+        {"an assertion on hidden columns", Fixture("hostile/sheet-orcus-colhidden-assert.xlsx"), Store::slUnreadable},
+        {"two far corners", Fixture("hostile/sheet-corners.xlsx"), Store::slLoaded},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +139,7 @@ TEST_F(EconomicSheetDbTest, TheStoredSheetOfARecipeIsReadAsItWasWritten)
         if (c.result != Store::slLoaded)
             EXPECT_EQ(sheet.DisplayText(0, 0), QStringLiteral("before")) << "the sheet stays as it was";
         else
-            EXPECT_EQ(sheet.DisplayText(0, 0), QStringLiteral("BEG_ATTR"));
+            EXPECT_NE(sheet.DisplayText(0, 0), QStringLiteral("before"));
     }
 
     // Written on a transaction of its own, or on the caller's.

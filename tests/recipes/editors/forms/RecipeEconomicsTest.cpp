@@ -21,6 +21,13 @@
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,6 +139,26 @@ protected:
         EXPECT_TRUE(answered) << "the economy dialog opened";
         *poll = [] {};
         return proposed;
+    }
+    // The window's picture under a strip with its caption: the offscreen
+    // platform draws no title bar of its own.
+    static void SaveTitledShot(QWidget& window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("PABULON_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QApplication::processEvents();
+        const QPixmap body = window.grab();
+        const int strip = window.fontMetrics().height() + 12;
+        QPixmap shot(body.width(), body.height() + strip);
+        shot.fill(QColor(0xdd, 0xdd, 0xdd));
+        QPainter painter(&shot);
+        painter.setFont(window.font());
+        painter.drawText(QRect(8, 0, body.width() - 16, strip), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+        painter.drawPixmap(0, strip, body);
+        painter.end();
+        shot.save(QDir(dir).filePath(QString::fromLatin1(name)));
     }
     TSheetView& View() const { return *Editor->Economics().cxExcel; }
     TSheetDocument& Sheet() const { return Editor->Economics().Sheet(); }
@@ -258,18 +285,105 @@ TEST_F(RecipeEconomics, TheBroilerTemplateFollowsTheOptimisationTakesTheUsersFor
     EXPECT_EQ(Dm->ActiveRcp()->EconomicType(), etNone);
 }
 
-TEST_F(RecipeEconomics, AStoredSheetThatIsNoWorkbookKeepsThePageHiddenSaysSoAndIsNotOverwritten)
+// Stored sheets that are no workbook, or that broke the reader (orcus's own
+// exception, a directory stating gigabytes, a crash, two assertions): the
+// recipe opens without its sheet, the user is told once in the program's
+// words, saving leaves the stored bytes as they were, and the program goes
+// on to open the recipe again with the next one.
+TEST_F(RecipeEconomics, AStoredSheetThatCannotBeReadKeepsThePageHiddenSaysSoOnceAndIsNotOverwritten)
 {
+    const QString notShown = QStringLiteral("\r\nЛист экономики не показан; сохранённый лист остаётся без изменений.");
+    const QString notWorkbook = QStringLiteral("Лист экономики не прочитан: сохранённые данные не являются книгой .xlsx.");
+    const QString damaged = QStringLiteral("Лист экономики не прочитан: книга .xlsx повреждена.");
+    const struct {
+        const char* File;
+        QString Message;
+    } cases[] = {
+        {nullptr, notWorkbook},
+        {"sheet-foreign-exception.xlsx", damaged},
+        {"sheet-orcus-3.6gb-alloc.xlsx", damaged},
+        {"sheet-orcus-detect-segv.xlsx", damaged},
+        {"sheet-orcus-charref-assert.xlsx", damaged},
+        {"sheet-orcus-colhidden-assert.xlsx", damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File ? c.File : "not a workbook");
+        QByteArray bytes("not a workbook");
+        if (c.File) {
+            QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/hostile/") + QString::fromLatin1(c.File));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        testing_support::ExecSql(Ctx->Copy.Db.get(),
+                                 QStringLiteral("update RCPLIST set IS_ECONOMICS = 1, ECONOMIC_TYPE = ?, ECONOMIC = ? where RCP_ID = ?"),
+                                 {static_cast<int>(etBroiler), bytes, RcpID});
+        Boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(Open());
+        EXPECT_FALSE(Editor->pgcRcpQM->isTabVisible(Editor->pgcRcpQM->indexOf(Editor->Economics().tsEconomics)));
+        EXPECT_EQ(Boxes, QStringList{c.Message + notShown});
+        ChooseFromMenu(Editor->acSave);
+        EXPECT_EQ(testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID})
+                      .toByteArray(),
+                  bytes);
+        Close();
+    }
+}
+
+// A stored sheet with cells only at A1 and IV65536 opens with its two
+// cells, each walk over the sheet looking at those only.
+TEST_F(RecipeEconomics, AStoredSheetWithTwoFarCornersOpensWithItsTwoCells)
+{
+    QFile file(QStringLiteral(PABULON_ECONOMICS_FIXTURES "/hostile/sheet-corners.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     testing_support::ExecSql(Ctx->Copy.Db.get(), QStringLiteral("update RCPLIST set IS_ECONOMICS = 1, ECONOMIC_TYPE = ?, ECONOMIC = ? where RCP_ID = ?"),
-                             {static_cast<int>(etBroiler), QByteArray("not a workbook"), RcpID});
+                             {static_cast<int>(etBroiler), file.readAll(), RcpID});
     Open();
+    ASSERT_TRUE(Editor->Economics().IsLoaded()) << Boxes.join(QLatin1Char('\n')).toStdString();
+    Editor->pgcRcpQM->setCurrentWidget(Editor->Economics().tsEconomics);
+    QApplication::processEvents();
+    EXPECT_EQ(Sheet().Content().Items.size(), 2u);
+    EXPECT_LT(Sheet().CellsVisited(), 100);
+}
+
+// The economy dialog carries the one caption the editor gives it; Cancel
+// leaves the economics off and the switch unticked; confirmed, the sheet's
+// edit line shows a cell of the sheet, not one of the program's keys.
+TEST_F(RecipeEconomics, TheEconomyDialogIsCaptionedOnceAndCancelLeavesTheEconomicsOff)
+{
+    Open();
+    QString caption;
+    bool answered = false;
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        auto* dialog = qobject_cast<TfmBeastEconomyDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        caption = dialog->windowTitle();
+        SaveTitledShot(*dialog, "economy-dialog.png");
+        answered = true;
+        QTest::mouseClick(dialog->bbCancel, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, *poll);
+    ChooseFromMenu(Editor->Economics().acBeastEconomy);
+    *poll = [] {};
+    ASSERT_TRUE(answered) << "the economy dialog opened";
+    EXPECT_EQ(caption, QStringLiteral("Создать шаблон экономики"));
+    EXPECT_FALSE(Editor->Economics().acBeastEconomy->isChecked());
+    EXPECT_FALSE(Dm->ActiveRcp()->IsEconomics());
     EXPECT_FALSE(Editor->pgcRcpQM->isTabVisible(Editor->pgcRcpQM->indexOf(Editor->Economics().tsEconomics)));
-    ASSERT_EQ(Boxes.size(), 1);
-    EXPECT_EQ(Boxes.front(), QStringLiteral("Лист экономики не прочитан: сохранённые данные не являются книгой .xlsx."));
-    ChooseFromMenu(Editor->acSave);
-    EXPECT_EQ(testing_support::ScalarSql(Ctx->Copy.Db.get(), QStringLiteral("select ECONOMIC from RCPLIST where RCP_ID = ?"), {RcpID})
-                  .toByteArray(),
-              QByteArray("not a workbook"));
+    EXPECT_FALSE(Editor->Economics().IsEdited()) << "nothing was switched on";
+
+    // Asked again and confirmed: the template's key cells stay out of the edit line.
+    EXPECT_EQ(SwitchOnConfirmingTheKind(), QStringLiteral("Бройлер"));
+    ASSERT_TRUE(Editor->Economics().IsLoaded());
+    const TSheetPos at = View().CurrentCell();
+    EXPECT_FALSE(Sheet().IsRowHidden(at.Row));
+    EXPECT_FALSE(Sheet().IsColumnHidden(at.Col));
+    EXPECT_NE(View().edtFormula->text(), QStringLiteral("BEG_ATTR"));
+    EXPECT_EQ(View().lblCell->text(), SheetCellName(at.Row, at.Col));
+    SaveShot(*Editor, "recipe-editor-economics-opened.png");
 }
 
 TEST_F(RecipeEconomics, AnEditOfTheSheetAloneIsOfferedForSavingWhenTheEditorCloses)
