@@ -1,5 +1,7 @@
 #include "technology/schema/TechSchema.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -70,8 +72,25 @@ int TTechSchema::BuildTree()
             links.push_back(link);
         }
     }
+    // Each element's line once, by the text of its number (the first line
+    // of a number wins, as a scan of the lines finds it), and each lower
+    // element's links in their order: a line of hundreds of elements is
+    // then read in one pass instead of a scan per node.
+    QHash<QString, QString> lineOf;
+    for (const QString& line : equipment) {
+        QString number;
+        if (TTechSchemaText::GetElementName(line, QLatin1Char('^'), QLatin1Char('='), number) && !lineOf.contains(number))
+            lineOf.insert(number, line);
+    }
+    QHash<int, std::vector<int>> uppersOf;
+    QSet<int> upperPartners;
+    for (const TUnique& link : links) {
+        uppersOf[link.NumParent].push_back(link.NumChild);
+        upperPartners.insert(link.NumChild);
+    }
+    auto lineOfNumber = [&](int number) { return lineOf.value(QString::number(number)); };
     auto infoOf = [&](int number, TInfEquipment& info) {
-        const QString line = TTechSchemaText::GetEquipmentByNum(equipment, number);
+        const QString line = lineOfNumber(number);
         info = TInfEquipment{};
         return !line.isEmpty() && TTechSchemaText::ParserInfCode(line, info);
     };
@@ -82,13 +101,10 @@ int TTechSchema::BuildTree()
     bool found = false;
     for (const TUnique& link : links) {
         TInfEquipment info;
-        const QString line = TTechSchemaText::GetEquipmentByNum(equipment, link.NumParent);
-        TTechSchemaText::ParserInfCode(line, info);
+        TTechSchemaText::ParserInfCode(lineOfNumber(link.NumParent), info);
         if (info.ClassEquipment != ecFinishedFoods)
             continue;
-        const bool feedsOther = std::any_of(links.begin(), links.end(),
-                                            [&](const TUnique& l) { return l.NumChild == link.NumParent; });
-        if (feedsOther)
+        if (upperPartners.contains(link.NumParent))
             continue;
         if (!infoOf(link.NumParent, info))
             return kDamaged;
@@ -123,18 +139,19 @@ int TTechSchema::BuildTree()
     // already on the way down to the node closes a cycle: such a text has
     // no finite tree and counts as damaged.
     for (TTechNode* node = lastRoot; node; node = TTechTree::NextWithin(node, lastRoot)) {
-        for (const TUnique& link : links) {
-            if (link.NumParent != node->Number())
-                continue;
+        const auto uppers = uppersOf.constFind(node->Number());
+        if (uppers == uppersOf.constEnd())
+            continue;
+        for (const int upper : *uppers) {
             for (const TTechNode* up = node; up; up = up->Parent())
-                if (up->Number() == link.NumChild)
+                if (up->Number() == upper)
                     return kDamaged;
             if (FTree.Count() >= kMaxNodes)
                 return kDamaged;
-            const int index = addEntry(link.NumChild);
+            const int index = addEntry(upper);
             if (index < 0)
                 return kDamaged;
-            FTree.AddChild(node, link.NumChild, index);
+            FTree.AddChild(node, upper, index);
         }
     }
     return kLoaded;

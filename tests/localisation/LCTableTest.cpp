@@ -87,9 +87,9 @@ TEST(LCTable, TextsHaveTheStatedShape)
         padded += t.startsWith(QLatin1Char(' ')) || t.endsWith(QLatin1Char(' ')) ? 1 : 0;
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
-    EXPECT_EQ(withBreaks, 140);
+    EXPECT_EQ(withBreaks, 146);
     EXPECT_EQ(padded, 49);
-    EXPECT_EQ(formats, 474);
+    EXPECT_EQ(formats, 475);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)

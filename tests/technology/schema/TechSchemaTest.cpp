@@ -263,7 +263,7 @@ TEST(TechError, TextsOfTheCodes)
     EXPECT_NE(TError::GetErrorMessage(8), TError::GetErrorMessage(5));
     EXPECT_EQ(TError::GetErrorMessage(7), QStringLiteral("Технологическая схема составлена неверно."));
     EXPECT_EQ(TError::GetErrorMessage(1),
-              QStringLiteral("Количество компонентов рецепта больше\rколичества бункеров в активной схеме."));
+              QStringLiteral("Количество компонентов рецепта больше\r\nколичества бункеров в активной схеме."));
 }
 
 } // namespace
