@@ -38,6 +38,9 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "technology/schema/TechDemoLine.h"
+#include "technology/schema/TechSchemaText.h"
+#include "technology/storage/TechSchemaStore.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/RacionOptimizer.h"
 #include "recipes/optimisation/RcpIngredients.h"
@@ -68,6 +71,8 @@ const struct {
 } kDemoProgramme[] = {{"BR_START", 100}, {"BR_GROW", 300}, {"BR_FIN", 600}};
 constexpr int kRacion = 24;
 constexpr int kRacionRoot = 5;
+// The demo line shipped with the database (a positive key: it comes with the program).
+constexpr int kDemoLineID = 1;
 
 int Fail(const QString& msg)
 {
@@ -232,10 +237,15 @@ int main(int argc, char** argv)
                 ++made;
             }
             WriteEconomicTemplates(db, tran);
+            // The demo mill's line, active, so that every demo compound
+            // feed can be loaded onto it.
+            TTechSchemaStore::Save(&db, &tran, kDemoLineID, TTechDemoLine::kName,
+                                   TTechSchemaText::Write(TTechDemoLine::Parts()));
+            TTechSchemaStore::Activate(&db, &tran, kDemoLineID);
             tran.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
-            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme, 4 economic templates\n", made);
+            std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme, 4 economic templates, 1 technology line\n", made);
         }
         db.Close();
     } catch (const std::exception& e) {
