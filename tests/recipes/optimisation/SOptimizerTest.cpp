@@ -156,9 +156,11 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
     TSOptimizer opt(rcp, {});
     ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
-    // Optimal; without a premix in it the recipe is marked for a look.
+    // Optimal, but the rounded shares give 19.999 % protein, under its
+    // minimum of 20 (shown as 20.00): the recipe says so.
     EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен оптимальный рецепт"));
+    EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."));
+    EXPECT_DOUBLE_EQ(rcp.GetQltByID(Protein)->Delta(), -0.005);
     EXPECT_DOUBLE_EQ(small.Line(A).RawPct(), 66.67);
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 33.33);
     EXPECT_DOUBLE_EQ(small.Line(C).RawPct(), 0);
