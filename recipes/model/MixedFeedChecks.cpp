@@ -376,18 +376,20 @@ void TMixedFeedRcpData::WarnQltDeviationAfterRounding()
     for (const auto& qlt : QltList()) {
         if (!qlt->Visible() || !qlt->Balanced())
             continue;
-        if (qlt->Value() == 0)
+        const double value = qlt->Value();
+        if (value == 0)
             continue;
-        // Outside its limits as the rounded shares give it, however little:
-        // the value shown rounded may sit on the limit.
+        const bool outside = (qlt->QltMin() != 0 && qlt->QltMin() > value) || (qlt->QltMax() != 0 && value > qlt->QltMax());
+        if (!outside)
+            continue;
         TRcpQltValues values;
         qlt->CalcAllValues(values);
-        if (values.Delta == 0)
-            continue;
         const bool rounding = values.ValueWORounding != 0
                               && std::fabs(values.ValueWORounding - values.Value) > std::fabs(values.ValueWORounding) * 0.02;
-        byRounding = byRounding || rounding;
-        list += QStringLiteral("- ") + qlt->QltName() + QStringLiteral(".\r\n");
+        if (rounding || std::fabs(values.Delta) > 1) {
+            byRounding = byRounding || rounding;
+            list += QStringLiteral("- ") + qlt->QltName() + QStringLiteral(".\r\n");
+        }
     }
     if (list.isEmpty())
         return;

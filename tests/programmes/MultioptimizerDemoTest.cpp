@@ -75,9 +75,10 @@ TEST_F(MultioptimizerDemo, SunflowerMealAtMost40TonnesCostsTheProgrammeItsRefere
     for (int r = 0; r < 3; ++r) {
         TMixedFeedRcpData& rcp = *DM->GetRcp(r);
         EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
-        // Rounded to their digits, the shares leave some nutrients just
-        // outside their limits: the recipe says so, as alone.
-        EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta) << rcp.StatusMsg().join('|').toStdString();
+        // Rounded to their digits, the shares leave some nutrients a little
+        // outside their limits, within what an optimal recipe is allowed
+        // (as when it is optimised alone); their deviations show it.
+        EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal) << rcp.StatusMsg().join('|').toStdString();
         EXPECT_TRUE(rcp.Is100Pct());
         tonnes += rcp.GetRawTotalQnt(Sunflower);
         rawCost += rcp.RawCost() * rcp.ProdQnt();

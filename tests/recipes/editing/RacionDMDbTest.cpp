@@ -202,7 +202,6 @@ TEST_F(RacionDMDb, TheStructureTableFollowsTheLimitsOfNutrient100)
 TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
 {
     const double nelBefore = Racion()->GetQltByID(102)->QltMin();
-    const TCalcState stateBefore = Racion()->CalcState();
     ASSERT_NO_FATAL_FAILURE(DemoCow());
     const int steps = Steps();
     Dm->CalculateRequirement();
@@ -214,8 +213,7 @@ TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
     EXPECT_EQ(Racion()->CalcState(), rcsRcpNotCalc) << "not calculated for the new limits";
     Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Racion()->GetQltByID(102)->QltMin(), nelBefore) << "the limits as before";
-    EXPECT_EQ(Racion()->CalcState(), stateBefore) << "calculated as before";
-    EXPECT_NE(stateBefore, rcsRcpNotCalc);
+    EXPECT_EQ(Racion()->CalcState(), rcsRcpOptimal);
 }
 
 TEST_F(RacionDMDb, ImplausibleAnimalsAreRefusedWithEveryComplaint)

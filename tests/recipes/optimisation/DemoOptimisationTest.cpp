@@ -64,11 +64,7 @@ TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
         // Rounding the shares to their digits may leave a nutrient a little
         // outside its limits (then the state says so), never uncalculated.
         EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc);
-        // Its first status line says which.
-        EXPECT_EQ(rcp->StatusMsg().value(0),
-                  rcp->CalcState() == rcsRcpOptimal
-                      ? rcp->OptMsgSuccess()
-                      : QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."));
+        EXPECT_EQ(rcp->StatusMsg().value(0), rcp->OptMsgSuccess());
         // The least cost of the problem itself, before the shares are rounded.
         const double optimum = opt.ResultPBlock().LPS().ObjectiveValue();
         EXPECT_NEAR(optimum, demo.Cost, demo.Cost * 1e-4);

@@ -156,10 +156,11 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
     TSOptimizer opt(rcp, {});
     ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
-    // Optimal, but the rounded shares give 19.999 % protein, under its
-    // minimum of 20 (shown as 20.00): the recipe says so.
+    // Optimal; without a premix in it the recipe is marked for a look.
     EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."));
+    EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен оптимальный рецепт"));
+    // The rounded shares give 19.999 % protein, shown as 20.00: its
+    // deviation is that of the shares, under its minimum of 20.
     EXPECT_DOUBLE_EQ(rcp.GetQltByID(Protein)->Delta(), -0.005);
     EXPECT_DOUBLE_EQ(small.Line(A).RawPct(), 66.67);
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 33.33);

@@ -300,11 +300,7 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     ASSERT_NE(rcp.CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     // The status is shown once, in the optimiser's words.
     ASSERT_EQ(Boxes.size(), 1);
-    // Optimal, or (the rounded shares leaving a nutrient outside its limits) with deviations.
-    EXPECT_TRUE(Boxes[0].startsWith(rcp.CalcState() == rcsRcpOptimal
-                                        ? rcp.OptMsgSuccess()
-                                        : QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований.")))
-        << Boxes[0].toStdString();
+    EXPECT_TRUE(Boxes[0].startsWith(rcp.OptMsgSuccess())) << Boxes[0].toStdString();
     EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
     EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
     EXPECT_EQ(pct->Footers(2).Value(), FormatFloat(QStringLiteral("#,##0.00"), rcp.OutCost()));
