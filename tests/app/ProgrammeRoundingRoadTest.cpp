@@ -218,6 +218,11 @@ TEST_F(ProgrammeRoundingRoad, TheRoundedProgrammeShowsWhatItsSharesGiveAndTheCos
         }
         EXPECT_GT(outside, 0) << "the rounded demo programme breaks some nutrient limits";
         editor.pgcRcpQM->setCurrentIndex(0);
+        // The salt's row with its tonnes over the programme in sight.
+        if (TColumnEh* total = FindGridColumn(editor.dgrDDB, QStringLiteral("RAWTOTALQNT"))) {
+            editor.dgrDDB->DataSet()->Locate(QStringLiteral("RAW_ID"), salt);
+            editor.dgrDDB->SetSelectedIndex(total->Index());
+        }
         QApplication::processEvents();
         Shot(&editor, "prg-rounding-02-broken-rounded-limit");
 
