@@ -20,6 +20,7 @@
 
 #include <QUuid>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -443,11 +444,20 @@ void TMultiBlendDM::SetFeedPrgRawMax(int rawID, double value)
     SetRawLimit(rawID, value, true);
 }
 
+std::vector<const TRcpRaw*> TMultiBlendDM::ProgrammeRawLines() const
+{
+    std::vector<const TRcpRaw*> lines;
+    std::set<int> seen;
+    for (const auto& rcp : Recipes())
+        for (const auto& line : rcp->RawList())
+            if (seen.insert(line->RawID()).second)
+                lines.push_back(line.get());
+    return lines;
+}
+
 bool TMultiBlendDM::HasGlobalRawConstraint() const
 {
-    if (RcpCount() == 0)
-        return false;
-    for (const auto& line : GetRcp(0)->RawList())
+    for (const TRcpRaw* line : ProgrammeRawLines())
         if (GetFeedPrgRawMin(line->RawID()) > 0 || GetFeedPrgRawMax(line->RawID()) > 0)
             return true;
     return false;
@@ -456,9 +466,8 @@ bool TMultiBlendDM::HasGlobalRawConstraint() const
 int TMultiBlendDM::CountFeedPrgRawLimits() const
 {
     int count = 0;
-    if (RcpCount() > 0)
-        for (const auto& line : GetRcp(0)->RawList())
-            count += (GetFeedPrgRawMin(line->RawID()) != 0) + (GetFeedPrgRawMax(line->RawID()) != 0);
+    for (const TRcpRaw* line : ProgrammeRawLines())
+        count += (GetFeedPrgRawMin(line->RawID()) != 0) + (GetFeedPrgRawMax(line->RawID()) != 0);
     return count;
 }
 

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 // The programme is open on another workstation; nothing was loaded.
 PABULON_EXCEPTION_CLASS(EFeedPrgLocked, EMultiBlendError)
@@ -198,8 +199,15 @@ public:
     // above the maximum are refused with EMultiBlendError and change nothing.
     void SetFeedPrgRawMin(int rawID, double value);
     void SetFeedPrgRawMax(int rawID, double value);
-    // Some raw of the first recipe has a programme-wide bound above 0.
+    // One line of every raw the programme's recipes hold, the raws of the
+    // first recipe first (each recipe's lines in its order, every raw at
+    // its first line): the raws the grid shows, on which the programme-wide
+    // limits act. A raw that only a later recipe holds (a programme copied
+    // from its stored recipes) is one of them.
+    std::vector<const TRcpRaw*> ProgrammeRawLines() const;
+    // Some raw of the programme has a programme-wide bound above 0.
     bool HasGlobalRawConstraint() const;
+    // The programme's minimums and maximums that are not 0.
     int CountFeedPrgRawLimits() const;
     // What the last joint optimisation found for the limit of a raw (its
     // price effect, TFeedPrgRawConstraint); a raw without a limit record
@@ -223,8 +231,10 @@ public:
     QString CheckOnOpen();
     // What the last optimisation found: its own lines, whether only the
     // active recipe was optimised, whether the programme-wide limits were
-    // given up. Set by the optimisation.
-    void SetOptimizationStatus(const QStringList& lines, bool onlyActiveRcp, bool limitsGivenUp);
+    // given up, whether the rounded recipes broke one of them. Set by the
+    // optimisation.
+    void SetOptimizationStatus(const QStringList& lines, bool onlyActiveRcp, bool limitsGivenUp,
+                               bool limitsBrokenByRounding = false);
     void ClearStatusMsgList() { FStatusMsgList.clear(); }
     // The status text of the last optimisation: the summary of the recipes'
     // states, the optimisation's lines, then (unless every recipe is
@@ -310,6 +320,7 @@ private:
     std::vector<int> FDeletedRawList;
     TFeedPrgRawSubObjects FSubObjects;
     QStringList FStatusMsgList;
+    bool FLimitsBrokenByRounding = false;
     bool FOnlyActiveRcpOptimizationMode = false;
     bool FGlobalRawConstraintRejectedByOptimizer = false;
 };

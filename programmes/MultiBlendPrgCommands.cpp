@@ -27,11 +27,13 @@ QString TMultiBlendDM::CheckOnOpen()
     return QString();
 }
 
-void TMultiBlendDM::SetOptimizationStatus(const QStringList& lines, bool onlyActiveRcp, bool limitsGivenUp)
+void TMultiBlendDM::SetOptimizationStatus(const QStringList& lines, bool onlyActiveRcp, bool limitsGivenUp,
+                                         bool limitsBrokenByRounding)
 {
     FStatusMsgList = lines;
     FOnlyActiveRcpOptimizationMode = onlyActiveRcp;
     FGlobalRawConstraintRejectedByOptimizer = limitsGivenUp;
+    FLimitsBrokenByRounding = limitsBrokenByRounding;
 }
 
 QString TMultiBlendDM::StatusSummaryOf(int recipes, int optimal, int optimalWithDeviations, int notCalculated,
@@ -58,8 +60,10 @@ QString TMultiBlendDM::GetStatusMsg() const
         deviations += rcp->CalcState() == rcsRcpOptimalDelta;
         notCalculated += rcp->CalcState() == rcsRcpNotCalc;
     }
-    QString text = StatusSummaryOf(RcpCount(), optimal, deviations, notCalculated, FGlobalRawConstraintRejectedByOptimizer) +
-                   kCrLf;
+    // A programme whose rounded recipes break one of its limits is no optimal one.
+    QString text = StatusSummaryOf(RcpCount(), optimal, deviations, notCalculated,
+                                   FGlobalRawConstraintRejectedByOptimizer || FLimitsBrokenByRounding)
+                   + kCrLf;
     for (const QString& line : FStatusMsgList)
         text += line + kCrLf;
     if (optimal != RcpCount())

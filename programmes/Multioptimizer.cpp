@@ -13,6 +13,8 @@
 #include "solver/SimplexDump.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,12 +95,13 @@ bool TMultioptimizer::IsJointProgramme() const
 void TMultioptimizer::PublishStatus()
 {
     FMultiblend.SetOptimizationStatus(FStatusMsgList, FOnlyActiveRcpOptimizationMode,
-                                      FGlobalRawConstraintRejectedByOptimizer);
+                                      FGlobalRawConstraintRejectedByOptimizer, FLimitsBrokenByRounding);
 }
 
 bool TMultioptimizer::PerformOptimize(TOptParameter parameters, bool forceDiscretMode)
 {
     FOnlyActiveRcpOptimizationMode = false;
+    FLimitsBrokenByRounding = false;
     FStatusMsgList.clear();
     ResetFeedPrgRawResults();
     if (forceDiscretMode || !IsJointProgramme()) {
@@ -147,6 +150,7 @@ bool TMultioptimizer::OptimizeEachRecipe(bool includeManual)
 bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
 {
     FStatusMsgList.clear();
+    FLimitsBrokenByRounding = false;
     FJointObjective = 0;
     FJointRcpCosts.clear();
     const auto& recipes = FMultiblend.Recipes();
@@ -198,13 +202,30 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         if (fellBack)
             return;
         const bool optimal = FMultiblend.OptResult() == OptResults::Optimal;
-        for (const auto& rcp : recipes) {
+        for (size_t r = 0; r < recipes.size(); ++r) {
+            TMixedFeedRcpData& rcp = *recipes[r];
+            // An unsolved programme leaves the recipes it optimised with
+            // cleared shares: no recipe, whatever they were before.
+            if (!optimal && !rcp.ManualModifiedRcp()) {
+                rcp.SetCalcState(rcsRcpNotCalc);
+                continue;
+            }
             QString text;
-            if (rcp->ValidateRcp(text, false) != vsOK)
-                StatusMessage(text, rcp.get());
-            else if (optimal)
-                rcp->SetCalcState(rcsRcpOptimal);
+            if (rcp.ValidateRcp(text, false) != vsOK) {
+                StatusMessage(text, &rcp);
+            } else if (optimal) {
+                rcp.SetCalcState(rcsRcpOptimal);
+                // As after the recipe's own optimisation: its state and
+                // lines are those of the shares it keeps, rounded.
+                if (!rcp.ManualModifiedRcp()) {
+                    rcp.WarnQltDeviationAfterRounding();
+                    if (!rcp.IsRacion())
+                        RowsOf(static_cast<int>(r)).Opt().ValidateOptimalResult();
+                }
+            }
         }
+        if (optimal)
+            NameLimitsBrokenByRounding();
     };
     int res = OptResults::NoSolution;
     try {
@@ -352,6 +373,33 @@ void TMultioptimizer::AssignTempLimits()
 {
     for (const auto& rcp : FMultiblend.Recipes())
         ::AssignTempLimits(*rcp);
+}
+
+void TMultioptimizer::NameLimitsBrokenByRounding()
+{
+    // The problem holds each limit with a margin, which the rounding of
+    // the shares to their digits may still use up: a limit the rounded
+    // programme breaks, as the user entered it, is named.
+    FLimitsBrokenByRounding = false;
+    for (const TRcpRaw* line : FMultiblend.ProgrammeRawLines()) {
+        const double min = FMultiblend.GetFeedPrgRawMin(line->RawID());
+        const double max = FMultiblend.GetFeedPrgRawMax(line->RawID());
+        if (min <= 0 && max <= 0)
+            continue;
+        const double tonnes = FMultiblend.Costs().GetRawTotalQnt(line->RawID(), 0);
+        const auto beyond = [](double a, double b) { return a - b > 1e-9 * std::max(1.0, std::fabs(b)); };
+        if (min > 0 && beyond(min, tonnes))
+            StatusMessage(Fmt(LC("После округления рецептов ввод сырья %s в кормовую программу (%nт.) меньше "
+                                 "глобального ограничения мин. %nт."),
+                              line->RawShortName(), tonnes, min));
+        else if (max > 0 && beyond(tonnes, max))
+            StatusMessage(Fmt(LC("После округления рецептов ввод сырья %s в кормовую программу (%nт.) больше "
+                                 "глобального ограничения макс. %nт."),
+                              line->RawShortName(), tonnes, max));
+        else
+            continue;
+        FLimitsBrokenByRounding = true;
+    }
 }
 
 void TMultioptimizer::ResetFeedPrgRawResults()

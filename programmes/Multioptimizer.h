@@ -84,6 +84,9 @@ public:
     QStringList StatusMsg() const;
     // The last joint run gave up the programme-wide limits.
     bool GlobalRawConstraintRejectedByOptimizer() const { return FGlobalRawConstraintRejectedByOptimizer; }
+    // The last solved programme, its shares rounded, breaks a programme-wide
+    // limit as entered (named in the status lines).
+    bool LimitsBrokenByRounding() const { return FLimitsBrokenByRounding; }
     bool OnlyActiveRcpOptimizationMode() const { return FOnlyActiveRcpOptimizationMode; }
     // The least programme cost of the last solved joint problem, before the
     // shares were rounded (0 when none was solved).
@@ -182,6 +185,7 @@ private:
     void CalcRawShadowPrices(TSimplexPBlock& block);
     void KeepJointCosts(const TSimplexPBlock& block);
     void ResetFeedPrgRawResults();
+    void NameLimitsBrokenByRounding();
 
     TMultiBlendDM& FMultiblend;
     TSimplexPBlockOptions FOptions;
@@ -199,6 +203,7 @@ private:
     std::vector<std::string> FElasticNames;
     QStringList FStatusMsgList;
     bool FGlobalRawConstraintRejectedByOptimizer = false;
+    bool FLimitsBrokenByRounding = false;
     bool FOnlyActiveRcpOptimizationMode = false;
     double FJointObjective = 0;
     std::vector<double> FJointRcpCosts;

@@ -157,7 +157,7 @@ void TMultioptimizer::CalcFeedPrgRawDiffPrices()
     ApplyResult(ResultPBlock(), true);
     const double base = ProgrammeCost(FMultiblend);
     if (status == TSimplexStatus::Solved && FMultiblend.RcpCount() > 0) {
-        for (const auto& line : FMultiblend.GetRcp(0)->RawList()) {
+        for (const TRcpRaw* line : FMultiblend.ProgrammeRawLines()) {
             const int rawID = line->RawID();
             const TFeedPrgRawConstraint* limit = FMultiblend.GetFeedPrgRawConstraint(rawID);
             if (!limit)

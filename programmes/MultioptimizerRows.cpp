@@ -147,9 +147,8 @@ double TMultioptimizer::RcpWeight(const TMixedFeedRcpData& rcp) const
 double TMultioptimizer::MaxRawPrice() const
 {
     double price = -1;
-    if (FMultiblend.RcpCount() > 0)
-        for (const auto& line : FMultiblend.GetRcp(0)->RawList())
-            price = std::max(price, line->RawPrice());
+    for (const TRcpRaw* line : FMultiblend.ProgrammeRawLines())
+        price = std::max(price, line->RawPrice());
     return price;
 }
 
@@ -391,7 +390,7 @@ int TMultioptimizer::CountVolumeRows() const
     if (FMultiblend.RcpCount() == 0 || FMultiblend.IsRacion())
         return 0;
     int n = 0;
-    for (const auto& line : FMultiblend.GetRcp(0)->RawList())
+    for (const TRcpRaw* line : FMultiblend.ProgrammeRawLines())
         if (FMultiblend.GetFeedPrgRawMin(line->RawID()) != 0 || FMultiblend.GetFeedPrgRawMax(line->RawID()) > 0)
             ++n;
     return n;
@@ -404,7 +403,8 @@ void TMultioptimizer::FillVolumeRows(TRowSink& sink, const TVariation& variation
     const TMixedFeedRcpData& firstRcp = *FMultiblend.GetRcp(0);
     const double programmeQnt = FMultiblend.Costs().GetProdQnt();
     int g = 0;
-    for (const auto& line : firstRcp.RawList()) {
+    // Every raw of the programme, whichever recipes hold it.
+    for (const TRcpRaw* line : FMultiblend.ProgrammeRawLines()) {
         const int rawID = line->RawID();
         double min = FMultiblend.GetFeedPrgRawMin(rawID);
         double max = FMultiblend.GetFeedPrgRawMax(rawID);
@@ -457,9 +457,9 @@ bool TMultioptimizer::FindBlockingFeedPrgLimits()
         return false;
     if (FMultiblend.RcpCount() == 0)
         return false;
-    const TMixedFeedRcpData& firstRcp = *FMultiblend.GetRcp(0);
+    const std::vector<const TRcpRaw*> raws = FMultiblend.ProgrammeRawLines();
     FElasticNames.clear();
-    for (const auto& line : firstRcp.RawList()) {
+    for (const TRcpRaw* line : raws) {
         const double min = FMultiblend.GetFeedPrgRawMin(line->RawID());
         const double max = FMultiblend.GetFeedPrgRawMax(line->RawID());
         if (!(min != 0 || max > 0))
@@ -484,7 +484,7 @@ bool TMultioptimizer::FindBlockingFeedPrgLimits()
     QStringList text{LC("Получению оптимальной кормовой программы мешают следующие ограничения:")};
     const auto& values = TempPBlock().ResultValues();
     int k = 0;
-    for (const auto& line : firstRcp.RawList()) {
+    for (const TRcpRaw* line : raws) {
         const double min = FMultiblend.GetFeedPrgRawMin(line->RawID());
         const double max = FMultiblend.GetFeedPrgRawMax(line->RawID());
         if (!(min != 0 || max > 0))

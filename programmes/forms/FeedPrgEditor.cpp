@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -596,10 +597,16 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
     PostGridEdits();
     ++fNotifyRcpCalcError;
     dm.BeginOptimization();
-    const auto done = ScopeExit([&] {
+    // The costs are 0 while the programme is being optimised: the panel
+    // shows them once it is over.
+    bool ended = false;
+    const auto endOptimization = [&] {
+        if (std::exchange(ended, true))
+            return;
         dm.EndOptimization();
         --fNotifyRcpCalcError;
-    });
+    };
+    const auto done = ScopeExit(endOptimization);
     QStringList status;
     if (useProgrammeLimits && UsesProgrammeLimits() && FHooks.OptimizeJointly && dm.HasGlobalRawConstraint()) {
         RunReported([&] { status << FHooks.OptimizeJointly(dm, false); }, ShowError);
@@ -622,6 +629,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
                           lines.isEmpty() ? LC("рассчитан") : lines);
         }
     }
+    endOptimization();
     RefreshGridColumns();
     RefreshCostAttributes();
     RefreshUndoActions();

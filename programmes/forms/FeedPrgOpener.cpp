@@ -39,7 +39,9 @@ QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
     });
     // Only the cells that changed are rewritten, each announced alone.
     dm.Grids().ShowRecipeChanges();
-    return optimizer.StatusMsg().join(QLatin1Char('\n'));
+    // The module's status: the summary of the recipes' states, the run's
+    // own lines, the recipes' lines (the run's alone are empty on success).
+    return dm.GetStatusMsg().trimmed();
 }
 
 std::unique_ptr<TfmFeedPrgEditor> NewFeedPrgEditor(const TFeedPrgEditorEnv& env, TMultiBlendDM& dm, bool readOnly,

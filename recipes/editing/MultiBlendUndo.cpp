@@ -99,6 +99,12 @@ void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
         if (item.PropertyTag() == rutOVPAlg)
             rcp->RefreshOutCost();
     }
+    // A step of many recipes is shown and costed once all of them are back:
+    // the cost before it is one the user saw, not that of a document half
+    // put back.
+    if (auto* multi = dynamic_cast<TMultiobjectUndoRedoItem*>(&item);
+        multi && multi->CurrentUndoRedoValueIndex() >= 0 && multi->CurrentUndoRedoValueIndex() < multi->Count() - 1)
+        return;
     FDM.Grids().ShowRecipeChanges();
     FDM.Costs().GetTotalCost(false);
     FDM.PriceLists().FireHotRawListAttribute();

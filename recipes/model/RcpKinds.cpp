@@ -37,8 +37,10 @@ double TMixedFeedRaw::GetConcCost() const
 
 double TMixedFeedQlt::GetDelta() const
 {
-    const double r = Round(Value() * BaseToCurrent());
-    // One digit finer than the value: a deviation smaller than that is none.
+    // What the recipe's shares give, not the value rounded for showing: a
+    // value that rounding shows at its limit may lie outside it. One digit
+    // finer than the value: a deviation smaller than that is none.
+    const double r = ValueWORounding() * BaseToCurrent();
     return RoundToDigits(OutOfRangePercent(QltMin(), QltMax(), r), RoundDigits() + 1);
 }
 

@@ -59,7 +59,9 @@ void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
         values.ValueWORounding = effects ? b : values.PureValue;
         values.Value = RoundInCurrentMeasure(values.ValueWORounding);
     }
-    const double v = RoundToDigits(values.Value * k, RoundDigits());
+    // The deviation of what the shares give (as GetDelta), not of the value
+    // rounded for showing.
+    const double v = values.ValueWORounding * k;
     double d = 0;
     if (QltMin() != 0 && QltMin() > v)
         d = (v / QltMin() - 1) * 100;

@@ -75,6 +75,9 @@ TEST_F(MultioptimizerDemo, SunflowerMealAtMost40TonnesCostsTheProgrammeItsRefere
     for (int r = 0; r < 3; ++r) {
         TMixedFeedRcpData& rcp = *DM->GetRcp(r);
         EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
+        // Rounded to their digits, the shares leave some nutrients a little
+        // outside their limits, within what an optimal recipe is allowed
+        // (as when it is optimised alone); their deviations show it.
         EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal) << rcp.StatusMsg().join('|').toStdString();
         EXPECT_TRUE(rcp.Is100Pct());
         tonnes += rcp.GetRawTotalQnt(Sunflower);
@@ -110,9 +113,14 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
     EXPECT_EQ(lines[0], LC("Получению оптимальной кормовой программы мешают следующие ограничения:"));
     EXPECT_TRUE(lines[1].startsWith(name + QStringLiteral(" мин. 900"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("т."))) << lines[1].toStdString();
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(DM->GetRcp(r)->OptResult(), OptResults::NoSolution);
+        // Cleared shares are no recipe, whatever the recipe was before.
+        EXPECT_EQ(DM->GetRcp(r)->CalcState(), rcsRcpNotCalc);
+    }
     EXPECT_FALSE(Opt().GlobalRawConstraintRejectedByOptimizer());
+    EXPECT_TRUE(DM->GetStatusMsg().startsWith(LC("Получение оптимальной кормовой программы невозможно.")))
+        << DM->GetStatusMsg().toStdString();
 
     // In full: named, then every recipe alone without the programme's
     // limits; the programme asked for is still not reached.

@@ -191,8 +191,15 @@ void TfmAbstMixEditor::GridCellParams(TDBGridEh* grid, TColumnEh* column, TColCe
             if (type == mdstRcpQltData) {
                 if (!limitType)
                     return;
-                if (bindingKind) {
-                    if (balanced)
+                // A limit the recipe's shares leave (its deviation is not 0)
+                // is broken, not met at its edge.
+                const TField* delta = rcpField(mbctDelta);
+                const double off = delta && !delta->IsNull() ? delta->AsFloat() : 0;
+                if ((off < 0 && kind == mbctMinPercent) || (off > 0 && kind == mbctMaxPercent)) {
+                    params.FontColor = MixColors::Violated;
+                    MakeBold(params);
+                } else if (bindingKind) {
+                    if (balanced && off == 0)
                         params.FontColor = MixColors::BindingLimit;
                     if (activeColumn && rcpField(mbctMinusPrice) && rcpField(mbctPlusPrice)
                         && (exceeds(rcpField(mbctMinusPrice), threshold) || exceeds(rcpField(mbctPlusPrice), threshold)))

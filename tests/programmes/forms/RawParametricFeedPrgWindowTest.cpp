@@ -244,3 +244,30 @@ TEST_F(RawParametricFeedPrgWindow, AnotherRawIsSweptAtOnceAndThePrintPreviewsThe
 }
 
 } // namespace
+
+// A programme-wide minimum the recipes cannot take: at no price is there a
+// programme, so every price costs nothing (the failed optimisation leaves
+// no recipe optimal over its cleared shares). The recipes are as before.
+TEST_F(RawParametricFeedPrgWindow, AProgrammeNoPriceCanMakeCostsNothingAtEveryPrice)
+{
+    DM->SetFeedPrgRawMax(Sunflower, 0);
+    DM->SetFeedPrgRawMin(Sunflower, 900);
+    const QStringList before = Recipes(*DM);
+    TMessageBoxRecorder boxes;
+    TfmRawParametricAnalysysFeedPrgDlg dlg(*DM, Opt(), Loader());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    TResultsGrid& grid = *dlg.dgrAnalysis;
+    ASSERT_EQ(grid.Columns().Count(), 12);
+    // The cost, 0 at every price, is a row that says nothing and is left
+    // out; the difference is the whole cost before, at every price.
+    const int name = 1; // behind the hidden row key
+    ASSERT_GE(grid.RowCount(), 1);
+    EXPECT_EQ(grid.CellText(0, name), LC("РАЗНИЦА"));
+    const double before0 = grid.CellValue(0, 2).toDouble();
+    EXPECT_LT(before0, 0);
+    for (int c = 1; c < grid.Columns().Count(); ++c)
+        EXPECT_EQ(grid.CellValue(0, c + 1).toDouble(), before0) << grid.Columns()[c]->Title().Caption().toStdString();
+    EXPECT_EQ(Recipes(*DM), before);
+}

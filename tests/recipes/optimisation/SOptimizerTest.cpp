@@ -159,6 +159,9 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
     // Optimal; without a premix in it the recipe is marked for a look.
     EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
     EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен оптимальный рецепт"));
+    // The rounded shares give 19.999 % protein, shown as 20.00: its
+    // deviation is that of the shares, under its minimum of 20.
+    EXPECT_DOUBLE_EQ(rcp.GetQltByID(Protein)->Delta(), -0.005);
     EXPECT_DOUBLE_EQ(small.Line(A).RawPct(), 66.67);
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 33.33);
     EXPECT_DOUBLE_EQ(small.Line(C).RawPct(), 0);
