@@ -5,6 +5,7 @@
 #include "platform/base/Values.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -330,6 +331,50 @@ void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingOb
     TImportingObjectHolder* sub = FOwner.NewImportingObject(type, id);
     if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
         holder.AddSubholder(sub);
+}
+
+void TAbstObjImporter::AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf)
+{
+    const TImportingObjectType type = holder.Type();
+    const TImportingObjectList& list = GetOrCreateObjectList(type);
+    const auto refuse = [&] {
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: родительские объекты \"%s\" (%s) замыкаются в круг."), holder.Name(),
+                                  GetImportTypeName(type)));
+    };
+    // The ancestors the package has, not read yet, nearest first.
+    std::vector<pugi::xml_node> unread;
+    std::set<int> seen{holder.SrcID()};
+    int id = parentID;
+    while (id != 0 && !list.GetByID(id)) {
+        if (!seen.insert(id).second)
+            refuse();
+        const pugi::xml_node node = FindXMLObjectByID(type, id);
+        if (!node)
+            break; // AddReference below tells what is missing
+        unread.push_back(node);
+        id = parentOf(node);
+    }
+    if (id != 0 && list.GetByID(id) == &holder)
+        refuse();
+    for (auto it = unread.rbegin(); it != unread.rend(); ++it)
+        NewImportingObject(type, *it);
+    AddReference(holder, type, parentID);
+}
+
+void TAbstObjImporter::ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf)
+{
+    std::vector<TImportingObjectHolder*> pending; // nearest first
+    std::set<const TImportingObjectHolder*> seen;
+    for (TImportingObjectHolder* h = parentID ? GetObjectHolderByID(type, parentID) : nullptr; h && seen.insert(h).second;) {
+        const TObjectStateType state = h->State();
+        if (state == stOK || state == stNotUsed)
+            break;
+        pending.push_back(h);
+        const int next = parentOf(h->XMLObject());
+        h = next ? GetObjectHolderByID(type, next) : nullptr;
+    }
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        ApplyActionByID(type, (*it)->SrcID());
 }
 
 TImportingObjectHolder* TAbstObjImporter::GetObjectHolderByID(TImportingObjectType type, int id) const

@@ -13,6 +13,9 @@ QUuid GuidToWrite(const TImportingObjectHolder& holder)
     return holder.SrcGUID().isNull() ? QUuid::createUuid() : holder.SrcGUID();
 }
 
+int QltGroupParentOf(pugi::xml_node n) { return TXMLQltGroupType_qlt(n).ParentID(); }
+int BeastParentOf(pugi::xml_node n) { return TXMLBeastType_bst(n).ParentID(); }
+
 } // namespace
 
 pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
@@ -130,7 +133,7 @@ void TQltImporter::AddAllObjects()
 void TQltImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
     if (holder.Type() == iotQltGroup) {
-        AddReference(holder, iotQltGroup, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID(), QltGroupParentOf);
         return;
     }
     if (holder.Type() != iotQlt)
@@ -182,6 +185,7 @@ void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
 void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
 {
     const TXMLQltGroupType_qlt g(holder.XMLObject());
+    ApplyAncestors(iotQltGroup, g.ParentID(), QltGroupParentOf);
     const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -214,7 +218,7 @@ std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) con
 
 void TBeastImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
-    AddReference(holder, iotBst, TXMLBeastType_bst(holder.XMLObject()).ParentID());
+    AddParentReference(holder, TXMLBeastType_bst(holder.XMLObject()).ParentID(), BeastParentOf);
 }
 
 void TBeastImporter::PrepareSaveSQL()
@@ -227,6 +231,7 @@ void TBeastImporter::PrepareSaveSQL()
 void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLBeastType_bst b(holder.XMLObject());
+    ApplyAncestors(iotBst, b.ParentID(), BeastParentOf);
     const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
     holder.SetDstID(id);

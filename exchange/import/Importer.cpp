@@ -203,17 +203,23 @@ void TImporter::BuildUsedObjectsList()
     FBuildingUsedLists = false;
 }
 
-void TImporter::AddUsedObject(TImportingObjectHolder* holder)
+void TImporter::AddUsedObject(TImportingObjectHolder* root)
 {
-    // Objects without a GUID are told apart by their place.
-    if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
-        return;
-    TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
-    if (std::find(used.begin(), used.end(), holder) != used.end())
-        return;
-    used.push_back(holder);
-    for (TImportingObjectHolder* sub : holder->Subholders())
-        AddUsedObject(sub);
+    // A stack of its own, not recursion: a chain of parents may be long.
+    // Subholders go on it reversed, so that they are taken in their order.
+    std::vector<TImportingObjectHolder*> pending{root};
+    while (!pending.empty()) {
+        TImportingObjectHolder* holder = pending.back();
+        pending.pop_back();
+        // Objects without a GUID are told apart by their place.
+        if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
+            continue;
+        TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
+        if (std::find(used.begin(), used.end(), holder) != used.end())
+            continue;
+        used.push_back(holder);
+        pending.insert(pending.end(), holder->Subholders().rbegin(), holder->Subholders().rend());
+    }
 }
 
 void TImporter::FindByNames(bool forceSilentMode)

@@ -216,6 +216,16 @@ public:
 protected:
     // Makes the referenced object a subholder of `holder`, once (none for id 0).
     void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
+    // How an object of a tree names its parent in the package (0 for none).
+    using TParentOf = std::function<int(pugi::xml_node)>;
+    // Makes the parent of a tree object (a group, an animal kind) its
+    // subholder. The ancestors not read yet are read from the top down
+    // first, so that a long chain of parents is walked, not recursed; a
+    // chain that comes back to one of its objects refuses the package.
+    void AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf);
+    // Before a tree object is written: applies its ancestors not applied yet
+    // from the top down, so that writing it applies no more than its parent.
+    void ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf);
     void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
     void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
                            const QString& shortNameField, const QString& idField);

@@ -14,6 +14,11 @@ QVariant OrNull(int id) { return id ? QVariant(id) : QVariant(); }
     throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
 }
 
+// The parents of the trees of these documents.
+int ClientGroupParentOf(pugi::xml_node n) { return TXMLClientGroupType_client(n).ParentID(); }
+int RawGroupParentOf(pugi::xml_node n) { return TXMLRawGroupType_raw(n).ParentID(); }
+int ProdGroupParentOf(pugi::xml_node n) { return TXMLProdGroupType_prod(n).ParentID(); }
+
 } // namespace
 
 // Clients, their groups, employees and employee flags.
@@ -116,7 +121,7 @@ void TClientImporter::AddChildObjects(TImportingObjectHolder& holder)
         break;
     }
     case iotClientGroup:
-        AddReference(holder, iotClientGroup, TXMLClientGroupType_client(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLClientGroupType_client(holder.XMLObject()).ParentID(), ClientGroupParentOf);
         break;
     case iotEmploye: {
         const TXMLEmployeeType_client emp(holder.XMLObject());
@@ -181,6 +186,7 @@ void TClientImporter::AddClientAsNew(TImportingObjectHolder& holder)
 void TClientImporter::AddGroupAsNew(TImportingObjectHolder& holder)
 {
     const TXMLClientGroupType_client g(holder.XMLObject());
+    ApplyAncestors(iotClientGroup, g.ParentID(), ClientGroupParentOf);
     const QVariant parent = GetDstIDByID(iotClientGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("CLIENT_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -441,7 +447,7 @@ void TRawImporter::ReadObjectHeader(TImportingObjectHolder& holder)
 void TRawImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
     if (holder.Type() == iotRawGroup) {
-        AddReference(holder, iotRawGroup, TXMLRawGroupType_raw(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLRawGroupType_raw(holder.XMLObject()).ParentID(), RawGroupParentOf);
         return;
     }
     if (holder.Type() != iotRaw)
@@ -518,6 +524,7 @@ void TRawImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 void TRawImporter::InsertRawGroup(TImportingObjectHolder& holder)
 {
     const TXMLRawGroupType_raw g(holder.XMLObject());
+    ApplyAncestors(iotRawGroup, g.ParentID(), RawGroupParentOf);
     const QVariant parent = GetDstIDByID(iotRawGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -673,7 +680,7 @@ void TProdImporter::AddChildObjects(TImportingObjectHolder& holder)
         break;
     }
     case iotProdGroup:
-        AddReference(holder, iotProdGroup, TXMLProdGroupType_prod(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLProdGroupType_prod(holder.XMLObject()).ParentID(), ProdGroupParentOf);
         break;
     case iotRawInputNorm: {
         const TXMLRawInputNormType_prod norm(holder.XMLObject());
@@ -726,6 +733,7 @@ void TProdImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 void TProdImporter::InsertProdGroup(TImportingObjectHolder& holder)
 {
     const TXMLProdGroupType_prod g(holder.XMLObject());
+    ApplyAncestors(iotProdGroup, g.ParentID(), ProdGroupParentOf);
     const QVariant parent = GetDstIDByID(iotProdGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("PROD_GROUPS_GEN"));
     holder.SetDstID(id);
