@@ -71,6 +71,10 @@ void TAbstObjImporter::CheckFileHeader(const TXMLFileHeaderType_ct& header)
         throw EPackageRefused(Fmt(LC("Неожиданный тип пакета, ожидалось %s, присутствует %s"), ExportTypeToStr(GetExportType()), type));
     FAddInfo = header.AddInfo();
     const int minVersion = header.Version().MinVersion();
+    if (minVersion < 0)
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит \"%s\", а это не %s."),
+                                  FFileName + QStringLiteral("/Header/Version/@MinVersion"), QString::number(minVersion),
+                                  LC("целое число в допустимых пределах")));
     if (FVersion < minVersion)
         throw EPackageRefused(Fmt(LC("Неподдерживаемая версия. Требуется минимальная версия импортера %d. Присутствует %d"), minVersion,
                                   FVersion));
@@ -331,6 +335,13 @@ void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingOb
     TImportingObjectHolder* sub = FOwner.NewImportingObject(type, id);
     if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
         holder.AddSubholder(sub);
+}
+
+void TAbstObjImporter::RefuseValue(const TImportingObjectHolder& holder, const QString& value, const char* field) const
+{
+    const QString name = holder.Name().trimmed().isEmpty() ? QStringLiteral("ID=%1").arg(holder.SrcID()) : holder.Name();
+    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объект \"%s\" (%s) имеет недопустимое значение %s в поле %s."), name,
+                              GetImportTypeName(holder.Type()), value, QLatin1String(field)));
 }
 
 void TAbstObjImporter::AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf)

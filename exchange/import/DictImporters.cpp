@@ -3,6 +3,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
+#include "recipes/model/RcpValueChecks.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ void TMeasureUnitImporter::PrepareSaveSQL()
 void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLMeasureUnitType_mea unit(holder.XMLObject());
+    // The digits a value may be rounded to, as a recipe's rows keep them.
+    if (unit.RoundDigits() < 0 || unit.RoundDigits() > kRcpMaxRoundDigits)
+        RefuseValue(holder, QString::number(unit.RoundDigits()), "RoundDigits");
     const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
     holder.SetDstID(id);
     ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(GuidToWrite(holder))});
@@ -185,6 +189,12 @@ void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
 void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
 {
     const TXMLQltGroupType_qlt g(holder.XMLObject());
+    // A group is shown by its name: one without any would be written with none.
+    bool named = false;
+    for (const auto& n : g.Header().Names().Items())
+        named = named || !n.Value().trimmed().isEmpty();
+    if (!named)
+        RefuseValue(holder, QStringLiteral("\"\""), "Names");
     ApplyAncestors(iotQltGroup, g.ParentID(), QltGroupParentOf);
     const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));

@@ -59,7 +59,9 @@ void TImporter::InitHomeGroupParameters()
         const QVariant v = FContext.ConfigVariable ? FContext.ConfigVariable(QString::fromLatin1(g.Variable)) : QVariant();
         bool ok = false;
         const int value = v.isValid() && !v.isNull() ? v.toInt(&ok) : 0;
-        FParameters.SetValue(QString::fromLatin1(g.Param), ok ? value : g.Default);
+        // 0 is what an archive binds before its home folder is ever chosen:
+        // a document written into folder 0 is in no archive.
+        FParameters.SetValue(QString::fromLatin1(g.Param), ok && value != 0 ? value : g.Default);
     }
 }
 

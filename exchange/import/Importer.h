@@ -216,6 +216,9 @@ public:
 protected:
     // Makes the referenced object a subholder of `holder`, once (none for id 0).
     void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
+    // Refuses the package: the object's `field` holds `value`, which the
+    // program cannot keep (the object named by its name, else its id).
+    [[noreturn]] void RefuseValue(const TImportingObjectHolder& holder, const QString& value, const char* field) const;
     // How an object of a tree names its parent in the package (0 for none).
     using TParentOf = std::function<int(pugi::xml_node)>;
     // Makes the parent of a tree object (a group, an animal kind) its

@@ -1,6 +1,7 @@
 #include "exchange/import/RawImporters.h"
 
 #include "exchange/export/RawExporters.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -288,6 +289,7 @@ void TPriceListImporter::PrepareSaveSQL()
     AddSaveSQL(20, QStringLiteral("update or insert into HOT_RAW_NESTED_INGRS (HOT_RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) "
                                   "matching (HOT_RAW_ID, NESTED_ING_ID)"));
     AddSaveSQL(21, QStringLiteral("select 1 from HOT_RAW_LISTS where GUID = ? or GUID = ?"));
+    AddSaveSQL(22, QStringLiteral("select 1 from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ? and IS_GROUP = 1"));
 }
 
 QString TPriceListImporter::GetFmntAffClearSQLText() const
@@ -311,9 +313,17 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLPriceListType_price list(holder.XMLObject());
     auto& sql = GetSaveSQLList();
-    const int id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
+    int id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
+    // The root folder's id stays free in a database that lacks the root.
+    while (id == TPriceListDct::RootID)
+        id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
     const QVariant client = GetDstIDByID(iotClient, list.ClientID(), false);
-    const QVariant home = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
+    // Under the home folder where this database has it, else at the top.
+    const QVariant homeSetting = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
+    QVariant home = homeSetting.isValid() ? homeSetting.toInt() : TPriceListDct::RootID;
+    ExecPreparedFIBSQL(sql.at(22), {home});
+    if (sql.at(22)->Eof())
+        home = QVariant();
     const QDateTime created = XmlToDateTime(list.CreationDate(), TXMLNodeBinding(list.Node()).Where("CreationDate"));
     // A GUID this database has already would make two lists one at the next import.
     QUuid guid = holder.SrcGUID();
@@ -322,7 +332,7 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
         guid = QUuid::createUuid();
     holder.SetDstID(id);
     holder.SetDstGUID(guid);
-    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home.isValid() ? home.toInt() : -1,
+    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home,
                                    created.isValid() ? QVariant(created) : QVariant(), GUIDToStrNoBraces(guid)});
     if (list.RawList().IsNull())
         return;

@@ -9,7 +9,9 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <sstream>
 
 using namespace exchange_test;
 using testing_support::ScalarSql;
@@ -24,17 +26,79 @@ const char* const kWritten[] = {"DOC_DCT", "RCPLIST", "RCPREP", "RCPCORRQ", "RCP
                                 "RAW_DICT", "RAW_GROUPS", "RAW_GROUPS_LNG", "PROD_DICT", "PROD_GROUPS", "CLIENTS_DICT",
                                 "CLIENT_GROUPS", "HOT_RAW_LISTS", "OVP_ALG_VAL_NAMING", "OBJECT_SYNONYMS", "FTU_TENSOR_LIST"};
 
+// A package made from one of the damaged set, one entry changed.
 struct TDamagedCase {
+    const char* Name;
     const char* File;
     const char* Words; // what the refusal must say
+    const char* Entry = nullptr;
+    std::function<void(pugi::xml_node)> Edit = {};
 };
 
-const TDamagedCase kDamaged[] = {
-    {"exchange-group-self-parent.pbq", "Пакет обмена повреждён: родительские объекты \"Группа 900\" (Группы показателей питательности) замыкаются в круг."},
-    {"exchange-group-cycle2.pbq", "замыкаются в круг"},
-    {"exchange-beast-self-parent.pbq", "(Виды животных) замыкаются в круг"},
-    {"exchange-rawgroup-self-parent.pbq", "(Группы ингредиентов) замыкаются в круг"},
-};
+pugi::xml_node Child(pugi::xml_node n, std::initializer_list<const char*> path)
+{
+    for (const char* c : path)
+        n = n.child(c);
+    return n;
+}
+
+// The nutrient group of the self-parent package made a top group.
+void TopGroup(pugi::xml_node doc) { Child(doc, {"QltGroups", "QltGroup"}).attribute("ParentID").set_value(0); }
+
+// Unit 4 of the package made a unit this database lacks.
+std::function<void(pugi::xml_node)> NewUnitWithDigits(int digits)
+{
+    return [digits](pugi::xml_node doc) {
+        for (pugi::xml_node u : doc.child("MeasureUnits").children("Unit"))
+            if (u.child("Header").attribute("ID").as_int() == 4) {
+                u.attribute("RoundDigits").set_value(digits);
+                u.child("Header").attribute("GUID").set_value("{0B6C1A0E-3F43-4E49-9E5C-8C1B0E3B1D44}");
+                for (pugi::xml_node n : u.child("Header").child("Names").children("Name"))
+                    n.attribute("Value").set_value("единица пакета");
+            }
+    };
+}
+
+const std::vector<TDamagedCase>& DamagedCases()
+{
+    static const std::vector<TDamagedCase> cases = {
+        {"GroupItsOwnParent", "exchange-group-self-parent.pbq",
+         "Пакет обмена повреждён: родительские объекты \"Группа 900\" (Группы показателей питательности) замыкаются в круг."},
+        {"TwoGroupsEachOthersParent", "exchange-group-cycle2.pbq", "(Группы показателей питательности) замыкаются в круг."},
+        {"AnimalKindItsOwnParent", "exchange-beast-self-parent.pbq", "(Виды животных) замыкаются в круг."},
+        {"RawGroupItsOwnParent", "exchange-rawgroup-self-parent.pbq", "(Группы ингредиентов) замыкаются в круг."},
+        {"RecipeCalcMode7", "exchange-rcp-calcmode-7.pbq", "(Рецепты) имеет недопустимое значение 7 в поле CalcMode."},
+        {"RecipeQntNegative", "exchange-rcp-qnt-negative.pbq", "(Рецепты) имеет недопустимое значение -5 в поле Qnt."},
+        {"RecipeQnt1e308", "exchange-rcp-qnt-1e308.pbq", "(Рецепты) имеет недопустимое значение 1e+308 в поле Qnt."},
+        {"RecipeDocType99", "exchange-rcp-doctype-99.pbq", "(Рецепты) имеет недопустимое значение 99 в поле DocType."},
+        {"RecipeCalcState99", "exchange-rcp-calcmode-7.pbq", "имеет недопустимое значение 99 в поле CalcState.", "RcpList.xml",
+         [](pugi::xml_node doc) {
+             for (pugi::xml_node r : doc.child("RcpList").children("Rcp")) {
+                 r.attribute("CalcMode").set_value(0);
+                 r.attribute("CalcState").set_value(99);
+             }
+         }},
+        {"GroupWithoutName", "exchange-group-self-parent.pbq",
+         "Пакет обмена повреждён: объект \"ID=900\" (Группы показателей питательности) имеет недопустимое значение \"\" в поле Names.",
+         "Qlt.xml",
+         [](pugi::xml_node doc) {
+             TopGroup(doc);
+             Child(doc, {"QltGroups", "QltGroup", "Header", "Names", "Name"}).attribute("Value").set_value("");
+         }},
+        {"NegativeMinVersion", "exchange-group-self-parent.pbq",
+         "Пакет обмена повреждён: Qlt.xml/Header/Version/@MinVersion содержит \"-1\", а это не целое число в допустимых пределах.",
+         "Qlt.xml",
+         [](pugi::xml_node doc) {
+             TopGroup(doc);
+             Child(doc, {"Header", "Version"}).attribute("MinVersion").set_value(-1);
+         }},
+        {"UnitRoundDigits30000", "exchange-group-chain5000.pbq", "\"единица пакета\" (Единицы измерения) имеет недопустимое значение 30000 в поле RoundDigits.",
+         "MeasureUnits.xml", NewUnitWithDigits(30000)},
+        {"UnitRoundDigitsMinus5", "exchange-group-chain5000.pbq", "(Единицы измерения) имеет недопустимое значение -5 в поле RoundDigits.",
+         "MeasureUnits.xml", NewUnitWithDigits(-5)},
+    };
+    return cases;
+}
 
 class DamagedPackage : public ::testing::TestWithParam<TDamagedCase> {
 protected:
@@ -62,6 +126,26 @@ protected:
         return QString();
     }
 
+    // The case's package: the file of the set, or a copy with its entry edited.
+    QString PackageOf(const TDamagedCase& c)
+    {
+        if (!c.Entry)
+            return DataFile(c.File);
+        std::vector<TZipEntry> entries = ReadZip(DataFile(c.File));
+        for (TZipEntry& e : entries)
+            if (e.Name == QLatin1String(c.Entry)) {
+                pugi::xml_document doc;
+                doc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
+                c.Edit(doc.document_element());
+                std::ostringstream out;
+                doc.save(out, "", pugi::format_raw);
+                e.Bytes = QByteArray::fromStdString(out.str());
+            }
+        const QString file = Dir.filePath(QStringLiteral("edited.pbq"));
+        WriteZip(file, entries);
+        return file;
+    }
+
     QTemporaryDir Dir;
     std::unique_ptr<TFbDatabase> Db;
 };
@@ -69,18 +153,13 @@ protected:
 TEST_P(DamagedPackage, IsRefusedInTheProgramsWordsAndWritesNothing)
 {
     const QString before = Counts(Db.get(), kWritten);
-    const QString refusal = Import(DataFile(GetParam().File));
+    const QString refusal = Import(PackageOf(GetParam()));
     EXPECT_TRUE(refusal.contains(QString::fromUtf8(GetParam().Words))) << refusal.toStdString();
     EXPECT_EQ(Counts(Db.get(), kWritten), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Repro, DamagedPackage, ::testing::ValuesIn(kDamaged),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.File; *c && *c != '.'; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Packages, DamagedPackage, ::testing::ValuesIn(DamagedCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A package of nutrient groups chained `length` deep (each the parent of
 // the one before) and one nutrient in the deepest, made from the chain of
