@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -342,6 +343,26 @@ void TAbstObjImporter::RefuseValue(const TImportingObjectHolder& holder, const Q
     const QString name = holder.Name().trimmed().isEmpty() ? QStringLiteral("ID=%1").arg(holder.SrcID()) : holder.Name();
     throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объект \"%s\" (%s) имеет недопустимое значение %s в поле %s."), name,
                               GetImportTypeName(holder.Type()), value, QLatin1String(field)));
+}
+
+void TAbstObjImporter::RequireOneObjectPerID(TImportingObjectType type, pugi::xml_node first, pugi::xml_node second)
+{
+    TImportingObjectList& list = GetOrCreateObjectList(type);
+    TImportingObjectHolder a(list, first), b(list, second);
+    ReadObjectHeader(a);
+    ReadObjectHeader(b);
+    if (!a.SrcGUID().isNull() && a.SrcGUID() == b.SrcGUID())
+        return;
+    // Without GUIDs: the same object is the same text.
+    const auto text = [](pugi::xml_node n) {
+        std::ostringstream out;
+        n.print(out, "", pugi::format_raw);
+        return out.str();
+    };
+    if (a.SrcGUID().isNull() && b.SrcGUID().isNull() && text(first) == text(second))
+        return;
+    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объекты \"%s\" и \"%s\" (%s) имеют один и тот же идентификатор %d."), a.Name(),
+                              b.Name(), GetImportTypeName(type), a.SrcID()));
 }
 
 void TAbstObjImporter::AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf)

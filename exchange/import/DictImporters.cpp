@@ -26,7 +26,8 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
     if (it == FIndex.end()) {
         it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
         for (const pugi::xml_node& n : XMLObjects(type))
-            it->second.emplace(XMLObjectID(n), n);
+            if (const auto [at, added] = it->second.emplace(XMLObjectID(n), n); !added)
+                RequireOneObjectPerID(type, at->second, n);
     }
     const auto found = it->second.find(id);
     return found == it->second.end() ? pugi::xml_node() : found->second;
@@ -34,6 +35,7 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
 
 void TDictImporterBase::AddHolders(TImportingObjectType type)
 {
+    FindXMLObjectByID(type, 0); // the index refuses two objects of one id
     for (const pugi::xml_node& n : XMLObjects(type))
         if (!GetOrCreateObjectList(type).GetByID(XMLObjectID(n)))
             NewImportingObject(type, n);

@@ -134,6 +134,7 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     }
     FRootImporter = &GetImporterByExportType(root);
     FRootImporter->AddAllObjects();
+    RequireOneIDPerGUID();
     auto it = FRootImporter->ObjectHoldersList().find(FRootImporter->MainImportType());
     if (it != FRootImporter->ObjectHoldersList().end()) {
         TImportingObjectList& roots = *it->second;
@@ -222,6 +223,23 @@ void TImporter::AddUsedObject(TImportingObjectHolder* root)
         used.push_back(holder);
         pending.insert(pending.end(), holder->Subholders().rbegin(), holder->Subholders().rend());
     }
+}
+
+void TImporter::RequireOneIDPerGUID() const
+{
+    for (const auto& imp : FImporterList)
+        for (const auto& [type, list] : imp->FLists) {
+            std::map<QUuid, const TImportingObjectHolder*> byGUID;
+            for (const auto& h : list->FHolders) {
+                if (h->SrcGUID().isNull())
+                    continue;
+                const auto [at, added] = byGUID.emplace(h->SrcGUID(), h.get());
+                if (!added && at->second->SrcID() != h->SrcID())
+                    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объекты \"%s\" и \"%s\" (%s) имеют один и тот же GUID %s."),
+                                              at->second->Name(), h->Name(), imp->GetImportTypeName(type),
+                                              h->SrcGUID().toString(QUuid::WithBraces).toUpper()));
+            }
+        }
 }
 
 void TImporter::FindByNames(bool forceSilentMode)

@@ -219,6 +219,9 @@ protected:
     // Refuses the package: the object's `field` holds `value`, which the
     // program cannot keep (the object named by its name, else its id).
     [[noreturn]] void RefuseValue(const TImportingObjectHolder& holder, const QString& value, const char* field) const;
+    // Two elements of one document under one id: the same object written
+    // twice (one GUID) is read once, two objects refuse the package.
+    void RequireOneObjectPerID(TImportingObjectType type, pugi::xml_node first, pugi::xml_node second);
     // How an object of a tree names its parent in the package (0 for none).
     using TParentOf = std::function<int(pugi::xml_node)>;
     // Makes the parent of a tree object (a group, an animal kind) its
@@ -368,6 +371,9 @@ public:
 
 private:
     void AddUsedObject(TImportingObjectHolder* holder);
+    // Refuses a package in which two objects of one kind carry one GUID
+    // (the second would be taken for the first).
+    void RequireOneIDPerGUID() const;
     void InitHomeGroupParameters();
     TAbstObjImporter& MakeImporter(const TImporterClass& cls);
 

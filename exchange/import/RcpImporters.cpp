@@ -102,6 +102,12 @@ QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQue
     return guid;
 }
 
+void TIndexedImporter::Index(TImportingObjectType type, std::map<int, pugi::xml_node>& index, int id, pugi::xml_node node)
+{
+    if (const auto [at, added] = index.emplace(id, node); !added)
+        RequireOneObjectPerID(type, at->second, node);
+}
+
 pugi::xml_node TIndexedImporter::FindXMLObjectByID(TImportingObjectType type, int id)
 {
     TAbstObjImporter::FindXMLObjectByID(type, id);
@@ -161,10 +167,10 @@ void TRcpImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::x
 {
     if (type == iotRcp) {
         for (const auto& r : Doc().RcpList().Items())
-            index.emplace(r.ID(), r.Node());
+            Index(type, index, r.ID(), r.Node());
     } else if (type == iotOVPNaming) {
         for (const auto& n : Doc().OVPNamingList().Items())
-            index.emplace(n.ID(), n.Node());
+            Index(type, index, n.ID(), n.Node());
     }
 }
 
@@ -253,6 +259,9 @@ bool TRcpImporter::FindObjectByNames(int& id, TImportingObjectHolder& h)
 
 void TRcpImporter::AddAllObjects()
 {
+    // The indexes refuse two objects of one id.
+    FindXMLObjectByID(iotOVPNaming, 0);
+    FindXMLObjectByID(iotRcp, 0);
     for (const auto& n : Doc().OVPNamingList().Items())
         if (!GetOrCreateObjectList(iotOVPNaming).GetByID(n.ID()))
             NewImportingObject(iotOVPNaming, n.Node());
@@ -530,7 +539,7 @@ void TFeedPrgImporter::IndexObjects(TImportingObjectType type, std::map<int, pug
 {
     if (type == iotFeedPrg)
         for (const auto& p : Doc().FeedPrgList().Items())
-            index.emplace(p.FeedPrgID(), p.Node());
+            Index(type, index, p.FeedPrgID(), p.Node());
 }
 
 void TFeedPrgImporter::ReadObjectHeader(TImportingObjectHolder& h)
@@ -574,6 +583,7 @@ void TFeedPrgImporter::AddChildObjects(TImportingObjectHolder& h)
 
 void TFeedPrgImporter::AddAllObjects()
 {
+    FindXMLObjectByID(iotFeedPrg, 0); // the index refuses two programmes of one id
     for (const auto& p : Doc().FeedPrgList().Items())
         if (!GetOrCreateObjectList(iotFeedPrg).GetByID(p.FeedPrgID()))
             NewImportingObject(iotFeedPrg, p.Node());

@@ -24,6 +24,8 @@ public:
 
 protected:
     virtual void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) = 0;
+    // Enters an element in an index (a second element of the id must be the same object).
+    void Index(TImportingObjectType type, std::map<int, pugi::xml_node>& index, int id, pugi::xml_node node);
     // The next value of a generator, not negated (recipes, programmes and their rows).
     int NextID(const QString& generator);
     // A database id or Null.

@@ -92,6 +92,26 @@ const std::vector<TDamagedCase>& DamagedCases()
              TopGroup(doc);
              Child(doc, {"Header", "Version"}).attribute("MinVersion").set_value(-1);
          }},
+        {"TwoGroupsOfOneID", "exchange-group-cycle2.pbq",
+         "Пакет обмена повреждён: объекты \"Группа 900\" и \"Группа 901\" (Группы показателей питательности) имеют один и тот же "
+         "идентификатор 900.",
+         "Qlt.xml",
+         [](pugi::xml_node doc) {
+             for (pugi::xml_node g : doc.child("QltGroups").children("QltGroup")) {
+                 g.attribute("ParentID").set_value(0);
+                 g.child("Header").attribute("ID").set_value(900);
+             }
+         }},
+        {"TwoGroupsOfOneGUID", "exchange-group-cycle2.pbq",
+         "Пакет обмена повреждён: объекты \"Группа 900\" и \"Группа 901\" (Группы показателей питательности) имеют один и тот же "
+         "GUID {26C2F98F-AFB3-4D28-8A87-D4651BFBD47D}.",
+         "Qlt.xml",
+         [](pugi::xml_node doc) {
+             for (pugi::xml_node g : doc.child("QltGroups").children("QltGroup")) {
+                 g.attribute("ParentID").set_value(0);
+                 g.child("Header").attribute("GUID").set_value("{26C2F98F-AFB3-4D28-8A87-D4651BFBD47D}");
+             }
+         }},
         {"UnitRoundDigits30000", "exchange-group-chain5000.pbq", "\"единица пакета\" (Единицы измерения) имеет недопустимое значение 30000 в поле RoundDigits.",
          "MeasureUnits.xml", NewUnitWithDigits(30000)},
         {"UnitRoundDigitsMinus5", "exchange-group-chain5000.pbq", "(Единицы измерения) имеет недопустимое значение -5 в поле RoundDigits.",
