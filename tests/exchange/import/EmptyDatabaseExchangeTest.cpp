@@ -120,7 +120,12 @@ const TTableRows kTables[] = {
                  "left join QLT_GROUPS g on g.QLT_GROUP_ID = q.QLT_GROUP_ID left join MEA_DICT m on m.MEASURE_ID = q.MEASURE_ID"},
     {"QLT_DICT_LNG", "select upper(q.GUID) || '|' || l.LANG_ID || '|' || coalesce(l.QLT_NAME, '') from QLT_DICT_LNG l join QLT_DICT q on q.QLT_ID = l.QLT_ID"},
     {"BEAST", "select upper(b.GUID) || '|' || coalesce(upper(p.GUID), '-') from BEAST b left join BEAST p on p.BST_ID = b.PARENT"},
-    {"RAW_GROUPS", "select upper(g.GUID) || '|' || coalesce(upper(p.GUID), '-') from RAW_GROUPS g left join RAW_GROUPS p on p.RAW_GROUP_ID = g.PARENT"},
+    // The groups that hold raws, and their parents (empty groups do not
+    // travel, nor the group of the rows the program keeps for premix products).
+    {"RAW_GROUPS", "with recursive used (id) as (select RAW_GROUP_ID from RAW_DICT_RAW where RAW_ID not in (select RAW_ID from PROD_DICT) union all select g.PARENT from RAW_GROUPS g "
+                   "join used u on g.RAW_GROUP_ID = u.id where g.PARENT is not null) "
+                   "select upper(g.GUID) || '|' || coalesce(upper(p.GUID), '-') from RAW_GROUPS g left join RAW_GROUPS p "
+                   "on p.RAW_GROUP_ID = g.PARENT where g.RAW_GROUP_ID in (select id from used)"},
     {"RAW_DICT", "select upper(r.GUID) from RAW_DICT r"},
     {"PROD_DICT", "select upper(r.GUID) from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID"},
     {"CLIENTS_DICT", "select upper(GUID) || '|' || coalesce(CLIENT_NAME, '') from CLIENTS_DICT"},
@@ -169,9 +174,6 @@ TEST(EmptyDatabaseExchange, TheWholeDemoDatabaseArrivesTableByTableInADatabaseOf
         for (const auto& [type, sql] : EveryKind())
             for (const QString& id : Strings(src.get(), QString::fromLatin1(sql)))
                 run.AddObjID(type, id.toInt());
-        // Also the raw groups no raw is in.
-        for (const QString& id : Strings(src.get(), QStringLiteral("select RAW_GROUP_ID from RAW_GROUPS")))
-            run.AddObjID(etRawGroup, id.toInt());
         run.DoExport();
     }
     QStringList entries;
