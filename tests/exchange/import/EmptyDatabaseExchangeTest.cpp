@@ -1,6 +1,6 @@
 // The whole demo database, with rows added of the kinds the demo set has
 // none of (enzyme effects on recipe lines and programme raws, nested
-// ingredients), sent in one package to a database made from the schema
+// ingredients, a dose-response tensor, an additivity matrix), sent in one package to a database made from the schema
 // scripts alone, without a reference row: every table the package fills
 // holds there what it holds in the source, object by object.
 #include "exchange/export/Exporter.h"
@@ -105,6 +105,28 @@ void AddMissingKinds(TFbDatabase* db)
     };
     for (const QString& s : sql)
         ExecSql(db, s);
+    // A dose-response tensor of one animal kind and nutrient, and an
+    // additivity matrix of one row (phytases) and one column (the nutrient).
+    const QString beast = ScalarSql(db, QStringLiteral("select first 1 BST_ID from BEAST where BST_ID > 1 order by BST_ID")).toString();
+    const QStringList more = {
+        QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (1, 'Фитаза пакета', 111, "
+                       "'5D0C3B8E-2A41-4F7C-9E6B-1A2B3C4D5E6F')"),
+        QStringLiteral("insert into FTU_TENSOR (FT_ID, FTL_ID, BST_ID) values (1, 1, %1)").arg(beast),
+        QStringLiteral("insert into FTU_TENSOR_QLT (FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values (1, 1, %1, null)").arg(qlt),
+        QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (1, 0, 0)"),
+        QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (1, 500, 0.25)"),
+        QStringLiteral("insert into FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, FERMENT_ADD_MX_NAME_RPT, GUID) values (1, 'Матрица пакета', "
+                       "'6E1D4C9F-3B52-4081-AF7C-2B3C4D5E6F70')"),
+        QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (1, 1, 'Матрица пакета')"),
+        QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (1, 2, 'Package matrix')"),
+        QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values (1, 1)"),
+        QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values (1, 2)"),
+        QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values (1, 1)"),
+        QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP (FAMC_ID, QLT_ID, QLT_GROUP_ID) values (1, %1, null)").arg(qlt),
+        QStringLiteral("insert into FERMENT_ADD_MX_COEFF (FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) values (1, 1, 2, 0.5)"),
+    };
+    for (const QString& s : more)
+        ExecSql(db, s);
 }
 
 // Each table's rows as texts that name the objects by GUID (or by what
@@ -143,6 +165,14 @@ const TTableRows kTables[] = {
     {"RCP_NESTED_INGRS", "select upper(r.RCP_GUID) || '|' || coalesce(l.SEQUENCE_ID, 0) || '|' || upper(x.GUID) || '|' || n.PCT "
                          "from RCP_NESTED_INGRS n join RCPREP l on l.RCPREP_ID = n.RCPREP_ID join RCPLIST r on r.RCP_ID = l.RCP_ID "
                          "join RAW_DICT x on x.RAW_ID = n.NESTED_ING_ID"},
+    {"FTU_TENSOR_VALUES", "select upper(l.GUID) || '|' || l.FTL_NAME || '|' || upper(b.GUID) || '|' || upper(q.GUID) || '|' "
+                          "|| cast(v.DOSE as integer) || '|' || cast(v.COEFF * 100 as integer) from FTU_TENSOR_VALUES v "
+                          "join FTU_TENSOR_QLT t on t.FTQ_ID = v.FTQ_ID join FTU_TENSOR f on f.FT_ID = t.FT_ID "
+                          "join FTU_TENSOR_LIST l on l.FTL_ID = f.FTL_ID join BEAST b on b.BST_ID = f.BST_ID join QLT_DICT q on q.QLT_ID = t.QLT_ID"},
+    {"FERMENT_ADD_MX_COEFF", "select upper(m.GUID) || '|' || c.FERMENT_CATEGORY_ID || '|' || upper(q.GUID) || '|' || cast(c.COEFF * 100 as integer) "
+                             "from FERMENT_ADD_MX_COEFF c join FERMENT_ADD_MX_ROWS r on r.FAMR_ID = c.FAMR_ID "
+                             "join FERMENT_ADD_MXS m on m.FERMENT_ADD_MX_ID = r.FERMENT_ADD_MX_ID "
+                             "join FERMENT_ADD_MX_COL_QLT_GRP g on g.FAMC_ID = c.FAMC_ID join QLT_DICT q on q.QLT_ID = g.QLT_ID"},
     {"FEED_PRG_LIST", "select upper(GUID) || '|' || FEED_PRG_NAME from FEED_PRG_LIST"},
     {"FEED_PRG_RAW_LIST", "select upper(p.GUID) || '|' || upper(x.GUID) || '|' || coalesce(r.RAW_MIN, 0) || '|' || coalesce(r.RAW_MAX, 0) "
                           "from FEED_PRG_RAW_LIST r join FEED_PRG_LIST p on p.FEED_PRG_ID = r.FEED_PRG_ID join RAW_DICT x on x.RAW_ID = r.RAW_ID"},
