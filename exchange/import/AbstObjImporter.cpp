@@ -5,6 +5,8 @@
 #include "platform/base/Values.h"
 
 #include <algorithm>
+#include <set>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -70,6 +72,10 @@ void TAbstObjImporter::CheckFileHeader(const TXMLFileHeaderType_ct& header)
         throw EPackageRefused(Fmt(LC("Неожиданный тип пакета, ожидалось %s, присутствует %s"), ExportTypeToStr(GetExportType()), type));
     FAddInfo = header.AddInfo();
     const int minVersion = header.Version().MinVersion();
+    if (minVersion < 0)
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит \"%s\", а это не %s."),
+                                  FFileName + QStringLiteral("/Header/Version/@MinVersion"), QString::number(minVersion),
+                                  LC("целое число в допустимых пределах")));
     if (FVersion < minVersion)
         throw EPackageRefused(Fmt(LC("Неподдерживаемая версия. Требуется минимальная версия импортера %d. Присутствует %d"), minVersion,
                                   FVersion));
@@ -330,6 +336,77 @@ void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingOb
     TImportingObjectHolder* sub = FOwner.NewImportingObject(type, id);
     if (sub && std::find(holder.Subholders().begin(), holder.Subholders().end(), sub) == holder.Subholders().end())
         holder.AddSubholder(sub);
+}
+
+void TAbstObjImporter::RefuseValue(const TImportingObjectHolder& holder, const QString& value, const char* field) const
+{
+    const QString name = holder.Name().trimmed().isEmpty() ? QStringLiteral("ID=%1").arg(holder.SrcID()) : holder.Name();
+    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объект \"%s\" (%s) имеет недопустимое значение %s в поле %s."), name,
+                              GetImportTypeName(holder.Type()), value, QLatin1String(field)));
+}
+
+void TAbstObjImporter::RequireOneObjectPerID(TImportingObjectType type, pugi::xml_node first, pugi::xml_node second)
+{
+    TImportingObjectList& list = GetOrCreateObjectList(type);
+    TImportingObjectHolder a(list, first), b(list, second);
+    ReadObjectHeader(a);
+    ReadObjectHeader(b);
+    if (!a.SrcGUID().isNull() && a.SrcGUID() == b.SrcGUID())
+        return;
+    // Without GUIDs: the same object is the same text.
+    const auto text = [](pugi::xml_node n) {
+        std::ostringstream out;
+        n.print(out, "", pugi::format_raw);
+        return out.str();
+    };
+    if (a.SrcGUID().isNull() && b.SrcGUID().isNull() && text(first) == text(second))
+        return;
+    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объекты \"%s\" и \"%s\" (%s) имеют один и тот же идентификатор %d."), a.Name(),
+                              b.Name(), GetImportTypeName(type), a.SrcID()));
+}
+
+void TAbstObjImporter::AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf)
+{
+    const TImportingObjectType type = holder.Type();
+    const TImportingObjectList& list = GetOrCreateObjectList(type);
+    const auto refuse = [&] {
+        throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: родительские объекты \"%s\" (%s) замыкаются в круг."), holder.Name(),
+                                  GetImportTypeName(type)));
+    };
+    // The ancestors the package has, not read yet, nearest first.
+    std::vector<pugi::xml_node> unread;
+    std::set<int> seen{holder.SrcID()};
+    int id = parentID;
+    while (id != 0 && !list.GetByID(id)) {
+        if (!seen.insert(id).second)
+            refuse();
+        const pugi::xml_node node = FindXMLObjectByID(type, id);
+        if (!node)
+            break; // AddReference below tells what is missing
+        unread.push_back(node);
+        id = parentOf(node);
+    }
+    if (id != 0 && list.GetByID(id) == &holder)
+        refuse();
+    for (auto it = unread.rbegin(); it != unread.rend(); ++it)
+        NewImportingObject(type, *it);
+    AddReference(holder, type, parentID);
+}
+
+void TAbstObjImporter::ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf)
+{
+    std::vector<TImportingObjectHolder*> pending; // nearest first
+    std::set<const TImportingObjectHolder*> seen;
+    for (TImportingObjectHolder* h = parentID ? GetObjectHolderByID(type, parentID) : nullptr; h && seen.insert(h).second;) {
+        const TObjectStateType state = h->State();
+        if (state == stOK || state == stNotUsed)
+            break;
+        pending.push_back(h);
+        const int next = parentOf(h->XMLObject());
+        h = next ? GetObjectHolderByID(type, next) : nullptr;
+    }
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        ApplyActionByID(type, (*it)->SrcID());
 }
 
 TImportingObjectHolder* TAbstObjImporter::GetObjectHolderByID(TImportingObjectType type, int id) const

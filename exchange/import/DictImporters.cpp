@@ -3,6 +3,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
+#include "recipes/model/RcpValueChecks.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ QUuid GuidToWrite(const TImportingObjectHolder& holder)
     return holder.SrcGUID().isNull() ? QUuid::createUuid() : holder.SrcGUID();
 }
 
+int QltGroupParentOf(pugi::xml_node n) { return TXMLQltGroupType_qlt(n).ParentID(); }
+int BeastParentOf(pugi::xml_node n) { return TXMLBeastType_bst(n).ParentID(); }
+
 } // namespace
 
 pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, int id)
@@ -22,7 +26,8 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
     if (it == FIndex.end()) {
         it = FIndex.emplace(type, std::map<int, pugi::xml_node>()).first;
         for (const pugi::xml_node& n : XMLObjects(type))
-            it->second.emplace(XMLObjectID(n), n);
+            if (const auto [at, added] = it->second.emplace(XMLObjectID(n), n); !added)
+                RequireOneObjectPerID(type, at->second, n);
     }
     const auto found = it->second.find(id);
     return found == it->second.end() ? pugi::xml_node() : found->second;
@@ -30,6 +35,7 @@ pugi::xml_node TDictImporterBase::FindXMLObjectByID(TImportingObjectType type, i
 
 void TDictImporterBase::AddHolders(TImportingObjectType type)
 {
+    FindXMLObjectByID(type, 0); // the index refuses two objects of one id
     for (const pugi::xml_node& n : XMLObjects(type))
         if (!GetOrCreateObjectList(type).GetByID(XMLObjectID(n)))
             NewImportingObject(type, n);
@@ -78,6 +84,9 @@ void TMeasureUnitImporter::PrepareSaveSQL()
 void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLMeasureUnitType_mea unit(holder.XMLObject());
+    // The digits a value may be rounded to, as a recipe's rows keep them.
+    if (unit.RoundDigits() < 0 || unit.RoundDigits() > kRcpMaxRoundDigits)
+        RefuseValue(holder, QString::number(unit.RoundDigits()), "RoundDigits");
     const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
     holder.SetDstID(id);
     ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(GuidToWrite(holder))});
@@ -130,7 +139,7 @@ void TQltImporter::AddAllObjects()
 void TQltImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
     if (holder.Type() == iotQltGroup) {
-        AddReference(holder, iotQltGroup, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLQltGroupType_qlt(holder.XMLObject()).ParentID(), QltGroupParentOf);
         return;
     }
     if (holder.Type() != iotQlt)
@@ -182,6 +191,13 @@ void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
 void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
 {
     const TXMLQltGroupType_qlt g(holder.XMLObject());
+    // A group is shown by its name: one without any would be written with none.
+    bool named = false;
+    for (const auto& n : g.Header().Names().Items())
+        named = named || !n.Value().trimmed().isEmpty();
+    if (!named)
+        RefuseValue(holder, QStringLiteral("\"\""), "Names");
+    ApplyAncestors(iotQltGroup, g.ParentID(), QltGroupParentOf);
     const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -214,7 +230,7 @@ std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) con
 
 void TBeastImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
-    AddReference(holder, iotBst, TXMLBeastType_bst(holder.XMLObject()).ParentID());
+    AddParentReference(holder, TXMLBeastType_bst(holder.XMLObject()).ParentID(), BeastParentOf);
 }
 
 void TBeastImporter::PrepareSaveSQL()
@@ -227,6 +243,7 @@ void TBeastImporter::PrepareSaveSQL()
 void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLBeastType_bst b(holder.XMLObject());
+    ApplyAncestors(iotBst, b.ParentID(), BeastParentOf);
     const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
     holder.SetDstID(id);

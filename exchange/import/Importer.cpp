@@ -59,7 +59,9 @@ void TImporter::InitHomeGroupParameters()
         const QVariant v = FContext.ConfigVariable ? FContext.ConfigVariable(QString::fromLatin1(g.Variable)) : QVariant();
         bool ok = false;
         const int value = v.isValid() && !v.isNull() ? v.toInt(&ok) : 0;
-        FParameters.SetValue(QString::fromLatin1(g.Param), ok ? value : g.Default);
+        // 0 is what an archive binds before its home folder is ever chosen:
+        // a document written into folder 0 is in no archive.
+        FParameters.SetValue(QString::fromLatin1(g.Param), ok && value != 0 ? value : g.Default);
     }
 }
 
@@ -132,6 +134,7 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     }
     FRootImporter = &GetImporterByExportType(root);
     FRootImporter->AddAllObjects();
+    RequireOneIDPerGUID();
     auto it = FRootImporter->ObjectHoldersList().find(FRootImporter->MainImportType());
     if (it != FRootImporter->ObjectHoldersList().end()) {
         TImportingObjectList& roots = *it->second;
@@ -203,17 +206,40 @@ void TImporter::BuildUsedObjectsList()
     FBuildingUsedLists = false;
 }
 
-void TImporter::AddUsedObject(TImportingObjectHolder* holder)
+void TImporter::AddUsedObject(TImportingObjectHolder* root)
 {
-    // Objects without a GUID are told apart by their place.
-    if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
-        return;
-    TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
-    if (std::find(used.begin(), used.end(), holder) != used.end())
-        return;
-    used.push_back(holder);
-    for (TImportingObjectHolder* sub : holder->Subholders())
-        AddUsedObject(sub);
+    // A stack of its own, not recursion: a chain of parents may be long.
+    // Subholders go on it reversed, so that they are taken in their order.
+    std::vector<TImportingObjectHolder*> pending{root};
+    while (!pending.empty()) {
+        TImportingObjectHolder* holder = pending.back();
+        pending.pop_back();
+        // Objects without a GUID are told apart by their place.
+        if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
+            continue;
+        TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
+        if (std::find(used.begin(), used.end(), holder) != used.end())
+            continue;
+        used.push_back(holder);
+        pending.insert(pending.end(), holder->Subholders().rbegin(), holder->Subholders().rend());
+    }
+}
+
+void TImporter::RequireOneIDPerGUID() const
+{
+    for (const auto& imp : FImporterList)
+        for (const auto& [type, list] : imp->FLists) {
+            std::map<QUuid, const TImportingObjectHolder*> byGUID;
+            for (const auto& h : list->FHolders) {
+                if (h->SrcGUID().isNull())
+                    continue;
+                const auto [at, added] = byGUID.emplace(h->SrcGUID(), h.get());
+                if (!added && at->second->SrcID() != h->SrcID())
+                    throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: объекты \"%s\" и \"%s\" (%s) имеют один и тот же GUID %s."),
+                                              at->second->Name(), h->Name(), imp->GetImportTypeName(type),
+                                              h->SrcGUID().toString(QUuid::WithBraces).toUpper()));
+            }
+        }
 }
 
 void TImporter::FindByNames(bool forceSilentMode)

@@ -216,6 +216,22 @@ public:
 protected:
     // Makes the referenced object a subholder of `holder`, once (none for id 0).
     void AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id);
+    // Refuses the package: the object's `field` holds `value`, which the
+    // program cannot keep (the object named by its name, else its id).
+    [[noreturn]] void RefuseValue(const TImportingObjectHolder& holder, const QString& value, const char* field) const;
+    // Two elements of one document under one id: the same object written
+    // twice (one GUID) is read once, two objects refuse the package.
+    void RequireOneObjectPerID(TImportingObjectType type, pugi::xml_node first, pugi::xml_node second);
+    // How an object of a tree names its parent in the package (0 for none).
+    using TParentOf = std::function<int(pugi::xml_node)>;
+    // Makes the parent of a tree object (a group, an animal kind) its
+    // subholder. The ancestors not read yet are read from the top down
+    // first, so that a long chain of parents is walked, not recursed; a
+    // chain that comes back to one of its objects refuses the package.
+    void AddParentReference(TImportingObjectHolder& holder, int parentID, const TParentOf& parentOf);
+    // Before a tree object is written: applies its ancestors not applied yet
+    // from the top down, so that writing it applies no more than its parent.
+    void ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf);
     void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
     void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
                            const QString& shortNameField, const QString& idField);
@@ -355,6 +371,9 @@ public:
 
 private:
     void AddUsedObject(TImportingObjectHolder* holder);
+    // Refuses a package in which two objects of one kind carry one GUID
+    // (the second would be taken for the first).
+    void RequireOneIDPerGUID() const;
     void InitHomeGroupParameters();
     TAbstObjImporter& MakeImporter(const TImporterClass& cls);
 

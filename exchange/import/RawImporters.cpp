@@ -1,6 +1,7 @@
 #include "exchange/import/RawImporters.h"
 
 #include "exchange/export/RawExporters.h"
+#include "dictionaries/raw/PriceListDct.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -13,6 +14,11 @@ QVariant OrNull(int id) { return id ? QVariant(id) : QVariant(); }
 {
     throw EImportError(QStringLiteral("Unsupported Importing Type for object %1").arg(holder.Name()));
 }
+
+// The parents of the trees of these documents.
+int ClientGroupParentOf(pugi::xml_node n) { return TXMLClientGroupType_client(n).ParentID(); }
+int RawGroupParentOf(pugi::xml_node n) { return TXMLRawGroupType_raw(n).ParentID(); }
+int ProdGroupParentOf(pugi::xml_node n) { return TXMLProdGroupType_prod(n).ParentID(); }
 
 } // namespace
 
@@ -116,7 +122,7 @@ void TClientImporter::AddChildObjects(TImportingObjectHolder& holder)
         break;
     }
     case iotClientGroup:
-        AddReference(holder, iotClientGroup, TXMLClientGroupType_client(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLClientGroupType_client(holder.XMLObject()).ParentID(), ClientGroupParentOf);
         break;
     case iotEmploye: {
         const TXMLEmployeeType_client emp(holder.XMLObject());
@@ -181,6 +187,7 @@ void TClientImporter::AddClientAsNew(TImportingObjectHolder& holder)
 void TClientImporter::AddGroupAsNew(TImportingObjectHolder& holder)
 {
     const TXMLClientGroupType_client g(holder.XMLObject());
+    ApplyAncestors(iotClientGroup, g.ParentID(), ClientGroupParentOf);
     const QVariant parent = GetDstIDByID(iotClientGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("CLIENT_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -282,6 +289,7 @@ void TPriceListImporter::PrepareSaveSQL()
     AddSaveSQL(20, QStringLiteral("update or insert into HOT_RAW_NESTED_INGRS (HOT_RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) "
                                   "matching (HOT_RAW_ID, NESTED_ING_ID)"));
     AddSaveSQL(21, QStringLiteral("select 1 from HOT_RAW_LISTS where GUID = ? or GUID = ?"));
+    AddSaveSQL(22, QStringLiteral("select 1 from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ? and IS_GROUP = 1"));
 }
 
 QString TPriceListImporter::GetFmntAffClearSQLText() const
@@ -305,9 +313,17 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 {
     const TXMLPriceListType_price list(holder.XMLObject());
     auto& sql = GetSaveSQLList();
-    const int id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
+    int id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
+    // The root folder's id stays free in a database that lacks the root.
+    while (id == TPriceListDct::RootID)
+        id = NewIDFromGenerator(QStringLiteral("HOT_RAW_LISTS_GEN"));
     const QVariant client = GetDstIDByID(iotClient, list.ClientID(), false);
-    const QVariant home = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
+    // Under the home folder where this database has it, else at the top.
+    const QVariant homeSetting = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
+    QVariant home = homeSetting.isValid() ? homeSetting.toInt() : TPriceListDct::RootID;
+    ExecPreparedFIBSQL(sql.at(22), {home});
+    if (sql.at(22)->Eof())
+        home = QVariant();
     const QDateTime created = XmlToDateTime(list.CreationDate(), TXMLNodeBinding(list.Node()).Where("CreationDate"));
     // A GUID this database has already would make two lists one at the next import.
     QUuid guid = holder.SrcGUID();
@@ -316,7 +332,7 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
         guid = QUuid::createUuid();
     holder.SetDstID(id);
     holder.SetDstGUID(guid);
-    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home.isValid() ? home.toInt() : -1,
+    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home,
                                    created.isValid() ? QVariant(created) : QVariant(), GUIDToStrNoBraces(guid)});
     if (list.RawList().IsNull())
         return;
@@ -441,7 +457,7 @@ void TRawImporter::ReadObjectHeader(TImportingObjectHolder& holder)
 void TRawImporter::AddChildObjects(TImportingObjectHolder& holder)
 {
     if (holder.Type() == iotRawGroup) {
-        AddReference(holder, iotRawGroup, TXMLRawGroupType_raw(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLRawGroupType_raw(holder.XMLObject()).ParentID(), RawGroupParentOf);
         return;
     }
     if (holder.Type() != iotRaw)
@@ -518,6 +534,7 @@ void TRawImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 void TRawImporter::InsertRawGroup(TImportingObjectHolder& holder)
 {
     const TXMLRawGroupType_raw g(holder.XMLObject());
+    ApplyAncestors(iotRawGroup, g.ParentID(), RawGroupParentOf);
     const QVariant parent = GetDstIDByID(iotRawGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUPS_GEN"));
     holder.SetDstID(id);
@@ -673,7 +690,7 @@ void TProdImporter::AddChildObjects(TImportingObjectHolder& holder)
         break;
     }
     case iotProdGroup:
-        AddReference(holder, iotProdGroup, TXMLProdGroupType_prod(holder.XMLObject()).ParentID());
+        AddParentReference(holder, TXMLProdGroupType_prod(holder.XMLObject()).ParentID(), ProdGroupParentOf);
         break;
     case iotRawInputNorm: {
         const TXMLRawInputNormType_prod norm(holder.XMLObject());
@@ -726,6 +743,7 @@ void TProdImporter::AddObjectAsNew(TImportingObjectHolder& holder)
 void TProdImporter::InsertProdGroup(TImportingObjectHolder& holder)
 {
     const TXMLProdGroupType_prod g(holder.XMLObject());
+    ApplyAncestors(iotProdGroup, g.ParentID(), ProdGroupParentOf);
     const QVariant parent = GetDstIDByID(iotProdGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("PROD_GROUPS_GEN"));
     holder.SetDstID(id);

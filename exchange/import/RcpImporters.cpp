@@ -3,8 +3,67 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpStoredRow.h"
+#include "recipes/model/RcpValueChecks.h"
 
+#include <cstring>
 #include <map>
+
+namespace {
+
+// The columns of RCPLIST the loader reads within ranges, and the package's
+// attributes they are written from.
+struct TRangedColumn {
+    const char* Column;
+    const char* Attribute;
+};
+constexpr TRangedColumn kRangedColumns[] = {{"CALC_MODE", "CalcMode"},         {"CALC_STATE", "CalcState"}, {"ECONOMIC_TYPE", "EconomicType"},
+                                            {"PROD_HUMIDITY_NORM", "ProdHumidityNorm"}, {"QNT", "Qnt"},        {"PROD_PRICE", "ProdPrice"}};
+
+// A package's recipe as the RCPLIST row it would become, for the loader's
+// own range checks.
+class TPackageRcpRow : public IRcpStoredRow {
+public:
+    explicit TPackageRcpRow(const TXMLRcpType_rcp& rcp) : FRcp(rcp) {}
+    QVariant Value(const char* column) const override
+    {
+        const auto is = [column](const char* name) { return std::strcmp(column, name) == 0; };
+        if (is("CALC_MODE"))
+            return FRcp.CalcMode();
+        if (is("CALC_STATE"))
+            return FRcp.CalcState();
+        if (is("ECONOMIC_TYPE"))
+            return FRcp.EconomicType();
+        if (is("PROD_HUMIDITY_NORM"))
+            return FRcp.V_2().ProdHumidityNorm();
+        if (is("QNT"))
+            return FRcp.Qnt();
+        if (is("PROD_PRICE"))
+            return FRcp.ProdPrice();
+        throw EImportError(QStringLiteral("A recipe of a package has no column %1").arg(QLatin1String(column)));
+    }
+
+private:
+    const TXMLRcpType_rcp& FRcp;
+};
+
+} // namespace
+
+// What the recipe loader would refuse to open, refused before it is written.
+void TRcpImporter::CheckRcpValues(const TImportingObjectHolder& h, const TXMLRcpType_rcp& rcp)
+{
+    if (!TRcpStorage::IsRcpDocType(rcp.DocType()))
+        RefuseValue(h, QString::number(rcp.DocType()), "DocType");
+    try {
+        TRcpStorage::ReadRangedHeader(TPackageRcpRow(rcp));
+    } catch (const ERcpDamaged& e) {
+        for (const TRangedColumn& c : kRangedColumns)
+            if (e.Field() == StoredField("RCPLIST", c.Column))
+                RefuseValue(h, e.Value(), c.Attribute);
+        RefuseValue(h, e.Value(), "Rcp");
+    }
+}
 
 namespace {
 
@@ -21,6 +80,32 @@ int TIndexedImporter::NextID(const QString& generator)
 {
     // Documents and their rows take the generator's value as it comes.
     return int(GenID(Owner().Database(), generator, 1));
+}
+
+QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQuery& taken)
+{
+    // The package's GUID, so that the object sent back and forth or
+    // imported again is found as itself; a fresh one when it has none or
+    // this database has it already (the user added a found object as new),
+    // the package's then becoming its synonym.
+    QUuid guid = h.SrcGUID();
+    if (!guid.isNull()) {
+        ExecPreparedFIBSQL(taken, {GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
+        if (!taken->Eof())
+            guid = QUuid();
+    }
+    if (guid.isNull()) {
+        guid = NewGUID();
+        Owner().AddSynonym(h.SrcGUID(), guid);
+    }
+    h.SetDstGUID(guid);
+    return guid;
+}
+
+void TIndexedImporter::Index(TImportingObjectType type, std::map<int, pugi::xml_node>& index, int id, pugi::xml_node node)
+{
+    if (const auto [at, added] = index.emplace(id, node); !added)
+        RequireOneObjectPerID(type, at->second, node);
 }
 
 pugi::xml_node TIndexedImporter::FindXMLObjectByID(TImportingObjectType type, int id)
@@ -82,10 +167,10 @@ void TRcpImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::x
 {
     if (type == iotRcp) {
         for (const auto& r : Doc().RcpList().Items())
-            index.emplace(r.ID(), r.Node());
+            Index(type, index, r.ID(), r.Node());
     } else if (type == iotOVPNaming) {
         for (const auto& n : Doc().OVPNamingList().Items())
-            index.emplace(n.ID(), n.Node());
+            Index(type, index, n.ID(), n.Node());
     }
 }
 
@@ -119,6 +204,7 @@ void TRcpImporter::AddChildObjects(TImportingObjectHolder& h)
 
 void TRcpImporter::AddChildRcpObjects(TImportingObjectHolder& h, const TXMLRcpType_rcp& rcp)
 {
+    CheckRcpValues(h, rcp);
     AddReference(h, iotProd, rcp.ProdID());
     AddReference(h, iotClient, rcp.ClientID());
     AddReference(h, iotClient, rcp.EnterpriseID());
@@ -153,6 +239,9 @@ void TRcpImporter::AddChildRcpObjects(TImportingObjectHolder& h, const TXMLRcpTy
         for (const auto& n : line.NestedIngredingredientsList().Items())
             if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRaw, n.RawID()))
                 h.AddSubholder(sub);
+        // The groups and nutrients of the line's enzyme effects are named by
+        // the package's ids: their holders translate them.
+        AddFmntAffectionReferences(h, line.FmntAff());
     }
     for (const auto& c : rcp.RcpQltList().Items()) {
         AddReference(h, iotQlt, c.QltID());
@@ -170,6 +259,9 @@ bool TRcpImporter::FindObjectByNames(int& id, TImportingObjectHolder& h)
 
 void TRcpImporter::AddAllObjects()
 {
+    // The indexes refuse two objects of one id.
+    FindXMLObjectByID(iotOVPNaming, 0);
+    FindXMLObjectByID(iotRcp, 0);
     for (const auto& n : Doc().OVPNamingList().Items())
         if (!GetOrCreateObjectList(iotOVPNaming).GetByID(n.ID()))
             NewImportingObject(iotOVPNaming, n.Node());
@@ -228,6 +320,7 @@ enum TRcpSaveSQL {
     sqlNestedIngrs,
     sqlPackingType,
     sqlEconomic,
+    sqlRcpGuidTaken,
 };
 
 void TRcpImporter::PrepareSaveSQL()
@@ -265,6 +358,7 @@ void TRcpImporter::PrepareSaveSQL()
     AddSaveSQL(sqlNestedIngrs, QStringLiteral("insert into RCP_NESTED_INGRS (RCPREP_ID, NESTED_ING_ID, PCT) values (?, ?, ?)"));
     AddSaveSQL(sqlPackingType, QStringLiteral("select count(*) from V_PACKING_TYPES where PACKING_TYPE_ID = ?"));
     AddSaveSQL(sqlEconomic, QStringLiteral("update RCPLIST set ECONOMIC = ? where RCP_ID = ?"));
+    AddSaveSQL(sqlRcpGuidTaken, QStringLiteral("select 1 from RCPLIST where RCP_GUID = ? or RCP_GUID = ?"));
 }
 
 void TRcpImporter::AddObjectAsNew(TImportingObjectHolder& h)
@@ -309,11 +403,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
 
     const int id = NextID(QStringLiteral("DOC_DCT_GEN"));
     h.SetDstID(id);
-    // A GUID of its own: the package's stays with the source's recipe and
-    // becomes its synonym here.
-    const QUuid guid = NewGUID();
-    h.SetDstGUID(guid);
-    Owner().AddSynonym(h.SrcGUID(), guid);
+    const QUuid guid = KeptOrNewGUID(h, sql.at(sqlRcpGuidTaken));
     FSaving.insert(h.SrcID());
     struct TDone {
         std::set<int>& Saving;
@@ -449,7 +539,7 @@ void TFeedPrgImporter::IndexObjects(TImportingObjectType type, std::map<int, pug
 {
     if (type == iotFeedPrg)
         for (const auto& p : Doc().FeedPrgList().Items())
-            index.emplace(p.FeedPrgID(), p.Node());
+            Index(type, index, p.FeedPrgID(), p.Node());
 }
 
 void TFeedPrgImporter::ReadObjectHeader(TImportingObjectHolder& h)
@@ -484,6 +574,7 @@ void TFeedPrgImporter::AddChildObjects(TImportingObjectHolder& h)
         for (const auto& q : raw.QltList().Items())
             if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotQlt, q.QltID()))
                 h.AddSubholder(sub);
+        AddFmntAffectionReferences(h, raw.FmntAff());
     }
     for (const auto& rcp : p.RCPList().Items())
         if (TImportingObjectHolder* sub = Owner().NewImportingObject(iotRcp, rcp.RcpID()))
@@ -492,6 +583,7 @@ void TFeedPrgImporter::AddChildObjects(TImportingObjectHolder& h)
 
 void TFeedPrgImporter::AddAllObjects()
 {
+    FindXMLObjectByID(iotFeedPrg, 0); // the index refuses two programmes of one id
     for (const auto& p : Doc().FeedPrgList().Items())
         if (!GetOrCreateObjectList(iotFeedPrg).GetByID(p.FeedPrgID()))
             NewImportingObject(iotFeedPrg, p.Node());
@@ -506,7 +598,7 @@ int TFeedPrgImporter::GetHomeGroupID(int feedPrgType) const
     return name ? Owner().Parameters().GetValue(QString::fromLatin1(name)).toInt() : 0;
 }
 
-enum TFeedPrgSaveSQL { sqlFeedPrg = 1, sqlFeedPrgRaw, sqlFeedPrgNested, sqlFeedPrgRawQlt, sqlFeedPrgRcp };
+enum TFeedPrgSaveSQL { sqlFeedPrg = 1, sqlFeedPrgRaw, sqlFeedPrgNested, sqlFeedPrgRawQlt, sqlFeedPrgRcp, sqlFeedPrgGuidTaken };
 
 void TFeedPrgImporter::PrepareSaveSQL()
 {
@@ -521,6 +613,7 @@ void TFeedPrgImporter::PrepareSaveSQL()
                                                 "VALUE_NATIVE, VALUE_PREMIX, IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)"));
     AddSaveSQL(sqlFeedPrgRcp, QStringLiteral("insert into FEED_PRG_RCP (FP_RCP_ID, FEED_PRG_ID, RCP_ID, SEQUENCE_ID) "
                                              "values (gen_id(FEED_PRG_RCP_GEN, 1), ?, ?, ?)"));
+    AddSaveSQL(sqlFeedPrgGuidTaken, QStringLiteral("select 1 from FEED_PRG_LIST where GUID = ? or GUID = ?"));
 }
 
 void TFeedPrgImporter::AddObjectAsNew(TImportingObjectHolder& h)
@@ -536,9 +629,7 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
     const TXMLFeedPrg_V_2_Type_feedprg v2 = p.V_2();
     const int id = NextID(QStringLiteral("FEED_PRG_LIST_GEN"));
     h.SetDstID(id);
-    const QUuid guid = NewGUID();
-    h.SetDstGUID(guid);
-    Owner().AddSynonym(h.SrcGUID(), guid);
+    const QUuid guid = KeptOrNewGUID(h, sql.at(sqlFeedPrgGuidTaken));
     const QVariant client = GetDstIDByID(iotClient, p.ClientID(), false);
     const QVariant enterprise = GetDstIDByID(iotClient, p.EnterpriseID(), false);
     const QVariant priceList = GetDstIDByID(iotPriceList, p.HotRawListID(), false);

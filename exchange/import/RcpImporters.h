@@ -24,10 +24,16 @@ public:
 
 protected:
     virtual void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) = 0;
+    // Enters an element in an index (a second element of the id must be the same object).
+    void Index(TImportingObjectType type, std::map<int, pugi::xml_node>& index, int id, pugi::xml_node node);
     // The next value of a generator, not negated (recipes, programmes and their rows).
     int NextID(const QString& generator);
     // A database id or Null.
     static QVariant NullIfZero(int value) { return value == 0 ? QVariant() : QVariant(value); }
+    // The GUID an object added as new is written with, made its DstGUID:
+    // the package's unless `taken` (a query of the GUID in both spellings)
+    // finds it here.
+    QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQuery& taken);
 
 private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FIndex;
@@ -62,6 +68,7 @@ protected:
 
 private:
     void AddChildRcpObjects(TImportingObjectHolder& holder, const TXMLRcpType_rcp& rcp);
+    void CheckRcpValues(const TImportingObjectHolder& h, const TXMLRcpType_rcp& rcp);
     void SaveOVPNaming(TImportingObjectHolder& holder);
     void SaveRcp(TImportingObjectHolder& holder);
     // The id a line's used recipe has here (written first unless it is being written).

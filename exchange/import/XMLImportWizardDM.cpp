@@ -438,7 +438,8 @@ void TdmXMLImportWizard::MakeImport(int groupIDToImport)
 {
     if (!FImporter || !FIsLoadedPackage)
         throw EImportError(QStringLiteral("No exchange package is loaded."));
-    if (const QString param = GroupParameterOf(FImportingObjTypeUI); !param.isEmpty())
+    // No folder chosen (0): the home folder stays.
+    if (const QString param = GroupParameterOf(FImportingObjTypeUI); !param.isEmpty() && groupIDToImport != 0)
         FImporter->Parameters().SetValue(param, groupIDToImport);
     FImporter->MakeImport();
     ReopenXMLPackage();

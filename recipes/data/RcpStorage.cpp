@@ -159,12 +159,11 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
     h.ExternalID = TextOf(*row, "EXTERNAL_ID");
     rcp.StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     h.PriceCalcPerKg = FlagOf(*row, "PRICE_CALC_PER_KG");
-    // The kinds of mode and state the program knows, nothing else.
-    rcp.SetCalcMode(static_cast<TCalcMode>(StoredInt(stored, "RCPLIST", "CALC_MODE", rcmOptimization, rcmManually)));
-    rcp.SetCalcState(static_cast<TCalcState>(StoredInt(stored, "RCPLIST", "CALC_STATE", rcsRcpNotCalc, rcsRcpOptimalDelta)),
-                     true);
+    const TStoredRcpHeader ranged = TRcpStorage::ReadRangedHeader(stored);
+    rcp.SetCalcMode(static_cast<TCalcMode>(ranged.CalcMode));
+    rcp.SetCalcState(static_cast<TCalcState>(ranged.CalcState), true);
     h.IsEconomics = FlagOf(*row, "IS_ECONOMICS");
-    h.EconomicType = StoredInt(stored, "RCPLIST", "ECONOMIC_TYPE", etNone, etCow);
+    h.EconomicType = ranged.EconomicType;
     rcp.SetRcpStatusID(IntOf(*row, "RSL_ID"));
     rcp.SetTRANSACTED(rcp.RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
     h.EconomicData = row->FieldByName(QStringLiteral("ECONOMIC")).IsNull() ? QByteArray()
@@ -185,13 +184,12 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
     h.ConcOVPAlgTemplateID = IntOf(*row, "CONC_OVP_ALG_TEMPLATE_ID");
     h.PackingTypeID = IntOf(*row, "PACKING_TYPE_ID");
     rcp.SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
-    rcp.SetHumidityNormalisation(
-        static_cast<THumidityNormalisation>(StoredInt(stored, "RCPLIST", "PROD_HUMIDITY_NORM", hnNone, hnWetting)));
+    rcp.SetHumidityNormalisation(static_cast<THumidityNormalisation>(ranged.HumidityNormalisation));
     rcp.SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
     h.RcpDate = doc->FieldByName(QStringLiteral("CDATE")).AsDateTime();
     h.STRNUM = TextOf(*doc, "STRNUM");
-    rcp.SetProdQnt(StoredNumber(stored, "RCPLIST", "QNT", 0));
-    h.ProdPrice = StoredNumber(stored, "RCPLIST", "PROD_PRICE");
+    rcp.SetProdQnt(ranged.Qnt);
+    h.ProdPrice = ranged.ProdPrice;
     rcp.SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
     rcp.SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
     h.IsContractedRcp = FlagOf(*row, "IS_CONTRACTED_RCP");
@@ -389,6 +387,25 @@ TFbDatabase* TRcpStorage::DatabaseOf(TFbTransaction* tran)
     if (!tran->Active())
         tran->StartTransaction();
     return tran->DefaultDatabase();
+}
+
+TStoredRcpHeader TRcpStorage::ReadRangedHeader(const IRcpStoredRow& rcplist)
+{
+    TStoredRcpHeader h;
+    // The kinds of mode and state the program knows, nothing else.
+    h.CalcMode = StoredInt(rcplist, "RCPLIST", "CALC_MODE", rcmOptimization, rcmManually);
+    h.CalcState = StoredInt(rcplist, "RCPLIST", "CALC_STATE", rcsRcpNotCalc, rcsRcpOptimalDelta);
+    h.EconomicType = StoredInt(rcplist, "RCPLIST", "ECONOMIC_TYPE", etNone, etCow);
+    h.HumidityNormalisation = StoredInt(rcplist, "RCPLIST", "PROD_HUMIDITY_NORM", hnNone, hnWetting);
+    h.Qnt = StoredNumber(rcplist, "RCPLIST", "QNT", 0);
+    h.ProdPrice = StoredNumber(rcplist, "RCPLIST", "PROD_PRICE");
+    return h;
+}
+
+bool TRcpStorage::IsRcpDocType(int docTypeID)
+{
+    return docTypeID == RcpIDs::DocRcp || docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocConcentrate
+           || docTypeID == RcpIDs::DocRacion;
 }
 
 int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)

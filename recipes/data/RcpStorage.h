@@ -19,6 +19,7 @@
 #include <vector>
 
 class IRcpContext;
+class IRcpStoredRow;
 class TRcpNumbering;
 class TAbstRcpData;
 class TFbDatabase;
@@ -31,8 +32,27 @@ PABULON_EXCEPTION_CLASS(ERcpStorageError, Exception)
 // names its number); nothing was loaded for editing.
 PABULON_EXCEPTION_CLASS(ERcpLocked, ERcpStorageError)
 
+// The values of a recipe's RCPLIST row that the loader takes only within
+// their ranges (the modes and states the program knows, a finite quantity
+// of at least 0, a finite price). An import checks a recipe it is about to
+// write with the same reader.
+struct TStoredRcpHeader {
+    int CalcMode = 0;
+    int CalcState = 0;
+    int EconomicType = 0;
+    int HumidityNormalisation = 0;
+    double Qnt = 0;
+    double ProdPrice = 0;
+};
+
 class TRcpStorage {
 public:
+    // The ranged values of a RCPLIST row (columns CALC_MODE, CALC_STATE,
+    // ECONOMIC_TYPE, PROD_HUMIDITY_NORM, QNT, PROD_PRICE); ERcpDamaged
+    // names the field of a value outside its range.
+    static TStoredRcpHeader ReadRangedHeader(const IRcpStoredRow& rcplist);
+    // Whether a DOC_TYPE_ID is that of one of the recipe kinds the program keeps.
+    static bool IsRcpDocType(int docTypeID);
     // The stored recipe `rcpID` in `tran` (started when it is not), as an
     // object of its document type's kind. With `needLock` its document row
     // is locked in `tran` first.

@@ -151,7 +151,7 @@ protected:
     }
 };
 
-TEST_F(RcpExchangeTest, DemoRecipesRoundTripIntoASecondDatabaseWithGuidsOfTheirOwnAndComeOnce)
+TEST_F(RcpExchangeTest, DemoRecipesRoundTripIntoASecondDatabaseKeepingTheirGuidsAndComeOnce)
 {
     Export(etRcp, IDs(QStringLiteral("select RCP_ID from RCPLIST")));
     const QStringList source = RcpRows(Src.get());
@@ -160,13 +160,13 @@ TEST_F(RcpExchangeTest, DemoRecipesRoundTripIntoASecondDatabaseWithGuidsOfTheirO
     EXPECT_ROWS(RcpRows(Dst.get()), source);
     EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPLIST")).toInt(),
               ScalarSql(Src.get(), QStringLiteral("select count(*) from RCPLIST")).toInt());
-    // A recipe added as new is an object of its own here; the package's GUID is its synonym.
+    // A recipe added as new keeps its GUID: sent back it is found as itself.
     EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCPLIST where RCP_GUID in (%1)")
                                        .arg(Strings(Src.get(), QStringLiteral("select '''' || RCP_GUID || '''' from RCPLIST")).join(QLatin1Char(','))))
                   .toInt(),
-              0);
-    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from OBJECT_SYNONYMS s join RCPLIST r on r.RCP_GUID = s.INTERNAL_GUID")).toInt(),
               ScalarSql(Src.get(), QStringLiteral("select count(*) from RCPLIST")).toInt());
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from OBJECT_SYNONYMS s join RCPLIST r on r.RCP_GUID = s.INTERNAL_GUID")).toInt(),
+              0);
     EXPECT_GT(ScalarSql(Dst.get(), QStringLiteral("select count(*) from DOC_DCT where DOC_GROUP_ID = 2 and DOC_TYPE_ID = 21")).toInt(), 0)
         << "compound feeds land in their home folder";
 
@@ -189,9 +189,12 @@ TEST_F(RcpExchangeTest, TheDemoProgrammeArrivesWithItsRawsAndItsRecipesLinked)
     Import();
     EXPECT_ROWS(PrgRows(Dst.get()), source);
     EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FEED_PRG_RCP")).toInt(), 3);
-    EXPECT_NE(ScalarSql(Dst.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString(),
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString(),
               ScalarSql(Src.get(), QStringLiteral("select GUID from FEED_PRG_LIST")).toString())
-        << "a programme added as new gets a GUID of its own";
+        << "a programme added as new keeps its GUID";
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from DOC_DCT d join FEED_PRG_RCP f on f.RCP_ID = d.DOC_ID "
+                                                  "where d.DOC_GROUP_ID is null")).toInt(),
+              0) << "the programme's recipes are in the archive";
 
     const QString once = Counts(Dst.get());
     Import();
@@ -432,9 +435,9 @@ TEST_F(RcpExchangeTest, EconomicWorksheetsTravelAsEntriesOfTheirOwnAndARecipesAr
               QStringLiteral("fp_economic_id_%1").arg(prg).toStdString());
 
     Import();
-    // The recipe here is the one whose synonym is the source's GUID.
+    // The recipe here is the one of the source's GUID.
     const QString guid = ScalarSql(Src.get(), QStringLiteral("select RCP_GUID from RCPLIST where RCP_ID = ?"), {rcp}).toString();
-    const QString here = QStringLiteral("select %1 from RCPLIST r join OBJECT_SYNONYMS s on s.INTERNAL_GUID = r.RCP_GUID where s.EXTERNAL_GUID = ?");
+    const QString here = QStringLiteral("select %1 from RCPLIST r where r.RCP_GUID = ?");
     EXPECT_EQ(ScalarSql(Dst.get(), here.arg(QStringLiteral("octet_length(r.ECONOMIC)")), {guid}).toInt(), 3000);
     EXPECT_EQ(ScalarSql(Dst.get(), here.arg(QStringLiteral("r.ECONOMIC")), {guid}).toByteArray(), rcpSheet);
     EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select ECONOMIC from FEED_PRG_LIST")).isValid())
