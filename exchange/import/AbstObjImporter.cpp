@@ -30,6 +30,11 @@ void RequireIdentifiers(std::initializer_list<QString> names)
 
 } // namespace
 
+EPackageMissingObject::EPackageMissingObject(const QString& kind, int id)
+    : EPackageRefused(Fmt(LC("Пакет обмена неполон: в нём нет объекта вида \"%s\" с ID=%d."), kind, id)), FKind(kind), FID(id)
+{
+}
+
 TAbstObjImporter::TAbstObjImporter(TImporter& owner) : FOwner(owner) {}
 TAbstObjImporter::~TAbstObjImporter() = default;
 
@@ -299,12 +304,18 @@ TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectTyp
     auto holder = std::make_unique<TImportingObjectHolder>(list, object);
     ReadObjectHeader(*holder);
     TImportingObjectHolder* h = holder.get();
-    list.FHolders.push_back(std::move(holder));
+    list.Append(std::move(holder));
     h->FState = h->DstGUID().isNull() ? stNotFound : stOK;
     try {
         AddChildObjects(*h);
+    } catch (const EPackageMissingObject& missing) {
+        // The object that refers to what is missing is named: the innermost one.
+        const QString refusal = Fmt(LC("Пакет обмена неполон: объект \"%s\" (%s) ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет."),
+                                    h->Name(), GetImportTypeName(type), missing.Kind(), missing.ID());
+        list.DropLast();
+        throw EPackageRefused(refusal);
     } catch (...) {
-        list.FHolders.pop_back(); // the holder is taken out before it goes
+        list.DropLast(); // the holder is taken out before it goes
         throw;
     }
     return h;
@@ -320,7 +331,7 @@ TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectTyp
         return NewImportingObject(type, object);
     if (FOwner.SilentMode())
         return nullptr;
-    throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ImportingObjectTypeToStr(type)));
+    throw EPackageMissingObject(GetImportTypeName(type), id);
 }
 
 void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
@@ -346,8 +357,11 @@ TObjectAction TAbstObjImporter::ApplyActionByID(TImportingObjectType type, int i
     if (id == 0)
         return oaUnAssigned;
     TImportingObjectHolder* h = GetObjectHolderByID(type, id);
-    if (!h)
-        throw EImportError(QStringLiteral("ObjectHolder not found"));
+    if (!h) {
+        // Named by no object read: the package does not carry it.
+        const TAbstObjImporter* imp = FOwner.GetImporterByImportObjectType(type);
+        throw EPackageMissingObject(imp ? imp->GetImportTypeName(type) : ImportingObjectTypeToStr(type), id);
+    }
     if (h->State() != stOK)
         return h->ApplyAction();
     return h->Action();

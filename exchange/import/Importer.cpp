@@ -4,6 +4,8 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
+#include <QFileInfo>
+
 TImporter::TImporter(const TExchangeContext& context, TImporterCatalogue catalogue) : FContext(context)
 {
     FTransaction = CreateReadCommittedTransaction(FContext.Db);
@@ -123,7 +125,8 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     FPacketImporter = &GetImporterByExportType(etPktHeader);
     FPacketHeader = TXMLPacketHeaderType(FPacketImporter->Root());
     if (FPacketHeader.Tag() != PacketTagText())
-        throw EImportTagError(QStringLiteral("Tag Error"));
+        throw EImportTagError(Fmt(LC("Файл \"%s\" - пакет обмена не этой программы: импортировать из него нельзя."),
+                                  QFileInfo(fileName).fileName()));
     TExportType root = mainObjectType;
     if (root == etPktHeader) {
         root = StrToExportType(FPacketHeader.ExportType());
@@ -190,9 +193,13 @@ void TImporter::BuildUsedObjectsList()
     if (!FNeedToBuildUsedObjectsList || FBuildingUsedLists || !FRootImporter)
         return;
     FBuildingUsedLists = true;
-    for (const auto& imp : FImporterList)
+    for (const auto& imp : FImporterList) {
         for (auto& [type, used] : imp->FUsedObjectsLists)
             used.clear();
+        for (const auto& [type, list] : imp->FLists)
+            for (const auto& h : list->FHolders)
+                h->FInUse = false;
+    }
     FGlobalUsedObjIdx.clear();
     auto it = FRootImporter->FLists.find(FRootImporter->MainImportType());
     if (it != FRootImporter->FLists.end())
@@ -208,10 +215,10 @@ void TImporter::AddUsedObject(TImportingObjectHolder* holder)
     // Objects without a GUID are told apart by their place.
     if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
         return;
-    TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
-    if (std::find(used.begin(), used.end(), holder) != used.end())
+    if (holder->FInUse)
         return;
-    used.push_back(holder);
+    holder->FInUse = true;
+    holder->Owner().Owner().FUsedObjectsLists[holder->Type()].push_back(holder);
     for (TImportingObjectHolder* sub : holder->Subholders())
         AddUsedObject(sub);
 }

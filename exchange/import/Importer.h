@@ -21,10 +21,29 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 PABULON_EXCEPTION_CLASS(EImportError, EExchangeError)
-PABULON_EXCEPTION_CLASS(EImportTagError, EImportError)
+// The package's check text is not this program's.
+PABULON_EXCEPTION_CLASS(EImportTagError, EPackageRefused)
+// An object the package refers to and does not carry; the holder that
+// refers to it names itself when the exception passes it (in the message).
+class EPackageMissingObject : public EPackageRefused {
+public:
+    EPackageMissingObject(const QString& kind, int id);
+    QString ClassName() const override { return QStringLiteral("EPackageMissingObject"); }
+    const QString& Kind() const { return FKind; }
+    int ID() const { return FID; }
+
+private:
+    QString FKind;
+    int FID;
+};
+// An object the database refused to write (a text too long for its column,
+// a value outside its rule, a reference to what this database lacks): the
+// message names the object and what is wrong, in the program's words.
+PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
 
 enum TImportingObjectType {
     iotPktHeader,
@@ -123,6 +142,7 @@ private:
     int FSequenceID = 0;
     QUuid FDstGUID;
     bool FIsObjectExists = false;
+    bool FInUse = false; // in its importer's used list (kept by the driver with the lists)
 };
 
 // An object of this database, offered for mapping.
@@ -140,6 +160,7 @@ public:
     TImportingObjectType XMLObjectType() const { return FXMLObjectType; }
     int Count() const { return int(FHolders.size()); }
     TImportingObjectHolder* operator[](int i) const { return FHolders.at(size_t(i)).get(); }
+    // The first holder of that source id (an index: no scan of the list).
     TImportingObjectHolder* GetByID(int id) const;
     bool HasUnmappedObjects() const;
     QString Name() const;
@@ -151,9 +172,13 @@ public:
 private:
     friend class TAbstObjImporter;
     friend class TImporter;
+    void Append(std::unique_ptr<TImportingObjectHolder> holder);
+    void DropLast();
+
     TAbstObjImporter& FOwner;
     TImportingObjectType FXMLObjectType;
     std::vector<std::unique_ptr<TImportingObjectHolder>> FHolders;
+    std::unordered_map<int, TImportingObjectHolder*> FByID; // the first holder of each source id
     std::vector<TExistingObject> FExisting;
 };
 

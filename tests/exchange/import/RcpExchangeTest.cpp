@@ -313,18 +313,19 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
                  }
              ADD_FAILURE() << "raw " << raw << " is not in the package";
          },
-         "not found!", true, etRcp},
+         "ссылается на объект вида \"Ингредиенты\" с ID=", true, etRcp},
         {"a nested recipe missing", "RcpList.xml",
          [](pugi::xml_node root) { root.child("RcpList").child("Rcp").child("RcpRawList").child("RcpRaw").attribute("DocID").set_value(99999); },
-         "Object ID=99999 type=Rcp not found!", true},
+         "(Рецепты) ссылается на объект вида \"Рецепты\" с ID=99999, которого в пакете нет.", true},
         {"a programme recipe missing", "FeedPrg.xml",
          [](pugi::xml_node root) { root.child("FeedPrgList").child("FeedPrg").child("RCPList").child("Rcp").attribute("RcpID").set_value(99998); },
-         "Object ID=99998 type=Rcp not found!", true},
+         "(Кормовые программы) ссылается на объект вида \"Рецепты\" с ID=99998, которого в пакете нет.", true},
         {"a programme whose recipe fails", "RcpList.xml",
          [](pugi::xml_node root) {
              root.child("RcpList").last_child().child("RcpRawList").child("RcpRaw").child("RcpRawQltList").child("RcpRawQlt").attribute("ID").set_value(99997);
          },
-         "ObjectHolder not found", false},
+         "(Рецепты) не может быть импортирован: он ссылается на объект вида \"Показатели питательности\" с ID=99997, которого в пакете нет.",
+         false},
     };
     const QString before = Counts(Dst.get());
     for (const auto& c : cases) {
@@ -338,7 +339,7 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
             imp.MakeImport();
             ADD_FAILURE() << c.What << ": imported";
         } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.Message))) << c.What << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Message))) << c.What << ": " << e.Message().toStdString();
         }
         EXPECT_EQ(Counts(Dst.get()), before) << c.What << ": nothing written";
     }
