@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -116,6 +117,8 @@ TEST_F(WizardRecipesTest, TheUserSeesWhatHeDecidesAboutAndAChoiceFromTheListCoun
         ASSERT_FALSE(product->Name().isEmpty());
         const QString title = QStringLiteral("№%1 %2 (Опыт)").arg(DocNum).arg(product->Name());
         EXPECT_EQ(testing_support::GridText(*w.dgrImpObjects, 0, ColumnOf(w.dgrImpObjects, "NAME")), title);
+        if (auto* splitter = qobject_cast<QSplitter*>(w.pnlImpObjects->parentWidget()))
+            splitter->setSizes({640, 640}); // wide enough for the whole name in the picture
         SaveShot(&w, "import-wizard-recipe-named");
 
         // The one cost item the package names; the rows without a naming bring none.
