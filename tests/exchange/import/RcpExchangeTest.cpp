@@ -292,6 +292,35 @@ TEST_F(RcpExchangeTest, WithoutTheExportRightsNoClientPriceListOrPriceLeaves)
 }
 
 // A damaged package is refused while it is read, or its import undone: nothing is written.
+TEST_F(RcpExchangeTest, SheetRowsWithoutANamingBringNoNamelessCostItemAlsoFromAnOlderPackage)
+{
+    const std::vector<int> ids = IDs(QStringLiteral("select first 1 RCP_ID from RCP_OVP group by RCP_ID order by RCP_ID"));
+    ASSERT_EQ(ids.size(), 1u);
+    ExecSql(Src.get(), QStringLiteral("update RCP_OVP set OAVN_ID = null where RCP_ID = ?"), {ids[0]});
+    const int rows = ScalarSql(Src.get(), QStringLiteral("select count(*) from RCP_OVP where RCP_ID = ?"), {ids[0]}).toInt();
+    ASSERT_GT(rows, 0);
+    Export(etRcp, ids);
+    const pugi::xml_node list = Entry("RcpList.xml").child("RcpList");
+    EXPECT_FALSE(list.child("OVPNamingList").child("OVPNaming")) << "no naming of nothing travels";
+    for (pugi::xml_node sheet = list.child("Rcp").child("OVPAlgList").child("OVPAlg"); sheet; sheet = sheet.next_sibling("OVPAlg"))
+        for (pugi::xml_node item = sheet.child("Item"); item; item = item.next_sibling("Item"))
+            EXPECT_EQ(item.attribute("NamingID").as_int(), 0);
+    // A package of an earlier version names those rows by a naming of id 0 without a name.
+    EditEntry("RcpList.xml", [](pugi::xml_node root) { root.child("RcpList").child("OVPNamingList").append_child("OVPNaming").append_attribute("ID") = 0; });
+    const int namings = ScalarSql(Dst.get(), QStringLiteral("select count(*) from OVP_ALG_VAL_NAMING")).toInt();
+    {
+        TImporter imp(ContextOn(Dst.get()), EveryImporter());
+        imp.LoadFile(Package, etPktHeader);
+        EXPECT_EQ(imp.GetImportingObjectsList(iotOVPNaming).Count(), 0) << "nothing to decide about";
+        EXPECT_TRUE(imp.IsAllObjectsHasAssignedAction());
+        imp.MakeImport();
+    }
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from OVP_ALG_VAL_NAMING")).toInt(), namings);
+    // The receiving database had no recipes: every row is the new recipe's.
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCP_OVP where OAVN_ID is null")).toInt(), rows);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCP_OVP")).toInt(), rows);
+}
+
 TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingWritten)
 {
     const std::vector<int> prg = IDs(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST"));
