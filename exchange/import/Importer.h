@@ -17,6 +17,8 @@
 #include "core/ParamStore.h"
 #include "core/QueryHelpers.h"
 
+#include <QHash>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -237,6 +239,9 @@ public:
 
     void FindDBObjectByGUID(TImportingObjectHolder& holder);
     void CheckFileHeader(const TXMLFileHeaderType_ct& header);
+    // Drops what was read of this database's objects at once for the
+    // matching (their GUIDs, the ids taken): the next question reads again.
+    void ForgetDatabaseIndexes();
 
 protected:
     // Makes the referenced object a subholder of `holder`, once (none for id 0).
@@ -267,7 +272,13 @@ private:
     struct TFindByGUID {
         IGCFIBQuery Query;
         QString Table, IDField, GUIDField;
+        // The objects of the table read once, so that matching a package
+        // costs one select per type and not one per object.
+        bool Indexed = false;
+        QHash<QUuid, int> IDOfGUID;
+        QHash<int, QUuid> GUIDOfID;
     };
+    TFindByGUID& IndexedGUIDs(TImportingObjectType type);
     TImporter& FOwner;
     int FAddInfo = 0;
     std::unique_ptr<TXMLDocument> FXML;
@@ -277,6 +288,7 @@ private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FImportingCache;
     std::map<int, IGCFIBQuery> FSaveSQLList;
     std::map<TImportingObjectType, IGCFIBQuery> FFindByNamesSQL;
+    std::map<QString, QSet<int>> FTakenIDs; // KeepOrNewID's ids of a table ("TABLE.FIELD"), read once
     friend class TImporter;
 };
 
@@ -358,6 +370,8 @@ public:
     // The INTERNAL_GUID of the synonym row of that GUID; null for none or the zero GUID.
     QUuid GetSynonymGUID(const QUuid& srcGUID);
     void AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID);
+    // Drops what the importers read of the database for the matching.
+    void ForgetDatabaseIndexes();
     void BuildUsedObjectsList();
     void MarkUsedListsStale() { FNeedToBuildUsedObjectsList = true; }
 
@@ -391,7 +405,10 @@ private:
     TAbstObjImporter* FRootImporter = nullptr;
     std::map<TExportType, TAbstObjImporter*> FIndexOfUsedImportersByExportType;
     std::map<TImportingObjectType, TAbstObjImporter*> FIndexOfUsedImportersByImportType;
-    IGCFIBQuery FGetSynonymSQL, FAddSynonymSQL;
+    IGCFIBQuery FAddSynonymSQL;
+    // OBJECT_SYNONYMS read once (EXTERNAL_GUID to INTERNAL_GUID).
+    bool FSynonymsRead = false;
+    QHash<QUuid, QUuid> FSynonyms;
     TXMLPacketHeaderType FPacketHeader;
     TAbstObjImporter* FPacketImporter = nullptr;
     bool FNeedToBuildUsedObjectsList = true;
