@@ -117,9 +117,12 @@ TEST_F(WizardRecipesTest, TheUserSeesWhatHeDecidesAboutAndAChoiceFromTheListCoun
         ASSERT_FALSE(product->Name().isEmpty());
         const QString title = QStringLiteral("№%1 %2 (Опыт)").arg(DocNum).arg(product->Name());
         EXPECT_EQ(testing_support::GridText(*w.dgrImpObjects, 0, ColumnOf(w.dgrImpObjects, "NAME")), title);
-        if (auto* splitter = qobject_cast<QSplitter*>(w.pnlImpObjects->parentWidget()))
+        auto* splitter = qobject_cast<QSplitter*>(w.pnlImpObjects->parentWidget());
+        if (splitter)
             splitter->setSizes({640, 640}); // wide enough for the whole name in the picture
         SaveShot(&w, "import-wizard-recipe-named");
+        if (splitter)
+            splitter->setSizes({330, 950}); // and the resolver's grid for the cost item's
 
         // The one cost item the package names; the rows without a naming bring none.
         TImportingObjectList& items = w.DM().Importer()->GetImportingObjectsList(iotOVPNaming);
