@@ -9,8 +9,6 @@
 
 namespace {
 
-QString NoBraces(const QUuid& guid) { return GUIDToStrNoBraces(guid); }
-
 QUuid FromNoBraces(const QString& text)
 {
     try {
