@@ -5,11 +5,17 @@
 // text with a plain stream.
 // A copy of the distribution database with 1,000 copies of its demo
 // recipes, filled once; the embedded engine; wall-clock time.
+// Beside them a package of 20,000 units of measure imported into a copy of
+// the distribution database: reading and matching it, and the whole import
+// (every unit added as new, rolled back after each run), whose time should
+// grow with the package and no faster.
 
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "core/QueryHelpers.h"
+#include "exchange/export/DictExporters.h"
 #include "exchange/export/Exporter.h"
+#include "exchange/import/DictImporters.h"
 #include "exchange/export/PbqContainer.h"
 #include "exchange/import/Importer.h"
 #include "localisation/LCStrings.h"
@@ -54,6 +60,121 @@ void BM_ReadAndMatchPackageOf1000Recipes(benchmark::State& state)
     state.counters["recipes"] = holders;
 }
 BENCHMARK(BM_ReadAndMatchPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int kUnits = 20000;
+
+// 20,000 units of measure of their own GUIDs and names in a source
+// database, their package, and a second copy of the distribution database
+// to import them into.
+struct TUnitsPackage {
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Src, Dst;
+    QString Package;
+
+    static std::unique_ptr<TFbDatabase> Open(const QString& file)
+    {
+        CopyDistributionDb(file);
+        auto db = std::make_unique<TFbDatabase>();
+        db->SetDatabaseName(file);
+        db->Open();
+        return db;
+    }
+
+    static TExchangeContext ContextOn(TFbDatabase* db)
+    {
+        TExchangeContext ctx;
+        ctx.Db = db;
+        ctx.Languages = TLangDct(QString()).Items();
+        ctx.UserName = QStringLiteral("bench");
+        return ctx;
+    }
+
+    TUnitsPackage()
+    {
+        Src = Open(Dir.filePath(QStringLiteral("units-src.fdb")));
+        Dst = Open(Dir.filePath(QStringLiteral("units-dst.fdb")));
+        std::vector<int> ids;
+        {
+            TFbTransaction tr(Src.get());
+            tr.StartTransaction();
+            IGCFIBQuery unit = PrepareFIBSQLQuery(Src.get(), QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) "
+                                                                            "values (?, 1, 3, ?)"),
+                                                  &tr);
+            IGCFIBQuery name = PrepareFIBSQLQuery(Src.get(), QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) "
+                                                                            "values (?, 1, ?)"),
+                                                  &tr);
+            for (int i = 0; i < kUnits; ++i) {
+                const int id = 500000 + i;
+                ExecPreparedFIBSQL(unit, {id, GUIDToStrNoBraces(NewGUID())});
+                ExecPreparedFIBSQL(name, {id, QStringLiteral("ед. %1").arg(i)});
+                ids.push_back(id);
+            }
+            tr.Commit();
+        }
+        TExporterCatalogue catalogue;
+        AddDictExporters(catalogue);
+        Package = Dir.filePath(QStringLiteral("units.pbq"));
+        TExporter run(etMeasureUnit, ContextOn(Src.get()), catalogue);
+        run.MakePkt(Package);
+        for (const int id : ids)
+            run.RootExporter().AddObjID(etMeasureUnit, id);
+        run.DoExport();
+    }
+
+    std::unique_ptr<TImporter> NewImporter() const
+    {
+        TImporterCatalogue catalogue;
+        AddDictImporters(catalogue);
+        return std::make_unique<TImporter>(ContextOn(Dst.get()), std::move(catalogue));
+    }
+};
+
+TUnitsPackage& Units()
+{
+    static TUnitsPackage& data = KeepForRun(std::make_unique<TUnitsPackage>());
+    return data;
+}
+
+void BM_ReadAndMatchPackageOf20000Units(benchmark::State& state)
+{
+    TUnitsPackage& data = Units();
+    int holders = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TImporter> imp = data.NewImporter();
+        imp->LoadFile(data.Package, etPktHeader);
+        holders = imp->GetImportingObjectsList(iotMeasureUnit).Count();
+        benchmark::DoNotOptimize(imp->IsAllObjectsHasAssignedAction());
+    }
+    if (holders < kUnits)
+        state.SkipWithError("not every unit was read");
+    state.counters["units"] = holders;
+}
+BENCHMARK(BM_ReadAndMatchPackageOf20000Units)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From the package chosen to the units written, as an import without the
+// wizard runs it; the writes are rolled back for the next run.
+void BM_ImportPackageOf20000Units(benchmark::State& state)
+{
+    TUnitsPackage& data = Units();
+    int written = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TImporter> imp = data.NewImporter();
+        imp->LoadFile(data.Package, etPktHeader);
+        imp->AddUndecidedAsNew();
+        imp->MakeImport();
+        state.PauseTiming();
+        written = ExecFIBSQL(data.Dst.get(), QStringLiteral("select count(*) from MEA_DICT where MEASURE_ID >= 500000"), {},
+                             &imp->Transaction())
+                      ->Fields(0)
+                      .AsInteger();
+        imp->Transaction().Rollback();
+        state.ResumeTiming();
+    }
+    if (written < kUnits)
+        state.SkipWithError("not every unit was written");
+    state.counters["units"] = written;
+}
+BENCHMARK(BM_ImportPackageOf20000Units)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The recipe document as a tree of plain values, to be written both ways.
 struct TPlainNode {

@@ -5,6 +5,7 @@
 // the export and the import need of the running program.
 
 #include "platform/base/Exceptions.h"
+#include "core/UserPrompt.h"
 #include "localisation/LangDct.h"
 
 #include <QString>
@@ -82,6 +83,9 @@ struct TExchangeContext {
     // A configuration variable (the home groups of the import); unset or
     // invalid: not set.
     std::function<QVariant(const QString& name)> ConfigVariable;
+    // The questions of a run (whether an existing package file is
+    // replaced); unset: nobody is asked and the file is replaced.
+    TUserPrompt Ask;
 
     const TLang* LangByID(int id) const;
     const TLang* LangByShortName(const QString& shortName) const;

@@ -6,6 +6,7 @@
 #include "platform/system/HostInfo.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -259,6 +260,20 @@ void TExporter::AddObjID(TExportType type, int id) { RegisterExporter(type)->Add
 
 bool TExporter::MakePkt(const QString& fileName)
 {
+    const QFileInfo file(fileName);
+    if (file.exists() || file.isSymLink()) {
+        if (FContext.Ask
+            && FContext.Ask(Fmt(LC("Файл %s уже существует. Перезаписать?"), QDir::toNativeSeparators(fileName)), CONFMSG_QUESTION,
+                            TMsgButtons::YesNo)
+                   != TMsgAnswer::Yes)
+            return false;
+        // The new package takes the old one's place by a rename in its folder.
+        if (file.isDir() || !QFileInfo(file.absolutePath()).isWritable()) {
+            if (FContext.Ask)
+                FContext.Ask(LC("Не удалось перезаписать файл!"), CONFMSG_ERROR, TMsgButtons::Ok);
+            return false;
+        }
+    }
     FZip = std::make_unique<TPbqWriter>(fileName);
     FPBQFileName = QFileInfo(fileName).fileName();
     return true;

@@ -115,8 +115,10 @@ public:
     TExporter& operator=(const TExporter&) = delete;
 
     // Prepares the package file: written beside it and put in place by
-    // DoExport (EExchangeError when the folder cannot be written). The
-    // question whether to replace an existing file is the command's.
+    // DoExport (EExchangeError when the folder cannot be written). An
+    // existing file is replaced only when the context's question is
+    // answered Yes and it can be replaced (else False, nothing written);
+    // it stays as it was until the new package is complete.
     bool MakePkt(const QString& fileName);
     void AddObjID(TExportType type, int id);
     TAbstObjExporter* RegisterExporter(TExportType type);

@@ -17,13 +17,33 @@
 
 namespace {
 
+// Why the archive or an entry does not read, in the program's words (the
+// code of libzip's error).
 QString ZipErrorText(int code)
 {
-    zip_error_t e;
-    zip_error_init_with_code(&e, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return text;
+    switch (code) {
+    case ZIP_ER_EXISTS:
+        return LC("в нём несколько записей одного имени");
+    case ZIP_ER_NOZIP:
+        return LC("это не zip-архив");
+    case ZIP_ER_CRC:
+        return LC("контрольная сумма записи не сходится");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_COMPNOTSUPP:
+        return LC("сжатые данные записи повреждены или сжаты неизвестным способом");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return LC("его записи зашифрованы");
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_TELL:
+        return LC("файл не читается");
+    default:
+        return LC("его оглавление повреждено");
+    }
 }
 
 QString Damaged(const QString& file, const QString& why)
@@ -188,7 +208,7 @@ QByteArray TPbqReader::Read(const QString& name) const
     const qint64 compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
     zip_file_t* f = zip_fopen_index(FZip, zip_uint64_t(index), 0);
     if (!f)
-        throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, QString::fromUtf8(zip_strerror(FZip)))));
+        throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, ZipErrorText(zip_error_code_zip(zip_get_error(FZip))))));
     QByteArray bytes;
     char buffer[65536];
     zip_int64_t n = 0;
@@ -202,7 +222,7 @@ QByteArray TPbqReader::Read(const QString& name) const
         bytes.append(buffer, int(n));
     }
     const bool failed = n < 0;
-    const QString why = failed ? QString::fromUtf8(zip_file_strerror(f)) : QString();
+    const QString why = failed ? ZipErrorText(zip_error_code_zip(zip_file_get_error(f))) : QString();
     zip_fclose(f);
     if (failed)
         throw EPackageRefused(Damaged(FFile, Fmt(LC("запись \"%s\" не читается: %s"), name, why)));

@@ -420,22 +420,29 @@ void TRcpExporter::WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheet
         item.SetVal(r.Val);
         item.SetExpression(r.Expr);
         item.SetRoundDigits(r.Digits);
-        AddOVPNaming(r.Naming);
-        item.SetNamingID(r.Naming);
+        item.SetNamingID(AddOVPNaming(r.Naming));
     }
 }
 
-void TRcpExporter::AddOVPNaming(int namingID)
+int TRcpExporter::AddOVPNaming(int namingID)
 {
-    if (!FNamingIDList.insert(namingID).second)
-        return;
+    // A row without a name of the dictionary travels without one: a naming
+    // of nothing would be a nameless object to decide about at every import.
+    if (namingID == 0 || FMissingNamingIDs.count(namingID))
+        return 0;
+    if (FNamingIDList.count(namingID))
+        return namingID;
+    IGCFIBQuery g = FQueries.Run(QStringLiteral("select GUID from OVP_ALG_VAL_NAMING where OAVN_ID = ?"), {namingID});
+    if (g->Eof()) {
+        FMissingNamingIDs.insert(namingID);
+        return 0;
+    }
+    FNamingIDList.insert(namingID);
     TXMLOVPNamingType_rcp n = RcpList().OVPNamingList().Add();
     n.SetID(namingID);
-    IGCFIBQuery g = FQueries.Run(QStringLiteral("select GUID from OVP_ALG_VAL_NAMING where OAVN_ID = ?"), {namingID});
-    if (g->Eof())
-        return;
     n.SetGUID(GuidColumn(g->Fields(0)));
     WriteLngNames(n.Naming(), QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("OAVN_ID"), QStringLiteral("NAMING"), namingID);
+    return namingID;
 }
 
 // ---------------------------------------------------------------- programmes

@@ -57,12 +57,15 @@ private:
     void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, const TLineRows& rows);
     void WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c);
     void WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheetType);
-    void AddOVPNaming(int namingID);
+    // Writes the naming once; the id a row names it by, 0 for a row
+    // without a naming of the dictionary (no naming is written for it).
+    int AddOVPNaming(int namingID);
     bool Option(const char* name) const;
 
     TPreparedQueries FQueries;
     std::set<int> FWritten;     // recipes written or being written: each once per package
     std::set<int> FNamingIDList;
+    std::set<int> FMissingNamingIDs; // ids without a row in OVP_ALG_VAL_NAMING
     bool FOVPNamingListExist = false;
 };
 

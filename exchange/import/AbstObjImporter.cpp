@@ -11,8 +11,6 @@
 
 namespace {
 
-QString NoBraces(const QUuid& guid) { return GUIDToStrNoBraces(guid); }
-
 QUuid FromNoBraces(const QString& text)
 {
     try {
@@ -31,6 +29,11 @@ void RequireIdentifiers(std::initializer_list<QString> names)
 }
 
 } // namespace
+
+EPackageMissingObject::EPackageMissingObject(const QString& kind, int id)
+    : EPackageRefused(Fmt(LC("Пакет обмена неполон: в нём нет объекта вида \"%s\" с ID=%d."), kind, id)), FKind(kind), FID(id)
+{
+}
 
 TAbstObjImporter::TAbstObjImporter(TImporter& owner) : FOwner(owner) {}
 TAbstObjImporter::~TAbstObjImporter() = default;
@@ -117,21 +120,51 @@ void TAbstObjImporter::PrepareFindByGUIDSQL(TImportingObjectType type, const QSt
                                  &FOwner.Transaction());
 }
 
+TAbstObjImporter::TFindByGUID& TAbstObjImporter::IndexedGUIDs(TImportingObjectType type)
+{
+    const auto it = FFindDBObjQueryDct.find(type);
+    if (it == FFindDBObjQueryDct.end())
+        throw EImportError(QStringLiteral("No GUID lookup for the import type %1").arg(ImportingObjectTypeToStr(type)));
+    TFindByGUID& f = it->second;
+    if (!f.Indexed) {
+        f.IDOfGUID.clear();
+        f.GUIDOfID.clear();
+        // Rows written by hand may hold the GUID in small letters: read as GUIDs, both spellings match.
+        IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select %1, %2 from %3").arg(f.IDField, f.GUIDField, f.Table), {},
+                                   &FOwner.Transaction());
+        for (; !q->Eof(); q->Next()) {
+            const int id = q->Fields(0).AsInteger();
+            const QUuid guid = q->Fields(1).IsNull() ? QUuid() : FromNoBraces(q->Fields(1).AsString());
+            f.GUIDOfID.insert(id, guid);
+            if (!guid.isNull() && !f.IDOfGUID.contains(guid))
+                f.IDOfGUID.insert(guid, id);
+        }
+        f.Indexed = true;
+    }
+    return f;
+}
+
+void TAbstObjImporter::ForgetDatabaseIndexes()
+{
+    for (auto& [type, f] : FFindDBObjQueryDct) {
+        f.Indexed = false;
+        f.IDOfGUID.clear();
+        f.GUIDOfID.clear();
+    }
+    FTakenIDs.clear();
+}
+
 void TAbstObjImporter::FindDBObjectByGUID(TImportingObjectHolder& holder)
 {
-    const auto it = FFindDBObjQueryDct.find(holder.Type());
-    if (it == FFindDBObjQueryDct.end())
-        throw EImportError(QStringLiteral("No GUID lookup for the import type %1").arg(ImportingObjectTypeToStr(holder.Type())));
-    const IGCFIBQuery& q = it->second.Query;
+    const TFindByGUID& f = IndexedGUIDs(holder.Type());
     holder.SetIsObjectExists(false);
     if (holder.SrcGUID().isNull()) {
         holder.SetDstGUID(QUuid());
         return;
     }
-    ExecPreparedFIBSQL(q, {NoBraces(holder.SrcGUID()), NoBraces(holder.SrcGUID()).toLower()});
-    if (!q->Eof()) {
+    if (const auto found = f.IDOfGUID.constFind(holder.SrcGUID()); found != f.IDOfGUID.constEnd()) {
         holder.SetIsObjectExists(true);
-        holder.FDstID = q->Fields(0).AsInteger();
+        holder.FDstID = found.value();
         holder.SetDstGUID(holder.SrcGUID());
         return;
     }
@@ -139,23 +172,18 @@ void TAbstObjImporter::FindDBObjectByGUID(TImportingObjectHolder& holder)
     holder.SetDstGUID(QUuid());
     if (synonym.isNull() || synonym == holder.SrcGUID())
         return;
-    ExecPreparedFIBSQL(q, {NoBraces(synonym), NoBraces(synonym).toLower()});
     // A synonym of an object that is gone counts as no match.
-    if (!q->Eof()) {
+    if (const auto found = f.IDOfGUID.constFind(synonym); found != f.IDOfGUID.constEnd()) {
         holder.SetDstGUID(synonym);
-        holder.SetDstID(q->Fields(0).AsInteger());
+        holder.SetDstID(found.value());
     }
 }
 
 QUuid TAbstObjImporter::DBObjectGUID(TImportingObjectType type, int id)
 {
-    const auto it = FFindDBObjQueryDct.find(type);
-    if (it == FFindDBObjQueryDct.end())
+    if (FFindDBObjQueryDct.find(type) == FFindDBObjQueryDct.end())
         return QUuid();
-    IGCFIBQuery q = ExecFIBSQL(FOwner.Database(),
-                               QStringLiteral("select %1 from %2 where %3 = ?").arg(it->second.GUIDField, it->second.Table, it->second.IDField),
-                               {id}, &FOwner.Transaction());
-    return q->Eof() ? QUuid() : FromNoBraces(q->Fields(0).AsString());
+    return IndexedGUIDs(type).GUIDOfID.value(id);
 }
 
 void TAbstObjImporter::AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
@@ -277,14 +305,23 @@ void TAbstObjImporter::SaveObjectNames(int key, const QVariant& id, const TXMLNa
 int TAbstObjImporter::KeepOrNewID(int srcID, const QString& table, const QString& idField, const QString& generator)
 {
     RequireIdentifiers({table, idField, generator});
-    if (srcID != 0) {
-        IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select 1 from %1 where %2 = ?").arg(table, idField), {srcID},
-                                   &FOwner.Transaction());
-        if (q->Eof())
-            return srcID;
+    // The ids of the table read once: an import asks for every object it adds.
+    const QString key = table + QLatin1Char('.') + idField;
+    auto taken = FTakenIDs.find(key);
+    if (taken == FTakenIDs.end()) {
+        taken = FTakenIDs.emplace(key, QSet<int>()).first;
+        for (IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select %1 from %2").arg(idField, table), {}, &FOwner.Transaction());
+             !q->Eof(); q->Next())
+            taken->second.insert(q->Fields(0).AsInteger());
+    }
+    if (srcID != 0 && !taken->second.contains(srcID)) {
+        taken->second.insert(srcID);
+        return srcID;
     }
     // Taken here by another object: a new one, never a row of someone else.
-    return int(GenID(FOwner.Database(), generator, 1));
+    const int id = int(GenID(FOwner.Database(), generator, 1));
+    taken->second.insert(id);
+    return id;
 }
 
 int TAbstObjImporter::NewIDFromGenerator(const QString& generator) { return int(GetNewID(FOwner.Database(), generator, 1)); }
@@ -305,12 +342,18 @@ TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectTyp
     auto holder = std::make_unique<TImportingObjectHolder>(list, object);
     ReadObjectHeader(*holder);
     TImportingObjectHolder* h = holder.get();
-    list.FHolders.push_back(std::move(holder));
+    list.Append(std::move(holder));
     h->FState = h->DstGUID().isNull() ? stNotFound : stOK;
     try {
         AddChildObjects(*h);
+    } catch (const EPackageMissingObject& missing) {
+        // The object that refers to what is missing is named: the innermost one.
+        const QString refusal = Fmt(LC("Пакет обмена неполон: объект \"%s\" (%s) ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет."),
+                                    h->Name(), GetImportTypeName(type), missing.Kind(), missing.ID());
+        list.DropLast();
+        throw EPackageRefused(refusal);
     } catch (...) {
-        list.FHolders.pop_back(); // the holder is taken out before it goes
+        list.DropLast(); // the holder is taken out before it goes
         throw;
     }
     return h;
@@ -326,7 +369,7 @@ TImportingObjectHolder* TAbstObjImporter::NewImportingObject(TImportingObjectTyp
         return NewImportingObject(type, object);
     if (FOwner.SilentMode())
         return nullptr;
-    throw EPackageRefused(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ImportingObjectTypeToStr(type)));
+    throw EPackageMissingObject(GetImportTypeName(type), id);
 }
 
 void TAbstObjImporter::AddReference(TImportingObjectHolder& holder, TImportingObjectType type, int id)
@@ -423,8 +466,11 @@ TObjectAction TAbstObjImporter::ApplyActionByID(TImportingObjectType type, int i
     if (id == 0)
         return oaUnAssigned;
     TImportingObjectHolder* h = GetObjectHolderByID(type, id);
-    if (!h)
-        throw EImportError(QStringLiteral("ObjectHolder not found"));
+    if (!h) {
+        // Named by no object read: the package does not carry it.
+        const TAbstObjImporter* imp = FOwner.GetImporterByImportObjectType(type);
+        throw EPackageMissingObject(imp ? imp->GetImportTypeName(type) : ImportingObjectTypeToStr(type), id);
+    }
     if (h->State() != stOK)
         return h->ApplyAction();
     return h->Action();

@@ -4,11 +4,11 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 
+#include <QFileInfo>
+
 TImporter::TImporter(const TExchangeContext& context, TImporterCatalogue catalogue) : FContext(context)
 {
     FTransaction = CreateReadCommittedTransaction(FContext.Db);
-    FGetSynonymSQL = PrepareFIBSQLQuery(FContext.Db, QStringLiteral("select INTERNAL_GUID from OBJECT_SYNONYMS where EXTERNAL_GUID = ? or EXTERNAL_GUID = ?"),
-                                        FTransaction.get());
     FAddSynonymSQL = PrepareFIBSQLQuery(FContext.Db,
                                         QStringLiteral("update or insert into OBJECT_SYNONYMS (EXTERNAL_GUID, INTERNAL_GUID) values (?, ?) "
                                                        "matching (EXTERNAL_GUID)"),
@@ -33,7 +33,6 @@ TImporter::~TImporter()
 {
     FGlobalUsedObjIdx.clear();
     FImporterList.clear();
-    FGetSynonymSQL.reset();
     FAddSynonymSQL.reset();
     if (FTransaction && FTransaction->Active()) {
         try {
@@ -125,7 +124,8 @@ void TImporter::LoadFile(const QString& fileName, TExportType mainObjectType)
     FPacketImporter = &GetImporterByExportType(etPktHeader);
     FPacketHeader = TXMLPacketHeaderType(FPacketImporter->Root());
     if (FPacketHeader.Tag() != PacketTagText())
-        throw EImportTagError(QStringLiteral("Tag Error"));
+        throw EImportTagError(Fmt(LC("Файл \"%s\" - пакет обмена не этой программы: импортировать из него нельзя."),
+                                  QFileInfo(fileName).fileName()));
     TExportType root = mainObjectType;
     if (root == etPktHeader) {
         root = StrToExportType(FPacketHeader.ExportType());
@@ -170,14 +170,26 @@ void TImporter::GetImportingObjectsTypesList(std::vector<TImportingObjectType>& 
 
 QUuid TImporter::GetSynonymGUID(const QUuid& srcGUID)
 {
-    ExecPreparedFIBSQL(FGetSynonymSQL, {GUIDToStrNoBraces(srcGUID), GUIDToStrNoBraces(srcGUID).toLower()});
-    if (FGetSynonymSQL->Eof() || FGetSynonymSQL->Fields(0).IsNull())
-        return QUuid();
-    try {
-        return StrToGUIDNoBraces(FGetSynonymSQL->Fields(0).AsString().trimmed());
-    } catch (const EConvertError&) {
-        return QUuid(); // a damaged row is no synonym
+    if (!FSynonymsRead) {
+        // Read once: matching a package asks for every object it holds.
+        FSynonyms.clear();
+        const auto guid = [](const TFbField& f) {
+            try {
+                return f.IsNull() ? QUuid() : StrToGUIDNoBraces(f.AsString().trimmed());
+            } catch (const EConvertError&) {
+                return QUuid(); // a damaged row is no synonym
+            }
+        };
+        for (IGCFIBQuery q = ExecFIBSQL(FContext.Db, QStringLiteral("select EXTERNAL_GUID, INTERNAL_GUID from OBJECT_SYNONYMS"), {},
+                                        FTransaction.get());
+             !q->Eof(); q->Next()) {
+            const QUuid external = guid(q->Fields(0));
+            if (!external.isNull() && !FSynonyms.contains(external))
+                FSynonyms.insert(external, guid(q->Fields(1)));
+        }
+        FSynonymsRead = true;
     }
+    return FSynonyms.value(srcGUID);
 }
 
 void TImporter::AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID)
@@ -186,6 +198,16 @@ void TImporter::AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID)
     if (externalGUID.isNull() || internalGUID.isNull())
         return;
     ExecPreparedFIBSQL(FAddSynonymSQL, {GUIDToStrNoBraces(externalGUID), GUIDToStrNoBraces(internalGUID)});
+    if (FSynonymsRead)
+        FSynonyms.insert(externalGUID, internalGUID);
+}
+
+void TImporter::ForgetDatabaseIndexes()
+{
+    FSynonymsRead = false;
+    FSynonyms.clear();
+    for (const auto& imp : FImporterList)
+        imp->ForgetDatabaseIndexes();
 }
 
 void TImporter::BuildUsedObjectsList()
@@ -193,9 +215,13 @@ void TImporter::BuildUsedObjectsList()
     if (!FNeedToBuildUsedObjectsList || FBuildingUsedLists || !FRootImporter)
         return;
     FBuildingUsedLists = true;
-    for (const auto& imp : FImporterList)
+    for (const auto& imp : FImporterList) {
         for (auto& [type, used] : imp->FUsedObjectsLists)
             used.clear();
+        for (const auto& [type, list] : imp->FLists)
+            for (const auto& h : list->FHolders)
+                h->FInUse = false;
+    }
     FGlobalUsedObjIdx.clear();
     auto it = FRootImporter->FLists.find(FRootImporter->MainImportType());
     if (it != FRootImporter->FLists.end())
@@ -217,10 +243,10 @@ void TImporter::AddUsedObject(TImportingObjectHolder* root)
         // Objects without a GUID are told apart by their place.
         if (!holder->SrcGUID().isNull() && !FGlobalUsedObjIdx.insert(holder->SrcGUID()).second)
             continue;
-        TUsedImportingObjectList& used = holder->Owner().Owner().FUsedObjectsLists[holder->Type()];
-        if (std::find(used.begin(), used.end(), holder) != used.end())
+        if (holder->FInUse)
             continue;
-        used.push_back(holder);
+        holder->FInUse = true;
+        holder->Owner().Owner().FUsedObjectsLists[holder->Type()].push_back(holder);
         pending.insert(pending.end(), holder->Subholders().rbegin(), holder->Subholders().rend());
     }
 }
@@ -319,6 +345,9 @@ void TImporter::MakeImport()
         for (const auto& [type, list] : imp->FLists)
             for (const auto& h : list->FHolders)
                 before.push_back({h.get(), {h->FDstID, h->FDstGUID, h->FAction, h->FState}});
+    // What was read of the database for the matching is read again: rows
+    // may have come meanwhile, and the writes below add their own.
+    ForgetDatabaseIndexes();
     try {
         BuildUsedObjectsList();
         auto it = FRootImporter->FLists.find(FRootImporter->MainImportType());
@@ -333,6 +362,7 @@ void TImporter::MakeImport()
             }
     } catch (...) {
         FTransaction->RollbackRetaining();
+        ForgetDatabaseIndexes(); // nothing of what was written stays
         for (auto& [h, s] : before) {
             h->FDstID = s.DstID;
             h->FDstGUID = s.DstGUID;

@@ -17,14 +17,35 @@
 #include "core/ParamStore.h"
 #include "core/QueryHelpers.h"
 
+#include <QHash>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 PABULON_EXCEPTION_CLASS(EImportError, EExchangeError)
-PABULON_EXCEPTION_CLASS(EImportTagError, EImportError)
+// The package's check text is not this program's.
+PABULON_EXCEPTION_CLASS(EImportTagError, EPackageRefused)
+// An object the package refers to and does not carry; the holder that
+// refers to it names itself when the exception passes it (in the message).
+class EPackageMissingObject : public EPackageRefused {
+public:
+    EPackageMissingObject(const QString& kind, int id);
+    QString ClassName() const override { return QStringLiteral("EPackageMissingObject"); }
+    const QString& Kind() const { return FKind; }
+    int ID() const { return FID; }
+
+private:
+    QString FKind;
+    int FID;
+};
+// An object the database refused to write (a text too long for its column,
+// a value outside its rule, a reference to what this database lacks): the
+// message names the object and what is wrong, in the program's words.
+PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
 
 enum TImportingObjectType {
     iotPktHeader,
@@ -123,6 +144,7 @@ private:
     int FSequenceID = 0;
     QUuid FDstGUID;
     bool FIsObjectExists = false;
+    bool FInUse = false; // in its importer's used list (kept by the driver with the lists)
 };
 
 // An object of this database, offered for mapping.
@@ -140,6 +162,7 @@ public:
     TImportingObjectType XMLObjectType() const { return FXMLObjectType; }
     int Count() const { return int(FHolders.size()); }
     TImportingObjectHolder* operator[](int i) const { return FHolders.at(size_t(i)).get(); }
+    // The first holder of that source id (an index: no scan of the list).
     TImportingObjectHolder* GetByID(int id) const;
     bool HasUnmappedObjects() const;
     QString Name() const;
@@ -151,9 +174,13 @@ public:
 private:
     friend class TAbstObjImporter;
     friend class TImporter;
+    void Append(std::unique_ptr<TImportingObjectHolder> holder);
+    void DropLast();
+
     TAbstObjImporter& FOwner;
     TImportingObjectType FXMLObjectType;
     std::vector<std::unique_ptr<TImportingObjectHolder>> FHolders;
+    std::unordered_map<int, TImportingObjectHolder*> FByID; // the first holder of each source id
     std::vector<TExistingObject> FExisting;
 };
 
@@ -212,6 +239,9 @@ public:
 
     void FindDBObjectByGUID(TImportingObjectHolder& holder);
     void CheckFileHeader(const TXMLFileHeaderType_ct& header);
+    // Drops what was read of this database's objects at once for the
+    // matching (their GUIDs, the ids taken): the next question reads again.
+    void ForgetDatabaseIndexes();
 
 protected:
     // Makes the referenced object a subholder of `holder`, once (none for id 0).
@@ -258,7 +288,13 @@ private:
     struct TFindByGUID {
         IGCFIBQuery Query;
         QString Table, IDField, GUIDField;
+        // The objects of the table read once, so that matching a package
+        // costs one select per type and not one per object.
+        bool Indexed = false;
+        QHash<QUuid, int> IDOfGUID;
+        QHash<int, QUuid> GUIDOfID;
     };
+    TFindByGUID& IndexedGUIDs(TImportingObjectType type);
     TImporter& FOwner;
     int FAddInfo = 0;
     std::unique_ptr<TXMLDocument> FXML;
@@ -268,6 +304,7 @@ private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FImportingCache;
     std::map<int, IGCFIBQuery> FSaveSQLList;
     std::map<TImportingObjectType, IGCFIBQuery> FFindByNamesSQL;
+    std::map<QString, QSet<int>> FTakenIDs; // KeepOrNewID's ids of a table ("TABLE.FIELD"), read once
     friend class TImporter;
 };
 
@@ -349,6 +386,8 @@ public:
     // The INTERNAL_GUID of the synonym row of that GUID; null for none or the zero GUID.
     QUuid GetSynonymGUID(const QUuid& srcGUID);
     void AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID);
+    // Drops what the importers read of the database for the matching.
+    void ForgetDatabaseIndexes();
     void BuildUsedObjectsList();
     void MarkUsedListsStale() { FNeedToBuildUsedObjectsList = true; }
 
@@ -385,7 +424,10 @@ private:
     TAbstObjImporter* FRootImporter = nullptr;
     std::map<TExportType, TAbstObjImporter*> FIndexOfUsedImportersByExportType;
     std::map<TImportingObjectType, TAbstObjImporter*> FIndexOfUsedImportersByImportType;
-    IGCFIBQuery FGetSynonymSQL, FAddSynonymSQL;
+    IGCFIBQuery FAddSynonymSQL;
+    // OBJECT_SYNONYMS read once (EXTERNAL_GUID to INTERNAL_GUID).
+    bool FSynonymsRead = false;
+    QHash<QUuid, QUuid> FSynonyms;
     TXMLPacketHeaderType FPacketHeader;
     TAbstObjImporter* FPacketImporter = nullptr;
     bool FNeedToBuildUsedObjectsList = true;

@@ -1,5 +1,10 @@
 #include "exchange/import/Importer.h"
 
+#include "exchange/import/WriteRefusal.h"
+#include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
+#include "platform/firebird/FbError.h"
+
 #include <algorithm>
 
 QString ImportingObjectTypeToStr(TImportingObjectType type)
@@ -48,11 +53,9 @@ TObjectStateType TImportingObjectHolder::State() const
 {
     if (FState == stNull)
         return stNull;
-    auto& used = FOwner.Owner().UsedObjectHoldersList();
-    const auto it = used.find(Type());
-    if (it == used.end() || std::find(it->second.begin(), it->second.end(), this) == it->second.end())
-        return stNotUsed;
-    return FState;
+    // Brings the used lists, and with them the mark, up to date.
+    FOwner.Owner().UsedObjectHoldersList();
+    return FInUse ? FState : stNotUsed;
 }
 
 TObjectAction TImportingObjectHolder::ApplyAction()
@@ -73,7 +76,19 @@ TObjectAction TImportingObjectHolder::ApplyAction()
     case oaAddAsNew:
         if (state == stMustBeIgnored)
             break;
-        FOwner.Owner().AddObjectAsNew(*this);
+        try {
+            FOwner.Owner().AddObjectAsNew(*this);
+        } catch (const EFIBInterBaseError& e) {
+            // What the database refused is told of this object, not in the server's words.
+            const QString why = WriteRefusalReason(e);
+            if (why.isEmpty())
+                throw;
+            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), why));
+        } catch (const EPackageMissingObject& missing) {
+            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(),
+                                           Fmt(LC("он ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет"), missing.Kind(),
+                                               missing.ID())));
+        }
         // The new row carries the package's GUID unless its importer gave another.
         if (FDstGUID.isNull())
             FDstGUID = FSrcGUID;
@@ -133,10 +148,22 @@ bool TImportingObjectHolder::HasOwnerRcp() const
 
 TImportingObjectHolder* TImportingObjectList::GetByID(int id) const
 {
-    for (const auto& h : FHolders)
-        if (h->SrcID() == id)
-            return h.get();
-    return nullptr;
+    const auto it = FByID.find(id);
+    return it == FByID.end() ? nullptr : it->second;
+}
+
+void TImportingObjectList::Append(std::unique_ptr<TImportingObjectHolder> holder)
+{
+    FByID.emplace(holder->SrcID(), holder.get()); // an earlier holder of the id stays the one found
+    FHolders.push_back(std::move(holder));
+}
+
+void TImportingObjectList::DropLast()
+{
+    const TImportingObjectHolder* last = FHolders.back().get();
+    if (const auto it = FByID.find(last->SrcID()); it != FByID.end() && it->second == last)
+        FByID.erase(it);
+    FHolders.pop_back();
 }
 
 bool TImportingObjectList::HasUnmappedObjects() const

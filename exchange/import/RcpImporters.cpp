@@ -72,6 +72,34 @@ QVariant Bool01(bool v) { return v ? 1 : 0; }
 // The date of the document in local time; Null for none.
 QVariant LocalTime(const QDateTime& value) { return value.isValid() ? QVariant(value.toLocalTime()) : QVariant(); }
 
+// What the wizard shows of a recipe without a text number: its number,
+// the product it makes and its comment.
+QString RecipeTitle(const TXMLRcpType_rcp& rcp, const QString& product)
+{
+    QStringList parts;
+    if (rcp.DocNum() != 0)
+        parts << QStringLiteral("№%1").arg(rcp.DocNum());
+    if (!product.trimmed().isEmpty())
+        parts << product.trimmed();
+    if (!rcp.Comment().trimmed().isEmpty())
+        parts << QStringLiteral("(%1)").arg(rcp.Comment().trimmed());
+    return parts.join(QLatin1Char(' '));
+}
+
+// A cost indicator's name in the data language, else in another language
+// of the package, else its kind with its id.
+QString NamingTitle(const TXMLOVPNamingType_rcp& naming, const QString& inDataLanguage)
+{
+    if (!inDataLanguage.trimmed().isEmpty())
+        return inDataLanguage;
+    const TXMLNameCollectionType_ct names = naming.Naming();
+    if (!names.IsNull())
+        for (const auto& n : names.Items())
+            if (!n.Value().trimmed().isEmpty())
+                return n.Value();
+    return Fmt(LC("Стоимостной показатель (ID=%d)"), naming.ID());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- shared
@@ -184,7 +212,7 @@ void TRcpImporter::ReadObjectHeader(TImportingObjectHolder& h)
     } else if (h.Type() == iotOVPNaming) {
         const TXMLOVPNamingType_rcp n(h.XMLObject());
         h.SetSrcID(n.ID());
-        h.SetName(Owner().GetNameFromXML(n.Naming()));
+        h.SetName(NamingTitle(n, Owner().GetNameFromXML(n.Naming())));
         h.SetSrcGUID(n.GUID());
     } else {
         TAbstObjImporter::ReadObjectHeader(h);
@@ -206,16 +234,22 @@ void TRcpImporter::AddChildRcpObjects(TImportingObjectHolder& h, const TXMLRcpTy
 {
     CheckRcpValues(h, rcp);
     AddReference(h, iotProd, rcp.ProdID());
+    if (h.Name().trimmed().isEmpty()) {
+        const TImportingObjectHolder* product = rcp.ProdID() ? GetObjectHolderByID(iotProd, rcp.ProdID()) : nullptr;
+        h.SetName(RecipeTitle(rcp, product ? product->Name() : QString()));
+    }
     AddReference(h, iotClient, rcp.ClientID());
     AddReference(h, iotClient, rcp.EnterpriseID());
     AddReference(h, iotBst, rcp.BeastID());
     AddReference(h, iotPriceList, rcp.HotRawListID());
     AddReference(h, iotPhytaseTensor, rcp.FTLID());
-    // Every row's name, also 0: the document names each.
+    // Every row's name; 0 names none (packages of earlier versions carry a
+    // naming of id 0 without a name, which is no object to decide about).
     for (const auto& sheet : rcp.OVPAlgList().Items())
         for (const auto& item : sheet.Items())
-            if (TImportingObjectHolder* n = Owner().NewImportingObject(iotOVPNaming, item.NamingID()))
-                h.AddSubholder(n);
+            if (item.NamingID() != 0)
+                if (TImportingObjectHolder* n = Owner().NewImportingObject(iotOVPNaming, item.NamingID()))
+                    h.AddSubholder(n);
     AddReference(h, iotAddMatrix, rcp.FermentAddMxID());
     for (const auto& line : rcp.RcpRawList().Items()) {
         TImportingObjectHolder* raw = nullptr;
@@ -228,7 +262,7 @@ void TRcpImporter::AddChildRcpObjects(TImportingObjectHolder& h, const TXMLRcpTy
             raw = Owner().NewImportingObject(iotRaw, line.RawID());
         }
         if (!raw && line.DocID() == 0)
-            throw EPackageRefused(QStringLiteral("Raw id=%1 not found!").arg(line.RawID()));
+            throw EPackageMissingObject(Owner().GetImporterByImportType(iotRaw).GetImportTypeName(iotRaw), line.RawID());
         if (!raw)
             raw = Owner().NewImportingObject(iotProd, line.RawID());
         if (raw)
@@ -263,7 +297,7 @@ void TRcpImporter::AddAllObjects()
     FindXMLObjectByID(iotOVPNaming, 0);
     FindXMLObjectByID(iotRcp, 0);
     for (const auto& n : Doc().OVPNamingList().Items())
-        if (!GetOrCreateObjectList(iotOVPNaming).GetByID(n.ID()))
+        if (n.ID() != 0 && !GetOrCreateObjectList(iotOVPNaming).GetByID(n.ID()))
             NewImportingObject(iotOVPNaming, n.Node());
     // A recipe written again before each recipe that uses it comes once.
     for (const auto& r : Doc().RcpList().Items())

@@ -196,6 +196,10 @@ public:
 
     TColumnCellParamsEvent OnGetCellParams;
     TColumnButtonClickEvent OnEditButtonClick;
+    // Set: an item chosen from the cell's drop-down list counts at once,
+    // its value is written into the row before this runs (not only when
+    // the cell is left).
+    std::function<void(TDBGridEh* grid, TColumnEh* column)> OnListChoice;
 
 private:
     friend class TDBGridEh;

@@ -234,6 +234,17 @@ QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setFrame(false);
         combo->setMaxVisibleItems(std::max(column->DropDownRows(), 1));
+        if (column->OnListChoice && !combo->isEditable()) {
+            QPointer<TDBGridEh> grid(FGrid);
+            connect(combo, &QComboBox::activated, combo, [grid, combo, column] {
+                if (!grid || grid->InplaceEditor() != combo || !grid->CommitEditor())
+                    return;
+                // Written: leaving the cell later writes nothing more.
+                combo->setProperty(kInitialValue, EditorValue(combo));
+                if (column->OnListChoice)
+                    column->OnListChoice(grid, column);
+            });
+        }
     }
     editor->setFont(column->Font());
     FGrid->EditorOpened(editor, index, const_cast<TGridCellDelegate*>(this));

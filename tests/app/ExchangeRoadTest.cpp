@@ -13,6 +13,7 @@
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/FermentAddMXDict.h"
@@ -180,4 +181,32 @@ TEST_F(ExchangeRoad, TheNutrientWindowWritesTheNutrientsMarkedInItsPickerInTheOr
     ASSERT_EQ(nutrients.Count(), 2);
     EXPECT_EQ(nutrients[0]->SrcID(), marked[0]);
     EXPECT_EQ(nutrients[1]->SrcID(), marked[1]);
+}
+
+TEST_F(ExchangeRoad, TheRawWindowWritesTheRawsMarkedInItsPickerWithoutAWordOfItsIngredientPicker)
+{
+    auto* b = testing_support::OpenBrowser<TfmRawDict>(App->Context());
+    ASSERT_TRUE(b->acSaveObjListToXML->isVisible());
+    Answer = Dir.filePath(QStringLiteral("raws.pbq"));
+    Boxes.SetAnswer(TMsgAnswer::Yes); // save the changes first: none
+    Boxes.Clear();
+    int marked = 0;
+    TDialogDriver<TfmRawDict> pick([&](TfmRawDict& picker) {
+        EXPECT_EQ(picker.BrowseMode, bm4MultiSelect);
+        TDBGridEh* grid = picker.dgrDDB;
+        TColumnEh* mark = grid->FindFieldColumn(TRecordsSelectionManager::MultiSelFieldName());
+        ASSERT_TRUE(mark);
+        ASSERT_GE(grid->Model()->rowCount(), 1);
+        const QModelIndex index = grid->Model()->index(0, mark->Index());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+        QApplication::processEvents();
+        marked = picker.DefaultDataSet()->FieldByName(QStringLiteral("RAW_ID")).AsInteger();
+        picker.bbOk->click();
+    });
+    b->acSaveObjListToXML->trigger();
+    ASSERT_EQ(pick.Count, 1) << "the picker opens";
+    for (const TMessageBoxRequest& box : Boxes.Boxes())
+        EXPECT_FALSE(box.Text.contains(QStringLiteral("NestedIngredients"))) << box.Text.toStdString();
+    ASSERT_NE(marked, 0);
+    ASSERT_TRUE(QFileInfo::exists(Answer));
 }

@@ -525,10 +525,11 @@ std::function<QString(QWidget*, const QString&, const QString&)>& PackageSaveDia
 {
     static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
                                                                                          const QString& proposed) {
-        // The dialog asks before it lets an existing file be chosen.
+        // Whether an existing file is replaced the export asks in the program's words.
         return QFileDialog::getSaveFileName(owner, title, proposed,
                                             LC("Пакет данных Пабулон Оврант") + QStringLiteral(" (*.pbq);;")
-                                                + LC("Все файлы") + QStringLiteral(" (*.*)"));
+                                                + LC("Все файлы") + QStringLiteral(" (*.*)"),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
     };
     return dialog;
 }

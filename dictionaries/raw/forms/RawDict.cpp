@@ -271,7 +271,8 @@ void TfmRawDict::InitGroupFrame()
 void TfmRawDict::PrepareData()
 {
     TfmAbstGroupDict::PrepareData();
-    if (IsMultiSelect())
+    // Only the picker of nested ingredients names the raw whose ingredients it marks.
+    if (IsMultiSelect() && InParams.Exists(QStringLiteral("NestedIngredients")))
         if (auto* host = InParams.GetObjectVar<TRaw>(QStringLiteral("NestedIngredients")))
             SelectNestedIngredients(host);
     if (Context().Settings && Context().Settings->DoNotValidateRaws()) {

@@ -2,6 +2,7 @@
 
 #include "core/AttributesList.h"
 #include "core/Logger.h"
+#include "core/UserPrompt.h"
 #include "core/forms/WinWait.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/export/forms/ExportParametersDlg.h"
@@ -36,7 +37,11 @@ bool RunPackageExport(TExportType rootType, const std::vector<int>& ids, const Q
     const TPackageExportHost& host = PackageExportHost();
     if (!host.Context)
         throw EExchangeError(QStringLiteral("The export has no context"));
-    TExporter exporter(rootType, host.Context(), host.Catalogue);
+    TExchangeContext context = host.Context();
+    // The question about an existing file is the user's.
+    if (!context.Ask)
+        context.Ask = MessageBoxPrompt();
+    TExporter exporter(rootType, context, host.Catalogue);
     for (int i = 0; i < options.Count(); ++i)
         exporter.Parameters().SetValue(options.Names()[size_t(i)], options.Values()[size_t(i)]);
     if (!exporter.MakePkt(fileName))

@@ -178,6 +178,12 @@ void TfmXMLConflictResolver::SetUpColumns()
     TColumnEh* action = bad->Columns().Add(QStringLiteral("ACTION_ID"));
     SetActionChoices(true);
     action->SetWidth(25 * 5);
+    // A decision chosen from the list counts at once, as Enter would post it.
+    action->OnListChoice = [this](TDBGridEh*, TColumnEh*) {
+        TDataSet& ds = FDM->mdsBadImpObjects;
+        if (ds.IsEditing())
+            RunReported([&ds] { ds.Post(); });
+    };
     TColumnEh* mapped = bad->Columns().Add(QStringLiteral("NAME2"));
     mapped->SetReadOnly(true);
     mapped->SetWidth(60 * 5);

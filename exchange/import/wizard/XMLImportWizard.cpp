@@ -522,7 +522,14 @@ void TfmXMLImportWizard::RunImport()
         FDM->SetIsImportingObjects(false);
         UpdateCommands();
     });
-    FDM->MakeImport(FGroupIDToImport);
+    try {
+        FDM->MakeImport(FGroupIDToImport);
+    } catch (const EPackageRefused& e) {
+        // Nothing was written (the import's one transaction): the user learns what of the package is refused.
+        TWaitCompletion::Finish(wait);
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+        return;
+    }
     RefreshPages(true);
     if (FDM->BadImpObjectsExists()) {
         TWaitCompletion::Finish(wait);

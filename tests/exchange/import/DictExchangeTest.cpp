@@ -310,8 +310,36 @@ TEST_F(DictExchangeFixture, AReferenceThePackageDoesNotCarryIsRefused)
         imp.LoadFile(Package, etPktHeader);
         FAIL() << "loaded";
     } catch (const EPackageRefused& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Object ID=777 type=MeasureUnit not found!"));
+        // The nutrient that names the unit is named, and what it names.
+        const QString name = ScalarSql(Src.get(), QStringLiteral("select QLT_SHORT_NAME from QLT_DICT_LNG where QLT_ID = 900 and LANG_ID = 1")).toString();
+        EXPECT_EQ(e.Message(), QStringLiteral("Пакет обмена неполон: объект \"%1\" (Показатели питательности) ссылается на объект вида "
+                                              "\"Единицы измерения\" с ID=777, которого в пакете нет.")
+                                   .arg(name));
     }
+}
+
+TEST_F(DictExchangeFixture, AUnitWhoseNameIsLongerThanItsColumnIsRefusedByNameAndNothingIsWritten)
+{
+    Export(etMeasureUnit, {500});
+    const QString longName = QString(80, QChar(0x0436)); // "жжж…", beyond the 64 characters of a unit's name
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("MeasureUnits.xml"))
+            e.Bytes.replace("мг/гол.", longName.toUtf8());
+    WriteZip(Package, entries);
+    const QString before = ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT")).toString();
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
+    imp.LoadFile(Package, etPktHeader);
+    imp.AddUndecidedAsNew();
+    try {
+        imp.MakeImport();
+        FAIL() << "written";
+    } catch (const EImportObjectRefused& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Объект \"%1\" (Единицы измерения) не может быть импортирован: один из его текстов длиннее, "
+                                              "чем допускает база данных.")
+                                   .arg(longName));
+    }
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from MEA_DICT")).toString(), before);
 }
 
 // The per-language rows of the objects the source gave names in three

@@ -2,6 +2,8 @@
 // recipes written from one, read and matched against the other, written in
 // one transaction; the packages it refuses.
 #include "exchange/export/Exporter.h"
+#include "exchange/import/WriteRefusal.h"
+#include "platform/firebird/FbError.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
 #include "tests/exchange/export/RcpRowsExporter.h"
 #include "tests/exchange/import/RcpTestImporter.h"
@@ -295,6 +297,47 @@ QString Altered(const QString& good, const QString& file, const QString& entry, 
     return file;
 }
 
+// A zip written by hand with stored entries, which may share a name (libzip
+// writes no such archive).
+QString StoredZip(const QString& file, const std::vector<TZipEntry>& entries)
+{
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    QByteArray out, directory;
+    const auto le = [](QByteArray& b, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    for (const TZipEntry& e : entries) {
+        const QByteArray name = e.Name.toUtf8();
+        const quint32 crc = crc32(e.Bytes), size = quint32(e.Bytes.size()), offset = quint32(out.size());
+        le(out, 0x04034b50, 4); le(out, 20, 2); le(out, 0x800, 2); le(out, 0, 2); le(out, 0, 2); le(out, 0, 2);
+        le(out, crc, 4); le(out, size, 4); le(out, size, 4); le(out, quint32(name.size()), 2); le(out, 0, 2);
+        out += name;
+        out += e.Bytes;
+        le(directory, 0x02014b50, 4); le(directory, 20, 2); le(directory, 20, 2); le(directory, 0x800, 2); le(directory, 0, 2);
+        le(directory, 0, 2); le(directory, 0, 2); le(directory, crc, 4); le(directory, size, 4); le(directory, size, 4);
+        le(directory, quint32(name.size()), 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2); le(directory, 0, 2);
+        le(directory, 0, 4); le(directory, offset, 4);
+        directory += name;
+    }
+    const quint32 at = quint32(out.size());
+    out += directory;
+    le(out, 0x06054b50, 4); le(out, 0, 2); le(out, 0, 2); le(out, quint32(entries.size()), 2); le(out, quint32(entries.size()), 2);
+    le(out, quint32(directory.size()), 4); le(out, at, 4); le(out, 0, 2);
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(out);
+    return file;
+}
+
 TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
 {
     const QString before = Counts(Dst.get());
@@ -325,6 +368,12 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
         {"not a zip", f("text.pbq"), "не является исправным пакетом обмена"},
         {"an entry that climbs out", Altered(Package, f("climb.pbq"), QString(), {}, false, &climb), "вне корня пакета"},
         {"a zip bomb", Altered(Package, f("bomb.pbq"), QString(), {}, false, &bomb), "распаковывается более чем в 100 раз"},
+        {"two entries of one name", StoredZip(f("twice.pbq"), [&] {
+             std::vector<TZipEntry> entries = ReadZip(Package);
+             entries.push_back(entries.front());
+             return entries;
+         }()),
+         "Файл \"twice.pbq\" не является исправным пакетом обмена: в нём несколько записей одного имени."},
         {"no header document", Altered(Package, f("nohdr.pbq"), QStringLiteral("Packet.xml"), {}, true), "нет записи \"Packet.xml\""},
         {"no recipe document", Altered(Package, f("norcp.pbq"), QStringLiteral("RcpList.xml"), {}, true), "нет записи \"RcpList.xml\""},
         {"XML that is not well formed", Altered(Package, f("broken.pbq"), QStringLiteral("RcpList.xml"), [](QByteArray& b) { b.chop(20); }), "не является правильным XML"},
@@ -334,7 +383,8 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
          "Неподдерживаемая версия. Требуется минимальная версия импортера 3. Присутствует 2"},
         {"another kind of document", Altered(Package, f("kind.pbq"), QStringLiteral("RcpList.xml"), replace("<Type>Rcp</Type>", "<Type>Raw</Type>")),
          "Неожиданный тип пакета, ожидалось Rcp, присутствует Raw"},
-        {"a wrong check text", Altered(Package, f("tag.pbq"), QStringLiteral("Packet.xml"), [&](QByteArray& b) { b.replace(tag, otherTag); }), "Tag Error"},
+        {"a wrong check text", Altered(Package, f("tag.pbq"), QStringLiteral("Packet.xml"), [&](QByteArray& b) { b.replace(tag, otherTag); }),
+         "Файл \"tag.pbq\" - пакет обмена не этой программы: импортировать из него нельзя."},
         {"a header that names no kind", Altered(Package, f("pkt.pbq"), QStringLiteral("Packet.xml"), replace("<ExportType>Rcp<", "<ExportType>PktHeader<")),
          "не указывает, объекты какого вида"},
         {"a number out of range", Altered(Package, f("range.pbq"), QStringLiteral("RcpList.xml"), replace(firstIdText.constData(), "<Rcp ID=\"99999999999\"")),
@@ -344,7 +394,7 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
          "неожиданный элемент \"Script\""},
         {"a reference to an object the package lacks",
          Altered(Package, f("ref.pbq"), QStringLiteral("RcpList.xml"), replace("<OVPNaming ID=\"1\"", "<OVPNaming ID=\"901\"")),
-         "Object ID=1 type=OVPNaming not found!"},
+         "(Рецепты) ссылается на объект вида \"Статьи затрат\" с ID=1, которого в пакете нет."},
     };
     for (const auto& c : cases) {
         auto imp = std::make_unique<TImporter>(ContextOn(Dst.get()), RcpTestCatalogue());
@@ -358,6 +408,40 @@ TEST_F(ImporterTest, EveryBadPackageIsRefusedWithAClearMessageAndNothingWritten)
         EXPECT_THROW(imp->MakeImport(), EImportError) << c.Name;
         imp.reset();
         EXPECT_EQ(Counts(Dst.get()), before) << c.Name;
+    }
+}
+
+TEST(WriteRefusal, WhatTheDatabaseRefusedIsToldInTheProgramsWords)
+{
+    const struct {
+        const char* Name;
+        const char* Message;
+        std::vector<long> Codes;
+        const char* Reason;
+    } cases[] = {
+        {"a text too long", "Dynamic SQL Error\nSQL error code = -303\narithmetic exception, numeric overflow, or string truncation\n"
+                            "string right truncation\nexpected length 64, actual 80",
+         {335544569, 335544436, 335544321, 335544914, 335545033}, "один из его текстов длиннее, чем допускает база данных"},
+        {"a number too large", "arithmetic exception, numeric overflow, or string truncation\nnumeric value is out of range", {335544321, 335544779},
+         "одно из его чисел не помещается в поле базы данных"},
+        {"a missing currency", "violation of FOREIGN KEY constraint \"FK_HOT_RAW_LIST_CURRENCY\" on table \"HOT_RAW_LIST\"\n"
+                               "Foreign key reference target does not exist\nProblematic key value is (\"CURRENCY_ID\" = 987)",
+         {335544466, 335545072}, "он ссылается на объект, которого нет в этой базе данных: Валюта (ID=987)"},
+        {"another missing reference", "violation of FOREIGN KEY constraint \"FK_X\" on table \"T\"\nProblematic key value is (\"FEED_TYPE_ID\" = 5)",
+         {335544466}, "он ссылается на объект, которого нет в этой базе данных: FEED_TYPE_ID (ID=5)"},
+        {"a check", "Operation violates CHECK constraint CHK_MEA_DICT_TYPE on view or table MEA_DICT\nAt trigger 'CHECK_1'", {335544558},
+         "одно из его значений вне допустимых пределов"},
+        {"a second of a kind", "violation of PRIMARY or UNIQUE KEY constraint \"PK_MEA_DICT\" on table \"MEA_DICT\"", {335544665},
+         "такой объект в этой базе данных уже есть, а он должен быть единственным"},
+        {"a column without a value", "validation error for column \"MEA_DICT\".\"MEASURE_TYPE\", value \"*** null ***\"", {335544347},
+         "значение его поля MEASURE_TYPE недопустимо"},
+        {"a rule of a trigger", "exception 2\nE_HOT_RAW_LIST_TWICE\nA price list holds a raw material twice", {335544517},
+         "правила базы данных не допускают его"},
+        {"a lock conflict", "lock conflict on no wait transaction", {335544345}, ""},
+    };
+    for (const auto& c : cases) {
+        const EFIBInterBaseError e(QString::fromUtf8(c.Message), -1, c.Codes.front(), c.Codes);
+        EXPECT_EQ(WriteRefusalReason(e), QString::fromUtf8(c.Reason)) << c.Name;
     }
 }
 

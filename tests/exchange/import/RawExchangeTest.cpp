@@ -237,6 +237,42 @@ TEST_F(RawExchangeFixture, AUserWhoMayNotExportClientsSendsAPriceListWithoutItsC
         << "an imported list is inactive and sits in the home folder";
 }
 
+TEST_F(RawExchangeFixture, APriceListInACurrencyThisDatabaseLacksIsRefusedByNameAndNothingIsWritten)
+{
+    Export(etPriceList, {2});
+    std::vector<TZipEntry> entries = ReadZip(Package);
+    int rows = 0;
+    for (TZipEntry& e : entries)
+        if (e.Name == QLatin1String("PriceLists.xml")) {
+            pugi::xml_document doc;
+            doc.load_buffer(e.Bytes.constData(), size_t(e.Bytes.size()));
+            for (const pugi::xpath_node& n : doc.select_nodes("//*[@CurrID]")) {
+                n.node().attribute("CurrID").set_value(987);
+                ++rows;
+            }
+            std::ostringstream out;
+            doc.save(out, "", pugi::format_raw);
+            e.Bytes = QByteArray::fromStdString(out.str());
+        }
+    ASSERT_GT(rows, 0);
+    WriteZip(Package, entries);
+    MakeLocalRowsOtherObjects();
+    const QString name = ScalarSql(Src.get(), QStringLiteral("select LIST_NAME from HOT_RAW_LISTS where HOT_RAW_LIST_ID = 2")).toString();
+    const QString before = ScalarSql(Dst.get(), QStringLiteral("select count(*) from HOT_RAW_LISTS")).toString();
+    TImporter imp(ContextOn(Dst.get()), ImporterCatalogue());
+    imp.LoadFile(Package, etPktHeader);
+    imp.AddUndecidedAsNew();
+    try {
+        imp.MakeImport();
+        FAIL() << "written";
+    } catch (const EImportObjectRefused& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Объект \"%1\" (Прайс-листы) не может быть импортирован: он ссылается на объект, которого нет "
+                                              "в этой базе данных: Валюта (ID=987).")
+                                   .arg(name));
+    }
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from HOT_RAW_LISTS")).toString(), before);
+}
+
 TEST_F(RawExchangeFixture, AListAddedAsNewBesideItsOwnGuidGetsAFreshOne)
 {
     Export(etPriceList, {2});

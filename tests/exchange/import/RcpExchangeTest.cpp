@@ -295,6 +295,35 @@ TEST_F(RcpExchangeTest, WithoutTheExportRightsNoClientPriceListOrPriceLeaves)
 }
 
 // A damaged package is refused while it is read, or its import undone: nothing is written.
+TEST_F(RcpExchangeTest, SheetRowsWithoutANamingBringNoNamelessCostItemAlsoFromAnOlderPackage)
+{
+    const std::vector<int> ids = IDs(QStringLiteral("select first 1 RCP_ID from RCP_OVP group by RCP_ID order by RCP_ID"));
+    ASSERT_EQ(ids.size(), 1u);
+    ExecSql(Src.get(), QStringLiteral("update RCP_OVP set OAVN_ID = null where RCP_ID = ?"), {ids[0]});
+    const int rows = ScalarSql(Src.get(), QStringLiteral("select count(*) from RCP_OVP where RCP_ID = ?"), {ids[0]}).toInt();
+    ASSERT_GT(rows, 0);
+    Export(etRcp, ids);
+    const pugi::xml_node list = Entry("RcpList.xml").child("RcpList");
+    EXPECT_FALSE(list.child("OVPNamingList").child("OVPNaming")) << "no naming of nothing travels";
+    for (pugi::xml_node sheet = list.child("Rcp").child("OVPAlgList").child("OVPAlg"); sheet; sheet = sheet.next_sibling("OVPAlg"))
+        for (pugi::xml_node item = sheet.child("Item"); item; item = item.next_sibling("Item"))
+            EXPECT_EQ(item.attribute("NamingID").as_int(), 0);
+    // A package of an earlier version names those rows by a naming of id 0 without a name.
+    EditEntry("RcpList.xml", [](pugi::xml_node root) { root.child("RcpList").child("OVPNamingList").append_child("OVPNaming").append_attribute("ID") = 0; });
+    const int namings = ScalarSql(Dst.get(), QStringLiteral("select count(*) from OVP_ALG_VAL_NAMING")).toInt();
+    {
+        TImporter imp(ContextOn(Dst.get()), EveryImporter());
+        imp.LoadFile(Package, etPktHeader);
+        EXPECT_EQ(imp.GetImportingObjectsList(iotOVPNaming).Count(), 0) << "nothing to decide about";
+        EXPECT_TRUE(imp.IsAllObjectsHasAssignedAction());
+        imp.MakeImport();
+    }
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from OVP_ALG_VAL_NAMING")).toInt(), namings);
+    // The receiving database had no recipes: every row is the new recipe's.
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCP_OVP where OAVN_ID is null")).toInt(), rows);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RCP_OVP")).toInt(), rows);
+}
+
 TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingWritten)
 {
     const std::vector<int> prg = IDs(QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST"));
@@ -316,18 +345,19 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
                  }
              ADD_FAILURE() << "raw " << raw << " is not in the package";
          },
-         "not found!", true, etRcp},
+         "ссылается на объект вида \"Ингредиенты\" с ID=", true, etRcp},
         {"a nested recipe missing", "RcpList.xml",
          [](pugi::xml_node root) { root.child("RcpList").child("Rcp").child("RcpRawList").child("RcpRaw").attribute("DocID").set_value(99999); },
-         "Object ID=99999 type=Rcp not found!", true},
+         "(Рецепты) ссылается на объект вида \"Рецепты\" с ID=99999, которого в пакете нет.", true},
         {"a programme recipe missing", "FeedPrg.xml",
          [](pugi::xml_node root) { root.child("FeedPrgList").child("FeedPrg").child("RCPList").child("Rcp").attribute("RcpID").set_value(99998); },
-         "Object ID=99998 type=Rcp not found!", true},
+         "(Кормовые программы) ссылается на объект вида \"Рецепты\" с ID=99998, которого в пакете нет.", true},
         {"a programme whose recipe fails", "RcpList.xml",
          [](pugi::xml_node root) {
              root.child("RcpList").last_child().child("RcpRawList").child("RcpRaw").child("RcpRawQltList").child("RcpRawQlt").attribute("ID").set_value(99997);
          },
-         "ObjectHolder not found", false},
+         "(Рецепты) не может быть импортирован: он ссылается на объект вида \"Показатели питательности\" с ID=99997, которого в пакете нет.",
+         false},
     };
     const QString before = Counts(Dst.get());
     for (const auto& c : cases) {
@@ -341,7 +371,7 @@ TEST_F(RcpExchangeTest, APackageThatLacksWhatItsRecipesNameIsRefusedWithNothingW
             imp.MakeImport();
             ADD_FAILURE() << c.What << ": imported";
         } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.Message))) << c.What << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.Message))) << c.What << ": " << e.Message().toStdString();
         }
         EXPECT_EQ(Counts(Dst.get()), before) << c.What << ": nothing written";
     }

@@ -269,7 +269,8 @@ TEST_F(ExportRunner, AFailedRunReleasesTheDriverAndTheWaitWindowAndLeavesTheEarl
         return f.readAll();
     }();
     ASSERT_FALSE(before.isEmpty());
-    // A unit that is not in the database fails the run halfway.
+    // A unit that is not in the database fails the run halfway (the file replaced at Yes).
+    Boxes.SetAnswer(TMsgAnswer::Yes);
     EXPECT_THROW(ExportDocumentsToPackage(nullptr, Units({1, 987654})), Exception);
     EXPECT_EQ(WaitWindowsOpen(), 0);
     QFile f(Answer);
@@ -280,6 +281,55 @@ TEST_F(ExportRunner, AFailedRunReleasesTheDriverAndTheWaitWindowAndLeavesTheEarl
     auto tr = CreateReadCommittedTransaction(Db.get());
     EXPECT_EQ(ExecFIBSQL(Db.get(), QStringLiteral("select count(*) from EXPORT_LOG"), {}, tr.get())->Fields(0).AsInteger(), 1);
     tr->Commit();
+}
+
+TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
+{
+    Answer = Dir.filePath(QStringLiteral("units.pbq"));
+    ASSERT_TRUE(ExportDocumentsToPackage(nullptr, Units({1})));
+    EXPECT_TRUE(Boxes.Boxes().empty()) << "a new file is not asked about";
+    const auto bytes = [this] {
+        QFile f(Answer);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const auto logRows = [this] {
+        auto tr = CreateReadCommittedTransaction(Db.get());
+        const int n = ExecFIBSQL(Db.get(), QStringLiteral("select count(*) from EXPORT_LOG"), {}, tr.get())->Fields(0).AsInteger();
+        tr->Commit();
+        return n;
+    };
+    const QByteArray first = bytes();
+    const QString question = QStringLiteral("Файл %1 уже существует. Перезаписать?").arg(Answer);
+    // No: the package stays as it was, no run is logged.
+    Boxes.SetAnswer(TMsgAnswer::No);
+    EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1, 2})));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, question);
+    EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Question);
+    EXPECT_EQ(Boxes.Boxes()[0].Buttons, TMsgButtons::YesNo);
+    EXPECT_EQ(bytes(), first);
+    EXPECT_EQ(logRows(), 1);
+    EXPECT_EQ(WaitWindowsOpen(), 0);
+    // Yes: the new package takes its place.
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    EXPECT_TRUE(ExportDocumentsToPackage(nullptr, Units({1, 2})));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_NE(bytes(), first);
+    EXPECT_EQ(logRows(), 2);
+    // What cannot be replaced (a folder of that name): told, nothing written.
+    const QString folder = Dir.filePath(QStringLiteral("folder.pbq"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    Answer = folder;
+    Boxes.Clear();
+    EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1})));
+    ASSERT_EQ(Boxes.Boxes().size(), 2u);
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Не удалось перезаписать файл!"));
+    EXPECT_EQ(Boxes.Boxes()[1].Icon, TMsgIcon::Error);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(logRows(), 2);
+    EXPECT_EQ(FilesInDir(), (QStringList{QStringLiteral("src.fdb"), QStringLiteral("units.pbq")})) << "no temporary file left";
 }
 
 TEST_F(ExportRunner, TheDictionaryWindowsWriterKnowsTheKindsItHasWritersFor)
