@@ -68,6 +68,11 @@ TfmFeedPrgEditor::TfmFeedPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv co
     setObjectName(QStringLiteral("fmFeedPrgEditor"));
     CreateRcpListGrid();
     CreateFeedPrgActions();
+    // The recipes side by side, each with its shares only; the programme
+    // keeps the mode it was saved in.
+    acShowOnlyColPct->setVisible(true);
+    acShowOnlyColPct->setEnabled(true);
+    connect(acShowOnlyColPct, &QAction::toggled, this, [this](bool on) { FeedPrgDM().SetCompareModeEnabled(on); });
     TranslateForm(this);
 }
 
@@ -238,8 +243,10 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     state->Footer().SetValue(LC("Всего:"));
     add("RCP_NAME", LC("Наимен."), LC("Наименование рецепта"))->Footer().SetValueType(fvtCount);
     add("RCP_NUM", {}, LC("Номер рецепта"));
+    add("RCP_SUPP_NUMBER", LC("Доп. №"));
     add("RCP_QNT", LC("К-во, т"), LC("Количество комбикорма, тонн"))->Footer().SetValueType(fvtSum);
     add("RCP_COST", {})->SetReadOnly(true);
+    add("RCP_COST_W_LOST", {})->SetReadOnly(true);
     add("RCP_MIN_PRICE", LC("Мин. цена"));
     add("RCP_MAX_PRICE", LC("Макс. цена"));
     TColumnEh* manual = add("RCP_CALC_MODE", LC("Ручн."), LC("Ручное формирование рецепта"));
@@ -695,6 +702,8 @@ void TfmFeedPrgEditor::showEvent(QShowEvent* event)
     TfmRecipeEditor::showEvent(event);
     if (dgrRcpQnt->Columns().Count() == 0) {
         SetupRcpQntColumns();
+        if (FeedPrgDM().CompareModeEnabled() && !acShowOnlyColPct->isChecked())
+            acShowOnlyColPct->setChecked(true);
         // The other grids share what the recipe list leaves (FitRcpListToRecipes).
         if (auto* grids = findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))) {
             const int list = pnlContainerRcp->height();

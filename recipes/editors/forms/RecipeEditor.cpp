@@ -74,7 +74,10 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateRecipeActions();
     CreateOptionActions();
     CreatePopupActions();
-    FEconomics = new TRecipeEconomics(*this, MixDM(), pgcRcpQM, tsRcpQM, {etLayer, etBroiler, etPig, etCow});
+    // A ration feeds cattle: its economics is the cattle sheet alone.
+    FEconomics = new TRecipeEconomics(*this, MixDM(), pgcRcpQM, tsRcpQM,
+                                      IsRacionMixType(kind) ? TEconomicTypes{etCow}
+                                                            : TEconomicTypes{etLayer, etBroiler, etPig, etCow});
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(nullptr, FEconomics->acBeastEconomy);
     TranslateForm(this);
