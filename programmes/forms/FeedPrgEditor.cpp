@@ -7,6 +7,7 @@
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -579,6 +580,14 @@ void TfmFeedPrgEditor::MoveRcp(bool left)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp)
         return;
+    // The recipe moves with the cell of it the main grid's cursor is on.
+    const TField* selected = dgrDDB->SelectedField();
+    if (!selected || TMultiBlendGrids::GetRcpIDByFieldName(selected->FieldName()) == 0) {
+        AppMessageBox(LC("Установите курсор таблицы на рецепт,\r\nкоторый необходимо переместить."), CONFMSG_WARNING);
+        return;
+    }
+    const QString kind = selected->FieldName().section(QLatin1Char('_'), 1);
+    const bool gridActive = dgrDDB->hasFocus();
     PostGridEdits();
     const int rcpID = rcp->RcpID();
     bool moved = false;
@@ -587,6 +596,10 @@ void TfmFeedPrgEditor::MoveRcp(bool left)
         return;
     SetupGrids();
     SelectRcpColumn(rcpID);
+    if (TColumnEh* same = FindGridColumn(dgrDDB, QStringLiteral("RCP%1_%2").arg(rcpID).arg(kind)); same && same->Visible())
+        dgrDDB->SetSelectedIndex(same->Index());
+    if (gridActive)
+        dgrDDB->setFocus();
     Economics().RefreshEconomics(false);
 }
 

@@ -448,8 +448,23 @@ TEST_F(ProgrammeRoad, ARawPricedDifferentlyTakesThePriceListsPriceInEveryRecipe)
             // active one moves right and back as one step each.
             EXPECT_TRUE(editor.acDelRcp->isEnabled());
             const int active = editor.ActiveRcp()->RcpID();
+            // The cursor on a column of no recipe: the user is asked to put it on one.
+            TDBGridEh& main = *editor.dgrDDB;
+            main.setFocus();
+            main.SetSelectedIndex(FindGridColumn(&main, QStringLiteral("RAW_NAME"))->Index());
+            const size_t boxes = Boxes.Boxes().size();
+            editor.acMoveRightRcp->trigger();
+            ASSERT_EQ(Boxes.Boxes().size(), boxes + 1);
+            EXPECT_EQ(Boxes.Boxes().back().Text,
+                      QStringLiteral("Установите курсор таблицы на рецепт,\r\nкоторый необходимо переместить."));
+            EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active) << "nothing moved";
+            // On the recipe's share it moves, and the cursor stays on that share.
+            const QString share = QStringLiteral("RCP%1_PERCENT").arg(active);
+            main.SetSelectedIndex(FindGridColumn(&main, share)->Index());
             editor.acMoveRightRcp->trigger();
             EXPECT_EQ(editor.MixDM().GetRcp(1)->RcpID(), active);
+            ASSERT_NE(main.SelectedField(), nullptr);
+            EXPECT_EQ(main.SelectedField()->FieldName(), share);
             editor.acUndo->trigger();
             QApplication::processEvents();
             EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active);
