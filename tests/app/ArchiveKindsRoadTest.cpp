@@ -17,9 +17,14 @@
 #include "recipes/economics/forms/BeastEconomyDlg.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RacionEditor.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -186,6 +191,62 @@ TEST_F(ArchiveKindsRoad, TheRationEditorOffersTheCattleEconomicSheetOnly)
     ASSERT_TRUE(worked);
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0], TEconomicTypes({etCow}));
+}
+
+// A concentrate's editor shows the share it goes into a feed with ("% ввода:"),
+// a compound feed's does not; the share typed there is the concentrate's.
+TEST_F(ArchiveKindsRoad, AConcentrateIsEditedWithItsInputShare)
+{
+    const int rcpID = Scalar(QStringLiteral("select min(RCP_ID) from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID "
+                                            "where d.DOC_TYPE_ID = 21"))
+                          .toInt();
+    ASSERT_NE(rcpID, 0);
+    const int other = Scalar(QStringLiteral("select max(RCP_ID) from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID "
+                                            "where d.DOC_TYPE_ID = 21"))
+                          .toInt();
+    ASSERT_NE(other, rcpID);
+    Exec(QStringLiteral("update DOC_DCT set DOC_TYPE_ID = 23, DOC_GROUP_ID = 3 where DOC_ID = ?"), {rcpID});
+    bool compound = false;
+    OnEditor<TfmRecipeEditor>(
+        [&](TfmRecipeEditor& editor) {
+            compound = true;
+            EXPECT_FALSE(editor.edtAttrConcPct->isVisible()) << "a compound feed";
+        },
+        TAfterWork::Close);
+    auto* feeds = OpenArchiveFromMenu<TfmRcpListBrowser>();
+    ASSERT_NE(feeds, nullptr);
+    ASSERT_TRUE(feeds->fdsDct.Locate(QStringLiteral("RCP_ID"), other));
+    feeds->dgrDDB->setFocus();
+    QTest::keyClick(feeds->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(compound);
+
+    double share = -1;
+    QString label;
+    OnEditor<TfmRecipeEditor>(
+        [&](TfmRecipeEditor& editor) {
+            ASSERT_TRUE(editor.edtAttrConcPct->isVisible());
+            auto* form = editor.pnlMixAttributes->findChild<QFormLayout*>();
+            ASSERT_NE(form, nullptr);
+            label = qobject_cast<QLabel*>(form->labelForField(editor.edtAttrConcPct))->text();
+            editor.edtAttrConcPct->setFocus();
+            editor.edtAttrConcPct->selectAll();
+            QTest::keyClicks(editor.edtAttrConcPct, QStringLiteral("30"));
+            QTest::keyClick(editor.edtAttrConcPct, Qt::Key_Return);
+            QApplication::processEvents();
+            share = editor.MixDM().Concentrate().ConcentratePercent();
+            Shot(&editor, "concentrate-input-share");
+        },
+        TAfterWork::Close);
+    QApplication::setActiveWindow(Panel.get());
+    auto* concentrates = OpenArchiveFromMenu<TfmConcListBrowser>();
+    ASSERT_NE(concentrates, nullptr);
+    ASSERT_TRUE(concentrates->fdsDct.Locate(QStringLiteral("RCP_ID"), rcpID));
+    concentrates->dgrDDB->setFocus();
+    QTest::keyClick(concentrates->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(label, QStringLiteral("% ввода:"));
+    EXPECT_DOUBLE_EQ(share, 30);
 }
 
 } // namespace
