@@ -49,6 +49,8 @@
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
+#include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "localisation/LCStrings.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/OVPNamingDict.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -399,6 +401,23 @@ void WireMixedFeeds()
         env.SetOpenAfterCombine = [](bool open) {
             if (AppContext().Settings)
                 AppContext().Settings->SetOpenAfterCombineRcpsToFP(open);
+        };
+        // The programme's folder among the kind's folders (new ones may be made there).
+        env.SelectFolder = [](int feedPrgType, int folderID) {
+            const int root = TMultiBlendDM::RootGroupOf(feedPrgType);
+            const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+                AppContext(), LC("Выберите группу"), QStringLiteral("FP_GROUP_NAME"), QStringLiteral("FP_GROUP_ID"),
+                QStringLiteral("select * from SP_SEL_FP_GROUPS(%1, 0)").arg(root), folderID != 0 ? folderID : root, root,
+                {}, {}, aclFeedPrg, false);
+            return r.Canceled ? 0 : r.SelKey;
+        };
+        env.FolderName = [](int folderID) {
+            TFbDatabase* db = AppContext().MainDatabase();
+            if (folderID == 0 || !db)
+                return QString();
+            IGCFIBQuery q = ExecFIBSQLCommit(
+                db, QStringLiteral("select fp_group_name from v_feed_prg_groups where fp_group_id = ?"), {folderID});
+            return q->Eof() ? QString() : q->Fields(0).AsString();
         };
         TCombineRcpList list;
         for (const auto& row : rows)

@@ -61,8 +61,8 @@ TfmCombineRcpsDlg::TfmCombineRcpsDlg(const TFeedPrgCombineEnv& env, int feedPrgT
     chkOpenAfterCombineRcpsToFP->setText(LC("Открыть после объединения"));
     chkOpenAfterCombineRcpsToFP->setChecked(!FEnv.OpenAfterCombine || FEnv.OpenAfterCombine());
     layout->addWidget(chkOpenAfterCombineRcpsToFP);
-    // Without a folder choice the programme goes into its kind's root folder.
-    if (!FEnv.SelectFolder && FFeedPrgGrpID == 0)
+    // Until a folder is chosen the programme goes into its kind's root folder.
+    if (FFeedPrgGrpID == 0)
         FFeedPrgGrpID = TMultiBlendDM::RootGroupOf(FFeedPrgType);
     ShowFolder();
     FormCreate();

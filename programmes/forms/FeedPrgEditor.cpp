@@ -7,6 +7,7 @@
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -69,6 +70,11 @@ TfmFeedPrgEditor::TfmFeedPrgEditor(TMixEditorArgs args, TMixEditorCommandsEnv co
     setObjectName(QStringLiteral("fmFeedPrgEditor"));
     CreateRcpListGrid();
     CreateFeedPrgActions();
+    // The recipes side by side, each with its shares only; the programme
+    // keeps the mode it was saved in.
+    acShowOnlyColPct->setVisible(true);
+    acShowOnlyColPct->setEnabled(true);
+    connect(acShowOnlyColPct, &QAction::toggled, this, [this](bool on) { FeedPrgDM().SetCompareModeEnabled(on); });
     TranslateForm(this);
 }
 
@@ -239,8 +245,10 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     state->Footer().SetValue(LC("Всего:"));
     add("RCP_NAME", LC("Наимен."), LC("Наименование рецепта"))->Footer().SetValueType(fvtCount);
     add("RCP_NUM", {}, LC("Номер рецепта"));
+    add("RCP_SUPP_NUMBER", LC("Доп. №"));
     add("RCP_QNT", LC("К-во, т"), LC("Количество комбикорма, тонн"))->Footer().SetValueType(fvtSum);
     add("RCP_COST", {})->SetReadOnly(true);
+    add("RCP_COST_W_LOST", {})->SetReadOnly(true);
     add("RCP_MIN_PRICE", LC("Мин. цена"));
     add("RCP_MAX_PRICE", LC("Макс. цена"));
     TColumnEh* manual = add("RCP_CALC_MODE", LC("Ручн."), LC("Ручное формирование рецепта"));
@@ -573,6 +581,14 @@ void TfmFeedPrgEditor::MoveRcp(bool left)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp)
         return;
+    // The recipe moves with the cell of it the main grid's cursor is on.
+    const TField* selected = dgrDDB->SelectedField();
+    if (!selected || TMultiBlendGrids::GetRcpIDByFieldName(selected->FieldName()) == 0) {
+        AppMessageBox(LC("Установите курсор таблицы на рецепт,\r\nкоторый необходимо переместить."), CONFMSG_WARNING);
+        return;
+    }
+    const QString kind = selected->FieldName().section(QLatin1Char('_'), 1);
+    const bool gridActive = dgrDDB->hasFocus();
     PostGridEdits();
     const int rcpID = rcp->RcpID();
     bool moved = false;
@@ -581,6 +597,10 @@ void TfmFeedPrgEditor::MoveRcp(bool left)
         return;
     SetupGrids();
     SelectRcpColumn(rcpID);
+    if (TColumnEh* same = FindGridColumn(dgrDDB, QStringLiteral("RCP%1_%2").arg(rcpID).arg(kind)); same && same->Visible())
+        dgrDDB->SetSelectedIndex(same->Index());
+    if (gridActive)
+        dgrDDB->setFocus();
     Economics().RefreshEconomics(false);
 }
 
@@ -703,6 +723,8 @@ void TfmFeedPrgEditor::showEvent(QShowEvent* event)
     TfmRecipeEditor::showEvent(event);
     if (dgrRcpQnt->Columns().Count() == 0) {
         SetupRcpQntColumns();
+        if (FeedPrgDM().CompareModeEnabled() && !acShowOnlyColPct->isChecked())
+            acShowOnlyColPct->setChecked(true);
         // The other grids share what the recipe list leaves (FitRcpListToRecipes).
         if (auto* grids = findChild<QSplitter*>(QStringLiteral("pnlMainGrids"))) {
             const int list = pnlContainerRcp->height();

@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -154,6 +155,12 @@ void TfmFeedPrgList::BuildArchiveParts()
     dgrDDB->SetAutoFitColWidths(false);
     dgrDDB->SetCheckBoxesAlwaysEditable(true);
     dgrDDB->Model()->AutoPost = true;
+
+    // The programmes' title above their list.
+    auto* listTitle = new QLabel(LC("Кормовые программы"), dgrDDB->parentWidget());
+    listTitle->setObjectName(QStringLiteral("lblFeedPrgList"));
+    if (auto* box = qobject_cast<QBoxLayout*>(dgrDDB->parentWidget() ? dgrDDB->parentWidget()->layout() : nullptr))
+        box->insertWidget(std::max(0, box->indexOf(dgrDDB)), listTitle);
 
     // The recipes of the current programme, below, for reading.
     dsRcpList = new TDataSource(this);
@@ -1120,6 +1127,8 @@ TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
         c->SetVisible(false);
     if (auto* title = findChild<QLabel*>(QStringLiteral("lblRcpList")))
         title->setText(LC("Рационы кормовой программы"));
+    if (auto* title = findChild<QLabel*>(QStringLiteral("lblFeedPrgList")))
+        title->setText(LC("Кормовые программы КРС"));
 }
 
 QString TfmRacionPrgList::GetKindCaption(bool plural) const

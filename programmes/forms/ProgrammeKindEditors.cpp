@@ -185,6 +185,10 @@ void TfmRacionPrgEditor::SetupRcpQntColumns()
 {
     TfmFeedPrgEditor::SetupRcpQntColumns();
     TColumnsEh& columns = dgrRcpQnt->Columns();
+    // A ration has no supplementary number, and its losses are not priced.
+    for (const char* hidden : {"RCP_SUPP_NUMBER", "RCP_COST_W_LOST"})
+        if (TColumnEh* column = columns.FindByField(QLatin1String(hidden)))
+            column->SetVisible(false);
     TColumnEh* heads = columns.Insert(3, QStringLiteral("RCP_HEAD_NUMBER"));
     heads->Title().SetCaption(LC("Голов"));
     heads->Footer().SetValueType(fvtSum);

@@ -10,6 +10,7 @@
 #include "ArchiveRoadSupport.h"
 
 #include "app/plugins/MixedFeedsWiring.h"
+#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "platform/grid/ColumnEh.h"
@@ -39,6 +40,9 @@
 #include "recipes/editing/MultiBlendRaws.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
+#include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/browsers/BrowserHost.h"
+#include <QToolButton>
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/forms/ProdDict.h"
 #include "dictionaries/raw/forms/ProdDictDM.h"
@@ -444,8 +448,23 @@ TEST_F(ProgrammeRoad, ARawPricedDifferentlyTakesThePriceListsPriceInEveryRecipe)
             // active one moves right and back as one step each.
             EXPECT_TRUE(editor.acDelRcp->isEnabled());
             const int active = editor.ActiveRcp()->RcpID();
+            // The cursor on a column of no recipe: the user is asked to put it on one.
+            TDBGridEh& main = *editor.dgrDDB;
+            main.setFocus();
+            main.SetSelectedIndex(FindGridColumn(&main, QStringLiteral("RAW_NAME"))->Index());
+            const size_t boxes = Boxes.Boxes().size();
+            editor.acMoveRightRcp->trigger();
+            ASSERT_EQ(Boxes.Boxes().size(), boxes + 1);
+            EXPECT_EQ(Boxes.Boxes().back().Text,
+                      QStringLiteral("Установите курсор таблицы на рецепт,\r\nкоторый необходимо переместить."));
+            EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active) << "nothing moved";
+            // On the recipe's share it moves, and the cursor stays on that share.
+            const QString share = QStringLiteral("RCP%1_PERCENT").arg(active);
+            main.SetSelectedIndex(FindGridColumn(&main, share)->Index());
             editor.acMoveRightRcp->trigger();
             EXPECT_EQ(editor.MixDM().GetRcp(1)->RcpID(), active);
+            ASSERT_NE(main.SelectedField(), nullptr);
+            EXPECT_EQ(main.SelectedField()->FieldName(), share);
             editor.acUndo->trigger();
             QApplication::processEvents();
             EXPECT_EQ(editor.MixDM().GetRcp(0)->RcpID(), active);
@@ -1506,6 +1525,128 @@ TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheR
         column->SetWidth(5);
         EXPECT_EQ(column->Width(), 30);
     }
+}
+
+// The combined programme goes into the folder the user picks with the
+// dialog's "…" button; the archive offers that folder the next time.
+TEST_F(ProgrammeRoad, TheCombinedProgrammeGoesIntoTheFolderChosenInTheDialog)
+{
+    constexpr int kBroilersFolder = 30;
+    Exec(QStringLiteral("insert into FEED_PRG_GROUPS (FP_GROUP_ID, PARENT, FP_GROUP_NAME, SEQUENCE_ID) "
+                        "values (?, 2, 'Бройлеры', 1)"),
+         {kBroilersFolder});
+    for (const int id : {LocateDemoRecipe("BR_START"), LocateDemoRecipe("BR_GROW")})
+        ToggleMark(id);
+    QAction* combine = Archive->findChild<QAction*>(QStringLiteral("acCombineRcpsToFeedPrg"));
+    ASSERT_NE(combine, nullptr);
+    int picks = 0, dialogs = 0;
+    QStringList folders;
+    // One driver for both windows: the folder picker opens from the dialog.
+    TModalDriverScope driver([&](QDialog& d) {
+        if (auto* picker = dynamic_cast<TfmSimpleGroupsBrowser*>(&d)) {
+            ++picks;
+            picker->show();
+            const QModelIndex node = picker->dbtGroups->FindNode(kBroilersFolder);
+            ASSERT_TRUE(node.isValid());
+            picker->dbtGroups->SetNavigationDelay(0);
+            picker->dbtGroups->expand(node.parent());
+            QApplication::processEvents();
+            QTest::mouseClick(picker->dbtGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              picker->dbtGroups->visualRect(node).center());
+            QApplication::processEvents();
+            QTest::mouseClick(picker->bbOK, Qt::LeftButton);
+            return;
+        }
+        auto* dlg = dynamic_cast<TfmCombineRcpsDlg*>(&d);
+        if (!dlg)
+            return;
+        ++dialogs;
+        dlg->show();
+        QApplication::processEvents();
+        folders << dlg->edtRcpGroup->text();
+        EXPECT_TRUE(dlg->btnRcpGroup->isVisible());
+        QTest::mouseClick(dlg->btnRcpGroup, Qt::LeftButton);
+        QApplication::processEvents();
+        folders << dlg->edtRcpGroup->text();
+        Shot(dlg, "prg-00-combine-dialog-folder");
+        dlg->chkOpenAfterCombineRcpsToFP->setChecked(false);
+        dlg->bbOK->click();
+    });
+    combine->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs, 1);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(folders, QStringList({QStringLiteral("Кормовые программы"), QStringLiteral("Бройлеры")}));
+    const int feedPrgID = Scalar(QStringLiteral("select max(FEED_PRG_ID) from FEED_PRG_LIST")).toInt();
+    EXPECT_EQ(Scalar(QStringLiteral("select FP_GROUP_ID from FEED_PRG_LIST where FEED_PRG_ID = ?"), {feedPrgID}).toInt(),
+              kBroilersFolder);
+    EXPECT_EQ(BrowserHost().SettingsOrNull()->GetVarValues(QStringLiteral("TfmRcpListBrowser.LastCombineFolderID")).toInt(),
+              kBroilersFolder);
+}
+
+// The programme editor compares its recipes on the user's command (their
+// shares only, the active one's prices besides) and keeps the mode with the
+// programme; its recipe list shows the supplementary number and the price
+// with losses.
+TEST_F(ProgrammeRoad, TheProgrammeEditorComparesItsRecipesAndKeepsTheMode)
+{
+    int feedPrgID = 0;
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        QStringList titles;
+        for (const auto& column : editor.dgrRcpQnt->Columns())
+            if (column->Visible())
+                titles << column->FieldName();
+        const auto at = [&](const char* field) { return titles.indexOf(QLatin1String(field)); };
+        EXPECT_EQ(at("RCP_SUPP_NUMBER"), at("RCP_NUM") + 1);
+        EXPECT_EQ(at("RCP_COST_W_LOST"), at("RCP_COST") + 1);
+        EXPECT_EQ(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_SUPP_NUMBER"))->Title().Caption(), QStringLiteral("Доп. №"));
+        EXPECT_TRUE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_COST_W_LOST"))->ReadOnly());
+        EXPECT_TRUE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_COST_W_LOST"))
+                        ->Title()
+                        .Caption()
+                        .startsWith(QStringLiteral("Цена с уч. потерь")));
+
+        QAction* compare = editor.acShowOnlyColPct;
+        EXPECT_EQ(compare->text(), QStringLiteral("Режим \"Сравнение рецептов\""));
+        ASSERT_TRUE(compare->isVisible());
+        ASSERT_TRUE(compare->isEnabled());
+        const auto limitsShown = [&](int index) {
+            const TColumnEh* min =
+                FindGridColumn(editor.dgrDDB, QStringLiteral("RCP%1_MIN").arg(dm.GetRcp(index)->RcpID()));
+            return min && min->Visible();
+        };
+        const int active = dm.IndexOfRcp(editor.ActiveRcp());
+        ASSERT_GE(active, 0);
+        EXPECT_TRUE(limitsShown(active));
+        compare->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(dm.CompareModeEnabled());
+        for (int i = 0; i < dm.RcpCount(); ++i)
+            EXPECT_FALSE(limitsShown(i)) << "recipe " << i;
+        Shot(&editor, "prg-15-feed-programme-compared");
+        editor.acSave->trigger();
+        QApplication::processEvents();
+        feedPrgID = dm.Header().FeedPrgID;
+        ASSERT_NE(feedPrgID, 0);
+    }
+    bool reopened = false;
+    OnEditor<TfmFeedPrgEditor>(
+        [&](TfmFeedPrgEditor& editor) {
+            reopened = true;
+            EXPECT_TRUE(editor.acShowOnlyColPct->isChecked()) << "the mode saved with the programme";
+            for (int i = 0; i < editor.FeedPrgDM().RcpCount(); ++i) {
+                const TColumnEh* min = FindGridColumn(
+                    editor.dgrDDB, QStringLiteral("RCP%1_MIN").arg(editor.FeedPrgDM().GetRcp(i)->RcpID()));
+                EXPECT_TRUE(min && !min->Visible()) << "recipe " << i;
+            }
+        },
+        TAfterWork::Close);
+    OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
+    EXPECT_TRUE(reopened);
 }
 
 } // namespace

@@ -41,6 +41,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QMenu>
+#include <algorithm>
 #include <QToolButton>
 #include <map>
 
@@ -381,6 +385,100 @@ TEST_F(RecipeArchiveCommands, TheGridMenuNamesItsCommands)
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST")).toInt(), Archive->fdsDct.RecordCount());
     ClickMenuItem(Archive->pmDefault, Archive->miDeselectAllRecipes);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST")).toInt(), 0);
+}
+
+// The selling-price button drops down the kind's template and the
+// concentrates'; Shift+Ctrl+F4 opens the concentrates' template from a
+// raw cost of 1000.
+TEST_F(RecipeArchiveCommands, TheSellingPriceButtonAlsoOffersTheConcentratesTemplate)
+{
+    auto* button = qobject_cast<QToolButton*>(Archive->tbrMain->widgetForAction(Archive->acOVPrice));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->menu(), Archive->pmOverPrice);
+    QStringList items;
+    for (QAction* a : Archive->pmOverPrice->actions())
+        items << a->text();
+    EXPECT_EQ(items, QStringList({QStringLiteral("Расчет отпускной цены"), QStringLiteral("Расчет отпускной цены концентрата")}));
+    EXPECT_TRUE(Archive->miConcOverPrice->isVisible());
+    EXPECT_EQ(Archive->miConcOverPrice->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F4));
+    std::vector<int> docTypes;
+    TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& dlg) {
+        docTypes.push_back(dlg.Calculator() ? dlg.Calculator()->DocTypeID() : 0);
+        dlg.reject();
+    });
+    Key(Qt::Key_F4, Qt::ShiftModifier | Qt::ControlModifier);
+    ClickMenuItem(Archive->pmOverPrice, Archive->miStandardOverPrice);
+    EXPECT_EQ(docTypes, std::vector<int>({23, 21}));
+}
+
+// What was produced of a recipe, from the production records (kilograms),
+// shows in tonnes beside its plan.
+TEST_F(RecipeArchiveCommands, TheListShowsTheProducedTonnesOfEachRecipe)
+{
+    const TColumnEh* maked = FindGridColumn(Archive->dgrDDB, QStringLiteral("MAKED_QNT"));
+    ASSERT_NE(maked, nullptr);
+    EXPECT_EQ(maked->Title().Caption(), QStringLiteral("Выработка, т."));
+    EXPECT_TRUE(maked->Visible());
+    const TColumnEh* plan = FindGridColumn(Archive->dgrDDB, QStringLiteral("QNT"));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(maked->Index(), plan->Index() + 1);
+    Archive->fdsDct.First();
+    const int rcpID = RowInt("RCP_ID");
+    for (const double kg : {1500.0, 1000.0})
+        Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
+                            "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, current_date, ?, 1, 1)"),
+             {rcpID, kg});
+    Archive->RefreshRcpList(rcpID);
+    ASSERT_EQ(RowInt("RCP_ID"), rcpID);
+    EXPECT_DOUBLE_EQ(Archive->fdsDct.FieldByName(QStringLiteral("MAKED_QNT")).AsFloat(), 2.5);
+    const int row = testing_support::GridRowOf(*Archive->dgrDDB, FindGridColumn(Archive->dgrDDB, QStringLiteral("DOC_NUM"))->Index(),
+                                               QString::number(RowInt("DOC_NUM")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(testing_support::GridText(*Archive->dgrDDB, row, maked->Index()), QStringLiteral("2,5"));
+}
+
+// The sort chosen by a click on a title is kept for the user and comes
+// back, marked, when the archive opens again.
+TEST_F(RecipeArchiveCommands, TheSortOfTheListIsKeptBetweenOpenings)
+{
+    TColumnEh* number = FindGridColumn(Archive->dgrDDB, QStringLiteral("DOC_NUM"));
+    ASSERT_NE(number, nullptr);
+    auto* bar = static_cast<QHeaderView*>(Archive->dgrDDB->horizontalHeader());
+    const auto clickTitle = [&] {
+        const int section = number->Index();
+        QTest::mouseClick(bar->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->sectionViewportPosition(section) + bar->sectionSize(section) / 2, bar->height() - 4));
+        QApplication::processEvents();
+    };
+    const auto numbers = [](TfmRcpListBrowser* b) {
+        std::vector<int> shown;
+        for (int row = 0; row < b->fdsDct.DisplayRowCount(); ++row) {
+            const TDataSet::TRecordScope scope(b->fdsDct, row);
+            shown.push_back(b->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger());
+        }
+        return shown;
+    };
+    clickTitle(); // ascending
+    clickTitle(); // descending
+    ASSERT_EQ(number->Title().SortMarker(), smDownEh);
+    const std::vector<int> descending = numbers(Archive);
+    ASSERT_GE(descending.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    TAbstAttributesList* vars = BrowserHost().SettingsOrNull();
+    ASSERT_NE(vars, nullptr);
+    EXPECT_EQ(vars->GetVarValues(QStringLiteral("TfmRcpListBrowser.ArchiveSortField")).toString(), QStringLiteral("DOC_NUM"));
+    EXPECT_EQ(vars->GetVarValues(QStringLiteral("TfmRcpListBrowser.ArchiveSortFlag")).toInt(), 2);
+    // Closed (the window goes), and opened again.
+    for (QMdiSubWindow* window : Panel->WorkArea->subWindowList())
+        window->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_NE(OpenArchiveFromMenu(), nullptr);
+    EXPECT_EQ(numbers(Archive), descending);
+    const TColumnEh* marked = FindGridColumn(Archive->dgrDDB, QStringLiteral("DOC_NUM"));
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->Title().SortMarker(), smDownEh);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TdmFeedPrgTplDict::TdmFeedPrgTplDict(const TAppContext& context) : TdmAbstDict(c
     mdsDct.AddField(QStringLiteral("NAME"), ftWideString, 48).SetDisplayLabel(LC("Наименование"));
     mdsDct.AddField(QStringLiteral("BST_NAME"), ftWideString, 64).SetDisplayLabel(LC("Животное"));
     mdsDct.AddField(QStringLiteral("CALC_METHOD_ID"), ftInteger);
-    mdsDct.AddField(QStringLiteral("CALC_METHOD_NAME"), ftWideString, 64).SetDisplayLabel(QStringLiteral("Уравнение"));
+    mdsDct.AddField(QStringLiteral("CALC_METHOD_NAME"), ftWideString, 64).SetDisplayLabel(LC("Уравнение"));
 }
 
 TBaseDct* TdmFeedPrgTplDict::GetDct() const
@@ -89,7 +89,7 @@ TfmFeedPrgTplDict::TfmFeedPrgTplDict(const TBrowserArgs& args) : TfmAbstGroupDic
     setObjectName(QStringLiteral("fmFeedPrgTplDict"));
     AddGridColumn(dgrDDB, QStringLiteral("NAME"), LC("Наименование"), 0, 0, true, false, 260);
     AddGridColumn(dgrDDB, QStringLiteral("BST_NAME"), LC("Животное"), 0, 0, true, false, 87);
-    AddGridColumn(dgrDDB, QStringLiteral("CALC_METHOD_NAME"), QStringLiteral("Уравнение"), 0, 0, true, false, 196);
+    AddGridColumn(dgrDDB, QStringLiteral("CALC_METHOD_NAME"), LC("Уравнение"), 0, 0, true, false, 196);
     pnlDetail = new QWidget(MainPanel);
     pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
     auto* detail = new QVBoxLayout(pnlDetail);
@@ -140,7 +140,7 @@ TfmFeedPrgTplPropDlg::TfmFeedPrgTplPropDlg(const TAppContext& context, TAbstDctO
     : TfmAbstDctObjEditor(context, object, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplPropDlg"));
-    DlgCapt = QStringLiteral("Свойства шаблона кормовой программы");
+    DlgCapt = LC("Свойства шаблона кормовой программы");
     setWindowTitle(DlgCapt);
     auto* form = new QFormLayout(InfoPanel);
     edtName = new QLineEdit(InfoPanel);

@@ -70,7 +70,7 @@ TfmFeedPrgTplItemDlg::TfmFeedPrgTplItemDlg(const TAppContext& context, TFeedPrgT
     : TfmAppDlg(nullptr), FContext(context), FItem(item), FReadOnly(readOnly), FIsNew(isNew)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplItemDlg"));
-    DlgCapt = QStringLiteral("Фаза шаблона кормовой программы.");
+    DlgCapt = LC("Фаза шаблона кормовой программы.");
     auto* form = new QFormLayout(InfoPanel);
     cbxBeast = new TDBEditEh(InfoPanel);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
@@ -187,7 +187,7 @@ void TfmFeedPrgTplItemDlg::bbOKClick()
 TfmFeedPrgTplParamValueDlg::TfmFeedPrgTplParamValueDlg(const TAppContext& context) : TfmAppDlg(nullptr), FContext(context)
 {
     setObjectName(QStringLiteral("fmFeedPrgTplParamValueDlg"));
-    DlgCapt = QStringLiteral("Введите значение параметра");
+    DlgCapt = LC("Введите значение параметра");
     auto* form = new QFormLayout(InfoPanel);
     cbxParamValues = new QComboBox(InfoPanel);
     cbxParamValues->setObjectName(QStringLiteral("cbxParamValues"));
@@ -233,7 +233,7 @@ void TfmFeedPrgTplParamValueDlg::bbOKClick()
 TfmSelRacionParams::TfmSelRacionParams(const TAppContext& context) : TfmAppDlg(nullptr)
 {
     setObjectName(QStringLiteral("fmSelRacionParams"));
-    DlgCapt = QStringLiteral("Добавить параметры");
+    DlgCapt = LC("Добавить параметры");
     auto* layout = new QVBoxLayout(InfoPanel);
     clbParams = new QListWidget(InfoPanel);
     clbParams->setObjectName(QStringLiteral("clbParams"));
@@ -330,17 +330,17 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
         });
         addAction(field);
     };
-    action(acAddPhase, "acAddPhase", QStringLiteral("Добавить фазу"), QKeySequence(Qt::Key_Insert),
+    action(acAddPhase, "acAddPhase", LC("Добавить фазу"), QKeySequence(Qt::Key_Insert),
            &TfmFeedPrgTplEntryEditor::acAddPhaseExecute);
-    action(acDelPhase, "acDelPhase", QStringLiteral("Удалить фазу"), {}, &TfmFeedPrgTplEntryEditor::acDelPhaseExecute);
-    acDelPhase->setToolTip(QStringLiteral("Удалить фазу (Del)"));
+    action(acDelPhase, "acDelPhase", LC("Удалить фазу"), {}, &TfmFeedPrgTplEntryEditor::acDelPhaseExecute);
+    acDelPhase->setToolTip(LC("Удалить фазу (Del)"));
     action(acEdit, "acEdit", LC("Изменить"), QKeySequence(Qt::CTRL | Qt::Key_O), &TfmFeedPrgTplEntryEditor::acEditExecute);
-    action(acAddParams, "acAddParams", QStringLiteral("Добавить параметры"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+    action(acAddParams, "acAddParams", LC("Добавить параметры"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
            &TfmFeedPrgTplEntryEditor::acAddParamsExecute);
-    action(acDelParams, "acDelParams", QStringLiteral("Удалить параметр"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+    action(acDelParams, "acDelParams", LC("Удалить параметр"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
            &TfmFeedPrgTplEntryEditor::acDelParamsExecute);
-    action(acMoveLeft, "acMoveLeft", QStringLiteral("Сдвинуть влево"), {}, &TfmFeedPrgTplEntryEditor::acMoveLeftExecute);
-    action(acMoveRight, "acMoveRight", QStringLiteral("Сдвинуть вправо"), {}, &TfmFeedPrgTplEntryEditor::acMoveRightExecute);
+    action(acMoveLeft, "acMoveLeft", LC("Сдвинуть влево"), {}, &TfmFeedPrgTplEntryEditor::acMoveLeftExecute);
+    action(acMoveRight, "acMoveRight", LC("Сдвинуть вправо"), {}, &TfmFeedPrgTplEntryEditor::acMoveRightExecute);
     for (QAction* a : {acAddPhase, acAddParams, acDelPhase, acDelParams, acEdit, acMoveLeft, acMoveRight})
         dxToolbar->addAction(a);
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);

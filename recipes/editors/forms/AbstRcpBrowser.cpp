@@ -74,23 +74,7 @@ constexpr int kDefaultHeight = 760;
 
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
-    // The procedure gives the rows in the order of their numbers, with the
-    // recipe's own columns; joined from it (it drives every join) they keep
-    // that order, and the list streams without sorting wide rows again.
-    fdsDct.SetSelectSQL(
-        QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
-                       "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
-                       "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
-                       "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
-                       "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, l.MONTH_NUMBER, l.SUPP_NUMBER, l.CALC_STATE,\n"
-                       "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
-                       "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
-                       "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
-                       "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
-        + kCurrentUser
-        + QStringLiteral("\n"
-                         "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
-                         "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID"));
+    fdsDct.SetSelectSQL(ListSelectSQL(false));
     // A folder of thousands of recipes shows its first rows at once; the
     // rest come as the list scrolls (or a search, a count or a mark of all
     // needs them).
@@ -111,6 +95,33 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     BuildArchiveParts();
 }
 
+QString TfmAbstRcpBrowser::ListSelectSQL(bool makedInKg)
+{
+    // The procedure gives the rows in the order of their numbers, with the
+    // recipe's own columns; joined from it (it drives every join) they keep
+    // that order, and the list streams without sorting wide rows again.
+    // What was produced comes from the production records (kilograms there).
+    const QString maked = makedInKg ? QStringLiteral("sum(m.QNT)") : QStringLiteral("sum(m.QNT) * 0.001");
+    return QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
+                          "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
+                          "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
+                          "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
+                          "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, l.MONTH_NUMBER, l.SUPP_NUMBER, l.CALC_STATE,\n"
+                          "  pd.NORMATIVE_DOCUMENT,\n"
+                          "  (select ")
+           + maked
+           + QStringLiteral(" from \"QZW Rcp Make\" m where m.RCP_ID = l.RCP_ID) as MAKED_QNT,\n"
+                            "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
+                            "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
+                            "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
+                            "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
+           + kCurrentUser
+           + QStringLiteral("\n"
+                            "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
+                            "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID\n"
+                            "left join PROD_DICT pd on pd.RAW_ID = l.PROD_ID");
+}
+
 TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
 {
     if (FRcpSavedBound && RcpArchiveHost().RemoveRcpSavedHandler)
@@ -119,27 +130,25 @@ TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
 
 void TfmAbstRcpBrowser::BuildArchiveParts()
 {
-    TColumnEh* sel = AddGridColumn(dgrDDB, kSel, LC("Выб."), 0, 0, false, false, 25);
-    sel->SetCheckboxes(true);
-    TColumnEh* transacted = AddGridColumn(dgrDDB, QStringLiteral("TRANSACTED"), LC("Выраб."), 0, 0, false, false, 40);
-    transacted->SetCheckboxes(true);
-    AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 0, 0, true, false, 90);
-    AddGridColumn(dgrDDB, QStringLiteral("FEED_PRG_NUM"), LC("№ корм. программы"), 0, 0, true, false, 70);
-    AddGridColumn(dgrDDB, QStringLiteral("STRNUM"), LC("Шифр"), 0, 0, true, false, 80)->SetVisible(false);
-    AddGridColumn(dgrDDB, QStringLiteral("SUPP_NUMBER"), LC("Доп. номер"), 0, 0, true, false, 80);
-    AddGridColumn(dgrDDB, QStringLiteral("PRODTYPE_NAME"), LC("Тип"), 0, 0, true, false, 80)->SetVisible(false);
-    AddGridColumn(dgrDDB, QStringLiteral("DOC_NUM"), QStringLiteral("№"), 0, 0, true, false, 50);
-    AddGridColumn(dgrDDB, QStringLiteral("KPROD"), LC("Код"), 0, 0, true, false, 70);
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), LC("Тип продукции"), 0, 0, true, false, 260);
-    AddGridColumn(dgrDDB, QStringLiteral("RSL_NAME"), LC("Статус"), 0, 0, true, false, 90);
-    AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), LC("Клиент"), 0, 0, true, false, 120);
-    AddGridColumn(dgrDDB, QStringLiteral("CDATE"), LC("Дата"), 0, 0, true, false, 120);
-    AddGridColumn(dgrDDB, QStringLiteral("QNT"), LC("План, т."), 0, 0, true, false, 70);
-    // The selling price per tonne as the recipe was last saved, in money.
-    AddGridColumn(dgrDDB, QStringLiteral("PROD_PRICE"), LC("Отпускная цена"), 0, 0, true, false, 90)
-        ->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), LC("Комментарий"), 0, 0, true, false, 160);
-    AddGridColumn(dgrDDB, QStringLiteral("MDATE"), LC("Дата изменения"), 0, 0, true, false, 120);
+    SetListColumns({{QStringLiteral("SEL"), LC("Выб."), 25},
+                    {QStringLiteral("TRANSACTED"), LC("Выраб."), 40},
+                    {QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 90},
+                    {QStringLiteral("FEED_PRG_NUM"), LC("№ корм. программы"), 70},
+                    {QStringLiteral("STRNUM"), LC("Шифр"), 80, false},
+                    {QStringLiteral("SUPP_NUMBER"), LC("Доп. номер"), 80},
+                    {QStringLiteral("PRODTYPE_NAME"), LC("Тип"), 80, false},
+                    {QStringLiteral("MONTH_NUMBER"), LC("Номер"), 60, false},
+                    {QStringLiteral("DOC_NUM"), QStringLiteral("№"), 50},
+                    {QStringLiteral("KPROD"), LC("Код"), 70},
+                    {QStringLiteral("PROD_NAME"), LC("Тип продукции"), 260},
+                    {QStringLiteral("RSL_NAME"), LC("Статус"), 90},
+                    {QStringLiteral("CLIENT_NAME"), LC("Клиент"), 120},
+                    {QStringLiteral("CDATE"), LC("Дата"), 120},
+                    {QStringLiteral("QNT"), LC("План, т."), 70},
+                    {QStringLiteral("MAKED_QNT"), LC("Выработка, т."), 80},
+                    {QStringLiteral("PROD_PRICE"), LC("Отпускная цена"), 90},
+                    {QStringLiteral("COMMENT"), LC("Комментарий"), 160},
+                    {QStringLiteral("MDATE"), LC("Дата изменения"), 120}});
     // The columns keep the widths given (the user's, kept per user); a
     // narrow window scrolls rather than cutting them.
     dgrDDB->SetAutoFitColWidths(false);
@@ -292,6 +301,22 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     edtHomeFolder = pickers->edtHomeFolder;
     if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
         layout->addWidget(tbPriceList);
+}
+
+void TfmAbstRcpBrowser::SetListColumns(const std::vector<TArchiveColumn>& columns)
+{
+    dgrDDB->Columns().Clear();
+    for (const TArchiveColumn& c : columns) {
+        const bool tick = c.Field == kSel || c.Field == QLatin1String("TRANSACTED");
+        TColumnEh* column = AddGridColumn(dgrDDB, c.Field, c.Title, 0, 0, !tick, false, c.Width);
+        column->SetCheckboxes(tick);
+        column->SetVisible(c.Visible);
+        // The selling price per tonne as the recipe was last saved, in money.
+        if (c.Field == QLatin1String("PROD_PRICE"))
+            column->SetDisplayFormat(QStringLiteral("#,##0.00"));
+        else if (c.Field == QLatin1String("MAKED_QNT"))
+            column->SetDisplayFormat(QStringLiteral("#,##0.###"));
+    }
 }
 
 QString TfmAbstRcpBrowser::GetNameProdType(bool plural) const
@@ -512,6 +537,7 @@ void TfmAbstRcpBrowser::AfterGroupMove()
         ReopenDataSet(&fdsDct);
     }
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
 }
 
@@ -526,7 +552,37 @@ void TfmAbstRcpBrowser::OpenList()
     else
         fdsDct.Open();
     ReadLimitExceeded();
+    ApplySavedSort();
     UpdateCaption();
+}
+
+void TfmAbstRcpBrowser::GridSortMarkerChanged(TDBGridEh* grid)
+{
+    TfmGroupDctBrowser::GridSortMarkerChanged(grid);
+    TAbstAttributesList* vars = Vars();
+    if (grid != dgrDDB || !vars)
+        return;
+    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortField")), SortField() ? SortField()->FieldName() : QString());
+    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag")), SortFlag());
+    vars->SaveUserVars();
+}
+
+void TfmAbstRcpBrowser::ApplySavedSort()
+{
+    TAbstAttributesList* vars = Vars();
+    if (!vars || !fdsDct.Active())
+        return;
+    const QString name = vars->GetVarValues(KindVarName(QStringLiteral(".ArchiveSortField"))).toString();
+    const int flag = vars->GetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag"))).toInt();
+    TField* field = name.isEmpty() ? nullptr : fdsDct.FindField(name);
+    if (!field || flag == 0)
+        return;
+    // 1 ascending, any other mark descending.
+    DoSort(field, flag == 1 ? 1 : 2);
+    for (const auto& column : dgrDDB->Columns())
+        column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
+                                      : flag == 1                                                   ? smUpEh
+                                                                                                    : smDownEh);
 }
 
 void TfmAbstRcpBrowser::ReadLimitExceeded()

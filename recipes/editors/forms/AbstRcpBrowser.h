@@ -168,6 +168,22 @@ public:
     QLineEdit* edtHomeFolder;
 
 protected:
+    // A column of the list: its field, title, width and whether it shows
+    // (a hidden one the user may show).
+    struct TArchiveColumn {
+        QString Field;
+        QString Title;
+        int Width;
+        bool Visible = true;
+    };
+    // The list's columns of the kind, in order.
+    void SetListColumns(const std::vector<TArchiveColumn>& columns);
+    // The list's select; a kind that plans in kilograms counts what was
+    // produced in kilograms too, the others in tonnes.
+    static QString ListSelectSQL(bool makedInKg);
+    // The sort the user chose is kept (".ArchiveSortField", ".ArchiveSortFlag").
+    void GridSortMarkerChanged(TDBGridEh* grid) override;
+    void ApplySavedSort();
     // An item of the reports menu that runs the raw-consumption or brigade
     // report of the kind over the marked recipes.
     QAction* AddRawReportItem(const char* name, const QString& caption, int reportType);

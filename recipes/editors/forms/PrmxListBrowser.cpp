@@ -8,6 +8,23 @@
 TfmPrmxListBrowser::TfmPrmxListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
     setObjectName(QStringLiteral("fmPrmxListBrowser"));
+    // A premix is listed with its product's standard.
+    SetListColumns({{QStringLiteral("SEL"), LC("Выб."), 25},
+                    {QStringLiteral("TRANSACTED"), LC("Выраб."), 40},
+                    {QStringLiteral("EXTERNAL_ID"), LC("Внеш. ключ"), 90},
+                    {QStringLiteral("FEED_PRG_NUM"), LC("№ корм. программы"), 70},
+                    {QStringLiteral("DOC_NUM"), QStringLiteral("№"), 50},
+                    {QStringLiteral("KPROD"), LC("Код"), 70},
+                    {QStringLiteral("PROD_NAME"), LC("Тип продукции"), 260},
+                    {QStringLiteral("RSL_NAME"), LC("Статус"), 90},
+                    {QStringLiteral("CLIENT_NAME"), LC("Клиент"), 120},
+                    {QStringLiteral("CDATE"), LC("Дата"), 120},
+                    {QStringLiteral("QNT"), LC("План, т."), 70},
+                    {QStringLiteral("MAKED_QNT"), LC("Выработка, т."), 80},
+                    {QStringLiteral("NORMATIVE_DOCUMENT"), LC("ГОСТ"), 100},
+                    {QStringLiteral("COMMENT"), LC("Комментарий"), 160},
+                    {QStringLiteral("PROD_PRICE"), LC("Отпускная цена"), 90},
+                    {QStringLiteral("MDATE"), LC("Дата изменения"), 120}});
     SetPackageCaptions(LC("Загрузить премиксы из файла"), LC("Сохранить выделенный премикс в файл"),
                        LC("Сохранить выбранные премиксы в файл"), LC("Сохранить премиксы в файл"));
 }

@@ -2,6 +2,8 @@
 // feeding sections, the feed-mass change, and its modal opening by id.
 #include "recipes/editors/forms/RacionEditor.h"
 
+#include <utility>
+
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/WidgetKit.h"
@@ -74,16 +76,30 @@ int TfmRacionEditor::ShowModalBrowser(const TRcpEditorEnv& env, TParamStore& par
             dm->FeedTypeName = env.FeedTypeName;
             return dm;
         },
-        [&env](TMixEditorArgs args, TMixEditorCommandsEnv commands, bool readOnly) -> std::unique_ptr<TfmRecipeEditor> {
-            return std::make_unique<TfmRacionEditor>(
+        [&env, &params](TMixEditorArgs args, TMixEditorCommandsEnv commands,
+                        bool readOnly) -> std::unique_ptr<TfmRecipeEditor> {
+            auto editor = std::make_unique<TfmRacionEditor>(
                 std::move(args), std::move(commands), readOnly,
                 env.RacionEquationSystems ? env.RacionEquationSystems() : std::vector<TIDName>{});
+            // A ration made by the factorial way starts from its animal's requirements.
+            if (params.CheckExists(QStringLiteral("CalculatedReq"))
+                && params.GetVar(QStringLiteral("CalculatedReq")).toBool())
+                editor->OpenOnRequirementPage();
+            return editor;
         });
 }
 
 TRacionDM& TfmRacionEditor::RacionDM() const { return dynamic_cast<TRacionDM&>(MixDM()); }
 
 QString TfmRacionEditor::GetDocKindName() const { return LC("Рацион"); }
+
+void TfmRacionEditor::showEvent(QShowEvent* event)
+{
+    TfmRecipeEditor::showEvent(event);
+    // After the recipe editor has put up the page its recipe asks for.
+    if (std::exchange(FOpenOnRequirementPage, false))
+        pgcRcpQM->setCurrentWidget(tsRacionFactorial);
+}
 
 QString TfmRacionEditor::GetAttributesTitle() const { return LC("Свойства рациона"); }
 

@@ -32,6 +32,8 @@ public:
     TRacionDM& RacionDM() const;
     // The requirement page shows the active ration.
     void SyncRequirementPage();
+    // The window opens on the requirement page (a ration made the factorial way).
+    void OpenOnRequirementPage() { FOpenOnRequirementPage = true; }
     // "Секция №<n+1>" for the active ration.
     void AddRacionSection();
     // The section under the sections grid's cursor.
@@ -55,8 +57,10 @@ protected:
     QString GetAttributesTitle() const override;
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
     void RefreshView() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    bool FOpenOnRequirementPage = false;
     void CreateRacionAttributes();
     void CreateRacionPages(std::vector<TIDName> equationSystems);
     void CreateRacionActions();

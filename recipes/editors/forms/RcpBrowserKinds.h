@@ -17,6 +17,11 @@ class TfmRcpListBrowser : public TfmAbstRcpBrowser {
 public:
     explicit TfmRcpListBrowser(const TBrowserArgs& args);
     QAction* miBrRep;
+    // The selling-price button's drop-down: the kind's own template and
+    // the concentrates' one.
+    QMenu* pmOverPrice;
+    QAction* miStandardOverPrice;
+    QAction* miConcOverPrice;
 
     int DocType() const override { return 21; }
     // Asked of the class before any window exists (the main window's menu).
@@ -28,6 +33,7 @@ protected:
     int GetDocListMessage() const override { return WM_RCPLIST_CHANGED; }
     QString GetWindowCaption() const override;
     void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) override;
+    void InitBrowser() override;
 };
 
 class TfmConcListBrowser : public TfmRcpListBrowser {
@@ -35,7 +41,8 @@ class TfmConcListBrowser : public TfmRcpListBrowser {
 public:
     explicit TfmConcListBrowser(const TBrowserArgs& args);
 
-    int DocType() const override { return 23; }
+    static constexpr int kDocType = 23;
+    int DocType() const override { return kDocType; }
     QString GetNameProdType(bool plural) const override;
     static constexpr int GroupRootID = 3;
 
@@ -53,6 +60,13 @@ public:
     explicit TfmRacionListBrowser(const TBrowserArgs& args);
     QAction* miBrRep;
     QAction* miBrRepInc;
+    // A ration whose requirements are worked out from the animal (the
+    // editor opens on that page); the add command makes one of the common norms.
+    QAction* acNewRacionWCalculatedReq;
+    QAction* miNewRacionWCalculatedReq2;
+    QMenu* pmAdd;
+    // The new ration is made by the factorial command.
+    bool isCalculatedReq = false;
 
     int DocType() const override { return 24; }
     QString GetNameProdType(bool plural) const override;

@@ -74,7 +74,10 @@ TfmRecipeEditor::TfmRecipeEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
     CreateRecipeActions();
     CreateOptionActions();
     CreatePopupActions();
-    FEconomics = new TRecipeEconomics(*this, MixDM(), pgcRcpQM, tsRcpQM, {etLayer, etBroiler, etPig, etCow});
+    // A ration feeds cattle: its economics is the cattle sheet alone.
+    FEconomics = new TRecipeEconomics(*this, MixDM(), pgcRcpQM, tsRcpQM,
+                                      IsRacionMixType(kind) ? TEconomicTypes{etCow}
+                                                            : TEconomicTypes{etLayer, etBroiler, etPig, etCow});
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(nullptr, FEconomics->acBeastEconomy);
     TranslateForm(this);
@@ -127,9 +130,14 @@ void TfmRecipeEditor::CreateAttributeControls()
     if (!Settings().DisplayExternalID) {
         form->setRowVisible(edtExternalID, false);
     }
+    // A concentrate tells the share it goes into a feed with.
+    edtAttrConcPct = edit("edtAttrConcPct", LC("% ввода:"), -1);
+    const bool concentrate = MixDM().RcpCount() > 0 && MixDM().GetRcp(0)->DocTypeID() == RcpIDs::DocConcentrate;
+    form->setRowVisible(edtAttrConcPct, concentrate && FSingleRcpEditor);
     connect(edtAttrNumber, &QLineEdit::editingFinished, this, [this] { CommitNumber(); });
     for (const auto& edit : {std::pair{edtAttrMinPrice, paMinPrice}, std::pair{edtAttrMaxPrice, paMaxPrice},
-                             std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID}}) {
+                             std::pair{edtAttrProdQnt, paProdQnt}, std::pair{edtExternalID, paExternalID},
+                             std::pair{edtAttrConcPct, paConcentratePercent}}) {
         // Named copies: not every compiler the tests build with captures a structured binding.
         QLineEdit* e = edit.first;
         const auto attribute = edit.second;
@@ -202,7 +210,8 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         return;
     edit->setModified(false);
     const QString text = edit->text().trimmed();
-    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice || attribute == paMixerVolume) {
+    if (attribute == paProdQnt || attribute == paMinPrice || attribute == paMaxPrice || attribute == paMixerVolume
+        || attribute == paConcentratePercent) {
         double value = 0;
         if (!ReadNumber(*edit, value))
             return;
@@ -277,6 +286,10 @@ void TfmRecipeEditor::DoAttributeChange(TParamAttribute attribute, const QVarian
     case paExternalID:
         if (edtExternalID)
             edtExternalID->setText(value.toString());
+        break;
+    case paConcentratePercent:
+        if (edtAttrConcPct)
+            edtAttrConcPct->setText(FloatToStr(VarToFloatZ(value)));
         break;
     default:
         TfmAbstMixEditor::DoAttributeChange(attribute, value);

@@ -133,6 +133,8 @@ public:
     QLineEdit* edtAttrMaxPrice = nullptr;
     QLineEdit* edtAttrCostWLost = nullptr;
     QLineEdit* edtExternalID = nullptr;
+    // "% ввода:" of a concentrate (shown for concentrates only).
+    QLineEdit* edtAttrConcPct = nullptr;
 
 protected:
     using TModuleFactory =
