@@ -138,6 +138,7 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FLimits, other.FLimits);
     std::swap(FIterationsBefore, other.FIterationsBefore);
     std::swap(FIterationLimitHit, other.FIterationLimitHit);
+    std::swap(FBreakSeen, other.FBreakSeen);
     std::swap(FCutOff, other.FCutOff);
 }
 
@@ -291,10 +292,16 @@ TSolveStatus TLpModel::Solve()
     set_timeout(FLp, FLimits.TimeoutSeconds > 0 ? FLimits.TimeoutSeconds : 0);
     FIterationsBefore = static_cast<long long>(get_total_iter(FLp));
     FIterationLimitHit = false;
+    FBreakSeen = false;
     put_abortfunc(FLp, &TLpModel::AbortSolve, this);
     const int code = solve(FLp);
     put_abortfunc(FLp, nullptr, nullptr);
-    FStatus = code == USERABORT && FIterationLimitHit ? TSolveStatus::IterationLimit : StatusOf(code);
+    // A break the solver saw too late to stop (it was asked between its
+    // phases) still ends the solve: the caller wants no more of it.
+    if (FBreakSeen)
+        FStatus = TSolveStatus::UserAbort;
+    else
+        FStatus = code == USERABORT && FIterationLimitHit ? TSolveStatus::IterationLimit : StatusOf(code);
     FCutOff = IsCutOff(FStatus);
     return FStatus;
 }
@@ -308,13 +315,16 @@ int TLpModel::AbortSolve(_lprec* lp, void* handle)
         model->FIterationLimitHit = true;
         return TRUE;
     }
+    if (model->FBreakSeen)
+        return TRUE; // asked once is enough
     try {
-        return limits.BreakRequested && limits.BreakRequested() ? TRUE : FALSE;
+        model->FBreakSeen = limits.BreakRequested && limits.BreakRequested();
     } catch (...) {
         // Nothing may pass through lp_solve's C code: a failing question
         // stops the solve as a break would.
-        return TRUE;
+        model->FBreakSeen = true;
     }
+    return model->FBreakSeen ? TRUE : FALSE;
 }
 
 std::vector<int> TLpModel::Basis() const

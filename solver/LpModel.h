@@ -190,6 +190,7 @@ private:
     // Of the solve running: its iterations before it, and which limit cut it.
     long long FIterationsBefore = 0;
     bool FIterationLimitHit = false;
+    bool FBreakSeen = false;
     bool FCutOff = false;
 };
 

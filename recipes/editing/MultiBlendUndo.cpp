@@ -56,6 +56,7 @@ void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::fun
                 const TRcpUndoCopy was(std::move(copy));
                 rcp->ApplyUndoCopy(&was);
             }
+        FUndoRedoMgr->DropEmptyLast(item);
         throw;
     }
     if (!item)
