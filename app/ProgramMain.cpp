@@ -1,6 +1,7 @@
 #include "app/ProgramMain.h"
 
 #include "app/RootAppPanel.h"
+#include "app/SessionEnd.h"
 #include "core/forms/MessageBoxes.h"
 #include "platform/ui/WindowFit.h"
 #include "platform/ui/AppImages.h"
@@ -52,6 +53,8 @@ int ProgramMain(int argc, char** argv)
     RegisterSubsystems();
 
     std::unique_ptr<TThisApp> app;
+    // A logout or shutdown: nobody answers a question any more.
+    terminationSignals.SetOnQuitRequested([&app] { PrepareForSessionEnd(app.get()); });
     try {
         app = ConstructApplication<TThisApp>();
     } catch (const EProgramExit& e) {

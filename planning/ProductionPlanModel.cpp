@@ -2,6 +2,7 @@
 
 #include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Format.h"
 
 #include <QSet>
 #include <algorithm>
@@ -404,6 +405,8 @@ void TProductionPlanModel::SetDayQnt(int recipeRow, int day, double qnt)
 
 void TProductionPlanModel::SetInitQnt(int rawRow, double qnt)
 {
+    if (!std::isfinite(qnt))
+        throw EProductionPlan(LC("Наличие сырья должно быть конечным числом."));
     if (qnt < 0)
         throw EProductionPlan(LC("Наличие сырья не может быть отрицательным."));
     FRaws.at(static_cast<size_t>(rawRow)).InitQnt = qnt;
@@ -519,6 +522,10 @@ void TProductionPlanModel::ReplaceStock(const std::vector<std::pair<int, double>
     std::map<int, double> combined; // several items of one raw material are summed
     for (const auto& [raw, qnt] : rawStock)
         combined[raw] += qnt;
+    // Refused before the old stock is deleted: nothing is written.
+    for (const auto& [raw, qnt] : combined)
+        if (!std::isfinite(qnt) || qnt < 0)
+            throw EProductionPlan(Format(LC("Наличие сырья ID=%d должно быть конечным неотрицательным числом."), {raw}));
     auto tran = CreateReadCommittedTransaction(FDb);
     ExecFIBSQL(FDb, QStringLiteral("delete from PRODUCTION_PLAN_REM_RAW where USER_ID = ?"), {FScope.UserID}, tran.get());
     IGCFIBQuery ins = PrepareFIBSQLQuery(

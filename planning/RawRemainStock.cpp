@@ -7,6 +7,23 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cmath>
+
+namespace {
+
+// A raw material's items summed beyond what a number holds (each item is
+// finite, their sum need not be): the file is refused at the item that
+// made the sum overflow.
+void CheckFiniteSum(double sum, const TXMLRawRemainType& rem)
+{
+    if (!std::isfinite(sum))
+        throw ERawRemainFile(Format(LC("Файл остатков сырья не может быть загружен: строка %d: %s"),
+                                    {rem.Line, Format(LC("сумма количеств сырья \"%s\" ID=%s не является конечным числом"),
+                                                      {rem.RawName, rem.RawID})}));
+}
+
+} // namespace
+
 TXMLRawRemainExportDataType RawRemainFromPlan(const TProductionPlanModel& plan, const QDateTime& moment,
                                               const QString& enterpriseName,
                                               const std::function<bool(const TPlanRawRow&)>& visible)
@@ -43,6 +60,7 @@ std::vector<std::pair<int, double>> MatchRawRemains(TFbDatabase* db, const TXMLR
     }
     tran->Commit();
     std::vector<std::pair<int, double>> stock;
+    QHash<int, double> sums; // what ReplaceStock will write per raw material
     QStringList unresolved;
     for (const TXMLRawRemainType& rem : data.RawRemainList) {
         int raw = 0;
@@ -52,8 +70,12 @@ std::vector<std::pair<int, double>> MatchRawRemains(TFbDatabase* db, const TXMLR
             raw = byExternal.value(rem.RawID, 0);
         if (raw == 0)
             unresolved << Format(LC("строка %d: %s ID=%s"), {rem.Line, rem.RawName, rem.RawID});
-        else
+        else {
+            double& sum = sums[raw];
+            sum += rem.Qnt;
+            CheckFiniteSum(sum, rem);
             stock.emplace_back(raw, rem.Qnt);
+        }
     }
     if (!unresolved.isEmpty())
         throw ERawRemainFile(Format(LC("Для данного сырья нет соответствия в базе данных: %s"),
@@ -63,13 +85,18 @@ std::vector<std::pair<int, double>> MatchRawRemains(TFbDatabase* db, const TXMLR
 
 void ApplyRawRemainsByExternalKey(TProductionPlanModel& plan, const TXMLRawRemainExportDataType& data)
 {
-    for (int i = 0; i < static_cast<int>(plan.Raws().size()); ++i) {
-        const QString key = plan.Raws()[static_cast<size_t>(i)].ExternalID.trimmed();
-        double sum = 0;
+    // Every sum is made and checked before a row changes: a refused file
+    // leaves the whole stock as it was.
+    std::vector<double> sums(plan.Raws().size(), 0.0);
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const QString key = plan.Raws()[i].ExternalID.trimmed();
         if (!key.isEmpty())
             for (const TXMLRawRemainType& rem : data.RawRemainList)
-                if (rem.RawID == key)
-                    sum += rem.Qnt;
-        plan.SetInitQnt(i, sum);
+                if (rem.RawID == key) {
+                    sums[i] += rem.Qnt;
+                    CheckFiniteSum(sums[i], rem);
+                }
     }
+    for (size_t i = 0; i < sums.size(); ++i)
+        plan.SetInitQnt(static_cast<int>(i), sums[i]);
 }

@@ -20,7 +20,7 @@ namespace {
 
 TSimplexPBlockOptions HostOptions(const TMultiBlendDM& dm)
 {
-    return dm.Host().SolverOptions ? dm.Host().SolverOptions() : TSimplexPBlockOptions{};
+    return dm.SolverOptions();
 }
 
 // The ranging is read from the main block only.

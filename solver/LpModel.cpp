@@ -66,6 +66,12 @@ int ToLpSense(TRowSense sense)
 
 } // namespace
 
+bool IsCutOff(TSolveStatus status)
+{
+    return status == TSolveStatus::UserAbort || status == TSolveStatus::Timeout
+           || status == TSolveStatus::IterationLimit;
+}
+
 bool IsSolved(TSolveStatus status)
 {
     return status == TSolveStatus::Optimal || status == TSolveStatus::Suboptimal;
@@ -86,6 +92,7 @@ const char* SolveStatusText(TSolveStatus status)
     case TSolveStatus::Presolved: return "presolved";
     case TSolveStatus::NoFeasibleFound: return "no feasible solution found";
     case TSolveStatus::OutOfMemory: return "out of memory";
+    case TSolveStatus::IterationLimit: return "iteration limit reached";
     case TSolveStatus::Failed: break;
     }
     return "failed";
@@ -113,6 +120,7 @@ void TLpModel::Reset()
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
     FStartBasis.clear();
+    FCutOff = false;
 }
 
 void TLpModel::Swap(TLpModel& other) noexcept
@@ -127,6 +135,11 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FSensitivity, other.FSensitivity);
     std::swap(FWarmStart, other.FWarmStart);
     std::swap(FRangingOnDemand, other.FRangingOnDemand);
+    std::swap(FLimits, other.FLimits);
+    std::swap(FIterationsBefore, other.FIterationsBefore);
+    std::swap(FIterationLimitHit, other.FIterationLimitHit);
+    std::swap(FBreakSeen, other.FBreakSeen);
+    std::swap(FCutOff, other.FCutOff);
 }
 
 namespace {
@@ -194,7 +207,7 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
     // relaxation, a raw priced out): changed in place, and the next solve
     // starts from the basis of the last one. Its rows were checked when
     // they were loaded: only the numbers that may differ are checked again.
-    const bool sameMatrix = FWarmStart && SameMatrix(problem, sensitivity);
+    const bool sameMatrix = FWarmStart && !FCutOff && SameMatrix(problem, sensitivity);
     if (sameMatrix)
         ValidateLinearProblemLimits(problem);
     else
@@ -276,8 +289,42 @@ TSolveStatus TLpModel::Solve()
     start.swap(FStartBasis);
     if (FLoadedInPlace && static_cast<int>(start.size()) == 1 + RowCount() + ColumnCount())
         set_basis(FLp, start.data(), TRUE);
-    FStatus = StatusOf(solve(FLp));
+    set_timeout(FLp, FLimits.TimeoutSeconds > 0 ? FLimits.TimeoutSeconds : 0);
+    FIterationsBefore = static_cast<long long>(get_total_iter(FLp));
+    FIterationLimitHit = false;
+    FBreakSeen = false;
+    put_abortfunc(FLp, &TLpModel::AbortSolve, this);
+    const int code = solve(FLp);
+    put_abortfunc(FLp, nullptr, nullptr);
+    // A break the solver saw too late to stop (it was asked between its
+    // phases) still ends the solve: the caller wants no more of it.
+    if (FBreakSeen)
+        FStatus = TSolveStatus::UserAbort;
+    else
+        FStatus = code == USERABORT && FIterationLimitHit ? TSolveStatus::IterationLimit : StatusOf(code);
+    FCutOff = IsCutOff(FStatus);
     return FStatus;
+}
+
+int TLpModel::AbortSolve(_lprec* lp, void* handle)
+{
+    auto* model = static_cast<TLpModel*>(handle);
+    const TSolveLimits& limits = model->FLimits;
+    if (limits.MaxIterations > 0
+        && static_cast<long long>(get_total_iter(lp)) - model->FIterationsBefore >= limits.MaxIterations) {
+        model->FIterationLimitHit = true;
+        return TRUE;
+    }
+    if (model->FBreakSeen)
+        return TRUE; // asked once is enough
+    try {
+        model->FBreakSeen = limits.BreakRequested && limits.BreakRequested();
+    } catch (...) {
+        // Nothing may pass through lp_solve's C code: a failing question
+        // stops the solve as a break would.
+        model->FBreakSeen = true;
+    }
+    return model->FBreakSeen ? TRUE : FALSE;
 }
 
 std::vector<int> TLpModel::Basis() const

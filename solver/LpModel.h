@@ -34,7 +34,28 @@ enum class TSolveStatus {
     Presolved,
     NoFeasibleFound,
     OutOfMemory,
+    IterationLimit,   // cut off at TSolveLimits::MaxIterations
     Failed            // any other code of the solver
+};
+
+// A solve that ended at one of its limits or at its caller's break: no
+// solution, and nothing the solve holds may be used.
+bool IsCutOff(TSolveStatus status);
+
+// How far one solve may go. A problem that makes the simplex cycle would
+// otherwise never end, and nothing could break it.
+struct TSolveLimits {
+    // Far above any solve of a recipe or a programme (a few thousand
+    // iterations at most), reached only by a solve that does not converge.
+    static constexpr long long kDefaultMaxIterations = 250000;
+    static constexpr long kDefaultTimeoutSeconds = 60;
+    // Simplex iterations of one solve (IterationLimit); 0: none.
+    long long MaxIterations = kDefaultMaxIterations;
+    // Seconds of one solve (Timeout); 0: none.
+    long TimeoutSeconds = kDefaultTimeoutSeconds;
+    // Asked while the solve runs (about twice per iteration); true breaks
+    // the solve (UserAbort). The caller's way to let a user stop it.
+    std::function<bool()> BreakRequested;
 };
 
 // Optimal or suboptimal: a solution whose values may be used.
@@ -91,7 +112,12 @@ public:
     // Where lp_solve writes its messages during the next Solve (a stream
     // the caller owns and keeps open through the solve); null: nowhere.
     void SetLogStream(std::FILE* stream);
+    // The limits of every later solve (the defaults until set).
+    void SetLimits(TSolveLimits limits) { FLimits = std::move(limits); }
+    const TSolveLimits& Limits() const { return FLimits; }
     // Solves the loaded problem. A model whose load failed is not solved.
+    // A solve cut off (IsCutOff) leaves no basis to start from: the next
+    // load loads afresh.
     TSolveStatus Solve();
     TSolveStatus Status() const { return FStatus; }
     // The last Load wrote into the model it held (same rows and columns),
@@ -100,7 +126,7 @@ public:
     // A Load of `problem` would write it into the model in place.
     bool LoadsInPlace(const TLinearProblem& problem, bool sensitivity) const
     {
-        return FWarmStart && SameMatrix(problem, sensitivity);
+        return FWarmStart && !FCutOff && SameMatrix(problem, sensitivity);
     }
     // Off: every Load loads afresh and every solve starts cold (what the
     // warm starts are compared with). On by default.
@@ -145,6 +171,9 @@ private:
     bool SameMatrix(const TLinearProblem& problem, bool sensitivity) const;
     // Writes the limits, bounds and costs that differ into the model.
     bool UpdateInPlace(const TLinearProblem& problem);
+    // lp_solve's abort callback during a solve: the iteration limit and the
+    // caller's break.
+    static int AbortSolve(_lprec* lp, void* model);
 
     _lprec* FLp = nullptr;
     // What the model holds now, to tell what the next load changes.
@@ -157,6 +186,12 @@ private:
     bool FSensitivity = false;
     bool FWarmStart = true;
     bool FRangingOnDemand = false;
+    TSolveLimits FLimits;
+    // Of the solve running: its iterations before it, and which limit cut it.
+    long long FIterationsBefore = 0;
+    bool FIterationLimitHit = false;
+    bool FBreakSeen = false;
+    bool FCutOff = false;
 };
 
 // Loads, solves and reads back everything in one call.

@@ -356,6 +356,7 @@ TSimplexStatus TSimplexPBlock::Simplex()
     FLPS->SetLogStream(log.get());
     FLPS->StartNextSolveFrom(std::move(FStartBasis));
     FStartBasis.clear();
+    FLPS->SetLimits(FOptions.Limits);
     const TSolveStatus status = loaded ? FLPS->Solve() : TSolveStatus::NotSolved;
     FLPS->SetLogStream(nullptr);
     log.reset();
@@ -371,6 +372,9 @@ TSimplexStatus TSimplexPBlock::Simplex()
     }
     if (FOpt)
         FOpt->IncIterCount();
+    if (IsCutOff(status))
+        throw ESolveCutOff(status == TSolveStatus::UserAbort ? ESolveCutOff::TReason::Break : ESolveCutOff::TReason::Limit,
+                           std::string("The solve was cut off (") + SolveStatusText(status) + ")");
     return IsSolved(status) ? TSimplexStatus::Solved : TSimplexStatus::NotSolved;
 }
 

@@ -54,6 +54,8 @@ struct TSimplexPBlockOptions {
     // With Sensitivity: the ranging is made when it is read, not in every
     // solve (for a block whose solves are read one column at a time).
     bool RangingOnDemand = false;
+    // How far each solve may go, and the caller's break (TSolveLimits).
+    TSolveLimits Limits = TSolveLimits();
 };
 
 // The outcome of one solve of a block; the values are those the optimiser
@@ -184,7 +186,9 @@ public:
     std::vector<double>& ResultValues() { return FResultValues; }
 
     // Loads the block into its model and solves. Throws ESolverProblemError
-    // for a problem the solver would reject (naming the row or column).
+    // for a problem the solver would reject (naming the row or column), and
+    // ESolveCutOff for a solve cut off by its limits or its break (after
+    // the dumps): it gave no answer, so no stage may go on as if it had.
     // The dumps, in debug mode, never stop the solve: a dump that fails is
     // skipped and its error kept in LastDumpError().
     TSimplexStatus Simplex();

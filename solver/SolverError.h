@@ -25,3 +25,16 @@ class ESolverIndexError : public ESolverError {
 public:
     using ESolverError::ESolverError;
 };
+
+// A solve cut off before it ended, by a limit of the solve (its iterations
+// or its time, TSolveLimits) or by its caller's break: there is no solution
+// of the problem, nor any sign that it has none.
+class ESolveCutOff : public ESolverError {
+public:
+    enum class TReason { Limit, Break };
+    ESolveCutOff(TReason reason, const std::string& what) : ESolverError(what), FReason(reason) {}
+    TReason Reason() const { return FReason; }
+
+private:
+    TReason FReason;
+};

@@ -1,12 +1,15 @@
 #include "platform/ui/TerminationSignals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <csignal>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 sigset_t TerminationSet()
@@ -49,15 +52,45 @@ TTerminationSignals::TTerminationSignals()
         signalfd_siginfo info;
         while (::read(FSignalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
         }
-        FQuitRequested = true;
-        QCoreApplication::quit();
+        if (std::exchange(FQuitRequested, true))
+            return; // the quit is under way
+        if (FOnQuitRequested)
+            FOnQuitRequested();
+        RequestQuit();
+        FQuitAgain.start();
     });
+    FQuitAgain.setInterval(kQuitAgainMs);
+    connect(&FQuitAgain, &QTimer::timeout, this, [this] { RequestQuit(); });
+    // The loop is ending: what follows it is the program's own orderly close.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { FQuitAgain.stop(); });
+}
+
+void TTerminationSignals::RequestQuit()
+{
+    // A quit from inside a nested loop: the modal windows close first (as
+    // Esc would close them), so that their loops end and the windows under
+    // them can close too. QApplication's quit then closes the rest; a
+    // window that refuses keeps the program going until the next try.
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    for (int guard = 0; widgets && guard < 32; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal && modal->isVisible())
+            break; // it would not close: the quit below tries again later
+    }
+    QCoreApplication::quit();
 }
 
 // The signals stay blocked: the process is ending, and a late signal must
 // not reach the database client's handlers while it detaches.
 TTerminationSignals::~TTerminationSignals()
 {
+    FQuitAgain.stop();
     FNotifier.reset();
     if (FSignalFd >= 0)
         ::close(FSignalFd);

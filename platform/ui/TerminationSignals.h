@@ -2,7 +2,10 @@
 // Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the event loop,
 // so that a session ended by the desktop or by a service manager closes
 // its windows, saves its settings and detaches from its databases like a
-// normal exit.
+// normal exit. The quit closes the windows from the top (a modal dialog
+// first, which ends its nested loop) and is asked again while the program
+// goes on, so that a window that could not close yet (a calculation under
+// way, a nested loop about to end) does not keep the program running.
 //
 // The signals are blocked in every thread and read from a signalfd by the
 // event loop, so that no signal handler ever runs. That matters because
@@ -18,6 +21,8 @@
 // through RestoreInChild() as their child-process modifier.
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -39,9 +44,19 @@ public:
     // True once a signal has asked to quit; QCoreApplication::quit() is
     // lost when it comes before the main event loop runs.
     bool QuitRequested() const { return FQuitRequested; }
+    // Runs once, when the first signal arrives and before the quit starts:
+    // the program makes ready for an end nobody watches (its questions).
+    void SetOnQuitRequested(std::function<void()> prepare) { FOnQuitRequested = std::move(prepare); }
+
+    // How often the quit is asked again while the program goes on.
+    static constexpr int kQuitAgainMs = 250;
 
 private:
+    void RequestQuit();
+
     int FSignalFd = -1;
     bool FQuitRequested = false;
+    std::function<void()> FOnQuitRequested;
+    QTimer FQuitAgain;
     std::unique_ptr<QSocketNotifier> FNotifier;
 };

@@ -24,15 +24,18 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
+#include "recipes/editing/forms/OptimizationBreak.h"
 #include "recipes/editors/forms/RecipeAttrControls.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpTypes.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <optional>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QShowEvent>
@@ -628,8 +631,16 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
     };
     const auto done = ScopeExit(endOptimization);
     QStringList status;
+    // A long optimisation can be broken from its progress window; a solve
+    // cut off ends it, leaving the recipe it optimised as it was.
+    bool cutOff = false;
+    std::optional<TOptimizationBreak> offer(std::in_place, dm);
     if (useProgrammeLimits && UsesProgrammeLimits() && FHooks.OptimizeJointly && dm.HasGlobalRawConstraint()) {
-        RunReported([&] { status << FHooks.OptimizeJointly(dm, false); }, ShowError);
+        RunReported([&] { status << FHooks.OptimizeJointly(dm, false); }, [&](const std::exception& e) {
+            cutOff = dynamic_cast<const EOptimizationCutOff*>(&e) != nullptr;
+            offer.reset();
+            ShowError(e);
+        });
     } else {
         // Each recipe not composed by hand by itself, in the programme's order.
         for (const auto& rcp : dm.Recipes()) {
@@ -643,7 +654,13 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
                         // The recipe keeps its error in its status lines.
                     }
                 },
-                ShowError);
+                [&](const std::exception& e) {
+                    cutOff = dynamic_cast<const EOptimizationCutOff*>(&e) != nullptr;
+                    offer.reset();
+                    ShowError(e);
+                });
+            if (cutOff)
+                break;
             const QString lines = rcp->StatusMsg().join(QLatin1Char(' ')).trimmed();
             status << Fmt(LC("Рецепт \"%s\": %s"), rcp->Doc().STRNUM,
                           lines.isEmpty() ? LC("рассчитан") : lines);
@@ -656,7 +673,9 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
     AfterFeedPrgOptimization();
     FLastStatus = status.join(QLatin1Char('\n'));
     Economics().RefreshEconomics(true);
-    AppMessageBox(FLastStatus, CONFMSG_INFO);
+    // A cut-off was said once; its recipes are as they were.
+    if (!cutOff)
+        AppMessageBox(FLastStatus, CONFMSG_INFO);
 }
 
 void TfmFeedPrgEditor::OptimizeActiveRcp(bool withVolumeRaws)
@@ -671,10 +690,22 @@ bool TfmFeedPrgEditor::PerformOptimization()
     if (!FUseVolumeRawsConstraint)
         return TfmRecipeEditor::PerformOptimization();
     bool ok = true;
-    RunReported([&] { FLastStatus = FHooks.OptimizeJointly(FeedPrgDM(), true); }, [&](const std::exception& e) {
-        ok = false;
-        ShowError(e);
-    });
+    std::optional<EOptimizationCutOff> cutOff;
+    RunReported(
+        [&] {
+            try {
+                FLastStatus = FHooks.OptimizeJointly(FeedPrgDM(), true);
+            } catch (const EOptimizationCutOff& e) {
+                cutOff = e;
+            }
+        },
+        [&](const std::exception& e) {
+            ok = false;
+            ShowError(e);
+        });
+    // Said once by the command, with no status of a run that gave none.
+    if (cutOff)
+        throw *cutOff;
     return ok;
 }
 

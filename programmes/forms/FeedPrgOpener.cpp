@@ -7,6 +7,8 @@
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/GridTypes.h"
 #include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "solver/SolverError.h"
 #include "programmes/Multioptimizer.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
@@ -30,13 +32,22 @@ std::unique_ptr<TMultiBlendDM> NewFeedPrgDM(int feedPrgType, TMultiBlendHost hos
 QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
 {
     TMultioptimizer optimizer(dm);
-    // One step of the history: an undo puts every recipe back.
-    dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), [&] {
-        if (activeOnly)
-            optimizer.PerformOptimizeSingleRcp();
-        else
-            optimizer.PerformOptimize();
-    });
+    // One step of the history: an undo puts every recipe back. A solve cut
+    // off puts them back at once.
+    try {
+        dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), [&] {
+            if (activeOnly)
+                optimizer.PerformOptimizeSingleRcp();
+            else
+                optimizer.PerformOptimize();
+        });
+    } catch (const ESolveCutOff& cutOff) {
+        dm.Grids().ShowRecipeChanges();
+        ThrowOptimizationCutOff(cutOff);
+    } catch (const EOptimizationCutOff&) {
+        dm.Grids().ShowRecipeChanges();
+        throw;
+    }
     // Only the cells that changed are rewritten, each announced alone.
     dm.Grids().ShowRecipeChanges();
     // The module's status: the summary of the recipes' states, the run's

@@ -337,11 +337,19 @@ void TAbstMultiBlendDM::PerformOptimization(TMixedFeedRcpData& rcp)
         const auto end = ScopeExit([this] { EndOptimization(); });
         TOptimizeOptions options;
         options.RunInDebugMode = FHost.RunInDebugMode;
-        OptimizeRecipe(rcp, FHost.SolverOptions ? FHost.SolverOptions() : TSimplexPBlockOptions{}, options);
+        OptimizeRecipe(rcp, SolverOptions(), options);
     }
     // Valued by the optimiser as it finished: shown, not valued again.
     Grids().ShowRecipeChanges(&rcp);
     Costs().GetTotalCost(false);
+}
+
+TSimplexPBlockOptions TAbstMultiBlendDM::SolverOptions() const
+{
+    TSimplexPBlockOptions options = FHost.SolverOptions ? FHost.SolverOptions() : TSimplexPBlockOptions{};
+    if (FSolveBreak)
+        options.Limits.BreakRequested = FSolveBreak;
+    return options;
 }
 
 // ------------------------------------------------- the kinds' operations

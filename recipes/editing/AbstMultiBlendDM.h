@@ -183,7 +183,16 @@ public:
     // Optimises the recipe with the optimiser of its kind (a ration's and a
     // premix's have rows of their own) as one step of the history; the
     // optimiser values the recipe, the tables follow it cell by cell.
+    // A solve cut off (its limit, or the break below) leaves the recipe as
+    // it was and raises EOptimizationCutOff.
     void PerformOptimization(TMixedFeedRcpData& rcp);
+    // How the solver runs for this module's optimisations: the program's
+    // options (the host's) with the break the window offers.
+    TSimplexPBlockOptions SolverOptions() const;
+    // Asked while a solve runs; true breaks the optimisation. The window
+    // sets it while its progress window is offered (empty: only the
+    // solver's own limits end a solve).
+    void SetSolveBreak(std::function<bool()> breakRequested) { FSolveBreak = std::move(breakRequested); }
 
     // ---- Context of the event log and of the undo history
     virtual QString GetMixName() const;
@@ -341,6 +350,7 @@ private:
     bool FIsNew = true;
     int FLoading = 0;
     int FOptimizationProgress = 0;
+    std::function<bool()> FSolveBreak;
     int FClientID = 0;
     bool FAllowedShowRcpPrices = false;
     // The parts, each made before those that use it and gone after them.

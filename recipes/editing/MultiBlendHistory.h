@@ -60,7 +60,7 @@ public:
     void ChangeEveryRcp(TMultiobjectUndoRedoItem* item, const std::function<void(TMixedFeedRcpData&)>& change);
     // The change as one step of the history: each recipe's copy before and
     // after it (nothing is recorded while the history is locked). The caller
-    // shows the change.
+    // shows the change. A change that throws leaves every recipe as it was.
     void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
     // One recipe's change as one step: its copy taken before the change and
     // its copy now (nothing is recorded while the history is locked).

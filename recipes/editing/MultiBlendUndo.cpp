@@ -44,10 +44,21 @@ void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::fun
 {
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(text, rutWholeRecipe);
     std::vector<std::pair<TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>> before;
-    if (item)
-        for (const auto& rcp : FDM.Recipes())
-            before.emplace_back(rcp.get(), rcp->Duplicate());
-    change();
+    for (const auto& rcp : FDM.Recipes())
+        before.emplace_back(rcp.get(), rcp->Duplicate());
+    try {
+        change();
+    } catch (...) {
+        // A change that fails leaves every recipe as it was (a joint
+        // optimisation that a solve cut off).
+        for (auto& [rcp, copy] : before)
+            if (FDM.IndexOfRcp(rcp) >= 0) {
+                const TRcpUndoCopy was(std::move(copy));
+                rcp->ApplyUndoCopy(&was);
+            }
+        FUndoRedoMgr->DropEmptyLast(item);
+        throw;
+    }
     if (!item)
         return;
     for (auto& [rcp, copy] : before)

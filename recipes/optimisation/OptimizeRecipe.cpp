@@ -12,6 +12,7 @@
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
+#include "solver/SolverError.h"
 
 #include <QElapsedTimer>
 
@@ -57,13 +58,17 @@ void CheckDryMatterForNormalisation(TMixedFeedRcpData& rcp)
 
 // The undo step of one optimisation: the recipe before it, and the recipe
 // as optimised once the step is undone (an optimisation never undone costs
-// one copy).
+// one copy). The copy before also puts the recipe back when a solve cut
+// off ends the optimisation.
 class TOptimizeUndo {
 public:
-    explicit TOptimizeUndo(TMixedFeedRcpData& rcp) : FRcp(rcp)
+    explicit TOptimizeUndo(TMixedFeedRcpData& rcp) : FRcp(rcp), FOld(std::make_shared<TRcpUndoCopy>(rcp.Duplicate()))
+    {}
+    // The recipe as it was before; no step is recorded any more.
+    void PutBack()
     {
-        if (rcp.UndoRedoMgr())
-            FOld = std::make_shared<TRcpUndoCopy>(rcp.Duplicate());
+        FRecorded = true;
+        FRcp.ApplyUndoCopy(FOld.get());
     }
     void Record()
     {
@@ -274,6 +279,8 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
                 opt.CalcAllDiffPrices();
                 opt.AssignTempLimits();
                 opt.CalcShadowPrices();
+            } catch (const ESolveCutOff&) {
+                throw; // no answer at all: the optimisation ends
             } catch (const std::exception&) {
                 // The prices are a help only: the recipe is restored below.
             }
@@ -339,6 +346,12 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
         }
         if (options.RunInDebugMode)
             rcp.PrintStatusMessage(Fmt(QStringLiteral(" На оптимизацию затрачено %10d мс"), static_cast<int>(elapsed)));
+    } catch (const ESolveCutOff& cutOff) {
+        // Whatever the stages left is no answer: the recipe as it was.
+        rcp.SetIgnoreStatusMessages(false);
+        rcp.UnLockPrice();
+        undo.PutBack();
+        ThrowOptimizationCutOff(cutOff);
     } catch (...) {
         rcp.SetIgnoreStatusMessages(false);
         wrapUp();
@@ -346,6 +359,14 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
     }
     wrapUp();
     return result;
+}
+
+void ThrowOptimizationCutOff(const ESolveCutOff& cutOff)
+{
+    if (cutOff.Reason() == ESolveCutOff::TReason::Break)
+        throw EOptimizationCutOff(LC("Оптимизация прервана пользователем: её результат не получен, изменения отменены."));
+    throw EOptimizationCutOff(LC("Оптимизация прервана: решение задачи не завершилось за допустимое число шагов и "
+                                 "время, её результат не получен, изменения отменены."));
 }
 
 bool OptimizeRecipe(TMixedFeedRcpData& rcp, const TSimplexPBlockOptions& block, const TOptimizeOptions& options)

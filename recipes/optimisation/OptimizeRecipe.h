@@ -7,9 +7,19 @@
 //   if (!OptimizeRecipe(rcp, blockOptions))
 //       show(rcp.StatusMsg());       // the refusal or the failure, in words
 
+#include "platform/base/Exceptions.h"
+
+class ESolveCutOff;
 class TMixedFeedRcpData;
 class TSOptimizer;
 struct TSimplexPBlockOptions;
+
+// An optimisation that a solve cut off ended (the solve reached its limit,
+// or the user broke it): no answer was found, the recipes stand as they
+// were before it, and the message says which, in the program's words.
+PABULON_EXCEPTION_CLASS(EOptimizationCutOff, Exception)
+// The optimisation's words for a solve the solver cut off.
+[[noreturn]] void ThrowOptimizationCutOff(const ESolveCutOff& cutOff);
 
 struct TOptimizeOptions {
     // Add the time the optimisation took to the status lines.
@@ -19,7 +29,9 @@ struct TOptimizeOptions {
 // True when the solve produced a recipe (optimal, relaxed, or found by
 // dropping ratios or by the elastic pass). A manual recipe, a failed check
 // and a recipe without a solution give false with the reason in the
-// recipe's status lines (and CalcError for the refusals).
+// recipe's status lines (and CalcError for the refusals). A solve cut off
+// puts the recipe back as it was and raises EOptimizationCutOff; no undo
+// step is recorded then.
 bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options = {});
 // PerformOptimize with the optimiser of the recipe's kind (a ration's and a
 // premix's have rows of their own; RegisterOptimizerKinds).

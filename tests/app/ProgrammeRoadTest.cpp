@@ -9,8 +9,10 @@
 // Each step leaves a picture when PABULON_SHOTS names a folder.
 #include "ArchiveRoadSupport.h"
 
+#include "app/SessionEnd.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "app/ProcessContext.h"
+#include "core/forms/MessageBoxes.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "platform/grid/ColumnEh.h"
@@ -18,6 +20,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/AppImages.h"
+#include "platform/ui/TerminationSignals.h"
 #include "platform/report/ReportServices.h"
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
@@ -78,6 +81,11 @@
 #include <QTest>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <csignal>
+#include <pthread.h>
 
 namespace {
 
@@ -189,7 +197,7 @@ protected:
                 Tran->Rollback();
         }
     };
-    std::unique_ptr<TOpenProgramme> OpenCombined(int kind, int docType, int count)
+    std::unique_ptr<TOpenProgramme> OpenCombined(int kind, int docType, int count, bool withEditor = true)
     {
         std::vector<int> ids;
         {
@@ -216,6 +224,8 @@ protected:
         open->Dm = NewFeedPrgDM(kind, env.Recipe.Host, open->Store.get());
         open->Dm->CreateNewFeedProgram(kind, TMultiBlendDM::RootGroupOf(kind), 0);
         open->Dm->CombineRcpsToFeedProgram(ids);
+        if (!withEditor)
+            return open;
         open->Editor = NewFeedPrgEditor(env, *open->Dm, false, nullptr);
         open->Editor->Initialize();
         open->Editor->show();
@@ -1647,6 +1657,76 @@ TEST_F(ProgrammeRoad, TheProgrammeEditorComparesItsRecipesAndKeepsTheMode)
         TAfterWork::Close);
     OpenFeedPrgEditor(FeedPrgEditorEnv(), feedPrgID, TMultiBlendDM::fptCompoundFeed, false, Panel.get());
     EXPECT_TRUE(reopened);
+}
+
+// A logout or shutdown ends the program also while the modal programme
+// editor is open with changes nobody will save: the signal closes the
+// editor without a question left on the screen (the save question is
+// answered No, as in silent mode, where no box is shown at all), and the
+// program's own loop ends as it does with no window open.
+TEST_F(ProgrammeRoad, ATerminationSignalEndsTheProgramWhileTheProgrammeEditorIsOpen)
+{
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "interactive");
+        std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3, false);
+        ASSERT_TRUE(open);
+        // A change: closing the editor asks whether to save it.
+        open->Dm->SetRcpProdQnt(*open->Dm->GetRcp(0), 250);
+        ASSERT_TRUE(open->Dm->History().CanUndo());
+        const int saves = Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt();
+        App->SilentMode = silent;
+        // The real boxes: a question nobody answers would stay open.
+        SetMessageBoxHook({});
+        const auto restore = ScopeExit([this] {
+            InstallMessageBoxes();
+            SetMessageBoxHook(&testing_support::FirstButtonAnswer);
+            App->SilentMode = false;
+        });
+
+        TTerminationSignals termination;
+        termination.SetOnQuitRequested([this] { PrepareForSessionEnd(App.get()); });
+        bool timedOut = false;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [&] {
+            timedOut = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TfmFeedPrgEditor*>(w) || qobject_cast<QMessageBox*>(w))
+                    w->hide();
+            QCoreApplication::exit(1);
+        });
+        timeout.start(60000);
+        int result = -1;
+        QTimer::singleShot(0, [&] { result = ShowFeedPrgEditor(open->Env, *open->Dm, false, Panel.get()); });
+        bool editorSeen = false;
+        OnEditor<TfmFeedPrgEditor>([&](TfmFeedPrgEditor& editor) {
+            editorSeen = editor.isModal() && editor.isVisible();
+            // To the main thread: the database client's threads of this test
+            // started before the signals were blocked (the program blocks them
+            // before any thread starts).
+            ::pthread_kill(::pthread_self(), SIGTERM);
+        });
+        const int code = QCoreApplication::exec();
+        EXPECT_TRUE(editorSeen);
+        EXPECT_FALSE(timedOut);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(termination.QuitRequested());
+        EXPECT_EQ(result, 2) << "closed, not saved";
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FEED_PRG_LIST")).toInt(), saves);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE((qobject_cast<TfmFeedPrgEditor*>(w) || qobject_cast<QMessageBox*>(w)) && w->isVisible());
+    }
+}
+
+TEST(SessionEnd, EveryBoxIsAnsweredAsAUserEndingWithoutSavingWould)
+{
+    const std::pair<TMsgButtons, TMsgAnswer> cases[] = {
+        {TMsgButtons::YesNoCancel, TMsgAnswer::No}, {TMsgButtons::YesNo, TMsgAnswer::No},
+        {TMsgButtons::OkCancel, TMsgAnswer::Cancel}, {TMsgButtons::RetryCancel, TMsgAnswer::Cancel},
+        {TMsgButtons::AbortRetryIgnore, TMsgAnswer::Abort}, {TMsgButtons::Ok, TMsgAnswer::Ok},
+    };
+    for (const auto& [buttons, answer] : cases)
+        EXPECT_EQ(SessionEndAnswer(buttons), answer) << static_cast<int>(buttons);
 }
 
 } // namespace

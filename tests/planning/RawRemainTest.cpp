@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 QByteArray Item(const char* rawID, const char* id, const char* qnt)
@@ -174,6 +177,62 @@ TEST_F(RawRemainDbTest, KeptElsewhereTheStockIsSummedByKeyInMemoryOnly)
     EXPECT_EQ(plan.Raws()[0].InitQnt, 3.5);
     EXPECT_EQ(plan.Raws()[1].InitQnt, 0);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PRODUCTION_PLAN_REM_RAW")).toInt(), 0);
+}
+
+// Two items of one raw material of 1e308 each: each is a number, their sum
+// is not. The file is refused naming the item's line and the raw material,
+// and neither the database nor the plan in memory changes.
+TEST_F(RawRemainDbTest, ItemsWhoseSumIsNotFiniteRefuseTheFileAndWriteNothing)
+{
+    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    plan.Open(Start, End, false);
+    ASSERT_EQ(Scalar(QStringLiteral("select count(*) from RAW_DICT where RAW_ID = 100")).toInt(), 1);
+    Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'EXT-100' where RAW_ID = 100"));
+    Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'K-2001' where RAW_ID = ?"), {plan.Raws()[0].RawID});
+    plan.LoadPlanData();
+    plan.SetInitQnt(0, 5);
+    plan.SavePlan();
+    const auto refused = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const ERawRemainFile& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QString dir = QStringLiteral(PABULON_PLANNING_FIXTURES "/");
+
+    const QString text = refused([&] {
+        plan.ReplaceStock(MatchRawRemains(Db.get(), LoadRawRemainExportData(dir + QStringLiteral("rawremain-sum-inf.pbr"))));
+    });
+    EXPECT_EQ(text, QStringLiteral("Файл остатков сырья не может быть загружен: строка 5: сумма количеств сырья \"a\" "
+                                   "ID=EXT-100 не является конечным числом"));
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(INIT_QNT) from PRODUCTION_PLAN_REM_RAW")).toDouble(), 5);
+
+    // Kept elsewhere: summed in memory, and no row takes a part of the file.
+    const QString elsewhere = refused([&] {
+        ApplyRawRemainsByExternalKey(plan, LoadRawRemainExportData(dir + QStringLiteral("rawremain-sum-inf-elsewhere.pbr")));
+    });
+    EXPECT_TRUE(elsewhere.contains(QStringLiteral("строка 5: сумма количеств сырья \"a\" ID=K-2001 не является конечным числом")))
+        << elsewhere.toStdString();
+    EXPECT_EQ(Stock(plan, plan.Raws()[0].RawID), 5);
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(INIT_QNT) from PRODUCTION_PLAN_REM_RAW")).toDouble(), 5);
+}
+
+TEST_F(RawRemainDbTest, AStockThatIsNotAFiniteNonNegativeNumberIsRefused)
+{
+    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    plan.Open(Start, End, false);
+    plan.SetInitQnt(0, 5);
+    const int raw = plan.Raws()[0].RawID;
+    for (const double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(), -1.0}) {
+        EXPECT_THROW(plan.SetInitQnt(0, bad), EProductionPlan) << bad;
+        EXPECT_EQ(Stock(plan, raw), 5) << bad;
+        EXPECT_THROW(plan.ReplaceStock({{raw, bad}}), EProductionPlan) << bad;
+    }
+    plan.SavePlan();
+    EXPECT_EQ(Scalar(QStringLiteral("select sum(INIT_QNT) from PRODUCTION_PLAN_REM_RAW")).toDouble(), 5);
 }
 
 } // namespace

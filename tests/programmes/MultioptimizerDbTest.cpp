@@ -16,7 +16,9 @@
 #include "programmes/RawParametricAnalysisFeedPrg.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/optimisation/SOptimizer.h"
+#include "solver/SolverError.h"
 
 namespace {
 
@@ -145,6 +147,49 @@ TEST_F(MultioptimizerSmall, TheActiveRecipeCommandOptimisesTheWholeProgrammeWhen
     EXPECT_EQ(opt.StatusMsg(), opt.StatusMsgList());
     EXPECT_EQ(DM->GetRcp(0)->CalcState(), rcsRcpOptimal);
     EXPECT_GT(DM->Costs().GetRawTotalQnt(X, 0), 50);
+}
+
+// A joint solve that the user breaks ends the joint optimisation as one
+// step of the history would have begun it: no answer, every recipe as it
+// was before, no step left in the history.
+TEST_F(MultioptimizerSmall, AJointSolveBrokenPutsEveryRecipeBackAndLeavesNoStep)
+{
+    TMultioptimizer opt(*DM);
+    ASSERT_TRUE(opt.PerformOptimize());
+    const auto shares = [this] {
+        std::vector<double> all;
+        for (const auto& rcp : DM->Recipes())
+            for (const auto& line : rcp->RawList())
+                all.push_back(line->RawPct());
+        return all;
+    };
+    const std::vector<double> before = shares();
+    ASSERT_DOUBLE_EQ(Line(0, Z).RawPct(), 100);
+    const int state = DM->GetRcp(0)->CalcState();
+    const double cost = DM->GetRcp(1)->OutCost();
+    DM->SetFeedPrgRawMin(X, 50);
+    const int steps = DM->History().UndoRedoMgr().UndoItemCount();
+    int asked = 0;
+    // The optimiser takes the module's options as it is made.
+    DM->SetSolveBreak([&] { return ++asked == 1; });
+    TMultioptimizer broken(*DM);
+    try {
+        DM->History().ChangeRcpsAsOneStep(QStringLiteral("joint"), [&] { broken.PerformOptimize(); });
+        ADD_FAILURE() << "not broken";
+    } catch (const ESolveCutOff& e) {
+        EXPECT_EQ(e.Reason(), ESolveCutOff::TReason::Break);
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shares(), before);
+    EXPECT_EQ(DM->GetRcp(0)->CalcState(), state);
+    EXPECT_EQ(DM->GetRcp(1)->OutCost(), cost);
+    EXPECT_EQ(DM->History().UndoRedoMgr().UndoItemCount(), steps);
+
+    // Without the break the same optimisation reaches the minimum.
+    DM->SetSolveBreak({});
+    DM->History().ChangeRcpsAsOneStep(QStringLiteral("joint"), [&] { opt.PerformOptimize(); });
+    EXPECT_GT(DM->Costs().GetRawTotalQnt(X, 0), 50);
+    EXPECT_EQ(DM->History().UndoRedoMgr().UndoItemCount(), steps + 1);
 }
 
 TEST_F(MultioptimizerSmall, TheJointProblemHasEachRecipesRowsAndOneWeightedRowPerProgrammeLimit)

@@ -1,6 +1,7 @@
 // The mix editor's window: its components, its commands, and the road from
 // the optimisation command to the repainted grids.
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/OptimizationBreak.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 
 #include "core/DataSetHelpers.h"
@@ -9,9 +10,11 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScreenCursor.h"
+#include "platform/base/UnhandledErrors.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 
 #include <QAction>
@@ -368,12 +371,20 @@ QString TfmAbstMixEditor::MsgCalcError() const
 
 void TfmAbstMixEditor::RcpOptimization()
 {
-    RunReported([this] {
-        FMsgCalcError.clear();
-        PostGridEdits();
-        RecalculateMix();
-        ShowCalcStatus({});
-    });
+    RunReported(
+        [this] {
+            FMsgCalcError.clear();
+            PostGridEdits();
+            RecalculateMix();
+            ShowCalcStatus({});
+        },
+        [](const std::exception& e) {
+            // A solve cut off is no fault: the user is told why nothing changed.
+            if (const auto* cutOff = dynamic_cast<const EOptimizationCutOff*>(&e))
+                AppMessageBox(cutOff->Message(), CONFMSG_WARNING);
+            else
+                HandleUnhandledError(e);
+        });
 }
 
 void TfmAbstMixEditor::PostGridEdits()
@@ -393,7 +404,12 @@ bool TfmAbstMixEditor::RecalculateMix()
     if (!ActiveRcp())
         return false;
     // The module brings its tables up to the optimised recipe row by row.
-    const bool ok = PerformOptimization();
+    // A long one can be broken from its progress window.
+    bool ok = false;
+    {
+        const TOptimizationBreak offer(*FMixDM);
+        ok = PerformOptimization();
+    }
     if (ok)
         UpdateRcpColumnsReadOnly();
     RefreshCostAttributes();

@@ -145,6 +145,14 @@ void TUndoRedoMgr::AddDataActionToMultiaction(TMultiobjectUndoRedoItem& item, st
     item.FIDList.push_back(id);
 }
 
+void TUndoRedoMgr::DropEmptyLast(const TMultiobjectUndoRedoItem* item)
+{
+    if (!item || item->Count() != 0 || Count() == 0 || FCurrentItemIndex != Count() - 1 || Items(Count() - 1) != item)
+        return;
+    FUndoRedoList.pop_back();
+    --FCurrentItemIndex;
+}
+
 void TUndoRedoMgr::Undo()
 {
     if (FCurrentItemIndex < 0)

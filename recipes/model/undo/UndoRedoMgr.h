@@ -151,6 +151,10 @@ public:
     void AddDataActionToMultiaction(TMultiobjectUndoRedoItem& item, std::unique_ptr<TUndoObject> newValue,
                                     std::unique_ptr<TUndoObject> oldValue, int id);
 
+    // Takes `item` back when it is the last step and holds no entry (a
+    // change of several recipes that failed before anything was recorded).
+    void DropEmptyLast(const TMultiobjectUndoRedoItem* item);
+
     void Undo();
     void Redo();
     // The applied items (oldest first), and the undone ones.

@@ -3,8 +3,13 @@
 #include "tests/support/TestSupport.h"
 #include "platform/ui/TerminationSignals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -57,4 +62,108 @@ TEST(TerminationSignals, ForkedChildrenGetTheSignalsBack)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// A window that refuses its first close (a calculation under way).
+class TRefusingWindow : public QWidget {
+public:
+    int Refusals = 1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (Refusals > 0) {
+            --Refusals;
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+};
+
+} // namespace
+
+// The signal comes while a nested loop runs: a dialog's, a message box's
+// without an escape button, a window's own loop, and a window that refuses
+// the first close. Each closes and the program's loop ends.
+TEST(TerminationSignals, ASignalInsideANestedLoopEndsTheProgramsLoop)
+{
+    enum TKind { DialogExec, BoxExec, WindowLoop, Refusing };
+    for (const TKind kind : {DialogExec, BoxExec, WindowLoop, Refusing}) {
+        TTerminationSignals termination;
+        QWidget main;
+        main.show();
+        bool timedOut = false;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        timeout.start(testing_support::kPatienceMs);
+        bool nestedEnded = false;
+        TRefusingWindow refusing;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+            switch (kind) {
+            case DialogExec: {
+                QDialog dialog(&main);
+                dialog.exec();
+                break;
+            }
+            case BoxExec: {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("q"), QStringLiteral("t"),
+                                QMessageBox::Yes | QMessageBox::No, &main);
+                box.exec();
+                break;
+            }
+            case WindowLoop: {
+                QWidget window;
+                window.setWindowModality(Qt::ApplicationModal);
+                window.show();
+                QEventLoop loop;
+                while (window.isVisible() && !timedOut)
+                    loop.processEvents(QEventLoop::WaitForMoreEvents);
+                break;
+            }
+            case Refusing:
+                refusing.show();
+                break;
+            }
+            nestedEnded = true;
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0) << kind;
+        EXPECT_FALSE(timedOut) << kind;
+        EXPECT_TRUE(nestedEnded) << kind;
+        EXPECT_TRUE(termination.QuitRequested()) << kind;
+        EXPECT_FALSE(main.isVisible()) << kind;
+        EXPECT_EQ(refusing.Refusals, kind == Refusing ? 0 : 1) << kind;
+    }
+}
+
+// The program's preparation runs once, before the windows close.
+TEST(TerminationSignals, TheProgramIsToldOnceBeforeTheWindowsClose)
+{
+    TTerminationSignals termination;
+    QWidget main;
+    main.show();
+    int told = 0;
+    bool visibleWhenTold = false;
+    termination.SetOnQuitRequested([&] {
+        ++told;
+        visibleWhenTold = main.isVisible();
+    });
+    QTimer::singleShot(0, [] {
+        ::kill(::getpid(), SIGTERM);
+        ::kill(::getpid(), SIGINT);
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    timeout.start(testing_support::kPatienceMs);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(visibleWhenTold);
 }

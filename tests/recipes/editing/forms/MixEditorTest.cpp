@@ -10,14 +10,20 @@
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/SingleRcpDM.h"
+#include "core/forms/AppProgressWindow.h"
+#include "localisation/LCStrings.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
+#include "recipes/editing/forms/OptimizationBreak.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -31,7 +37,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -349,6 +360,109 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     EXPECT_TRUE(processed);
     EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
     EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("руб."))) << hint.HintStr.toStdString();
+}
+
+// Presses Esc in the optimisation's progress window as soon as it shows
+// (the solve lets the events run when it shows the window).
+class TEscOnProgressWindow {
+public:
+    TEscOnProgressWindow() { Arm(); }
+    bool Pressed() const { return FPressed; }
+    QString Text() const { return FText; }
+
+private:
+    void Arm()
+    {
+        QTimer::singleShot(0, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<TfmAppProgressWindow*>(w); window && window->isVisible()) {
+                    FText = window->lblInfo->text();
+                    QTest::keyClick(window, Qt::Key_Escape);
+                    FPressed = true;
+                    return;
+                }
+            Arm();
+        });
+    }
+    bool FPressed = false;
+    QString FText;
+};
+
+// A solve that does not end is cut off, by the user's Esc in the progress
+// window or by the solve's own limit: the optimisation ends with one
+// message in the program's words, the recipe is as it was, no undo step
+// is left, and the next optimisation runs as usual.
+TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
+{
+    struct TCase {
+        const char* name;
+        bool escape;
+        const char* message;
+    } cases[] = {
+        {"Esc", true, "Оптимизация прервана пользователем: её результат не получен, изменения отменены."},
+        {"limit", false,
+         "Оптимизация прервана: решение задачи не завершилось за допустимое число шагов и время, её результат не "
+         "получен, изменения отменены."},
+    };
+    const int showAfter = TOptimizationBreak::ShowAfterMs();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The limit case: once tight, a solve may take one iteration only.
+        bool tight = false;
+        Host.SolverOptions = [&] {
+            TSimplexPBlockOptions options;
+            if (tight)
+                options.Limits.MaxIterations = 1;
+            return options;
+        };
+        Open({{"BR_START", "BR-1"}});
+        TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+        // An optimised recipe: what a cut-off must not touch.
+        Optimise();
+        ASSERT_EQ(rcp.CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
+        std::vector<double> shares;
+        for (const auto& line : rcp.RawList())
+            shares.push_back(line->RawPct());
+        ASSERT_GT(*std::max_element(shares.begin(), shares.end()), 0);
+        const QStringList status = rcp.StatusMsg();
+        const int steps = Dm->History().UndoRedoMgr().UndoItemCount();
+        const QString cost = Editor->edtAttrCost1T->text();
+        Boxes.clear();
+
+        tight = !c.escape;
+        TOptimizationBreak::SetShowAfterMs(0);
+        std::optional<TEscOnProgressWindow> esc;
+        if (c.escape)
+            esc.emplace();
+        Optimise();
+        TOptimizationBreak::SetShowAfterMs(showAfter);
+        if (esc) {
+            EXPECT_TRUE(esc->Pressed());
+            EXPECT_EQ(esc->Text(), LC("Оптимизация... Нажмите Esc, чтобы прервать."));
+        }
+        EXPECT_EQ(Boxes, QStringList{QString::fromUtf8(c.message)});
+        std::vector<double> after;
+        for (const auto& line : rcp.RawList())
+            after.push_back(line->RawPct());
+        EXPECT_EQ(after, shares);
+        EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal);
+        EXPECT_EQ(rcp.StatusMsg(), status);
+        EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), steps);
+        EXPECT_EQ(Editor->edtAttrCost1T->text(), cost);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<TfmAppProgressWindow*>(w) && w->isVisible());
+
+        // Without the break or the tight limit the same command optimises,
+        // from the window the keys went back to.
+        tight = false;
+        Boxes.clear();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
+        Optimise();
+        ASSERT_EQ(Boxes.size(), 1);
+        EXPECT_TRUE(Boxes[0].startsWith(rcp.OptMsgSuccess())) << Boxes[0].toStdString();
+        Editor.reset();
+        Dm.reset();
+    }
 }
 
 TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
