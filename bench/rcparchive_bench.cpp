@@ -71,6 +71,7 @@ struct TArchiveDb {
         Host.FolderAccess = [](TACLType, int) { return atAllAccess; };
         Scope = std::make_unique<TBrowserHostScope>(Host);
         Context.Database = [this] { return Db.get(); };
+        Context.Browsers = &Host;
         SetAppContext(&Context);
     }
     ~TArchiveDb()

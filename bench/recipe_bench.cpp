@@ -307,7 +307,9 @@ struct TEnzymeRecipe {
                             {{4, 20, 10000}}, {});
         ctx.Raw.AddQlt(RcpIDs::Phytase, 4);
         const std::vector<int> ids = NutrientIDs();
+        // A matrix of no dictionary finds its categories in the context.
         Matrix = std::make_unique<TFermentAddMatrix>(nullptr);
+        Matrix->WorkIn(App);
         Matrix->SetFermentCategoriesList({1, 2});
         TFermentAddMatrixColumn* column = Matrix->NewColumn();
         std::vector<TQltOrQltGroupKey> members;
