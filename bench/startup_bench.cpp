@@ -10,6 +10,7 @@
 // Offscreen platform, a private home, wall-clock time.
 
 #include "bench/BenchDb.h"
+#include "bench/BenchRuns.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/ui/FirstIdle.h"
@@ -150,7 +151,7 @@ void BM_StartTheProgramToItsFirstIdleWindow(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_StartTheProgramToItsFirstIdleWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_StartTheProgramToItsFirstIdleWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(BenchIterations(10));
 
 void BM_BareQtWindowOpeningTheSameDatabase(benchmark::State& state)
 {
@@ -169,7 +170,7 @@ void BM_BareQtWindowOpeningTheSameDatabase(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_BareQtWindowOpeningTheSameDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_BareQtWindowOpeningTheSameDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(BenchIterations(10));
 
 // The yardstick's process: the database client, the database opened, a
 // main window the size of the screen; the marker file once it is idle; a
