@@ -21,8 +21,10 @@
 #include "platform/system/LocalTimeZone.h"
 #include "platform/system/MemoryReuse.h"
 #include "platform/ui/AppForms.h"
+#include "platform/ui/FirstIdle.h"
 #include "platform/ui/TerminationSignals.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 namespace {
@@ -38,6 +40,8 @@ void FreeSplash(TThisApp* app)
 
 int ProgramMain(int argc, char** argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     // Before Qt or the database client start any thread.
     TTerminationSignals::BlockInThisProcess();
     KeepFreedMemoryForReuse();
@@ -115,6 +119,12 @@ int ProgramMain(int argc, char** argv)
         TAppImages::Install(app->StartupDir);
         auto mainWindow = std::make_unique<TfmRootAppPanel>();
         mainWindow->ShowAsLeft();
+        // The log tells when the user can start working; the start-up check
+        // of CI and the start-up benchmark wait for this record.
+        new TFirstIdleWatch(*mainWindow, [&sinceStart] {
+            if (AppLogger())
+                AppLogger()->WriteMessage(QStringLiteral("Main window ready, %1 ms after the start").arg(sinceStart.elapsed()));
+        });
         // A signal that came while starting (and was read by a local event
         // loop) has asked for a quit no main loop was there to see.
         if (!terminationSignals.QuitRequested())

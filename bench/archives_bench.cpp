@@ -10,6 +10,7 @@
 #include "app/ProcessContext.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
@@ -143,13 +144,13 @@ void OpenArchive(benchmark::State& state)
 }
 
 void BM_OpenFeedPrgArchiveOf10000Programmes(benchmark::State& state) { OpenArchive<TfmFeedPrgList>(state); }
-BENCHMARK(BM_OpenFeedPrgArchiveOf10000Programmes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenFeedPrgArchiveOf10000Programmes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_OpenPremixArchiveOf10000Premixes(benchmark::State& state) { OpenArchive<TfmPrmxListBrowser>(state); }
-BENCHMARK(BM_OpenPremixArchiveOf10000Premixes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenPremixArchiveOf10000Premixes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_OpenRacionArchiveOf10000Rations(benchmark::State& state) { OpenArchive<TfmRacionListBrowser>(state); }
-BENCHMARK(BM_OpenRacionArchiveOf10000Rations)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenRacionArchiveOf10000Rations)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_RawReportByRecipesOver1000Recipes(benchmark::State& state)
 {
@@ -182,7 +183,7 @@ void BM_RawReportByRecipesOver1000Recipes(benchmark::State& state)
         state.SkipWithError("no document");
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_RawReportByRecipesOver1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawReportByRecipesOver1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 } // namespace
 

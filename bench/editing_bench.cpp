@@ -10,6 +10,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchMixContext.h"
 
+#include "bench/BenchRuns.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -108,8 +109,8 @@ void BM_TypeOneShareInTheGrid(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TypeOneShareInTheGrid)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_BuildTables)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ChangeOneShareAndRevalue)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_TypeOneShareInTheGrid)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_BuildTables)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_ChangeOneShareAndRevalue)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
 
 int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

@@ -12,6 +12,7 @@
 
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "core/QueryHelpers.h"
 #include "exchange/export/DictExporters.h"
 #include "exchange/export/Exporter.h"
@@ -43,7 +44,7 @@ void BM_WritePackageOf1000Recipes(benchmark::State& state)
     state.counters["recipes"] = kRecipes;
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
-BENCHMARK(BM_WritePackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WritePackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_ReadAndMatchPackageOf1000Recipes(benchmark::State& state)
 {
@@ -59,7 +60,7 @@ void BM_ReadAndMatchPackageOf1000Recipes(benchmark::State& state)
         state.SkipWithError("not every recipe was read");
     state.counters["recipes"] = holders;
 }
-BENCHMARK(BM_ReadAndMatchPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadAndMatchPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 constexpr int kUnits = 20000;
 
@@ -363,7 +364,7 @@ void BM_RecipeDocumentThroughPugixml(benchmark::State& state)
             Build(TXMLNodeBinding(root.append_child(c.Name.c_str())), c);
     });
 }
-BENCHMARK(BM_RecipeDocumentThroughPugixml)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RecipeDocumentThroughPugixml)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2));
 
 void BuildDirect(pugi::xml_node node, const TPlainNode& p)
 {
@@ -385,7 +386,7 @@ void BM_RecipeDocumentThroughPugixmlDirect(benchmark::State& state)
     const TPlainNode& tree = DocumentTree();
     WriteThroughPugixml(state, [&](pugi::xml_node root) { BuildDirectDocument(root, tree); });
 }
-BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RecipeDocumentThroughPugixmlDirect)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2));
 
 // The string grows as it is written, as the document model's saving does.
 std::string PlainText(const TPlainNode& tree)
@@ -420,7 +421,7 @@ void BM_RecipeDocumentThroughAPlainStream(benchmark::State& state)
     }
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_RecipeDocumentThroughAPlainStream)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RecipeDocumentThroughAPlainStream)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(2));
 
 } // namespace
 

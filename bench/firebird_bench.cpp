@@ -3,6 +3,7 @@
 // same work done by isql-fb from a script. Both on embedded databases in a
 // temporary folder; wall-clock time (isql-fb runs as a child process).
 
+#include "bench/BenchRuns.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
@@ -99,8 +100,8 @@ void BM_IsqlInsertAndRead(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_LayerInsertAndRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IsqlInsertAndRead)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayerInsertAndRead)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IsqlInsertAndRead)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

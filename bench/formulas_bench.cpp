@@ -9,6 +9,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
+#include "bench/BenchRuns.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -158,6 +159,6 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RecalculateAllRawsByOneBook)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_RecalculateAllRawsByOneBook)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
 
 int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

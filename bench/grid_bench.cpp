@@ -3,6 +3,7 @@
 // the grid's model, painting the first screen, scrolling to the end and
 // sorting by a text column, each next to what the dataset alone takes (the
 // bare fetch, its bare open, its sort).
+#include "bench/BenchRuns.h"
 #include "bench/BenchWideTable.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/grid/DBGridEh.h"
@@ -68,7 +69,7 @@ void BM_GridOpen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GridOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GridOpen)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 // Every cell read through the database API alone: the floor for the open
 // and scroll below.
@@ -99,7 +100,7 @@ void BM_GridOpenAndScrollModel(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GridOpenAndScrollModel)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GridOpenAndScrollModel)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_GridPaintFirstScreen(benchmark::State& state)
 {
@@ -114,7 +115,7 @@ void BM_GridPaintFirstScreen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GridPaintFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GridPaintFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 void BM_GridScrollToEnd(benchmark::State& state)
 {
@@ -130,7 +131,7 @@ void BM_GridScrollToEnd(benchmark::State& state)
         g.Paint();
     }
 }
-BENCHMARK(BM_GridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 void BM_DataSetSortText(benchmark::State& state)
 {

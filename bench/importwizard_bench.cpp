@@ -8,6 +8,7 @@
 
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "exchange/import/wizard/XMLConflictResolver.h"
 #include "exchange/import/wizard/XMLImportWizard.h"
 #include "platform/grid/DBGridEh.h"
@@ -77,7 +78,7 @@ void BM_WizardOpensAPackageOf1000Recipes(benchmark::State& state)
     state.counters["recipes"] = rows;
     state.counters["candidates"] = candidates;
 }
-BENCHMARK(BM_WizardOpensAPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WizardOpensAPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "bench/BenchEditorWindow.h"
 #include "bench/BenchMixContext.h"
 
+#include "bench/BenchRuns.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/model/RcpKinds.h"
@@ -98,8 +99,8 @@ void BM_OptimiseOnly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OptimiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_OpenEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_OptimiseAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_OptimiseOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+BENCHMARK(BM_OpenEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+BENCHMARK(BM_OptimiseAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv) { return RunEditorBenchmarks(argc, argv); }

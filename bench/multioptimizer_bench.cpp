@@ -12,6 +12,7 @@
 #include "bench/BenchClp.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "tests/support/DemoRcpContext.h"
 
 #include "core/QueryHelpers.h"
@@ -199,7 +200,7 @@ BENCHMARK(BM_JointSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JointBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClpJointLp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepOf11Prices)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JointRoadWithPrices)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_JointRoadWithPrices)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(1));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "bench/BenchEditorWindow.h"
 #include "bench/BenchMain.h"
 
+#include "bench/BenchRuns.h"
 #include "platform/ui/AppForms.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editors/forms/PremixEditor.h"
@@ -104,8 +105,8 @@ void BM_RequiredContentWithoutPaint(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RequiredContentWithoutPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_OpenPremixEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_RequiredContentToRepaintedDoses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_RequiredContentWithoutPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(20));
+BENCHMARK(BM_OpenPremixEditorAndFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+BENCHMARK(BM_RequiredContentToRepaintedDoses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv) { return RunEditorBenchmarks(argc, argv); }

@@ -10,6 +10,7 @@
 
 #include "bench/BenchProgrammeDb.h"
 
+#include "bench/BenchRuns.h"
 #include "core/Logger.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
@@ -102,10 +103,10 @@ void BM_OneShareEditToRepaint(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenProgrammeEditorOf20RecipesToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_OptimiseProgrammeJointlyAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_OptimiseProgrammeJointlyWithoutPricesAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_OneShareEditToRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(BM_OpenProgrammeEditorOf20RecipesToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+BENCHMARK(BM_OptimiseProgrammeJointlyAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+BENCHMARK(BM_OptimiseProgrammeJointlyWithoutPricesAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+BENCHMARK(BM_OneShareEditToRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(50));
 
 int main(int argc, char** argv)
 {

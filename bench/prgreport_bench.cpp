@@ -12,6 +12,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchPdfFloor.h"
 #include "bench/BenchProgrammeDb.h"
+#include "bench/BenchRuns.h"
 #include "tests/support/MemorySettings.h"
 
 #include "core/QueryHelpers.h"
@@ -134,7 +135,7 @@ void BM_ProgrammeReport20RecipesToPdf(benchmark::State& state)
             state.SkipWithError(p.Refusal.c_str());
     state.counters["pages"] = p.Pages;
 }
-BENCHMARK(BM_ProgrammeReport20RecipesToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgrammeReport20RecipesToPdf)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_ProgrammeReport20RecipesPrepared(benchmark::State& state)
 {
@@ -144,7 +145,7 @@ void BM_ProgrammeReport20RecipesPrepared(benchmark::State& state)
         ShowFeedPrgReport(*p.DM, TFeedPrgRptDM::frtFull, p.Env);
     p.ExportPdf = true;
 }
-BENCHMARK(BM_ProgrammeReport20RecipesPrepared)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgrammeReport20RecipesPrepared)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 // The floor: the lines of text of the same report, in its fonts, on a bare QPainter PDF.
 void BM_QPainterPdfOfTheSameRows(benchmark::State& state)
@@ -165,7 +166,7 @@ void BM_QPainterPdfOfTheSameRows(benchmark::State& state)
     state.counters["lines"] = floor.Lines();
     state.counters["fonts"] = floor.Fonts();
 }
-BENCHMARK(BM_QPainterPdfOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QPainterPdfOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 } // namespace
 

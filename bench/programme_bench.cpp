@@ -13,6 +13,7 @@
 
 #include "bench/BenchProgrammeDb.h"
 
+#include "bench/BenchRuns.h"
 #include "core/QueryHelpers.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpDbQueries.h"
@@ -39,7 +40,7 @@ void BM_LoadProgrammeOf20RecipesOf60Raws(benchmark::State& state)
     }
     state.counters["recipes"] = kRecipes;
 }
-BENCHMARK(BM_LoadProgrammeOf20RecipesOf60Raws)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadProgrammeOf20RecipesOf60Raws)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 // Beside the opening: the same 20 recipes read one by one by the recipe storage alone.
 void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
@@ -55,7 +56,7 @@ void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Load20StoredRecipesOf60RawsAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Load20StoredRecipesOf60RawsAlone)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach(benchmark::State& state)
 {
@@ -72,7 +73,7 @@ void BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach(benchmark::State& stat
         open.DM.Save();
     }
 }
-BENCHMARK(BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_AddRecipeToProgrammeOf20(benchmark::State& state)
 {
@@ -90,7 +91,7 @@ void BM_AddRecipeToProgrammeOf20(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AddRecipeToProgrammeOf20)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AddRecipeToProgrammeOf20)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 void BM_OneAttributeEditWithItsUndoStep(benchmark::State& state)
 {
@@ -103,7 +104,7 @@ void BM_OneAttributeEditWithItsUndoStep(benchmark::State& state)
     }
     state.counters["undo steps"] = open.DM.History().UndoRedoMgr().UndoItemCount();
 }
-BENCHMARK(BM_OneAttributeEditWithItsUndoStep)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_OneAttributeEditWithItsUndoStep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(100));
 
 void BM_OneAttributeEditUndone(benchmark::State& state)
 {
@@ -114,7 +115,7 @@ void BM_OneAttributeEditUndone(benchmark::State& state)
         open.DM.History().Undo();
     }
 }
-BENCHMARK(BM_OneAttributeEditUndone)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_OneAttributeEditUndone)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(100));
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // Everything in memory: a dairy cow of 650 kg giving 30 kg of milk, nine
 // feeds, six balanced nutrients.
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "formulas/rations/RacionScript.h"
@@ -132,8 +133,8 @@ void BM_RequirementsByScriptAndOptimiseColdScripts(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_RequirementsByScriptAndOptimise)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_RequirementsByScriptAndOptimiseColdScripts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RequirementsByScriptAndOptimise)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_RequirementsByScriptAndOptimiseColdScripts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
 
 } // namespace
 

@@ -8,6 +8,7 @@
 // folder; wall-clock time.
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "tests/support/DemoRcpContext.h"
 
 #include "formulas/rations/RacionScript.h"
@@ -123,8 +124,8 @@ void BM_CalculateRequirementAndOptimise(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenDemoRacionToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_CalculateRequirementAndOptimise)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_OpenDemoRacionToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(10));
+BENCHMARK(BM_CalculateRequirementAndOptimise)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

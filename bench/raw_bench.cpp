@@ -7,6 +7,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
+#include "bench/BenchRuns.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
@@ -106,7 +107,7 @@ void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_RawDictionaryWithAllValuesInOneBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BareSelectOfTheSameRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
+BENCHMARK(BM_RawDictionaryWithAllValuesInOneBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
 
 int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

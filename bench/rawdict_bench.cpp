@@ -9,6 +9,7 @@
 
 #include "bench/BenchProgram.h"
 #include "bench/BenchRowsWritten.h"
+#include "bench/BenchRuns.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
@@ -97,8 +98,8 @@ void BM_EditOneNutrientValueAndSave(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenTheRawWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_HundredSwitchesOfTheCurrentRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_EditOneNutrientValueAndSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_OpenTheRawWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
+BENCHMARK(BM_HundredSwitchesOfTheCurrentRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
+BENCHMARK(BM_EditOneNutrientValueAndSave)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(3));
 
 int main(int argc, char** argv) { return RunProgramBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include "app/ProcessContext.h"
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
+#include "bench/BenchRuns.h"
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
@@ -71,6 +72,7 @@ struct TArchiveDb {
         Host.FolderAccess = [](TACLType, int) { return atAllAccess; };
         Scope = std::make_unique<TBrowserHostScope>(Host);
         Context.Database = [this] { return Db.get(); };
+        Context.Browsers = &Host;
         SetAppContext(&Context);
     }
     ~TArchiveDb()
@@ -114,13 +116,13 @@ void BM_OpenArchiveFolderOf10000Recipes(benchmark::State& state)
 {
     OpenArchiveFolder(state, false);
 }
-BENCHMARK(BM_OpenArchiveFolderOf10000Recipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenArchiveFolderOf10000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow(benchmark::State& state)
 {
     OpenArchiveFolder(state, true);
 }
-BENCHMARK(BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // Copies of the distribution database; the embedded engine; wall-clock time.
 
 #include "bench/BenchExchangeDb.h"
+#include "bench/BenchRuns.h"
 #include "tests/exchange/import/WholeExchange.h"
 #include "exchange/export/PbqContainer.h"
 #include "localisation/LCStrings.h"
@@ -59,7 +60,7 @@ void BM_ExportOf1000Recipes(benchmark::State& state)
     state.counters["recipes"] = kRecipes;
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
-BENCHMARK(BM_ExportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 
 std::vector<int> IDs(TFbDatabase* db, const char* sql)
@@ -113,7 +114,7 @@ void BM_ExportOfTheWholeDemoDatabase(benchmark::State& state)
         Demo().Export(file);
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
-BENCHMARK(BM_ExportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 // Reading, matching and writing the kinds `roots` of the package (each as
 // the root of an import of its own) into a fresh database each time; its
@@ -161,10 +162,10 @@ void BM_ImportOfTheWholeDemoDatabase(benchmark::State& state)
         MakeOwnRawsOtherObjects([db](const QString& sql) { ExecCommitted(db, sql); });
     });
 }
-BENCHMARK(BM_ImportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_ImportOf1000Recipes(benchmark::State& state) { ImportInto(state, RecipePackage(), {etRcp}, kRecipes); }
-BENCHMARK(BM_ImportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 } // namespace
 

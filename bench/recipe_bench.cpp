@@ -13,6 +13,7 @@
 #include "app/ProcessContext.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchDb.h"
+#include "bench/BenchRuns.h"
 #include "tests/support/MemoryRcpContext.h"
 
 #include "dictionaries/framework/AppContext.h"
@@ -307,7 +308,9 @@ struct TEnzymeRecipe {
                             {{4, 20, 10000}}, {});
         ctx.Raw.AddQlt(RcpIDs::Phytase, 4);
         const std::vector<int> ids = NutrientIDs();
+        // A matrix of no dictionary finds its categories in the context.
         Matrix = std::make_unique<TFermentAddMatrix>(nullptr);
+        Matrix->WorkIn(App);
         Matrix->SetFermentCategoriesList({1, 2});
         TFermentAddMatrixColumn* column = Matrix->NewColumn();
         std::vector<TQltOrQltGroupKey> members;
@@ -457,13 +460,13 @@ void BM_SaveWithOneLineChanged(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FirstSaveOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_LoadTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ResaveWithNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_SaveWithOneLineChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_ValueTheRecipeWithTwoEnzymesAndAPhytase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_FirstSaveOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_LoadTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_ResaveWithNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_SaveWithOneLineChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_ReadTheDemoRawsFromTheDictionary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_MakeTheRecipeAndComputeEveryValue)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_ComputeEveryValueOfTheRecipe)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
+BENCHMARK(BM_ValueTheRecipeWithTwoEnzymesAndAPhytase)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(BenchMinTime(2));
 
 int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // a 30-line formula compared with the same arithmetic written in C++.
 // Aims: compile under 5 ms; a run within 50 times the C++ loop.
 
+#include "bench/BenchRuns.h"
 #include "platform/script/ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -188,6 +189,6 @@ static void BM_FormulaRatio100k(benchmark::State& state)
     if (std::abs(fs.Variable("t").toDouble() - d.t) > 1e-9)
         state.SkipWithError("the script and the C++ code disagree");
 }
-BENCHMARK(BM_FormulaRatio100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FormulaRatio100k)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 BENCHMARK_MAIN();

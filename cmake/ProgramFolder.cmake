@@ -21,7 +21,11 @@ endforeach()
 add_custom_target(pabulon_program_folder ALL DEPENDS ${stamps})
 
 # The distribution database "PabulonOvrant-GlobDB.fdb", made from sql/create/
-# by the build's own tool (platform/firebird/mkdb).
+# by the build's own tool (platform/firebird/mkdb). The syntax check builds
+# no tool to run.
+if(PABULON_SYNTAX_CHECK)
+  return()
+endif()
 if(TARGET pabulon_dist_db)
   add_dependencies(pabulon_program_folder pabulon_dist_db)
 endif()

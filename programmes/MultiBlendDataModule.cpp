@@ -542,7 +542,7 @@ void TMultiBlendDM::FixupRawID(int oldID, int newID)
 void TMultiBlendDM::SetupRawGridFields()
 {
     // The programme's limits are shown and typed into (RawGridEdit).
-    for (const QString name : {QStringLiteral("FeedPrgRawMin"), QStringLiteral("FeedPrgRawMax")})
+    for (const QString& name : {QStringLiteral("FeedPrgRawMin"), QStringLiteral("FeedPrgRawMax")})
         if (TField* field = Grids().mdsMultiBlendData.FindField(name)) {
             field->SetVisible(true);
             field->OnChange = [this](TField* f) {

@@ -118,11 +118,15 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
     connect(acCheckIntegrityDB, &QAction::triggered, this, [this] { RunAndShow([this] { return CheckIntegrityDB(); }); });
     connect(acObfuscationDB, &QAction::triggered, this, [this] { RunAndShow([this] { return ObfuscationDB(); }); });
     connect(acBackupDB, &QAction::triggered, this, [this] { RunAndShow([this] { return BackupDB(); }); });
+    // The mail goes like the other commands: after the list is stored and the
+    // other windows are closed, and what stopped it is shown.
     connect(acSendMailDB, &QAction::triggered, this, [this] {
-        RunOnCurrent([](const TDBListRow&) {
-            if (ThisApp)
-                TSendMail(*ThisApp).SendMailDeveloper(mlDB);
-            return TOutcome();
+        RunAndShow([this] {
+            return RunOnCurrent([](const TDBListRow&) {
+                if (ThisApp)
+                    TSendMail(*ThisApp).SendMailDeveloper(mlDB);
+                return TOutcome();
+            });
         });
     });
     dgrDBList->OnDblClick = [this](TDBGridEh* grid) {

@@ -41,7 +41,7 @@ TOpener Modal(std::function<void(const TAppContext&, QWidget*)> show)
 
 const TOpener kNotYet; // the window is not part of the program yet
 
-QKeySequence Key(int key) { return QKeySequence(key); }
+QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 
 } // namespace
 

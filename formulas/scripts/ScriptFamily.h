@@ -32,11 +32,11 @@
 struct TScriptFamily {
     // The number of "_" of each name kind's prefix, by kind; the nutrients'
     // kind (0) has none. A kind beyond the list has no prefix.
-    std::span<const int> PrefixLengths;
+    std::span<const int> PrefixLengths{};
     // The kind of the global scripts' names.
     int GlobalScriptKind = 0;
     // The functions the scripts call, in the order they are registered.
-    std::span<const char* const> Functions;
+    std::span<const char* const> Functions{};
     // Whether a script whose text is empty sets nothing when it runs; else
     // it counts as one that did not compile.
     bool EmptyTextSetsNothing = false;
@@ -46,11 +46,11 @@ struct TScriptFamily {
     // of all calls of the rules the nearest before the name decides.
     struct TArgumentRule {
         int Kind = 0;
-        std::span<const char* const> Calls;
+        std::span<const char* const> Calls{};
     };
-    std::span<const TArgumentRule> ArgumentRules;
+    std::span<const TArgumentRule> ArgumentRules{};
     // Words never converted, whatever an object is called (letter case ignored).
-    std::span<const char* const> UnconvertedWords;
+    std::span<const char* const> UnconvertedWords{};
 
     QString Prefix(int kind) const;
     // The variable name of an id of a kind, and the id of a name (0 for a

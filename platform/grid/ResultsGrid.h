@@ -24,7 +24,7 @@ public:
         QString Field;
         QString Caption;
         TFieldType Type = ftFloat;
-        QString DisplayFormat;
+        QString DisplayFormat{}; // none: as the type shows values
         int Width = 0;          // 0: as wide as the title and the values
         bool Visible = true;    // a hidden column is a key the window reads
     };

@@ -120,7 +120,7 @@ void TFeedPrgRptDM::BuildSummary()
         AddPrintField(t, "HERD_COST", ftFloat);
     });
     for (const auto& rcp : FDM.Recipes()) {
-        TPrintRow(mdsRcpNamesForRpt)("RCPNAME", RcpNumber(*rcp))("RCPID", rcp->RcpID()).Post();
+        AppendRow(mdsRcpNamesForRpt)("RCPNAME", RcpNumber(*rcp))("RCPID", rcp->RcpID()).Post();
         // The cost per tonne (a ration's per head and day) as the recipe's
         // total shows it, rounded to cents.
         const double price = RoundToDigits(rcp->OutCost(), 2);
@@ -128,7 +128,7 @@ void TFeedPrgRptDM::BuildSummary()
         const TRcpRaw* conc = TAbstMultiBlendDM::GetRcpRawByID(rcp.get(), RcpIDs::VirtualConcentrateRaw);
         const QVariant concQnt = conc ? QVariant(conc->RawPct() * rcp->ProdQnt() / 100) : QVariant();
         const double herdCost = price * rcp->HeadNumber();
-        TPrintRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", RcpTonnes(*rcp))(
+        AppendRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", RcpTonnes(*rcp))(
             "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("CONC_QNT", concQnt)(
             "COST", FDM.IsRacion() ? herdCost * rcp->DaysOfFeeding() : price * rcp->ProdQnt())(
             "HEADS", rcp->HeadNumber())("DAYS", rcp->DaysOfFeeding())("HERD_COST", herdCost)
@@ -188,7 +188,7 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
             const bool toConcentrate = line->Concentrated() && rawID != RcpIDs::VirtualConcentrateRaw;
             const QString name = RawName(*line, fullNames);
             const auto append = [&](TMemTableEh& table) {
-                TPrintRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
+                AppendRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
                     "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", rcp->GetRawTotalQnt(rawID))(
                     "PRICE", line->RawPrice())("COST", line->RawPct() * line->RawPrice() / costDivisor)(
                     "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
@@ -238,7 +238,7 @@ void TFeedPrgRptDM::BuildQlt()
             if (relation && relation->Quotent() && relation->Divisor())
                 name = relation->Quotent()->QltShortName4Report() + QLatin1Char('/') +
                        relation->Divisor()->QltShortName4Report();
-            TPrintRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
+            AppendRow(mdsRcpQlt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", qlt->ID())(
                 "QLT_NAME", name)("MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", value)(
                 "VALUE_TEXT", text)
                 .Post();

@@ -96,7 +96,7 @@ void TFeedPrgRptDM::BuildRptBAVAndNestedData(bool fromConcentrate)
             const auto value = row->Values.find(rcp->RcpID());
             if (value == row->Values.end())
                 continue;
-            TPrintRow(mdsBAVRpt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", row->Qlt->ID())(
+            AppendRow(mdsBAVRpt)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QLT_ID", row->Qlt->ID())(
                 "QLT_SEQ_ID", row->Qlt->SequenceID())("QLT_NAME", QltReportName(*row->Qlt, row->EnzymeRow))(
                 "MEASURE_NAME", row->Qlt->MeasureName4Report())("QLT_VAL", value->second)(
                 "VALUE_TEXT", ValueText(value->second, row->Qlt->RoundDigits()))
@@ -141,7 +141,7 @@ void TFeedPrgRptDM::BuildRptBAVAndNestedData(bool fromConcentrate)
             return a->Raw->SequenceID() < b->Raw->SequenceID();
         });
         for (const TIngredient* sum : ordered)
-            TPrintRow(mdsNestedIngridients)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", sum->Raw->RawID())(
+            AppendRow(mdsNestedIngridients)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", sum->Raw->RawID())(
                 "RAW_SEQ_ID", sum->Raw->SequenceID())(
                 "RAW_NAME", fullNames ? sum->Raw->RawName4Report() : sum->Raw->RawShortName4Report())("PCT", sum->Pct)(
                 "VALUE_TEXT", FormatFloat(QStringLiteral("0.###"), sum->Pct * 10000))
@@ -203,7 +203,7 @@ void TFeedPrgRptDM::BuildRptOvpData()
         for (const auto& rcp : FDM.Recipes())
             if (const TOVPItem* item = line.In(*rcp))
                 total += item->Value();
-        TPrintRow(mdsRcpOvpRptData)("OVPNAME", line.Name)("OVPID", line.ID)("TOTAL", total).Post();
+        AppendRow(mdsRcpOvpRptData)("OVPNAME", line.Name)("OVPID", line.ID)("TOTAL", total).Post();
     }
     mdsRcpOvpValues.AppendRows(std::move(values));
 }
@@ -243,7 +243,7 @@ void TFeedPrgRptDM::BuildRptEconomicData(const TSheetDocument* sheet)
         ++lineNo;
         for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
             const TMixedFeedRcpData& rcp = *FDM.Recipes()[i];
-            TPrintRow(mdsRptEconomic)("LINE_NO", lineNo)("NAME", name)("TOTAL", text(1))("RCPID", rcp.RcpID())(
+            AppendRow(mdsRptEconomic)("LINE_NO", lineNo)("NAME", name)("TOTAL", text(1))("RCPID", rcp.RcpID())(
                 "RCPNAME", RcpNumber(rcp))("VALUE", text(i + 2))
                 .Post();
         }
@@ -295,7 +295,7 @@ void TFeedPrgRptDM::BuildRptPremixData()
     for (const TPremixLine& premix : premixes) {
         TRcpRaw& line = *premix.Line;
         const QString name = fullNames ? line.RawName4Report() : line.RawShortName4Report();
-        TPrintRow(mdsPremix)("RAW_ID", line.RawID())("RAW_SEQ_ID", line.SortingValue())("RAW_NAME", name)(
+        AppendRow(mdsPremix)("RAW_ID", line.RawID())("RAW_SEQ_ID", line.SortingValue())("RAW_NAME", name)(
             "RCPID", premix.Rcp->RcpID())("RCPNAME", RcpNumber(*premix.Rcp))
             .Post();
         // The premix's nutrients as its raw's values in that recipe show them.
@@ -308,7 +308,7 @@ void TFeedPrgRptDM::BuildRptPremixData()
             const double v = value ? value->ValueWOFerment() * qlt->BaseToCurrent() : 0;
             if (v == 0)
                 continue;
-            TPrintRow(mdsPremixQlt)("RAW_ID", line.RawID())("RAW_NAME", name)("QLT_ID", qlt->ID())(
+            AppendRow(mdsPremixQlt)("RAW_ID", line.RawID())("RAW_NAME", name)("QLT_ID", qlt->ID())(
                 "QLT_SEQ_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
                 "MEASURE_NAME", qlt->MeasureName4Report())("ROUND_DIGITS", qlt->RoundDigits())("VALUE", v)(
                 "VALUE_TEXT", ValueText(RoundToDigits(v, qlt->RoundDigits()), qlt->RoundDigits()))

@@ -14,15 +14,6 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 
-namespace {
-
-int Param(const TAbstUndoRedoItem& item, const char* name)
-{
-    return TMultiBlendHistory::UndoParam(item, name);
-}
-
-} // namespace
-
 TMultiBlendHistory::TMultiBlendHistory(TAbstMultiBlendDM& dm) : FDM(dm)
 {
     FUndoRedoMgr = std::make_unique<TUndoRedoMgr>(

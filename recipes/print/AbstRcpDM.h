@@ -119,7 +119,8 @@ private:
 void AddPrintField(TMemTableEh& table, const char* name, TFieldType type, int size = 0);
 
 // A row appended to a table of a module, written field by field:
-//   TPrintRow(mdsFillers)("RAW_ID", 5)("RAW_NAME", name).Post();
+//   AppendRow(mdsFillers)("RAW_ID", 5)("RAW_NAME", name).Post();
+// or, filled in steps, as a variable: TPrintRow row(mdsFillers);
 class TPrintRow {
 public:
     explicit TPrintRow(TMemTableEh& table) : FTable(table) { FTable.Append(); }
@@ -133,3 +134,10 @@ public:
 private:
     TMemTableEh& FTable;
 };
+
+// A statement cannot start with TPrintRow(table)(...): C++ reads it as the
+// declaration of a variable named `table` (GCC does).
+inline TPrintRow AppendRow(TMemTableEh& table)
+{
+    return TPrintRow(table);
+}

@@ -246,7 +246,7 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     if (isPrintRacion)
         cost *= 0.1;
 
-    TPrintRow(mdsRcpRaw)("RAW_ID", line.RawID())("NAME", name)("PCT", args.Share)("SV", args.DryMatter)("PRICE", args.Price)(
+    AppendRow(mdsRcpRaw)("RAW_ID", line.RawID())("NAME", name)("PCT", args.Share)("SV", args.DryMatter)("PRICE", args.Price)(
         "isOuterDoze", args.OuterDose ? 1 : 0)("EXTERNAL_ID", line.ExternalID())("SORTING_VALUE", args.SortingValue)(
         "COMMENT", line.Comment())("CrudeProtein", protein ? QVariant(protein->ValueWOFerment()) : QVariant())(
         "PCT_STRING", pct)("QNT", qnt)("QNT_WLOST", withLoss)("COST", cost)
@@ -390,7 +390,7 @@ void TMixedFeedRcpDM::FillPremixQlt()
     for (TRcpQlt* qlt : Rcp().PremixQltList()) {
         if (!qlt->IsTraceElement() || qlt->ValuePremix() == 0 || qlt->IsDuplicateOfPairedQlt(isPrintConc))
             continue;
-        TPrintRow(mdsPremix)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
+        AppendRow(mdsPremix)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
             "MEASURE_NAME", qlt->MeasureName4Report())("QLT_VAL", isPrintConc ? qlt->ValuePremixInConc() : qlt->ValuePremix())(
             "RoundDigits", qlt->RoundDigits())
             .Post();
@@ -428,7 +428,7 @@ void TMixedFeedRcpDM::FillPremixContent()
         double s = entry->Pct() * 10000;
         if (isPrintRacion)
             s /= 10;
-        TPrintRow(mdsPremixContent)("RAW_NAME", fullNames ? raw->RawName4Report() : raw->RawShortName4Report())("S", s)(
+        AppendRow(mdsPremixContent)("RAW_NAME", fullNames ? raw->RawName4Report() : raw->RawShortName4Report())("S", s)(
             "SEQUENCE_ID", i)
             .Post();
     }
@@ -443,7 +443,7 @@ void TMixedFeedRcpDM::FillTraceElements()
         if (isPrintAddrPremix ? !qlt->IsTraceElement() : qlt->Value() == 0)
             continue;
         const TMeasure* unit = qlt->CurrentMeasure();
-        TPrintRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("RoundDigits", qlt->RoundDigits())(
+        AppendRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("SEQUENCE_ID", qlt->SequenceID())("RoundDigits", qlt->RoundDigits())(
             "QLT_NAME", qlt->QltShortName4Report())("QLT_SHORT_NAME", qlt->QltShortName4Report())(
             "MEASURE_NAME", unit ? unit->NameRpt() : QString())("QLT_VAL", qlt->Value() * qlt->BaseToCurrent())(
             "ValueNative", qlt->ValueNative())("ValuePremix", qlt->ValuePremix())
@@ -467,7 +467,7 @@ void TMixedFeedRcpDM::FillPremixRequest()
         value = RoundToDigits(value, value < 1 ? 3 : value < 10 ? 2 : value < 100 ? 1 : 0);
         if (qlt->CurrentMeasureID() == RcpIDs::PercentMeasure)
             value /= 10000;
-        TPrintRow(mdsPremixRequest)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", qlt->MeasureName4Report())(
+        AppendRow(mdsPremixRequest)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", qlt->MeasureName4Report())(
             "ABS_MEASURE_NAME", qlt->MeasureName4Report())("QLT_MIN", qlt->QltMin())("NATIVE", native)("QLT_VAL", value)(
             "SEQUENCE_ID", ++sequence)
             .Post();
@@ -486,7 +486,7 @@ void TMixedFeedRcpDM::FillPlanCalc()
     const std::vector<TPlanCalcColumn> columns = Queries().PlanCalcColumns(rcp.RcpID(), LC("без упаковки"));
     bool first = true;
     for (const TPlanCalcColumn& column : columns) {
-        TPrintRow(mdsPlanCalcColumns)("CID", column.CID)("NM", column.NM)("PROD_OVER_PRICE", column.ProdOverPrice)(
+        AppendRow(mdsPlanCalcColumns)("CID", column.CID)("NM", column.NM)("PROD_OVER_PRICE", column.ProdOverPrice)(
             "PACKING_PRICE", column.PackingPrice)
             .Post();
         TOVPCalculator sheet(rcp.DocTypeID(), &rcp);
@@ -499,9 +499,9 @@ void TMixedFeedRcpDM::FillPlanCalc()
         for (const auto& item : sheet) {
             if (!item->Printable())
                 continue;
-            TPrintRow(mdsOVPData)("ROWID", item->Naming())("COLLUMN_ID", column.CID)("VALUE", item->Value()).Post();
+            AppendRow(mdsOVPData)("ROWID", item->Naming())("COLLUMN_ID", column.CID)("VALUE", item->Value()).Post();
             if (first)
-                TPrintRow(mdsPlanCalcRows)("NM", item->Naming()).Post();
+                AppendRow(mdsPlanCalcRows)("NM", item->Naming()).Post();
         }
         first = false;
     }

@@ -129,7 +129,7 @@ void TPrmxRcpDM::FillQlt()
             continue;
         const TMeasure* unit = qlt->CurrentMeasure();
         const auto add = [&](const QString& name, double value) {
-            TPrintRow(mdsQlt)("QLT_ID", qlt->ID())("QLT_NAME", name)("QLT_VAL", value * qlt->BaseToCurrent())(
+            AppendRow(mdsQlt)("QLT_ID", qlt->ID())("QLT_NAME", name)("QLT_VAL", value * qlt->BaseToCurrent())(
                 "MEASURE_NAME", unit ? unit->NameRpt() : QString())("ROUND_DIGITS", qlt->RoundDigits())(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
@@ -154,13 +154,13 @@ void TPrmxRcpDM::FillAllQlt(bool onlyPrintable)
         const QString measure = unit ? unit->NameRpt() : QString();
         const double value = qlt->Value() * qlt->BaseToCurrent();
         if (qlt->Value() != 0 && (qlt->Printable() || !onlyPrintable))
-            TPrintRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("QLT_NAME", qlt->QltShortName4Report())(
+            AppendRow(mdsRcpAllQlt)("QLT_ID", qlt->ID())("QLT_NAME", qlt->QltShortName4Report())(
                 "QLT_SHORT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
                 "QLT_IN_FEED", RoundToDigits(concentration * 0.01 * qlt->Value(), 3))("RoundDigits", qlt->RoundDigits())(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
         if (qlt->PrintableForWideReport() && !qlt->IsTraceElement())
-            TPrintRow(mdsQltCertSuppQlt)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
+            AppendRow(mdsQltCertSuppQlt)("QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("QLT_VAL", value)(
                 "SEQUENCE_ID", qlt->SequenceID())
                 .Post();
     }
@@ -324,7 +324,7 @@ void TPrmxRcpDM::FillFillers()
         const TPremixRaw* line = rcp.PremixLine(i);
         if (!line || !line->IsFiller())
             continue;
-        TPrintRow(mdsFillers)("RAW_ID", line->RawID())("RAW_NAME", fullNames ? line->RawName4Report() : line->RawShortName4Report())(
+        AppendRow(mdsFillers)("RAW_ID", line->RawID())("RAW_NAME", fullNames ? line->RawName4Report() : line->RawShortName4Report())(
             "RAW_MIN", rcp.IsMultiFiller() ? line->RawMin() : 100.0)("SEQUENCE_ID", line->SequenceID())
             .Post();
     }
@@ -367,7 +367,7 @@ void TPrmxRcpDM::QltGroupsAfterScroll()
         const double inPremix = value > 10 ? RoundToDigits(value, qlt->RoundDigits()) : value;
         const TMeasure* unit = qlt->CurrentMeasure();
         const QString measure = unit ? unit->NameRpt() : QString();
-        TPrintRow(mdsQ4QltCert)("QLT_ID", qlt->ID())("QLT_VAL", value)("ROUND_DIGITS", qlt->RoundDigits())(
+        AppendRow(mdsQ4QltCert)("QLT_ID", qlt->ID())("QLT_VAL", value)("ROUND_DIGITS", qlt->RoundDigits())(
             "QLT_IN_PREMIX", inPremix)("QLT_IN_FEED", RoundToDigits(concentration * 0.01 * inPremix, 3))(
             "QLT_NAME", qlt->QltShortName4Report())("MEASURE_NAME", measure)("MEASURE2_NAME", measure)(
             "SEQUENCE_ID", qlt->SequenceID())
@@ -413,7 +413,7 @@ void TPrmxRcpDM::RawGroupsAfterScroll()
         if ((FGroupRaws && line->GroupID() != group) || line->RawPct() <= 0)
             continue;
         const QString name = isPrintQltCert2 ? RawGroupName(line->GroupID()) : line->RawShortName();
-        TPrintRow(mdsR4QltCert)("RAW_ID", line->RawID())("RAW_NAME", name)("RAW_PERCENT", line->RawPct() * 10)(
+        AppendRow(mdsR4QltCert)("RAW_ID", line->RawID())("RAW_NAME", name)("RAW_PERCENT", line->RawPct() * 10)(
             "SEQUENCE_ID", line->SequenceID() + (line->IsFiller() ? 1000000 : 0))(
             "IN_FEED", RoundToDigits(concentration * 0.1 * line->RawPct(), 3))("RAW_GROUP_ID", line->GroupID())
             .Post();

@@ -207,7 +207,7 @@ TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInT
 
 TEST_F(ArchivesRoad, TheCompoundFeedAndRationArchivesOpenThePurchasePlanOfTheirKind)
 {
-    const auto planOf = [this](TfmAbstRcpBrowser* archive) {
+    const auto planOf = [](TfmAbstRcpBrowser* archive) {
         std::pair<QString, int> seen{QString(), 0};
         EXPECT_TRUE(archive->miProductionPlan->isVisible());
         TModalDriverScope driver([&](QDialog& d) {

@@ -456,8 +456,9 @@ protected:
         QApplication::processEvents();
         TDataSet* rows = grid->DataSet();
         ASSERT_TRUE(rows && rows->Active() && !rows->IsEmpty());
-        if (c.StartRow)
+        if (c.StartRow) {
             ASSERT_TRUE(c.StartRow(*rows));
+        }
         ASSERT_TRUE(c.Column(window, grid));
         const QString field = c.Column(window, grid)->FieldName();
         const QVariant key = RowKey(*rows, c.Key);
@@ -529,11 +530,13 @@ TEST_F(EditableGridsAll, EveryGridTakesAValueWithEnterTabAndDownAndLeavesItWithE
     };
     const auto productOn = [](int prodID, int qltID) {
         return [prodID, qltID](TfmAbstProdDict* b) {
-            if (prodID)
+            if (prodID) {
                 EXPECT_TRUE(b->ProdDM()->mdsDct.Locate(QStringLiteral("PROD_ID"), prodID));
+            }
             testing_support::SettleNavigation(b);
-            if (qltID)
+            if (qltID) {
                 EXPECT_TRUE(b->ProdDM()->mdsProdqreq.Locate(QStringLiteral("QLT_ID"), qltID));
+            }
         };
     };
     const auto firstRow = [](auto* b) { testing_support::SettleNavigation(b); };
@@ -603,8 +606,9 @@ TEST_F(EditableGridsAll, EveryGridTakesAValueWithEnterTabAndDownAndLeavesItWithE
             // No column of the window is headed by its field's name.
             for (TDBGridEh* g : window->findChildren<TDBGridEh*>())
                 for (const auto& col : g->Columns())
-                    if (col->Visible())
+                    if (col->Visible()) {
                         EXPECT_NE(col->Title().Caption(), col->FieldName()) << g->objectName().toStdString();
+                    }
             Drive(c, window);
         });
         EXPECT_TRUE(driven);

@@ -155,6 +155,31 @@ TEST(ProgramStart, SecondStartEndsWithCode3AndFirstEndsInOrder)
     EXPECT_FALSE(log.contains(QStringLiteral("shutdown"))) << log.toStdString();
 }
 
+// As a new user starts it: no switch. The first start makes its working
+// database, no box waits for an answer in front of the main window, and the
+// log says when the window is ready for work; a termination then ends the
+// run in order.
+TEST(ProgramStart, TheFirstStartReachesAReadyMainWindowAndATerminationEndsItInOrder)
+{
+    QTemporaryDir home;
+    const QString program = MakeProgramFolder(home.path()) + QStringLiteral("/pabulon");
+    QProcess p;
+    p.setProcessEnvironment(testing_support::ProgramEnvironment(home.path()));
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForStarted());
+    const QString ready = QStringLiteral("Main window ready, ");
+    WaitUntil([&] { return p.state() != QProcess::Running || LogOf(home.path()).contains(ready); });
+    EXPECT_TRUE(LogOf(home.path()).contains(ready)) << LogOf(home.path()).toStdString();
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(kPatienceMs));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString log = LogOf(home.path());
+    EXPECT_EQ(log.count(ready), 1) << log.toStdString();
+    EXPECT_LT(log.indexOf(QStringLiteral("Connected to database")), log.indexOf(ready)) << log.toStdString();
+    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Session finished"))) << log.toStdString();
+}
+
 TEST(ProgramStart, ASecondCopyOnTheLocalDatabaseOfTheFirstSaysTheDatabaseIsInUse)
 {
     QTemporaryDir home;

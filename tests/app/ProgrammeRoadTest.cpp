@@ -849,8 +849,9 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     QTest::keyClick(editor->edtMixerVolume, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(active->MixerCapacity(), 1000);
-    if (dm.RcpCount() > 1)
+    if (dm.RcpCount() > 1) {
         EXPECT_DOUBLE_EQ(dynamic_cast<TPremixRcpData*>(dm.GetRcp(1))->MixerCapacity(), otherLoad);
+    }
 
     // Weighed per mixer load in the active premix only: 250 g of its 500 kg load.
     WhenShown<TfmPrmxDosePerMixerDlg>([&](TfmPrmxDosePerMixerDlg& dlg) {
@@ -864,8 +865,9 @@ TEST_F(ProgrammeRoad, PremixProgrammeComponentMenusReachEveryPremixThatHoldsTheC
     EXPECT_DOUBLE_EQ(activeLine->DosePerMixer(), 250);
     EXPECT_NEAR(activeLine->RawPct(), 250.0 / (active->MixerCapacity() * 1000) * 100, 1e-9);
     for (const TPremixRaw* line : lines())
-        if (line != activeLine)
+        if (line != activeLine) {
             EXPECT_DOUBLE_EQ(line->DosePerMixer(), 0) << "the other premixes keep theirs";
+        }
     QColor blue;
     EXPECT_TRUE(TfmPremixEditor::DosedRawColor(dm, blue));
     EXPECT_EQ(blue, QColor(Qt::blue));
@@ -1130,12 +1132,13 @@ TEST_F(ProgrammeRoad, PremixProgrammeCommandsAndConcentrationRepaintTheirCellsAn
             }
             auto* line = dynamic_cast<TPremixRaw*>(premix->GetRawByID(parts[1].toInt()));
             ASSERT_NE(line, nullptr) << key.toStdString();
-            if (parts[2] == QStringLiteral("filler"))
+            if (parts[2] == QStringLiteral("filler")) {
                 EXPECT_EQ(line->IsFiller(), value != 0) << key.toStdString();
-            else if (parts[2] == QStringLiteral("qlt"))
+            } else if (parts[2] == QStringLiteral("qlt")) {
                 EXPECT_EQ(line->PrimaryQltID(), static_cast<int>(value)) << key.toStdString();
-            else if (parts[2] == QStringLiteral("pct"))
+            } else if (parts[2] == QStringLiteral("pct")) {
                 EXPECT_NEAR(line->RawPct(), value, 1e-6) << key.toStdString();
+            }
         }
     });
 }
@@ -1164,8 +1167,9 @@ TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimis
     ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
     EXPECT_TRUE(dm.Raws().IsRawDisabled(0, rawID));
     for (const auto& rcp : dm.Recipes())
-        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID)) {
             EXPECT_TRUE(line->IsDisabledIngredient());
+        }
     QMenu* menu = OpenGridMenu(editor, editor.dgrDDB);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(editor.acIsPrgRawDisabled->isChecked()) << "the item shows it";
@@ -1174,8 +1178,9 @@ TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimis
     editor.acFeedPrgOptWithoutVolumeRaws->trigger();
     QApplication::processEvents();
     for (const auto& rcp : dm.Recipes())
-        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID)) {
             EXPECT_DOUBLE_EQ(line->RawPct(), 0) << rcp->Doc().STRNUM.toStdString();
+        }
     FocusGridRow(editor, editor.dgrDDB, dm.Grids().mdsMultiBlendData, QStringLiteral("RAW_ID"), rawID);
     // The grid shows what the recipes hold.
     for (int i = 0; i < dm.RcpCount(); ++i) {
@@ -1191,8 +1196,9 @@ TEST_F(ProgrammeRoad, ARawExcludedFromTheProgrammeIsLeftOutOfEveryRecipesOptimis
     ChooseGridMenuItem(editor, editor.dgrDDB, editor.acIsPrgRawDisabled);
     EXPECT_FALSE(dm.Raws().IsRawDisabled(0, rawID));
     for (const auto& rcp : dm.Recipes())
-        if (const TRcpRaw* line = rcp->GetRawByID(rawID))
+        if (const TRcpRaw* line = rcp->GetRawByID(rawID)) {
             EXPECT_FALSE(line->IsDisabledIngredient());
+        }
 }
 
 // The product and the animal kind of a recipe are picked from the recipe
@@ -1429,8 +1435,9 @@ TEST_F(ProgrammeRoad, PremixProgrammeCellsAreTypedIntoItsGridsAndSavedWithThePro
         EXPECT_NEAR(premix->GetQltByID(qltID)->QltMin(), normNow, normNow * 1e-9);
         if (otherActivity >= 0)
             for (const auto& rcp : read.Recipes())
-                if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix)
+                if (auto* other = dynamic_cast<TPremixRaw*>(rcp->GetRawByID(rawID)); other && rcp.get() != premix) {
                     EXPECT_NEAR(other->Activity(), otherActivity, 1e-9);
+                }
     });
 }
 

@@ -198,8 +198,9 @@ TEST_F(RecipeFiguresRoad, ARecipeSavedAsNewIsTheOneTheEditorGoesOnWithAndCalcula
         EXPECT_EQ(editor.edtAttrNumber->text(), QString::number(copyNum));
         EXPECT_FALSE(editor.edtAttrHotRawList->text().isEmpty()) << "the copy's price list by its name";
         EXPECT_TRUE(rcp->CalcNativeBAV()) << "the copy counts as its source";
-        if (cholineID)
+        if (cholineID) {
             EXPECT_NEAR(rcp->GetQltByID(cholineID)->Value(), sourceCholine, 1e-9);
+        }
         Shot(&editor, "editor-saved-as-new");
         // A change, and the close question names the recipe it is about.
         editor.edtAttrDesc->setFocus();
@@ -221,12 +222,13 @@ TEST_F(RecipeFiguresRoad, ARecipeSavedAsNewIsTheOneTheEditorGoesOnWithAndCalcula
     EXPECT_EQ(Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {copyID}).toInt(), copyNum);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {sourceID}).toInt(), 1)
         << "the source stays";
-    if (cholineID)
+    if (cholineID) {
         EXPECT_NEAR(Scalar(QStringLiteral("select QLT_IN_CALC from RCPCORRQ where RCP_ID = ? and QLT_ID = ? and QLT_ID_2 is null"),
                            {copyID, cholineID})
                         .toDouble(),
                     sourceCholine, 1e-6)
             << "stored with the source's choline";
+    }
 }
 
 TEST_F(RecipeFiguresRoad, ANewRecipeNeverSavedLeavesTheArchiveWhenNotKeptAndStaysWhenKept)
@@ -269,8 +271,9 @@ TEST_F(RecipeFiguresRoad, ANewRecipeNeverSavedLeavesTheArchiveWhenNotKeptAndStay
         EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Сохранить изменения в рецепте № "))) << asked[0].toStdString();
         EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {newID}).toInt(), c.Kept);
         EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPLIST where RCP_ID = ?"), {newID}).toInt(), c.Kept);
-        if (c.Kept == 0)
+        if (c.Kept == 0) {
             EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPCORRQ where RCP_ID = ?"), {newID}).toInt(), 0);
+        }
         EXPECT_EQ(StoredRecipes(), before + c.Kept);
         EXPECT_EQ(Archive->fdsDct.Locate(QStringLiteral("RCP_ID"), newID), c.Kept == 1) << "the archive follows";
     }

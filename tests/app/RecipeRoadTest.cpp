@@ -139,8 +139,9 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         // A picker confirms the choice, and its list shows its columns.
         EXPECT_EQ(picker.bbOk->text(), QStringLiteral("Выбрать"));
         for (int i = 0; i < picker.dgrDDB->Columns().Count(); ++i)
-            if (const TColumnEh* column = picker.dgrDDB->Columns()[i]; column->Visible())
+            if (const TColumnEh* column = picker.dgrDDB->Columns()[i]; column->Visible()) {
                 EXPECT_GE(picker.dgrDDB->columnWidth(i), column->Width() / 2) << column->FieldName().toStdString();
+            }
         picker.bbOk->click();
     });
     // 4. The editor: the recipe composed from the price list, optimised, saved.

@@ -142,8 +142,8 @@ TEST(DataSetHelpers, AnsweringNoLeavesEverythingAndAbortsSilently)
     auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
     t->SetFilter(QStringLiteral("ID > 0"));
     t->SetFiltered(true);
-    EXPECT_THROW(DeleteDataSetRecord(t.get(), QStringLiteral("ID"), QStringLiteral("NAME"),
-                                     [](TDataSet*, const QString&) { return QStringLiteral("имя"); }),
+    EXPECT_THROW(static_cast<void>(DeleteDataSetRecord(t.get(), QStringLiteral("ID"), QStringLiteral("NAME"),
+                                                       [](TDataSet*, const QString&) { return QStringLiteral("имя"); })),
                  EAbort);
     EXPECT_EQ(boxes.Boxes().at(0).Text, QStringLiteral("Удалить имя?"));
     EXPECT_EQ(t->RecordCount(), 2);
@@ -196,7 +196,7 @@ TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
 {
     TMessageBoxRecorder boxes(TMsgAnswer::Yes);
     TpFIBDataSet& raws = OpenRaws();
-    EXPECT_ANY_THROW(DeleteDataSetRecord(&raws, QStringLiteral("NO_SUCH_ID"), QStringLiteral("RAW_NAME")));
+    EXPECT_ANY_THROW(static_cast<void>(DeleteDataSetRecord(&raws, QStringLiteral("NO_SUCH_ID"), QStringLiteral("RAW_NAME"))));
     EXPECT_FALSE(raws.ControlsDisabled());
     EXPECT_FALSE(raws.ScrollEventsDisabled());
     EXPECT_EQ(RawCount(), 6);

@@ -45,7 +45,7 @@ TEST_F(DbList, DefaultMarksAreNormalised)
     EXPECT_TRUE(l->Items(0).Default);
     WriteIni(QStringLiteral("[Site0]\nDefault=0\nName=A\nDBName=/a.fdb\n[Site1]\nDefault=1\nName=B\nDBName=/b.fdb\n"
                             "[Site2]\nDefault=1\nName=C\nDBName=/c.fdb\n"));
-    l->Fetch();
+    EXPECT_TRUE(l->Fetch());
     EXPECT_EQ(l->DefIdx(), 1);
     EXPECT_FALSE(l->Items(2).Default);
     EXPECT_EQ(l->DefaultDB().Name, QStringLiteral("B"));

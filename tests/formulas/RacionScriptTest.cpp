@@ -197,8 +197,9 @@ TEST_F(RacionScripts, ABrokenOrRunawayScriptRaisesAndSetsNothing)
             TRacionQltCalc::PerformCalculation(List, book, 11, &Racion, true);
             ADD_FAILURE() << "no error";
         } catch (const ERacionScriptError& e) {
-            if (c.Line)
+            if (c.Line) {
                 EXPECT_EQ(e.Line(), c.Line) << e.Message().toStdString();
+            }
             EXPECT_GT(e.Column(), 0);
         }
         EXPECT_DOUBLE_EQ(Racion.Constraints[7].Min, 0);

@@ -17,7 +17,7 @@ namespace {
 using namespace DemoRaw;
 
 constexpr int Book = 1, UserBook = -5, ShippedGS = -2100000001;
-constexpr int MEPoultry = 123, MESwine = 4;
+constexpr int MESwine = 4;
 
 class RawGlobalScripts : public RawDbTest {
 protected:

@@ -166,8 +166,9 @@ TEST_F(RawScriptListTest, FaultsOfAFormulaCarryTheirPlaceInTheFormula)
             ADD_FAILURE() << "no error";
         } catch (const ERawFormulaError& e) {
             EXPECT_EQ(e.Line(), c.Line) << e.Message().toStdString();
-            if (c.Column)
+            if (c.Column) {
                 EXPECT_EQ(e.Column(), c.Column) << e.Message().toStdString();
+            }
             EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Ошибка в формуле (строка %1").arg(c.Line))) << e.Message().toStdString();
         }
     }

@@ -75,8 +75,9 @@ TEST_F(Export4BrevantaTest, TheDryMatterIsRoundedToTheLinesDigitsOrTakenFromTheP
         {line, rcp});
     TBrevantaExporter exporter;
     exporter.Prepare(Db.get(), {rcp}, false);
-    if (programmeValue.isValid())
+    if (programmeValue.isValid()) {
         EXPECT_NEAR(exporter.DataBlock()[0][8].toDouble(), std::round(12.5 * programmeValue.toDouble()) / 100, 0.01);
+    }
     Exec(QStringLiteral("delete from FEED_PRG_RCP where RCP_ID = ?"), {rcp});
     exporter.Prepare(Db.get(), {rcp}, false);
     EXPECT_FALSE(exporter.DataBlock()[0][8].isValid()); // neither value: the cell stays empty

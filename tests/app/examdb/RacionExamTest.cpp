@@ -43,9 +43,11 @@ protected:
             {kGroup, QStringLiteral("Бельтара 2024")});
         int conc = 713000;
         for (const char16_t* comment : {u"Концентрат для высокопродуктивных коров", u"Концентрат для среднопродуктивных коров",
-                                        u"Концентрат для среднепродуктивных коров", u"Концентрат для низкопродуктивных коров"})
-            Recipe(++conc, 23, 101, QStringLiteral("КК-%1").arg(conc), 1, kList, std::nullopt, 1, {TLine{kWheat, 0, 100, 100}},
+                                        u"Концентрат для среднепродуктивных коров", u"Концентрат для низкопродуктивных коров"}) {
+            ++conc;
+            Recipe(conc, 23, 101, QStringLiteral("КК-%1").arg(conc), 1, kList, std::nullopt, 1, {TLine{kWheat, 0, 100, 100}},
                    QString::fromUtf16(comment));
+        }
     }
 
     void PriceList()

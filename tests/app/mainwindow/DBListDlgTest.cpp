@@ -354,8 +354,9 @@ TEST_F(DBListDlg, TypedCellsFollowTheRulesOfTheirColumns)
         EXPECT_EQ(dlg.Row(1).Name, QStringLiteral("Remote")) << "the other row is untouched";
         const QString box = QString::fromUtf8(c.box);
         ASSERT_EQ(Boxes.Boxes().size(), box.isEmpty() ? 0u : 1u);
-        if (!box.isEmpty())
+        if (!box.isEmpty()) {
             EXPECT_EQ(Boxes.Boxes()[0].Text, box);
+        }
         EXPECT_EQ(shown.Resets.count(), 0);
         for (const QList<QVariant>& signal : changed)
             EXPECT_EQ(signal[0].toModelIndex().row(), 0) << "only the edited row changes";

@@ -437,8 +437,9 @@ TEST_F(RootAppPanel, HelpOpensTheContentsAndAWindowsHelpButtonItsOwnPage)
     // Every window of the menus that is built has a page of its own.
     for (QAction* a : w.miDictionariesList->actions()) {
         const QString cls = TPluginList::WindowClassOf(a).ClassName;
-        if (!cls.isEmpty() && a->isVisible())
+        if (!cls.isEmpty() && a->isVisible()) {
             EXPECT_TRUE(QFileInfo::exists(helpDir + QLatin1Char('/') + cls + QStringLiteral(".html"))) << cls.toStdString();
+        }
     }
     const QString shots = qEnvironmentVariable("PABULON_SHOTS");
     if (!shots.isEmpty()) {

@@ -124,7 +124,7 @@ TEST_F(SignIn, ADatabaseWithoutSecurityTablesSignsNobodyIn)
     TFbDatabase bare;
     bare.SetDatabaseName(Dir.filePath(QStringLiteral("bare.fdb")));
     bare.CreateDatabase();
-    EXPECT_THROW(SignInProgramUser(&bare, 0, {}), EFIBInterBaseError);
+    EXPECT_THROW(static_cast<void>(SignInProgramUser(&bare, 0, {})), EFIBInterBaseError);
     EXPECT_EQ(SecDM, nullptr);
 }
 

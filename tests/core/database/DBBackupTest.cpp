@@ -81,7 +81,7 @@ TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
     TFbDatabase other;
     other.SetDatabaseName(DbFile);
     other.Open();
-    EXPECT_THROW(testing_support::Shown(Dm->PerformDefragment(DbFile)), EFIBError);
+    EXPECT_THROW(static_cast<void>(testing_support::Shown(Dm->PerformDefragment(DbFile))), EFIBError);
     EXPECT_FALSE(QFile::exists(DbFile + QStringLiteral(".defragment-tmp")));
     EXPECT_EQ(BackupFiles().size(), 1) << "the copy stays";
     // The other connection goes on working in the same file.

@@ -118,9 +118,11 @@ TEST(HelpViewer, TheContentsLeadToEveryShippedPageAndEveryLinkFindsItsPage)
                 fromContents.insert(target);
         }
     }
-    for (const QString& page : pages)
-        if (page != QStringLiteral("index.html"))
+    for (const QString& page : pages) {
+        if (page != QStringLiteral("index.html")) {
             EXPECT_TRUE(fromContents.contains(page)) << page.toStdString() << " is not in the contents";
+        }
+    }
 }
 
 

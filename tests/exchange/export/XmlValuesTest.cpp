@@ -88,8 +88,9 @@ TEST(XmlValues, DateTimesCarryMillisecondsAndTheOffset)
     EXPECT_EQ(XmlToDateTime(QStringLiteral("2024-03-01T09:01:00.000Z"), QStringLiteral("x")).toUTC(),
               QDateTime(QDate(2024, 3, 1), QTime(9, 1), Qt::UTC));
     const QDateTime utc(QDate(2024, 3, 1), QTime(9, 1), Qt::UTC);
-    if (utc.toLocalTime().offsetFromUtc() == 0)
+    if (utc.toLocalTime().offsetFromUtc() == 0) {
         EXPECT_TRUE(XmlDateTimeText(utc).endsWith(QLatin1Char('Z')));
+    }
 }
 
 TEST(XmlBinding, NamesWithCharactersXmlEscapesReadBackEqual)

@@ -226,9 +226,10 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
             << "an empty unit stays empty";
         EXPECT_FALSE(ScalarSql(Dst.get(), QStringLiteral("select PARENT from QLT_GROUPS where QLT_GROUP_ID = 1")).isValid());
     }
-    if (Case().Root == etPhytaseTensor)
+    if (Case().Root == etPhytaseTensor) {
         EXPECT_LT(ScalarSql(Dst.get(), QStringLiteral("select max(FTL_ID) from FTU_TENSOR_LIST where FTL_NAME = 'Фитаза 500 FTU'")).toInt(), 0)
             << "a set added as new gets a new negative id";
+    }
     if (Case().Root == etAddMatrix) {
         EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from FERMENT_ADD_MX_COLUMNS where FAMC_ID in (91, 92)")).toInt(), 0)
             << "the document's column ids never reach the database";
@@ -236,8 +237,9 @@ TEST_P(DictExchangeTest, RoundTripsIntoASecondDatabaseAndBackWithoutDuplicates)
                   ScalarSql(Src.get(), QStringLiteral("select count(*) from FERMENT_ADD_MX_COL_QLT_GRP where QLT_ID is null")).toInt())
             << "a group entry keeps an empty nutrient";
     }
-    if (Case().Root == etBst)
+    if (Case().Root == etBst) {
         EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select octet_length(ECONOMIC_TPL) from BEAST where BST_ID = 500")).toInt(), 2048);
+    }
 
     const QString once = Counts(Dst.get());
     Import(Dst.get());

@@ -51,8 +51,9 @@ protected:
     {
         QApplication::processEvents();
         QTest::qWait(200);
-        if (!Folder.isEmpty())
+        if (!Folder.isEmpty()) {
             EXPECT_TRUE(GrabWithPopups(w).save(Folder + QLatin1Char('/') + name));
+        }
     }
     // A book editor (or the equation-system editor) on screen with a book chosen.
     template <class TEditor>

@@ -419,10 +419,11 @@ TEST_F(FeedPrgList, TheRawReportsOfTheMarkedProgrammesPrintToPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.Caption))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Демо-комбикормовый завод"))) << c.Type;
         EXPECT_TRUE(text.contains(sunflower.left(20))) << c.Type << text.toStdString();
-        if (c.Type != rtNORM_CALC)
+        if (c.Type != rtNORM_CALC) {
             EXPECT_TRUE(text.simplified().remove(QChar(0xA0)).remove(QLatin1Char(' ')).contains(
                 QString(totalText).remove(QChar(0xA0)).remove(QLatin1Char(' '))))
                 << c.Type << " total " << totalText.toStdString() << "\n" << text.toStdString();
+        }
         EXPECT_EQ(Pdf.ExportNames.last(), QString::fromUtf8(c.Caption));
         // The dialog starts by the marked programmes' recipes.
         EXPECT_EQ(Asked.back().SelMode, static_cast<int>(archive->GetMarkedRcpIDs().size()));

@@ -51,7 +51,8 @@ protected:
 TEST_F(RcpCopyTest, AnExactCopyKeepsIdentityAndRowKeys)
 {
     std::unique_ptr<TAbstRcpData> copy = Source->Duplicate();
-    EXPECT_EQ(typeid(*copy), typeid(TPremixRcpData));
+    const TAbstRcpData& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(TPremixRcpData));
     EXPECT_FALSE(copy->StrongCopy());
     const QStringList before = DumpRecipe(*Source), after = DumpRecipe(*copy);
     ASSERT_EQ(before.size(), after.size());

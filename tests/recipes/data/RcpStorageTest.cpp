@@ -181,7 +181,9 @@ TEST_F(RcpStorageTest, EveryKindLoadsBackEqualFieldByField)
         auto saved = SavedAndCommitted(docType);
         TFbTransaction tran(Db.get());
         auto loaded = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
-        EXPECT_EQ(typeid(*loaded), typeid(*saved));
+        const auto& loadedRcp = *loaded;
+        const auto& savedRcp = *saved;
+        EXPECT_EQ(typeid(loadedRcp), typeid(savedRcp));
         const QStringList before = DumpRecipe(*saved), after = DumpRecipe(*loaded);
         ASSERT_EQ(before.size(), after.size());
         for (int i = 0; i < before.size(); ++i)

@@ -68,8 +68,9 @@ TEST_F(SingleRcpDM, AttributesOfThePanelChangeTheRecipeAndUndo)
         const QVariant before = c.Read();
         const int items = Dm->History().UndoRedoMgr().Count();
         Dm->AttributeChange(c.Attribute, c.Typed);
-        if (c.Expected.isValid())
+        if (c.Expected.isValid()) {
             EXPECT_EQ(c.Read().toString(), c.Expected.toString());
+        }
         ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), items + (c.Tag ? 1 : 0));
         if (!c.Tag)
             continue;

@@ -131,8 +131,9 @@ TEST_F(OVPSheet, ForwardAndBackOfEachKindOfRow)
         EXPECT_EQ(Values(), c.Values);
         EXPECT_EQ(Totals(), c.Totals);
         EXPECT_DOUBLE_EQ(Sheet->FinalPrice(), c.Price);
-        if (std::get<0>(c.Rows.back()) == oatSubTotal)
+        if (std::get<0>(c.Rows.back()) == oatSubTotal) {
             EXPECT_DOUBLE_EQ(Sheet->Downsize(c.Price), c.Cost) << "back to the raw cost";
+        }
     }
 }
 
@@ -248,8 +249,9 @@ TEST_F(OVPSheet, ExpressionsReadEarlierRowsAndRecordTheirErrors)
         EXPECT_EQ(Sheet->ErrorMessage().join(QLatin1Char('|')).toStdString(), c.Error.toStdString());
         EXPECT_EQ(Row(3)->ErrorText(), c.Error);
         EXPECT_EQ(Sheet->HasErrors(), !c.Error.isEmpty());
-        if (!c.Error.isEmpty())
+        if (!c.Error.isEmpty()) {
             EXPECT_DOUBLE_EQ(Row(3)->Result(), 0) << "a failed row has no total";
+        }
     }
     Row(3)->SetExpression(QStringLiteral("1 +"));
     Sheet->Upsize(1000);

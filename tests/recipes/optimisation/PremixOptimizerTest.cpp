@@ -87,8 +87,9 @@ TEST_P(DemoPremix, IsComposedFromItsCarriersSolvedAndRounded)
         const double activity = carrier->CarrierActivity();
         ASSERT_GT(activity, 0);
         // Percent contents: the carrier's share is the content over the activity.
-        if (rcp->GetQltByID(requirement->ID())->CurrentMeasureID() == RcpIDs::PercentMeasure)
+        if (rcp->GetQltByID(requirement->ID())->CurrentMeasureID() == RcpIDs::PercentMeasure) {
             EXPECT_NEAR(carrier->RawPct(), requirement->QltMin() / activity, 1e-3) << requirement->ID();
+        }
         ++carriers;
     }
     EXPECT_GE(carriers, 2);

@@ -328,8 +328,9 @@ TEST(SOptimizer, ANutrientsPriceDeltaIsTheSellingPriceAtOtherLimits)
         const double delta = opt.CalcPriceDeltaForQlt(c.QltID, c.Min, c.Max, status);
         EXPECT_EQ(status, c.Status);
         EXPECT_NEAR(delta, c.Delta, 1e-9);
-        if (rcp.GetQltByID(Fat))
+        if (rcp.GetQltByID(Fat)) {
             EXPECT_EQ(rcp.GetQltByID(Fat)->Balanced(), fatBalanced) << "the balanced flag comes back";
+        }
     }
 }
 

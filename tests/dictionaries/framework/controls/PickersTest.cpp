@@ -253,8 +253,6 @@ namespace {
 class TfmTestChart : public TfmAbstChart {
 public:
     using TfmAbstChart::TfmAbstChart;
-    static inline int Series = 0;
-    static inline int Points = 0;
 
 protected:
     void FillChart() override

@@ -289,12 +289,14 @@ TEST_F(PriceListWindow, TheRawViewOffersNoServiceRawsAndATickedRawJoinsTheRowsSh
                                          ? row->Name().left(32)
                                          : row->RawShortName();
         EXPECT_EQ(it->second.first, expectedName) << row->RawID();
-        if (row->Price() != 0)
+        if (row->Price() != 0) {
             EXPECT_FALSE(it->second.second.isEmpty()) << row->RawID();
+        }
         bool ok = false;
         const double price = QLocale().toDouble(QString(it->second.second).remove(QLocale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0)), &ok);
-        if (ok)
+        if (ok) {
             EXPECT_DOUBLE_EQ(price, row->Price()) << row->RawID();
+        }
     }
     (void)model;
     const QString folder = qEnvironmentVariable("PABULON_SHOTS");

@@ -450,8 +450,9 @@ TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
     const QImage shot = b->grab().toImage();
     EXPECT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 1000);
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/raw-dict-window.png")));
+    }
 }
 
 // With English chosen, the window opens in English: its commands, the
@@ -468,8 +469,9 @@ TEST_F(RawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
     for (int c = 0; c < b->dgrDDB->Model()->columnCount(); ++c)
         titles << b->dgrDDB->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_TRUE(titles.contains(QStringLiteral("Name"))) << titles.join(QLatin1Char('|')).toStdString();
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
         EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-dict-window-en.png")));
+    }
 }
 
 } // namespace
@@ -607,8 +609,9 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     const std::vector<QVariantList> after = RowValues(rows);
     ASSERT_EQ(after.size(), before.size());
     for (size_t r = 0; r < after.size(); ++r)
-        if (int(r) != edited)
+        if (int(r) != edited) {
             EXPECT_EQ(after[r], before[r]) << "row " << r;
+        }
 
     const QMap<QString, int> written = RowsWrittenByTable();
     CloseWithOk(b);

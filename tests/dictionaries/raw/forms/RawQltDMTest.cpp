@@ -153,8 +153,9 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         }
         EXPECT_EQ(announced, differing);
         EXPECT_GE(differing.size(), c.LeastRowsChanged);
-        if (c.SomeRowsStay)
+        if (c.SomeRowsStay) {
             EXPECT_LT(differing.size(), after.size());
+        }
     }
 }
 

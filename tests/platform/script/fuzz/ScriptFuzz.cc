@@ -30,11 +30,12 @@ const char* const kSeeds[] = {
     "var \rResult: double;\r\nbegin\nResult := Get('ROW2') * 1.1\nend.",
     "var R: Variant;\nbegin R := 3 in [1..3, 5]; R := not R or (Null = Null); R := 'a' + #13#10 + 'b'; end.",
     "var R: Variant; a: array[1..3] of Double;\nbegin a[2] := 1.5; R := a[2] + Length(a) + High(a); Inc(R); end.",
-    "var R: Variant;\nfunction IsOdd(n: Integer): Boolean; forward;\nfunction IsEven(n: Integer): Boolean;\n"
-    "begin if n = 0 then Result := True else Result := IsOdd(n - 1); end;\nfunction IsOdd(n: Integer): Boolean;\n"
-    "begin if n = 0 then Result := False else Result := IsEven(n - 1); end;\nbegin R := IsEven(3000); end.",
-    "var R: Variant;\nfunction Deep(n: Integer): Integer;\nbegin if n > 0 then Result := Deep(n - 1) + 1 else Result := 0; end;\n"
-    "begin R := Deep(20000); end.",
+    // A script of several lines is one element: its lines stand in parentheses.
+    ("var R: Variant;\nfunction IsOdd(n: Integer): Boolean; forward;\nfunction IsEven(n: Integer): Boolean;\n"
+     "begin if n = 0 then Result := True else Result := IsOdd(n - 1); end;\nfunction IsOdd(n: Integer): Boolean;\n"
+     "begin if n = 0 then Result := False else Result := IsEven(n - 1); end;\nbegin R := IsEven(3000); end."),
+    ("var R: Variant;\nfunction Deep(n: Integer): Integer;\nbegin if n > 0 then Result := Deep(n - 1) + 1 else Result := 0; end;\n"
+     "begin R := Deep(20000); end."),
     "var R: Variant; o: TFuzzObject;\nbegin o := Obj; o.Value := 3; R := Obj.Twice(o.Value) + Obj.Value; Obj.Value := R; end.",
 };
 

@@ -1117,8 +1117,9 @@ TEST_F(MixEditor, Screenshots)
         QDir().mkpath(folder);
     const auto shot = [&](const char* name) {
         QTest::qWait(200);
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             EXPECT_TRUE(Editor->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+        }
     };
     // A recipe optimised, as its column shows it.
     const auto expectOptimised = [&](int index) {

@@ -432,8 +432,9 @@ TEST_F(MixEditorCommands, ACompoundFeedOffersTheConcentrateModeButFilesNoConcent
 TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNestedIngredients)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    if (!Rcp().GetRawByID(kLayerPremix))
+    if (!Rcp().GetRawByID(kLayerPremix)) {
         ASSERT_NE(Dm->Raws().AddRaw(kLayerPremix, DemoSet::PriceList, 0), nullptr);
+    }
     const int plain = PricedRaw();
     ASSERT_NE(plain, 0);
     // A raw with dose-response tables that the recipe holds already.

@@ -783,8 +783,9 @@ TEST_F(RecipeEditor, TheColumnWidthsChosenInTheirDialogAreKeptForTheUserAndAppli
         EXPECT_EQ(driver.Count, 1);
     }
     for (const auto& column : Editor->dgrDDB->Columns())
-        if (column->FieldName() == QStringLiteral("RAW_NAME"))
+        if (column->FieldName() == QStringLiteral("RAW_NAME")) {
             EXPECT_EQ(column->Width(), 333);
+        }
 
     // The next editor starts from the kept widths; a kept 0 is no width.
     TMixColumnWidths widths;
