@@ -71,6 +71,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -274,6 +275,16 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
         const QString product = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("prod_name")).AsString();
         EXPECT_FALSE(product.isEmpty()) << "the marked recipes by their products";
         EXPECT_NE(product, QStringLiteral("Рецепт"));
+        // The demo recipes keep no number text: the program's numbering.
+        const QString number = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("strnum")).AsString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+-\\d+$")).match(number).hasMatch()) << number.toStdString();
+        // Every column with its title in view.
+        for (int c = 0; c < dlg.dgrRcps->Columns().Count(); ++c) {
+            TColumnEh* column = dlg.dgrRcps->Columns().Items(c);
+            EXPECT_FALSE(column->Title().Caption().isEmpty()) << c;
+            const QRect cell = dlg.dgrRcps->visualRect(dlg.dgrRcps->model()->index(0, column->Index()));
+            EXPECT_LE(cell.right(), dlg.dgrRcps->viewport()->width()) << c;
+        }
         dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
         Shot(&dlg, "prg-01-combine-dialog");
         dlg.bbOK->click();
