@@ -304,6 +304,13 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             for (int i = 0; i < 3; ++i)
                 dm.SetRcpProdQnt(*dm.GetRcp(i), tonnes[i]);
             editor.resize(1500, 900);
+            // The recipe list's footer: the recipes counted, their tonnes summed.
+            TColumnEh* named = FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_NAME"));
+            TColumnEh* tonnage = FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_QNT"));
+            ASSERT_NE(named, nullptr);
+            ASSERT_NE(tonnage, nullptr);
+            EXPECT_EQ(named->Footers(0).DisplayText(), QStringLiteral("3"));
+            EXPECT_EQ(tonnage->Footers(0).DisplayText().remove(QChar(0xA0)).remove(QLatin1Char(' ')), QStringLiteral("1000"));
             QApplication::processEvents();
             // A limit typed as text or negative is refused, nothing changes.
             Boxes.Clear();
