@@ -46,16 +46,15 @@ TSeverityTable& Severities()
 }
 
 // The captions start as English placeholders and are taken from the message
-// table on the first look-up.
+// table at every look-up: the interface language may change while the
+// program runs.
 const TSeverityEntry& LookupSeverity(TSeverityCode code)
 {
     auto& t = Severities();
-    if (t.entries[0].Msg == QLatin1String("Information")) {
-        t.entries[0].Msg = LCKey(QStringLiteral("INFO"));
-        t.entries[1].Msg = LCKey(QStringLiteral("WARNING"));
-        t.entries[2].Msg = LCKey(QStringLiteral("QUESTION"));
-        t.entries[3].Msg = LCKey(QStringLiteral("ERROR"));
-    }
+    const char* keys[] = {"INFO", "WARNING", "QUESTION", "ERROR"};
+    for (int i = 0; i < 4; ++i)
+        if (const QString& caption = LCKey(QString::fromLatin1(keys[i])); !caption.isEmpty())
+            t.entries[i].Msg = caption;
     return t.entries[std::clamp(static_cast<int>(code), 0, 4)];
 }
 

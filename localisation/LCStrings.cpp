@@ -30,6 +30,9 @@ TLCState& State()
         for (int i = 0; i < n; ++i) {
             s.byKey.insert(QString::fromUtf8(table[i].Key), i);
             const QString def = QString::fromUtf8(table[i].Default);
+            // Code that runs before the program puts the defaults in place
+            // (a tool, a model test) reads the built-in text, never an empty one.
+            s.current[i] = def;
             if (!s.byDefault.contains(def))
                 s.byDefault.insert(def, i);
         }

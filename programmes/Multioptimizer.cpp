@@ -285,7 +285,7 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         if (res != OptResults::Optimal)
             FJointObjective = 0;
         if (FMultiblend.Host().RunInDebugMode)
-            StatusMessage(Fmt(QStringLiteral(" На оптимизацию затрачено %10d мс"), static_cast<int>(timer.elapsed())));
+            StatusMessage(Fmt(LC(" На оптимизацию затрачено %10d мс"), static_cast<int>(timer.elapsed())));
     } catch (...) {
         epilogue();
         throw;

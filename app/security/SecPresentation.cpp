@@ -3,6 +3,18 @@
 #include "app/security/SecDM.h"
 #include "localisation/LCStrings.h"
 
+namespace {
+
+// The delivered privileges are described in Russian in the database; the
+// window shows them in the interface language when the message table has them.
+QString ShownDescription(const TPrivilege& privilege)
+{
+    const int index = LCIndexOfDefault(privilege.Description());
+    return index >= 0 ? LCAt(index) : privilege.Description();
+}
+
+} // namespace
+
 TSecPresentation::TSecPresentation(TSecDM* owner)
     : mdsAllUsers(QStringLiteral("mdsAllUsers")), mdsAllGroups(QStringLiteral("mdsAllGroups")),
       mdsAllMembers(QStringLiteral("mdsAllMembers")), mdsAllPrivileges(QStringLiteral("mdsAllPrivileges")),
@@ -94,7 +106,7 @@ void TSecPresentation::BuildDataSets()
             }
         for (int i = 0; i < FOwner->PrivelegesCount(); ++i) {
             const TPrivilege* p = FOwner->GetPrivileges(i);
-            mdsAllPrivileges.AppendRecord({p->ID(), p->Name(), p->Description()});
+            mdsAllPrivileges.AppendRecord({p->ID(), p->Name(), ShownDescription(*p)});
         }
         ResumeSynchro();
 
@@ -175,7 +187,7 @@ void TSecPresentation::BuildMemberPrivileges(int memberID)
         for (int i = 0; i < member->PrivilegeCount(); ++i) {
             const TUserPrivilege* entry = member->GetPrivilege(i);
             const TPrivilege* p = entry->Privilege();
-            mdsMemberPrivileges.AppendRecord({p->ID(), p->Name(), p->Description(),
+            mdsMemberPrivileges.AppendRecord({p->ID(), p->Name(), ShownDescription(*p),
                                               static_cast<int>(member->GetPrivilegeAccessType(p->Name())),
                                               entry->UserPrivilegeID()});
         }

@@ -111,7 +111,8 @@ void TfmAppDlg::InfoChange(QObject*)
 
 void TfmAppDlg::ApplyCaption(const QString& caption, bool alwaysSet)
 {
-    if (!caption.isEmpty())
+    // A caller that hands the dialog its own title gets it once, not twice.
+    if (!caption.isEmpty() && caption != DlgCapt)
         setWindowTitle(DlgCapt + caption);
     else if (alwaysSet || !DlgCapt.isEmpty())
         setWindowTitle(DlgCapt);

@@ -5,9 +5,11 @@
 #include "core/forms/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
+#include "localisation/TransUIMgr.h"
 #include "platform/ui/AppForms.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -22,11 +24,21 @@ bool SelectedID(const QComboBox* box, int& id)
 }
 } // namespace
 
-TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows)
+TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows, THasFile hasUIFile,
+                                     THasFile hasReportFile)
     : TfmAppDlg(parent),
       FLangDct(langDct ? langDct : (AbstApp() ? AbstApp()->LangDct.get() : nullptr)),
-      FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr))
+      FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr)),
+      FHasUIFile(std::move(hasUIFile)),
+      FHasReportFile(std::move(hasReportFile))
 {
+    // The application's language files, unless the caller names its own.
+    if (TTransUIMgr* files = !langDct && AbstApp() ? AbstApp()->TransUIMgr.get() : nullptr) {
+        if (!FHasUIFile)
+            FHasUIFile = [files](int id) { return QFileInfo::exists(files->GetUILngFileName(id)); };
+        if (!FHasReportFile)
+            FHasReportFile = [files](int id) { return QFileInfo::exists(files->GetReportLngFileName(id)); };
+    }
     setObjectName(QStringLiteral("fmLangSettingDlg"));
     setWindowTitle(LC("Настройки языка"));
     auto* layout = new QVBoxLayout(InfoPanel);
@@ -64,12 +76,20 @@ void TfmLangSettingDlg::FormCreate()
 
 void TfmLangSettingDlg::FillLanguages()
 {
-    for (QComboBox* box : {cbxUILang, cbxDBLang, cbxReportLang}) {
-        const QSignalBlocker quiet(box);
-        box->clear();
+    const struct {
+        QComboBox* Box;
+        const THasFile* HasFile;
+        int Current;
+    } lists[] = {{cbxUILang, &FHasUIFile, FLangDct ? FLangDct->UILangID() : 0},
+                 {cbxDBLang, nullptr, 0},
+                 {cbxReportLang, &FHasReportFile, FLangDct ? FLangDct->ReportLangID() : 0}};
+    for (const auto& list : lists) {
+        const QSignalBlocker quiet(list.Box);
+        list.Box->clear();
         if (FLangDct)
             for (const TLang& lang : FLangDct->Items())
-                box->addItem(lang.Name, lang.ID);
+                if (!list.HasFile || !*list.HasFile || lang.ID == list.Current || (*list.HasFile)(lang.ID))
+                    list.Box->addItem(lang.Name, lang.ID);
     }
     if (!FLangDct)
         return;

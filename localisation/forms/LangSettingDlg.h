@@ -15,11 +15,19 @@ class TLangDct;
 class TfmLangSettingDlg : public TfmAppDlg {
     Q_OBJECT
 public:
-    // Without arguments the application object's language dictionary and window list.
-    explicit TfmLangSettingDlg(QWidget* parent = nullptr, TLangDct* langDct = nullptr,
-                               TAppWindowList* windows = nullptr);
+    // Whether a language file of the id exists (the interface file for the
+    // interface list, the report file for the report list).
+    using THasFile = std::function<bool(int langID)>;
 
-    // Fills the three lists with the dictionary's languages and selects the current ones.
+    // Without arguments the application object's language dictionary,
+    // window list and language files.
+    explicit TfmLangSettingDlg(QWidget* parent = nullptr, TLangDct* langDct = nullptr,
+                               TAppWindowList* windows = nullptr, THasFile hasUIFile = {},
+                               THasFile hasReportFile = {});
+
+    // Fills the three lists with the dictionary's languages and selects the
+    // current ones; the interface and report lists offer only the languages
+    // that have their file (and the current one).
     void FillLanguages();
     // Asks before closing the open windows, sets the chosen languages and
     // reloads the dictionaries.
@@ -46,5 +54,7 @@ private:
 
     TLangDct* FLangDct;
     TAppWindowList* FWindows;
+    THasFile FHasUIFile;
+    THasFile FHasReportFile;
     bool fNeedSaveStngLang = false;
 };

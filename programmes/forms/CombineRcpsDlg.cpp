@@ -41,6 +41,8 @@ TfmCombineRcpsDlg::TfmCombineRcpsDlg(const TFeedPrgCombineEnv& env, int feedPrgT
     dgrRcps = NewNamed<TDBGridEh>(InfoPanel, "dgrRcps");
     dgrRcps->SetDataSource(&dsRcps);
     dgrRcps->SetReadOnly(true);
+    // Every column in view with its title, the product the widest.
+    dgrRcps->SetAutoFitColWidths(true);
     layout->addWidget(dgrRcps);
     auto* group = NewNamed<QWidget>(InfoPanel, "pnlSelRcpGroup");
     auto* groupLayout = new QHBoxLayout(group);

@@ -230,6 +230,8 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     grid.Columns().Clear();
     grid.SetDataSource(&MixDM().Grids().dsRcpQntGridData);
     grid.SetFooterRowCount(1);
+    // The footer counts the recipes and sums their quantities.
+    grid.SetSumListActive(true);
     grid.SetFrozenCols(2);
     const auto add = [&grid](const char* field, const QString& caption, const QString& hint = {}) {
         TColumnEh* column = grid.Columns().Add(QLatin1String(field));

@@ -22,8 +22,9 @@
 
 namespace {
 
-const QString MinKind = QStringLiteral("минимальное");
-const QString MaxKind = QStringLiteral("максимальное");
+// Read when a message is made: the interface language may have changed.
+const QString& MinKind() { return LC("минимальное"); }
+const QString& MaxKind() { return LC("максимальное"); }
 
 bool HasFermentCategory(TRaw& raw, int categoryID)
 {
@@ -56,7 +57,7 @@ void TMixedFeedRcpData::CheckRawInputNormsConflict(const TRcpRaw& line)
 {
     if (line.RawMin() > line.RawMax())
         StopCalculation(RcpCalcErrors::RawInputNormsConflict,
-                        Fmt(QStringLiteral("Противоречивое ограничение нормы ввода ингредиента:\r\n%s\r\nМинимум: "
+                        Fmt(LC("Противоречивое ограничение нормы ввода ингредиента:\r\n%s\r\nМинимум: "
                                            "%g\r\nМаксимум: %g"),
                             line.RawName(), line.RawMin(), line.RawMax()),
                         &line, TStatusOnStop::Replace);
@@ -67,10 +68,10 @@ void TMixedFeedRcpData::CheckRawInputNormIn0_100(const TRcpRaw& line)
     if (!line.IsInnerDoze())
         return;
     const auto outside = [](double v) { return v < 0 || v > 100; };
-    const QString kind = outside(line.RawMin()) ? MinKind : outside(line.RawMax()) ? MaxKind : QString();
+    const QString kind = outside(line.RawMin()) ? MinKind() : outside(line.RawMax()) ? MaxKind() : QString();
     if (!kind.isEmpty())
         StopCalculation(RcpCalcErrors::RawInputNormOutside0To100,
-                        Fmt(QStringLiteral("%s ограничение по вводу компонента:\r\n%s\r\nнаходится за пределами 0-100%%"),
+                        Fmt(LC("%s ограничение по вводу компонента:\r\n%s\r\nнаходится за пределами 0-100%%"),
                             kind, line.RawName()),
                         &line, TStatusOnStop::Replace);
 }
@@ -79,10 +80,10 @@ void TMixedFeedRcpData::CheckRoundDigitsExceeding(const TRcpRaw& line)
 {
     const int digits = line.RoundDigits();
     const auto unreachable = [digits](double v) { return RoundToDigits(v, digits) != v; };
-    const QString kind = unreachable(line.RawMin()) ? MinKind : unreachable(line.RawMax()) ? MaxKind : QString();
+    const QString kind = unreachable(line.RawMin()) ? MinKind() : unreachable(line.RawMax()) ? MaxKind() : QString();
     if (!kind.isEmpty())
         StopCalculation(RcpCalcErrors::RoundDigitsExceeding,
-                        Fmt(QStringLiteral("%s ограничение по вводу ингредиента %s\r\nневыполнимо при текущей точности "
+                        Fmt(LC("%s ограничение по вводу ингредиента %s\r\nневыполнимо при текущей точности "
                                            "округления в %d знаков после запятой"),
                             kind, line.RawName(), digits),
                         &line, TStatusOnStop::Replace);
@@ -91,10 +92,10 @@ void TMixedFeedRcpData::CheckRoundDigitsExceeding(const TRcpRaw& line)
 void TMixedFeedRcpData::CheckOuterDozeExceeding(const TRcpRaw& line)
 {
     const bool minTooBig = line.RawMin() >= 1000;
-    const QString kind = minTooBig ? MinKind : line.RawMax() >= 1000 ? MaxKind : QString();
+    const QString kind = minTooBig ? MinKind() : line.RawMax() >= 1000 ? MaxKind() : QString();
     if (!kind.isEmpty())
         StopCalculation(RcpCalcErrors::OuterDozeExceeding,
-                        Fmt(QStringLiteral("Компонент : %s\r\nвводится сверх 100%%,\r\nтекущее %s требование ко вводу: "
+                        Fmt(LC("Компонент : %s\r\nвводится сверх 100%%,\r\nтекущее %s требование ко вводу: "
                                            "%f г/т слишком велико,\r\nрекомендуется изменить порядок дозировки\r\nдля "
                                            "данного компонента с г/т на %%,"),
                             line.RawName(), kind, minTooBig ? line.RawMin() : line.RawMax()),
@@ -107,7 +108,7 @@ void TMixedFeedRcpData::CheckFermentMinPct(const TRcpRaw& line)
     if (raw.FermentCategories().Count() > 0 && line.RawMin() == 0 && !line.IsDisabledIngredient()
         && line.RawMax() > 0)
         StopCalculation(RcpCalcErrors::FermentMinPct,
-                        Fmt(QStringLiteral("Ферментный препарат\r\n%s\r\nне имеет ограничения минимального количества "
+                        Fmt(LC("Ферментный препарат\r\n%s\r\nне имеет ограничения минимального количества "
                                            "ввода."),
                             line.RawName()),
                         &line, TStatusOnStop::Replace);
@@ -120,7 +121,7 @@ void TMixedFeedRcpData::CheckRawMaxSum()
 {
     if (!IsRacion() && RawMaxSum() < 100)
         StopCalculation(RcpCalcErrors::RawMaxSumBelow100,
-                        QStringLiteral("Сумма максимально рекомендованных процентов ввода меньше 100%,\r\nполучение "
+                        LC("Сумма максимально рекомендованных процентов ввода меньше 100%,\r\nполучение "
                                        "оптимального рецепта невозможно."),
                         nullptr, TStatusOnStop::Replace);
 }
@@ -129,7 +130,7 @@ void TMixedFeedRcpData::CheckDesiredConcPctAboveConcRawMaxSum()
 {
     if (CalcConcentrates() && ConcPctRestricted() && DesiredConcPct() > ConcRawMaxSum())
         StopCalculation(RcpCalcErrors::DesiredConcPctAboveConcRawMaxSum,
-                        Fmt(QStringLiteral("Ограничение по вводу концентрата %10.2f%%\r\nбольше суммы процентов ввода "
+                        Fmt(LC("Ограничение по вводу концентрата %10.2f%%\r\nбольше суммы процентов ввода "
                                            "(%10.2f%%)\r\nвключенных в концентрат ингредиентов,\r\nполучение "
                                            "оптимального рецепта невозможно."),
                             DesiredConcPct(), ConcRawMaxSum()),
@@ -140,7 +141,7 @@ void TMixedFeedRcpData::CheckQltConstraintConflict(const TRcpQlt& qlt)
 {
     if (qlt.QltMin() != 0 && qlt.QltMax() != 0 && qlt.QltMin() > qlt.QltMax())
         StopCalculation(RcpCalcErrors::QltConstraintConflict,
-                        Fmt(QStringLiteral("Для требования к питательности\r\n%s\r\nзадано противоречивое "
+                        Fmt(LC("Для требования к питательности\r\n%s\r\nзадано противоречивое "
                                            "ограничение:\r\nМин. = %2.2f\r\nМакс. = %2.2f!"),
                             qlt.QltName(), qlt.QltMin(), qlt.QltMax()),
                         &qlt, TStatusOnStop::Replace);
@@ -162,7 +163,7 @@ void TMixedFeedRcpData::CheckOptimizationAvailability()
         const double value = qlt->ValueInRaw() * qlt->BaseToCurrent();
         if (qlt->QltMin() > value && !(qlt->QltMin() > 0 && value < 0))
             list += QStringLiteral("\r\n")
-                    + Fmt(QStringLiteral("%-s, Мин. - %5.*f %s, в сырье - %5.*f %s."), qlt->QltName(),
+                    + Fmt(LC("%-s, Мин. - %5.*f %s, в сырье - %5.*f %s."), qlt->QltName(),
                           qlt->RoundDigits(), qlt->QltMin(), qlt->MeasureName(), qlt->RoundDigits(), value,
                           qlt->MeasureName());
     }
@@ -227,7 +228,7 @@ void TMixedFeedRcpData::CheckFermentCategories()
     }
     if (complex && count > 1)
         StopCalculation(0,
-                        QStringLiteral("Совместное воздействие комплексных и моноферментных препаратов не может быть "
+                        LC("Совместное воздействие комплексных и моноферментных препаратов не может быть "
                                        "учтено матрицей ферментов. Либо удалите некоторые ферменты, либо выключите "
                                        "матрицу ферментов из рецепта."),
                         nullptr, TStatusOnStop::Keep);
@@ -244,18 +245,18 @@ void TMixedFeedRcpData::CheckPhytaseMatrix()
             continue;
         QString reason;
         if (PhytaseTensorListVersionID() == 0 || !tensors)
-            reason = QStringLiteral("не выбрана матрица фитазной активности");
+            reason = LC("не выбрана матрица фитазной активности");
         else if (BeastType() == 0)
-            reason = QStringLiteral("в текущем рецепте не указан вид животных");
+            reason = LC("в текущем рецепте не указан вид животных");
         else if (!tensors->FindByBeast(BeastType()))
-            reason = Fmt(QStringLiteral("в текущем рецепте указан вид животных <%s>,\r\nдля которого не введена "
+            reason = Fmt(LC("в текущем рецепте указан вид животных <%s>,\r\nдля которого не введена "
                                         "матрица активности фитазы"),
                          BeastName(*this));
         if (reason.isEmpty())
             continue;
         const TRcpQlt* qlt = GetQltByID(RcpIDs::Phytase);
         StopCalculation(0,
-                        Fmt(QStringLiteral("В текущий рецепт введена фитаза в количестве %f%s, но она не будет "
+                        Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет "
                                            "учитываться, поскольку"),
                             qlt ? qlt->Value() : 0.0, qlt ? qlt->MeasureName() : QString())
                             + QLatin1Char(' ') + reason,
@@ -293,7 +294,7 @@ bool TMixedFeedRcpData::CheckNormalisedDryMatterValue()
     const double natural = dryMatter->PureValueOnNaturalHumidity();
     if (natural < normalised)
         return true;
-    Warn(Fmt(QStringLiteral("Требования к сухому веществу после усушки (%f%%) меньше значения сухого вещества на "
+    Warn(Fmt(LC("Требования к сухому веществу после усушки (%f%%) меньше значения сухого вещества на "
                             "натуральную влажность (%f%%)"),
              normalised, natural));
     return false;
@@ -365,7 +366,7 @@ QString TMixedFeedRcpData::CheckPremixExistence()
     if (CalcState() == rcsRcpNotCalc || ContainPremix())
         return {};
     SetCalcState(rcsRcpOptimalDelta);
-    return QStringLiteral("\r\nВ рецепт не включено ни одного источника\r\nбиологически-активных веществ (премикса, "
+    return LC("\r\nВ рецепт не включено ни одного источника\r\nбиологически-активных веществ (премикса, "
                           "БВМК)!");
 }
 
@@ -393,20 +394,20 @@ void TMixedFeedRcpData::WarnQltDeviationAfterRounding()
     }
     if (list.isEmpty())
         return;
-    const QString first = QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований.");
+    const QString first = LC("Получен рецепт с отклонениями питательности от заданных требований.");
     if (StatusMsg().isEmpty())
         PrintStatusMessage(first);
     else if (!IgnoreStatusMessages())
         StatusMsg()[0] = first;
     if (byRounding)
         PrintStatusMessage(QStringLiteral("\r\n")
-                               + Fmt(QStringLiteral("Настройка округления для указанных ниже показателей питательности "
+                               + Fmt(LC("Настройка округления для указанных ниже показателей питательности "
                                                     "привела к грубому округлению и\r\nнесбалансированному "
                                                     "рецепту:\r\n%s"),
                                      list),
                            true);
     else
-        PrintStatusMessage(QStringLiteral("\r\nПоказатели питательности:\r\n") + list, true);
+        PrintStatusMessage(LC("\r\nПоказатели питательности:\r\n") + list, true);
     if (CalcState() == rcsRcpOptimal)
         SetCalcState(rcsRcpOptimalDelta);
 }
@@ -438,7 +439,7 @@ TValidateResult TMixedFeedRcpData::ValidateRcp(QString& msg, bool showMsg)
         const double d = value - pure;
         const double r = d / pure;
         const QString unit = qlt->MeasureName();
-        const QString text = Fmt(QStringLiteral("%s (за счет матриц = %f%s, что составляет %2.2f%% от общего значения "
+        const QString text = Fmt(LC("%s (за счет матриц = %f%s, что составляет %2.2f%% от общего значения "
                                                 "%2.2f%s)"),
                                  qlt->QltShortName(), d, unit, r * 100, value, unit);
         const int id = qlt->ID();
@@ -452,7 +453,7 @@ TValidateResult TMixedFeedRcpData::ValidateRcp(QString& msg, bool showMsg)
         else if (r >= 0.1)
             warnings.append(text);
     }
-    const QString head = QStringLiteral("Питательная ценность корма переоценена!\r\nСледующие показатели питательности "
+    const QString head = LC("Питательная ценность корма переоценена!\r\nСледующие показатели питательности "
                                         "имеют очень большую часть полученную из\r\nвиртуальных матричных коэффициентов "
                                         "кормовых добавок:\r\n%s");
     if (!stops.isEmpty()) {

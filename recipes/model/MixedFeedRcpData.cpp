@@ -17,7 +17,7 @@ TMixedFeedRcpData::TMixedFeedRcpData(IRcpContext& context, TFbTransaction* tran,
                                      int feedPrgID, bool needLock, int docGroupID)
     : TAbstRcpData(context, tran, rcpID, docTypeID, feedPrgID, needLock, docGroupID),
       FCurrentQltCalcSystem(context.Raws().CurrentQltCalcSystem()),
-      FOptMsgSuccess(QStringLiteral("Получен оптимальный рецепт"))
+      FOptMsgSuccess(LC("Получен оптимальный рецепт"))
 {}
 
 void TMixedFeedRcpData::AssignMixedFeed(const TMixedFeedRcpData& source)
@@ -179,7 +179,7 @@ void TMixedFeedRcpData::ChangeProdOverPrice(int prodTypeID)
             // of no product keeps its sheet as it is.
             if (ProdID() == 0)
                 return;
-            throw ERcpNoProduct(Fmt(QStringLiteral("Продукт с кодом %d не найден в справочнике продукции."), ProdID()));
+            throw ERcpNoProduct(Fmt(LC("Продукт с кодом %d не найден в справочнике продукции."), ProdID()));
         }
         prodTypeID = prod->ProdTypeID();
     }

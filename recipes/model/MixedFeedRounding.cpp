@@ -4,6 +4,7 @@
 // the remainder goes to one line that can take it within its limits.
 #include "recipes/model/RcpKinds.h"
 
+#include "localisation/LCStrings.h"
 #include "core/NumericHelpers.h"
 #include "platform/base/Format.h"
 
@@ -205,9 +206,9 @@ int TMixedFeedRcpData::GetIndexOfMaxValue(const std::vector<double>& values, con
 
 void TMixedFeedRcpData::WarnGroupRoundingViolation(int wantedCount, int precision, int concentrateRounding)
 {
-    QString text = QStringLiteral("Округление привело к нарушению баланса 100%\r\n");
+    QString text = LC("Округление привело к нарушению баланса 100%\r\n");
     if (wantedCount == 1)
-        text += Fmt(QStringLiteral("Ошибка округления произошла в связи с тем,\r\nчто в количество компонентов с "
+        text += Fmt(LC("Ошибка округления произошла в связи с тем,\r\nчто в количество компонентов с "
                                    "настройкой точности округления\r\n%d знаков после запятой %s\r\nравно одному."),
                     precision, RoundingWarningExplanation(concentrateRounding));
     PrintStatusMessage(text, true);
@@ -217,5 +218,5 @@ QString TMixedFeedRcpData::RoundingWarningExplanation(int concentrateRounding)
 {
     if (concentrateRounding <= 0)
         return {};
-    return concentrateRounding == 1 ? QStringLiteral("в концентрате") : QStringLiteral("вне концентрата");
+    return concentrateRounding == 1 ? LC("в концентрате") : LC("вне концентрата");
 }

@@ -20,8 +20,7 @@ namespace {
 
 const QString& FailureText()
 {
-    static const QString text = QStringLiteral(" Получение оптимального рецепта невозможно");
-    return text;
+    return LC(" Получение оптимального рецепта невозможно");
 }
 
 // The phytase of the recipe below the smallest dose of its animal kind's table.
@@ -37,9 +36,9 @@ QString PhytaseBelowMinimumText(TMixedFeedRcpData& rcp)
     const TBeastDct* beasts = rcp.Context().Raws().BeastDct();
     const TBeast* beast = beasts ? beasts->Find(rcp.BeastType()) : nullptr;
     const QString unit = dose ? dose->Name() : QString();
-    return Fmt(QStringLiteral(" В рецепт введена фитаза в количестве %f%s, тогда как минимальная дозировка для вида "
-                              "животных <%s> составляет %f%s."),
-               value, unit, beast ? beast->Name() : QString(), tensor ? tensor->GetMinDose() : 0.0, unit);
+    return Fmt(LC(" В рецепт введена фитаза в количестве %f%s, тогда как минимальная дозировка для вида "
+                  "животных <%s> составляет %f%1:s."),
+               value, unit, beast ? beast->Name() : QString(), tensor ? tensor->GetMinDose() : 0.0);
 }
 
 // The check of humidity normalisation: every line that takes part has dry matter.
@@ -51,7 +50,7 @@ void CheckDryMatterForNormalisation(TMixedFeedRcpData& rcp)
         if (!line->IsVirtualConcentrate() && !line->IsDisabledIngredient() && line->DryMatterFraction() == 0)
             rcp.RaiseRcpCalcError(
                 OptCalcErrors::NoDryMatterForNormalisation,
-                Fmt(QStringLiteral("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
+                Fmt(LC("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
                     line->RawName()),
                 line.get());
 }
@@ -100,7 +99,7 @@ void CheckRacionLimit(TSOptimizer& opt, double d0, int qltID, void (TAbstRcpData
     if (rcp.MaxQltDelta() < d0) {
         const TQltDct* nutrients = rcp.Context().Raws().QltDct();
         const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
-        rcp.PrintStatusMessage(Fmt(QStringLiteral("Ограничение на %s мешает получить оптимальный рецепт"),
+        rcp.PrintStatusMessage(Fmt(LC("Ограничение на %s мешает получить оптимальный рецепт"),
                                    qlt ? qlt->QltShortName() : QString()));
     }
     (rcp.*setEnabled)(true);
@@ -152,20 +151,19 @@ bool ValidateOptConstraints(TSOptimizer& opt)
 void TSOptimizer::AnalyzeInfeasibleRcp()
 {
     TMixedFeedRcpData& rcp = Rcp();
-    const QString warning = QStringLiteral(
-        "Данное ограничение может привести невозможности получения рецепта,\r\nа также к отклонениям по питательности.");
+    const QString warning = LC("Данное ограничение может привести невозможности получения рецепта,\r\nа также к отклонениям по питательности.");
     if (rcp.MinPrice() != 0 || rcp.MaxPrice() != 0) {
-        QString text = QStringLiteral("Задано ограничение на стоимость рецепта");
+        QString text = LC("Задано ограничение на стоимость рецепта");
         const QString currency = rcp.Context().Settings().CurrencyShortName;
         if (rcp.MinPrice() != 0)
-            text += Fmt(QStringLiteral("Мин. = %g%s"), rcp.MinPrice(), currency);
+            text += Fmt(LC("Мин. = %g%s"), rcp.MinPrice(), currency);
         if (rcp.MaxPrice() != 0)
-            text += Fmt(QStringLiteral("Макс. = %g%s"), rcp.MaxPrice(), currency);
+            text += Fmt(LC("Макс. = %g%s"), rcp.MaxPrice(), currency);
         StatusMessage(text);
         StatusMessage(warning);
     }
     if (rcp.ConcPctRestricted() && rcp.CalcConcentrates()) {
-        StatusMessage(Fmt(QStringLiteral("Задано ограничение на процент ввода концентрата =%g%%\r\n"), rcp.DesiredConcPct()));
+        StatusMessage(Fmt(LC("Задано ограничение на процент ввода концентрата =%g%%\r\n"), rcp.DesiredConcPct()));
         StatusMessage(warning);
     }
 }
@@ -176,7 +174,7 @@ void TSOptimizer::ValidateOptimalResult()
     const double s = rcp.RawPctSum();
     const int digits = rcp.MaxRoundDigits();
     if (RoundToDigits(s, digits) != 100)
-        StatusMessage(Fmt(QStringLiteral("Ошибка округления, сумма процентов ввода = %10.*f. Попробуйте изменить "
+        StatusMessage(Fmt(LC("Ошибка округления, сумма процентов ввода = %10.*f. Попробуйте изменить "
                                          "настройки точности округления."),
                           digits, s));
 }
@@ -198,7 +196,7 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
     if (rcp.ManualModifiedRcp()) {
         try {
             rcp.RaiseRcpCalcError(RcpCalcErrors::ManuallyComposed,
-                                  QStringLiteral(" Рецепт составленный вручную нельзя оптимизировать!"));
+                                  LC(" Рецепт составленный вручную нельзя оптимизировать!"));
         } catch (const ERcpCalcError&) {
             // Recorded in the recipe and its status lines.
         }
@@ -323,7 +321,7 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
                     rcp.SetCalcState(rcsRcpOptimalDelta);
                     opt.AnalyzeInfeasibleRcp();
                     rcp.StatusMsg().insert(
-                        0, Fmt(QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна %2.1f%%."),
+                        0, Fmt(LC("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна %2.1f%%."),
                                rcp.MaxQltDelta()));
                 }
             } else {
@@ -345,7 +343,7 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
             rcp.PrintStatusMessage(rcp.CheckPremixExistence());
         }
         if (options.RunInDebugMode)
-            rcp.PrintStatusMessage(Fmt(QStringLiteral(" На оптимизацию затрачено %10d мс"), static_cast<int>(elapsed)));
+            rcp.PrintStatusMessage(Fmt(LC(" На оптимизацию затрачено %10d мс"), static_cast<int>(elapsed)));
     } catch (const ESolveCutOff& cutOff) {
         // Whatever the stages left is no answer: the recipe as it was.
         rcp.SetIgnoreStatusMessages(false);

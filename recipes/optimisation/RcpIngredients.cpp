@@ -223,7 +223,7 @@ void ComposeFromHotRawList(TMixedFeedRcpData& rcp, TPriceListDct* lists, bool fu
     const int listID = rcp.HotRawListID();
     TSubObjectList<TPriceListRaw>* rows = lists && listID != 0 ? lists->GetPriceList(listID) : nullptr;
     if (!rows)
-        throw ENoActivePriceList(QStringLiteral("Отсутствует активный прайс-лист"));
+        throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
     TRawDct* raws = rcp.Context().RawDct();
     TProd* prod = rcp.CurrProd();
     // The rows in the list's own order.
@@ -254,7 +254,7 @@ QString DetectUnnecessaryFerments(TMixedFeedRcpData& rcp)
         for (const auto& line : rcp.RawList())
             if (affected.count(line->RawID()) && line->RawPct() != 0)
                 return;
-        text += QStringLiteral("\r\n") + Fmt(QStringLiteral("Для фермента %s в рецепте отсутствует субстрат."), raw.RawName());
+        text += QStringLiteral("\r\n") + Fmt(LC("Для фермента %s в рецепте отсутствует субстрат."), raw.RawName());
     };
     for (const auto& line : rcp.RawList()) {
         test(*line);

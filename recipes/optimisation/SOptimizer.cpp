@@ -1,5 +1,6 @@
 // The linear problem of a recipe: columns, rows and objective.
 #include "recipes/optimisation/SOptimizer.h"
+#include "localisation/LCStrings.h"
 #include "recipes/optimisation/PremixOptimizer.h"
 #include "recipes/optimisation/RacionOptimizer.h"
 
@@ -239,7 +240,7 @@ double TSOptimizer::GetRawQltCoeff(const TRcpRaw& raw, const TRcpQlt& qlt) const
         if (d == 0)
             FRcp.RaiseRcpCalcError(
                 OptCalcErrors::NoDryMatterForNormalisation,
-                Fmt(QStringLiteral("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
+                Fmt(LC("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
                     raw.RawName()),
                 &raw);
     }

@@ -3,6 +3,7 @@
 // names the limiting nutrients.
 #include "recipes/optimisation/SOptimizer.h"
 
+#include "localisation/LCStrings.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/reference/Measure.h"
 #include "platform/base/Format.h"
@@ -36,7 +37,7 @@ struct TLocRec {
 
 QString RelationBlocksText(const TLocRec& rec)
 {
-    return Fmt(QStringLiteral("Отношение %s мешает получить оптимальный рецепт с отклонением на %8.1f%%"),
+    return Fmt(LC("Отношение %s мешает получить оптимальный рецепт с отклонением на %8.1f%%"),
                rec.Relation->QltShortName(), rec.Deviation);
 }
 
@@ -184,13 +185,13 @@ bool TSOptimizer::CheckRelations()
         ExcludedRelNo = -1;
         StatusMessage(RelationBlocksText(list.front()));
         if (list.size() > 1) {
-            StatusMessage(QStringLiteral(", а также"));
+            StatusMessage(LC(", а также"));
             for (size_t k = 1; k < list.size(); ++k)
                 StatusMessage(RelationBlocksText(list[k]));
         }
         return true;
     }
-    StatusMessage(QStringLiteral("Отношения мешают получить оптимальный рецепт"));
+    StatusMessage(LC("Отношения мешают получить оптимальный рецепт"));
     ExcludedRelNo = -1;
     for (int i = 0; i < n; ++i) {
         IncludedRelNoList.push_back(i);
@@ -277,8 +278,8 @@ int TSOptimizer::FindElasticSolution()
         }
     }
     if (!FElaticNutrientsFoundAtFirstPass.isEmpty()) {
-        StatusMessage(FElaticNutrientsFoundAtFirstPass.size() == 1 ? QStringLiteral("\r\nЛимитирующий показатель:")
-                                                                   : QStringLiteral("\r\nЛимитирующие показатели:"));
+        StatusMessage(FElaticNutrientsFoundAtFirstPass.size() == 1 ? LC("\r\nЛимитирующий показатель:")
+                                                                   : LC("\r\nЛимитирующие показатели:"));
         for (const QString& name : FElaticNutrientsFoundAtFirstPass)
             StatusMessage(name);
         StatusMessage(QStringLiteral("\r\n"));

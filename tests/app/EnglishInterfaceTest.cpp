@@ -486,13 +486,24 @@ TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText
     ASSERT_TRUE(App->WindowList->CloseAllWindows(Panel.get()));
     const TBuiltTexts built;
     TWindowWalker walker(&EnglishInterface::Skipped);
-    walker.OnWindow = [](QWidget* w) {
-        if (qobject_cast<TfmSecurityMember*>(w))
+    bool privilegesInEnglish = false;
+    int interfaceLanguages = -1;
+    walker.OnWindow = [&](QWidget* w) {
+        if (qobject_cast<TfmSecurityMember*>(w)) {
             Shot(w, "users-window-en");
-        else if (w->inherits("TfmLangSettingDlg"))
+            // The delivered privileges are named in the interface language.
+            for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
+                if (QAbstractItemModel* model = view->model())
+                    for (int r = 0; r < model->rowCount() && !privilegesInEnglish; ++r)
+                        for (int c = 0; c < model->columnCount(); ++c)
+                            privilegesInEnglish |= model->index(r, c).data().toString() == QStringLiteral("Program settings");
+        } else if (w->inherits("TfmLangSettingDlg")) {
             Shot(w, "language-dialog-en");
-        else if (w->inherits("TfmPriceList"))
+            if (auto* box = w->findChild<QComboBox*>(QStringLiteral("cbxUILang")))
+                interfaceLanguages = box->count();
+        } else if (w->inherits("TfmPriceList")) {
             Shot(w, "price-lists-en");
+        }
     };
     walker.Walk(Panel.get(), 2);
     // The window list has a key (Alt+0), not a menu entry; the database
@@ -502,6 +513,8 @@ TEST_F(EnglishInterface, EveryWindowOfTheMenusAndTheirCommandsShowsNoRussianText
     for (const char* expected : {"TfmRootAppPanel", "TfmRcpListBrowser", "TfmRawDict", "TfmPriceList", "TfmSecurityMember",
                                  "TfmLangSettingDlg", "TfmPabulonConfDlg", "TfmDBListDlg", "TfmWindowListDlg"})
         EXPECT_TRUE(walker.Opened.count(QString::fromLatin1(expected))) << expected << " was not opened";
+    EXPECT_TRUE(privilegesInEnglish) << "the privilege \"Program settings\"";
+    EXPECT_EQ(interfaceLanguages, 2) << "the two delivered languages";
     const QStringList russian = Russian(walker.Texts);
     EXPECT_TRUE(russian.isEmpty()) << russian.size() << " Russian texts:\n" << russian.join(QLatin1Char('\n')).toStdString();
     const QStringList untranslated = WithoutEnglish(built);

@@ -78,6 +78,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -288,6 +289,16 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
         const QString product = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("prod_name")).AsString();
         EXPECT_FALSE(product.isEmpty()) << "the marked recipes by their products";
         EXPECT_NE(product, QStringLiteral("Рецепт"));
+        // The demo recipes keep no number text: the program's numbering.
+        const QString number = dlg.dgrRcps->DataSet()->FieldByName(QStringLiteral("strnum")).AsString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+-\\d+$")).match(number).hasMatch()) << number.toStdString();
+        // Every column with its title in view.
+        for (int c = 0; c < dlg.dgrRcps->Columns().Count(); ++c) {
+            TColumnEh* column = dlg.dgrRcps->Columns().Items(c);
+            EXPECT_FALSE(column->Title().Caption().isEmpty()) << c;
+            const QRect cell = dlg.dgrRcps->visualRect(dlg.dgrRcps->model()->index(0, column->Index()));
+            EXPECT_LE(cell.right(), dlg.dgrRcps->viewport()->width()) << c;
+        }
         dlg.chkOpenAfterCombineRcpsToFP->setChecked(true);
         Shot(&dlg, "prg-01-combine-dialog");
         dlg.bbOK->click();
@@ -307,6 +318,13 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             for (int i = 0; i < 3; ++i)
                 dm.SetRcpProdQnt(*dm.GetRcp(i), tonnes[i]);
             editor.resize(1500, 900);
+            // The recipe list's footer: the recipes counted, their tonnes summed.
+            TColumnEh* named = FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_NAME"));
+            TColumnEh* tonnage = FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_QNT"));
+            ASSERT_NE(named, nullptr);
+            ASSERT_NE(tonnage, nullptr);
+            EXPECT_EQ(named->Footers(0).DisplayText(), QStringLiteral("3"));
+            EXPECT_EQ(tonnage->Footers(0).DisplayText().remove(QChar(0xA0)).remove(QLatin1Char(' ')), QStringLiteral("1000"));
             QApplication::processEvents();
             // A limit typed as text or negative is refused, nothing changes.
             Boxes.Clear();

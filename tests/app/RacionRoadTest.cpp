@@ -250,3 +250,43 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
 }
 
 } // namespace
+
+namespace {
+
+// The archive is titled as the ration archive, and closing a changed ration
+// asks about that ration: its number and its name, not its kind.
+TEST_F(RacionRoad, TheArchiveIsTheRationArchiveAndClosingAChangedRationNamesIt)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    ShowMainWindow();
+    auto* archive = OpenArchiveFromMenu<TfmRacionListBrowser>();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(archive->windowTitle().startsWith(QStringLiteral("Архив рационов ("))) << archive->windowTitle().toStdString();
+    const int demoID = archive->DefaultDataSet()->FieldByName(QStringLiteral("RCP_ID")).AsInteger();
+    const int number = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {demoID}).toInt();
+    const QString name = Scalar(QStringLiteral("select r.RAW_NAME from RCPLIST l join V_RAW_DICT r on r.RAW_ID = l.PROD_ID where l.RCP_ID = ?"), {demoID}).toString();
+    Shot(Panel.get(), "racion-10-archive-title");
+    QString question;
+    bool worked = false;
+    OnEditor<TfmRacionEditor>(
+        [&](TfmRacionEditor& editor) {
+            worked = true;
+            ClickAction(editor.tbMain, editor.acRcpOptimization);
+            Boxes.SetAnswer(TMsgAnswer::Cancel);
+            const size_t before = Boxes.Boxes().size();
+            EXPECT_FALSE(editor.close());
+            ASSERT_EQ(Boxes.Boxes().size(), before + 1);
+            question = Boxes.Boxes().back().Text;
+            Boxes.SetAnswer(TMsgAnswer::No);
+        },
+        TAfterWork::Close, {1400, 900});
+    archive->dgrDDB->setFocus();
+    QTest::keyClick(archive->dgrDDB, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(question, QStringLiteral("Сохранить изменения в рационе № %1 \"%2\"?").arg(number).arg(name))
+        << question.toStdString();
+}
+
+} // namespace

@@ -224,7 +224,7 @@ bool TDctWindowOf<Base>::ConfirmDiscard()
     if (FDiscardConfirmed || !FDctDM || this->BrowserReadOnly() || !FDctDM->Dct() || !FDctDM->Dct()->HasUnsavedChanges())
         return true;
     FDiscardConfirmed =
-        AppMessageBox(QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == TMsgAnswer::Yes;
+        AppMessageBox(LC("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == TMsgAnswer::Yes;
     return FDiscardConfirmed;
 }
 

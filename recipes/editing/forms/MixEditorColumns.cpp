@@ -131,6 +131,15 @@ void TfmAbstMixEditor::BuildMixColumns()
             price->SetReadOnly(true);
     }
 
+    // A programme's own limits on each raw's tonnage come beside the raw,
+    // before the recipes: the user finds them without scrolling past every
+    // recipe's columns.
+    const bool feedPrg = mix == mixFeedPrg;
+    if (feedPrg) {
+        add.Common(mbctFeedPrgRawMin, w.WidthMinMax);
+        add.Common(mbctFeedPrgRawMax, w.WidthMinMax);
+    }
+
     const bool hasConc = FMixDM->Concentrate().HasConcentrate();
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const bool active = FMixDM->GetRcp(i) == ActiveRcp();
@@ -154,11 +163,6 @@ void TfmAbstMixEditor::BuildMixColumns()
     }
     if (!IsPremixMixType(mix))
         add.ShadowPrices(FMixDM->RcpCount(), {mbctMinusPrice, mbctPlusPrice, mbctMaxPrice}, w.WidthPct);
-    const bool feedPrg = mix == mixFeedPrg;
-    if (feedPrg) {
-        add.Common(mbctFeedPrgRawMin, w.WidthMinMax);
-        add.Common(mbctFeedPrgRawMax, w.WidthMinMax);
-    }
     add.Common(mbctRawTotalQNT, w.WidthMinMax);
     if (feedPrg)
         for (TMultiBlendCollumnType kind :

@@ -364,7 +364,7 @@ int TfmRcpToPriceDlg::ShowModalDlg(const TAppContext& context, int& clientID, in
     params.SetVar(QStringLiteral("ClientID"), clientID);
     params.SetVar(QStringLiteral("HotRawListID"), hotRawListID);
     params.SetVar(QStringLiteral("HotRawListName"), hotRawListName);
-    const int result = ShowDialog<TfmRcpToPriceDlg>(context, &params, LC("Сохранить рецепт как прайс-лист"));
+    const int result = ShowDialog<TfmRcpToPriceDlg>(context, &params);
     if (result == mrOk) {
         clientID = params.GetVar(QStringLiteral("ClientID")).toInt();
         hotRawListID = params.GetVar(QStringLiteral("HotRawListID")).toInt();

@@ -180,7 +180,8 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
         QString number = FArgs.Rcp->Doc().STRNUM;
         if (number.isEmpty())
             number = QString::number(FArgs.Rcp->DOC_NUM());
-        setWindowTitle(Fmt(LC("Расчет отпускной цены: %s Рецепт № %s"), FArgs.Rcp->GetDocTypeName(), number));
+        // The document type names what the number belongs to: "Рецепт № 15", "Премикс № 3".
+        setWindowTitle(Fmt(LC("Расчет отпускной цены: %s № %s"), FArgs.Rcp->GetDocTypeName(), number));
     } else {
         setWindowTitle(LC("Алгоритм расчета цены"));
     }

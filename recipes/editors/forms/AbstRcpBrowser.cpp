@@ -1188,7 +1188,12 @@ void TfmAbstRcpBrowser::CombineRcps()
     };
     ForEachMarkedRow([&] {
         ids.push_back(CurrentRcpID());
-        rows.push_back({text("STRNUM"), text("PROD_NAME"), text("CLIENT_NAME")});
+        // A recipe without a number text goes by the program's numbering:
+        // the product's code and the document's number.
+        QString number = text("STRNUM");
+        if (number.isEmpty())
+            number = text("KPROD").isEmpty() ? text("DOC_NUM") : text("KPROD") + QLatin1Char('-') + text("DOC_NUM");
+        rows.push_back({number, text("PROD_NAME"), text("CLIENT_NAME")});
     });
     if (ids.empty()) {
         AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);

@@ -156,7 +156,7 @@ TfmRacionListBrowser::TfmRacionListBrowser(const TBrowserArgs& args) : TfmAbstRc
     miBrRepInc = AddRawReportItem("miBrRepInc", LC("Расход кормов бригадами (нарастающий итог)"), rtROBYWG_INC);
 }
 
-QString TfmRacionListBrowser::GetWindowCaption() const { return LC("Рационы кормления КРС"); }
+QString TfmRacionListBrowser::GetWindowCaption() const { return LC("Архив рационов"); }
 
 QString TfmRacionListBrowser::GetNameProdType(bool plural) const
 {

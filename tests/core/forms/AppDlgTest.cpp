@@ -80,6 +80,9 @@ TEST(AppDlg, CaptionRule)
         {QString(), QString(), false, QStringLiteral("fmAppDlg")},
         {QString(), QString(), true, QString()},
         {QString(), QStringLiteral("A"), true, QStringLiteral("A")},
+        // The dialog's own title handed back by its caller is shown once.
+        {QStringLiteral("Сохранить рецепт как прайс-лист"), QStringLiteral("Сохранить рецепт как прайс-лист"), false,
+         QStringLiteral("Сохранить рецепт как прайс-лист")},
     };
     TModalDriverScope driver([](QDialog& d) { d.reject(); });
     for (const Case& c : cases) {

@@ -64,6 +64,22 @@ TEST_F(LangSettingDlg, ListsTheLanguagesAndSelectsTheCurrentOnes)
     EXPECT_FALSE(dlg.NeedSaveLanguages());
 }
 
+// Only the languages delivered with their files are offered for the
+// interface and the prints; the current one stays, the data list is whole.
+TEST_F(LangSettingDlg, TheInterfaceAndReportListsOfferTheLanguagesThatHaveFiles)
+{
+    Dct.SetReportLangID(3);
+    const auto delivered = [](int id) { return id == 1 || id == 2; };
+    TfmLangSettingDlg dlg(nullptr, &Dct, &Windows, delivered, delivered);
+    ASSERT_GT(Dct.Count(), 3);
+    EXPECT_EQ(dlg.cbxUILang->count(), 2);
+    EXPECT_GE(dlg.cbxUILang->findData(1), 0);
+    EXPECT_GE(dlg.cbxUILang->findData(2), 0);
+    EXPECT_EQ(dlg.cbxReportLang->count(), 3) << "Russian, English and the current one";
+    EXPECT_EQ(dlg.cbxReportLang->currentData().toInt(), 3);
+    EXPECT_EQ(dlg.cbxDBLang->count(), Dct.Count());
+}
+
 TEST_F(LangSettingDlg, WithoutOpenWindowsAppliesAtOnce)
 {
     TMessageBoxRecorder boxes(TMsgAnswer::Yes);
@@ -114,6 +130,7 @@ TEST_F(LangSettingDlg, AChangedInterfaceLanguageSaysWhenItTakesEffect)
     EXPECT_EQ(boxes.Boxes()[0].Text, LC("Язык интерфейса изменен. Окна, открытые после этого, будут на новом языке сразу, "
                                         "меню и панели главного окна - после перезапуска программы."));
     EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Information);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, LCKey(QStringLiteral("INFO"))) << "the caption in the new language too";
     Dct.SetUILangID(1);
 }
 

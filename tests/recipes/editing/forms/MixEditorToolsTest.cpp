@@ -525,6 +525,9 @@ TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelK
     args.PackingTypes = {{8, QStringLiteral("Мешок 25 кг"), 25, 18}};
     args.Host = &BrowserHostOf(Ctx->App);
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
+        // The title names the document once: its type, then its number.
+        const QString number = Rcp().Doc().STRNUM.isEmpty() ? QString::number(Rcp().DOC_NUM()) : Rcp().Doc().STRNUM;
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Расчет отпускной цены: Рецепт № ") + number);
         EXPECT_TRUE(w.cbApplyForAllRcps->isVisibleTo(&w));
         EXPECT_FALSE(w.cbApplyForAllRcps->isChecked());
         QTest::mouseClick(w.cbApplyForAllRcps, Qt::LeftButton);

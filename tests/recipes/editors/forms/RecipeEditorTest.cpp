@@ -815,6 +815,7 @@ TEST_F(RecipeEditor, SavingAsAPriceListNamesTheClientTheListAndTheFolderFirst)
     int listID = DemoSet::PriceList;
     QString name;
     TDialogDriver<TfmRcpToPriceDlg> driver([&](TfmRcpToPriceDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Сохранить рецепт как прайс-лист"));
         EXPECT_FALSE(dlg.edtOldPriceName->text().isEmpty()) << "the recipe's list";
         EXPECT_FALSE(dlg.edtNewPriceName->isEnabled());
         dlg.SetMode(1);
