@@ -61,10 +61,12 @@ TEST_F(TechSchemaStoreTest, DemoLineIsActiveAndLoadsAsAValidTree)
         EXPECT_LE(q->Fields(1).AsInteger(), count.WithouPremix) << q->Fields(0).AsInteger();
     EXPECT_GT(feeds, 0);
     // Every bunker's raw group exists.
-    for (const TInfBunker& b : schema.GetListInfBunker())
-        if (b.RawID > 0)
+    for (const TInfBunker& b : schema.GetListInfBunker()) {
+        if (b.RawID > 0) {
             EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RAW_GROUPS where RAW_GROUP_ID = ?"), {b.RawID}).toInt(), 1)
                 << b.NumBunker;
+        }
+    }
 }
 
 TEST_F(TechSchemaStoreTest, OneActiveSchemaAtMost)
