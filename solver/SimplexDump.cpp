@@ -46,17 +46,26 @@ std::string FormatGeneral(double value, char decimalSeparator)
     std::string text;
     const int intDigits = exponent + 1;
     if (intDigits <= 15 && std::fabs(value) >= 0.00001) {
-        if (intDigits <= 0)
-            text = "0" + std::string(1, decimalSeparator) + std::string(-intDigits, '0') + digits;
+        if (intDigits <= 0) {
+            // Appended piece by piece: GCC 12 misreads a chain of + on
+            // temporaries as an overlapping copy (-Wrestrict).
+            text = "0";
+            text += decimalSeparator;
+            text.append(static_cast<size_t>(-intDigits), '0');
+            text += digits;
+        }
         else if (static_cast<int>(digits.size()) <= intDigits)
             text = digits + std::string(intDigits - digits.size(), '0');
         else
             text = digits.substr(0, intDigits) + decimalSeparator + digits.substr(intDigits);
     } else {
         text = digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += decimalSeparator + digits.substr(1);
-        text += "E" + std::to_string(exponent);
+        if (digits.size() > 1) {
+            text += decimalSeparator;
+            text.append(digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(exponent);
     }
     return value < 0 ? "-" + text : text;
 }
