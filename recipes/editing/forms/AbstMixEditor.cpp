@@ -266,6 +266,8 @@ void TfmAbstMixEditor::UndoSteps(int steps)
         for (int i = 0; i < steps && FMixDM->History().CanUndo(); ++i)
             FMixDM->History().Undo();
     });
+    // The errors collected belong to a calculation the user took back.
+    FMsgCalcError.clear();
     RefreshAfterUndo();
 }
 
@@ -276,6 +278,7 @@ void TfmAbstMixEditor::RedoSteps(int steps)
         for (int i = 0; i < steps && FMixDM->History().CanRedo(); ++i)
             FMixDM->History().Redo();
     });
+    FMsgCalcError.clear();
     RefreshAfterUndo();
 }
 
@@ -396,6 +399,9 @@ bool TfmAbstMixEditor::RecalculateMix()
     const bool ok = PerformOptimization();
     if (ok)
         UpdateRcpColumnsReadOnly();
+    // A refusal leaves the recipe not calculated: its state shows it.
+    ShowCalcStateCaption();
+    RefreshGridColumns();
     RefreshCostAttributes();
     return ok;
 }

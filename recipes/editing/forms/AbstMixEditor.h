@@ -193,6 +193,8 @@ protected:
     virtual void AdjustGridColumns() {}
     virtual bool PerformOptimization();
     virtual void ShowCalcStatus(const QString& prefix);
+    // The recipe's status says it reached its optimum and nothing more.
+    static bool OnlySuccessLines(const TMixedFeedRcpData& rcp);
     virtual void RefreshCostAttributes();
     virtual void RefreshPriceFooters();
     virtual void SetupMixGridColumns();
