@@ -16,6 +16,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppImages.h"
 #include "programmes/MultiBlendDataModule.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
@@ -618,7 +619,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
                 },
                 ShowError);
             const QString lines = rcp->StatusMsg().join(QLatin1Char(' ')).trimmed();
-            status << Fmt(LC("Рецепт \"%s\": %s"), rcp->Doc().STRNUM,
+            status << Fmt(LC("Рецепт \"%s\": %s"), RcpNumberText(*rcp),
                           lines.isEmpty() ? LC("рассчитан") : lines);
         }
     }

@@ -342,11 +342,18 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                 EXPECT_EQ(dm.GetHotRawListID(), kDemoPriceList);
                 EXPECT_EQ(c.Rations, qobject_cast<TfmRacionPrgEditor*>(&editor) != nullptr);
                 Boxes.Clear();
-                // The demo set counts every raw's vitamins (a compound feed counts only a premix's by default).
-                if (!c.Rations && !editor.acCalcNativeBAV->isChecked())
-                    editor.acCalcNativeBAV->trigger();
+                // Each phase calculates as its product's recipes before it (the
+                // demo recipes count every raw's vitamins) and has its number.
+                EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
+                for (const auto& rcp : dm.Recipes()) {
+                    EXPECT_TRUE(rcp->CalcNativeBAV()) << rcp->RcpID();
+                    EXPECT_GT(rcp->DOC_NUM(), 0) << rcp->RcpID();
+                }
                 editor.acFeedPrgOptimization->trigger();
                 QApplication::processEvents();
+                // The optimisation's summary names each recipe by its number.
+                for (const auto& box : Boxes.Boxes())
+                    EXPECT_FALSE(box.Text.contains(QStringLiteral("Рецепт \"\""))) << box.Text.toStdString();
                 // The broiler phases reach the optimum each reaches alone (RUB/t),
                 // within what rounding the shares to the editor's digits costs.
                 const double references[] = {28219.57, 26646.65, 25359.95};
