@@ -296,6 +296,9 @@ private:
 
     // ---- Module events (MixEditorEvents.cpp)
     void DoPercentChange();
+    // A share or dose of a line changed: what the kind's window shows of it
+    // beside the grids follows (empty here).
+    virtual void AfterPercentChange() {}
     void UpdateManualCalcState(TMixedFeedRcpData& rcp);
     void DoRcpCalcError(const TRcpCalcError& error);
     void BindRcpCalcErrors(bool on);

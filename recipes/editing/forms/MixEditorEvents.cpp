@@ -246,6 +246,9 @@ void TfmAbstMixEditor::DoPercentChange()
         if (FMixDM->GetRcp(i)->ManualModifiedRcp())
             UpdateManualCalcState(*FMixDM->GetRcp(i));
     RefreshPctFooters();
+    // The costs of the panel follow the share at once, as the footers do.
+    RefreshCostAttributes();
+    AfterPercentChange();
 }
 
 void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)
