@@ -54,7 +54,10 @@ std::vector<TBasicDctEntry> BasicDctEntries()
          Key(Qt::Key_F5), 15},
         {LC("Нормативы кормления"), QStringLiteral("TfmRcpProdDict"),
          [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRcpProdDict::ShowProdDict(c, o, 21); }, Key(Qt::Key_F6), 16},
-        {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(), Key(Qt::SHIFT | Qt::Key_F7), 17},
+        // Shift+F7 opens the feed programmes of the archive menu: the
+        // nutrients take Ctrl+Shift+F7, beside their groups' Ctrl+F7.
+        {LC("Показатели питательности"), QStringLiteral("TfmQltDict"), Browser<TfmQltDict>(),
+         Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), 17},
         {LC("Группы показателей питательности"), QStringLiteral("TfmAltQltGroupsDict"), Browser<TfmAltQltGroupsDict>(),
          Key(Qt::CTRL | Qt::Key_F7), 17},
         {LC("Клиенты"), QStringLiteral("TfmClientsDct"), Browser<TfmClientsDct>(),

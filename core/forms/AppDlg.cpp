@@ -1,5 +1,6 @@
 #include "core/forms/AppDlg.h"
 
+#include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 
@@ -142,6 +143,25 @@ void TfmAppDlg::showEvent(QShowEvent* event)
         // itself, puts it into its own field.
         bbOK->setFocus();
         PrepareToShow();
+        // What the dialog shows now is what it was given.
+        FDropConfirmed = false;
+        if (FAskBeforeDroppingEdits)
+            FShown.Take(this);
     }
     QDialog::showEvent(event);
+}
+
+bool TfmAppDlg::MayDropEdits()
+{
+    if (!FAskBeforeDroppingEdits || FDropConfirmed || !isVisible() || !FShown.Taken() || !FShown.Differs())
+        return true;
+    FDropConfirmed = AppMessageBox(DropEditsQuestion(), CONFMSG_QUESTION) != TMsgAnswer::No;
+    return FDropConfirmed;
+}
+
+void TfmAppDlg::done(int result)
+{
+    if (result != mrOk && !MayDropEdits())
+        return; // the dialog stays open with what was typed
+    QDialog::done(result);
 }

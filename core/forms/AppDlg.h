@@ -10,6 +10,7 @@
 // controls from Params in PrepareToShow, which runs on every show.
 
 #include "core/ParamStore.h"
+#include "core/forms/EditsSnapshot.h"
 #include "core/forms/FormSupport.h"
 
 #include <QDialog>
@@ -49,6 +50,11 @@ public:
     void ConfirmAsPicker();
     // The caption of a picker's confirming button.
     static QString PickerOKCaption();
+    // True when the dialog may close without OK: nothing was typed since it
+    // was shown, or the user, asked, did not answer No.
+    bool MayDropEdits();
+    // Any close but OK goes through MayDropEdits.
+    void done(int result) override;
 
     QString DlgCapt;
     QWidget* InfoPanel;
@@ -66,10 +72,15 @@ protected:
     virtual void bbOKClick() {}
     virtual void bbCancelClick() {}
     void showEvent(QShowEvent* event) override;
+    // A dialog whose cancel drops what the user typed asks first.
+    void AskBeforeDroppingEdits(bool ask) { FAskBeforeDroppingEdits = ask; }
 
     PParamStore Params = nullptr;
 
 private:
+    bool FAskBeforeDroppingEdits = false;
+    bool FDropConfirmed = false;
+    TEditsSnapshot FShown;
     void ApplyCaption(const QString& caption, bool alwaysSet);
 };
 

@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -33,6 +34,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
 namespace {
@@ -122,6 +125,48 @@ public:
         return true;
     }
     std::function<void()> RequestChanged = [] {};
+};
+
+// The plan's grids keep their keys: Enter closes the cell editor and goes
+// on to the next row (it never presses the dialog's OK), and a key typed
+// into a cell that takes no typing is told to the window.
+class TPlanGridKeys : public QObject {
+public:
+    TPlanGridKeys(QTableView* view, std::function<void(const QModelIndex&)> typedIntoReadOnly)
+        : QObject(view), FView(view), FTypedIntoReadOnly(std::move(typedIntoReadOnly))
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != FView || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const QModelIndex current = FView->currentIndex();
+        if (enter) {
+            // An open editor commits on its own (queued): the cursor then moves on.
+            if (current.isValid()) {
+                const QModelIndex next = FView->model()->index(std::min(current.row() + 1, FView->model()->rowCount() - 1),
+                                                               current.column());
+                QMetaObject::invokeMethod(FView, [view = FView, next] { view->setCurrentIndex(next); }, Qt::QueuedConnection);
+            }
+            return true;
+        }
+        const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() && key->modifiers() == Qt::NoModifier;
+        // An open cell editor takes its keys itself: the view sees only those of a closed cell.
+        if (typing && current.isValid() && !(current.flags() & Qt::ItemIsEditable) && FTypedIntoReadOnly) {
+            FTypedIntoReadOnly(current);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTableView* FView;
+    std::function<void(const QModelIndex&)> FTypedIntoReadOnly;
 };
 
 } // namespace
@@ -398,7 +443,16 @@ void TfmProductionPlan::BuildForm()
             Run([this] { PickRequestRaw(); });
     });
     pgcInputRaw->addTab(dgrUserReq, LC("Заявка сырья потребителем"));
+    // With detail by days the plan's "Потребность" is the sum of its days:
+    // what is typed there is asked for in the day columns.
+    new TPlanGridKeys(dgrInputRaw, [this](const QModelIndex& cell) {
+        if (FPlan->DetailByDays() && cell.column() == mdsMain->FixedColumns() - 1)
+            AppMessageBox(LC("С детализацией по дням потребность складывается из количеств по дням: введите их в столбцы дней или выключите \"Детализация по дням\"."),
+                          CONFMSG_INFO);
+    });
+    new TPlanGridKeys(dgrUserReq, {});
     dgrDDB = makeGrid(split, "dgrDDB");
+    new TPlanGridKeys(dgrDDB, {});
     mdsResult = new TPlanRawsModel(*FPlan, this);
     dgrDDB->setModel(mdsResult);
     connect(mdsMain, &TPlanRecipesModel::QuantityChanged, this, [this] {

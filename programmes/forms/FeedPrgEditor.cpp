@@ -17,6 +17,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppImages.h"
 #include "programmes/MultiBlendDataModule.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/editing/MultiBlendCosts.h"
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
@@ -664,7 +665,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
             if (cutOff)
                 break;
             const QString lines = rcp->StatusMsg().join(QLatin1Char(' ')).trimmed();
-            status << Fmt(LC("Рецепт \"%s\": %s"), rcp->Doc().STRNUM,
+            status << Fmt(LC("Рецепт \"%s\": %s"), RcpNumberText(*rcp),
                           lines.isEmpty() ? LC("рассчитан") : lines);
         }
     }

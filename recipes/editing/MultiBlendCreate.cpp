@@ -49,6 +49,8 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
         for (size_t i = 0; i < prodIDs.size(); ++i) {
             std::unique_ptr<TMixedFeedRcpData> rcp = NewMixRecipe(prodIDs[i], mixID, hotRawListID);
             rcp->SetCurrentQltCalcSystem(calcSystem);
+            if (FStore)
+                FStore->StartNewRecipe(*rcp);
             if (!noRecipesBefore && source) {
                 // The raws of the active recipe, in its order and at its prices.
                 for (int k = rcp->RawList().Count() - 1; k >= 0; --k)

@@ -29,6 +29,13 @@ void TRcpDbStore::Save(TAbstRcpData& rcp)
     TRcpStorage::Save(rcp);
 }
 
+void TRcpDbStore::StartNewRecipe(TAbstRcpData& rcp)
+{
+    TRcpStorage::TakeOptionsOfProductsLatest(rcp);
+    if (rcp.DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
+        rcp.SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
+}
+
 void TRcpDbStore::SaveTakenBack(TAbstRcpData& rcp)
 {
     TRcpStorage::ForgetStoredRows(rcp);

@@ -68,6 +68,10 @@ public:
     // The stored recipes a recipe may take in as ingredients (nested
     // recipes), read in the store's transaction; none: nothing can be nested.
     virtual INestedRecipeSource* NestedRecipes() { return nullptr; }
+    // A recipe the module makes for a product (a programme's phase) starts
+    // as one made in its archive: it calculates as the product's recipes
+    // before it did and has its number. A store in memory leaves it as made.
+    virtual void StartNewRecipe(TAbstRcpData& /*rcp*/) {}
 };
 
 // The documents in the database through the recipe storage, on one transaction.
@@ -85,6 +89,7 @@ public:
     TFbTransaction* Transaction() override { return &FTran; }
     void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
     INestedRecipeSource* NestedRecipes() override { return &FNested; }
+    void StartNewRecipe(TAbstRcpData& rcp) override;
 
 private:
     IRcpContext& FContext;

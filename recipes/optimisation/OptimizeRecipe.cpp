@@ -7,6 +7,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRawQlt.h"
@@ -75,8 +76,9 @@ public:
         if (!mgr || !FOld || FRecorded)
             return;
         FRecorded = true;
+        // A recipe whose number was never stored is named by the number it shows.
         const QString description =
-            Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), LC("Оптимизация рецепта"), FRcp.Doc().STRNUM, FRcp.RcpID());
+            Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), LC("Оптимизация рецепта"), RcpNumberText(FRcp), FRcp.RcpID());
         const TUndoRedoProc proc = [rcp = &FRcp](TAbstUndoRedoItem& item) { rcp->UndoRedoProc(item); };
         mgr->AddDataAction(description, rutWholeRecipe, TRcpUndoCopy::WhenUndone(), FOld, proc, proc, nullptr);
     }
@@ -204,6 +206,9 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
         return false;
     }
     if (!ValidateOptConstraints(opt)) {
+        // The limits cannot be met: the shares stay, but the recipe is no
+        // longer the optimum of its limits.
+        rcp.SetCalcState(rcsRcpNotCalc);
         undo.Record();
         return false;
     }

@@ -77,18 +77,22 @@ TEST_F(ArchivesRoad, TheModulesPutSevenArchivesWithTheirKeysIntoTheMenu)
         {"TfmFeedPrgList", QKeySequence(Qt::SHIFT | Qt::Key_F7)},
         {"TfmPrmxListBrowser", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
         {"TfmPremixPrgList", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
-        {"TfmRacionListBrowser", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {"TfmRacionListBrowser", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
         {"TfmRacionPrgList", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
     };
     for (const TEntry& e : entries) {
         QAction* entry = Panel->FindMenuItem(QString::fromLatin1(e.ClassName));
         ASSERT_NE(entry, nullptr) << e.ClassName;
-        // The ration archive's Shift+F5 is held by the concentrates: shown, not taken.
-        if (QByteArray(e.ClassName) == "TfmRacionListBrowser")
-            EXPECT_TRUE(entry->text().endsWith(e.Key.toString(QKeySequence::NativeText))) << entry->text().toStdString();
-        else
-            EXPECT_EQ(entry->shortcut(), e.Key) << e.ClassName;
+        EXPECT_EQ(entry->shortcut(), e.Key) << e.ClassName;
     }
+    // Each key of the menus opens one window: no two commands of the main
+    // window share a key (Qt would call it ambiguous and open neither).
+    std::map<QString, QStringList> byKey;
+    for (QAction* a : Panel->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty() && TPluginList::WindowClassOf(a))
+            byKey[a->shortcut().toString()] << TPluginList::WindowClassOf(a).ClassName;
+    for (const auto& [key, classes] : byKey)
+        EXPECT_EQ(classes.size(), 1) << key.toStdString() << ": " << classes.join(QLatin1Char(' ')).toStdString();
     // Seven archive windows: the ration module's concentrate entry stands behind the compound-feed module's.
     std::map<QString, int> windows;
     for (QAction* a : Panel->findChildren<QAction*>())
@@ -100,6 +104,38 @@ TEST_F(ArchivesRoad, TheModulesPutSevenArchivesWithTheirKeysIntoTheMenu)
         archives += windows[QString::fromLatin1(e.ClassName)];
     }
     EXPECT_EQ(archives, 7);
+}
+
+// The keys the user presses in the main window: each opens its own window,
+// also those two modules once shared (the concentrates and the rations,
+// the feed programmes and the nutrients).
+TEST_F(ArchivesRoad, EachKeyOfTheMenusOpensItsOwnWindow)
+{
+    struct TCase {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* ClassName;
+    };
+    const TCase cases[] = {
+        {Qt::Key_F3, Qt::ShiftModifier, "TfmRacionListBrowser"},
+        {Qt::Key_F5, Qt::ShiftModifier, "TfmConcListBrowser"},
+        {Qt::Key_F7, Qt::ShiftModifier, "TfmFeedPrgList"},
+        {Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier, "TfmQltDict"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ClassName);
+        if (App && App->WindowList)
+            App->WindowList->CloseAllWindows(Panel.get());
+        QApplication::processEvents();
+        Panel->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(Panel.get(), c.Key, c.Modifiers);
+        QApplication::processEvents();
+        QStringList open;
+        for (QMdiSubWindow* window : Panel->WorkArea->subWindowList())
+            open << QString::fromLatin1(window->widget()->metaObject()->className());
+        EXPECT_EQ(open.join(QLatin1Char(' ')).toStdString(), c.ClassName);
+    }
 }
 
 TEST_F(ArchivesRoad, EachArchiveOpensFromItsEntryOnItsDemoDocuments)
@@ -306,11 +342,18 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                 EXPECT_EQ(dm.GetHotRawListID(), kDemoPriceList);
                 EXPECT_EQ(c.Rations, qobject_cast<TfmRacionPrgEditor*>(&editor) != nullptr);
                 Boxes.Clear();
-                // The demo set counts every raw's vitamins (a compound feed counts only a premix's by default).
-                if (!c.Rations && !editor.acCalcNativeBAV->isChecked())
-                    editor.acCalcNativeBAV->trigger();
+                // Each phase calculates as its product's recipes before it (the
+                // demo recipes count every raw's vitamins) and has its number.
+                EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
+                for (const auto& rcp : dm.Recipes()) {
+                    EXPECT_TRUE(rcp->CalcNativeBAV()) << rcp->RcpID();
+                    EXPECT_GT(rcp->DOC_NUM(), 0) << rcp->RcpID();
+                }
                 editor.acFeedPrgOptimization->trigger();
                 QApplication::processEvents();
+                // The optimisation's summary names each recipe by its number.
+                for (const auto& box : Boxes.Boxes())
+                    EXPECT_FALSE(box.Text.contains(QStringLiteral("Рецепт \"\""))) << box.Text.toStdString();
                 // The broiler phases reach the optimum each reaches alone (RUB/t),
                 // within what rounding the shares to the editor's digits costs.
                 const double references[] = {28219.57, 26646.65, 25359.95};

@@ -185,6 +185,62 @@ TEST_F(ProductionPlanRoad, APlanOfTheDemoBroilersIsTypedKeptReopenedAndItsStockM
               1.5);
 }
 
+// Keys typed into the plan stay in the plan: Enter after a quantity moves
+// to the next recipe and never presses OK; the total "Потребность" of the
+// detail by days says where its quantities are typed, and takes them once
+// the detail is off.
+TEST_F(ProductionPlanRoad, TypedKeysAndEnterStayInThePlanAndTheTotalSaysWhereItsQuantitiesGo)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    {
+        auto db = OpenDb();
+        testing_support::ExecSql(db.get(),
+                                 QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) select p.RCP_ID, 21, ? "
+                                                "from FEED_PRG_RCP p join FEED_PRG_LIST l on l.FEED_PRG_ID = p.FEED_PRG_ID "
+                                                "where l.FEED_PRG_NAME = ?"),
+                                 {App->CurrentUserID(), QStringLiteral("Бройлеры 1000 т")});
+    }
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        plan.resize(1300, 760);
+        QApplication::processEvents();
+        TProductionPlanModel& model = plan.Plan();
+        ASSERT_EQ(model.Recipes().size(), 3u);
+        ASSERT_TRUE(model.DetailByDays());
+        const int total = plan.mdsMain->FixedColumns() - 1;
+        Boxes.Clear();
+        // A quantity typed into the total: told where it goes, nothing changes.
+        TypeInto(plan.dgrInputRaw, 0, total, QStringLiteral("5"));
+        EXPECT_TRUE(plan.isVisible()) << "Enter pressed OK";
+        ASSERT_EQ(Boxes.Boxes().size(), 1u);
+        EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("С детализацией по дням потребность складывается из количеств по дням: "
+                                                         "введите их в столбцы дней или выключите \"Детализация по дням\"."));
+        EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Information);
+        EXPECT_EQ(model.Recipes()[0].FactQnt(), 0);
+        // A day's quantity and Enter: kept, the cursor on the next recipe, the window open.
+        const int day1 = plan.mdsMain->FixedColumns();
+        TypeInto(plan.dgrInputRaw, 0, day1, QStringLiteral("40"));
+        QApplication::processEvents();
+        EXPECT_TRUE(plan.isVisible()) << "Enter pressed OK";
+        EXPECT_EQ(model.Recipes()[0].Days[0], 40);
+        EXPECT_EQ(plan.dgrInputRaw->currentIndex().row(), 1);
+        Shot(&plan, "i90a-plan-enter-stays");
+        // Without the detail the total takes the typing.
+        plan.acSwitchDetailByDays->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(model.DetailByDays());
+        TypeInto(plan.dgrInputRaw, 1, total, QStringLiteral("25"));
+        QApplication::processEvents();
+        EXPECT_TRUE(plan.isVisible()) << "Enter pressed OK";
+        EXPECT_EQ(model.Recipes()[1].ReqQnt, 25);
+        EXPECT_EQ(Boxes.Boxes().size(), 1u);
+        Shot(&plan, "i90a-plan-total-typed");
+        plan.acSwitchDetailByDays->trigger();
+    });
+}
+
 TEST_F(ProductionPlanRoad, ThePeriodIsAskedAgainUntilItsEndFollowsItsStartAndALongOneIsConsentedTo)
 {
     Start();

@@ -86,6 +86,8 @@ TfmAbstDctObjEditor::TfmAbstDctObjEditor(const TAppContext& context, TAbstDctObj
     acOK = new QAction(QStringLiteral("Сохранить"), this);
     acOK->setObjectName(QStringLiteral("acOK"));
     addAction(acOK);
+    // A new object or a change typed into the dialog is not dropped unasked.
+    AskBeforeDroppingEdits(!readOnly);
 }
 
 TfmAbstDctObjEditor::~TfmAbstDctObjEditor() = default;

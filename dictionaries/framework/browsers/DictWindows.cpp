@@ -3,6 +3,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
+#include "core/forms/EditsSnapshot.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DctObjEditor.h"
@@ -224,7 +225,7 @@ bool TDctWindowOf<Base>::ConfirmDiscard()
     if (FDiscardConfirmed || !FDctDM || this->BrowserReadOnly() || !FDctDM->Dct() || !FDctDM->Dct()->HasUnsavedChanges())
         return true;
     FDiscardConfirmed =
-        AppMessageBox(LC("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"), CONFMSG_QUESTION) == TMsgAnswer::Yes;
+        AppMessageBox(DropEditsQuestion(), CONFMSG_QUESTION) == TMsgAnswer::Yes;
     return FDiscardConfirmed;
 }
 

@@ -101,9 +101,14 @@ public:
     bool LastSaveReloaded() const { return FLastSaveReloaded; }
     // The IDs of the objects the last save wrote.
     const std::vector<int>& SavedObjectIDs() const { return FSavedObjectIDs; }
-    // An object or group changed in memory waits for Save (a reload would
+    // An object or group changed in memory, or written into the
+    // dictionary's transaction ahead of it, waits for Save (a reload would
     // drop it).
     bool HasUnsavedChanges() const;
+    // An object was written into the dictionary's transaction before its
+    // Save (a copy that takes the source's rows at once): Save commits it,
+    // Reload rolls it back.
+    void NoteWrittenAhead() { FWrittenAhead = true; }
     // Name unique, else the short name's uniqueness decides; raising
     // reports a duplicate name first.
     virtual bool CheckObject(TAbstDctObject* object, bool raiseException);
@@ -153,6 +158,7 @@ private:
     std::unordered_map<const TAbstDctObject*, std::unique_ptr<TAbstDctObject>> FOwned;
     std::vector<int> FSavedObjectIDs;
     bool FLastSaveReloaded = true;
+    bool FWrittenAhead = false;
     std::unique_ptr<TAbstDctObjectTree> FDctTree;
     bool FIsLoaded = false;
     TFbTransaction* FTran;

@@ -288,6 +288,7 @@ void TBaseDct::Reload(TFbTransaction* tran)
     TTranRestorer restore(*this, tran);
     if (FTran && FTran->Active())
         FTran->RollbackRetaining();
+    FWrittenAhead = false;
     Clear();
     Load(FTran);
 }
@@ -307,7 +308,8 @@ bool TBaseDct::Save(TFbTransaction* tran)
     }
     if (FTran && FTran->Active())
         FTran->CommitRetaining();
-    const bool written = groupsWritten || !FSavedObjectIDs.empty();
+    const bool written = groupsWritten || !FSavedObjectIDs.empty() || FWrittenAhead;
+    FWrittenAhead = false;
     if (written)
         InvalidateDct();
     // Groups rearrange the tree the objects hang in: everything is read again.
@@ -324,7 +326,7 @@ bool TBaseDct::HasUnsavedChanges() const
     for (const auto& [id, object] : FItems)
         if (object->HasUnsavedChanges())
             return true;
-    return FDctTree && FDctTree->HasModifiedGroups();
+    return FWrittenAhead || (FDctTree && FDctTree->HasModifiedGroups());
 }
 
 int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)

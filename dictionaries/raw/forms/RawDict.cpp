@@ -372,6 +372,9 @@ void TfmRawDict::DoCopy()
     copy->Save(DctDM()->Tran());
     if (RawFrameHooks().CopyRawCoeffs)
         RawFrameHooks().CopyRawCoeffs(sourceID, copy->RawID(), 0, DctDM()->Tran());
+    // Written, not yet committed: OK keeps it, "Отмена" asks before it drops it.
+    if (TBaseDct* raws = DctDM()->Dct())
+        raws->NoteWrittenAhead();
     ShowCurrentRaw();
 }
 

@@ -674,7 +674,10 @@ void TfmRawEntryEditor::UndoInPlaceChanges()
 
 void TfmRawEntryEditor::done(int result)
 {
-    if (result != mrOk)
+    if (result != mrOk) {
+        if (!MayDropEdits())
+            return;
         UndoInPlaceChanges();
+    }
     TfmAbstDctObjEditor::done(result);
 }

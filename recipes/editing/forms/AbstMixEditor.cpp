@@ -269,6 +269,8 @@ void TfmAbstMixEditor::UndoSteps(int steps)
         for (int i = 0; i < steps && FMixDM->History().CanUndo(); ++i)
             FMixDM->History().Undo();
     });
+    // The errors collected belong to a calculation the user took back.
+    FMsgCalcError.clear();
     RefreshAfterUndo();
 }
 
@@ -279,6 +281,7 @@ void TfmAbstMixEditor::RedoSteps(int steps)
         for (int i = 0; i < steps && FMixDM->History().CanRedo(); ++i)
             FMixDM->History().Redo();
     });
+    FMsgCalcError.clear();
     RefreshAfterUndo();
 }
 
@@ -412,6 +415,9 @@ bool TfmAbstMixEditor::RecalculateMix()
     }
     if (ok)
         UpdateRcpColumnsReadOnly();
+    // A refusal leaves the recipe not calculated: its state shows it.
+    ShowCalcStateCaption();
+    RefreshGridColumns();
     RefreshCostAttributes();
     return ok;
 }

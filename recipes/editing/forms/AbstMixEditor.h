@@ -193,6 +193,8 @@ protected:
     virtual void AdjustGridColumns() {}
     virtual bool PerformOptimization();
     virtual void ShowCalcStatus(const QString& prefix);
+    // The recipe's status says it reached its optimum and nothing more.
+    static bool OnlySuccessLines(const TMixedFeedRcpData& rcp);
     virtual void RefreshCostAttributes();
     virtual void RefreshPriceFooters();
     virtual void SetupMixGridColumns();
@@ -294,6 +296,9 @@ private:
 
     // ---- Module events (MixEditorEvents.cpp)
     void DoPercentChange();
+    // A share or dose of a line changed: what the kind's window shows of it
+    // beside the grids follows (empty here).
+    virtual void AfterPercentChange() {}
     void UpdateManualCalcState(TMixedFeedRcpData& rcp);
     void DoRcpCalcError(const TRcpCalcError& error);
     void BindRcpCalcErrors(bool on);

@@ -201,11 +201,31 @@ void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
         message = e;
     else
         message = s + QStringLiteral("\r\n") + e;
-    if (message.isEmpty() && prefix.isEmpty())
+    // Good news is told as information: an optimum with nothing else to
+    // say, or an analysis that found nothing; anything else warns.
+    bool good = false;
+    if (message.isEmpty() && prefix.isEmpty()) {
         message = LC("Анализ выполнен. Ошибочных данных не обнаружено.");
-    else if (!prefix.isEmpty())
+        good = true;
+    } else if (!prefix.isEmpty()) {
         message = prefix + QStringLiteral("\r\n") + message;
-    AppMessageBox(message, CONFMSG_WARNING);
+    } else {
+        good = e.isEmpty() && rcp && rcp->CalcState() == rcsRcpOptimal && OnlySuccessLines(*rcp);
+    }
+    AppMessageBox(message, good ? CONFMSG_INFO : CONFMSG_WARNING);
+}
+
+bool TfmAbstMixEditor::OnlySuccessLines(const TMixedFeedRcpData& rcp)
+{
+    bool success = false;
+    for (const QString& line : rcp.StatusMsg()) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line != rcp.OptMsgSuccess())
+            return false;
+        success = true;
+    }
+    return success;
 }
 
 void TfmAbstMixEditor::DoRcpDataChange()
@@ -226,6 +246,9 @@ void TfmAbstMixEditor::DoPercentChange()
         if (FMixDM->GetRcp(i)->ManualModifiedRcp())
             UpdateManualCalcState(*FMixDM->GetRcp(i));
     RefreshPctFooters();
+    // The costs of the panel follow the share at once, as the footers do.
+    RefreshCostAttributes();
+    AfterPercentChange();
 }
 
 void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)

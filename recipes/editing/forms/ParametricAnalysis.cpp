@@ -374,8 +374,16 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
     setWindowTitle(Fmt(LC("Параметрический анализ качества, рецепт № %s"), RcpNumber()));
     FRows = CalcQltParametricAnalysis(Rcp(), *q, range, FRcpList);
     const QString tab = tcAnalysysType->tabText(0);
-    SetValueColumns({QStringLiteral("ParamValue"), QStringLiteral("FeedPrice"), QStringLiteral("FeedConsumption")},
-                    {q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab, LC("Расход корма")});
+    // The feed consumption is the recipe's own figure (a bird's daily
+    // intake): a recipe without one would show 0 in every row.
+    const bool consumption = Rcp().FeedConsumption() != 0;
+    QStringList fields{QStringLiteral("ParamValue"), QStringLiteral("FeedPrice")};
+    QStringList headers{q->QltShortName() + QStringLiteral(", ") + q->MeasureName(), tab};
+    if (consumption) {
+        fields << QStringLiteral("FeedConsumption");
+        headers << LC("Расход корма");
+    }
+    SetValueColumns(fields, headers);
     std::vector<std::vector<QVariant>> values;
     QChart* chart = Chart->chart();
     chart->removeAllSeries();
@@ -390,7 +398,9 @@ void TfmQltParametricAnalysys::RunAnalysys(const TSweepRange& range)
     double low = 1e32, high = 0;
     for (int r = 0; r < static_cast<int>(FRows.size()); ++r) {
         const TQltSweepRow& row = FRows[r];
-        values.push_back({row.ParamValue, Shown(row.Visible, row.FeedPrice), Shown(row.Visible, row.FeedConsumption)});
+        values.push_back({row.ParamValue, Shown(row.Visible, row.FeedPrice)});
+        if (consumption)
+            values.back().push_back(Shown(row.Visible, row.FeedConsumption));
         if (!row.Visible)
             continue;
         set->append(row.FeedPrice);

@@ -444,6 +444,9 @@ void TfmPremixEditor::HideCompoundFeedCommands()
     }
 }
 
+// The info line tells the dose being typed, not the one before it.
+void TfmPremixEditor::AfterPercentChange() { ShowDoses(); }
+
 void TfmPremixEditor::RefreshView()
 {
     TfmRecipeEditor::RefreshView();

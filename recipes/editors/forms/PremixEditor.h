@@ -94,6 +94,7 @@ protected:
     // Every share of a premix is typed: no recipe of it is optimised.
     bool IsRcpPctReadOnly(const TMixedFeedRcpData*) const override { return false; }
     void DoAttributeChange(TParamAttribute attribute, const QVariant& value) override;
+    void AfterPercentChange() override;
     void RefreshView() override;
     void showEvent(QShowEvent* event) override;
 

@@ -17,7 +17,9 @@ TRacionPlugin::TRacionPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
     InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
     Name = LC("Рационы кормления КРС");
     Desc = Name;
-    AddArchiveEntry(0, Name, RcpArchiveClass<TfmRacionListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F5), 68, true);
+    // Shift+F5 opens the concentrates, which both modules list: the rations
+    // take Shift+F3, before the compound feeds' Shift+F4.
+    AddArchiveEntry(0, Name, RcpArchiveClass<TfmRacionListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F3), 68, true);
     AddFeedPrgArchiveEntry(*this, LC("Программы кормления КРС"), FeedPrgArchiveClasses().RacionPrg,
                            QKeySequence(Qt::SHIFT | Qt::Key_F8));
     AddArchiveEntry(static_cast<int>(Archives.size()), LC("Рецепты концентратов"), RcpArchiveClass<TfmConcListBrowser>(),

@@ -57,7 +57,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
     const std::vector<TExpected> expected = {
         {"Ингредиенты", "TfmRawDict", QKeySequence(Qt::Key_F5), 15},
         {"Нормативы кормления", "TfmRcpProdDict", QKeySequence(Qt::Key_F6), 16},
-        {"Показатели питательности", "TfmQltDict", QKeySequence(Qt::SHIFT | Qt::Key_F7), 17},
+        {"Показатели питательности", "TfmQltDict", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7), 17},
         {"Группы показателей питательности", "TfmAltQltGroupsDict", QKeySequence(Qt::CTRL | Qt::Key_F7), 17},
         {"Клиенты", "TfmClientsDct", QKeySequence(Qt::Key_F10), 20},
         {"Виды продукции", "TfmProdKindsDct", QKeySequence(Qt::Key_F11), 46},

@@ -69,7 +69,9 @@ TEST_F(DctObjEditor, AnEmptyRequiredInputIsNamedFocusedAndKeepsTheDialogOpen)
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_NE(result, mrOk);
-    ASSERT_EQ(Boxes.Boxes().size(), 2u);
+    // The two refusals, then the question of the close that drops the typed name.
+    ASSERT_EQ(Boxes.Boxes().size(), 3u);
+    EXPECT_EQ(Boxes.Boxes()[2].Text, QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"));
     // Only the first empty input, without its accelerator and colon.
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Укажите значение в поле \"Наименование\"!"));
     EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Укажите значение в поле \"Сокр. наименование\"!"));

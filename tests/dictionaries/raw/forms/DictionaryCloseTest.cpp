@@ -7,6 +7,8 @@
 #include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/RawDict.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/raw/forms/RawPropsDlg.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -124,6 +127,142 @@ TEST_F(DictionaryClose, AValueCancelledInTheRawWindowIsGoneWhenItOpensAgainAndOk
     EXPECT_DOUBLE_EQ(StoredValue(Maize, CrudeProtein), 32.5);
     b = OpenRaws(Maize);
     EXPECT_DOUBLE_EQ(Value(b, CrudeProtein), 32.5);
+}
+
+// A raw made in the window (its dialog, then a value typed into its panel)
+// is not dropped by "Отмена" without the question every dictionary asks;
+// No keeps the window open with the raw, Yes drops it.
+TEST_F(DictionaryClose, CancelAsksBeforeItDropsARawJustMadeWithItsValues)
+{
+    const QString name = QStringLiteral("Собственное сырьё");
+    const auto stored = [&] { return Scalar(QStringLiteral("select count(*) from V_RAW_DICT where RAW_NAME = ?"), {name}).toInt(); };
+    TfmRawDict* b = OpenRaws(Maize);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    {
+        TModalDriverScope driver([&](QDialog& dialog) {
+            auto* editor = dynamic_cast<TfmRawEntryEditor*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            editor->edtName->setText(name);
+            editor->edtShortName->setText(name.left(10));
+            editor->cbFeedType->setCurrentIndex(0);
+            editor->bbOK->click();
+        });
+        b->SetActiveControl(b->dgrDDB);
+        b->acAdd->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_NE(b->DctDM()->CurrDctObj(), nullptr);
+    ASSERT_EQ(b->DctDM()->CurrDctObj()->Name(), name) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    b->ShowCurrentRaw();
+    // Its first nutrient added in the panel (the nutrient picker answers
+    // crude protein), then its value typed.
+    const TRawFrameHooks saved = RawFrameHooks();
+    RawFrameHooks().PickQlts = [](const TAppContext&, int) { return std::vector<int>{CrudeProtein}; };
+    b->SetActiveControl(b->frmRawProps->frmRawQlt->dgrRawQlt);
+    b->acAdd->trigger();
+    RawFrameHooks() = saved;
+    SetValue(b, CrudeProtein, "12.5");
+
+    const QString question = QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?");
+    QPointer<TfmRawDict> open(b);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::No);
+    Close(b->bbCancel);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, question);
+    ASSERT_TRUE(open) << "No keeps the window with the new raw";
+    EXPECT_DOUBLE_EQ(Value(b, CrudeProtein), 12.5);
+
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Close(b->bbCancel);
+    EXPECT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(stored(), 0);
+}
+
+// The dialog of a new raw: "Отмена" after the name was typed asks the
+// same question as the windows; No keeps the dialog with the name, Yes
+// drops the raw. Cancelled untouched, it closes without a word.
+TEST_F(DictionaryClose, CancelInTheNewRawsDialogAsksBeforeItDropsWhatWasTyped)
+{
+    TfmRawDict* b = OpenRaws(Maize);
+    b->frmGroups->SetSelGroupID(GrainsGroup);
+    const int before = b->DctDM()->Dct()->Items().size();
+    const QString question = QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?");
+    struct TCase {
+        bool Typed;
+        size_t Boxes;
+    };
+    for (const TCase c : {TCase{true, 2}, TCase{false, 0}}) {
+        SCOPED_TRACE(c.Typed ? "typed" : "untouched");
+        Boxes.Clear();
+        bool stayedOnNo = false, closedOnYes = false;
+        {
+            TModalDriverScope driver([&](QDialog& dialog) {
+                auto* editor = dynamic_cast<TfmRawEntryEditor*>(&dialog);
+                ASSERT_NE(editor, nullptr);
+                if (c.Typed) {
+                    QTest::keyClicks(editor->edtName, QStringLiteral("Sorghum"));
+                    Boxes.SetAnswer(TMsgAnswer::No);
+                    editor->bbCancel->click();
+                    stayedOnNo = editor->isVisible() && editor->edtName->text() == QStringLiteral("Sorghum");
+                    Boxes.SetAnswer(TMsgAnswer::Yes);
+                }
+                editor->bbCancel->click();
+                closedOnYes = !editor->isVisible();
+            });
+            b->SetActiveControl(b->dgrDDB);
+            b->acAdd->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(closedOnYes);
+        EXPECT_EQ(stayedOnNo, c.Typed);
+        ASSERT_EQ(Boxes.Boxes().size(), c.Boxes);
+        for (const auto& box : Boxes.Boxes())
+            EXPECT_EQ(box.Text, question);
+        EXPECT_EQ(static_cast<int>(b->DctDM()->Dct()->Items().size()), before) << "no raw added";
+    }
+}
+
+// An own raw made the way a user makes one, as a copy of a program raw
+// ("Копировать"), with a value typed into its panel: "Отмена" asks before
+// it drops them, as for any other change.
+TEST_F(DictionaryClose, CancelAsksBeforeItDropsAnOwnCopyOfAProgramRaw)
+{
+    SetDBDeveloperMode(false);
+    TfmRawDict* b = OpenRaws(Maize);
+    ASSERT_TRUE(b->frmRawProps->ReadOnly()) << "a program raw";
+    {
+        // The copy's dialog, confirmed as it comes.
+        TModalDriverScope driver([](QDialog& dialog) {
+            auto* editor = dynamic_cast<TfmRawEntryEditor*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            editor->edtName->setText(QStringLiteral("Кукуруза своя"));
+            editor->edtShortName->setText(QStringLiteral("Кукуруза св."));
+            editor->bbOK->click();
+        });
+        b->SetActiveControl(b->dgrDDB);
+        b->acCopy->trigger();
+        QApplication::processEvents();
+    }
+    const int copyID = b->DctDM()->CurrDctObjID();
+    ASSERT_NE(copyID, Maize) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    b->ShowCurrentRaw();
+    ASSERT_FALSE(b->frmRawProps->ReadOnly()) << "the copy is the user's own";
+
+    QPointer<TfmRawDict> open(b);
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::No);
+    Close(b->bbCancel);
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"));
+    ASSERT_TRUE(open) << "No keeps the window with the copy";
+    Boxes.Clear();
+    Boxes.SetAnswer(TMsgAnswer::Yes);
+    Close(b->bbCancel);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from V_RAW_DICT where RAW_ID = ?"), {copyID}).toInt(), 0);
 }
 
 TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)

@@ -176,7 +176,9 @@ TEST_F(RawPropsDlg, OkRefusesDuplicateNamesAndReportsOnlyTheFirstMissingField)
         d.bbCancel->click();
     });
     EXPECT_EQ(result, mrCancel);
-    ASSERT_EQ(Boxes.Boxes().size(), 3u);
+    // The cancel of what was typed asked first (the recorder's OK is no No).
+    ASSERT_EQ(Boxes.Boxes().size(), 4u);
+    EXPECT_EQ(Boxes.Boxes()[3].Text, QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?"));
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Укажите значение в поле \"Наименование\"!"));
     EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Наименование \"%1\" повторяет уже существующее!").arg(wheatName));
     EXPECT_EQ(Boxes.Boxes()[2].Text,

@@ -4,12 +4,14 @@
 // the shadow prices, a percent of an optimised recipe does not take typing,
 // and a nutrient limit that may not be edited says so.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
+#include "tests/support/Shots.h"
 
 #include "core/Logger.h"
 #include "dictionaries/reference/Measure.h"
 #include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/data/RcpNumbering.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "core/forms/AppProgressWindow.h"
@@ -121,6 +123,7 @@ protected:
         Host.CurrencyShortName = QStringLiteral("руб.");
         SetMessageBoxHook([this](const TMessageBoxRequest& request) {
             Boxes << request.Text;
+            Requests.push_back(request);
             return Answer;
         });
     }
@@ -227,6 +230,8 @@ protected:
     TSentAttributes Sent;
     std::unique_ptr<TTestMixEditor> Editor;
     QStringList Boxes;
+    // The boxes with their captions and icons.
+    std::vector<TMessageBoxRequest> Requests;
     // The user's answer to every box.
     TMsgAnswer Answer = TMsgAnswer::Ok;
 };
@@ -290,6 +295,54 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
     EXPECT_EQ(delta->Title().Caption(), QStringLiteral("BR-9|") + deltaLabel);
     EXPECT_EQ(RcpColumn(1, mdstRcpQltData, mbctMinusPrice)->Title().Caption(),
               QStringLiteral("BR-2|Теневые цены|↓ значения"));
+}
+
+// What the optimisation tells: an optimum as information, a refusal as a
+// warning that leaves the recipe "not calculated" (its old optimum no longer
+// meets its limits) and an undo step named by the number the recipe shows;
+// the refusal undone, "Анализ" tells the optimum alone again.
+TEST_F(MixEditor, AnOptimumIsToldAsInformationARefusalAsAWarningThatUndoesTheOptimalState)
+{
+    Open({{"BR_START", ""}}, [](TMixedFeedRcpData& rcp) { rcp.SetDOC_NUM(15); });
+    TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
+    Optimise();
+    ASSERT_EQ(rcp.CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].Text, rcp.OptMsgSuccess());
+    EXPECT_EQ(Requests[0].Icon, TMsgIcon::Information);
+    EXPECT_EQ(Requests[0].Caption, QStringLiteral("Информация"));
+    EXPECT_EQ(Editor->lblCalcState->text(), QStringLiteral("Рецепт оптимален"));
+    testing_support::SaveShot(Editor.get(), "i90a-optimum-information");
+
+    // Crude protein above what any raw gives: refused before the solve.
+    TRcpQlt* protein = rcp.GetQltByID(7);
+    ASSERT_NE(protein, nullptr);
+    const double before = protein->QltMin();
+    protein->SetQltMin(95);
+    Requests.clear();
+    Optimise();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].Icon, TMsgIcon::Warning);
+    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(Editor->lblCalcState->text(), QStringLiteral("Рецепт не рассчитан!"));
+    const QString step = Editor->acUndo->toolTip();
+    // The number the recipe shows (its stored text number is empty).
+    EXPECT_TRUE(step.contains(QStringLiteral("Оптимизация рецепта \"%1\" (ID=%2)").arg(RcpNumberText(rcp)).arg(rcp.RcpID())))
+        << step.toStdString();
+    EXPECT_TRUE(RcpNumberText(rcp).endsWith(QStringLiteral("15"))) << RcpNumberText(rcp).toStdString();
+    testing_support::SaveShot(Editor.get(), "i90a-refusal-not-calculated");
+
+    // Undone: optimal again, and the analysis tells only that.
+    Editor->acUndo->trigger();
+    QApplication::processEvents();
+    protein->SetQltMin(before);
+    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal);
+    Requests.clear();
+    Editor->ShowCalcStatus({}); // what "Анализ" runs
+    QApplication::processEvents();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].Text.trimmed(), rcp.OptMsgSuccess());
+    EXPECT_EQ(Requests[0].Icon, TMsgIcon::Information);
 }
 
 TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)

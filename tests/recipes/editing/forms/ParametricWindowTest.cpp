@@ -6,6 +6,7 @@
 // recipe of a point follows the value table; the balance and mix charts
 // draw a bar per balanced nutrient and a slice per line. With
 // PABULON_SHOTS set the windows are saved there as pictures.
+#include "tests/support/Shots.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 #include "tests/support/TestSupport.h"
 
@@ -125,7 +126,9 @@ TEST_F(ParametricWindow, ProteinSweepOpensWithItsDefaultRangeAndRefusesBadBounds
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-1")));
         ASSERT_EQ(w.dgrValues->RowCount(), 21);
         EXPECT_EQ(w.Rows().size(), 21u);
-        EXPECT_EQ(w.dgrValues->Caption(2), QStringLiteral("Расход корма"));
+        // The recipe gives no feed consumption: no column of zeros for it.
+        EXPECT_EQ(Rcp->FeedConsumption(), 0);
+        EXPECT_EQ(w.dgrValues->ColumnCount(), 2);
         EXPECT_EQ(w.dgrValues->CellText(0, 0), QLocale().toString(w.Rows()[0].ParamValue, 'f', 2));
         EXPECT_GE(w.RcpList().Count(), 10);
         EXPECT_FALSE(w.Chart->chart()->series().isEmpty());
@@ -302,6 +305,22 @@ TEST_F(ParametricWindow, APriceSweepCostsEachPriceByItsOwnOptimumAndLeavesTheRec
     ShowRawParametricAnalysis(*Rcp, rawID);
     EXPECT_EQ(again.Count, 1);
     EXPECT_TRUE(unchanged());
+}
+
+// A recipe that gives its feed consumption shows it beside each point's price.
+TEST_F(ParametricWindow, TheFeedConsumptionIsShownWhenTheRecipeGivesOne)
+{
+    Rcp->SetFeedConsumption(120);
+    TDialogDriver<TfmQltParametricAnalysys> driver([&](TfmQltParametricAnalysys& w) {
+        ASSERT_EQ(w.dgrValues->ColumnCount(), 3);
+        EXPECT_EQ(w.dgrValues->Caption(2), QStringLiteral("Расход корма"));
+        for (int r = 0; r < w.dgrValues->RowCount(); ++r)
+            if (w.Rows()[r].Visible)
+                EXPECT_DOUBLE_EQ(w.dgrValues->CellValue(r, 2).toDouble(), 120) << r;
+        testing_support::SaveShot(&w, "i90a-quality-sweep-consumption");
+    });
+    ShowQltParametricAnalysis(*Rcp, RcpIDs::Protein);
+    EXPECT_EQ(driver.Count, 1);
 }
 
 TEST_F(ParametricWindow, ARecipeNotCalculatedIsNotAnalysed)

@@ -6,9 +6,12 @@
 #include "tests/recipes/editing/MultiBlendFixture.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/recipes/model/PremixRaws.h"
+#include "tests/support/GridInput.h"
 
 #include "core/Logger.h"
 #include "platform/base/Format.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DBGridEh.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/PremixComponentMenus.h"
@@ -250,6 +253,30 @@ TEST_F(PremixEditor, DosesPerMixerLoadAndPerCycleAreSetThroughTheirDialogsAndSwi
     EXPECT_DOUBLE_EQ(Line(Direct)->DosePerMixer(), 0);
     EXPECT_NEAR(Line(Direct)->RawPct(), 0.5, 1e-12);
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join('\n').toStdString();
+}
+
+// A component's dose typed into the grid: the info line's dose follows at
+// once (and the panel's costs are shown again), as the footers do.
+TEST_F(PremixEditor, TheCostsAndTheDoseLineFollowAShareAsItIsTyped)
+{
+    FocusRaw(Direct);
+    const QString cost = Editor->edtAttrRawCost1T->text();
+    const QString price = Editor->edtAttrCost1T->text();
+    const QString doses = Editor->lblDoses->text();
+    TColumnEh* pct = Editor->ColumnsCache().RcpColumn(0, mdstMultiblendData, mbctPercent);
+    ASSERT_NE(pct, nullptr);
+    const int row = Editor->dgrDDB->currentIndex().row();
+    testing_support::TypeIntoGridCell(*Editor->dgrDDB, row, pct->Index(), QStringLiteral("2"));
+    Editor->PostGridEdits();
+    QApplication::processEvents();
+    // The cell takes grams per tonne of premix.
+    ASSERT_NEAR(Line(Direct)->RawPct(), 2e-4, 1e-12) << Boxes.join('\n').toStdString();
+    // The premix's components cost nothing here: the costs are shown again, the same.
+    EXPECT_EQ(Editor->edtAttrRawCost1T->text(), cost);
+    EXPECT_EQ(Editor->edtAttrCost1T->text(), price);
+    EXPECT_NE(Editor->lblDoses->text(), doses);
+    EXPECT_TRUE(Editor->lblDoses->text().contains(QStringLiteral(": 2 г/т премикса"))) << Editor->lblDoses->text().toStdString();
+    SaveShot(*Editor, "i90a-premix-share-typed.png");
 }
 
 TEST_F(PremixEditor, ThePrintMenuOffersThePremixPrintsInTheirOrder)
