@@ -67,6 +67,14 @@ void TFeedPrgRptDM::BuildTables(int reportType, const TSheetDocument* economic)
     BuildSummary();
     BuildRaw(reportType);
     BuildQlt();
+    // The recipes side by side: a line (nutrient) per row, a recipe per column.
+    BuildAcrossRecipes(mdsRcpRaw, mdsMultiBlendRptData, {QStringLiteral("RAW_ID")},
+                       {QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("PRICE")},
+                       {QStringLiteral("PCT"), QStringLiteral("PCT_TEXT"), QStringLiteral("TONNES"),
+                        QStringLiteral("CONCENTRATE"), QStringLiteral("RND")});
+    BuildAcrossRecipes(mdsRcpQlt, mdsRcpQltRptData, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME")},
+                       {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), QStringLiteral("MEASURE_NAME")},
+                       {QStringLiteral("QLT_VAL"), QStringLiteral("VALUE_TEXT")});
     BuildRptBAVAndNestedData(false);
     BuildRptEconomicData(economic);
     BuildRptPremixData();
@@ -336,6 +344,8 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
             {QStringLiteral("frxConcentrate"), &mdsConcentrate},
             {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
+            {QStringLiteral("frxMultiblendData"), &mdsMultiBlendRptData},
+            {QStringLiteral("frxRcpQlt"), &mdsRcpQltRptData},
             {QStringLiteral("frdsEmployees"), &mdsEmployees},
             {QStringLiteral("frxBAVRpt"), &mdsBAVRpt},
             {QStringLiteral("frxNestedIngridients"), &mdsNestedIngridients},
@@ -355,7 +365,10 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
     report->AddFunctions({QStringLiteral("function RCPHeads(Col:Integer):Extended"),
                           QStringLiteral("function RCPRawTotal(Col:Integer):String"),
-                          QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended")},
+                          QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended"),
+                          QStringLiteral("function RcpPercent(Col:Integer):String"),
+                          QStringLiteral("function RcpRawTonnes(Col:Integer):String"),
+                          QStringLiteral("function QltValue(Col:Integer):String")},
                          [this](const QString& name, const QVariantList& args, QVariant& result) {
                              return CalcReportFunction(name, args, result);
                          });
