@@ -147,6 +147,13 @@ void TFeedPrgRptDM::BuildRptBAVAndNestedData(bool fromConcentrate)
                 "VALUE_TEXT", FormatFloat(QStringLiteral("0.###"), sum->Pct * 10000))
                 .Post();
     }
+    BuildAcrossRecipes(mdsBAVRpt, mdsBAVByRcp, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME")},
+                       {QStringLiteral("QLT_ID"), QStringLiteral("QLT_SEQ_ID"), QStringLiteral("QLT_NAME"),
+                        QStringLiteral("MEASURE_NAME")},
+                       {QStringLiteral("QLT_VAL"), QStringLiteral("VALUE_TEXT")}, QStringLiteral("QLT_SEQ_ID"));
+    BuildAcrossRecipes(mdsNestedIngridients, mdsNestedByRcp, {QStringLiteral("RAW_ID")},
+                       {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME")},
+                       {QStringLiteral("PCT"), QStringLiteral("VALUE_TEXT")}, QStringLiteral("RAW_SEQ_ID"));
 }
 
 void TFeedPrgRptDM::BuildRptOvpData()
@@ -318,7 +325,7 @@ void TFeedPrgRptDM::BuildRptPremixData()
 }
 
 void TFeedPrgRptDM::BuildAcrossRecipes(TMemTableEh& from, TMemTableEh& to, const QStringList& keys,
-                                       const QStringList& heads, const QStringList& cells) const
+                                       const QStringList& heads, const QStringList& cells, const QString& orderBy) const
 {
     to.Close();
     to.ClearFields();
@@ -358,6 +365,10 @@ void TFeedPrgRptDM::BuildAcrossRecipes(TMemTableEh& from, TMemTableEh& to, const
         for (int i = 0; i < cells.size(); ++i)
             rows[it->second][size_t(cell->second + i)] = from.FieldValue(cells[i]);
     }
+    if (const qsizetype order = heads.indexOf(orderBy); order >= 0)
+        std::stable_sort(rows.begin(), rows.end(), [order](const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+            return a[size_t(order)].toLongLong() < b[size_t(order)].toLongLong();
+        });
     to.AppendRows(std::move(rows));
     to.First();
 }
@@ -414,6 +425,10 @@ bool TFeedPrgRptDM::CalcReportFunction(const QString& name, const QVariantList& 
         result = tonnes.isNull() ? QString() : FormatFloat(QStringLiteral("0.###"), tonnes.toDouble());
     } else if (name == QLatin1String("QLTVALUE"))
         result = CellOf(mdsRcpQltRptData, col, "VALUE_TEXT").toString();
+    else if (name == QLatin1String("BAVQLTVALUE"))
+        result = CellOf(mdsBAVByRcp, col, "VALUE_TEXT").toString();
+    else if (name == QLatin1String("NESTEDVALUE"))
+        result = CellOf(mdsNestedByRcp, col, "VALUE_TEXT").toString();
     else
         return false;
     return true;

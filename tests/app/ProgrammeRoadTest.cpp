@@ -1771,6 +1771,9 @@ TEST_F(ProgrammeRoad, TheProgrammeReportLaysTheRecipesOutInColumnsWithTheRowHead
             EXPECT_TRUE(text.indexOf(QStringLiteral("Питательность рецептов"), composition) > composition);
             const int qlt = text.indexOf(QStringLiteral("Питательность рецептов"));
             EXPECT_EQ(RecipeHeads(text.mid(qlt), numbers), numbers) << "the nutrients too";
+            const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
+            ASSERT_GT(bav, qlt);
+            EXPECT_EQ(RecipeHeads(text.mid(bav), numbers), numbers) << "and the trace nutrients";
 
         }
     }

@@ -221,10 +221,11 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
     for (const auto& rcp : DM->Recipes()) {
         const QString number = numbering.GetSTRNUM(*rcp);
         SCOPED_TRACE(number.toStdString());
-        // The trace nutrients the recipe holds, after the nutrients.
-        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецепте ") + number);
+        // The trace nutrients the recipe holds, after the nutrients, in its column.
+        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
         EXPECT_GT(bav, qltAt);
         EXPECT_LT(bav, ovpAt);
+        EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, bav), bav);
         int traces = 0;
         for (const auto& qlt : rcp->QltList()) {
             const double value = RoundToDigits(qlt->PureValue() * qlt->BaseToCurrent(), qlt->RoundDigits());
@@ -245,7 +246,7 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
             }
         at = ovp;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецепта ") + numbering.GetSTRNUM(*DM->GetRcp(0))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецептов")));
     EXPECT_TRUE(text.contains(QRegularExpression(salt->RawShortName4Report() + QStringLiteral("\\s+1000\\b"))))
         << "0.5 % of premix x 20 % of salt";
     EXPECT_GT(text.indexOf(QStringLiteral("Формирование отпускной цены по программе")), at);
