@@ -50,7 +50,7 @@ public:
             const int chunks = ColumnChunks();
             for (int chunk = 0; chunk < chunks; ++chunk) {
                 SetColumnWindows(chunk);
-                RunPage();
+                RunPage(chunk > 0);
             }
         }
     }
@@ -128,11 +128,13 @@ private:
     }
 
     // ---- Pages
-    void RunPage()
+    // Further columns start a page of their own, even for a page that goes
+    // on below the previous one, so each pass stands with its row heads.
+    void RunPage(bool furtherColumns)
     {
         FReprint.clear();
         FFirstPageOfRun = true;
-        if (!ContinuePreviousPage())
+        if (furtherColumns || !ContinuePreviousPage())
             StartPage();
         PrintBand(P->ReportTitle);
         for (TfrxBand* data : P->DataBands)

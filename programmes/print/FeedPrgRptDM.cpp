@@ -67,6 +67,16 @@ void TFeedPrgRptDM::BuildTables(int reportType, const TSheetDocument* economic)
     BuildSummary();
     BuildRaw(reportType);
     BuildQlt();
+    // The recipes side by side: a line (nutrient) per row, a recipe per column.
+    BuildAcrossRecipes(mdsRcpRaw, mdsMultiBlendRptData, {QStringLiteral("RAW_ID")},
+                       {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME"),
+                        QStringLiteral("PRICE")},
+                       {QStringLiteral("PCT"), QStringLiteral("PCT_TEXT"), QStringLiteral("TONNES"),
+                        QStringLiteral("CONCENTRATE"), QStringLiteral("RND")},
+                       QStringLiteral("RAW_SEQ_ID"));
+    BuildAcrossRecipes(mdsRcpQlt, mdsRcpQltRptData, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME")},
+                       {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), QStringLiteral("MEASURE_NAME")},
+                       {QStringLiteral("QLT_VAL"), QStringLiteral("VALUE_TEXT")});
     BuildRptBAVAndNestedData(false);
     BuildRptEconomicData(economic);
     BuildRptPremixData();
@@ -157,6 +167,8 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
         AddPrintField(t, "RCPNAME", ftWideString, 64);
         AddPrintField(t, "RAW_ID", ftInteger);
         AddPrintField(t, "RAW_NAME", ftWideString, 128);
+        // Where the raw stands in the programme's list of raws.
+        AddPrintField(t, "RAW_SEQ_ID", ftInteger);
         AddPrintField(t, "PCT", ftFloat);
         AddPrintField(t, "PCT_TEXT", ftWideString, 32);
         AddPrintField(t, "TONNES", ftFloat);
@@ -189,7 +201,7 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
             const QString name = RawName(*line, fullNames);
             const auto append = [&](TMemTableEh& table) {
                 AppendRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
-                    "PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", rcp->GetRawTotalQnt(rawID))(
+                    "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", rcp->GetRawTotalQnt(rawID))(
                     "PRICE", line->RawPrice())("COST", line->RawPct() * line->RawPrice() / costDivisor)(
                     "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
                     "SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
@@ -336,9 +348,13 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
             {QStringLiteral("frxConcentrate"), &mdsConcentrate},
             {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
+            {QStringLiteral("frxMultiblendData"), &mdsMultiBlendRptData},
+            {QStringLiteral("frxRcpQlt"), &mdsRcpQltRptData},
             {QStringLiteral("frdsEmployees"), &mdsEmployees},
             {QStringLiteral("frxBAVRpt"), &mdsBAVRpt},
             {QStringLiteral("frxNestedIngridients"), &mdsNestedIngridients},
+            {QStringLiteral("frxBAVByRcp"), &mdsBAVByRcp},
+            {QStringLiteral("frxNestedByRcp"), &mdsNestedByRcp},
             {QStringLiteral("frxRcpOvpRptData"), &mdsRcpOvpRptData},
             {QStringLiteral("frxRcpOvpValues"), &mdsRcpOvpValues},
             {QStringLiteral("frxRptEconomic"), &mdsRptEconomic},
@@ -355,7 +371,12 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
     report->AddFunctions({QStringLiteral("function RCPHeads(Col:Integer):Extended"),
                           QStringLiteral("function RCPRawTotal(Col:Integer):String"),
-                          QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended")},
+                          QStringLiteral("function RCPRawCost(Col:Integer; Concentrated:Boolean):Extended"),
+                          QStringLiteral("function RcpPercent(Col:Integer):String"),
+                          QStringLiteral("function RcpRawTonnes(Col:Integer):String"),
+                          QStringLiteral("function QltValue(Col:Integer):String"),
+                          QStringLiteral("function BAVQltValue(Col:Integer):String"),
+                          QStringLiteral("function NestedValue(Col:Integer):String")},
                          [this](const QString& name, const QVariantList& args, QVariant& result) {
                              return CalcReportFunction(name, args, result);
                          });

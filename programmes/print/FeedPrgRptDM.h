@@ -23,6 +23,8 @@
 
 #include "dictionaries/reference/ClientInfo.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -69,10 +71,18 @@ public:
     TMemTableEh mdsRcpRaw{QStringLiteral("mdsRcpRaw")};
     TMemTableEh mdsConcentrate{QStringLiteral("mdsConcentrate")};
     TMemTableEh mdsRcpQlt{QStringLiteral("mdsRcpQlt")};
+    // The printed lines and nutrients across the recipes: a row per raw
+    // (nutrient) with its cells RCP<id>_<field> per recipe, for the column
+    // a template prints per recipe.
+    TMemTableEh mdsMultiBlendRptData{QStringLiteral("mdsMultiBlendRptData")};
+    TMemTableEh mdsRcpQltRptData{QStringLiteral("mdsRcpQltRptData")};
     TMemTableEh mdsEmployees{QStringLiteral("fdsEmp")};
     // Trace nutrients and nested ingredients, a row per recipe and one of them.
     TMemTableEh mdsBAVRpt{QStringLiteral("mdsBAVRpt")};
     TMemTableEh mdsNestedIngridients{QStringLiteral("mdsNestedIngridients")};
+    // The same across the recipes, a column per recipe.
+    TMemTableEh mdsBAVByRcp{QStringLiteral("mdsBAVByRcp")};
+    TMemTableEh mdsNestedByRcp{QStringLiteral("mdsNestedByRcp")};
     // The selling-price build-up: a row per line with the programme's
     // total, and a row per recipe and line.
     TMemTableEh mdsRcpOvpRptData{QStringLiteral("mdsRcpOvpRptData")};
@@ -92,6 +102,15 @@ private:
     void BuildRaw(int reportType);
     void BuildQlt();
     void BuildEmployees();
+    // `to` anew from the rows of `from` (one per recipe and key): a row per
+    // key in the order keys are first met, its `heads` from that first row,
+    // then for every recipe in programme order its `cells` as RCP<id>_<cell>;
+    // the rows ordered by the head `orderBy` (when given), ties as met.
+    void BuildAcrossRecipes(TMemTableEh& from, TMemTableEh& to, const QStringList& keys, const QStringList& heads,
+                            const QStringList& cells, const QString& orderBy = {}) const;
+    // The cell of a recipe (by the id a template hands in) in the current
+    // row of a table built across the recipes; empty for another id.
+    static QVariant CellOf(const TMemTableEh& table, const QVariant& rcpID, const char* cell);
     void SetupReportVariables(IRcpReport& report) const;
     // The cards of the active recipe's enterprise and client.
     void LoadEntprsAndClient();

@@ -147,6 +147,13 @@ void TFeedPrgRptDM::BuildRptBAVAndNestedData(bool fromConcentrate)
                 "VALUE_TEXT", FormatFloat(QStringLiteral("0.###"), sum->Pct * 10000))
                 .Post();
     }
+    BuildAcrossRecipes(mdsBAVRpt, mdsBAVByRcp, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME")},
+                       {QStringLiteral("QLT_ID"), QStringLiteral("QLT_SEQ_ID"), QStringLiteral("QLT_NAME"),
+                        QStringLiteral("MEASURE_NAME")},
+                       {QStringLiteral("QLT_VAL"), QStringLiteral("VALUE_TEXT")}, QStringLiteral("QLT_SEQ_ID"));
+    BuildAcrossRecipes(mdsNestedIngridients, mdsNestedByRcp, {QStringLiteral("RAW_ID")},
+                       {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME")},
+                       {QStringLiteral("PCT"), QStringLiteral("VALUE_TEXT")}, QStringLiteral("RAW_SEQ_ID"));
 }
 
 void TFeedPrgRptDM::BuildRptOvpData()
@@ -317,6 +324,61 @@ void TFeedPrgRptDM::BuildRptPremixData()
     }
 }
 
+void TFeedPrgRptDM::BuildAcrossRecipes(TMemTableEh& from, TMemTableEh& to, const QStringList& keys,
+                                       const QStringList& heads, const QStringList& cells, const QString& orderBy) const
+{
+    to.Close();
+    to.ClearFields();
+    for (const QString& head : heads) {
+        const TField& field = from.FieldByName(head);
+        to.AddField(head, field.DataType(), field.Size());
+    }
+    for (const auto& rcp : FDM.Recipes())
+        for (const QString& cell : cells) {
+            const TField& field = from.FieldByName(cell);
+            to.AddField(QStringLiteral("RCP%1_%2").arg(rcp->RcpID()).arg(cell), field.DataType(), field.Size());
+        }
+    to.CreateDataSet();
+    // The column of each recipe's cells in a row.
+    std::map<int, int> firstCell;
+    int at = int(heads.size());
+    for (const auto& rcp : FDM.Recipes()) {
+        firstCell[rcp->RcpID()] = at;
+        at += int(cells.size());
+    }
+    std::vector<std::vector<QVariant>> rows;
+    std::map<QString, size_t> rowOf;
+    for (from.First(); !from.Eof(); from.Next()) {
+        const auto cell = firstCell.find(from.FieldValue(QStringLiteral("RCPID")).toInt());
+        if (cell == firstCell.end())
+            continue;
+        QString key;
+        for (const QString& k : keys)
+            key += from.FieldValue(k).toString() + QChar(0x1f);
+        auto [it, isNew] = rowOf.try_emplace(key, rows.size());
+        if (isNew) {
+            std::vector<QVariant> row(static_cast<size_t>(at));
+            for (int i = 0; i < heads.size(); ++i)
+                row[size_t(i)] = from.FieldValue(heads[i]);
+            rows.push_back(std::move(row));
+        }
+        for (int i = 0; i < cells.size(); ++i)
+            rows[it->second][size_t(cell->second + i)] = from.FieldValue(cells[i]);
+    }
+    if (const qsizetype order = heads.indexOf(orderBy); order >= 0)
+        std::stable_sort(rows.begin(), rows.end(), [order](const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+            return a[size_t(order)].toLongLong() < b[size_t(order)].toLongLong();
+        });
+    to.AppendRows(std::move(rows));
+    to.First();
+}
+
+QVariant TFeedPrgRptDM::CellOf(const TMemTableEh& table, const QVariant& rcpID, const char* cell)
+{
+    const TField* field = table.FindField(QStringLiteral("RCP%1_%2").arg(rcpID.toInt()).arg(QLatin1String(cell)));
+    return field && !table.IsEmpty() ? field->Value() : QVariant();
+}
+
 const TMixedFeedRcpData* TFeedPrgRptDM::RcpOf(const QVariant& id) const { return FDM.GetRcpByID(id.toInt()); }
 
 double TFeedPrgRptDM::SumRptRawCost(const TMixedFeedRcpData* rcp, bool concentrated) const
@@ -356,7 +418,18 @@ bool TFeedPrgRptDM::CalcReportFunction(const QString& name, const QVariantList& 
         const TMixedFeedRcpData* rcp = col.toInt() != 0 ? RcpOf(col) : FDM.GetRcp(0);
         const auto sums = rcp ? FRawSums.find(rcp->RcpID()) : FRawSums.end();
         result = ValueText(sum, sums == FRawSums.end() ? 2 : sums->second.RoundDigits);
-    } else
+    } else if (name == QLatin1String("RCPPERCENT"))
+        result = CellOf(mdsMultiBlendRptData, col, "PCT_TEXT").toString();
+    else if (name == QLatin1String("RCPRAWTONNES")) {
+        const QVariant tonnes = CellOf(mdsMultiBlendRptData, col, "TONNES");
+        result = tonnes.isNull() ? QString() : FormatFloat(QStringLiteral("0.###"), tonnes.toDouble());
+    } else if (name == QLatin1String("QLTVALUE"))
+        result = CellOf(mdsRcpQltRptData, col, "VALUE_TEXT").toString();
+    else if (name == QLatin1String("BAVQLTVALUE"))
+        result = CellOf(mdsBAVByRcp, col, "VALUE_TEXT").toString();
+    else if (name == QLatin1String("NESTEDVALUE"))
+        result = CellOf(mdsNestedByRcp, col, "VALUE_TEXT").toString();
+    else
         return false;
     return true;
 }

@@ -37,6 +37,7 @@
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpTypes.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendQltLists.h"
@@ -73,6 +74,9 @@
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -1755,3 +1759,165 @@ TEST(SessionEnd, EveryBoxIsAnsweredAsAUserEndingWithoutSavingWould)
 }
 
 } // namespace
+
+namespace {
+
+// The programme's print command, its preview exported to a PDF; the PDF's
+// text as laid out on its pages (a form feed between pages). With
+// PABULON_SHOTS set the pages are also rendered there as `shot`-N.png.
+QString PrintProgrammeToPdf(TfmFeedPrgEditor& editor, const QString& shot)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("programme.pdf"));
+    TfrxReportServices saved = ReportServices();
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    TModalDriverScope driver([&](QDialog& d) {
+        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
+            preview->ExportTo(TfrxExportKind::PDF);
+    });
+    editor.acPrintFeedPrg->trigger();
+    QApplication::processEvents();
+    if (!QFileInfo::exists(pdf))
+        return {};
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QProcess render;
+        render.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf, shots + QLatin1Char('/') + shot});
+        render.waitForFinished(60000);
+    }
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The recipes' numbers as the report's head lists them, one row each in
+// programme order ("1 КБ-1-12 ...").
+QStringList HeadNumbers(const QString& text, int count)
+{
+    QStringList numbers;
+    for (int i = 1; i <= count; ++i) {
+        const auto m = QRegularExpression(QStringLiteral("(?m)^\\s*%1\\s+(\\S+)").arg(i)).match(text);
+        numbers << (m.hasMatch() ? m.captured(1) : QString());
+    }
+    return numbers;
+}
+
+// The first line of a page that heads recipe columns: the recipes it names
+// as "Рецепт <number>", left to right (the numbers asked about, in their order).
+QStringList RecipeHeads(const QString& page, const QStringList& numbers)
+{
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("Рецепт ")))
+            continue;
+        std::vector<std::pair<qsizetype, QString>> found;
+        for (const QString& number : numbers)
+            if (const qsizetype at = line.indexOf(QStringLiteral("Рецепт ") + number); at >= 0)
+                found.emplace_back(at, number);
+        std::sort(found.begin(), found.end());
+        QStringList heads;
+        for (const auto& [at, number] : found)
+            heads << number;
+        if (line.count(QStringLiteral("Рецепт ")) != heads.size())
+            heads << QStringLiteral("?");
+        return heads;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(ProgrammeRoad, TheProgrammeReportLaysTheRecipesOutInColumnsWithTheRowHeadsOnEveryPage)
+{
+    // Three archive recipes combined: side by side, a row per raw.
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        {
+            ASSERT_EQ(dm.RcpCount(), 3);
+            const QString text = PrintProgrammeToPdf(editor, QStringLiteral("feed-programme-report-columns"));
+            ASSERT_FALSE(text.isEmpty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+            const int composition = text.indexOf(QStringLiteral("Состав рецептов"));
+            ASSERT_GE(composition, 0) << text.toStdString();
+            const QStringList numbers = HeadNumbers(text, dm.RcpCount());
+            ASSERT_FALSE(numbers.contains(QString())) << text.toStdString();
+            EXPECT_EQ(RecipeHeads(text.mid(composition), numbers), numbers) << "one column per recipe, in programme order";
+            // Each raw once, its share in every recipe that uses it on its row.
+            const QStringList lines = text.mid(composition).split(QLatin1Char('\n'));
+            const TMixedFeedRcpData& first = *dm.GetRcp(0);
+            int rows = 0;
+            for (const auto& line : first.RawList()) {
+                if (line->RawPct() == 0 || line->RawID() == RcpIDs::VirtualConcentrateRaw || line->RawID() == 110 ||
+                    line->IsOuterDoze())
+                    continue;
+                const QString name = line->RawShortName4Report();
+                const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.trimmed().startsWith(name + QLatin1Char(' '));
+                });
+                ASSERT_NE(row, lines.end()) << name.toStdString();
+                ++rows;
+                QStringList shares;
+                for (const auto& rcp : dm.Recipes())
+                    if (const TRcpRaw* own = rcp->GetRawByID(line->RawID()); own && own->RawPct() != 0)
+                        shares << Fmt(QStringLiteral("%2.*f %%"), own->RoundDigits(), own->RawPct());
+                QString pattern;
+                for (const QString& share : shares)
+                    pattern += QRegularExpression::escape(share) + QStringLiteral(".*");
+                EXPECT_TRUE(row->contains(QRegularExpression(pattern))) << row->toStdString() << " / " << pattern.toStdString();
+            }
+            EXPECT_GT(rows, 3);
+            EXPECT_TRUE(text.indexOf(QStringLiteral("Наименование сырья"), composition) > composition);
+            EXPECT_TRUE(text.indexOf(QStringLiteral("Питательность рецептов"), composition) > composition);
+            const int qlt = text.indexOf(QStringLiteral("Питательность рецептов"));
+            EXPECT_EQ(RecipeHeads(text.mid(qlt), numbers), numbers) << "the nutrients too";
+            const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
+            ASSERT_GT(bav, qlt);
+            EXPECT_EQ(RecipeHeads(text.mid(bav), numbers), numbers) << "and the trace nutrients";
+
+        }
+    }
+    // Five recipes do not fit across the page: the fourth and fifth go on
+    // a page of their own, with the raws' names again.
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 5);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        {
+            ASSERT_EQ(dm.RcpCount(), 5);
+            const TMixedFeedRcpData& first = *dm.GetRcp(0);
+            const QString wide = PrintProgrammeToPdf(editor, QStringLiteral("feed-programme-report-columns-wide"));
+            ASSERT_FALSE(wide.isEmpty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+            const QStringList wideNumbers = HeadNumbers(wide, dm.RcpCount());
+            ASSERT_FALSE(wideNumbers.contains(QString())) << wide.toStdString();
+            const QStringList pages = wide.split(QLatin1Char('\f'));
+            int firstPass = -1;
+            for (int p = 0; p < pages.size() && firstPass < 0; ++p)
+                if (pages[p].contains(QStringLiteral("Состав рецептов")))
+                    firstPass = p;
+            ASSERT_GE(firstPass, 0) << wide.toStdString();
+            const int compAt = int(pages[firstPass].indexOf(QStringLiteral("Состав рецептов")));
+            EXPECT_EQ(RecipeHeads(pages[firstPass].mid(compAt), wideNumbers), wideNumbers.mid(0, 3));
+            // The further recipes' page: the composition's heads and every raw again.
+            int secondPass = -1;
+            for (int p = firstPass + 1; p < pages.size() && secondPass < 0; ++p)
+                if (pages[p].contains(QStringLiteral("Состав рецептов")))
+                    secondPass = p;
+            ASSERT_GT(secondPass, firstPass) << wide.toStdString();
+            EXPECT_EQ(RecipeHeads(pages[secondPass], wideNumbers), wideNumbers.mid(3));
+            EXPECT_TRUE(pages[secondPass].contains(QStringLiteral("Наименование сырья")));
+            for (const auto& line : first.RawList())
+                if (line->RawPct() != 0 && line->RawID() != RcpIDs::VirtualConcentrateRaw && line->RawID() != 110)
+                    EXPECT_TRUE(pages[secondPass].contains(line->RawShortName4Report()))
+                        << line->RawShortName4Report().toStdString();
+            if (HasFailure())
+                std::cerr << wide.toStdString();
+        }
+    }
+}

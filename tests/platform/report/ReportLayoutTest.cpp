@@ -3,6 +3,8 @@
 #include "platform/report/Report.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace report_test;
@@ -131,6 +133,33 @@ TEST(ReportColumnBand, ColumnsThatDoNotFitAcrossGoOnFurtherPages)
     EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mRaw")), TextsOf(pages, 0, QStringLiteral("mRaw")));
     EXPECT_EQ(pages.ItemsOf(1, QStringLiteral("mCell")).front()->Text, QString::number(1 + 8 / 100.0, 'f', 2));
     EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mPage")), QStringList{QStringLiteral("Лист 2 из 2")});
+}
+
+TEST(ReportColumnBand, FurtherColumnsOfAPageThatGoesOnBelowTheLastOneStartAPageOfTheirOwn)
+{
+    TServicesScope services;
+    TCrossData d(3, 12);
+    d.Report.LoadFromString(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Report Name="Head"><Page Name="Page1" Paper="A4" Orientation="Landscape" Margins="10">
+  <ReportTitle Name="ReportTitle1" Height="20"><Memo Name="mHead" Width="190" Height="5" Text="Шапка"/></ReportTitle>
+</Page></Report>)"));
+    ASSERT_TRUE(d.Report.PrepareReport(true));
+    QFile file(TemplatePath(QStringLiteral("Cross")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString cross = QString::fromUtf8(file.readAll());
+    cross.replace(QStringLiteral("<Page Name=\"Page1\""), QStringLiteral("<Page Name=\"Page1\" PrintOnPreviousPage=\"true\""));
+    d.Report.LoadFromString(cross);
+    ASSERT_TRUE(d.Report.PrepareReport(false));
+    const TfrxPreparedPages& pages = d.Report.PreparedPages();
+    // The first seven columns go on below the head, the other five on a page
+    // of their own with the rows' names again.
+    ASSERT_EQ(pages.Count(), 2);
+    EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mHead")), QStringList{QStringLiteral("Шапка")});
+    EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mHdrQlt")).size(), 7u);
+    EXPECT_EQ(pages.ItemsOf(1, QStringLiteral("mHdrQlt")).size(), 5u);
+    EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mRaw")), TextsOf(pages, 0, QStringLiteral("mRaw")));
+    EXPECT_NEAR(pages.ItemsOf(1, QStringLiteral("mHdrQlt")).front()->Rect.top(),
+                pages.ItemsOf(0, QStringLiteral("mHdrQlt")).front()->Rect.top() - 20, 0.001);
 }
 
 TEST(ReportAppend, TemplatesPreparedOneAfterAnotherMakeOneDocument)

@@ -69,6 +69,32 @@ TEST_F(FeedPrgRptDMTest, TheSummaryHasARowPerRecipeWithItsTonnesAndTheReportKind
     EXPECT_FALSE(value.toBool());
 }
 
+TEST_F(FeedPrgRptDMTest, TheLinesStandARowPerRawWithACellPerRecipeForTheColumnLayout)
+{
+    TMultiBlendDM& dm = Prg->DM;
+    dm.GetRcp(2)->GetRawByID(-3)->SetRawPct(0);
+    TFeedPrgRptDM report(dm, Env);
+    report.BuildTables(TFeedPrgRptDM::frtFull);
+    ASSERT_EQ(report.mdsMultiBlendRptData.RecordCount(), 2) << "each raw once";
+    for (report.mdsMultiBlendRptData.First(); !report.mdsMultiBlendRptData.Eof(); report.mdsMultiBlendRptData.Next()) {
+        const int rawID = report.mdsMultiBlendRptData.FieldValue(QStringLiteral("RAW_ID")).toInt();
+        for (const auto& rcp : dm.Recipes()) {
+            SCOPED_TRACE(QStringLiteral("raw %1, recipe %2").arg(rawID).arg(rcp->RcpID()).toStdString());
+            const TRcpRaw* line = rcp->GetRawByID(rawID);
+            const bool used = line && line->RawPct() != 0;
+            QVariant share;
+            ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("RCPPERCENT"), {rcp->RcpID()}, share));
+            EXPECT_EQ(share.toString().isEmpty(), !used) << share.toString().toStdString();
+            if (used)
+                EXPECT_TRUE(share.toString().endsWith(QStringLiteral(" %"))) << share.toString().toStdString();
+        }
+        // An id that is no recipe's has no cell.
+        QVariant none;
+        ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("RCPPERCENT"), {0}, none));
+        EXPECT_TRUE(none.toString().isEmpty());
+    }
+}
+
 TEST_F(FeedPrgRptDMTest, TheCrudeProteinOfTheActiveRecipeFollowsTheNamesWhenTheSettingsAskForIt)
 {
     TFeedPrgRptDM report(Prg->DM, Env);

@@ -1,7 +1,7 @@
 // The demo feed programme's report through the program's templates,
 // exported to PDF and read back: each recipe with its number, tonnes, cost
 // per tonne and cost, every line's share, tonnes and price, its nutrient
-// values; the trace nutrients, nested ingredients, selling-price build-up,
+// values (the recipes side by side); the trace nutrients, nested ingredients, selling-price build-up,
 // economic worksheet and premixes after them, the enterprise in the head;
 // a programme with a recipe not calculated and a missing template are told
 // to the user and nothing is shown.
@@ -93,7 +93,6 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
         const double price = RoundToDigits(rcp->OutCost(), 2);
         programme += price * rcp->ProdQnt();
         EXPECT_TRUE(text.contains(QStringLiteral("Рецепт ") + number));
-        EXPECT_TRUE(text.contains(QStringLiteral("Питательность рецепта ") + number));
         EXPECT_TRUE(text.contains(Money(price))) << price;
         EXPECT_TRUE(text.contains(Money(price * rcp->ProdQnt()))) << price * rcp->ProdQnt();
         EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.###"), rcp->ProdQnt())));
@@ -117,9 +116,8 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
                 shares += line->RawPct();
                 cost += line->RawPct() * line->RawPrice() / 100;
             }
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Итого\\s+") + QRegularExpression::escape(Money(shares)) +
-                                                     QStringLiteral("\\s+\\S+\\s+") + QRegularExpression::escape(Money(cost)))))
-            << shares << " " << cost;
+        EXPECT_TRUE(text.indexOf(Money(shares), text.indexOf(QStringLiteral("Итого"))) > 0) << shares;
+        EXPECT_TRUE(text.indexOf(Money(cost), text.indexOf(QStringLiteral("Стоимость, руб./т"))) > 0) << cost;
         int nutrients = 0;
         for (TRcpQlt* qlt : rcp->PrintableQltList()) {
             const double value = RoundToDigits(qlt->Value() * qlt->BaseToCurrent(), qlt->RoundDigits());
@@ -217,16 +215,17 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
     const TRcpNumbering numbering(RcpNumberingSettingsFrom(Prints.Settings));
     // The trace nutrients of every recipe come after the nutrients, the
     // build-ups after them.
-    const int qltAt = text.indexOf(QStringLiteral("Питательность рецепта"));
+    const int qltAt = text.indexOf(QStringLiteral("Питательность рецептов"));
     const int ovpAt = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта"));
     int at = ovpAt;
     for (const auto& rcp : DM->Recipes()) {
         const QString number = numbering.GetSTRNUM(*rcp);
         SCOPED_TRACE(number.toStdString());
-        // The trace nutrients the recipe holds, after the nutrients.
-        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецепте ") + number);
+        // The trace nutrients the recipe holds, after the nutrients, in its column.
+        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
         EXPECT_GT(bav, qltAt);
         EXPECT_LT(bav, ovpAt);
+        EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, bav), bav);
         int traces = 0;
         for (const auto& qlt : rcp->QltList()) {
             const double value = RoundToDigits(qlt->PureValue() * qlt->BaseToCurrent(), qlt->RoundDigits());
@@ -247,7 +246,7 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
             }
         at = ovp;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецепта ") + numbering.GetSTRNUM(*DM->GetRcp(0))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецептов")));
     EXPECT_TRUE(text.contains(QRegularExpression(salt->RawShortName4Report() + QStringLiteral("\\s+1000\\b"))))
         << "0.5 % of premix x 20 % of salt";
     EXPECT_GT(text.indexOf(QStringLiteral("Формирование отпускной цены по программе")), at);
