@@ -39,6 +39,7 @@
 #include "platform/script/ScriptUnit.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
+#include "platform/network/SingleInstanceGuard.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -120,6 +121,11 @@ TThisApp::~TThisApp()
         SetAppContext(nullptr);
         ThisApp = nullptr;
     }
+}
+
+std::unique_ptr<ISingleInstance> TThisApp::MakeSingleInstanceGuard(const QString& name)
+{
+    return std::make_unique<TSingleInstanceGuard>(name);
 }
 
 bool TThisApp::SingleInstanceOnly()

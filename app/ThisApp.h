@@ -12,6 +12,7 @@
 #include "app/support/SupportArchive.h"
 #include "core/CustomerSwitches.h"
 #include "core/DBApplication.h"
+#include "platform/system/SingleInstance.h"
 #include "core/DocListVersions.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
@@ -96,6 +97,7 @@ public:
 
     // ---- Base-class hooks
     bool SingleInstanceOnly() override;
+    std::unique_ptr<ISingleInstance> MakeSingleInstanceGuard(const QString& name) override;
     void Create() override;
     QString AppSignature() override { return QStringLiteral("Pabulon"); }
     QString RootFormName() override { return QStringLiteral("TfmRootAppPanel"); }

@@ -13,7 +13,7 @@
 #include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
-#include "platform/system/SingleInstanceGuard.h"
+#include "platform/system/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,6 +65,7 @@ TAbstApplication::~TAbstApplication()
 }
 
 bool TAbstApplication::SingleInstanceOnly() { return false; }
+std::unique_ptr<ISingleInstance> TAbstApplication::MakeSingleInstanceGuard(const QString&) { return nullptr; }
 QString TAbstApplication::AppSignature() { return {}; }
 QString TAbstApplication::RootFormName() { return {}; }
 void TAbstApplication::FetchInfo() {}
@@ -79,9 +80,9 @@ void TAbstApplication::Create()
 {
     gApplication = this;
     // 1. Single-instance guard.
-    if (SingleInstanceOnly()) {
-        FGuard = std::make_unique<TSingleInstanceGuard>(QStringLiteral("Global\\") + AppSignature()
-                                                        + QStringLiteral("ExStart"));
+    if (SingleInstanceOnly())
+        FGuard = MakeSingleInstanceGuard(QStringLiteral("Global\\") + AppSignature() + QStringLiteral("ExStart"));
+    if (FGuard) {
         if (!FGuard->Acquire())
             throw EProgramExit(3);
         FGuard->OnActivateRequest = [this, rootForm = RootFormName()] {

@@ -33,7 +33,7 @@ class TAbstAttributesList;
 class TLangDct;
 class TTransUIMgr;
 class TSettingsStore;
-class TSingleInstanceGuard;
+class ISingleInstance;
 class TPropStorageManager;
 
 // A report template that is not in the reports folder; the message is the
@@ -70,6 +70,9 @@ public:
     TAbstApplication& operator=(const TAbstApplication&) = delete;
 
     virtual bool SingleInstanceOnly();
+    // The guard of one instance under that name (the program's makes one;
+    // none here: a base without the network library runs unguarded).
+    virtual std::unique_ptr<ISingleInstance> MakeSingleInstanceGuard(const QString& name);
     // The construction steps; raises what a step raises (EProgramExit for
     // the exits with codes 3 and 4).
     virtual void Create();
@@ -144,7 +147,7 @@ protected:
 
     QString FRegKeyMultilang;
     QString FRegKeyColWidth;
-    std::unique_ptr<TSingleInstanceGuard> FGuard;
+    std::unique_ptr<ISingleInstance> FGuard;
 
 private:
     void CheckScreenSize();

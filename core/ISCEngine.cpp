@@ -11,6 +11,7 @@
 #include "platform/firebird/FbConnectString.h"
 #include "platform/firebird/FbError.h"
 #include "platform/system/FileAccess.h"
+#include "platform/system/HostAddresses.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QTime>
 #include <cerrno>
 #include <cstdio>
@@ -276,23 +274,12 @@ bool TISCEngine::IsRemoteConnectString(const QString& connectString)
     const QString host = cs.Server.section(QLatin1Char('/'), 0, 0).trimmed();
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || host == QStringLiteral("127.0.0.1"))
         return false;
-    QString resolved;
-    QHostAddress direct(host);
-    if (!direct.isNull()) {
-        resolved = direct.toString();
-    } else {
-        const QHostInfo info = QHostInfo::fromName(host);
-        for (const QHostAddress& a : info.addresses())
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                resolved = a.toString();
-                break;
-            }
-    }
+    QString resolved = HostAddresses::Literal(host);
+    if (resolved.isEmpty())
+        resolved = HostAddresses::ResolveIPv4(host);
     if (resolved.isEmpty())
         return false;
-    QStringList own;
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        own << a.toString();
+    QStringList own = HostAddresses::Own();
     own << QStringLiteral("127.0.0.1");
     return !own.contains(resolved, Qt::CaseInsensitive);
 }

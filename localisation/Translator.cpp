@@ -3,7 +3,6 @@
 #include "platform/base/Format.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
-#include "platform/system/HttpsClient.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QJsonArray>
@@ -56,6 +55,15 @@ QString ReplyText(const THttpsReply& reply, bool headersWhenEmpty)
     return QString::fromUtf8(reply.Body);
 }
 
+THttpsReply SendRequest(const THttpsTransport& transport, const THttpsRequest& request)
+{
+    if (transport.Send)
+        return transport.Send(request);
+    THttpsReply none;
+    none.Error = QStringLiteral("No HTTPS client is available.");
+    return none;
+}
+
 bool StatusOk(const THttpsReply& reply) { return reply.Transferred && reply.Status >= 200 && reply.Status < 300; }
 
 THttpsRequest BaseRequest(const TTranslationServices& services)
@@ -92,9 +100,9 @@ TTranslator::TTranslator(TLangDct* langDct, TTranslationServices services)
 
 bool TTranslator::Translate() { return CheckSSL(true); }
 
-bool TTranslator::CheckSSL(bool raise)
+bool TTranslator::CheckSSL(bool raise) const
 {
-    if (HttpsAvailable())
+    if (FServices.Transport.Usable())
         return true;
     if (raise)
         throw Exception(Fmt(LCKey(QStringLiteral("1187CD7C-3F86-4B81-AA3B-C6098777CDCD")), QStringLiteral("libssl"),
@@ -145,7 +153,7 @@ QString TTranslator::TranslateOneGoogle(const QString& text, const QString& from
                   + QString::fromLatin1(PercentEncodeQueryValue(from)) + QStringLiteral("&target=")
                   + QString::fromLatin1(PercentEncodeQueryValue(to));
     request.Headers = {QByteArrayLiteral("Content-Type: application/x-www-form-urlencoded")};
-    const THttpsReply reply = HttpsRequest(request);
+    const THttpsReply reply = SendRequest(FServices.Transport, request);
     // {"data": {"translations": [{"translatedText": "..."}]}}
     if (StatusOk(reply)) {
         const QJsonDocument doc = QJsonDocument::fromJson(reply.Body);
@@ -191,7 +199,7 @@ QStringList TTranslator::TranslateBatchYandex(const QStringList& batch, const QS
     request.Headers = {QByteArrayLiteral("Content-Type: application/json"),
                        QByteArrayLiteral("Authorization: Api-Key  ") + FServices.YandexKey.toLatin1()};
     request.Body = body.toUtf8();
-    const THttpsReply reply = HttpsRequest(request);
+    const THttpsReply reply = SendRequest(FServices.Transport, request);
 
     auto fail = [&](const QString& detail) {
         return ETranslationError(Fmt(LCKey(QStringLiteral("TRANSLATION_BATCH_FAILED")), joined, detail));

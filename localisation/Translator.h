@@ -13,11 +13,14 @@
 // raises ETranslationError with the service's reply, so that the caller
 // changes nothing.
 //
-//   TTranslator t(&langDct, TTranslationServices::FromSettings(machineKey));
+//   TTranslationServices services = TTranslationServices::FromSettings(machineKey);
+//   services.Transport = HttpsClientTransport();
+//   TTranslator t(&langDct, services);
 //   QStringList out;
 //   if (t.TranslateList(kTransSysYandex, 1, 2, {"Пшеница"}, out)) ...
 
 #include "platform/base/Exceptions.h"
+#include "platform/system/HttpsMessage.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +43,9 @@ struct TTranslationServices {
     QString CAFile;             // certificates to trust instead of the system's (empty: the system's)
     int ConnectTimeout = 10000; // ms
     int TotalTimeout = 60000;   // ms per request
+    // How requests reach the services: the program's HTTPS client, handed in
+    // by the window that translates (none: no service is reachable).
+    THttpsTransport Transport;
 
     // The installation's settings: the machine store's key (for example
     // "SOFTWARE\qel\Pabulon"), values "TranslateGoogleEndpoint",
@@ -63,7 +69,7 @@ public:
     // error "SSL Interface не инициализирован!..." when they cannot.
     virtual bool Translate();
     // The same check; without `raise` only the answer.
-    static bool CheckSSL(bool raise);
+    bool CheckSSL(bool raise) const;
 
     // Equal languages or a language the dictionary lacks: false, the
     // destination untouched, no request. Otherwise the destination is

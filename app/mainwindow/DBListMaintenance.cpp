@@ -11,13 +11,12 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbConnectString.h"
 #include "platform/system/FileAccess.h"
+#include "platform/system/HostAddresses.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QHostInfo>
 
 QString TDBListRow::ConnectString() const
 {
@@ -71,9 +70,9 @@ bool OnOtherComputer(const TDBListRow& row)
     if (TISCEngine::IsRemoteConnectString(row.ConnectString()))
         return true;
     const QString host = row.ServerName.section(QLatin1Char('/'), 0, 0).trimmed();
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || !QHostAddress(host).isNull())
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || !HostAddresses::Literal(host).isEmpty())
         return false;
-    return QHostInfo::fromName(host).addresses().isEmpty();
+    return !HostAddresses::Resolves(host);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/update/NewVersionCheck.h"
 
-#include "platform/system/HttpsClient.h"
+#include "platform/network/HttpsClient.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QRegularExpression>

@@ -504,8 +504,8 @@ void TProdExporter::ExportObject(TExportType type, int id)
     IGCFIBQuery q = Rows(run,
                          QStringLiteral("select d.GUID, p.PROD_SEQUENCE_ID, p.PROD_GROUP_ID, d.EXTERNAL_ID, d.COMMENT, p.PROD_KIND_ID, p.BST_ID, "
                                         "p.KPROD, p.PROD_DESTINATION, p.NORMATIVE_DOCUMENT, p.CERTIFICATE, p.OKP, p.DEFAULT_STORAGE_TIME, "
-                                        "p.DEFAULT_USABILITY_PERIOD, p.RAW_INPUT_NORM_ID from PROD_DICT p join RAW_DICT d on d.RAW_ID = p.RAW_ID "
-                                        "where p.RAW_ID = ?"),
+                                        "p.DEFAULT_USABILITY_PERIOD, p.RAW_INPUT_NORM_ID, r.RAW_ID from PROD_DICT p join RAW_DICT d on d.RAW_ID = p.RAW_ID "
+                                        "left join RAW_DICT_RAW r on r.RAW_ID = p.RAW_ID where p.RAW_ID = ?"),
                          id);
     if (q->Eof())
         return; // no product of that id
@@ -532,6 +532,11 @@ void TProdExporter::ExportObject(TExportType type, int id)
     prod.SetDefaultStorageTime(q->Fields(12).AsString());
     prod.SetDefaultUsabilityPeriod(q->Fields(13).AsString());
     const int normID = q->Fields(14).AsInteger();
+    // A product that is also a raw material (every premix is, in its own
+    // group) takes that row along: without it the receiving database has a
+    // premix no recipe line can hold.
+    if (!q->Fields(15).IsNull())
+        run.AddObjID(etRaw, id);
 
     // Requirements; one without its own unit is in its nutrient's unit.
     struct TReq {

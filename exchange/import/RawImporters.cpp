@@ -617,7 +617,10 @@ void TProdImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Prod.xml");
-    PrepareFindByGUIDSQL(iotProd, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
+    // A product is found among the products: its raw row (a premix's) may be
+    // in this database already without it, and it is then made on that row.
+    PrepareFindByGUIDSQL(iotProd, QStringLiteral("(select p.RAW_ID, r.GUID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID) x"),
+                         QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
     PrepareFindByGUIDSQL(iotProdGroup, QStringLiteral("PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("GUID"));
     PrepareFindByGUIDSQL(iotRawInputNorm, QStringLiteral("RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("GUID"));
     AddFindByNamesSQL(iotProdGroup, QStringLiteral("PROD_GROUPS_LNG"), QStringLiteral("PROD_GROUP_NAME"), QString(), QStringLiteral("PROD_GROUP_ID"));
@@ -683,6 +686,10 @@ void TProdImporter::AddChildObjects(TImportingObjectHolder& holder)
                 AddReference(holder, iotQlt, rq.QltID2());
                 AddReference(holder, iotMeasureUnit, rq.MeasureID());
             }
+        // A product that is a raw material too (every premix is) brings that
+        // row along where the package carries it.
+        if (TAbstObjImporter* raws = Owner().GetImporterByImportObjectType(iotRaw); raws && raws->FindXMLObjectByID(iotRaw, prod.Header().ID()))
+            AddReference(holder, iotRaw, prod.Header().ID());
         // The raws of the single-raw limits travel with the product.
         if (!prod.ProdInputNorms().IsNull())
             for (const TXMLProdInputNormType_prod& n : prod.ProdInputNorms().Items())

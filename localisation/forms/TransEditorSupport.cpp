@@ -7,6 +7,7 @@
 #include "localisation/LangDct.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/network/HttpsClient.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/base/ScreenCursor.h"
 
@@ -65,7 +66,9 @@ int LoadTransSystems(QComboBox* box, int storedID)
 
 TTranslationServices InstallationTranslationServices(const QString& appSignature)
 {
-    return TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + appSignature);
+    TTranslationServices services = TTranslationServices::FromSettings(QStringLiteral("SOFTWARE\\qel\\") + appSignature);
+    services.Transport = HttpsClientTransport();
+    return services;
 }
 
 // ---- TTransEditorPropStorage

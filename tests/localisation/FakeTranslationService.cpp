@@ -1,5 +1,7 @@
 #include "tests/localisation/FakeTranslationService.h"
 
+#include "platform/network/HttpsClient.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +26,7 @@ TTranslationServices TFakeTranslationService::Services(int totalTimeoutMs) const
     s.CAFile = FServer.CAFile;
     s.ConnectTimeout = testing_support::kPatienceMs;
     s.TotalTimeout = totalTimeoutMs;
+    s.Transport = HttpsClientTransport();
     return s;
 }
 

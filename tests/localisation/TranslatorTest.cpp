@@ -161,6 +161,19 @@ TEST_F(Translator, AServiceWithoutHttpsEndpointOrKeyIsRefusedBeforeAnyRequest)
     EXPECT_TRUE(Service.Requests().empty());
 }
 
+TEST_F(Translator, WithoutAnHttpsClientNoServiceIsReachedAndTheTranslationSaysSo)
+{
+    auto s = Service.Services();
+    s.Transport = {};
+    T.SetServices(s);
+    EXPECT_FALSE(T.CheckSSL(false));
+    EXPECT_THROW(T.Translate(), Exception);
+    QStringList out{QStringLiteral("kept")};
+    EXPECT_THROW(T.TranslateYandex(1, 2, {QStringLiteral("x")}, out), ETranslationError);
+    EXPECT_EQ(out, QStringList{QStringLiteral("kept")});
+    EXPECT_TRUE(Service.Requests().empty());
+}
+
 TEST_F(Translator, TheServicesCertificateIsVerified)
 {
     auto s = Service.Services();
@@ -169,7 +182,7 @@ TEST_F(Translator, TheServicesCertificateIsVerified)
     QStringList out;
     EXPECT_THROW(T.TranslateYandex(1, 2, {QStringLiteral("x")}, out), ETranslationError);
     EXPECT_TRUE(Service.Requests().empty());
-    EXPECT_TRUE(TTranslator::CheckSSL(false));
+    EXPECT_TRUE(T.CheckSSL(false));
 }
 
 TEST(TranslationServices, AreReadFromTheInstallationsSettings)

@@ -143,12 +143,14 @@ const TTableRows kTables[] = {
     {"QLT_DICT_LNG", "select upper(q.GUID) || '|' || l.LANG_ID || '|' || coalesce(l.QLT_NAME, '') from QLT_DICT_LNG l join QLT_DICT q on q.QLT_ID = l.QLT_ID"},
     {"BEAST", "select upper(b.GUID) || '|' || coalesce(upper(p.GUID), '-') from BEAST b left join BEAST p on p.BST_ID = b.PARENT"},
     // The groups that hold raws, and their parents (empty groups do not
-    // travel, nor the group of the rows the program keeps for premix products).
-    {"RAW_GROUPS", "with recursive used (id) as (select RAW_GROUP_ID from RAW_DICT_RAW where RAW_ID not in (select RAW_ID from PROD_DICT) union all select g.PARENT from RAW_GROUPS g "
+    // travel); the premixes' own group among them, as their raw rows travel.
+    {"RAW_GROUPS", "with recursive used (id) as (select RAW_GROUP_ID from RAW_DICT_RAW union all select g.PARENT from RAW_GROUPS g "
                    "join used u on g.RAW_GROUP_ID = u.id where g.PARENT is not null) "
                    "select upper(g.GUID) || '|' || coalesce(upper(p.GUID), '-') from RAW_GROUPS g left join RAW_GROUPS p "
                    "on p.RAW_GROUP_ID = g.PARENT where g.RAW_GROUP_ID in (select id from used)"},
     {"RAW_DICT", "select upper(r.GUID) from RAW_DICT r"},
+    {"RAW_DICT_RAW", "select upper(x.GUID) || '|' || upper(g.GUID) || '|' || cast(r.PRMX_CONC as numeric(18, 6)) || '|' || r.ROUND_DIGITS || '|' "
+                     "|| r.IS_PREMIX from RAW_DICT_RAW r join RAW_DICT x on x.RAW_ID = r.RAW_ID join RAW_GROUPS g on g.RAW_GROUP_ID = r.RAW_GROUP_ID"},
     {"PROD_DICT", "select upper(r.GUID) from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID"},
     {"CLIENTS_DICT", "select upper(GUID) || '|' || coalesce(CLIENT_NAME, '') from CLIENTS_DICT"},
     {"RCPLIST", "select upper(r.RCP_GUID) || '|' || d.DOC_TYPE_ID || '|' || d.STRNUM || '|' || r.QNT || '|' || coalesce(upper(p.GUID), '-') "

@@ -391,6 +391,27 @@ TEST_F(RawExchangeFixture, AProductBringsTheRawsOfItsLimitsAndItsNormSetWithItsG
     EXPECT_EQ(Entry("Prod.xml").child("RawInputNorms").select_nodes("Norm").size(), 1u);
 }
 
+TEST_F(RawExchangeFixture, APremixProductTakesItsRawRowAlongAndArrivesOnceWhereItIsKnown)
+{
+    const int premix = ScalarSql(Src.get(), QStringLiteral("select first 1 p.RAW_ID from PROD_DICT p join RAW_DICT_RAW r on r.RAW_ID = p.RAW_ID "
+                                                          "where p.PROD_KIND_ID = 5 and r.RAW_GROUP_ID = 16 order by 1"))
+                           .toInt();
+    ASSERT_NE(premix, 0);
+    Export(etProd, {premix});
+    bool raw = false, group16 = false;
+    for (pugi::xml_node r = Entry("Raw.xml").child("RawList").child("Raw"); r; r = r.next_sibling("Raw"))
+        raw = raw || r.child("Header").attribute("ID").as_int() == premix;
+    for (pugi::xml_node g = Entry("Raw.xml").child("RawGroups").child("RawGroup"); g; g = g.next_sibling("RawGroup"))
+        group16 = group16 || g.child("Header").attribute("ID").as_int() == 16;
+    EXPECT_TRUE(raw) << "the premix's raw row travels with it";
+    EXPECT_TRUE(group16) << "and the premixes' own group";
+    const int raws = ScalarSql(Dst.get(), QStringLiteral("select count(*) from RAW_DICT")).toInt();
+    const int rawRows = ScalarSql(Dst.get(), QStringLiteral("select count(*) from RAW_DICT_RAW")).toInt();
+    Import(Dst.get());
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RAW_DICT")).toInt(), raws);
+    EXPECT_EQ(ScalarSql(Dst.get(), QStringLiteral("select count(*) from RAW_DICT_RAW")).toInt(), rawRows);
+}
+
 // A raw in a demo group with names in two languages and a short name.
 void AddRaw(TFbDatabase* db, int id, bool premix, const QString& name, const QString& shortName)
 {

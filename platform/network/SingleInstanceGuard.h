@@ -4,14 +4,15 @@
 // of the same name through which a second start asks the running instance
 // to raise its main window.
 
+#include "platform/system/SingleInstance.h"
+
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QLocalServer;
 
-class TSingleInstanceGuard : public QObject {
+class TSingleInstanceGuard : public QObject, public ISingleInstance {
     Q_OBJECT
 public:
     // `name` is the mutex name ("Global\PabulonExStart"); `folder` the
@@ -19,14 +20,8 @@ public:
     explicit TSingleInstanceGuard(const QString& name, const QString& folder = {});
     ~TSingleInstanceGuard() override;
 
-    // True when this process now holds the guard; false when another
-    // process holds it, in which case that process has been asked to
-    // come to the front.
-    bool Acquire();
+    bool Acquire() override;
     bool Held() const { return FFd >= 0; }
-
-    // Called in the holding process when another start asks to be shown.
-    std::function<void()> OnActivateRequest;
 
     QString LockFileName() const;
     QString SocketName() const;

@@ -1,4 +1,4 @@
-#include "platform/system/HttpsClient.h"
+#include "platform/network/HttpsClient.h"
 
 #include <curl/curl.h>
 #include <memory>
@@ -52,10 +52,7 @@ bool HttpsAvailable()
     return info && (info->features & CURL_VERSION_SSL) != 0;
 }
 
-QByteArray PercentEncodeQueryValue(const QString& value)
-{
-    return value.toUtf8().toPercentEncoding();
-}
+THttpsTransport HttpsClientTransport() { return {HttpsRequest, HttpsAvailable}; }
 
 THttpsReply HttpsRequest(const THttpsRequest& request)
 {

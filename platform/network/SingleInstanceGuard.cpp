@@ -1,4 +1,4 @@
-#include "platform/system/SingleInstanceGuard.h"
+#include "platform/network/SingleInstanceGuard.h"
 
 #include "platform/system/HostInfo.h"
 

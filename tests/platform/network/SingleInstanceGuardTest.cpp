@@ -1,5 +1,5 @@
 #include "tests/support/TestSupport.h"
-#include "platform/system/SingleInstanceGuard.h"
+#include "platform/network/SingleInstanceGuard.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

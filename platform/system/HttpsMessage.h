@@ -1,20 +1,20 @@
 #pragma once
-// The program's HTTPS client: one synchronous request over TLS with the
-// server's certificate and host name always verified. Plain HTTP is never
-// used, redirects stay on HTTPS, and a reply larger than the caller allows
-// ends the transfer. Nothing here logs a URL, a header or a body: callers
-// put API keys into them.
+// An HTTPS request and its reply as plain values, and the transport that
+// carries them. The program's client over TLS (platform/network) is handed
+// in as a transport by what makes the requests' owner, so that a model
+// needing a web service neither links the HTTP library nor the network.
 //
 //   THttpsRequest request;
 //   request.URL = "https://host/path?x=1";
 //   request.Headers = {"Content-Type: application/json"};
-//   const THttpsReply reply = HttpsRequest(request);
+//   const THttpsReply reply = transport.Send(request);
 //   if (!reply.Transferred) ... reply.Error ...
 //   else if (reply.Status == 200) ... reply.Body ...
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct THttpsRequest {
     enum TMethod { Get, Post };
@@ -38,12 +38,14 @@ struct THttpsReply {
     QString Error;          // why nothing came; empty when Transferred
 };
 
-// Runs the request. A URL that is not https:// is refused without a
-// connection (Transferred false).
-THttpsReply HttpsRequest(const THttpsRequest& request);
+// How requests reach a server. Empty members: nothing is reachable.
+struct THttpsTransport {
+    std::function<THttpsReply(const THttpsRequest&)> Send;
+    // True when the transport can make TLS connections.
+    std::function<bool()> Available;
 
-// True when the HTTP library can make TLS connections.
-bool HttpsAvailable();
+    bool Usable() const { return Send && Available && Available(); }
+};
 
 // A text as a query value: UTF-8, every byte but the unreserved characters
 // (letters, digits, "-", ".", "_", "~") percent-encoded.
