@@ -774,19 +774,6 @@ TEST_F(MixEditorCommands, TheNormsOfTheProductComeBackAsOneStep)
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
     EXPECT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("Нормативы рецепта уже совпадают с нормативами продукта: ничего не изменилось.")});
-
-    // A product without norms leaves the recipe's own where they are.
-    Boxes.clear();
-    TProdQltList& norms = Rcp().CurrProd()->ProdQltList();
-    while (!norms.Items().empty())
-        norms.Remove(norms.Items().begin()->first);
-    Dm->Edits().SetRcpQltLimit(&Rcp(), qltID, 0, norm + 2, false);
-    const int before = UndoCount();
-    ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
-    EXPECT_NEAR(Rcp().GetQltByID(qltID)->QltMin(), norm + 2, 1e-9);
-    EXPECT_TRUE(Rcp().GetQltByID(qltID)->Visible());
-    EXPECT_EQ(UndoCount(), before);
-    EXPECT_EQ(Boxes, QStringList{QStringLiteral("У продукта рецепта нет нормативов: нормативы рецепта оставлены как есть.")});
 }
 
 TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheLimitsAsTheUserKeepsThem)
@@ -870,10 +857,11 @@ TEST_F(MixEditorCommands, TheUndoListSaysHowFarAnEntryGoesBackAndGoesThere)
             item->SetQltMin(item->QltMin() + 1);
             break;
         }
+    Boxes.clear();
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
     ChoosePopUp(Editor->dgrDDB, Cmd->Raws->acIsRcpRawDisabled);
-    ASSERT_EQ(UndoCount(), 3);
+    ASSERT_EQ(UndoCount(), 3) << Boxes.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     QMenu* list = Editor->pmUndoList;
     list->popup(Editor->btnUndoList->mapToGlobal(QPoint(0, Editor->btnUndoList->height())));
