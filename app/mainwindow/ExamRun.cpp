@@ -1,15 +1,21 @@
 #include "app/mainwindow/ExamRun.h"
 
 #include "app/ProcessContext.h"
+#include "app/ThisApp.h"
 #include "app/exam/Exam.h"
 #include "app/exam/RacionExam.h"
 #include "app/plugins/MixedFeedsWiring.h"
+#include "core/DBConnection.h"
+#include "core/DatabaseList.h"
 #include "core/Logger.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScreenCursor.h"
 #include "platform/base/UnhandledErrors.h"
+#include "platform/firebird/FbDatabase.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -25,13 +31,32 @@ TExamSources ProgramSources()
 void ShowResult(int total, const QString& breakdown)
 {
     AppMessageBox(Fmt(LC("В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно %d (%s)"),
-                      total, breakdown),
+                      total, breakdown)
+                      + ExamRun::ScoredDatabaseLine(),
                   CONFMSG_INFO);
 }
 
 } // namespace
 
 namespace ExamRun {
+
+QString ScoredDatabaseLine()
+{
+    // The trainee sees which database was scored: the working connection's
+    // file, by the name the database list gives it.
+    TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
+    if (!main || !main->fdbApp)
+        return {};
+    const QString file = main->fdbApp->DatabaseName();
+    QString name = QFileInfo(file).completeBaseName();
+    if (ThisApp->DBList)
+        for (int i = 0; i < ThisApp->DBList->Count(); ++i)
+            if (const TAppDatabaseEntry& entry = ThisApp->DBList->Items(i); entry.ConnectString() == file) {
+                name = entry.Name;
+                break;
+            }
+    return QStringLiteral("\n") + Fmt(LC("Оценена база данных «%s» (%s)."), name, file);
+}
 
 void RunMixedFeedExam()
 {

@@ -282,6 +282,8 @@ TRcpEditorEnv RecipeEditorEnv()
     env.Host.Sources.DocumentListVersion = [](TDocumentListType list) {
         return ThisApp ? ThisApp->GetDocumentListVersion(list) : qint64(0);
     };
+    // A raw ticked in the lists is taken as another workstation left it.
+    env.Host.Sources.ReloadRawDctIfChanged = [] { AppRcpContext().Raws().CheckAndReloadDictionaries(OwnedDct::RawDct); };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();

@@ -33,8 +33,10 @@ void ShowOVPTemplateSheet(int docTypeID, QWidget* owner)
 {
     TOVPTemplateList* list = AppOVPTemplateList(AppContext());
     TOVPTemplate* sheet = list ? list->Templates().GetTemplateForDocTypeID(docTypeID) : nullptr;
-    if (!sheet)
+    if (!sheet) {
+        AppMessageBox(LC("Для документов этого вида не задан шаблон расчета отпускной цены."), CONFMSG_INFO);
         return;
+    }
     const auto names = LoadedNames();
     TOVPSheetArgs args;
     args.Calculator = sheet;

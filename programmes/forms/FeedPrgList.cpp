@@ -1037,6 +1037,9 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     acUnSelPrg->setEnabled(acSelPrg->isEnabled());
     acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
     acFeedPrgsCompare->setEnabled(hasRows);
+    // An empty list has no programme to write.
+    for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML})
+        a->setEnabled(a->isVisible() && hasRows);
     acAdd->setEnabled(acAdd->isEnabled() && (control != dgrDDB || full));
     // A programme from a template is made from the list of programmes.
     if (GetFeedPrgType() != TMultiBlendDM::fptPremix) {

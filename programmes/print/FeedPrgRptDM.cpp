@@ -410,6 +410,8 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
     SetupReportVariables(*report);
     report->SetVariable(QStringLiteral("IsPrintTech"), false);
+    // Rations are fed per head and day, not made in batches.
+    report->SetVariable(QStringLiteral("IsRacionFooter"), racion);
     report->Prepare(false);
     report->Show(FDM.GetMixName());
     if (FEnv.DocumentShown)

@@ -58,8 +58,12 @@ public:
     // recipe that limits it: the limits converted and rounded to the unit's
     // digits; one undo step. EMeasureConvertError for units without a factor.
     void ChangeQltMeasureID(int newMeasureID, int qltID);
-    // The active recipe's norms read again (the others show them too); one undo step.
-    void ReloadRcpQltConstraints();
+    // What reading the norms again came to.
+    enum class TNormsReload { Reloaded, NoNorms, Unchanged };
+    // The active recipe's norms read again (the others show them too); one
+    // undo step. A product without norms leaves the recipe's own as they
+    // are; norms that were the product's already make no step.
+    TNormsReload ReloadRcpQltConstraints();
     // The active recipe's energy minimum becomes the value; its other limits follow.
     void CorrectMetabolizableEnergy(double value);
     // The nutrient grid lists, for a nutrient that enzymes change, also its

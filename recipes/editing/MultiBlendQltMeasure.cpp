@@ -7,6 +7,7 @@
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include "core/NumericHelpers.h"
+#include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
@@ -16,6 +17,7 @@
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpCopy.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
 
 namespace {
 
@@ -57,18 +59,55 @@ void TMultiBlendQltLists::ChangeQltMeasureID(int newMeasureID, int qltID)
     FDM.Grids().BuildData(false);
 }
 
-void TMultiBlendQltLists::ReloadRcpQltConstraints()
+namespace {
+
+// The norms a recipe shows and balances, as one text to compare.
+QString NormsFingerprint(TAbstRcpData& rcp)
 {
-    if (!FDM.ActiveRcp())
-        return;
-    std::unique_ptr<TAbstRcpData> before = FDM.ActiveRcp()->Duplicate();
-    FDM.ActiveRcp()->ReloadQltConstraints();
+    QString text;
+    const auto add = [&text](const TRcpQlt& q, int second) {
+        if (!q.Visible() && !q.Balanced())
+            return;
+        text += QStringLiteral("%1/%2:%3:%4:%5:%6:%7;")
+                    .arg(q.ID())
+                    .arg(second)
+                    .arg(q.QltMin(), 0, 'g', 12)
+                    .arg(q.QltMax(), 0, 'g', 12)
+                    .arg(int(q.Balanced()))
+                    .arg(int(q.Printable()))
+                    .arg(q.CurrentMeasureID());
+    };
+    for (const auto& q : rcp.QltList())
+        add(*q, 0);
+    for (const auto& r : rcp.QltRelList())
+        add(*r, r->QltID_2());
+    return text;
+}
+
+} // namespace
+
+TMultiBlendQltLists::TNormsReload TMultiBlendQltLists::ReloadRcpQltConstraints()
+{
+    auto* rcp = FDM.ActiveRcp();
+    if (!rcp)
+        return TNormsReload::Unchanged;
+    TProd* prod = rcp->CurrProd();
+    if (!prod || prod->ProdQltList().Items().empty())
+        return TNormsReload::NoNorms;
+    const QString was = NormsFingerprint(*rcp);
+    std::unique_ptr<TAbstRcpData> before = rcp->Duplicate();
+    rcp->ReloadQltConstraints();
     CorrectRcpLists();
+    if (NormsFingerprint(*rcp) == was) {
+        FDM.Grids().BuildData(false);
+        return TNormsReload::Unchanged;
+    }
     if (TMultiobjectUndoRedoItem* item = FDM.History().CreateRcpsUndoItem(LC("Возврат нормативов"), rutWholeRecipe))
         FDM.History().UndoRedoMgr().AddDataActionToMultiaction(
             *item, std::make_unique<TRcpUndoCopy>(FDM.ActiveRcp()->Duplicate()),
             std::make_unique<TRcpUndoCopy>(std::move(before)), FDM.ActiveRcp()->RcpID());
     FDM.Grids().BuildData(false);
+    return TNormsReload::Reloaded;
 }
 
 void TMultiBlendQltLists::CorrectMetabolizableEnergy(double value)

@@ -194,6 +194,7 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
     report->SetStrVariable(QStringLiteral("CallerSignature"), callerSignature);
     SetReportVariables(*report);
     report->SetVariable(QStringLiteral("BatchAmount"), rcp.ProdQnt());
+    report->SetVariable(QStringLiteral("IsRacionFooter"), IsRacionRcp());
     report->Prepare(false);
 
     ShowDocument(*report, RcpNum(-1, false));

@@ -19,6 +19,7 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editing/MultiBlendSources.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -272,3 +273,40 @@ TEST_F(AppRcpWiringDb, ThePriceListRightsAreTheSignedInUsersAndNobodysWithoutSec
 }
 
 } // namespace
+
+TEST_F(AppRcpWiringDb, ARawTickedInTheEditorIsTakenAsAnotherWorkstationLeftIt)
+{
+    const int stored = Scalar(QStringLiteral("select min(d.DOC_ID) from DOC_DCT d join RCPLIST r on r.RCP_ID = d.DOC_ID "
+                                             "where d.DOC_TYPE_ID = 21"))
+                           .toInt();
+    ASSERT_NE(stored, 0);
+    Start();
+    ASSERT_TRUE(Online());
+    TFbTransaction tran(Db());
+    TRcpDbStore store(Context(), tran);
+    TSingleRcpDM dm(RcpArchiveHost().RecipeEditorEnv().Host, &store, false);
+    ASSERT_EQ(dm.Load(stored), 1);
+    TMultiBlendSources& sources = dm.Sources();
+    sources.OpenRawGroups();
+    TMemTableEh& all = sources.fdsAllRaw;
+    sources.OpenRawList(all);
+    // A raw of the list the recipe does not hold yet.
+    int rawID = 0;
+    for (all.First(); !all.Eof() && rawID == 0; all.Next())
+        if (const int id = all.FieldByName(QStringLiteral("RAW_ID")).AsInteger(); !dm.ActiveRcp()->GetRawByID(id))
+            rawID = id;
+    ASSERT_NE(rawID, 0);
+    ASSERT_TRUE(all.Locate(QStringLiteral("RAW_ID"), rawID));
+
+    // Another workstation renames it after the editor read the dictionary.
+    Exec(QStringLiteral("update V_RAW_DICT set RAW_NAME = 'Переименовано на другом месте' where RAW_ID = ?"), {rawID});
+    Scalar(QStringLiteral("select gen_id(VER_RAW_DICT_GEN, 1) from RDB$DATABASE"));
+    all.Edit();
+    all.FieldByName(QStringLiteral("SEL")).SetValue(1);
+    all.Post();
+    const TRcpRaw* line = dm.ActiveRcp()->GetRawByID(rawID);
+    ASSERT_NE(line, nullptr) << "the tick brings the raw in";
+    EXPECT_EQ(line->RawName(), QStringLiteral("Переименовано на другом месте"));
+    EXPECT_EQ(AppRawDct(AppContext())->GetByID(rawID)->RawName(), QStringLiteral("Переименовано на другом месте"));
+    tran.Rollback();
+}

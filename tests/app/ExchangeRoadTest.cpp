@@ -41,7 +41,8 @@ protected:
         Start();
         ASSERT_TRUE(Online());
         SavedDialog = PackageSaveDialog();
-        PackageSaveDialog() = [this](QWidget*, const QString&, const QString& proposed) {
+        PackageSaveDialog() = [this](QWidget*, const QString& title, const QString& proposed) {
+            Title = title;
             Proposed = proposed;
             return Answer;
         };
@@ -52,7 +53,7 @@ protected:
         testing_support::DeleteOpenBrowsers();
         AppDbTest::TearDown();
     }
-    QString Answer, Proposed;
+    QString Answer, Proposed, Title;
     std::function<QString(QWidget*, const QString&, const QString&)> SavedDialog;
 };
 
@@ -79,6 +80,7 @@ TEST_F(ExchangeRoad, AUnitTypedInTheUnitsWindowTravelsInAPackageThatASecondDatab
     b->acSaveObjToXML->trigger();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Для дальнейшего выполнения операции")));
+    EXPECT_EQ(Title, QStringLiteral("Сохранить объекты в файл"));
     // "<dictionary>_<unit>_<time stamp>.pbq", in the folder of the last package.
     EXPECT_TRUE(QFileInfo(Proposed).fileName().startsWith(QStringLiteral("Единицы измерения_мг_гол._сут_"))) << Proposed.toStdString();
     EXPECT_TRUE(Proposed.endsWith(QStringLiteral(".pbq")));

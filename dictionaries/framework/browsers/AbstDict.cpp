@@ -541,7 +541,7 @@ bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, co
     if (!exchange.CanWrite(dictionary) || ids.empty())
         return false;
     const QString proposed = TdmAbstDict::PackageFileName(dictionaryName, ids.size() == 1 ? objectName : QString(), int(ids.size()));
-    const QString fileName = AskExportPackageFile(browser, settings, LC("Сохранить в файл"), proposed);
+    const QString fileName = AskExportPackageFile(browser, settings, LC("Сохранить объекты в файл"), proposed);
     if (fileName.isEmpty())
         return false;
     std::unique_ptr<TfmWinWait> wait;

@@ -6,6 +6,7 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/ProgramObjectNote.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/Raw.h"
@@ -91,19 +92,10 @@ void TfmRawDict::BuildDetailPanel()
     auto* layout = new QVBoxLayout(pnlRawProps);
     layout->setContentsMargins(0, 0, 0, 0);
     // Why a raw of the program takes no edit, and the way to an own one.
-    lblProgramRaw = new QLabel(LC("Это сырьё программы: оно доступно только для просмотра. Чтобы изменить его, "
-                                  "сделайте свою копию командой «Копировать» (F2)."),
-                               pnlRawProps);
-    lblProgramRaw->setObjectName(QStringLiteral("lblProgramRaw"));
-    lblProgramRaw->setWordWrap(true);
-    lblProgramRaw->setFrameShape(QFrame::StyledPanel);
-    lblProgramRaw->setMargin(4);
-    lblProgramRaw->setAutoFillBackground(true);
-    QPalette hint = lblProgramRaw->palette();
-    hint.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xDC));
-    hint.setColor(QPalette::WindowText, QColor(Qt::black));
-    lblProgramRaw->setPalette(hint);
-    lblProgramRaw->hide();
+    lblProgramRaw = NewProgramObjectNote(QStringLiteral("lblProgramRaw"),
+                                         LC("Это сырьё программы: оно доступно только для просмотра. Чтобы изменить "
+                                            "его, сделайте свою копию командой «Копировать» (F2)."),
+                                         pnlRawProps);
     layout->addWidget(lblProgramRaw);
     frmRawProps = new TfrmRawProps(Context(), pnlRawProps);
     layout->addWidget(frmRawProps);

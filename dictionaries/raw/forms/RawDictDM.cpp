@@ -179,7 +179,10 @@ void TdmRawDict::SetFilterByBeast(bool value)
 
 bool TdmRawDict::IsDctObjFilteredOut(const TAbstDctObject* object) const
 {
-    if (object->ID() == 100 || object->ID() == 101)
+    // The program's own lines: the concentrate and ration products and the
+    // stubs that carry nested recipes in a recipe.
+    const int id = object->ID();
+    if (id == 100 || id == 101 || (id >= TRaw::FirstStubRawID && id <= TRaw::LastStubRawID))
         return true;
     auto* raw = const_cast<TRaw*>(dynamic_cast<const TRaw*>(object));
     if (!FFilterByBeast || !raw || raw->BeastList().Count() == 0)

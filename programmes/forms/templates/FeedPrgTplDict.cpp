@@ -3,6 +3,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/controls/ProgramObjectNote.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -23,6 +24,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QString ProgramTemplateNote()
+{
+    return LC("Это шаблон программы: он доступен только для просмотра. Чтобы изменить его, "
+              "сделайте свою копию командой «Копировать» (F2).");
+}
 
 TFeedPrgTemplateDct* DctOf(const TAppContext& context, const TAbstDctObject* object)
 {
@@ -94,6 +101,8 @@ TfmFeedPrgTplDict::TfmFeedPrgTplDict(const TBrowserArgs& args) : TfmAbstGroupDic
     pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
     auto* detail = new QVBoxLayout(pnlDetail);
     detail->setContentsMargins(0, 0, 0, 0);
+    lblProgramTpl = NewProgramObjectNote(QStringLiteral("lblProgramTpl"), ProgramTemplateNote(), pnlDetail);
+    detail->addWidget(lblProgramTpl);
     fmFPTplEntryEditor = new TfmFeedPrgTplEntryEditor(Context(), pnlDetail);
     detail->addWidget(fmFPTplEntryEditor);
     MainPanel->layout()->addWidget(pnlDetail);
@@ -123,7 +132,10 @@ QString TfmFeedPrgTplDict::GetDictionaryName() const
 void TfmFeedPrgTplDict::CurrDctObjChanged(TAbstDctObject* object)
 {
     auto* tpl = dynamic_cast<TFeedPrgTemplate*>(object);
-    fmFPTplEntryEditor->SetReadOnly(BrowserReadOnly() || (tpl && !CanEditObject(tpl->ID())));
+    const bool programTpl = tpl && !CanEditObject(tpl->ID());
+    fmFPTplEntryEditor->SetReadOnly(BrowserReadOnly() || programTpl, programTpl ? ProgramTemplateNote() : QString());
+    // A window that may change nothing at all needs no way to an own copy.
+    lblProgramTpl->setVisible(programTpl && !BrowserReadOnly());
     fmFPTplEntryEditor->Refresh(tpl, true);
 }
 

@@ -41,6 +41,8 @@ public:
     TdmFeedPrgTplDict* FPTplDM() const { return static_cast<TdmFeedPrgTplDict*>(DctDM()); }
 
     QWidget* pnlDetail;
+    // Why a template of the program takes no edit, and the way to an own one.
+    QLabel* lblProgramTpl;
     TfmFeedPrgTplEntryEditor* fmFPTplEntryEditor;
 
 protected:

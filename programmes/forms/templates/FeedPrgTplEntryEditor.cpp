@@ -366,9 +366,10 @@ TfmFeedPrgTplEntryEditor::~TfmFeedPrgTplEntryEditor()
     dgrDDB->SetDataSource(nullptr);
 }
 
-void TfmFeedPrgTplEntryEditor::SetReadOnly(bool value)
+void TfmFeedPrgTplEntryEditor::SetReadOnly(bool value, const QString& why)
 {
     FReadOnly = value;
+    FReadOnlyWhy = value ? why : QString();
     dgrDDB->SetReadOnly(value);
     dgrDDB->SetEditing(!value);
     UpdateActions();
@@ -445,7 +446,8 @@ void TfmFeedPrgTplEntryEditor::ChooseCellValue()
     TField* field = dgrDDB->SelectedField();
     TFeedPrgTemplateItem* phase = FDM->GetFPTplItem(field);
     if (!phase || !FDM->CurrentValueIsChosen()) {
-        AppMessageBox(LC("Введите значение параметра в ячейку!"), CONFMSG_INFO);
+        // A template of the program takes no value typed: the user hears why.
+        AppMessageBox(FReadOnlyWhy.isEmpty() ? LC("Введите значение параметра в ячейку!") : FReadOnlyWhy, CONFMSG_INFO);
         return;
     }
     const int paramID = CurrentParamID();

@@ -114,7 +114,8 @@ public:
     void Refresh(TFeedPrgTemplate* tpl, bool savePos);
     TFeedPrgTemplate* Template() const { return FFPTpl; }
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool value);
+    // Read-only, and why when the user should hear it at a cell's button.
+    void SetReadOnly(bool value, const QString& why = QString());
     TdmFeedPrgTplEntryEditor* DM() const { return FDM.get(); }
 
     // The phase of the current column (none: the parameter or total column).
@@ -152,4 +153,5 @@ private:
     std::unique_ptr<TdmFeedPrgTplEntryEditor> FDM;
     TFeedPrgTemplate* FFPTpl = nullptr;
     bool FReadOnly = false;
+    QString FReadOnlyWhy;
 };

@@ -13,6 +13,7 @@
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
+#include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/editing/MultiBlendSort.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorConcActions.h"
@@ -617,8 +618,13 @@ void TMixEditorCommands::ReloadQltConstraints()
     if (!FEditor.ActiveRcp() || FReadOnly)
         return;
     FEditor.PostGridEdits();
-    FEditor.MixDM().Qlts().ReloadRcpQltConstraints();
+    using TReload = TMultiBlendQltLists::TNormsReload;
+    const TReload outcome = FEditor.MixDM().Qlts().ReloadRcpQltConstraints();
     RefreshAfterEdit();
+    if (outcome == TReload::NoNorms)
+        AppMessageBox(LC("У продукта рецепта нет нормативов: нормативы рецепта оставлены как есть."), CONFMSG_INFO);
+    else if (outcome == TReload::Unchanged)
+        AppMessageBox(LC("Нормативы рецепта уже совпадают с нормативами продукта: ничего не изменилось."), CONFMSG_INFO);
 }
 
 void TMixEditorCommands::HideAttributePanel(bool hide)

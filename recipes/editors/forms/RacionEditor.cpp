@@ -50,6 +50,9 @@ TfmRacionEditor::TfmRacionEditor(TMixEditorArgs args, TMixEditorCommandsEnv comm
             form->setRowVisible(AttrChoices->cbxTypeKorm, false);
         if (auto* cost = qobject_cast<QLabel*>(form->labelForField(edtAttrCost1T)))
             cost->setText(LC("Стоимость:"));
+        // Nor does its raw cost stand per tonne.
+        if (edtAttrRawCost1T)
+            form->setRowVisible(edtAttrRawCost1T, false);
         // Losses of raws in the mill do not apply to a ration fed on the farm.
         if (edtAttrCostWLost)
             form->setRowVisible(edtAttrCostWLost, false);

@@ -12,8 +12,11 @@
 #include "app/exam/RacionExam.h"
 #include "app/exam/TrainingDb.h"
 #include "app/plugins/MixedFeedsWiring.h"
+#include "core/DBConnection.h"
+#include "platform/firebird/FbDatabase.h"
 #include "dictionaries/reference/ClientInfo.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -127,6 +130,15 @@ protected:
         sources.Enterprise = &AppEnterprise().Entprs;
         sources.Rcp = &ProgramRcpContext();
         return sources;
+    }
+    // The line of the result that names the database scored: the working
+    // connection's file (this fixture's file has no entry in the list).
+    QString ExpectedDatabaseLine() const
+    {
+        const QString file = App->MainDBConnection()->fdbApp->DatabaseName();
+        EXPECT_FALSE(file.isEmpty());
+        return QStringLiteral("\nОценена база данных «") + QFileInfo(file).completeBaseName() + QStringLiteral("» (") + file
+            + QStringLiteral(").");
     }
     // The main window of the program on the database started.
     TfmRootAppPanel& ShowMainWindow()

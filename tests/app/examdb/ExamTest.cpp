@@ -275,9 +275,10 @@ TEST_F(MixedFeedExam, TheHiddenKeyBringsTheEntryThatShowsThePoints)
     ASSERT_TRUE(w.acExamTestist->isEnabled());
     EXPECT_FALSE(w.acRacionExamTestist->isVisible());
     EXPECT_EQ(ClickInHelpMenu(w.acExamTestist, "exam-mixed-feed-result").toStdString(),
-              "В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 1358 "
+              (QString::fromUtf8("В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 1358 "
               "(1=5, 2=5, 3=171, 4=144 (4.1=18, 4.2=90, 4.3=36), 5=38, 6=104 (6.1=83, 6.2=21), 7=145 (7.1=110, 7.2=35), "
-              "8=325, 9=325 (9.1=205, 9.2=55, 9.3=65), 10=96)");
+              "8=325, 9=325 (9.1=205, 9.2=55, 9.3=65), 10=96)")
+                  + ExpectedDatabaseLine()).toStdString());
 }
 
 TEST_F(MixedFeedExam, AnErrorEndsTheRunAndTheEntryShowsItInsteadOfAResult)

@@ -214,8 +214,9 @@ TEST_F(RacionExam, TheMainWindowsEntryShowsThePointsWithTheirBreakdown)
     ASSERT_TRUE(w.acRacionExamTestist->isVisible());
     ASSERT_TRUE(w.acRacionExamTestist->isEnabled());
     EXPECT_EQ(ClickInHelpMenu(w.acRacionExamTestist, "exam-racion-result").toStdString(),
-              "В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 372 "
-              "(5, 5, 15, 4, 81, 50, 182, 10, 20)");
+              (QString::fromUtf8("В результате экзаменационного тестирования количество баллов, которое Вы набрали, равно 372 "
+              "(5, 5, 15, 4, 81, 50, 182, 10, 20)")
+                  + ExpectedDatabaseLine()).toStdString());
 }
 
 struct TRacionMistake {

@@ -695,6 +695,12 @@ TEST_F(FeedPrgList, TheSaveButtonOffersTheTwoSaveCommandsWhileThePackagesAreWrit
         EXPECT_EQ(b->text(), QString::fromUtf8(k.Caption));
         const QList<QAction*> commands = b->Menu()->actions();
         EXPECT_EQ(commands, (QList<QAction*>{k.Archive->acSaveFeedPrgToXML, k.Archive->acSaveFeedPrgListToXML})) << k.Caption;
+        // An empty list has nothing to write.
+        const bool hasRows = !k.Archive->DefaultDataSet()->IsEmpty();
+        k.Archive->SetActiveControl(k.Archive->dgrDDB);
+        QApplication::processEvents();
+        EXPECT_EQ(k.Archive->acSaveFeedPrgToXML->isEnabled(), hasRows) << k.Caption;
+        EXPECT_EQ(k.Archive->acSaveFeedPrgListToXML->isEnabled(), hasRows) << k.Caption;
     }
     // A read-only archive keeps the button away.
     auto* readOnly = ShowBrowser<TfmFeedPrgList>(Context, nullptr, nullptr, bm4ReadOnly);

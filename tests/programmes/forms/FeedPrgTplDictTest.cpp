@@ -170,6 +170,16 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     ASSERT_NO_FATAL_FAILURE(ClickGridCell(grid, milk, 1));
     QTest::keyClicks(&grid, QStringLiteral("5"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr) << "typing into a delivered template opens no editor";
+    // The window says why, and the way to an own copy; so does a filled cell's button.
+    const QString note = QStringLiteral("Это шаблон программы: он доступен только для просмотра. Чтобы изменить его, "
+                                        "сделайте свою копию командой «Копировать» (F2).");
+    EXPECT_TRUE(window->lblProgramTpl->isVisible());
+    EXPECT_EQ(window->lblProgramTpl->text(), note);
+    boxes.Clear();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.EditButtonRect(GridCellRect(grid, milk, 1)).center());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, note);
     testing_support::SaveShot(window, "feed-prg-tpl-grid-delivered");
 
     // A copy of it for the farm (F2), named in the property dialog.
@@ -195,6 +205,7 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     }));
     EXPECT_LT(editor.Template()->ID(), 0);
     EXPECT_TRUE(editor.acAddPhase->isEnabled());
+    EXPECT_FALSE(window->lblProgramTpl->isVisible()) << "the user's own copy takes edits";
 
     TFeedPrgTemplate& tpl = *editor.Template();
     // A milk yield typed into the first phase.

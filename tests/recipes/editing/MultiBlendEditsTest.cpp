@@ -6,8 +6,10 @@
 #include "tests/recipes/editing/MultiBlendFixture.h"
 
 #include "dictionaries/raw/NestedIngredients.h"
+#include "recipes/editing/MultiBlendQltLists.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpQltRelation.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 
@@ -587,3 +589,19 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
 }
 
 } // namespace
+
+TEST_F(MultiBlendEdits, NormsReloadedFromAProductWithoutNormsLeaveTheRecipesOwn)
+{
+    Open();
+    ASSERT_EQ(Rcp().CurrProd(), nullptr) << "the stored recipe names no product";
+    const TRcpQlt* protein = Rcp().GetQltByID(7);
+    ASSERT_NE(protein, nullptr);
+    ASSERT_TRUE(protein->Visible());
+    const double min = protein->QltMin();
+    const int steps = Dm->History().UndoRedoMgr().Count();
+    EXPECT_EQ(Dm->Qlts().ReloadRcpQltConstraints(), TMultiBlendQltLists::TNormsReload::NoNorms);
+    EXPECT_TRUE(Rcp().GetQltByID(7)->Visible());
+    EXPECT_EQ(Rcp().GetQltByID(7)->QltMin(), min);
+    EXPECT_NE(Rcp().QltRelList().GetByID(7, 9), nullptr) << "the ratio stays";
+    EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), steps);
+}

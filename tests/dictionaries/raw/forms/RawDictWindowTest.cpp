@@ -150,6 +150,10 @@ TEST_F(RawDictWindow, TheGridShowsTheGroupAndFindTextButNeverTheHiddenRaws)
     b->DctDM()->RefreshDctData(TRawDct::RootGroupID, QString());
     const std::vector<int> all = Rows(b);
     EXPECT_FALSE(Has(all, 100) || Has(all, 101));
+    // The lines that carry nested recipes are no raws of the user's.
+    ASSERT_NE(Raws().GetByID(950), nullptr) << "in the dictionary";
+    for (const int stub : {950, 975, 999})
+        EXPECT_FALSE(Has(all, stub)) << stub;
     EXPECT_TRUE(Has(all, Maize) && Has(all, Sbm) && Has(all, Wheat));
     b->DctDM()->RefreshDctData(GrainsGroup, QString());
     const std::vector<int> grains = Rows(b);

@@ -764,9 +764,16 @@ TEST_F(MixEditorCommands, TheNormsOfTheProductComeBackAsOneStep)
     Dm->Edits().SetRcpQltLimit(&Rcp(), qltID, 0, norm + 1, false);
     ASSERT_NEAR(Rcp().GetQltByID(qltID)->QltMin(), norm + 1, 1e-9);
     const int steps = UndoCount();
+    Boxes.clear();
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
     EXPECT_NEAR(Rcp().GetQltByID(qltID)->QltMin(), norm, 1e-9);
     EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_TRUE(Boxes.isEmpty()) << "the grid shows what came back";
+
+    // Norms that are the product's already: the user hears it, and no step is made.
+    ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Нормативы рецепта уже совпадают с нормативами продукта: ничего не изменилось.")});
 }
 
 TEST_F(MixEditorCommands, TheNutrientPanelMovesBesideTheRawsAndTheRatiosJoinTheLimitsAsTheUserKeepsThem)
@@ -844,10 +851,17 @@ TEST_F(MixEditorCommands, TheUndoListSaysHowFarAnEntryGoesBackAndGoesThere)
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
     // Three steps through the commands.
     ChoosePopUp(Editor->dgrDDB, Cmd->Raws->acIsRcpRawDisabled);
+    // (A norm moved away from the product's, so that its reload is a step.)
+    for (const auto& item : Rcp().QltList())
+        if (item->Visible() && item->QltMin() > 0) {
+            item->SetQltMin(item->QltMin() + 1);
+            break;
+        }
+    Boxes.clear();
     ClickMenuItem(Menu("mnuQlt"), Cmd->acReloadQltConstraints);
     ASSERT_NO_FATAL_FAILURE(FocusRaw(raw));
     ChoosePopUp(Editor->dgrDDB, Cmd->Raws->acIsRcpRawDisabled);
-    ASSERT_EQ(UndoCount(), 3);
+    ASSERT_EQ(UndoCount(), 3) << Boxes.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     QMenu* list = Editor->pmUndoList;
     list->popup(Editor->btnUndoList->mapToGlobal(QPoint(0, Editor->btnUndoList->height())));

@@ -7,6 +7,7 @@
 // for reading without its "Рацион" menu.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 #include "tests/support/MemorySettings.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -22,6 +23,8 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
@@ -207,3 +210,20 @@ TEST_F(RacionEditor, TheShareColumnGetsTheRationsWidth)
 }
 
 } // namespace
+
+TEST_F(RacionEditor, ThePanelTellsTheCostOfAHeadAndDayWithoutTonnes)
+{
+    Open(false);
+    auto* form = Editor->pnlMixAttributes->findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    auto* cost = qobject_cast<QLabel*>(form->labelForField(Editor->edtAttrCost1T));
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->text(), QStringLiteral("Стоимость:"));
+    EXPECT_TRUE(Editor->edtAttrCost1T->isVisible());
+    // No row of the panel speaks of a tonne.
+    EXPECT_FALSE(Editor->edtAttrRawCost1T->isVisible());
+    for (QLabel* label : Editor->pnlMixAttributes->findChildren<QLabel*>())
+        if (label->isVisible())
+            EXPECT_FALSE(label->text().contains(QStringLiteral("1 т"))) << label->text().toStdString();
+    testing_support::SaveShot(Editor.get(), "racion-editor-panel");
+}

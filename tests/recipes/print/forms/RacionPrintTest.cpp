@@ -2,7 +2,7 @@
 // feed distribution list counts the mixer loads of each section and shows
 // them, several rations make one document, a missing mixer volume stops the
 // list before anything is shown, sections without heads are noticed; the
-// main print shows the ration's feeds in amounts per head.
+// main print shows the ration's feeds in amounts per head, for a head and day.
 #include "tests/recipes/print/forms/PrintSupport.h"
 #include "tests/support/MemoryRcpContext.h"
 
@@ -116,5 +116,8 @@ TEST_F(RacionPrint, TheMainPrintShowsTheFeedsInKilogramsAHead)
                                  FormatFloat(QStringLiteral("0.0"), 3000), FormatFloat(QStringLiteral("0.0"), 9000),
                                  QStringLiteral("Кг на голову"), QStringLiteral("Состав: Силос кукурузный, Комбикорм КК-60")})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    // A ration is fed per head and day, not made in a batch of tonnes.
+    EXPECT_TRUE(text.contains(QStringLiteral("Рацион рассчитан на 1 голову в сутки"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("рассчитан на партию"))) << text.toStdString();
     EXPECT_EQ(dm.mdsRcpRaw.RecordCount(), 0) << "the tables are emptied after the print";
 }
