@@ -4,7 +4,9 @@
 # Fails when a source holds SQL: a string literal that begins with a
 # statement ("select ...", "update or insert ...", "execute block ...") or
 # calls a generator ("gen_id("), or an include of the database's classes
-# (the Firebird layer, the datasets, the query helpers, the connection).
+# (the Firebird layer, the dataset over a query, the query helpers, the
+# connection). The datasets in memory (memory tables, data sources, their
+# fields and item models) reach no database: a window may show them.
 # Such a folder reaches the database only through an interface it owns,
 # which a storage class implements. Comment lines are not read.
 #
@@ -23,7 +25,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 set(statement "(select|insert|update|delete|merge|execute|savepoint|release|rollback|commit|create|alter|recreate|drop)[ \t(]")
-set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/|core/QueryHelpers\\.h|core/QueryDataSets\\.h|core/DBConnection\\.h|core/ISCEngine\\.h)")
+set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/QueryHelpers\\.h|core/QueryDataSets\\.h|core/DBConnection\\.h|core/ISCEngine\\.h)")
 
 # Whether the folder <folder> (relative, "" for the root) is under one of
 # <entries> ("a/b" that folder and below) and sets <out>.
