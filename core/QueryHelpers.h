@@ -4,6 +4,7 @@
 // pointers: the query or transaction goes with its last reference, and a
 // transaction that is still active is rolled back then.
 
+#include "core/DeveloperMode.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
@@ -63,6 +64,4 @@ bool IsPlainSqlIdentifier(const QString& name);
 // character are escaped with "\\"; the statement says `like :P escape '\\'`.
 QString EscapeLikeText(const QString& text);
 
-// The developer-mode switch read by GetNewID; the application sets it.
-void SetDBDeveloperMode(bool on);
-bool DBDeveloperMode();
+// The developer-mode switch read by GetNewID (core/DeveloperMode.h).

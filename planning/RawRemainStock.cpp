@@ -1,7 +1,7 @@
 #include "planning/RawRemainStock.h"
 
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "planning/storage/PlanningReads.h"
 #include "platform/base/Format.h"
 
 #include <QHash>
@@ -49,16 +49,12 @@ std::vector<std::pair<int, double>> MatchRawRemains(TFbDatabase* db, const TXMLR
 {
     QHash<int, QString> ownKey;       // raw id -> the RawID this database writes for it
     QHash<QString, int> byExternal;   // external key -> raw id
-    auto tran = CreateReadCommittedTransaction(db);
-    for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_ID, EXTERNAL_ID from RAW_DICT"), {}, tran.get());
-         !q->Eof(); q->Next()) {
-        const int id = q->Fields(0).AsInteger();
-        const QString ext = q->Fields(1).AsString().trimmed();
+    for (const auto& [id, stored] : ReadRawExternalKeys(db)) {
+        const QString ext = stored.trimmed();
         ownKey.insert(id, ext.isEmpty() ? QString::number(id) : ext);
         if (!ext.isEmpty() && !byExternal.contains(ext))
             byExternal.insert(ext, id);
     }
-    tran->Commit();
     std::vector<std::pair<int, double>> stock;
     QHash<int, double> sums; // what ReplaceStock will write per raw material
     QStringList unresolved;

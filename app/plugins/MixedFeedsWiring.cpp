@@ -35,7 +35,7 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
 #include "recipes/editing/forms/RcpViews.h"
-#include "recipes/editing/RcpToPriceList.h"
+#include "recipes/editing/storage/RcpToPriceList.h"
 #include "recipes/editors/forms/MixedFeedsPlugin.h"
 #include "programmes/Multioptimizer.h"
 #include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"

@@ -3,7 +3,6 @@
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
@@ -11,9 +10,9 @@
 #include "localisation/LCStrings.h"
 #include "planning/BirdGroups.h"
 #include "planning/forms/PlanReports.h"
+#include "planning/storage/BirdGroupsStorage.h"
 #include "platform/base/DateTime.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
@@ -26,6 +25,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -47,30 +47,10 @@ TDataSource* SourceOf(QObject* owner, TDataSet* ds)
 TfmBirdsGroupsBrowser::TfmBirdsGroupsBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmBirdsGroupsBrowser"));
-    // The procedure's rows joined to the table, so that the columns are the table's own and typed in place.
-    fdsDct.SetSelectSQL(QStringLiteral(
-        "select b.BIRD_ID, b.BLD_ID, b.RAW_ID, b.RCP_ID, b.HEAD_COUNT, b.EAT_VALUE, b.PARTY, s.DOC_ID\n"
-        "from sp_sel_birds s join BIRD_GROUPS b on b.BIRD_ID = s.BIRD_ID\n"
-        "left join BUILDINGS h on h.BLD_ID = b.BLD_ID\n"
-        "order by h.SEQUENCE_ID, h.NAME, b.PARTY, b.BIRD_ID"));
-    fdsDct.SetInsertSQL(QStringLiteral(
-        "insert into BIRD_GROUPS (BIRD_ID, BLD_ID, RCP_ID, RAW_ID, HEAD_COUNT, EAT_VALUE, PARTY)\n"
-        "values (:BIRD_ID, :BLD_ID, :RCP_ID, :RAW_ID, :HEAD_COUNT, :EAT_VALUE, :PARTY)"));
-    fdsDct.SetUpdateSQL(QStringLiteral(
-        "update BIRD_GROUPS set BLD_ID = :BLD_ID, RCP_ID = :RCP_ID, RAW_ID = :RAW_ID, HEAD_COUNT = :HEAD_COUNT,\n"
-        "  EAT_VALUE = :EAT_VALUE, PARTY = :PARTY\nwhere BIRD_ID = :OLD_BIRD_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from BIRD_GROUPS where BIRD_ID = :OLD_BIRD_ID"));
+    TBirdGroupsStorage::PrepareGroups(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = KeyField();
 
-    fdsHouses.SetSelectSQL(QStringLiteral("select distinct BLD_ID, NAME from BUILDINGS where BLD_TYPE_R = 3"));
-    fdsProducts.SetSelectSQL(QStringLiteral(
-        "select distinct r.RAW_ID, cast(coalesce(rr.RAW_SHORT_NAME, r.RAW_NAME) as varchar(128)) RAW_SHORT_NAME\n"
-        "from V_RAW_DICT r left join V_RAW_DICT_RAW rr on rr.RAW_ID = r.RAW_ID\n"
-        "where r.RAW_ID in (select l.PROD_ID from RCPLIST l join DOC_DCT d on d.DOC_ID = l.RCP_ID where d.DOC_TYPE_ID = 21)"));
-    // A recipe without a designation is known by its number.
-    fdsRecipes.SetSelectSQL(QStringLiteral(
-        "select distinct d.DOC_ID, cast(coalesce(nullif(trim(d.STRNUM), ''), cast(d.DOC_NUM as varchar(20))) as varchar(32)) STRNUM, d.DOC_NUM\n"
-        "from DOC_DCT d where d.DOC_TYPE_ID = 21"));
+    TBirdGroupsStorage::PrepareLookups(fdsHouses, fdsProducts, fdsRecipes);
     for (TDataSet* ds : std::initializer_list<TDataSet*>{&fdsHouses, &fdsProducts, &fdsRecipes})
         SourceOf(this, ds);
 
@@ -146,6 +126,8 @@ TfmBirdsGroupsBrowser::TfmBirdsGroupsBrowser(const TBrowserArgs& args) : TfmGrou
 }
 
 QString TfmBirdsGroupsBrowser::GetWindowCaption() const { return LC("Расчет потребности в кормах"); }
+
+QString TfmBirdsGroupsBrowser::GetGroupsSelectSQL() const { return TBirdGroupsStorage::BuildingsSelectSQL(); }
 
 void TfmBirdsGroupsBrowser::InitBrowser()
 {
@@ -242,15 +224,12 @@ void TfmBirdsGroupsBrowser::AfterDataChanged()
 
 int TfmBirdsGroupsBrowser::BuildingType(int key) const
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select BLD_TYPE_R from BUILDINGS where BLD_ID = ?"), {key}, fibtDct());
-    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+    return TBirdGroupsStorage(Database(), fibtDct()).BuildingType(key);
 }
 
 QString TfmBirdsGroupsBrowser::GroupMoveRefusal(int buildingKey, int targetKey) const
 {
-    IGCFIBQuery children = ExecFIBSQL(Database(), QStringLiteral("select first 1 1 from BUILDINGS where PARENT = ? and BLD_ID <> ?"),
-                                      {buildingKey, buildingKey}, fibtDct());
-    if (!children->Eof())
+    if (TBirdGroupsStorage(Database(), fibtDct()).HasChildren(buildingKey))
         return LC("Нельзя переместить группу имеющую подгруппы!");
     if (BuildingType(targetKey) == kHouse)
         return LC("Нельзя вставить группу в птичник!");
@@ -290,34 +269,21 @@ void TfmBirdsGroupsBrowser::DoCloseBrowser()
 bool TfmBirdsGroupsBrowser::PrepareRequirementReport(TBirdReport kind, TfrxReport& report)
 {
     PostIfEditing(&fdsDct);
-    auto dataSet = [this](const QString& name, const QString& sql) {
-        auto ds = std::make_unique<TpFIBDataSet>(name);
-        ds->SetDatabase(Database());
-        ds->SetTransaction(fibtDct());
-        ds->SetSelectSQL(sql);
-        return ds;
-    };
-    auto mainBirds = dataSet(QStringLiteral("fdsMainBirds"), QStringLiteral("select * from sp_Report_Bird_FeedReq_Bld(:BLD_ID)"));
+    // Each detail dataset goes before the source of its master.
+    TBirdReportSets sets = TBirdGroupsStorage(Database(), fibtDct()).ReportSets();
+    auto mainBirds = std::move(sets.MainBirds);
     mainBirds->ParamByName(QStringLiteral("BLD_ID")).SetValue(kRootBuilding);
     TDataSource dsMainBirds(mainBirds.get());
-    auto brigades = dataSet(QStringLiteral("fdsChildBrigade"), QStringLiteral("select * from sp_report_bird_Feed_Req_Bld(:BLD_ID)"));
+    auto brigades = std::move(sets.Brigades);
     brigades->SetDataSource(&dsMainBirds);
     TDataSource dsBrigades(brigades.get());
-    auto birds = dataSet(QStringLiteral("fdsChildBirds"),
-                         QStringLiteral("select h.NAME, b.*, cast('не используется' as varchar(20)) SUMMA,\n"
-                                        "  cast(coalesce(nullif(trim(d.STRNUM), ''), cast(d.DOC_NUM as varchar(20))) as varchar(32)) STRNUM,\n"
-                                        "  p.RAW_NAME PROD_NAME, b.HEAD_COUNT * 0.001 * b.EAT_VALUE DAY_KG\n"
-                                        "from BIRD_GROUPS b join BUILDINGS h on h.BLD_ID = b.BLD_ID\n"
-                                        "left join DOC_DCT d on d.DOC_ID = b.RCP_ID\n"
-                                        "left join V_RAW_DICT p on p.RAW_ID = b.RAW_ID\n"
-                                        "where h.PARENT = :BLD_ID\norder by h.SEQUENCE_ID, h.NAME, b.PARTY"));
+    auto birds = std::move(sets.Birds);
     birds->SetDataSource(&dsBrigades);
     TDataSource dsBirds(birds.get());
-    auto rawByBirds = dataSet(QStringLiteral("fdsRawByBirds"),
-                              QStringLiteral("select * from sp_Report_Bird_FeedReq(:BLD_ID, :PARTY, null)"));
+    auto rawByBirds = std::move(sets.RawByBirds);
     rawByBirds->SetDataSource(&dsBirds);
-    auto raws = dataSet(QStringLiteral("fdsRaws"), QStringLiteral("select * from sp_Report_Bird_Feed_Req_Raws"));
-    auto rcps = dataSet(QStringLiteral("fdsRcps"), QStringLiteral("select * from sp_Report_Bird_Feed_Req_Rcps"));
+    auto raws = std::move(sets.Raws);
+    auto rcps = std::move(sets.Rcps);
     raws->Open();
     if (kind == brRawsByHouses && raws->IsEmpty()) {
         AppMessageBox(LC("Не задано ни одного рецепта для птичников. \r\nЗадайте рецепт хотя бы для одного птичника и повторите "

@@ -58,7 +58,7 @@ protected:
     QString GetGroupTblName() const override { return QStringLiteral("BUILDINGS"); }
     QString GetGroupKeyField() const override { return QStringLiteral("BLD_ID"); }
     QString GetGroupNamingField() const override { return QStringLiteral("NAME"); }
-    QString GetGroupsSelectSQL() const override { return QStringLiteral("select * from sp_sel_bird_groups(1, 0)"); }
+    QString GetGroupsSelectSQL() const override;
     TEntryEditorFactory GetEntryEditorClass() const override { return {}; }
     bool PrepareDataOnCreate() const override { return true; }
     bool CopyAllowed() const override { return false; }

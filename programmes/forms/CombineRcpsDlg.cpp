@@ -6,10 +6,10 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScreenCursor.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
+#include "recipes/editing/storage/RcpDbStore.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -117,10 +117,8 @@ int CombineRcpsToFeedPrg(const TFeedPrgCombineEnv& env, int feedPrgType, const s
         folderID = dialog.FeedPrgGrpID();
         open = dialog.OpenAfterCombine();
     }
-    TFbTransaction tran(recipe.Database);
-    tran.StartTransaction();
-    TRcpDbStore store(*recipe.Host.Rcp, tran);
-    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, recipe.Host, &store);
+    TRcpDbSession session(*recipe.Host.Rcp, recipe.Database);
+    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, recipe.Host, &session.Store());
     TCombineOutcome outcome;
     int feedPrgID = 0;
     const bool combined = RunReported(
@@ -131,7 +129,7 @@ int CombineRcpsToFeedPrg(const TFeedPrgCombineEnv& env, int feedPrgType, const s
         },
         [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
     if (!combined) {
-        tran.Rollback();
+        session.Rollback();
         return 0;
     }
     // A raw priced differently now has the programme price list's price.
@@ -151,7 +149,7 @@ int CombineRcpsToFeedPrg(const TFeedPrgCombineEnv& env, int feedPrgType, const s
         if (env.Editor.FeedPrgSaved)
             env.Editor.FeedPrgSaved(feedPrgType, feedPrgID);
     }
-    if (tran.Active())
-        tran.Rollback();
+    if (session.Active())
+        session.Rollback();
     return feedPrgID;
 }

@@ -3,7 +3,6 @@
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/Types.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
@@ -12,6 +11,7 @@
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/browsers/DctTransaction.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -20,15 +20,15 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/templates/FeedPrgTplDict.h"
+#include "programmes/storage/FeedPrgArchiveStorage.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/editing/MultiBlendHost.h"
+#include "recipes/editing/storage/RcpDbStore.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
@@ -59,18 +59,13 @@ const QString kFeedPrgID = QStringLiteral("FEED_PRG_ID");
 constexpr int kFeedPrgPackage = 10;
 const QString kSel = QStringLiteral("SEL");
 
-// Runs the work in a transaction of its own, committed when the work ends
-// and rolled back when it throws.
-void InOwnTransaction(TFbDatabase* db, const std::function<void(TFbTransaction&)>& work)
+// Runs the work on a store in a transaction of its own, committed when the
+// work ends and rolled back when it throws.
+void InOwnTransaction(IRcpContext& context, TFbDatabase* db, const std::function<void(TRcpDbStore&)>& work)
 {
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    auto rollback = ScopeExit([&tran] {
-        if (tran.Active())
-            tran.Rollback();
-    });
-    work(tran);
-    tran.Commit();
+    TRcpDbSession session(context, db);
+    work(session.Store());
+    session.Commit();
 }
 
 } // namespace
@@ -85,18 +80,11 @@ TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(ar
     fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
     const auto apply = [this](TDataSet* ds) {
         ds->ApplyUpdates();
-        if (fibtDct() && fibtDct()->Active())
-            fibtDct()->CommitRetaining();
+        CommitDctRetaining(fibtDct());
     };
     fdsDct.AfterPost = apply;
     fdsDct.AfterDelete = apply;
-    fdsRcpList.SetSelectSQL(QStringLiteral(
-        "select fp.FEED_PRG_ID, fp.RCP_ID, d.DOC_NUM, c.CLIENT_NAME, d.CDATE, d.COMMENT, p.KPROD, d.STRNUM,\n"
-        "  p.PROD_DESTINATION as PROD_NAME, l.QNT, l.PROD_PRICE, l.SUPP_NUMBER\n"
-        "from FEED_PRG_RCP fp join RCPLIST l on l.RCP_ID = fp.RCP_ID join DOC_DCT d on d.DOC_ID = fp.RCP_ID\n"
-        "left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
-        "left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID\n"
-        "where fp.FEED_PRG_ID = :FEED_PRG_ID order by fp.SEQUENCE_ID, fp.RCP_ID"));
+    TFeedPrgArchiveStorage::PrepareRecipes(fdsRcpList);
     BuildArchiveParts();
 }
 
@@ -118,7 +106,7 @@ TDocumentListType TfmFeedPrgList::GetDocType() const
 
 QString TfmFeedPrgList::GetGroupsSelectSQL() const
 {
-    return QStringLiteral("select * from sp_sel_fp_groups(%1, 0)").arg(GetGroupRootID());
+    return TFeedPrgArchiveStorage::FoldersSelectSQL(GetGroupRootID());
 }
 
 QString TfmFeedPrgList::GetKeyField() const
@@ -319,12 +307,7 @@ void TfmFeedPrgList::InitBrowser()
     fdsDct.SetFiltered(true);
     fdsRcpList.SetDatabase(Database());
     fdsRcpList.SetTransaction(fibtDct());
-    const QString sql = QStringLiteral(
-        "select SEL, FEED_PRG_NUM, FEED_PRG_ID, FEED_PRG_NAME, FEED_PRG_DATE, FEED_PRG_TYPE_OUT as FEED_PRG_TYPE,\n"
-        "  DESCRIPTION, FP_GROUP_ID, HOTRAWLISTID, CLIENT_NAME, SUM_QNT, SUM_PRICE, AVG_WEIGHT, LAST_EDITOR,\n"
-        "  FEED_PRG_MDATE, RSL_ID, RSL_NAME, LIMIT_EXCEEDED\n"
-        "from sp_sel_feed_prg_list(:DGROUP_ID, :FEEDPRGTYPE, :SDATE, :FDATE%1)");
-    fdsDct.SetSelectSQL(sql.arg(IsRacionList() ? QStringLiteral(", true") : QString()));
+    TFeedPrgArchiveStorage::PrepareList(fdsDct, IsRacionList());
     const QString currency = Context().Settings ? Context().Settings->CurrencyShortName() : QString();
     if (TColumnEh* c = FindGridColumn(dgrDDB, QStringLiteral("AVG_WEIGHT")))
         c->Title().SetCaption(Fmt(LC("Средневзвеш. цена, %s/т"), currency));
@@ -415,13 +398,8 @@ void TfmFeedPrgList::ShowHomeFolderName()
 {
     const int id = GetHomeGroupID();
     QString name;
-    if (id != 0 && Database()) {
-        IGCFIBQuery q = ExecFIBSQL(Database(),
-                                   QStringLiteral("select FP_GROUP_NAME from V_FEED_PRG_GROUPS where FP_GROUP_ID = ?"),
-                                   {id}, fibtDct());
-        if (!q->Eof())
-            name = q->Fields(0).AsString();
-    }
+    if (id != 0 && Database())
+        name = TFeedPrgArchiveStorage(Database(), fibtDct()).FolderName(id);
     tbPriceList->ShowHomeFolder(name);
 }
 
@@ -454,8 +432,8 @@ void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
     documents.KindPlural = GetKindCaption(true);
     documents.NothingChosen = LC("Выберите кормовые программы для выгрузки в XML.");
     documents.DialogTitle = (marked ? acSaveFeedPrgListToXML : acSaveFeedPrgToXML)->text();
-    SaveArchiveDocumentsToPackage(this, std::move(documents),
-                                  QStringLiteral("select FEED_PRG_NUM from FEED_PRG_LIST where FEED_PRG_ID = ?"), Database(), fibtDct());
+    const TFeedPrgArchiveStorage storage(Database(), fibtDct());
+    SaveArchiveDocumentsToPackage(this, std::move(documents), [&storage](int id) { return storage.ProgrammeNumber(id); });
 }
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const
@@ -676,8 +654,7 @@ bool TfmFeedPrgList::OpenFeedPrg(int feedPrgID)
     request.Params.SetVar(QStringLiteral("IsNewRcp"), FIsNewFeedPrg);
     request.Params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
     // The editor reads what the archive wrote.
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     bool left = false;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -746,8 +723,7 @@ int TfmFeedPrgList::NewFeedPrg()
     // The programme is written and committed in a transaction of its own,
     // so that the editor, which locks it, finds it.
     int id = 0;
-    InOwnTransaction(Database(), [&](TFbTransaction& tran) {
-        TRcpDbStore store(*context, tran);
+    InOwnTransaction(*context, Database(), [&](TRcpDbStore& store) {
         std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
         id = dm->CreateNewFeedProgram(GetFeedPrgType(), folder, 0);
         dm->SetMixName(GetKindCaption(false));
@@ -760,7 +736,7 @@ int TfmFeedPrgList::NewFeedPrg()
     fCancelCreateFeedPrg = !OpenFeedPrg(id);
     // A new programme whose editor was cancelled is not kept.
     if (fCancelCreateFeedPrg) {
-        ExecFIBSQLCommit(Database(), QStringLiteral("delete from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id});
+        TFeedPrgArchiveStorage::DeleteCommitted(Database(), id);
         OpenList();
         return 0;
     }
@@ -813,8 +789,7 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
         if (!warnings.isEmpty())
             AppMessageBox(warnings.join(QStringLiteral("\r\n")), CONFMSG_ERROR);
     };
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     {
         const QScopedValueRollback isNew(FIsNewFeedPrg, true);
         fCancelCreateFeedPrg = !(*opener)(request);
@@ -846,8 +821,7 @@ std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
         return copies;
     }
     // All or none: one transaction for every copy.
-    InOwnTransaction(Database(), [&](TFbTransaction& tran) {
-        TRcpDbStore store(*context, tran);
+    InOwnTransaction(*context, Database(), [&](TRcpDbStore& store) {
         for (const int id : marked) {
             std::unique_ptr<TMultiBlendDM> dm = NewMixDM(store);
             TParamStore result;
@@ -876,9 +850,8 @@ bool TfmFeedPrgList::RemoveRcpFromFeedPrg()
                              fdsRcpList.FieldByName(QStringLiteral("DOC_NUM")).AsInteger(),
                              fdsRcpList.FieldByName(QStringLiteral("KPROD")).AsString(), rcpID);
     Host().LogEvent(text, text, 3, nullptr);
-    ExecFIBSQL(Database(), QStringLiteral("delete from FEED_PRG_RCP where FEED_PRG_ID = ? and RCP_ID = ?"),
-               {CurrentFeedPrgID(), rcpID}, fibtDct());
-    fibtDct()->CommitRetaining();
+    TFeedPrgArchiveStorage(Database(), fibtDct()).RemoveRecipe(CurrentFeedPrgID(), rcpID);
+    CommitDctRetaining(fibtDct());
     Context().InvalidateDocumentList(GetDocType());
     fdsRcpList.Close();
     RefreshDetails();
@@ -930,15 +903,12 @@ void TfmFeedPrgList::AfterGroupUpdate(TUpdateKind kind)
 void TfmFeedPrgList::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& action)
 {
     const int id = ds->FieldByName(kFeedPrgID).OldValue().toInt();
-    if (kind == ukDelete) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from FEED_PRG_LIST where FEED_PRG_ID = ?"), {id}, fibtDct());
-    } else if (kind == ukModify) {
-        ExecFIBSQL(Database(),
-                   QStringLiteral("update FEED_PRG_LIST set SEL = ?, FP_GROUP_ID = ?, RSL_ID = ? where FEED_PRG_ID = ?"),
-                   {ds->FieldByName(kSel).Value(), ds->FieldByName(QStringLiteral("FP_GROUP_ID")).Value(),
-                    ds->FieldByName(QStringLiteral("RSL_ID")).Value(), id},
-                   fibtDct());
-    }
+    const TFeedPrgArchiveStorage storage(Database(), fibtDct());
+    if (kind == ukDelete)
+        storage.DeleteProgramme(id);
+    else if (kind == ukModify)
+        storage.WriteRow(id, ds->FieldByName(kSel).Value(), ds->FieldByName(QStringLiteral("FP_GROUP_ID")).Value(),
+                         ds->FieldByName(QStringLiteral("RSL_ID")).Value());
     action = uaApplied;
 }
 
@@ -1055,12 +1025,8 @@ std::vector<int> TfmFeedPrgList::GetMarkedRcpIDs()
 {
     std::vector<int> ids;
     ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] {
-        IGCFIBQuery q = ExecFIBSQL(Database(),
-                                   QStringLiteral("select RCP_ID from FEED_PRG_RCP where FEED_PRG_ID = ? "
-                                                  "order by SEQUENCE_ID, RCP_ID"),
-                                   {CurrentFeedPrgID()}, fibtDct());
-        for (; !q->Eof(); q->Next())
-            ids.push_back(q->Fields(0).AsInteger());
+        const std::vector<int> recipes = TFeedPrgArchiveStorage(Database(), fibtDct()).RecipeIDs(CurrentFeedPrgID());
+        ids.insert(ids.end(), recipes.begin(), recipes.end());
     });
     return ids;
 }
@@ -1092,21 +1058,13 @@ void TfmFeedPrgList::PlanPurchases()
     const TRcpArchiveHost& host = RcpArchiveHost();
     if (!host.ShowProductionPlan)
         return;
-    const int rations =
-        ExecFIBSQL(Database(),
-                   QStringLiteral("select count(*) from FEED_PRG_LIST fl join FEED_PRG_RCP fr on fr.FEED_PRG_ID = "
-                                  "fl.FEED_PRG_ID join DOC_DCT dd on dd.DOC_ID = fr.RCP_ID where fl.SEL <> 0 and "
-                                  "dd.DOC_TYPE_ID = ?"),
-                   {GetRcpDocTypeID()}, fibtDct())
-            ->Fields(0)
-            .AsInteger();
+    const int rations = TFeedPrgArchiveStorage(Database(), fibtDct()).MarkedRecipeCount(GetRcpDocTypeID());
     if (rations == 0) {
         AppMessageBox(LC("Ни один рацион не выбран! Используйте пробел для выбора!"), CONFMSG_WARNING);
         return;
     }
     // The planning window reads what the archive wrote (the marks).
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     host.ShowProductionPlan(GetRcpDocTypeID(), true, miProductionPlan->text(), this);
 }
 

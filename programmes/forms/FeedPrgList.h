@@ -15,9 +15,9 @@
 //
 //   ShowBrowser<TfmFeedPrgList>(context, mainWindow, nullptr, bm4Browse);
 
+// The browser brings its datasets over queries (TpFIBDataSet).
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 #include "platform/base/DateTime.h"
-#include "platform/dataset/FIBDataSet.h"
 #include "programmes/MultiBlendDataModule.h"
 
 #include <vector>

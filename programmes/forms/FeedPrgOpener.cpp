@@ -4,8 +4,8 @@
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScreenCursor.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/GridTypes.h"
+#include "recipes/editing/storage/RcpDbStore.h"
 #include "recipes/editing/MultiBlendHistory.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "solver/SolverError.h"
@@ -112,10 +112,8 @@ int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgTy
     if (!env.Recipe.Host.Rcp || !env.Recipe.Database || feedPrgID == 0)
         return 0;
     // The editor's own transaction, rolled back unless the programme is saved.
-    TFbTransaction tran(env.Recipe.Database);
-    tran.StartTransaction();
-    TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
-    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &store);
+    TRcpDbSession session(*env.Recipe.Host.Rcp, env.Recipe.Database);
+    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &session.Store());
     bool opened = false;
     RunReported(
         [&] {
@@ -126,12 +124,12 @@ int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgTy
         },
         [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
     if (!opened) {
-        tran.Rollback();
+        session.Rollback();
         return 0;
     }
     const int result = ShowFeedPrgEditor(env, *dm, readOnly, owner);
-    if (tran.Active())
-        tran.Rollback();
+    if (session.Active())
+        session.Rollback();
     return result;
 }
 
@@ -141,10 +139,8 @@ int NewFeedPrgInEditor(const TFeedPrgEditorEnv& env, int feedPrgType, int folder
     if (!env.Recipe.Host.Rcp || !env.Recipe.Database)
         return 0;
     // The editor's own transaction: the new programme is kept only when it is saved.
-    TFbTransaction tran(env.Recipe.Database);
-    tran.StartTransaction();
-    TRcpDbStore store(*env.Recipe.Host.Rcp, tran);
-    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &store);
+    TRcpDbSession session(*env.Recipe.Host.Rcp, env.Recipe.Database);
+    const std::unique_ptr<TMultiBlendDM> dm = NewFeedPrgDM(feedPrgType, env.Recipe.Host, &session.Store());
     int feedPrgID = 0;
     const bool made = RunReported(
         [&] {
@@ -155,7 +151,7 @@ int NewFeedPrgInEditor(const TFeedPrgEditorEnv& env, int feedPrgType, int folder
         },
         [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
     const bool saved = made && ShowFeedPrgEditor(env, *dm, false, owner) == 1;
-    if (tran.Active())
-        tran.Rollback();
+    if (session.Active())
+        session.Rollback();
     return saved ? feedPrgID : 0;
 }

@@ -1,8 +1,11 @@
 #include "recipes/data/OVPTemplateList.h"
 
+#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
 
 TOVPTemplateList::TOVPTemplateList(const TAppContext& app, std::function<TFbDatabase*()> database)
@@ -21,6 +24,27 @@ void TOVPTemplateList::SaveTemplates()
 {
     TOVPTemplateDbStorage storage(FDatabase());
     FTemplates.Save(storage);
+}
+
+std::vector<std::pair<int, QString>> TOVPTemplateList::StoredDocTypes() const
+{
+    std::vector<std::pair<int, QString>> types;
+    try {
+        TFbDatabase* db = FDatabase();
+        if (!db)
+            return types;
+        const auto tran = CreateReadCommittedTransaction(db);
+        TFbQuery q(db, tran.get());
+        q.SetSQL(QStringLiteral("select doc_type_id, doc_type_name from v_doc_types where doc_type_id > 0 order by doc_type_id"));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next())
+            types.emplace_back(q.FieldByName(QStringLiteral("DOC_TYPE_ID")).AsInteger(),
+                               q.FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString());
+        tran->Commit();
+    } catch (const std::exception&) {
+        types.clear();
+    }
+    return types;
 }
 
 void TOVPNamingList::Load()

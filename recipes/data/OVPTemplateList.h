@@ -14,8 +14,11 @@
 #include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/model/OVPTemplates.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TFbDatabase;
 
@@ -38,6 +41,9 @@ public:
     // Writes the changed templates and deletes those removed from the list,
     // in one transaction.
     void SaveTemplates();
+    // The document types the templates serve as stored (id, name), by id;
+    // none without a database or when they cannot be read.
+    std::vector<std::pair<int, QString>> StoredDocTypes() const;
 
 private:
     std::function<TFbDatabase*()> FDatabase;

@@ -3,6 +3,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
 #include "platform/base/Format.h"
+#include "recipes/data/RcpArchiveStorage.h"
 
 #include <cmath>
 
@@ -98,4 +99,36 @@ void ExportRcpToOutbound(TFbDatabase* db, TFbTransaction* tran, int rcpID)
                               "select rr.RCP_ID, rr.RAW_ID, r.GUID, coalesce(rr.RAW_PERCENT, 0), r.RAW_NAME, coalesce(rr.IS_OUTER_DOZE, 0) "
                               "from RCPREP rr join V_RAW_DICT r on r.RAW_ID = rr.RAW_ID where rr.RCP_ID = ?"),
                {rcpID}, tran);
+}
+
+void ExportRcpsToOutbound(TFbDatabase* db, const std::vector<int>& rcpIDs)
+{
+    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
+    try {
+        for (const int id : rcpIDs)
+            ExportRcpToOutbound(db, tran.get(), id);
+        tran->Commit();
+    } catch (...) {
+        tran->Rollback();
+        throw;
+    }
+}
+
+TGrainPlantReader::TGrainPlantReader(TFbDatabase* db) : FDb(db), FTran(CreateReadCommittedTransaction(db)) {}
+
+TGrainPlantReader::~TGrainPlantReader() = default;
+
+std::vector<std::pair<int, QString>> TGrainPlantReader::MarkedRecipes(int docType) const
+{
+    return TRcpArchiveStorage(FDb, FTran.get()).MarkedRecipes(docType);
+}
+
+QStringList TGrainPlantReader::Lines(int rcpID) const
+{
+    return GrainPlantLines(FDb, FTran.get(), rcpID);
+}
+
+void TGrainPlantReader::Finish()
+{
+    FTran->Commit();
 }

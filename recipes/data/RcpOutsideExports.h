@@ -15,6 +15,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class TFbDatabase;
 class TFbTransaction;
@@ -39,3 +42,26 @@ qint64 PlannedKilograms(double tonnes);
 
 // Replaces the recipe's rows in the production-line tables, in `tran`.
 void ExportRcpToOutbound(TFbDatabase* db, TFbTransaction* tran, int rcpID);
+// Replaces the rows of every recipe in one transaction of its own:
+// committed when all are written, rolled back (and raised) on a failure.
+void ExportRcpsToOutbound(TFbDatabase* db, const std::vector<int>& rcpIDs);
+
+// The grain-plant file's reading: the user's marked recipes of an archive
+// and their lines, in one read-committed transaction, rolled back unless
+// Finish commits it.
+class TGrainPlantReader {
+public:
+    explicit TGrainPlantReader(TFbDatabase* db);
+    ~TGrainPlantReader();
+    TGrainPlantReader(const TGrainPlantReader&) = delete;
+    TGrainPlantReader& operator=(const TGrainPlantReader&) = delete;
+
+    // The connection's user's marked recipes of the kind (id, designation).
+    std::vector<std::pair<int, QString>> MarkedRecipes(int docType) const;
+    QStringList Lines(int rcpID) const;
+    void Finish();
+
+private:
+    TFbDatabase* FDb;
+    std::unique_ptr<TFbTransaction> FTran;
+};

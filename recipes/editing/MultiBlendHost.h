@@ -13,6 +13,7 @@
 #include "recipes/data/RcpNestedSource.h"
 #include "solver/SimplexPBlock.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -72,6 +73,28 @@ public:
     // as one made in its archive: it calculates as the product's recipes
     // before it did and has its number. A store in memory leaves it as made.
     virtual void StartNewRecipe(TAbstRcpData& /*rcp*/) {}
+
+    // ---- What the module reads beside its documents (a store in memory
+    // has none of it).
+    // The price lists flagged as changed since the programme (0: none) or
+    // the recipes were saved, each once, the programme's first.
+    virtual std::vector<int> ChangedPriceLists(int /*feedPrgID*/, const std::vector<int>& /*rcpIDs*/) { return {}; }
+    // Deletes those flags.
+    virtual void ForgetPriceListChanges(int /*feedPrgID*/, const std::vector<int>& /*rcpIDs*/) {}
+    // How many other recipes of the kind carry the number in the numbering
+    // period (`period` 1: the month, 0 or less: the year, else ever); none
+    // when the store cannot tell.
+    virtual std::optional<int> DocNumUses(int /*docNum*/, int /*docTypeID*/, int /*rcpID*/, int /*period*/)
+    {
+        return std::nullopt;
+    }
+    // The economic worksheet template of an animal kind; none without one.
+    virtual std::optional<QByteArray> EconomicTemplate(int /*beastType*/) { return std::nullopt; }
+    // The client's name; empty without the client.
+    virtual QString ClientName(int /*clientID*/) { return {}; }
+    // The stored document's type, 0 when there is no such document; none
+    // when the store cannot tell.
+    virtual std::optional<int> StoredDocType(int /*rcpID*/) { return std::nullopt; }
 };
 
 // The documents in the database through the recipe storage, on one transaction.
@@ -90,6 +113,12 @@ public:
     void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
     INestedRecipeSource* NestedRecipes() override { return &FNested; }
     void StartNewRecipe(TAbstRcpData& rcp) override;
+    std::vector<int> ChangedPriceLists(int feedPrgID, const std::vector<int>& rcpIDs) override;
+    void ForgetPriceListChanges(int feedPrgID, const std::vector<int>& rcpIDs) override;
+    std::optional<int> DocNumUses(int docNum, int docTypeID, int rcpID, int period) override;
+    std::optional<QByteArray> EconomicTemplate(int beastType) override;
+    QString ClientName(int clientID) override;
+    std::optional<int> StoredDocType(int rcpID) override;
 
 private:
     IRcpContext& FContext;

@@ -6,33 +6,22 @@
 
 #include "recipes/editing/AbstMultiBlendDM.h"
 
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 
 #include <QStringList>
 #include <algorithm>
 
 QString TMultiBlendPriceLists::CheckHotRawListPriceChangeFlag()
 {
-    TFbTransaction* tran = FDM.Store() ? FDM.Store()->Transaction() : nullptr;
-    if (FDM.Host().DoNotWarnAboutPriceChanges || !FDM.ActiveRcp() || !tran)
+    IMultiBlendStore* store = FDM.Store();
+    if (FDM.Host().DoNotWarnAboutPriceChanges || !FDM.ActiveRcp() || !store)
         return {};
-    TFbDatabase* db = tran->DefaultDatabase();
-    std::vector<int> ids;
-    const auto collect = [&](const QString& sql, int key) {
-        for (IGCFIBQuery q = ExecFIBSQL(db, sql, {key}, tran); !q->Eof(); q->Next())
-            if (const int id = q->Fields(0).AsInteger(); std::find(ids.begin(), ids.end(), id) == ids.end())
-                ids.push_back(id);
-    };
     const int feedPrgID = FDM.ActiveRcp()->FeedPrgID();
-    if (feedPrgID != 0)
-        collect(QStringLiteral("select HOT_RAW_LIST_ID from FEED_PRG_PRICE_LIST_CHANGE_FLAG where FEED_PRG_ID = ?p"),
-                feedPrgID);
+    std::vector<int> rcpIDs;
     for (const auto& rcp : FDM.Recipes())
-        collect(QStringLiteral("select HOT_RAW_LIST_ID from RCP_PRICE_LIST_CHANGE_FLAG where RCP_ID = ?p"), rcp->RcpID());
+        rcpIDs.push_back(rcp->RcpID());
+    const std::vector<int> ids = store->ChangedPriceLists(feedPrgID, rcpIDs);
     if (ids.empty())
         return {};
     QStringList names;
@@ -40,10 +29,6 @@ QString TMultiBlendPriceLists::CheckHotRawListPriceChangeFlag()
         QString name;
         names.append(FDM.Host().Rcp && FDM.Host().Rcp->PriceListName(id, name) ? name : QString::number(id));
     }
-    if (feedPrgID != 0)
-        ExecFIBSQL(db, QStringLiteral("delete from FEED_PRG_PRICE_LIST_CHANGE_FLAG where FEED_PRG_ID = ?p"), {feedPrgID},
-                   tran);
-    for (const auto& rcp : FDM.Recipes())
-        ExecFIBSQL(db, QStringLiteral("delete from RCP_PRICE_LIST_CHANGE_FLAG where RCP_ID = ?p"), {rcp->RcpID()}, tran);
+    store->ForgetPriceListChanges(feedPrgID, rcpIDs);
     return Fmt(LC("Изменились данные в следующих прайслистах: %s. Обновите цены и питательность!"), names.join(QStringLiteral("; ")));
 }

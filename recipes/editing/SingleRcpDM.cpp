@@ -1,12 +1,10 @@
 #include "recipes/editing/SingleRcpDM.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
@@ -73,13 +71,9 @@ QString TSingleRcpDM::ExternalID() const { return ActiveRcp() ? ActiveRcp()->Doc
 
 QString TSingleRcpDM::GetClientName() const
 {
-    TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr;
-    if (!tran || ClientID() == 0)
+    if (!Store() || ClientID() == 0)
         return {};
-    const auto query = ExecFIBSQL(tran->DefaultDatabase(),
-                                  QStringLiteral("select client_name from clients_dict where client_id=?client_id"),
-                                  {ClientID()}, tran);
-    return query->Eof() ? QString() : query->Fields(0).AsString();
+    return Store()->ClientName(ClientID());
 }
 
 // ------------------------------------------------------------------ setters
@@ -398,8 +392,8 @@ void TSingleRcpDM::UndoRedoProc(TAbstUndoRedoItem& item)
 int TSingleRcpDM::LoadMix(int mixID)
 {
     ClearRcpList();
-    if (TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr)
-        if (TRcpStorage::DocTypeOf(tran->DefaultDatabase(), tran, mixID) == 0)
+    if (const std::optional<int> docType = Store() ? Store()->StoredDocType(mixID) : std::nullopt)
+        if (*docType == 0)
             throw EMultiBlendError(Fmt(QStringLiteral("Recipe ID=%d not found"), mixID));
     const int count = AttachStoredRecipes({mixID});
     if (count > 0) {

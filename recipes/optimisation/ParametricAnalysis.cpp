@@ -4,7 +4,6 @@
 #include "dictionaries/reference/Measure.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -193,21 +192,6 @@ double QltNormValue(double a, double b)
     if (RoundToDigits(std::fabs(a + b) / a, 2) > 3)
         return (a + b) / 2;
     return a;
-}
-
-std::optional<std::pair<double, double>> ReadQltNorm(TFbDatabase* db, TFbTransaction* tran, int rcpID, int qltID)
-{
-    TFbQuery q(db, tran);
-    q.SetSQL(QStringLiteral("select pq.qlt_min, pq.qlt_max from prodqreq pq, rcplist rl, rcpcorrq rq "
-                            "where pq.prod_id = rl.prod_id and pq.qlt_id = rq.qlt_id and rl.rcp_id = rq.rcp_id "
-                            "and rq.rcp_id = ?r and rq.qlt_id = ?q"));
-    q.SetParam(0, rcpID);
-    q.SetParam(1, qltID);
-    q.ExecQuery();
-    if (q.Eof())
-        return std::nullopt;
-    return std::make_pair(q.FieldByName(QStringLiteral("QLT_MIN")).AsDouble(),
-                          q.FieldByName(QStringLiteral("QLT_MAX")).AsDouble());
 }
 
 double EdgeRawPrice(const TRcpRaw& raw)

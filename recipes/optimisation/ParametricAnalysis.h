@@ -32,8 +32,6 @@
 class TRcpQlt;
 class TRcpRaw;
 class TMixedFeedRcpData;
-class TFbDatabase;
-class TFbTransaction;
 
 // One line of a recipe found by a sweep.
 struct TParametricRaw {
@@ -125,8 +123,6 @@ double SweepFeedPrice(TMixedFeedRcpData& rcp);
 TSweepRange DefaultQltRange(const TRcpQlt& qlt);
 // The level the product's norm asks for, from its minimum a and maximum b.
 double QltNormValue(double a, double b);
-// The product's norm of a nutrient of a stored recipe, none without one.
-std::optional<std::pair<double, double>> ReadQltNorm(TFbDatabase* db, TFbTransaction* tran, int rcpID, int qltID);
 
 // The price a raw is swept up to: its shadow price, else five times its price.
 double EdgeRawPrice(const TRcpRaw& raw);

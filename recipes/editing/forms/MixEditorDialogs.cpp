@@ -3,16 +3,15 @@
 #include "recipes/editing/forms/MixEditorDialogs.h"
 
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
-#include "platform/firebird/FbQuery.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "localisation/LCStrings.h"
+#include "recipes/data/PriceListPlaceStore.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpKinds.h"
 
@@ -28,6 +27,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <algorithm>
 
 namespace {
@@ -290,25 +290,19 @@ void TfmRcpToPriceDlg::PrepareToShow()
     TFbDatabase* db = Context().DatabaseOrNull();
     if (!db)
         return;
-    const auto client = ExecFIBSQL(db, QStringLiteral("select CLIENT_NAME from CLIENTS_DICT where CLIENT_ID = ?"), {FClientID});
-    edtClientName->setText(client->Eof() ? QString() : client->FieldByName(QStringLiteral("CLIENT_NAME")).AsString());
+    const TPriceListPlaceStore store(db);
+    edtClientName->setText(store.ClientName(FClientID));
     // A new list goes beside the recipe's list unless the user picks
     // another folder: never into the list itself, which a new list would
     // otherwise overwrite.
-    const auto list = ExecFIBSQL(db,
-                                 QStringLiteral("select l.LIST_NAME, l.CLIENT_ID, c.CLIENT_NAME, l.PARENT, f.LIST_NAME "
-                                                "from HOT_RAW_LISTS l "
-                                                "left join CLIENTS_DICT c on c.CLIENT_ID = l.CLIENT_ID "
-                                                "left join HOT_RAW_LISTS f on f.HOT_RAW_LIST_ID = l.PARENT "
-                                                "where l.HOT_RAW_LIST_ID = ?"),
-                                 {FHotRawListID});
-    if (list->Eof()) {
+    const std::optional<TPriceListPlace> place = store.ListPlace(FHotRawListID);
+    if (!place) {
         SetPriceList(FHotRawListID, QString(), 0, QString());
         SetFolder(0, QString());
         return;
     }
-    SetPriceList(FHotRawListID, list->Fields(0).AsString(), list->Fields(1).AsInteger(), list->Fields(2).AsString());
-    SetFolder(list->Fields(3).AsInteger(), list->Fields(4).AsString().trimmed());
+    SetPriceList(FHotRawListID, place->ListName, place->ClientID, place->ClientName);
+    SetFolder(place->FolderID, place->FolderName);
 }
 
 void TfmRcpToPriceDlg::PickPriceList()

@@ -1,7 +1,7 @@
 #include "recipes/editing/forms/OVPNamingWindow.h"
 
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"

@@ -3,15 +3,12 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/WindowAccess.h"
@@ -36,27 +33,7 @@ const QString kActive = QStringLiteral("IS_ACTIVE");
 // templates serve.
 std::vector<std::pair<int, QString>> DocTypes(const TOVPTemplateList& list)
 {
-    std::vector<std::pair<int, QString>> types;
-    TFbDatabase* db = nullptr;
-    try {
-        db = list.Database();
-    } catch (const std::exception&) {
-        db = nullptr;
-    }
-    if (db) {
-        try {
-            const auto tran = CreateReadCommittedTransaction(db);
-            TFbQuery q(db, tran.get());
-            q.SetSQL(QStringLiteral("select doc_type_id, doc_type_name from v_doc_types where doc_type_id > 0 order by doc_type_id"));
-            q.ExecQuery();
-            for (; !q.Eof(); q.Next())
-                types.emplace_back(q.FieldByName(QStringLiteral("DOC_TYPE_ID")).AsInteger(),
-                                   q.FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString());
-            tran->Commit();
-        } catch (const std::exception&) {
-            types.clear();
-        }
-    }
+    std::vector<std::pair<int, QString>> types = list.StoredDocTypes();
     if (types.empty())
         types = {{21, LC("Рецепт комбикорма")}, {22, LC("Премикс")}, {23, LC("Концентрат")}, {24, LC("Рацион")}};
     return types;

@@ -9,10 +9,10 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/DctTransaction.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -23,12 +23,11 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/data/RcpArchiveStorage.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
@@ -41,6 +40,7 @@
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/RcpIngredients.h"
 
+#include <optional>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -60,9 +60,6 @@ namespace {
 
 const QString kRcpID = QStringLiteral("RCP_ID");
 const QString kSel = QStringLiteral("SEL");
-// The program user of the connection (-1 without logins).
-const QString kCurrentUser
-    = QStringLiteral("coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1)");
 // The first size of an archive: room for the tree and the list's columns,
 // within the space there is.
 constexpr int kDefaultWidth = 1280;
@@ -79,15 +76,15 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     // rest come as the list scrolls (or a search, a count or a mark of all
     // needs them).
     fdsDct.SetFetchPageSize(kListPageRows);
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from DOC_DCT where DOC_ID = :OLD_RCP_ID"));
+    TRcpArchiveStorage::PrepareDelete(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
     // A row is written as soon as it is posted or deleted (a mark at once).
     fdsDct.SetCachedUpdates(true);
     fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
     const auto apply = [this](TDataSet* ds) {
         ds->ApplyUpdates();
-        if (FCommitEachWrite && fibtDct() && fibtDct()->Active())
-            fibtDct()->CommitRetaining();
+        if (FCommitEachWrite)
+            CommitDctRetaining(fibtDct());
     };
     fdsDct.AfterPost = apply;
     fdsDct.AfterDelete = apply;
@@ -97,29 +94,7 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
 
 QString TfmAbstRcpBrowser::ListSelectSQL(bool makedInKg)
 {
-    // The procedure gives the rows in the order of their numbers, with the
-    // recipe's own columns; joined from it (it drives every join) they keep
-    // that order, and the list streams without sorting wide rows again.
-    // What was produced comes from the production records (kilograms there).
-    const QString maked = makedInKg ? QStringLiteral("sum(m.QNT)") : QStringLiteral("sum(m.QNT) * 0.001");
-    return QStringLiteral("select l.RCP_ID, l.PROD_ID, l.DOC_NUM, l.CDATE, l.MDATE, l.STRNUM, l.KPROD, l.PROD_NAME,\n"
-                          "  l.CLIENT_ID, l.CLIENT_NAME, l.PROD_PRICE, l.QNT, l.QNT as PLANNED_QNT, l.COMMENT, l.DOC_GROUP_ID,\n"
-                          "  l.PRODTYPE_ID, t.PRODTYPE_NAME, l.BST_ID, coalesce(l.RSL_ID, 0) as RSL_ID, st.NAME as RSL_NAME,\n"
-                          "  l.EXTERNAL_ID, l.LIMIT_EXCEEDED, iif(s.RCP_ID is null, 0, 1) as SEL,\n"
-                          "  iif(l.RSL_ID = 40, 1, 0) as TRANSACTED, l.MONTH_NUMBER, l.SUPP_NUMBER, l.CALC_STATE,\n"
-                          "  pd.NORMATIVE_DOCUMENT,\n"
-                          "  (select ")
-           + maked
-           + QStringLiteral(" from \"QZW Rcp Make\" m where m.RCP_ID = l.RCP_ID) as MAKED_QNT,\n"
-                            "  (select min(coalesce(p.FEED_PRG_NUM, p.FEED_PRG_ID)) from FEED_PRG_RCP f\n"
-                            "     join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID where f.RCP_ID = l.RCP_ID) as FEED_PRG_NUM\n"
-                            "from SP_SEL_RCP_LIST(:DOC_TYPE_ID, :SDATE, :FDATE, :DGROUP_ID, 1) l\n"
-                            "left join SEL_RCPLIST s on s.RCP_ID = l.RCP_ID and s.USER_ID = ")
-           + kCurrentUser
-           + QStringLiteral("\n"
-                            "left join V_RCPSTATUSLIST st on st.RSL_ID = coalesce(l.RSL_ID, 0)\n"
-                            "left join PRODTYPES t on t.PRODTYPE_ID = l.PRODTYPE_ID\n"
-                            "left join PROD_DICT pd on pd.RAW_ID = l.PROD_ID");
+    return TRcpArchiveStorage::ListSelectSQL(makedInKg);
 }
 
 TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
@@ -273,7 +248,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
                 return;
             // The plan reads the marks of this window: what it changed is committed first.
             PostIfEditing(&fdsDct);
-            fibtDct()->CommitRetaining();
+            CommitDctRetaining(fibtDct());
             RcpArchiveHost().ShowProductionPlan(DocType(), false, miProductionPlan->text(), this);
         });
     });
@@ -336,7 +311,7 @@ QString TfmAbstRcpBrowser::GetKindLogName() const
 
 QString TfmAbstRcpBrowser::GetGroupsSelectSQL() const
 {
-    return QStringLiteral("select * from sp_sel_doc_groups(%1, 0)").arg(GetGroupRootID());
+    return TRcpArchiveStorage::FoldersSelectSQL(GetGroupRootID());
 }
 
 TAbstAttributesList* TfmAbstRcpBrowser::Vars() const { return Host().SettingsOrNull(); }
@@ -367,13 +342,10 @@ TDateTime TfmAbstRcpBrowser::DefaultFilterStartDate() const
     // recipe when that is older: the archive never opens empty over the
     // recipes made before (a year's end, a database made long ago).
     const TDateTime yearAgo = DateFromQt(QDate::currentDate().addYears(-1));
-    TFbDatabase* db = Database();
-    if (!db || !db->Connected())
+    const QVariant newest = TRcpArchiveStorage::NewestRecipeDate(Database(), DocType());
+    if (newest.isNull())
         return yearAgo;
-    IGCFIBQuery q = ExecFIBSQLCommit(db, QStringLiteral("select max(CDATE) from DOC_DCT where DOC_TYPE_ID = ?"), {DocType()});
-    if (q->Eof() || q->Fields(0).IsNull())
-        return yearAgo;
-    return std::min(yearAgo, std::floor(VariantToDateTime(q->Fields(0).Value())));
+    return std::min(yearAgo, std::floor(VariantToDateTime(newest)));
 }
 
 TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
@@ -838,8 +810,7 @@ void TfmAbstRcpBrowser::OpenRecipe(int rcpID, bool isNewRcp)
             mode = bm4ReadOnly;
     }
     // The editor reads what the archive wrote.
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     OpenRcpEditor(params, mode);
     RefreshRcpList(rcpID);
 }
@@ -873,18 +844,15 @@ int TfmAbstRcpBrowser::NewRecipe()
         return 0;
     // The recipe is written and committed in a transaction of its own, so
     // that the editor, which locks it, finds it.
-    TFbTransaction tran(Database());
-    tran.StartTransaction();
-    auto rollback = ScopeExit([&tran] {
-        if (tran.Active())
-            tran.Rollback();
-    });
     auto* lists = Context().Dct<TPriceListDct>(OwnedDct::PriceListDct);
-    std::unique_ptr<TMixedFeedRcpData> rcp = ComposeNewRecipe(*context, tran, prodID, folder, lists);
-    rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
-    rcp->SetProdQnt(DefaultProdQnt());
-    TRcpStorage::Save(*rcp);
-    tran.Commit();
+    // The recipe outlives the commit.
+    std::unique_ptr<TMixedFeedRcpData> rcp;
+    RunInOwnTransaction(Database(), [&](TFbTransaction& tran) {
+        rcp = ComposeNewRecipe(*context, tran, prodID, folder, lists);
+        rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
+        rcp->SetProdQnt(DefaultProdQnt());
+        TRcpStorage::Save(*rcp);
+    });
     const int rcpID = rcp->RcpID();
     rcp.reset();
     InvalidateKindList();
@@ -981,33 +949,20 @@ void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& 
         action = uaApply;
         return;
     }
-    TFbDatabase* db = Database();
-    TFbTransaction* tran = fibtDct();
+    const TRcpArchiveStorage storage(Database(), fibtDct());
     const int rcpID = ds->FieldByName(kRcpID).OldValue().toInt();
     const TField& sel = ds->FieldByName(kSel);
     const int newSel = sel.Value().toInt();
     if (newSel == sel.OldValue().toInt())
-        ExecFIBSQL(db, QStringLiteral("update DOC_DCT set DOC_GROUP_ID = ? where DOC_ID = ?"),
-                   {ds->FieldByName(QStringLiteral("DOC_GROUP_ID")).Value(), rcpID}, tran);
-    if (newSel == 0)
-        ExecFIBSQL(db,
-                   QStringLiteral("delete from SEL_RCPLIST where RCP_ID = ? and DOC_TYPE_ID = ? and USER_ID = ") + kCurrentUser,
-                   {rcpID, DocType()}, tran);
-    else
-        ExecFIBSQL(db,
-                   QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID) select ?, ? from RDB$DATABASE "
-                                  "where not exists (select 1 from SEL_RCPLIST where RCP_ID = ? and USER_ID = ")
-                       + kCurrentUser + QStringLiteral(")"),
-                   {rcpID, DocType(), rcpID}, tran);
+        storage.WriteFolder(rcpID, ds->FieldByName(QStringLiteral("DOC_GROUP_ID")).Value());
+    storage.WriteMark(rcpID, DocType(), newSel != 0);
     int status = ds->FieldByName(QStringLiteral("RSL_ID")).Value().toInt();
     if (ds->FieldByName(QStringLiteral("TRANSACTED")).Value().toInt() == 1)
         status = kArchiveStatusInProduction;
     else if (status == kArchiveStatusInProduction)
         status = 0;
-    ExecFIBSQL(db, QStringLiteral("update RCPLIST set QNT = ?, PROD_PRICE = ?, PRODTYPE_ID = ?, RSL_ID = ? where RCP_ID = ?"),
-               {ds->FieldByName(QStringLiteral("QNT")).Value(), ds->FieldByName(QStringLiteral("PROD_PRICE")).Value(),
-                ds->FieldByName(QStringLiteral("PRODTYPE_ID")).Value(), status, rcpID},
-               tran);
+    storage.WriteQuantities(rcpID, ds->FieldByName(QStringLiteral("QNT")).Value(), ds->FieldByName(QStringLiteral("PROD_PRICE")).Value(),
+                            ds->FieldByName(QStringLiteral("PRODTYPE_ID")).Value(), status);
     action = uaApplied;
 }
 
@@ -1065,9 +1020,8 @@ void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)
 
 bool TfmAbstRcpBrowser::CheckCalculated(int rcpID)
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select calc_state from rcplist where rcp_id = ?"), {rcpID},
-                               fibtDct());
-    if (!q->Eof() && q->Fields(0).AsInteger() == 0) {
+    const std::optional<int> state = TRcpArchiveStorage(Database(), fibtDct()).CalcState(rcpID);
+    if (state && *state == 0) {
         AppMessageBox(LC("Рецепт не рассчитан!"), CONFMSG_WARNING);
         return false;
     }
@@ -1110,8 +1064,7 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
         const auto resume = ScopeExit([this] { FCommitEachWrite = true; });
         failed = MarkAllArchiveRows(fdsDct, kRcpID, sel);
     }
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     if (failed)
         AppMessageBox(sel == 1 ? LC("Некоторые рецепты не были выделены, возможно,\r\nони открыты другими пользователями.")
                                : LC("С некоторых рецептов не удалось снять выделение,\r\nвозможно, они открыты другими "
@@ -1133,18 +1086,13 @@ std::vector<int> TfmAbstRcpBrowser::CopyRecipes(const std::vector<int>& rcpIDs, 
     numberingSettings.KHPCodeBy = context->Settings().KHPCodeBy;
     const TRcpNumbering numbering(numberingSettings);
     // Each source is locked for its copy, as for editing, until the commit.
-    TFbTransaction tran(Database());
-    tran.StartTransaction();
-    auto rollback = ScopeExit([&tran] {
-        if (tran.Active())
-            tran.Rollback();
+    RunInOwnTransaction(Database(), [&](TFbTransaction& tran) {
+        for (const int rcpID : rcpIDs) {
+            std::unique_ptr<TAbstRcpData> copy = TRcpStorage::CopyRecipe(*context, &tran, rcpID, folderID, numbering);
+            TRcpStorage::Save(*copy);
+            copies.push_back(copy->RcpID());
+        }
     });
-    for (const int rcpID : rcpIDs) {
-        std::unique_ptr<TAbstRcpData> copy = TRcpStorage::CopyRecipe(*context, &tran, rcpID, folderID, numbering);
-        TRcpStorage::Save(*copy);
-        copies.push_back(copy->RcpID());
-    }
-    tran.Commit();
     InvalidateKindList();
     return copies;
 }
@@ -1272,10 +1220,9 @@ bool TfmAbstRcpBrowser::SetRcpTransacted(int transacted)
     if (!CheckCalculated(CurrentRcpID()))
         return false;
     const int status = transacted == 1 ? kArchiveStatusInProduction : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status},
-                               fibtDct());
+    const std::optional<QString> name = TRcpArchiveStorage(Database(), fibtDct()).StatusName(status);
     fdsDct.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    fdsDct.FieldByName(QStringLiteral("RSL_NAME")).SetValue(name ? *name : QStringLiteral("???"));
     return true;
 }
 
@@ -1302,15 +1249,12 @@ void TfmAbstRcpBrowser::ShowSellingPrice()
 
 int TfmAbstRcpBrowser::FindRcpByNum(int num)
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(),
-                               QStringLiteral("select d.doc_id, d.doc_group_id, d.cdate from DOC_DCT d "
-                                              "where d.doc_num=? and d.doc_type_id=?"),
-                               {num, DocType()}, fibtDct());
-    if (q->Eof())
+    const std::optional<TRcpArchiveHit> hit = TRcpArchiveStorage(Database(), fibtDct()).FindByNumber(num, DocType());
+    if (!hit)
         return 1;
-    const int rcpID = q->Fields(0).AsInteger();
-    const int groupID = q->Fields(1).AsInteger();
-    const TDateTime date = VariantToDateTime(q->Fields(2).Value());
+    const int rcpID = hit->RcpID;
+    const int groupID = hit->FolderID;
+    const TDateTime date = VariantToDateTime(hit->Date);
     // The folder data set holds only the folders the user may see.
     if (fdsGroups.Lookup(GroupKeyField(), groupID, GroupKeyField()).isNull())
         return 2;
@@ -1386,12 +1330,8 @@ void TfmAbstRcpBrowser::ShowHomeFolderName()
 {
     const int id = GetHomeGroupID();
     QString name;
-    if (id != 0 && Database()) {
-        IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select DOC_GROUP_NAME from V_DOC_GROUPS where DOC_GROUP_ID = ?"),
-                                   {id}, fibtDct());
-        if (!q->Eof())
-            name = q->Fields(0).AsString();
-    }
+    if (id != 0 && Database())
+        name = TRcpArchiveStorage(Database(), fibtDct()).FolderName(id);
     tbPriceList->ShowHomeFolder(name);
 }
 
@@ -1467,9 +1407,9 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.
         CancelDataSetUpdates(&fdsDct, false, true);
-        if (fibtDct() && fibtDct()->Active()) {
+        {
             try {
-                fibtDct()->Rollback();
+                RollbackDct(fibtDct());
             } catch (const std::exception& e) {
                 if (AppLogger())
                     AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);

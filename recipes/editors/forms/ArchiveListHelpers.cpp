@@ -3,10 +3,9 @@
 #include "core/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "platform/dataset/DataSet.h"
-#include "platform/firebird/FbQuery.h"
+#include "recipes/data/RcpArchiveStorage.h"
 
 #include <QDateTime>
 #include <exception>
@@ -88,10 +87,10 @@ bool MarkAllArchiveRows(TDataSet& ds, const QString& keyField, int sel)
 
 void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, int status)
 {
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select NAME from V_RCPSTATUSLIST where RSL_ID = ?"), {status}, tran);
+    const std::optional<QString> name = TRcpArchiveStorage(db, tran).StatusName(status);
     ds.Edit();
     ds.FieldByName(QStringLiteral("RSL_ID")).SetValue(status);
-    ds.FieldByName(QStringLiteral("RSL_NAME")).SetValue(q->Eof() ? QStringLiteral("???") : q->Fields(0).AsString());
+    ds.FieldByName(QStringLiteral("RSL_NAME")).SetValue(name ? *name : QStringLiteral("???"));
     ds.Post();
 }
 
@@ -110,15 +109,13 @@ bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField)
     return exceeded;
 }
 
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
-                                   TFbTransaction* tran)
+void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents,
+                                   const std::function<int(int id)>& documentNumber)
 {
     const TDctPackageExchange& exchange = DctPackageExchange();
     if (!exchange.CanWriteDocuments(documents.RootType))
         return;
-    if (documents.IDs.size() == 1) {
-        const IGCFIBQuery q = ExecFIBSQL(db, numberSql, {documents.IDs.front()}, tran);
-        documents.DocNum = q->Eof() ? 0 : q->Fields(0).AsInteger();
-    }
+    if (documents.IDs.size() == 1)
+        documents.DocNum = documentNumber(documents.IDs.front());
     exchange.WriteDocuments(owner, documents);
 }

@@ -58,7 +58,7 @@ class QWidget;
 // Writes the archive's chosen documents (`documents`, its kind's texts
 // given) into a package through the exchange's writer, nothing without one
 // for their kind; for the proposed file name the number of a single
-// document is read by `numberSql` (its key bound) in the archive's
-// transaction.
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
-                                   TFbTransaction* tran);
+// document is read by `documentNumber` (its key given; 0 without one) in
+// the archive's transaction.
+void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents,
+                                   const std::function<int(int id)>& documentNumber);

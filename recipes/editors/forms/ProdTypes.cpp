@@ -1,8 +1,9 @@
 // The product types of compound feeds and the concentrate's product dialog.
 #include "recipes/editors/forms/ProdTypes.h"
 
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "recipes/data/RcpArchiveStorage.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
@@ -20,9 +21,7 @@
 TfmAbstProdTypesDct::TfmAbstProdTypesDct(const TBrowserArgs& args, bool withProcessing) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmAbstProdTypesDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom prodtypes\norder by prodtype_name"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update prodtypes\nset Prod_Over_Price = :Prod_Over_Price\n"
-                                       "where prodtype_id = :old_prodtype_id"));
+    TRcpArchiveStorage::PrepareProdTypeCosts(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PRODTYPE_ID");
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetEditing(true);
@@ -45,14 +44,7 @@ void TfmAbstProdTypesDct::InitBrowser()
 TfmRcpProdTypesDct::TfmRcpProdTypesDct(const TBrowserArgs& args) : TfmAbstProdTypesDct(args, true)
 {
     setObjectName(QStringLiteral("fmRcpProdTypesDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom prodtypes\norder by sequence_id"));
-    // A new type keeps the costs typed with it.
-    fdsDct.SetInsertSQL(QStringLiteral("insert into prodtypes\n(prodtype_id, prodtype_name, sequence_id, processing_name, prod_over_price)\n"
-                                       "values(:prodtype_id, :prodtype_name, :sequence_id, :processing_name, :prod_over_price);"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update prodtypes\nset prodtype_name = :prodtype_name,\n"
-                                       "    prod_over_price = :prod_over_price,\n    sequence_id = :sequence_id,\n"
-                                       "    processing_Name = :processing_name\nwhere prodtype_id = :old_prodtype_id"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from prodtypes\nwhere prodtype_id = :prodtype_id"));
+    TRcpArchiveStorage::PrepareProdTypes(fdsDct);
     // A click, and a key outside editing, apply the row's own editing rule.
     dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
     dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
@@ -127,7 +119,7 @@ void TfmSelProdType::PickFolder()
 {
     const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
         LC("Выберите папку..."), QStringLiteral("DOC_GROUP_NAME"), QStringLiteral("DOC_GROUP_ID"),
-        QStringLiteral("select * from sp_sel_doc_groups(") + QString::number(3) + QStringLiteral(", 0)"),
+        TRcpArchiveStorage::FoldersSelectSQL(3),
         FDocGroupID != 0 ? FDocGroupID : 3, 3, {}, {}, aclRecipe, false);
     if (!r.Canceled)
         SetFolder(r.SelKey, r.SelName);

@@ -2,11 +2,9 @@
 
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpOutsideExports.h"
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -93,14 +91,9 @@ void TRcpArchiveExports::ExportToOutbound()
     if (!acExport->isVisible())
         return;
     const std::vector<int> ids = FBrowser.GetMarkedRcpIDs();
-    TFbDatabase* db = FBrowser.Database();
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
     try {
-        for (const int id : ids)
-            ExportRcpToOutbound(db, tran.get(), id);
-        tran->Commit();
+        ExportRcpsToOutbound(FBrowser.Database(), ids);
     } catch (const Exception& e) {
-        tran->Rollback();
         AppMessageBox(Fmt(LC("При экспорте произошла ошибка %s"), e.Message()), CONFMSG_ERROR);
         return;
     }
@@ -116,17 +109,9 @@ void TRcpArchiveExports::ExportToText()
     const QString fileName = TextFileDialog()(&FBrowser, acExportSingleRcp->text(), QDir(folder).filePath(system.FileName));
     if (fileName.isEmpty())
         return;
-    TFbDatabase* db = FBrowser.Database();
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
+    TGrainPlantReader reader(FBrowser.Database());
     // The current user's marks of this archive's kind, as they are stored.
-    std::vector<std::pair<int, QString>> recipes;
-    for (IGCFIBQuery q = ExecFIBSQL(db,
-                                    QStringLiteral("select d.DOC_ID, d.STRNUM from DOC_DCT d where d.DOC_TYPE_ID = ? and exists "
-                                                   "(select 1 from SEL_RCPLIST s where s.RCP_ID = d.DOC_ID and s.USER_ID = "
-                                                   "coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1))"),
-                                    {FBrowser.DocType()}, tran.get());
-         !q->Eof(); q->Next())
-        recipes.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    const std::vector<std::pair<int, QString>> recipes = reader.MarkedRecipes(FBrowser.DocType());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EOutsideExportError(Fmt(LC("Не удаётся записать файл \"%s\": %s"), fileName, file.errorString()));
@@ -137,10 +122,10 @@ void TRcpArchiveExports::ExportToText()
             break; // what was written stays
         if (answer != TMsgAnswer::Yes)
             continue;
-        const QByteArray bytes = GrainPlantBytes(GrainPlantLines(db, tran.get(), id));
+        const QByteArray bytes = GrainPlantBytes(reader.Lines(id));
         if (file.write(bytes) != bytes.size())
             throw EOutsideExportError(Fmt(LC("Не удаётся записать файл \"%s\": %s"), fileName, file.errorString()));
     }
     file.close();
-    tran->Commit();
+    reader.Finish();
 }

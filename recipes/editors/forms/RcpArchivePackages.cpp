@@ -4,6 +4,7 @@
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSet.h"
+#include "recipes/data/RcpArchiveStorage.h"
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 
@@ -68,8 +69,8 @@ void TRcpArchivePackages::SaveToPackage(bool marked)
     documents.KindPlural = FBrowser.GetNameProdType(true);
     documents.NothingChosen = LC("Выберите рецепты для выгрузки в XML.");
     documents.DialogTitle = LC("Сохранить рецепты в файл");
-    SaveArchiveDocumentsToPackage(&FBrowser, std::move(documents), QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"),
-                                  FBrowser.Database(), FBrowser.fibtDct());
+    const TRcpArchiveStorage storage(FBrowser.Database(), FBrowser.fibtDct());
+    SaveArchiveDocumentsToPackage(&FBrowser, std::move(documents), [&storage](int id) { return storage.DocumentNumber(id); });
 }
 
 void TRcpArchivePackages::LoadFromPackage()

@@ -8,11 +8,10 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editing/storage/RcpDbStore.h"
 #include "recipes/editing/forms/MixEditorConcActions.h"
 #include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/editors/forms/RcpPrintActions.h"
@@ -487,16 +486,14 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
     if (!env.Host.Rcp || !env.Database || rcpID == 0)
         return 0;
     // The editor's own transaction, rolled back unless the recipe is saved.
-    TFbTransaction tran(env.Database);
-    tran.StartTransaction();
-    TRcpDbStore store(*env.Host.Rcp, tran);
+    TRcpDbSession session(*env.Host.Rcp, env.Database);
     TMultiBlendHost host = env.Host;
     // A concentrate saved out of the recipe asks for its product here.
     if (!host.SelectConcentrateProduct)
         host.SelectConcentrateProduct = [&context = host.WindowContext()](int& prodID, int& docGroupID, QString& comment) {
             return TfmSelProdType::SelectConcentrateProduct(context, prodID, docGroupID, comment);
         };
-    const std::unique_ptr<TSingleRcpDM> module = makeModule(host, &store, !readOnly);
+    const std::unique_ptr<TSingleRcpDM> module = makeModule(host, &session.Store(), !readOnly);
     TSingleRcpDM& dm = *module;
     bool opened = false;
     RunReported(
@@ -507,7 +504,7 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
         },
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     if (!opened) {
-        tran.Rollback();
+        session.Rollback();
         return 0;
     }
     TMixEditorArgs args;
@@ -540,8 +537,8 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
         while (editor.isVisible())
             loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (tran.Active())
-        tran.Rollback();
+    if (session.Active())
+        session.Rollback();
     params.SetCanceled(false);
     return 1;
 }

@@ -1,4 +1,4 @@
-#include "recipes/editing/RcpToPriceList.h"
+#include "recipes/editing/storage/RcpToPriceList.h"
 
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
