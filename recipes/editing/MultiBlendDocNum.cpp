@@ -28,7 +28,7 @@ bool TAbstMultiBlendDM::CheckDocNumIsUnique(int newNum)
 bool TAbstMultiBlendDM::CanPrint(int rcpID) const
 {
     // A recipe prints once it has been calculated.
-    const auto printable = [](const TMixedFeedRcpData& rcp) { return rcp.CalcState() != rcsRcpNotCalc; };
+    const auto printable = [](const TMixedFeedRcpData& rcp) { return rcp.Calc().CalcState() != rcsRcpNotCalc; };
     if (rcpID != 0) {
         const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
         return rcp && printable(*rcp);
@@ -41,10 +41,10 @@ bool TAbstMultiBlendDM::CanPrint(int rcpID) const
 
 bool TAbstMultiBlendDM::GetEconomicTemplate(QByteArray& stream)
 {
-    if (!FActiveRcp || !FActiveRcp->IsEconomics() || !FStore || !FStore->Transaction())
+    if (!FActiveRcp || !FActiveRcp->Header().IsEconomics() || !FStore || !FStore->Transaction())
         return false;
     TFbTransaction* tran = FStore->Transaction();
-    const int beast = EconomicTypeToBeastType(static_cast<TEconomicType>(FActiveRcp->EconomicType()));
+    const int beast = EconomicTypeToBeastType(static_cast<TEconomicType>(FActiveRcp->Header().EconomicType()));
     const auto query = ExecFIBSQL(tran->DefaultDatabase(), QStringLiteral("select economic_tpl from beast where bst_id=?bst_id"),
                                   {beast}, tran);
     if (query->Eof() || query->Fields(0).IsNull())

@@ -175,7 +175,7 @@ void TfmAbstMixEditor::CreateActions()
     connect(acCalcMixByManually, &QAction::triggered, this, [this](bool checked) {
         RunReported([this, checked] {
             if (TMixedFeedRcpData* rcp = ActiveRcp())
-                rcp->SetCalcMode(checked ? rcmManually : rcmOptimization);
+                rcp->Calc().SetCalcMode(checked ? rcmManually : rcmOptimization);
             UpdateManualModeColumns();
         });
     });
@@ -340,7 +340,7 @@ void TfmAbstMixEditor::RefreshActions()
 {
     const TMixedFeedRcpData* rcp = ActiveRcp();
     acCalcMixByManually->setVisible(rcp != nullptr);
-    acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);
+    acCalcMixByManually->setChecked(rcp && rcp->Calc().CalcMode() == rcmManually);
     acSave->setVisible(FMixDM->Store() != nullptr);
     RefreshUndoActions();
     ShowCalcStateCaption();
@@ -353,9 +353,9 @@ void TfmAbstMixEditor::ShowCalcStateCaption()
         lblCalcState->clear();
         return;
     }
-    lblCalcState->setText(GetCalcStateCaption(rcp->CalcState()));
+    lblCalcState->setText(GetCalcStateCaption(rcp->Calc().CalcState()));
     QPalette pal = lblCalcState->palette();
-    const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
+    const QColor color = GetCalcStateColor(rcp->Calc().CalcState(), FSettings.ThemeActive);
     pal.setColor(QPalette::Window, color.isValid() ? color : palette().color(QPalette::Button));
     lblCalcState->setAutoFillBackground(true);
     lblCalcState->setPalette(pal);
@@ -364,7 +364,7 @@ void TfmAbstMixEditor::ShowCalcStateCaption()
 QString TfmAbstMixEditor::MsgCalcError() const
 {
     const TMixedFeedRcpData* rcp = ActiveRcp();
-    if (rcp && !rcp->Validate())
+    if (rcp && !rcp->Sums().Validate())
         return Fmt(LC("%s\r\nВ активном рецепте обнаружены следующие проблемы:\r\n%s"), FMsgCalcError,
                    rcp->ValidateErrorText());
     return FMsgCalcError;
@@ -477,7 +477,7 @@ void TfmAbstMixEditor::SelectRcpColumn(int rcpID)
 
 bool TfmAbstMixEditor::IsRcpPctReadOnly(const TMixedFeedRcpData* rcp) const
 {
-    return rcp && rcp->CalcMode() != rcmManually && !IsPremixMixType(GetMixType());
+    return rcp && rcp->Calc().CalcMode() != rcmManually && !IsPremixMixType(GetMixType());
 }
 
 void TfmAbstMixEditor::UpdateRcpColumnsReadOnly()

@@ -881,8 +881,8 @@ int TfmAbstRcpBrowser::NewRecipe()
     });
     auto* lists = Context().Dct<TPriceListDct>(OwnedDct::PriceListDct);
     std::unique_ptr<TMixedFeedRcpData> rcp = ComposeNewRecipe(*context, tran, prodID, folder, lists);
-    rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
-    rcp->SetProdQnt(DefaultProdQnt());
+    rcp->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
+    rcp->Header().SetProdQnt(DefaultProdQnt());
     TRcpStorage::Save(*rcp);
     tran.Commit();
     const int rcpID = rcp->RcpID();
@@ -912,7 +912,7 @@ std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::ComposeNewRecipe(IRcpConte
     // It calculates as the product's recipes before it do.
     TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
     // The product's recommended raws of the price list.
-    if (rcp->HotRawListID() != 0 && lists) {
+    if (rcp->Header().HotRawListID() != 0 && lists) {
         ComposeFromHotRawList(*rcp, lists, false);
         rcp->RebuildQltLists();
     }

@@ -182,7 +182,7 @@ protected:
         TFbTransaction tran(Ctx->Copy.Db.get());
         tran.StartTransaction();
         auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(*Ctx, &tran, kDairyRation, RcpIDs::DocRacion);
-        rcp->SetHotRawListID(DemoSet::PriceList);
+        rcp->Header().SetHotRawListID(DemoSet::PriceList);
         rcp->AddIngredient(kBarley, DemoSet::PriceList, 0)->SetRawPct(6);
         rcp->AddIngredient(kSilage, DemoSet::PriceList, 0)->SetRawPct(20);
         rcp->RebuildQltLists();
@@ -900,7 +900,7 @@ TEST_F(MixEditorCommands, AnEnzymesValuesThatFailTheCheckBecomeAMatrixThroughThe
     const int steps = UndoCount();
     ChoosePopUp(Editor->dgrDDB, convert);
     EXPECT_EQ(UndoCount(), steps + 1) << "closing asks to save";
-    EXPECT_EQ(offeredKind, Rcp().BeastType()) << "the line lists no kinds: the recipe's is offered";
+    EXPECT_EQ(offeredKind, Rcp().Header().BeastType()) << "the line lists no kinds: the recipe's is offered";
     EXPECT_NEAR(offeredDose, 600, 1e-6) << "0.06 % as g/t";
     const TAbstQltTensor* tensor = line->RawQltTensorList().GetByBeastID(25);
     ASSERT_NE(tensor, nullptr);
