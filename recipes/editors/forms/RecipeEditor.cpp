@@ -184,7 +184,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setEnabled(false);
         action->setVisible(false);
     }
-    btnUndoList->setVisible(false);
+    UndoList().btnUndoList->setVisible(false);
     FCommands->SetReadOnly();
     FCommands->Tools->SetReadOnly();
     if (FCommands->SourcePages)

@@ -547,7 +547,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
 
     // The pop-up list of the history undoes down to the entry chosen.
     ASSERT_TRUE(Editor->acUndo->isEnabled());
-    QMenu* list = Editor->btnUndoList->menu();
+    QMenu* list = Editor->UndoList().btnUndoList->menu();
     emit list->aboutToShow();
     ASSERT_GE(list->actions().size(), 2) << "the share and the calculation mode";
     list->actions().at(0)->trigger();
