@@ -89,8 +89,8 @@ struct TProgrammeDb : TBenchProgrammeDbBase {
             line->SetRawMax(10 + (r + variant) % 5);
             line->SetRawPrice(100 + r * 5 + variant);
         }
-        rcp->SetHotRawListID(kPriceList);
-        rcp->SetProdQnt(100 + variant);
+        rcp->Header().SetHotRawListID(kPriceList);
+        rcp->Header().SetProdQnt(100 + variant);
         TRcpStorage::Save(*rcp);
         return rcp->RcpID();
     }

@@ -38,7 +38,7 @@ std::unique_ptr<TMixedFeedRcpData> MakeRecipe(TBenchContext& ctx, int variant)
         rcp->AddQltConstraint(kFirstQlt + q)->SetQltMin(1);
     rcp->AddQltRelConstraint(kFirstQlt, kFirstQlt + 1);
     rcp->AddQltRelConstraint(kFirstQlt + 2, kFirstQlt + 3);
-    rcp->SetCalcState(rcsRcpOptimal, true);
+    rcp->Calc().SetCalcState(rcsRcpOptimal, true);
     return rcp;
 }
 
@@ -89,7 +89,7 @@ void BM_TypeOneShareInTheGrid(benchmark::State& state)
 {
     TBenchModule module(static_cast<int>(state.range(0)));
     TMixedFeedRcpData& rcp = *module.DM->GetRcp(0);
-    rcp.SetCalcMode(rcmManually);
+    rcp.Calc().SetCalcMode(rcmManually);
     module.DM->Grids().BuildData(false);
     TMemTableEh& raws = module.DM->Grids().mdsMultiBlendData;
     TField* share = module.DM->Grids().FieldsCache().RcpField(0, mdstMultiblendData, mbctPercent);

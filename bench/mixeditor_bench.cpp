@@ -84,7 +84,7 @@ void BM_OptimiseAndRepaint(benchmark::State& state)
             state.SkipWithError("the optimisation failed");
         open.Paint();
     }
-    state.counters["state"] = open.DM->GetRcp(0)->CalcState();
+    state.counters["state"] = open.DM->GetRcp(0)->Calc().CalcState();
 }
 
 // The optimiser alone through the module (what the window's road adds is

@@ -60,16 +60,16 @@ struct TProgramme {
         for (int i = 0; i < kRecipes; ++i) {
             const int prodID = Ctx.ProductID(QString::fromLatin1(Products[i % 8]));
             auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(Ctx, Ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
-            rcp->SetHotRawListID(DemoSet::PriceList);
+            rcp->Header().SetHotRawListID(DemoSet::PriceList);
             ComposeFromHotRawList(*rcp, Ctx.PriceLists, false);
             rcp->RebuildQltLists();
             for (const auto& line : rcp->RawList())
                 line->SetRoundDigits(2);
-            rcp->SetCalcNativeBAV(true);
-            rcp->SetProdQnt(Tonnes[i % 8]);
+            rcp->Options().SetCalcNativeBAV(true);
+            rcp->Header().SetProdQnt(Tonnes[i % 8]);
             // Sold at its raw cost: the limits' price effects are measured on selling prices.
-            rcp->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-            rcp->OVPCalculator().AddItem(oatSubTotal, 2);
+            rcp->Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+            rcp->Prices().OVPCalculator().AddItem(oatSubTotal, 2);
             DM->AddRcp(std::move(rcp));
         }
         Sunflower = RawOf("SFM");

@@ -56,12 +56,12 @@ std::unique_ptr<TMixedFeedRcpData> Compose(int product)
     TDemoRcpContext& ctx = Demo().Ctx;
     const int prodID = ctx.ProductID(QString::fromLatin1(Products[product % 8]));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
-    rcp->SetHotRawListID(DemoSet::PriceList);
+    rcp->Header().SetHotRawListID(DemoSet::PriceList);
     ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
     rcp->RebuildQltLists();
     for (const auto& line : rcp->RawList())
         line->SetRoundDigits(2);
-    rcp->SetCalcNativeBAV(true);
+    rcp->Options().SetCalcNativeBAV(true);
     if (product == Infeasible) {
         TRcpQlt* protein = rcp->GetQltByID(RcpIDs::Protein);
         protein->SetQltMax(34);

@@ -33,12 +33,12 @@ struct TDemo {
         Ctx.Load(&Db);
         const int prodID = Ctx.ProductID(QStringLiteral("BR_START"));
         Rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(Ctx, Ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
-        Rcp->SetHotRawListID(DemoSet::PriceList);
+        Rcp->Header().SetHotRawListID(DemoSet::PriceList);
         ComposeFromHotRawList(*Rcp, Ctx.PriceLists, false);
         Rcp->RebuildQltLists();
         for (const auto& line : Rcp->RawList())
             line->SetRoundDigits(2);
-        Rcp->SetCalcNativeBAV(true);
+        Rcp->Options().SetCalcNativeBAV(true);
         Opt = std::make_unique<TSOptimizer>(*Rcp, TSimplexPBlockOptions{});
         if (!PerformOptimize(*Opt))
             qFatal("the demo broiler starter has no optimum");

@@ -70,7 +70,7 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
             DM->AddStoredRcp(id);
         DM->SetMixName(QStringLiteral("Программа 20 рецептов"));
         for (const auto& rcp : DM->Recipes())
-            rcp->SetCalcState(rcsRcpOptimal, true);
+            rcp->Calc().SetCalcState(rcsRcpOptimal, true);
 
         Settings.SetCurrencyShortName(QStringLiteral("руб."));
         Env.Settings = &Settings;
@@ -104,8 +104,8 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
         }
         for (int q = 0; q < kPrintedQlts; ++q)
             rcp->AddQltConstraint(BenchMix::FirstQlt + q);
-        rcp->SetHotRawListID(kPriceList);
-        rcp->SetProdQnt(100 + variant);
+        rcp->Header().SetHotRawListID(kPriceList);
+        rcp->Header().SetProdQnt(100 + variant);
         rcp->CalcIntegrals();
         TRcpStorage::Save(*rcp);
         return rcp->RcpID();

@@ -339,8 +339,8 @@ struct TEnzymeRecipe {
         ctx.Phytase = &tables->RawQltTensorList();
         ctx.Matrix = Matrix.get();
         Rcp = MakeRecipe(ctx, ctx.Tran);
-        Rcp->SetBeastType(5);
-        Rcp->SetPhytaseTensorListVersionID(1);
+        Rcp->Header().SetBeastType(5);
+        Rcp->Options().SetPhytaseTensorListVersionID(1);
         for (int rawID : {-11, -12, -30}) {
             TRcpRaw* line = Rcp->AddIngredient(rawID, 0, 0);
             line->SetRawMin(0.01);
@@ -366,7 +366,7 @@ double ValueTheRecipe(TMixedFeedRcpData& rcp)
         qlt->CalcAllValues(values);
         sum += values.Value + values.Delta + values.PureValue;
     }
-    rcp.RefreshOutCost();
+    rcp.Prices().RefreshOutCost();
     return sum + rcp.OutCost();
 }
 

@@ -123,7 +123,7 @@ int TMultiBlendDM::LoadMix(int feedPrgID)
         TakeProgrammeRaws(*rcp);
         rcp->CalcIntegrals();
         // Its cost as opened is the base of the cost differences shown.
-        rcp->SetPrevOutCost(rcp->OutCost());
+        rcp->Prices().SetPrevOutCost(rcp->OutCost());
     }
     SetActiveRcp(RcpCount() > 0 ? GetRcp(0) : nullptr);
     return RcpCount();
@@ -138,7 +138,7 @@ void TMultiBlendDM::TakeProgrammeRaws(TMixedFeedRcpData& rcp)
         const bool nestedRecipe = rawID >= TAbstRaw::FirstStubRawID && rawID <= TAbstRaw::LastStubRawID;
         if (rcp.GetRawByID(rawID) || nestedRecipe || !raws || !raws->GetByID(rawID))
             continue;
-        AddIngredientToRcp(rcp, rawID, rcp.HotRawListID(), nullptr);
+        AddIngredientToRcp(rcp, rawID, rcp.Header().HotRawListID(), nullptr);
     }
     for (const auto& line : rcp.RawList())
         FSubObjects.ApplyTo(*line);

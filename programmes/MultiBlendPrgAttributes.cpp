@@ -85,7 +85,7 @@ void TMultiBlendDM::SetClientID(int value)
         return;
     FHeader.ClientID = value;
     for (const auto& rcp : Recipes())
-        rcp->SetCLIENT_ID(value);
+        rcp->Header().SetCLIENT_ID(value);
     TAbstMultiBlendDM::SetClientID(value);
     Attributes().DoAttributeChange(paClientName, GetClientName());
 }
@@ -129,7 +129,7 @@ void TMultiBlendDM::SetHotRawListID(int value)
     {
         const auto held = Grids().HoldShowing();
         for (const auto& rcp : Recipes()) {
-            rcp->SetHotRawListID(value);
+            rcp->Header().SetHotRawListID(value);
             rcp->CalcIntegrals();
         }
     }
@@ -140,11 +140,11 @@ void TMultiBlendDM::SetHotRawListID(int value)
 
 void TMultiBlendDM::SetDaysOfFeeding(int value)
 {
-    if (RcpCount() == 0 || GetRcp(0)->DaysOfFeeding() == value)
+    if (RcpCount() == 0 || GetRcp(0)->Header().DaysOfFeeding() == value)
         return;
-    const int old = GetRcp(0)->DaysOfFeeding();
+    const int old = GetRcp(0)->Header().DaysOfFeeding();
     for (const auto& rcp : Recipes())
-        rcp->SetDaysOfFeeding(value);
+        rcp->Header().SetDaysOfFeeding(value);
     History().RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
     Grids().ShowRecipeChanges();
     Costs().GetTotalCost(false);
@@ -157,13 +157,13 @@ void TMultiBlendDM::SetEconomicType(int value)
     FHeader.EconomicType = value;
     // The recipes answer the sheet's questions with the programme's type.
     for (const auto& rcp : Recipes())
-        rcp->SetEconomicType(value);
+        rcp->Header().SetEconomicType(value);
 }
 
 void TMultiBlendDM::SetIsEconomics(bool value)
 {
     for (const auto& rcp : Recipes())
-        rcp->SetIsEconomics(value);
+        rcp->Header().SetIsEconomics(value);
     if (!value)
         FHeader.Economic.clear();
     Grids().ShowRecipeChanges();
@@ -248,5 +248,5 @@ double TMultiBlendDM::GetRcpCost(int rcpID) const
 double TMultiBlendDM::GetRcpQnt(int rcpID) const
 {
     const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
-    return rcp ? rcp->ProdQnt() : 0;
+    return rcp ? rcp->Header().ProdQnt() : 0;
 }

@@ -119,9 +119,9 @@ TCombineOutcome TMultiBlendDM::CombineRcps(const std::vector<int>& rcpIDs)
         read.release();
         loaded.emplace_back(rcp);
     }
-    const int priceList = loaded.front()->HotRawListID();
+    const int priceList = loaded.front()->Header().HotRawListID();
     for (const auto& rcp : loaded)
-        if (rcp->HotRawListID() != priceList)
+        if (rcp->Header().HotRawListID() != priceList)
             throw EMultiBlendError(
                 LC("Рецепты с разными прайс-листами нельзя объединить в одну кормовую программу."));
     FLockRawList = true;

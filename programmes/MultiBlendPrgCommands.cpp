@@ -22,7 +22,7 @@ QString TMultiBlendDM::CheckOnOpen()
 {
     QString ignored;
     for (const auto& rcp : Recipes())
-        if (!rcp->VerifyRawList(ignored))
+        if (!rcp->Sums().VerifyRawList(ignored))
             return LC("Кормовая программа содержит рецепты с некорректным сырьем!");
     return QString();
 }
@@ -53,12 +53,12 @@ QString TMultiBlendDM::StatusSummaryOf(int recipes, int optimal, int optimalWith
 QString TMultiBlendDM::GetStatusMsg() const
 {
     if (FOnlyActiveRcpOptimizationMode)
-        return ActiveRcp() ? ActiveRcp()->StatusMsg().join(kCrLf) : QString();
+        return ActiveRcp() ? ActiveRcp()->Calc().StatusMsg().join(kCrLf) : QString();
     int optimal = 0, deviations = 0, notCalculated = 0;
     for (const auto& rcp : Recipes()) {
-        optimal += rcp->CalcState() == rcsRcpOptimal;
-        deviations += rcp->CalcState() == rcsRcpOptimalDelta;
-        notCalculated += rcp->CalcState() == rcsRcpNotCalc;
+        optimal += rcp->Calc().CalcState() == rcsRcpOptimal;
+        deviations += rcp->Calc().CalcState() == rcsRcpOptimalDelta;
+        notCalculated += rcp->Calc().CalcState() == rcsRcpNotCalc;
     }
     // A programme whose rounded recipes break one of its limits is no optimal one.
     QString text = StatusSummaryOf(RcpCount(), optimal, deviations, notCalculated,
@@ -68,8 +68,9 @@ QString TMultiBlendDM::GetStatusMsg() const
         text += line + kCrLf;
     if (optimal != RcpCount())
         for (const auto& rcp : Recipes())
-            if (!rcp->StatusMsg().isEmpty())
-                text += Fmt(QStringLiteral("%s: %s"), rcp->Doc().STRNUM, rcp->StatusMsg().join(QLatin1Char(' '))) + kCrLf;
+            if (!rcp->Calc().StatusMsg().isEmpty())
+                text += Fmt(QStringLiteral("%s: %s"), rcp->Doc().STRNUM, rcp->Calc().StatusMsg().join(QLatin1Char(' ')))
+                        + kCrLf;
     return text;
 }
 
@@ -92,8 +93,8 @@ void TMultiBlendDM::OVPDataChange(TMultiobjectUndoRedoItem* undoItem)
 {
     if (TMixedFeedRcpData* active = ActiveRcp(); active && ApplyOVPDataForAllRcps())
         ChangeOtherRcps(undoItem, [active](TMixedFeedRcpData& rcp) {
-            rcp.OVPCalculator().Assign(active->OVPCalculator());
-            rcp.RefreshOutCost();
+            rcp.Prices().OVPCalculator().Assign(active->Prices().OVPCalculator());
+            rcp.Prices().RefreshOutCost();
         });
     Grids().BuildData(false);
 }
@@ -101,13 +102,13 @@ void TMultiBlendDM::OVPDataChange(TMultiobjectUndoRedoItem* undoItem)
 void TMultiBlendDM::ConcentrateOVPDataChange(TMultiobjectUndoRedoItem* undoItem)
 {
     TMixedFeedRcpData* active = ActiveRcp();
-    if (!active || !ApplyOVPDataForAllRcps() || !active->ConcOVPCalculator())
+    if (!active || !ApplyOVPDataForAllRcps() || !active->Prices().ConcOVPCalculator())
         return;
     ChangeOtherRcps(undoItem, [active](TMixedFeedRcpData& rcp) {
-        if (!rcp.ConcOVPCalculator())
+        if (!rcp.Prices().ConcOVPCalculator())
             return;
-        rcp.ConcOVPCalculator()->Assign(*active->ConcOVPCalculator());
-        rcp.RefreshOVPProdType(rcp.ProdTypeID());
+        rcp.Prices().ConcOVPCalculator()->Assign(*active->Prices().ConcOVPCalculator());
+        rcp.Header().RefreshOVPProdType(rcp.Header().ProdTypeID());
     });
     Grids().BuildData(false);
 }

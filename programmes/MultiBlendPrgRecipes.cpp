@@ -41,9 +41,9 @@ int TMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int index
     for (const auto& line : taken->RawList())
         AssignStorageID(*line);
     if (FHeader.EconomicType == etNone)
-        taken->SetIsEconomics(false);
+        taken->Header().SetIsEconomics(false);
     else
-        taken->SetEconomicType(FHeader.EconomicType);
+        taken->Header().SetEconomicType(FHeader.EconomicType);
     return result;
 }
 
@@ -54,7 +54,7 @@ void TMultiBlendDM::CheckJoining(const TMixedFeedRcpData& rcp) const
         throw EMultiBlendError(LC("Рецепт этого вида нельзя включить в данную кормовую программу."));
     if (GetRcpByID(rcp.RcpID()))
         throw EMultiBlendError(Fmt(LC("Данный %s уже присутствует в кормовой программе"), KindText(rcp)));
-    if (rcp.HotRawListID() == 0)
+    if (rcp.Header().HotRawListID() == 0)
         throw EMultiBlendError(
             Fmt(LC("У рецепта \"%s\" не указан прайс-лист: в кормовую программу его включить нельзя."), rcp.Doc().STRNUM));
 }
@@ -128,8 +128,9 @@ int TMultiBlendDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
         throw EMultiBlendError(Fmt(LC("Рецепт \"%s\" не добавлен в кормовую программу: %s"), strnum, ExceptionMessage(e)));
     }
     if (Host().WriteLog)
-        Host().WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), taken->GetDocTypeName(), strnum, taken->RcpID()),
-                        GetContextName(), kLogAdded, true);
+        Host().WriteLog(
+            Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), taken->Header().GetDocTypeName(), strnum, taken->RcpID()),
+            GetContextName(), kLogAdded, true);
     SetActiveRcp(taken);
     Grids().BuildData(true);
     Attributes().UpdateEconomicsState();
@@ -176,7 +177,8 @@ void TMultiBlendDM::DeleteRcp(TMixedFeedRcpData* rcp)
     const auto link = std::find_if(FLinks.begin(), FLinks.end(), [rcp](const TRcpLink& l) { return l.RcpID == rcp->RcpID(); });
     if (link != FLinks.end()) {
         if (Host().WriteLog)
-            Host().WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->GetDocTypeName(), rcp->Doc().STRNUM, rcp->RcpID()),
+            Host().WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->Header().GetDocTypeName(), rcp->Doc().STRNUM,
+                                rcp->RcpID()),
                             GetContextName(), kLogRemoved, true);
         if (link->Stored)
             FDeletedLinks.push_back(link->FpRcpID);
@@ -231,8 +233,8 @@ TMixedFeedRcpData* TMultiBlendDM::CopyRcp(const TMixedFeedRcpData* source)
     std::unique_ptr<TMixedFeedRcpData> copy = NewDocumentCopy(*source);
     if (!copy)
         return nullptr;
-    copy->SetHeadNumber(source->HeadNumber());
-    copy->SetDaysOfFeeding(source->DaysOfFeeding());
+    copy->Header().SetHeadNumber(source->Header().HeadNumber());
+    copy->Header().SetDaysOfFeeding(source->Header().DaysOfFeeding());
     copy->Doc().BasedOn = source->RcpID();
     TMixedFeedRcpData* taken = copy.get();
     AddRcp(std::move(copy));
@@ -241,10 +243,10 @@ TMixedFeedRcpData* TMultiBlendDM::CopyRcp(const TMixedFeedRcpData* source)
 
 void TMultiBlendDM::SetRcpProdQnt(TMixedFeedRcpData& rcp, double value)
 {
-    if (rcp.ProdQnt() == value)
+    if (rcp.Header().ProdQnt() == value)
         return;
-    const double old = rcp.ProdQnt();
-    rcp.SetProdQnt(value);
+    const double old = rcp.Header().ProdQnt();
+    rcp.Header().SetProdQnt(value);
     History().RegisterUndo(LC("Изменение количества рецепта"), 13, value, old,
                            {{QStringLiteral("RcpID"), rcp.RcpID()}});
     Grids().ShowRecipeChanges(&rcp);

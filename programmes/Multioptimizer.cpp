@@ -65,7 +65,7 @@ void TMultioptimizer::BeginOptimization()
 QStringList TMultioptimizer::StatusMsg() const
 {
     if (FOnlyActiveRcpOptimizationMode && FMultiblend.ActiveRcp())
-        return FMultiblend.ActiveRcp()->StatusMsg();
+        return FMultiblend.ActiveRcp()->Calc().StatusMsg();
     return FStatusMsgList;
 }
 
@@ -109,7 +109,7 @@ bool TMultioptimizer::PerformOptimize(TOptParameter parameters, bool forceDiscre
         FJointRcpCosts.clear();
         PublishStatus();
         for (const auto& rcp : FMultiblend.Recipes())
-            if (!rcp->ManualModifiedRcp())
+            if (!rcp->Calc().ManualModifiedRcp())
                 FMultiblend.PerformOptimization(*rcp);
         return true;
     }
@@ -126,7 +126,7 @@ bool TMultioptimizer::PerformOptimizeSingleRcp(TOptParameter parameters)
         PublishStatus();
         if (TMixedFeedRcpData* rcp = FMultiblend.ActiveRcp()) {
             FMultiblend.PerformOptimization(*rcp);
-            result = rcp->OptResult() != OptResults::NoSolution && rcp->CalcState() != rcsRcpNotCalc;
+            result = rcp->OptResult() != OptResults::NoSolution && rcp->Calc().CalcState() != rcsRcpNotCalc;
         }
     }
     FMultiblend.Grids().BuildData(true);
@@ -139,7 +139,7 @@ bool TMultioptimizer::OptimizeEachRecipe(bool includeManual)
     options.RunInDebugMode = FMultiblend.Host().RunInDebugMode;
     bool all = true;
     for (const auto& rcp : FMultiblend.Recipes())
-        if (includeManual || !rcp->ManualModifiedRcp())
+        if (includeManual || !rcp->Calc().ManualModifiedRcp())
             all = OptimizeRecipe(*rcp, FOptions, options) && all;
     return all;
 }
@@ -157,13 +157,13 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
     PrepareRecipeRows();
     for (size_t r = 0; r < recipes.size(); ++r) {
         TMixedFeedRcpData& rcp = *recipes[r];
-        rcp.StatusMsg().clear();
-        rcp.SetMinPriceConstr(rcp.MinPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MinPrice()) : 0);
-        rcp.SetMaxPriceConstr(rcp.MaxPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MaxPrice()) : 0);
-        rcp.ClearCalcError();
-        if (rcp.ManualModifiedRcp() && rcp.CalcState() == rcsRcpNotCalc) {
+        rcp.Calc().StatusMsg().clear();
+        rcp.SetMinPriceConstr(rcp.MinPrice() != 0 ? rcp.Prices().OVPCalculator().Downsize(rcp.MinPrice()) : 0);
+        rcp.SetMaxPriceConstr(rcp.MaxPrice() != 0 ? rcp.Prices().OVPCalculator().Downsize(rcp.MaxPrice()) : 0);
+        rcp.Calc().ClearCalcError();
+        if (rcp.Calc().ManualModifiedRcp() && rcp.Calc().CalcState() == rcsRcpNotCalc) {
             try {
-                rcp.RaiseRcpCalcError(
+                rcp.Calc().RaiseRcpCalcError(
                     RcpCalcErrors::ManuallyComposed,
                     LC(" Нельзя оптимизировать кормовую программу, содержащую некорректный ручной рецепт!"));
             } catch (const ERcpCalcError&) {
@@ -184,7 +184,7 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
     QElapsedTimer timer;
     timer.start();
     for (const auto& rcp : recipes)
-        rcp->LockPrice();
+        rcp->Prices().LockPrice();
     FMultiblend.BeginOptimization();
     bool fellBack = false;
     // What every end of the run does, also when an exception passes.
@@ -192,11 +192,11 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         FMultiblend.EndOptimization();
         const auto publish = ScopeExit([this] { PublishStatus(); });
         for (const auto& rcp : recipes) {
-            rcp->SetIgnoreStatusMessages(false);
-            rcp->RefreshOutCost();
+            rcp->Calc().SetIgnoreStatusMessages(false);
+            rcp->Prices().RefreshOutCost();
         }
         for (const auto& rcp : recipes)
-            rcp->UnLockPrice();
+            rcp->Prices().UnLockPrice();
         for (const auto& rcp : recipes)
             rcp->CalcIntegrals();
         if (fellBack)
@@ -206,18 +206,18 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
             TMixedFeedRcpData& rcp = *recipes[r];
             // An unsolved programme leaves the recipes it optimised with
             // cleared shares: no recipe, whatever they were before.
-            if (!optimal && !rcp.ManualModifiedRcp()) {
-                rcp.SetCalcState(rcsRcpNotCalc);
+            if (!optimal && !rcp.Calc().ManualModifiedRcp()) {
+                rcp.Calc().SetCalcState(rcsRcpNotCalc);
                 continue;
             }
             QString text;
             if (rcp.ValidateRcp(text, false) != vsOK) {
                 StatusMessage(text, &rcp);
             } else if (optimal) {
-                rcp.SetCalcState(rcsRcpOptimal);
+                rcp.Calc().SetCalcState(rcsRcpOptimal);
                 // As after the recipe's own optimisation: its state and
                 // lines are those of the shares it keeps, rounded.
-                if (!rcp.ManualModifiedRcp()) {
+                if (!rcp.Calc().ManualModifiedRcp()) {
                     rcp.WarnQltDeviationAfterRounding();
                     if (!rcp.IsRacion())
                         RowsOf(static_cast<int>(r)).Opt().ValidateOptimalResult();
@@ -230,13 +230,13 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
     int res = OptResults::NoSolution;
     try {
         for (const auto& rcp : recipes) {
-            rcp->SetPrevOutCost(rcp->OutCost());
-            if (!rcp->ManualModifiedRcp())
+            rcp->Prices().SetPrevOutCost(rcp->OutCost());
+            if (!rcp->Calc().ManualModifiedRcp())
                 CleanResults(*rcp);
             ::AssignTempLimits(*rcp);
         }
         for (const auto& rcp : recipes)
-            if (!rcp->ManualModifiedRcp())
+            if (!rcp->Calc().ManualModifiedRcp())
                 for (const auto& line : rcp->RawList())
                     if (line->RawMin() != 0)
                         line->SetRawPct(line->RawMin());
@@ -244,7 +244,7 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         BeginOptimization();
         const auto setResult = [&] {
             for (const auto& rcp : recipes)
-                if (!rcp->ManualModifiedRcp())
+                if (!rcp->Calc().ManualModifiedRcp())
                     rcp->SetOptResult(res);
         };
         SetOptStage("MultiMix.FirstTouch");
@@ -264,7 +264,7 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
         if (res == OptResults::Optimal) {
             if (!(parameters & opFast)) {
                 for (const auto& rcp : recipes)
-                    rcp->SetIgnoreStatusMessages(true);
+                    rcp->Calc().SetIgnoreStatusMessages(true);
                 CalcShadowPrices();
                 CalcAllDiffPrices();
             }

@@ -44,7 +44,7 @@ double ProgrammeCost(const TMultiBlendDM& dm)
     double sum = 0;
     for (const auto& rcp : dm.Recipes()) {
         rcp->CalcIntegrals();
-        sum += rcp->OutCost() * rcp->ProdQnt();
+        sum += rcp->OutCost() * rcp->Header().ProdQnt();
     }
     return sum;
 }
@@ -127,7 +127,7 @@ void TMultioptimizer::CalcAllDiffPrices()
             rcp.AssignResultToRcp(optimum[static_cast<size_t>(k)]);
             rcp.CalcIntegrals();
         }
-        if (!FMultiblend.GetRcp(r)->ManualModifiedRcp())
+        if (!FMultiblend.GetRcp(r)->Calc().ManualModifiedRcp())
             RowsOf(r).Opt().CalcAllDiffPrices();
     }
     AssignTempLimits();

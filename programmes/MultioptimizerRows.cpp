@@ -141,7 +141,7 @@ int TMultioptimizer::GetRcpLastColumn(int rcpIndex) const
 double TMultioptimizer::RcpWeight(const TMixedFeedRcpData& rcp) const
 {
     // A recipe of no quantity still takes its own least cost.
-    return rcp.ProdQnt() > 0 ? rcp.ProdQnt() : 0.001;
+    return rcp.Header().ProdQnt() > 0 ? rcp.Header().ProdQnt() : 0.001;
 }
 
 double TMultioptimizer::MaxRawPrice() const
@@ -193,7 +193,7 @@ void TMultioptimizer::BuildPBlockVaried(TSimplexPBlock& block, const TVariation&
     for (int r = 0; r < n; ++r) {
         TRcpRows& rows = RowsOf(r);
         const int firstRow = block.Rows();
-        if (rows.Rcp().ManualModifiedRcp()) {
+        if (rows.Rcp().Calc().ManualModifiedRcp()) {
             FillManualRows(sink, r);
             if (keep)
                 rows.KeepManual(firstRow, block.Rows() - firstRow, RcpWeight(rows.Rcp()));
@@ -278,10 +278,10 @@ bool TMultioptimizer::RebuildProbeBlock(TSimplexPBlock& block)
     for (int r = 0; r < static_cast<int>(recipes.size()); ++r) {
         TRcpRows& rows = RowsOf(r);
         const TMixedFeedRcpData& rcp = rows.Rcp();
-        if (rcp.ManualModifiedRcp() != rows.KeptManual() || RcpWeight(rcp) != rows.KeptWeight())
+        if (rcp.Calc().ManualModifiedRcp() != rows.KeptManual() || RcpWeight(rcp) != rows.KeptWeight())
             return false;
         TRowSink sink{block, rows.KeptFirstRow()};
-        if (rcp.ManualModifiedRcp()) {
+        if (rcp.Calc().ManualModifiedRcp()) {
             // Its rows are its shares, which the probes move.
             int lines = 0;
             for (const auto& line : rcp.RawList())
@@ -433,8 +433,8 @@ void TMultioptimizer::FillVolumeRows(TRowSink& sink, const TVariation& variation
             const TMixedFeedRcpData& rcp = *FMultiblend.GetRcp(r);
             for (int j = 0; j < rcp.RawList().Count(); ++j)
                 if (rcp.RawList().Items(j)->RawID() == rawID) {
-                    row.SetMin(FFirstColumns[r] + j, rcp.ProdQnt());
-                    row.SetMax(FFirstColumns[r] + j, rcp.ProdQnt());
+                    row.SetMin(FFirstColumns[r] + j, rcp.Header().ProdQnt());
+                    row.SetMax(FFirstColumns[r] + j, rcp.Header().ProdQnt());
                 }
         }
         if (FElasticProg && FColumns > FRawCount + 2 * g + 1) {

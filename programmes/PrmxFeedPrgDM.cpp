@@ -93,14 +93,14 @@ int TPrmxFeedPrgDM::LoadMix(int feedPrgID)
 {
     const int count = TMultiBlendDM::LoadMix(feedPrgID);
     for (const auto& rcp : Recipes())
-        rcp->SetCalcMode(rcmManually);
+        rcp->Calc().SetCalcMode(rcmManually);
     return count;
 }
 
 int TPrmxFeedPrgDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
 {
     if (rcp)
-        rcp->SetCalcMode(rcmManually);
+        rcp->Calc().SetCalcMode(rcmManually);
     return TMultiBlendDM::AddRcp(std::move(rcp));
 }
 

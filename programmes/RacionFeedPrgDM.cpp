@@ -17,7 +17,7 @@ double TRacionFeedPrgDM::RacionTonnes(const TMixedFeedRcpData& rcp) const
 {
     if (!GetRcpByID(rcp.RcpID()))
         return 0;
-    return static_cast<int>(rcp.DaysOfFeeding()) * rcp.HeadNumber() * rcp.RawPctSum() / 1000;
+    return static_cast<int>(rcp.Header().DaysOfFeeding()) * rcp.Header().HeadNumber() * rcp.RawPctSum() / 1000;
 }
 
 void TRacionFeedPrgDM::SetDaysOfFeeding(int value)

@@ -158,16 +158,16 @@ int TRawParametricAnalysysFeedPrg::MakeRawParametricAnalysys(int rawID, double m
         std::vector<double> prevCosts;
         for (const auto& rcp : FDM.Recipes()) {
             copies.push_back(rcp->Duplicate());
-            prevCosts.push_back(rcp->PrevOutCost());
+            prevCosts.push_back(rcp->Prices().PrevOutCost());
         }
         const auto restore = ScopeExit([&] {
             for (size_t r = 0; r < copies.size(); ++r) {
                 TMixedFeedRcpData& rcp = *FDM.GetRcp(static_cast<int>(r));
-                rcp.SetStrongCopy(true);
-                const auto weak = ScopeExit([&] { rcp.SetStrongCopy(false); });
+                rcp.Header().SetStrongCopy(true);
+                const auto weak = ScopeExit([&] { rcp.Header().SetStrongCopy(false); });
                 rcp.Assign(*copies[r]);
                 rcp.OutCost();
-                rcp.SetPrevOutCost(prevCosts[r]);
+                rcp.Prices().SetPrevOutCost(prevCosts[r]);
             }
         });
         const auto hold = FDM.Grids().HoldShowing();

@@ -99,8 +99,8 @@ void MakeDemoRacion(TRacionRcpData& rcp)
     cow.SetUdoi(30);
     cow.SetMilkFat(3.6);
     cow.SetMilkProtein(3.1);
-    rcp.SetDaysOfFeeding(1);
-    rcp.SetHeadNumber(1);
+    rcp.Header().SetDaysOfFeeding(1);
+    rcp.Header().SetHeadNumber(1);
 }
 
 int ProductOf(TFbDatabase& db, const QString& key)
@@ -167,12 +167,12 @@ int main(int argc, char** argv)
                 rcp->RebuildQltLists();
                 // The vitamins of every raw count, as the demo set was checked;
                 // a new recipe of the product takes this over from its archive.
-                rcp->SetCalcNativeBAV(true);
+                rcp->Options().SetCalcNativeBAV(true);
                 TSOptimizer opt(*rcp, {});
                 if (!PerformOptimize(opt))
                     return Fail(QStringLiteral("%1 is not optimised: %2")
-                                    .arg(QString::fromLatin1(key), rcp->StatusMsg().join(QLatin1Char(' '))));
-                rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
+                                    .arg(QString::fromLatin1(key), rcp->Calc().StatusMsg().join(QLatin1Char(' '))));
+                rcp->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                 TRcpStorage::Save(*rcp);
                 recipeOf[QString::fromLatin1(key)] = rcp->RcpID();
                 // The demo farm's flocks of this feed are fed this recipe.
@@ -190,10 +190,10 @@ int main(int argc, char** argv)
                     return Fail(QStringLiteral("%1 is not composed: %2")
                                     .arg(QString::fromLatin1(key), premix->ValidateErrorText()));
                 // The components are priced from the demo price list.
-                premix->ReloadRawPriceAndQltFromItsPriceList(prPrice, 0, 0, false);
+                premix->Header().ReloadRawPriceAndQltFromItsPriceList(prPrice, 0, 0, false);
                 premix->CalcIntegrals();
-                premix->SetProdQnt(1);
-                premix->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kPremix));
+                premix->Header().SetProdQnt(1);
+                premix->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kPremix));
                 TRcpStorage::Save(*premix);
                 ++made;
             }
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
                     TMixedFeedRcpData* copy = programme.CopyRcp(dynamic_cast<TMixedFeedRcpData*>(source.get()));
                     if (!copy)
                         return Fail(QStringLiteral("%1 is not copied into the programme").arg(phase.Key));
-                    copy->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
+                    copy->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kCompoundFeed));
                     programme.SetRcpProdQnt(*copy, phase.Tonnes);
                 }
                 programme.SetMixName(QStringLiteral("Бройлеры 1000 т"));
@@ -231,8 +231,9 @@ int main(int argc, char** argv)
                 MakeDemoRacion(*rcp);
                 TRacionOptimizer opt(*rcp, {});
                 if (!PerformOptimize(opt))
-                    return Fail(QStringLiteral("DAIRY_RATION is not optimised: ") + rcp->StatusMsg().join(QLatin1Char(' ')));
-                rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kRacion));
+                    return Fail(QStringLiteral("DAIRY_RATION is not optimised: ")
+                                + rcp->Calc().StatusMsg().join(QLatin1Char(' ')));
+                rcp->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(&db, kRacion));
                 TRcpStorage::Save(*rcp);
                 ++made;
             }

@@ -303,7 +303,7 @@ void TRacionExam::CheckRation(int docID, int& score,
     TRacionRcpData* ration = dm.ActiveRacion();
     if (!ration)
         throw Exception(QStringLiteral("Document %1 is no ration").arg(docID));
-    if (ExamPriceListID != 0 && ration->HotRawListID() == ExamPriceListID)
+    if (ExamPriceListID != 0 && ration->Header().HotRawListID() == ExamPriceListID)
         score += 5;
     // Only a ration calculated by the exam's equation system is looked at further.
     const TRacionFactorialEngine& cow = ration->FactorialEngine();
@@ -381,7 +381,7 @@ int TRacionExam::Task6() const
                 score += 5;
             if (PremixOnly(ration, ExamLactationPremixID))
                 score += 3;
-            if (ration.CalcState() == rcsRcpOptimal)
+            if (ration.Calc().CalcState() == rcsRcpOptimal)
                 score += 10;
             if (HasLineWithShare(ration, QStringLiteral("Солома пшеничная (яровая)")))
                 score += 5;
@@ -426,7 +426,7 @@ int TRacionExam::Task7() const
                                 && Tolerant(cow.StelDay(), c.StelDay) && Tolerant(cow.OtelDay(), c.OtelDay);
                 if (animal)
                     score += 5;
-                const TCalcState state = ration.CalcState();
+                const TCalcState state = ration.Calc().CalcState();
                 if (state == rcsRcpOptimal || (c.Dry && c.Phase == 1 && state == rcsRcpOptimalDelta))
                     score += 10;
                 if (HasLineWithShare(ration, c.Dry ? QStringLiteral("Вода") : QStringLiteral("Солома пшеничная (яровая)")))

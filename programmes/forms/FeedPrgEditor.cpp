@@ -178,9 +178,9 @@ QString TfmFeedPrgEditor::RcpCalcStateHint(int rcpID, TCalcState shown) const
     if (!rcp)
         return {};
     // A recipe composed by hand has no optimiser's messages: the state its row shows says it.
-    if (rcp->CalcMode() == rcmManually)
+    if (rcp->Calc().CalcMode() == rcmManually)
         return GetCalcStateCaption(shown);
-    return rcp->StatusMsg().join(QLatin1Char('\n'));
+    return rcp->Calc().StatusMsg().join(QLatin1Char('\n'));
 }
 
 void TfmFeedPrgEditor::DrawRcpCalcState(const QRect& rect, const TColumnEh* column) const
@@ -647,7 +647,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
     } else {
         // Each recipe not composed by hand by itself, in the programme's order.
         for (const auto& rcp : dm.Recipes()) {
-            if (rcp->CalcMode() == rcmManually)
+            if (rcp->Calc().CalcMode() == rcmManually)
                 continue;
             RunReported(
                 [&] {
@@ -664,7 +664,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
                 });
             if (cutOff)
                 break;
-            const QString lines = rcp->StatusMsg().join(QLatin1Char(' ')).trimmed();
+            const QString lines = rcp->Calc().StatusMsg().join(QLatin1Char(' ')).trimmed();
             status << Fmt(LC("Рецепт \"%s\": %s"), RcpNumberText(*rcp),
                           lines.isEmpty() ? LC("рассчитан") : lines);
         }
@@ -727,8 +727,8 @@ double TfmFeedPrgEditor::AverageCost() const
 {
     double tonnes = 0, cost = 0;
     for (const auto& rcp : MixDM().Recipes()) {
-        tonnes += rcp->ProdQnt();
-        cost += rcp->ProdQnt() * FeedPrgDM().GetRcpCost(rcp->RcpID());
+        tonnes += rcp->Header().ProdQnt();
+        cost += rcp->Header().ProdQnt() * FeedPrgDM().GetRcpCost(rcp->RcpID());
     }
     return tonnes > 0 ? cost / tonnes : 0;
 }

@@ -31,7 +31,7 @@ QString TFeedPrgRptDM::ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& li
     if (FDM.IsPremix() || (line.IsOuterDoze() && !FDM.IsRacion()))
         return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LC("г/т")).trimmed();
     const QString unit = FDM.IsRacion() ? QString() : QStringLiteral(" %");
-    if (rcp.CalcMode() == rcmManually)
+    if (rcp.Calc().CalcMode() == rcmManually)
         return Fmt(QStringLiteral("%g"), line.RawPct()) + unit;
     return Fmt(QStringLiteral("%2.*f"), line.RoundDigits(), line.RawPct()) + unit;
 }
@@ -94,10 +94,10 @@ void TFeedPrgRptDM::LoadEntprsAndClient()
     if (!rcp || !rcp->Tran())
         return;
     IRcpQueries& queries = rcp->Context().Queries();
-    if (rcp->EnterpriseID() != 0)
-        queries.ReadClient(rcp->Tran(), rcp->EnterpriseID(), FEnterprise);
-    if (rcp->CLIENT_ID() != 0)
-        queries.ReadClient(rcp->Tran(), rcp->CLIENT_ID(), FClient);
+    if (rcp->Header().EnterpriseID() != 0)
+        queries.ReadClient(rcp->Tran(), rcp->Header().EnterpriseID(), FEnterprise);
+    if (rcp->Header().CLIENT_ID() != 0)
+        queries.ReadClient(rcp->Tran(), rcp->Header().CLIENT_ID(), FClient);
 }
 
 void TFeedPrgRptDM::BuildEmployees()
@@ -136,12 +136,12 @@ void TFeedPrgRptDM::BuildSummary()
         const double price = RoundToDigits(rcp->OutCost(), 2);
         // The concentrate's tonnes: the share of its line in the recipe's quantity.
         const TRcpRaw* conc = TAbstMultiBlendDM::GetRcpRawByID(rcp.get(), RcpIDs::VirtualConcentrateRaw);
-        const QVariant concQnt = conc ? QVariant(conc->RawPct() * rcp->ProdQnt() / 100) : QVariant();
-        const double herdCost = price * rcp->HeadNumber();
+        const QVariant concQnt = conc ? QVariant(conc->RawPct() * rcp->Header().ProdQnt() / 100) : QVariant();
+        const double herdCost = price * rcp->Header().HeadNumber();
         AppendRow(mdsRcpSummary)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("QNT", RcpTonnes(*rcp))(
             "PRICE", price)("CONC_PRICE", RoundToDigits(rcp->ConcOutCost(), 2))("CONC_QNT", concQnt)(
-            "COST", FDM.IsRacion() ? herdCost * rcp->DaysOfFeeding() : price * rcp->ProdQnt())(
-            "HEADS", rcp->HeadNumber())("DAYS", rcp->DaysOfFeeding())("HERD_COST", herdCost)
+            "COST", FDM.IsRacion() ? herdCost * rcp->Header().DaysOfFeeding() : price * rcp->Header().ProdQnt())(
+            "HEADS", rcp->Header().HeadNumber())("DAYS", rcp->Header().DaysOfFeeding())("HERD_COST", herdCost)
             .Post();
     }
 }
@@ -201,11 +201,11 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
             const QString name = RawName(*line, fullNames);
             const auto append = [&](TMemTableEh& table) {
                 AppendRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
-                    "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", rcp->GetRawTotalQnt(rawID))(
-                    "PRICE", line->RawPrice())("COST", line->RawPct() * line->RawPrice() / costDivisor)(
-                    "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
-                    "SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
-                    "HERD_KG", line->RawPct() * rcp->HeadNumber())
+                    "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))(
+                    "TONNES", rcp->GetRawTotalQnt(rawID))("PRICE", line->RawPrice())(
+                    "COST", line->RawPct() * line->RawPrice() / costDivisor)("CONCENTRATE", line->Concentrated())(
+                    "RND", line->RoundDigits())("SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
+                    "HERD_KG", line->RawPct() * rcp->Header().HeadNumber())
                     .Post();
             };
             if (toConcentrate)
@@ -262,8 +262,8 @@ double TFeedPrgRptDM::RcpTonnes(const TMixedFeedRcpData& rcp) const
 {
     // A ration's tonnes over the programme: its heads' kilograms over the days.
     if (FDM.IsRacion())
-        return double(rcp.DaysOfFeeding()) * rcp.HeadNumber() * rcp.RawPctSum() / 1000;
-    return rcp.ProdQnt();
+        return double(rcp.Header().DaysOfFeeding()) * rcp.Header().HeadNumber() * rcp.RawPctSum() / 1000;
+    return rcp.Header().ProdQnt();
 }
 
 double TFeedPrgRptDM::ProgramCost() const
@@ -271,8 +271,9 @@ double TFeedPrgRptDM::ProgramCost() const
     // A ration costs per head and day, a feed per tonne.
     double sum = 0;
     for (const auto& rcp : FDM.Recipes())
-        sum += RoundToDigits(rcp->OutCost(), 2) *
-               (FDM.IsRacion() ? double(rcp->HeadNumber()) * rcp->DaysOfFeeding() : rcp->ProdQnt());
+        sum += RoundToDigits(rcp->OutCost(), 2)
+               * (FDM.IsRacion() ? double(rcp->Header().HeadNumber()) * rcp->Header().DaysOfFeeding()
+                                 : rcp->Header().ProdQnt());
     return sum;
 }
 

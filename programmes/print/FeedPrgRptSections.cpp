@@ -178,7 +178,8 @@ void TFeedPrgRptDM::BuildRptOvpData()
         QString Name;
         const TOVPItem* In(const TMixedFeedRcpData& rcp) const
         {
-            const TOVPItem* item = ID != 0 ? rcp.OVPCalculator().GetByNamingID(ID) : rcp.OVPCalculator().GetByNaming(Name);
+            const TOVPItem* item = ID != 0 ? rcp.Prices().OVPCalculator().GetByNamingID(ID)
+                                           : rcp.Prices().OVPCalculator().GetByNaming(Name);
             return item && item->Printable() ? item : nullptr;
         }
         bool Is(const TOVPItem& item) const
@@ -189,7 +190,7 @@ void TFeedPrgRptDM::BuildRptOvpData()
     std::vector<TLine> lines;
     for (const auto& rcp : FDM.Recipes()) {
         size_t j = 0;
-        for (const auto& item : rcp->OVPCalculator()) {
+        for (const auto& item : rcp->Prices().OVPCalculator()) {
             if (!item->Printable())
                 continue;
             if (std::none_of(lines.begin(), lines.end(), [&](const TLine& line) { return line.Is(*item); }))
@@ -408,7 +409,7 @@ bool TFeedPrgRptDM::CalcReportFunction(const QString& name, const QVariantList& 
         return sum;
     };
     if (name == QLatin1String("RCPHEADS"))
-        result = over([](const TMixedFeedRcpData* rcp) { return rcp ? double(rcp->HeadNumber()) : 0.0; });
+        result = over([](const TMixedFeedRcpData* rcp) { return rcp ? double(rcp->Header().HeadNumber()) : 0.0; });
     else if (name == QLatin1String("RCPRAWCOST")) {
         const bool concentrated = args.value(1).toBool();
         result = over([&](const TMixedFeedRcpData* rcp) { return SumRptRawCost(rcp, concentrated); });

@@ -616,7 +616,7 @@ QStringList TFeedPrgTemplate::MakeRecipes(TMultiBlendDM& programme,
         TRacionFactorialEngine& engine = racion->FactorialEngine();
         engine.SetCalcMethod(FCalcMethod);
         if (item.BeastID() != 0)
-            racion->SetBeastType(item.BeastID());
+            racion->Header().SetBeastType(item.BeastID());
         engine.InitBeastType();
         for (const auto& row : item.Rows())
             ApplyToEngine(engine, row->ParamID(), row->Value());

@@ -91,7 +91,7 @@ bool TRcpNumbering::CheckRcpNum(TFbDatabase* db, const TAbstRcpData& rcp) const
 {
     QString sql = QStringLiteral("select count(dd.doc_num) from doc_dct dd, rcplist rl where dd.doc_type_id = ?p1 and "
                                  "dd.doc_id  = rl.rcp_id and dd.doc_num = ?p2 and dd.doc_id  <> ?p3 ");
-    QVariantList params{rcp.DocTypeID(), rcp.DOC_NUM(), rcp.RcpID()};
+    QVariantList params{rcp.DocTypeID(), rcp.Header().DOC_NUM(), rcp.RcpID()};
     if (FSettings.AutoNumberingPeriod != 2) {
         const QDate date = rcp.Doc().RcpDate.date();
         QDate first(date.year(), 1, 1), last(date.year(), 12, 31);
@@ -128,14 +128,14 @@ QString TRcpNumbering::GetRcpNumFormat(const TAbstRcpData& rcp, const QString& f
 {
     TRcpNumTokens t;
     t.RcpDate = rcp.Doc().RcpDate.date();
-    t.DocNum = rcp.DOC_NUM();
+    t.DocNum = rcp.Header().DOC_NUM();
     // The prices are asked for only when the pattern names them.
     const QString upper = format.toUpper();
     if (FSellingPrice && upper.contains(QLatin1String("$PRICE$")))
         t.Price = FSellingPrice(rcp, isConc);
     if (FCostPrice && upper.contains(QLatin1String("$SELF_PRICE$")))
         t.SelfPrice = FCostPrice(rcp, isConc);
-    t.KProd = rcp.KPROD();
+    t.KProd = rcp.Header().KPROD();
     t.UlvikMonthNumber = rcp.Doc().UlvikMonthNumber;
     t.KHPCodeBy = FSettings.KHPCodeBy;
     t.SuppNumber = rcp.Doc().SuppNumber;

@@ -33,8 +33,15 @@ const QString kDocSql = QStringLiteral(
 QVariantList DocRow(const TAbstRcpData& rcp)
 {
     const TRcpDocHeader& h = rcp.Doc();
-    return {rcp.RcpID(), rcp.DocTypeID(), rcp.DOC_NUM(), h.RcpDate, IntToVarOrNull(h.ClientID), rcp.COMMENT(), h.STRNUM,
-            IntToVarOrNull(rcp.ProdTypeID()), IntToVarOrNull(rcp.DocGroupID())};
+    return {rcp.RcpID(),
+            rcp.DocTypeID(),
+            rcp.Header().DOC_NUM(),
+            h.RcpDate,
+            IntToVarOrNull(h.ClientID),
+            rcp.Header().COMMENT(),
+            h.STRNUM,
+            IntToVarOrNull(rcp.Header().ProdTypeID()),
+            IntToVarOrNull(rcp.Header().DocGroupID())};
 }
 
 const QString kRcpListSql = QStringLiteral(
@@ -49,24 +56,47 @@ const QString kRcpListSql = QStringLiteral(
 // build-up, once the recipe is calculated (a recipe not calculated has none).
 double SellingPrice(const TAbstRcpData& rcp)
 {
-    return rcp.isCalculated() ? RoundToDigits(rcp.OutCost(), 2) : 0.0;
+    return rcp.Calc().isCalculated() ? RoundToDigits(rcp.OutCost(), 2) : 0.0;
 }
 
 QVariantList RcpListRow(const TAbstRcpData& rcp)
 {
     auto& r = const_cast<TAbstRcpData&>(rcp);
     const TRcpDocHeader& h = rcp.Doc();
-    const QString guid = rcp.RcpGuid().isNull() ? QString() : rcp.RcpGuid().toString(QUuid::WithoutBraces).toUpper();
-    return {rcp.RcpID(), IntToVarOrNull(rcp.ProdID()), rcp.ProdQnt(), h.ProdPrice, IntToVarOrNull(rcp.ProdTypeID()),
-            IntToVarOrNull(rcp.BeastType()), static_cast<int>(rcp.CalcMode()), static_cast<int>(rcp.CalcState()),
-            Flag(h.IsEconomics), r.StatusMsg().join(QLatin1Char('\n')), Flag(rcp.CalcConcentrates()),
-            IntToVarOrNull(h.OVPAlgTemplateID), IntToVarOrNull(h.ConcOVPAlgTemplateID), IntToVarOrNull(h.PackingTypeID), h.EconomicType,
-            IntToVarOrNull(h.EnterpriseID), Flag(h.IsContractedRcp), h.UlvikMonthNumber, Flag(rcp.CalcFmntAffection()),
-            Flag(rcp.RacionStructureEnabled()), Flag(h.PriceCalcPerKg), h.SuppNumber, guid, IntToVarOrNull(rcp.HotRawListID()),
-            IntToVarOrNull(h.FermentAddMatrixID), IntToVarOrNull(rcp.PhytaseTensorListVersionID()), rcp.RcpStatusID(),
-            static_cast<int>(rcp.HumidityNormalisation()), h.ExternalID,
-            h.EconomicData.isEmpty() ? QVariant() : QVariant(h.EconomicData), IntToVarOrNull(h.BasedOn),
-            Flag(rcp.CalcNativeBAV())};
+    const QString guid =
+        rcp.Header().RcpGuid().isNull() ? QString() : rcp.Header().RcpGuid().toString(QUuid::WithoutBraces).toUpper();
+    return {rcp.RcpID(),
+            IntToVarOrNull(rcp.Header().ProdID()),
+            rcp.Header().ProdQnt(),
+            h.ProdPrice,
+            IntToVarOrNull(rcp.Header().ProdTypeID()),
+            IntToVarOrNull(rcp.Header().BeastType()),
+            static_cast<int>(rcp.Calc().CalcMode()),
+            static_cast<int>(rcp.Calc().CalcState()),
+            Flag(h.IsEconomics),
+            r.Calc().StatusMsg().join(QLatin1Char('\n')),
+            Flag(rcp.Options().CalcConcentrates()),
+            IntToVarOrNull(h.OVPAlgTemplateID),
+            IntToVarOrNull(h.ConcOVPAlgTemplateID),
+            IntToVarOrNull(h.PackingTypeID),
+            h.EconomicType,
+            IntToVarOrNull(h.EnterpriseID),
+            Flag(h.IsContractedRcp),
+            h.UlvikMonthNumber,
+            Flag(rcp.Options().CalcFmntAffection()),
+            Flag(rcp.Options().RacionStructureEnabled()),
+            Flag(h.PriceCalcPerKg),
+            h.SuppNumber,
+            guid,
+            IntToVarOrNull(rcp.Header().HotRawListID()),
+            IntToVarOrNull(h.FermentAddMatrixID),
+            IntToVarOrNull(rcp.Options().PhytaseTensorListVersionID()),
+            rcp.Header().RcpStatusID(),
+            static_cast<int>(rcp.Options().HumidityNormalisation()),
+            h.ExternalID,
+            h.EconomicData.isEmpty() ? QVariant() : QVariant(h.EconomicData),
+            IntToVarOrNull(h.BasedOn),
+            Flag(rcp.Options().CalcNativeBAV())};
 }
 
 // The kind's own columns, by name (sorted): the names, then the values.
@@ -101,7 +131,7 @@ void WriteKindRow(TFbDatabase* db, TFbTransaction* tran, int rcpID, const QVaria
 QVariantList ParamsRow(const TAbstRcpData& rcp)
 {
     const TRcpDocHeader& h = rcp.Doc();
-    QVariantList row{rcp.HeadNumber(), rcp.DaysOfFeeding(), h.MixerVolume};
+    QVariantList row{rcp.Header().HeadNumber(), rcp.Header().DaysOfFeeding(), h.MixerVolume};
     for (const auto& [id, value] : h.ParamValues)
         row << id << value;
     row << QStringLiteral("selected");
@@ -116,8 +146,8 @@ void WriteParams(TFbDatabase* db, TFbTransaction* tran, const TAbstRcpData& rcp)
     ExecFIBSQL(db, QStringLiteral("delete from rcp_params_selected where rcp_id = ?"), {id}, tran);
     ExecFIBSQL(db, QStringLiteral("delete from rcp_params where rcp_id = ?"), {id}, tran);
     auto value = PrepareFIBSQLQuery(db, QStringLiteral("insert into rcp_params (rcp_id, racion_param_id, val) values (?, ?, ?)"), tran);
-    ExecPreparedFIBSQL(value, {id, RcpParams::HeadNumber, rcp.HeadNumber()});
-    ExecPreparedFIBSQL(value, {id, RcpParams::DaysOfFeeding, rcp.DaysOfFeeding()});
+    ExecPreparedFIBSQL(value, {id, RcpParams::HeadNumber, rcp.Header().HeadNumber()});
+    ExecPreparedFIBSQL(value, {id, RcpParams::DaysOfFeeding, rcp.Header().DaysOfFeeding()});
     ExecPreparedFIBSQL(value, {id, RcpParams::MixerVolume, rcp.Doc().MixerVolume});
     for (const auto& [param, val] : rcp.Doc().ParamValues)
         ExecPreparedFIBSQL(value, {id, param, val});
@@ -189,7 +219,7 @@ std::map<QString, QVariantList> PresentRows(TAbstRcpData& rcp)
         rows[QltKey(*qlt)] = QltRow(rcp, *qlt);
     for (const auto& ratio : rcp.QltRelList())
         rows[QltKey(*ratio)] = QltRow(rcp, *ratio);
-    for (const auto& [currency, rate] : rcp.CurrencyRates())
+    for (const auto& [currency, rate] : rcp.Prices().CurrencyRates())
         rows[QStringLiteral("RATE:") + QString::number(currency)] = {rate};
     return rows;
 }
@@ -344,7 +374,7 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRow
     for (const auto& ratio : rcp.QltRelList())
         writeQlt(*ratio);
 
-    for (const auto& [currency, rate] : rcp.CurrencyRates())
+    for (const auto& [currency, rate] : rcp.Prices().CurrencyRates())
         if (changed(QStringLiteral("RATE:") + QString::number(currency)))
             ExecFIBSQL(db,
                        QStringLiteral("update or insert into RCP_CURRENCY_RATES (rcp_id, CURRENCY_ID, EXCHANGE_RATE)values"
@@ -360,9 +390,9 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRow
 // The recipe's selling-price sheets.
 std::vector<TAbstOVPCalculator*> Sheets(TAbstRcpData& rcp)
 {
-    std::vector<TAbstOVPCalculator*> sheets{&rcp.OVPCalculator()};
-    if (rcp.ConcOVPCalculator())
-        sheets.push_back(rcp.ConcOVPCalculator());
+    std::vector<TAbstOVPCalculator*> sheets{&rcp.Prices().OVPCalculator()};
+    if (rcp.Prices().ConcOVPCalculator())
+        sheets.push_back(rcp.Prices().ConcOVPCalculator());
     return sheets;
 }
 

@@ -157,47 +157,47 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
         columns.insert(row->Fields(i).Name().toUpper(), row->Fields(i).IsNull() ? QVariant() : row->Fields(i).Value());
 
     h.ExternalID = TextOf(*row, "EXTERNAL_ID");
-    rcp.StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    rcp.Calc().StatusMsg() = TextOf(*row, "MSG_STATUS_CALC").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     h.PriceCalcPerKg = FlagOf(*row, "PRICE_CALC_PER_KG");
     const TStoredRcpHeader ranged = TRcpStorage::ReadRangedHeader(stored);
-    rcp.SetCalcMode(static_cast<TCalcMode>(ranged.CalcMode));
-    rcp.SetCalcState(static_cast<TCalcState>(ranged.CalcState), true);
+    rcp.Calc().SetCalcMode(static_cast<TCalcMode>(ranged.CalcMode));
+    rcp.Calc().SetCalcState(static_cast<TCalcState>(ranged.CalcState), true);
     h.IsEconomics = FlagOf(*row, "IS_ECONOMICS");
     h.EconomicType = ranged.EconomicType;
-    rcp.SetRcpStatusID(IntOf(*row, "RSL_ID"));
-    rcp.SetTRANSACTED(rcp.RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
+    rcp.Header().SetRcpStatusID(IntOf(*row, "RSL_ID"));
+    rcp.Header().SetTRANSACTED(rcp.Header().RcpStatusID() == RcpIDs::StatusTransacted ? 1 : 0);
     h.EconomicData = row->FieldByName(QStringLiteral("ECONOMIC")).IsNull() ? QByteArray()
                                                                              : row->FieldByName(QStringLiteral("ECONOMIC")).AsBytes();
-    rcp.SetDOC_NUM(IntOf(*doc, "DOC_NUM"));
-    rcp.SetDocGroupID(IntOf(*doc, "DOC_GROUP_ID"));
-    rcp.SetProdID(IntOf(*row, "PROD_ID"));
-    rcp.SetBeastType(IntOf(*row, "BST_ID"));
+    rcp.Header().SetDOC_NUM(IntOf(*doc, "DOC_NUM"));
+    rcp.Header().SetDocGroupID(IntOf(*doc, "DOC_GROUP_ID"));
+    rcp.Header().SetProdID(IntOf(*row, "PROD_ID"));
+    rcp.Header().SetBeastType(IntOf(*row, "BST_ID"));
     const QString guid = TextOf(*row, "RCP_GUID").trimmed();
-    rcp.SetRcpGuid(guid.isEmpty() ? QUuid() : QUuid::fromString(guid));
+    rcp.Header().SetRcpGuid(guid.isEmpty() ? QUuid() : QUuid::fromString(guid));
     h.ClientID = IntOf(*doc, "CLIENT_ID");
     h.EnterpriseID = IntOf(*row, "ENTERPRISE_ID");
     int hotRawList = IntOf(*row, "HOT_RAW_LIST_ID");
     if (hotRawList == 0)
         hotRawList = rcp.Context().LastActiveHotRawList(rcp.RcpType());
-    rcp.SetHotRawListID(hotRawList);
+    rcp.Header().SetHotRawListID(hotRawList);
     h.OVPAlgTemplateID = IntOf(*row, "OVP_ALG_TEMPLATE_ID");
     h.ConcOVPAlgTemplateID = IntOf(*row, "CONC_OVP_ALG_TEMPLATE_ID");
     h.PackingTypeID = IntOf(*row, "PACKING_TYPE_ID");
-    rcp.SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
-    rcp.SetHumidityNormalisation(static_cast<THumidityNormalisation>(ranged.HumidityNormalisation));
-    rcp.SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
+    rcp.Options().SetCalcConcentrates(FlagOf(*row, "CALC_CONCENTRATES"));
+    rcp.Options().SetHumidityNormalisation(static_cast<THumidityNormalisation>(ranged.HumidityNormalisation));
+    rcp.Options().SetRacionStructureEnabled(FlagOf(*row, "RACION_STRUCTURE_ENABLED"));
     h.RcpDate = doc->FieldByName(QStringLiteral("CDATE")).AsDateTime();
     h.STRNUM = TextOf(*doc, "STRNUM");
-    rcp.SetProdQnt(ranged.Qnt);
+    rcp.Header().SetProdQnt(ranged.Qnt);
     h.ProdPrice = ranged.ProdPrice;
-    rcp.SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
-    rcp.SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
+    rcp.Header().SetCOMMENT(TextOf(*doc, "COMMENT").trimmed());
+    rcp.Header().SetProdTypeID(IntOf(*row, "PRODTYPE_ID"));
     h.IsContractedRcp = FlagOf(*row, "IS_CONTRACTED_RCP");
     h.UlvikMonthNumber = IntOf(*row, "MONTH_NUMBER");
-    rcp.SetCalcFmntAffection(FlagOf(*row, "CALC_FMNT_AFFECTION"));
-    rcp.SetCalcNativeBAV(FlagOf(*row, "CALC_NATIVE_BAV"));
+    rcp.Options().SetCalcFmntAffection(FlagOf(*row, "CALC_FMNT_AFFECTION"));
+    rcp.Options().SetCalcNativeBAV(FlagOf(*row, "CALC_NATIVE_BAV"));
     h.SuppNumber = TextOf(*row, "SUPP_NUMBER");
-    rcp.SetPhytaseTensorListVersionID(IntOf(*row, "FTL_ID"));
+    rcp.Options().SetPhytaseTensorListVersionID(IntOf(*row, "FTL_ID"));
     h.BasedOn = IntOf(*row, "BASED_ON");
     h.FermentAddMatrixID = IntOf(*row, "FERMENT_ADD_MX_ID");
     rcp.ReadKindColumns(columns);
@@ -208,7 +208,7 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
         if (!conc->Eof())
             h.ConcentratePercent = StoredNumber(conc->Fields(0).Value(), StoredField("CONCENTRATE_RCP_EXT", "CONCENTRATE"), 0, 100);
     }
-    rcp.SetReadOnly(rcp.RcpStatusID() >= RcpIDs::StatusReadOnly);
+    rcp.Header().SetReadOnly(rcp.Header().RcpStatusID() >= RcpIDs::StatusReadOnly);
 }
 
 // The selling-price sheets: the recipe's own and, for a kind that has
@@ -216,8 +216,8 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
 void ReadSheets(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
 {
     TRcpOVPStorage sheets(db, tran, rcp.RcpID());
-    rcp.OVPCalculator().Load(sheets);
-    if (TOVPCalculator* conc = rcp.ConcOVPCalculator())
+    rcp.Prices().OVPCalculator().Load(sheets);
+    if (TOVPCalculator* conc = rcp.Prices().ConcOVPCalculator())
         conc->Load(sheets);
 }
 
@@ -244,9 +244,9 @@ void ReadParams(TAbstRcpData& rcp, TRcpReader& r)
         rows.emplace_back(param, values->Fields(1).IsNull() ? QVariant() : QVariant(value));
         // Days and heads are whole numbers within the ration's ranges.
         if (param == RcpParams::DaysOfFeeding)
-            rcp.SetDaysOfFeeding(StoredInt(stored, field, 0, kRcpMaxDaysOfFeeding));
+            rcp.Header().SetDaysOfFeeding(StoredInt(stored, field, 0, kRcpMaxDaysOfFeeding));
         else if (param == RcpParams::HeadNumber)
-            rcp.SetHeadNumber(StoredInt(stored, field, 0, kRcpMaxHeadNumber));
+            rcp.Header().SetHeadNumber(StoredInt(stored, field, 0, kRcpMaxHeadNumber));
         else if (param == RcpParams::MixerVolume)
             h.MixerVolume = StoredNumber(stored, field, 0);
         else if (!h.SelectedParams.count(param))
@@ -356,10 +356,11 @@ void ReadLines(TAbstRcpData& rcp, TRcpReader& r, const std::set<int>& rawsValued
 
 void ReadCurrencyRates(TAbstRcpData& rcp, TRcpReader& r)
 {
-    rcp.ClearCurrencyRates();
+    rcp.Prices().ClearCurrencyRates();
     auto rows = r.Run(QStringLiteral("select * from RCP_CURRENCY_RATES where rcp_id = :p"), {rcp.RcpID()});
     for (; !rows->Eof(); rows->Next())
-        rcp.SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"), StoredNumber(TRcpQueryRow(*rows), "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
+        rcp.Prices().SetCurrencyRate(IntOf(*rows, "CURRENCY_ID"),
+                                     StoredNumber(TRcpQueryRow(*rows), "RCP_CURRENCY_RATES", "EXCHANGE_RATE", 0));
 }
 
 // The event-log entry of a copy.
@@ -375,7 +376,7 @@ QString QuotedNumber(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
 // "Рецепт "PK-17" (ID=123)".
 QString CopyLogText(const TAbstRcpData& rcp, const TRcpNumbering& numbering)
 {
-    return rcp.GetDocTypeName() + QLatin1Char(' ') + QuotedNumber(rcp, numbering);
+    return rcp.Header().GetDocTypeName() + QLatin1Char(' ') + QuotedNumber(rcp, numbering);
 }
 
 } // namespace
@@ -416,7 +417,7 @@ int TRcpStorage::DocTypeOf(TFbDatabase* db, TFbTransaction* tran, int docID)
 
 bool TRcpStorage::TakeOptionsOfProductsLatest(TAbstRcpData& rcp)
 {
-    if (rcp.ProdID() == 0)
+    if (rcp.Header().ProdID() == 0)
         return false;
     TFbTransaction* tran = rcp.Tran();
     auto q = ExecFIBSQL(DatabaseOf(tran),
@@ -424,10 +425,10 @@ bool TRcpStorage::TakeOptionsOfProductsLatest(TAbstRcpData& rcp)
                                        "join DOC_DCT d on d.DOC_ID = l.RCP_ID "
                                        "where l.PROD_ID = ? and d.DOC_TYPE_ID = ? and d.DOC_ID <> ? "
                                        "order by d.CDATE desc, d.DOC_ID desc"),
-                        {rcp.ProdID(), rcp.DocTypeID(), rcp.RcpID()}, tran);
+                        {rcp.Header().ProdID(), rcp.DocTypeID(), rcp.RcpID()}, tran);
     if (q->Eof())
         return false;
-    rcp.SetCalcNativeBAV(q->Fields(0).AsInteger() != 0);
+    rcp.Options().SetCalcNativeBAV(q->Fields(0).AsInteger() != 0);
     return true;
 }
 
@@ -475,12 +476,12 @@ std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int 
     std::unique_ptr<TAbstRcpData> rcp = kinds->Create(context, r.Tran, rcpID, docType);
     if (needLock)
         TRcpStorage::Lock(*rcp);
-    rcp->BeginLoading();
+    rcp->Calc().BeginLoading();
     try {
-        auto endLoading = ScopeExit([&] { rcp->EndLoading(); });
+        auto endLoading = ScopeExit([&] { rcp->Calc().EndLoading(); });
         ReadHeader(*rcp, r);
         ReadSheets(*rcp, r.Db, r.Tran);
-        const int status = rcp->RcpStatusID();
+        const int status = rcp->Header().RcpStatusID();
         if (status != 0 && r.Run(QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {status})->Eof())
             throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));
         ReadParams(*rcp, r);
@@ -501,7 +502,7 @@ std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int 
         throw ERcpStorageError(Format(LC("Рецепт (ID=%d) поврежден: %s"), {rcpID, e.Message()}));
     }
     // The selling price as loaded is the base of its later changes.
-    rcp->SetPrevOutCost(rcp->OutCost());
+    rcp->Prices().SetPrevOutCost(rcp->OutCost());
     RememberStoredRows(*rcp);
     return rcp;
 }
@@ -535,7 +536,7 @@ void TRcpStorage::Delete(TFbTransaction* tran, int rcpID)
 std::unique_ptr<TAbstRcpData> TRcpStorage::LoadReadOnly(IRcpContext& context, TFbTransaction* tran, int rcpID)
 {
     std::unique_ptr<TAbstRcpData> rcp = Load(context, tran, rcpID, false);
-    rcp->SetReadOnly(true);
+    rcp->Header().SetReadOnly(true);
     return rcp;
 }
 
@@ -545,7 +546,7 @@ std::unique_ptr<TAbstRcpData> TRcpStorage::CopyRecipe(IRcpContext& context, TFbT
     std::unique_ptr<TAbstRcpData> source = Load(context, tran, rcpID, true);
     std::unique_ptr<TAbstRcpData> copy = context.Kinds()->Create(context, tran, 0, source->DocTypeID());
     copy->Assign(*source);
-    copy->SetDocGroupID(docGroupID);
+    copy->Header().SetDocGroupID(docGroupID);
     copy->Doc().BasedOn = rcpID;
     if (source->Doc().STRNUM == numbering.GetRcpNum(*source, -1, false))
         copy->Doc().STRNUM.clear();

@@ -21,11 +21,11 @@ TEconomicRcpValues EconomicValuesOf(const TAbstRcpData& rcp)
 {
     TEconomicRcpValues v;
     v.RcpID = rcp.RcpID();
-    v.Number = !rcp.Doc().STRNUM.isEmpty() ? rcp.Doc().STRNUM : QString::number(rcp.DOC_NUM());
-    v.IsEconomics = rcp.IsEconomics();
+    v.Number = !rcp.Doc().STRNUM.isEmpty() ? rcp.Doc().STRNUM : QString::number(rcp.Header().DOC_NUM());
+    v.IsEconomics = rcp.Header().IsEconomics();
     v.OutCost = rcp.OutCost();
     v.NeedFeedG = rcp.NeedFeedG();
-    if (const TRcpQlt* energy = rcp.EnergyEntry())
+    if (const TRcpQlt* energy = rcp.Sums().EnergyEntry())
         v.Energy = energy->Value();
     if (const auto* racion = dynamic_cast<const TRacionRcpData*>(&rcp))
         v.MilkYield = racion->FactorialEngine().Udoi();

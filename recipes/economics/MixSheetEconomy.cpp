@@ -419,10 +419,10 @@ bool TMixSheetEconomy::RelabelStored(QByteArray& data, const std::vector<int>& i
 
 bool TMixSheetEconomy::Copy(const TAbstRcpData& source, TAbstRcpData& dest)
 {
-    QByteArray data = source.EconomicData();
+    QByteArray data = source.Header().EconomicData();
     // Every recipe column of a recipe's own sheet names the recipe.
     if (!RelabelStored(data, std::vector<int>(MaxRcpColumns, dest.RcpID())))
         return false;
-    dest.SetEconomicData(data);
+    dest.Header().SetEconomicData(data);
     return true;
 }

@@ -126,7 +126,8 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
     if (index > RcpCount())
         throw EMultiBlendError(QStringLiteral("List index out of bounds (%1)").arg(index));
     TMixedFeedRcpData* taken = rcp.get();
-    const bool useFmnt = FRcpList.empty() ? taken->CalcFmntAffection() : FRcpList.front()->CalcFmntAffection();
+    const bool useFmnt =
+        FRcpList.empty() ? taken->Options().CalcFmntAffection() : FRcpList.front()->Options().CalcFmntAffection();
     int result;
     if (index < 0) {
         FRcpList.push_back(std::move(rcp));
@@ -136,13 +137,13 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         result = index;
     }
     taken->SetOwnerDataModule(this, IsSingleRcpModule());
-    taken->SetUndoRedoMgr(&FHistory->UndoRedoMgr());
+    taken->Calc().SetUndoRedoMgr(&FHistory->UndoRedoMgr());
     BindRcpEvents(*taken);
-    taken->SetCalcFmntAffection(useFmnt);
+    taken->Options().SetCalcFmntAffection(useFmnt);
     if (!IsLoading())
         Qlts().CorrectRcpLists();
-    if (RcpCount() > 1 && taken->PhytaseTensorListVersionID() == 0)
-        taken->SetPhytaseTensorListVersionID(FRcpList.front()->PhytaseTensorListVersionID());
+    if (RcpCount() > 1 && taken->Options().PhytaseTensorListVersionID() == 0)
+        taken->Options().SetPhytaseTensorListVersionID(FRcpList.front()->Options().PhytaseTensorListVersionID());
     Attributes().DoAttributeChange(paProdQnt, Costs().GetProdQnt());
     const int lists = PriceLists().GetUsedPriceListsCount();
     if (lists > 1)
@@ -159,8 +160,9 @@ void TAbstMultiBlendDM::DetachRcp(TMixedFeedRcpData* rcp)
     if (IndexOfRcp(rcp) < 0)
         throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
     if (FHost.WriteLog)
-        FHost.WriteLog(Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->GetDocTypeName(), rcp->Doc().STRNUM, rcp->RcpID()),
-                       GetContextName(), ltRemoved, true);
+        FHost.WriteLog(
+            Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), rcp->Header().GetDocTypeName(), rcp->Doc().STRNUM, rcp->RcpID()),
+            GetContextName(), ltRemoved, true);
     ReleaseRcp(rcp);
 }
 
@@ -199,10 +201,10 @@ void TAbstMultiBlendDM::ClearRcpList()
 
 void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
 {
-    rcp.OnRawRoundDigitsChange = [this](int rawID) { FGrids->LocateRawRow(rawID); };
-    rcp.OnCalcStateChange = [this] { RcpCalcStateChange(); };
-    rcp.OnCalcModeChange = [this] { RcpCalcModeChange(); };
-    rcp.OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
+    rcp.Events().OnRawRoundDigitsChange = [this](int rawID) { FGrids->LocateRawRow(rawID); };
+    rcp.Events().OnCalcStateChange = [this] { RcpCalcStateChange(); };
+    rcp.Events().OnCalcModeChange = [this] { RcpCalcModeChange(); };
+    rcp.Events().OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
     TMixedFeedRcpData* changed = &rcp;
     rcp.OnQltRoundDigitsChange = [this, changed](int) { Qlts().RcpQltRoundDigitsChange(*changed); };
 }

@@ -252,9 +252,9 @@ public:
     virtual void SetMixDate(const TDateTime&) {}
     int ClientID() const { return FClientID; }
     virtual void SetClientID(int value);
-    int DaysOfFeeding() const { return FActiveRcp ? FActiveRcp->DaysOfFeeding() : 0; }
+    int DaysOfFeeding() const { return FActiveRcp ? FActiveRcp->Header().DaysOfFeeding() : 0; }
     virtual void SetDaysOfFeeding(int value);
-    int HeadNumber() const { return FActiveRcp ? FActiveRcp->HeadNumber() : 0; }
+    int HeadNumber() const { return FActiveRcp ? FActiveRcp->Header().HeadNumber() : 0; }
     virtual void SetHeadNumber(int value);
     // The first recipe's enterprise (0: none); every recipe takes it.
     virtual int EnterpriseID() const;
@@ -266,11 +266,14 @@ public:
     virtual void SetIsEconomics(bool) {}
     // The economic worksheet of the document: the active recipe's, or the
     // programme's (which keeps one for all its recipes).
-    virtual QByteArray MixEconomicData() const { return FActiveRcp ? FActiveRcp->EconomicData() : QByteArray(); }
+    virtual QByteArray MixEconomicData() const
+    {
+        return FActiveRcp ? FActiveRcp->Header().EconomicData() : QByteArray();
+    }
     virtual void SetMixEconomicData(const QByteArray& data)
     {
-        if (FActiveRcp && FActiveRcp->EconomicData() != data)
-            FActiveRcp->SetEconomicData(data);
+        if (FActiveRcp && FActiveRcp->Header().EconomicData() != data)
+            FActiveRcp->Header().SetEconomicData(data);
     }
 
 protected:

@@ -107,7 +107,7 @@ void TAbstMultiBlendDM::RefreshAll()
 
 QString TAbstMultiBlendDM::GetDescription() const
 {
-    return FActiveRcp ? FActiveRcp->COMMENT() : QString();
+    return FActiveRcp ? FActiveRcp->Header().COMMENT() : QString();
 }
 
 void TAbstMultiBlendDM::SetDescription(const QString& value)
@@ -115,13 +115,13 @@ void TAbstMultiBlendDM::SetDescription(const QString& value)
     if (!FActiveRcp)
         return;
     History().RegisterUndo(LC("Изменение комментария"), 23, value, GetDescription());
-    FActiveRcp->SetCOMMENT(value);
+    FActiveRcp->Header().SetCOMMENT(value);
     Attributes().DoAttributeChange(paDescription, value);
 }
 
 QString TAbstMultiBlendDM::GetHotRawListName() const
 {
-    return FActiveRcp ? FActiveRcp->HotRawListName() : QString();
+    return FActiveRcp ? FActiveRcp->Header().HotRawListName() : QString();
 }
 
 TDateTime TAbstMultiBlendDM::GetMixDate() const
@@ -138,28 +138,28 @@ void TAbstMultiBlendDM::SetClientID(int value)
 
 void TAbstMultiBlendDM::SetDaysOfFeeding(int value)
 {
-    if (!FActiveRcp || FActiveRcp->DaysOfFeeding() == value)
+    if (!FActiveRcp || FActiveRcp->Header().DaysOfFeeding() == value)
         return;
     // Recorded once the ration took the value (it refuses one out of range).
-    const int old = FActiveRcp->DaysOfFeeding();
-    FActiveRcp->SetDaysOfFeeding(value);
+    const int old = FActiveRcp->Header().DaysOfFeeding();
+    FActiveRcp->Header().SetDaysOfFeeding(value);
     History().RegisterUndo(LC("Изменение количества дней кормления"), 58, value, old);
     Costs().GetTotalCost(false);
 }
 
 void TAbstMultiBlendDM::SetHeadNumber(int value)
 {
-    if (!FActiveRcp || FActiveRcp->HeadNumber() == value)
+    if (!FActiveRcp || FActiveRcp->Header().HeadNumber() == value)
         return;
-    const int old = FActiveRcp->HeadNumber();
-    FActiveRcp->SetHeadNumber(value);
+    const int old = FActiveRcp->Header().HeadNumber();
+    FActiveRcp->Header().SetHeadNumber(value);
     History().RegisterUndo(LC("Изменение количества голов"), 57, value, old);
     Costs().GetTotalCost(false);
 }
 
 int TMultiBlendAttributes::Status() const
 {
-    return FDM.Recipes().empty() ? -1 : FDM.Recipes().front()->RcpStatusID();
+    return FDM.Recipes().empty() ? -1 : FDM.Recipes().front()->Header().RcpStatusID();
 }
 
 void TMultiBlendAttributes::SetStatus(int value)
@@ -168,12 +168,12 @@ void TMultiBlendAttributes::SetStatus(int value)
         return;
     FDM.History().RegisterUndo(LC("Изменение статуса"), 21, value, Status());
     for (const auto& rcp : FDM.Recipes())
-        rcp->SetRcpStatusID(value);
+        rcp->Header().SetRcpStatusID(value);
 }
 
 int TMultiBlendAttributes::HumidityNormalisation() const
 {
-    return FDM.Recipes().empty() ? 0 : static_cast<int>(FDM.Recipes().front()->HumidityNormalisation());
+    return FDM.Recipes().empty() ? 0 : static_cast<int>(FDM.Recipes().front()->Options().HumidityNormalisation());
 }
 
 void TMultiBlendAttributes::SetHumidityNormalisation(int value)
@@ -183,13 +183,13 @@ void TMultiBlendAttributes::SetHumidityNormalisation(int value)
     FDM.History().RegisterUndo(LC("Изменение режима усушки или увлажнения рецепта"), 22, value,
                                HumidityNormalisation());
     for (const auto& rcp : FDM.Recipes())
-        rcp->SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
+        rcp->Options().SetHumidityNormalisation(static_cast<THumidityNormalisation>(value));
     FDM.Grids().BuildData(false);
 }
 
 int TAbstMultiBlendDM::EnterpriseID() const
 {
-    return FRcpList.empty() ? 0 : FRcpList.front()->EnterpriseID();
+    return FRcpList.empty() ? 0 : FRcpList.front()->Header().EnterpriseID();
 }
 
 QString TMultiBlendAttributes::EnterpriseName() const
@@ -204,7 +204,7 @@ void TAbstMultiBlendDM::SetEnterpriseID(int value)
     // Recorded even when unchanged: every recipe reloads its enterprise.
     History().RegisterUndo(LC("Изменение предприятия"), 25, value, EnterpriseID());
     for (const auto& rcp : FRcpList)
-        rcp->SetEnterpriseID(value);
+        rcp->Header().SetEnterpriseID(value);
     Attributes().DoAttributeChange(paEnterpriseName, Attributes().EnterpriseName());
 }
 
@@ -249,7 +249,7 @@ void TMultiBlendAttributes::SetFmntAddMatrix(int value)
 
 int TMultiBlendAttributes::PhytaseTensorListVersion() const
 {
-    return FDM.Recipes().empty() ? 0 : FDM.Recipes().front()->PhytaseTensorListVersionID();
+    return FDM.Recipes().empty() ? 0 : FDM.Recipes().front()->Options().PhytaseTensorListVersionID();
 }
 
 void TMultiBlendAttributes::SetPhytaseTensorListVersion(int value)
@@ -258,7 +258,7 @@ void TMultiBlendAttributes::SetPhytaseTensorListVersion(int value)
         return;
     FDM.History().RegisterUndo(LC("Изменение фитазной активности"), 20, value, PhytaseTensorListVersion());
     for (const auto& rcp : FDM.Recipes()) {
-        rcp->SetPhytaseTensorListVersionID(value);
+        rcp->Options().SetPhytaseTensorListVersionID(value);
         rcp->CalcIntegrals();
     }
 }
@@ -269,7 +269,7 @@ bool TMultiBlendAttributes::UpdateEconomicsState()
         return FPrevEconomicsState;
     bool state = false;
     for (const auto& rcp : FDM.Recipes())
-        state = state || rcp->IsEconomics();
+        state = state || rcp->Header().IsEconomics();
     const bool changed = state != FPrevEconomicsState;
     FPrevEconomicsState = state;
     if (changed && OnEconomicStateChange) {

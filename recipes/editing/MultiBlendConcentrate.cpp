@@ -74,15 +74,15 @@ void TMultiBlendConcentrate::RemoveConcentrateLine()
     // Taking the line out changes no recipe's calculation state.
     std::vector<TCalcState> states;
     for (const auto& rcp : FDM.Recipes())
-        states.push_back(rcp->CalcState());
+        states.push_back(rcp->Calc().CalcState());
     {
         // The caller shows the recipes once the states are back.
         const auto held = FDM.Grids().HoldShowing();
         FDM.RemoveIngredientFromAllRcps(RcpIDs::VirtualConcentrateRaw, 0, nullptr);
     }
     for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
-        FDM.Recipes()[i]->SetCalcState(states[i], true);
-        FDM.Recipes()[i]->SetCalcConcentrates(false);
+        FDM.Recipes()[i]->Calc().SetCalcState(states[i], true);
+        FDM.Recipes()[i]->Options().SetCalcConcentrates(false);
     }
 }
 
@@ -126,9 +126,10 @@ int TMultiBlendConcentrate::SaveConcentrateToArchive()
     // Everything in one transaction of its own: a step that fails leaves
     // nothing of the concentrate in the archive.
     FDM.Store()->InSeparateTransaction([&](TFbTransaction* tran) {
-        std::unique_ptr<TMixedFeedRcpData> conc = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(
-            *FDM.Host().Rcp, tran, prodID, RcpIDs::DocConcentrate, docGroupID, 0, nullptr, active->HotRawListID());
-        conc->SetCOMMENT(comment);
+        std::unique_ptr<TMixedFeedRcpData> conc =
+            TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*FDM.Host().Rcp, tran, prodID, RcpIDs::DocConcentrate,
+                                                             docGroupID, 0, nullptr, active->Header().HotRawListID());
+        conc->Header().SetCOMMENT(comment);
         conc->Clear();
         for (const auto& line : active->RawList()) {
             if (!line->Concentrated() || line->RawPctInConc() == 0)
@@ -151,18 +152,18 @@ int TMultiBlendConcentrate::SaveConcentrateToArchive()
             conc->InitQltRounding(*target);
         }
         conc->RebuildQltLists();
-        conc->SetCalcMode(rcmManually);
+        conc->Calc().SetCalcMode(rcmManually);
         conc->CalcIntegrals();
-        conc->SetCalcState(rcsRcpOptimal, true);
-        if (const TOVPCalculator* sheet = active->ConcOVPCalculator()) {
-            conc->OVPCalculator().Assign(*sheet);
-            conc->OVPCalculator().Upsize(conc->RawCost());
-            if (TOVPCalculator* concSheet = conc->ConcOVPCalculator()) {
+        conc->Calc().SetCalcState(rcsRcpOptimal, true);
+        if (const TOVPCalculator* sheet = active->Prices().ConcOVPCalculator()) {
+            conc->Prices().OVPCalculator().Assign(*sheet);
+            conc->Prices().OVPCalculator().Upsize(conc->RawCost());
+            if (TOVPCalculator* concSheet = conc->Prices().ConcOVPCalculator()) {
                 concSheet->Assign(*sheet);
                 concSheet->Upsize(conc->RawCost());
             }
         }
-        conc->SetCLIENT_ID(active->CLIENT_ID());
+        conc->Header().SetCLIENT_ID(active->Header().CLIENT_ID());
         conc->Doc().ConcentratePercent = concLine->RawPct();
         conc->SetConcentratePercent(concLine->RawPct());
         FDM.Store()->Save(*conc);

@@ -11,14 +11,15 @@ double TMultiBlendCosts::RcpOutCostSum(bool& notCalculated) const
     double sum = 0;
     notCalculated = false;
     for (const auto& rcp : FDM.Recipes()) {
-        if (rcp->CalcState() == rcsRcpNotCalc) {
+        if (rcp->Calc().CalcState() == rcsRcpNotCalc) {
             notCalculated = true;
             return 0;
         }
         if (rcp->IsRacion())
-            sum += rcp->OutCost() * rcp->HeadNumber() * (FDM.ActiveRcp() ? FDM.ActiveRcp()->DaysOfFeeding() : 0);
+            sum += rcp->OutCost() * rcp->Header().HeadNumber()
+                   * (FDM.ActiveRcp() ? FDM.ActiveRcp()->Header().DaysOfFeeding() : 0);
         else
-            sum += rcp->OutCost() * rcp->ProdQnt();
+            sum += rcp->OutCost() * rcp->Header().ProdQnt();
     }
     return sum;
 }
@@ -76,7 +77,7 @@ double TMultiBlendCosts::GetRcpDeltaPrice(int rcpID) const
 
 double TMultiBlendCosts::GetRcpDeltaPrice(const TMixedFeedRcpData& rcp) const
 {
-    double base = rcp.PrevOutCost();
+    double base = rcp.Prices().PrevOutCost();
     if (FSinceOpening) {
         // A recipe added after opening has no price of that moment.
         const auto opened = FRcpCostOnOpen.find(&rcp);
@@ -95,14 +96,14 @@ double TMultiBlendCosts::GetProdQnt() const
 {
     double sum = 0;
     for (const auto& rcp : FDM.Recipes())
-        sum += rcp->ProdQnt();
+        sum += rcp->Header().ProdQnt();
     return sum;
 }
 
 double TMultiBlendCosts::GetCostWLost(int rcpID) const
 {
     const TMixedFeedRcpData* rcp = rcpID == 0 ? FDM.ActiveRcp() : FDM.GetRcpByID(rcpID);
-    return rcp ? rcp->LostByRawSum() + rcp->RawCost() : 0;
+    return rcp ? rcp->Sums().LostByRawSum() + rcp->RawCost() : 0;
 }
 
 double TMultiBlendCosts::GetRawTotalQnt(int rawID, int rcpID) const
@@ -123,7 +124,7 @@ void TMultiBlendCosts::DocumentOpened()
     FRcpCostOnOpen.clear();
     for (const auto& rcp : FDM.Recipes()) {
         FRcpCostOnOpen[rcp.get()] = rcp->OutCost();
-        rcp->SetPrevOutCost(rcp->OutCost());
+        rcp->Prices().SetPrevOutCost(rcp->OutCost());
     }
 }
 

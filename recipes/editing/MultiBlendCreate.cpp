@@ -24,7 +24,7 @@ std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewMixRecipe(int prodID, i
 
 int TAbstMultiBlendDM::GetHotRawListID() const
 {
-    return FActiveRcp ? FActiveRcp->HotRawListID() : 0;
+    return FActiveRcp ? FActiveRcp->Header().HotRawListID() : 0;
 }
 
 int TAbstMultiBlendDM::AddRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp)
@@ -114,7 +114,7 @@ std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::NewDocumentCopy(const TMix
     if (!fresh)
         return nullptr;
     // Not a strong copy: the new document gets its own id, date and number.
-    fresh->SetStrongCopy(false);
+    fresh->Header().SetStrongCopy(false);
     fresh->Assign(rcp);
     made.release();
     return std::unique_ptr<TMixedFeedRcpData>(fresh);
@@ -161,5 +161,5 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     FHistory->UndoRedoMgr().Clear();
     Grids().BuildData(true);
     params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
-    params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->DOC_NUM());
+    params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->Header().DOC_NUM());
 }

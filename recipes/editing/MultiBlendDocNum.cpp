@@ -21,7 +21,7 @@ bool TAbstMultiBlendDM::CheckDocNumIsUnique(int newNum)
 bool TAbstMultiBlendDM::CanPrint(int rcpID) const
 {
     // A recipe prints once it has been calculated.
-    const auto printable = [](const TMixedFeedRcpData& rcp) { return rcp.CalcState() != rcsRcpNotCalc; };
+    const auto printable = [](const TMixedFeedRcpData& rcp) { return rcp.Calc().CalcState() != rcsRcpNotCalc; };
     if (rcpID != 0) {
         const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
         return rcp && printable(*rcp);
@@ -34,9 +34,9 @@ bool TAbstMultiBlendDM::CanPrint(int rcpID) const
 
 bool TAbstMultiBlendDM::GetEconomicTemplate(QByteArray& stream)
 {
-    if (!FActiveRcp || !FActiveRcp->IsEconomics() || !FStore)
+    if (!FActiveRcp || !FActiveRcp->Header().IsEconomics() || !FStore)
         return false;
-    const int beast = EconomicTypeToBeastType(static_cast<TEconomicType>(FActiveRcp->EconomicType()));
+    const int beast = EconomicTypeToBeastType(static_cast<TEconomicType>(FActiveRcp->Header().EconomicType()));
     const std::optional<QByteArray> stored = FStore->EconomicTemplate(beast);
     if (!stored)
         return false;

@@ -106,7 +106,7 @@ void TMultiBlendEdits::RawCellTyped(TField* field, TMultiBlendCollumnType kind, 
             CheckRawEntry(table, *line, kind, value);
         PostEdit(table);
         ChangeRcpRawPct(FDM.GetRcpRawByID(rcp, rawID), value);
-        if (rcp && rcp->ManualModifiedRcp()) {
+        if (rcp && rcp->Calc().ManualModifiedRcp()) {
             QString message;
             rcp->ValidateRcp(message, true);
         }

@@ -309,7 +309,7 @@ TGridRows TMultiBlendGrids::RawGridRows()
     if (FDM.Concentrate().HasConcentrate())
         for (int i = 0; i < FDM.RcpCount(); ++i) {
             TMixedFeedRcpData* rcp = FDM.GetRcp(i);
-            rcp->SetCalcConcentrates(false);
+            rcp->Options().SetCalcConcentrates(false);
             TRcpRaw* line = rcp->GetRawByID(RcpIDs::VirtualConcentrateRaw);
             if (!line)
                 continue; // a recipe without its concentrate line shows no concentrate row
@@ -348,33 +348,34 @@ TGridRows TMultiBlendGrids::RcpQntGridRows()
         std::vector<QVariant> row(static_cast<size_t>(t.FieldCount()));
         row[id] = rcp->RcpID();
         row[name] = RcpNumberText(*rcp);
-        row[num] = rcp->DOC_NUM();
-        row[qnt] = rcp->ProdQnt();
+        row[num] = rcp->Header().DOC_NUM();
+        row[qnt] = rcp->Header().ProdQnt();
         const double out = rcp->OutCost();
         row[cost] = out;
-        if (rcp->PrevOutCost() != 0 && out != 0)
-            row[prev] = out - rcp->PrevOutCost();
+        if (rcp->Prices().PrevOutCost() != 0 && out != 0)
+            row[prev] = out - rcp->Prices().PrevOutCost();
         if (OnPrognosisQuery) {
             double value = 0;
             OnPrognosisQuery(rcp->RcpID(), value);
             row[prognosis] = NullIfZero(value);
         }
-        row[comment] = rcp->COMMENT();
-        row[mode] = static_cast<int>(rcp->CalcMode());
-        row[state] = static_cast<int>(rcp->CalcState());
-        row[economics] = rcp->IsEconomics() ? 1 : 0;
-        row[prodType] = rcp->ProdTypeID();
+        row[comment] = rcp->Header().COMMENT();
+        row[mode] = static_cast<int>(rcp->Calc().CalcMode());
+        row[state] = static_cast<int>(rcp->Calc().CalcState());
+        row[economics] = rcp->Header().IsEconomics() ? 1 : 0;
+        row[prodType] = rcp->Header().ProdTypeID();
         row[minPrice] = rcp->MinPrice();
         row[maxPrice] = rcp->MaxPrice();
-        row[prodID] = rcp->ProdID();
+        row[prodID] = rcp->Header().ProdID();
         // The product by its name (its code where it has no name).
-        const TProd* prod = rcp->CurrProd();
-        row[prodName] = prod && !prod->Name().isEmpty() ? prod->Name() : rcp->KPROD();
-        row[heads] = rcp->HeadNumber();
+        const TProd* prod = rcp->Header().CurrProd();
+        row[prodName] = prod && !prod->Name().isEmpty() ? prod->Name() : rcp->Header().KPROD();
+        row[heads] = rcp->Header().HeadNumber();
         row[suppNumber] = rcp->Doc().SuppNumber;
         row[wLost] = FDM.Costs().GetCostWLost(rcp->RcpID());
-        row[beast] = rcp->BeastType();
-        if (const TBeast* kind = kinds && rcp->BeastType() != 0 ? kinds->Find(rcp->BeastType()) : nullptr)
+        row[beast] = rcp->Header().BeastType();
+        if (const TBeast* kind =
+                kinds && rcp->Header().BeastType() != 0 ? kinds->Find(rcp->Header().BeastType()) : nullptr)
             row[beastName] = kind->Name();
         FDM.FillRcpHeaderRow(row, *rcp);
         rows.push_back(std::move(row));
@@ -582,7 +583,7 @@ void TMultiBlendGrids::SetFieldsReadOnly(bool apply)
             }
             if (f->Tag() == mbctPercent || f->Tag() == mbctSV) {
                 if (const TMixedFeedRcpData* rcp = GetFieldRcp(f.get()))
-                    f->SetReadOnly(qltGrid || !rcp->ManualModifiedRcp());
+                    f->SetReadOnly(qltGrid || !rcp->Calc().ManualModifiedRcp());
                 continue;
             }
             f->SetReadOnly(f->Visible() && !writable.contains(f->Tag()));

@@ -92,17 +92,17 @@ void TMultiBlendEdits::HeaderNameChange(TField* field, TMixedFeedRcpData& rcp)
 void TMultiBlendEdits::HeaderNumChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int num = field->AsInteger();
-    if (num != rcp.DOC_NUM() && !FDM.CheckDocNumIsUnique(num)) {
+    if (num != rcp.Header().DOC_NUM() && !FDM.CheckDocNumIsUnique(num)) {
         field->DataSet()->Cancel();
         Abort();
     }
     if (OnFieldDataChange)
         OnFieldDataChange(field);
-    if (num == rcp.DOC_NUM())
+    if (num == rcp.Header().DOC_NUM())
         return;
-    FDM.History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.DOC_NUM(),
+    FDM.History().RegisterUndo(LC("Изменение номера рецепта"), 5, num, rcp.Header().DOC_NUM(),
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    rcp.SetDOC_NUM(num);
+    rcp.Header().SetDOC_NUM(num);
     HeaderEditDone(field, &rcp);
 }
 
@@ -111,10 +111,10 @@ void TMultiBlendEdits::HeaderQntChange(TField* field, TMixedFeedRcpData& rcp)
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const double qnt = field->IsNull() ? 0 : field->AsFloat();
-    if (qnt == rcp.ProdQnt())
+    if (qnt == rcp.Header().ProdQnt())
         return;
-    const double old = rcp.ProdQnt();
-    rcp.SetProdQnt(qnt);
+    const double old = rcp.Header().ProdQnt();
+    rcp.Header().SetProdQnt(qnt);
     FDM.History().RegisterUndo(LC("Изменение количества рецепта"), 13, qnt, old,
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
     if (FDM.Grids().OnPriceChange)
@@ -130,11 +130,11 @@ void TMultiBlendEdits::HeaderCommentChange(TField* field, TMixedFeedRcpData& rcp
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const QString text = field->AsString();
-    if (text == rcp.COMMENT())
+    if (text == rcp.Header().COMMENT())
         return;
-    FDM.History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.COMMENT(),
+    FDM.History().RegisterUndo(LC("Изменение комментария"), 24, text, rcp.Header().COMMENT(),
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    rcp.SetCOMMENT(text);
+    rcp.Header().SetCOMMENT(text);
     HeaderEditDone(field, &rcp);
 }
 
@@ -172,28 +172,28 @@ void TMultiBlendEdits::HeaderProdTypeChange(TField* field, TMixedFeedRcpData& rc
     if (OnFieldDataChange)
         OnFieldDataChange(field);
     const int value = field->AsInteger();
-    if (value == rcp.ProdTypeID())
+    if (value == rcp.Header().ProdTypeID())
         return;
-    FDM.History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.ProdTypeID(),
+    FDM.History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp.Header().ProdTypeID(),
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    rcp.SetProdTypeID(value);
+    rcp.Header().SetProdTypeID(value);
     HeaderEditDone(field, &rcp);
 }
 
 void TMultiBlendEdits::HeaderProdChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
-    if (value == rcp.ProdID())
+    if (value == rcp.Header().ProdID())
         return;
-    FDM.History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.ProdID(),
+    FDM.History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp.Header().ProdID(),
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    rcp.SetProdID(value);
+    rcp.Header().SetProdID(value);
     HeaderEditDone(field, &rcp);
 }
 
 void TMultiBlendEdits::CheckBeastOfRcp(const TMixedFeedRcpData& rcp, int beastID) const
 {
-    const TProd* prod = rcp.CurrProd();
+    const TProd* prod = rcp.Header().CurrProd();
     const TBeast* kind = prod ? prod->Beast() : nullptr;
     if (!kind)
         return;
@@ -208,26 +208,26 @@ void TMultiBlendEdits::CheckBeastOfRcp(const TMixedFeedRcpData& rcp, int beastID
 void TMultiBlendEdits::HeaderBeastChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
-    if (value == rcp.BeastType())
+    if (value == rcp.Header().BeastType())
         return;
-    FDM.History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.BeastType(),
+    FDM.History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp.Header().BeastType(),
                                {{QStringLiteral("RCPID"), rcp.RcpID()}});
-    rcp.SetBeastType(value);
+    rcp.Header().SetBeastType(value);
     HeaderEditDone(field, &rcp);
 }
 
 void TMultiBlendEdits::HeaderHeadNumberChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const int value = field->AsInteger();
-    if (value != rcp.HeadNumber()) {
+    if (value != rcp.Header().HeadNumber()) {
         // A ration fed in sections counts its heads there.
         if (rcp.IsRacion() && !FDM.RcpSections(rcp).empty()) {
             field->DataSet()->Cancel();
             throw EMultiBlendError(LC("Для данного рациона число голов задано в секциях раздачи кормов"));
         }
-        FDM.History().RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.HeadNumber(),
+        FDM.History().RegisterUndo(LC("Изменение количества голов"), 59, value, rcp.Header().HeadNumber(),
                                    {{QStringLiteral("RCPID"), rcp.RcpID()}});
-        rcp.SetHeadNumber(value);
+        rcp.Header().SetHeadNumber(value);
         HeaderEditDone(field, &rcp);
         FDM.Costs().GetTotalCost(false);
     }
@@ -243,8 +243,8 @@ void TMultiBlendEdits::UpdateHeadNumberFromSections(TMixedFeedRcpData& rcp)
     int sum = 0;
     for (const TRcpSection& s : sections)
         sum += s.HeadNumber;
-    if (rcp.HeadNumber() != sum)
-        rcp.SetHeadNumber(sum);
+    if (rcp.Header().HeadNumber() != sum)
+        rcp.Header().SetHeadNumber(sum);
     FDM.Attributes().DoAttributeChange(paNumberOfHeads, sum);
     FDM.Grids().ShowRecipeChanges(&rcp);
 }
@@ -254,14 +254,14 @@ void TMultiBlendEdits::HeaderCalcModeChange(TField* field, TMixedFeedRcpData& rc
     // The recipe records the change of its mode itself and announces it
     // (OnCalcModeChange) once the row is posted.
     PostEdit(*field->DataSet());
-    rcp.SetCalcMode(field->AsInteger() == 1 ? rcmManually : rcmOptimization);
+    rcp.Calc().SetCalcMode(field->AsInteger() == 1 ? rcmManually : rcmOptimization);
 }
 
 void TMultiBlendEdits::HeaderIsEconomicsChange(TField* field, TMixedFeedRcpData& rcp)
 {
     const bool value = field->AsInteger() == 1;
     PostEdit(*field->DataSet());
-    rcp.SetIsEconomics(value);
+    rcp.Header().SetIsEconomics(value);
     if (OnIsEconomicsChange)
         OnIsEconomicsChange(&FDM, value);
 }
@@ -270,13 +270,13 @@ void TMultiBlendEdits::ApplyQntToLossRow(TMixedFeedRcpData& rcp, bool bulkStep)
 {
     if (!FDM.Host().Rcp || FDM.Host().Rcp->Settings().ClientSignature.toUpper() != QLatin1String("SOLVANE"))
         return;
-    TOVPCalculator& sheet = rcp.OVPCalculator();
+    TOVPCalculator& sheet = rcp.Prices().OVPCalculator();
     TOVPItem* loss = sheet.FindByFlag(OVPFlags::PctLost);
     if (!loss)
         return;
     const double qnt = FDM.Costs().GetProdQnt();
     loss->SetArgument(bulkStep && qnt >= 20 ? 0.1 : qnt < 2 ? 0.7 : 0.2);
-    rcp.RefreshOutCost();
+    rcp.Prices().RefreshOutCost();
 }
 
 void TMultiBlendEdits::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData& rcp)
@@ -284,7 +284,7 @@ void TMultiBlendEdits::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData
     // The header grid's edits of one recipe: the old value back into it.
     switch (item.PropertyTag()) {
     case 5:
-        rcp.SetDOC_NUM(TMultiBlendHistory::OldOf<int>(item));
+        rcp.Header().SetDOC_NUM(TMultiBlendHistory::OldOf<int>(item));
         break;
     case 7:
         rcp.Doc().SuppNumber = TMultiBlendHistory::OldOf<QString>(item);
@@ -296,13 +296,13 @@ void TMultiBlendEdits::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData
         rcp.SetMaxPrice(TMultiBlendHistory::OldOf<double>(item));
         break;
     case 13:
-        rcp.SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
+        rcp.Header().SetProdQnt(TMultiBlendHistory::OldOf<double>(item));
         if (FDM.Grids().OnPriceChange)
             FDM.Grids().OnPriceChange();
         FDM.Attributes().DoAttributeChange(paProdQnt, FDM.Costs().GetProdQnt());
         break;
     case 24:
-        rcp.SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
+        rcp.Header().SetCOMMENT(TMultiBlendHistory::OldOf<QString>(item));
         break;
     case TMultiBlendHistory::mutHeaderName:
         rcp.Doc().STRNUM = TMultiBlendHistory::OldOf<QString>(item);
@@ -310,7 +310,7 @@ void TMultiBlendEdits::UndoHeaderEdit(TAbstUndoRedoItem& item, TMixedFeedRcpData
             OnRcpStrnumChange(&rcp);
         break;
     case 59:
-        rcp.SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
+        rcp.Header().SetHeadNumber(TMultiBlendHistory::OldOf<int>(item));
         break;
     default:
         return;
@@ -340,23 +340,23 @@ bool TMultiBlendEdits::ApplyUndo(TAbstUndoRedoItem& item)
         return true;
     case 16:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
+            r->Header().SetProdTypeID(TMultiBlendHistory::OldOf<int>(item));
             FDM.Grids().ShowRecipeChanges(r);
-            FDM.Attributes().DoAttributeChange(paProdType, r->ProdTypeID());
+            FDM.Attributes().DoAttributeChange(paProdType, r->Header().ProdTypeID());
         }
         return true;
     case 17:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetProdID(TMultiBlendHistory::OldOf<int>(item));
+            r->Header().SetProdID(TMultiBlendHistory::OldOf<int>(item));
             FDM.Grids().ShowRecipeChanges(r);
-            FDM.Attributes().DoAttributeChange(paProdID, r->ProdID());
+            FDM.Attributes().DoAttributeChange(paProdID, r->Header().ProdID());
         }
         return true;
     case 18:
         if (TMixedFeedRcpData* r = rcp()) {
-            r->SetBeastType(TMultiBlendHistory::OldOf<int>(item));
+            r->Header().SetBeastType(TMultiBlendHistory::OldOf<int>(item));
             FDM.Grids().ShowRecipeChanges(r);
-            FDM.Attributes().DoAttributeChange(paBeastID, r->BeastType());
+            FDM.Attributes().DoAttributeChange(paBeastID, r->Header().BeastType());
         }
         return true;
     case 26:

@@ -24,8 +24,8 @@ void TMultiBlendPriceLists::ComposeFromPriceLists()
         return;
     // Every recipe must have its list before any changes: nothing half done.
     for (const auto& rcp : FDM.Recipes())
-        if (!FDM.Host().PriceLists || rcp->HotRawListID() == 0
-            || !FDM.Host().PriceLists->GetPriceList(rcp->HotRawListID()))
+        if (!FDM.Host().PriceLists || rcp->Header().HotRawListID() == 0
+            || !FDM.Host().PriceLists->GetPriceList(rcp->Header().HotRawListID()))
             throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
     TMultiobjectUndoRedoItem* item =
         FDM.History().CreateRcpsUndoItem(LC("Загрузка сырья из прайслиста"), rutWholeRecipe);
@@ -117,7 +117,8 @@ bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int curr
     }
     bool changed = false;
     FDM.History().ChangeEveryRcp(FDM.History().CreateRcpsUndoItem(text, rutWholeRecipe), [&](TMixedFeedRcpData& rcp) {
-        if (rcp.ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID, calcRawPctByDM))
+        if (rcp.Header().ReloadRawPriceAndQltFromItsPriceList(refreshType, currentPriceListID, newPriceListID,
+                                                              calcRawPctByDM))
             changed = true;
         rcp.CalcIntegrals();
     });
@@ -130,7 +131,7 @@ bool TMultiBlendPriceLists::RefreshPrice(TPriceRefreshType refreshType, int curr
 void TMultiBlendPriceLists::RefreshRawPrice()
 {
     for (const auto& rcp : FDM.Recipes()) {
-        rcp->RefreshRawPrice();
+        rcp->Prices().RefreshRawPrice();
         rcp->CalcIntegrals();
     }
     FDM.Grids().ShowRecipeChanges();

@@ -290,17 +290,18 @@ int TMultiBlendQltLists::SectionsCount() const
     return FDM.Grids().mdsSections.Active() ? FDM.Grids().mdsSections.RecordCount() : 0;
 }
 
-void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                                          void (TMixedFeedRcpData::*set)(bool))
+void TMultiBlendQltLists::ChangeRcpSwitch(const QString& text, bool value,
+                                          const std::function<bool(const TMixedFeedRcpData&)>& get,
+                                          const std::function<void(TMixedFeedRcpData&, bool)>& set)
 {
     // Stored with the recipes: a switch that changes one is a step of the
     // history; one that changes none records nothing.
-    const bool changes = std::any_of(FDM.Recipes().begin(), FDM.Recipes().end(),
-                                     [&](const auto& rcp) { return ((*rcp).*get)() != value; });
+    const bool changes =
+        std::any_of(FDM.Recipes().begin(), FDM.Recipes().end(), [&](const auto& rcp) { return get(*rcp) != value; });
     if (changes)
         FDM.History().ChangeRcpsAsOneStep(text, [&] {
             for (const auto& rcp : FDM.Recipes())
-                ((*rcp).*set)(value);
+                set(*rcp, value);
         });
     FDM.Grids().BuildData(false, 0);
 }
@@ -313,14 +314,18 @@ void TMultiBlendQltLists::ShowRcpQltFmnt(bool fmntVisible)
 
 void TMultiBlendQltLists::AccountingFmnt(bool fmntAccounting)
 {
-    ChangeRcpSwitch(LC("Изменение учета воздействия ферментов"), fmntAccounting, &TMixedFeedRcpData::CalcFmntAffection,
-                    &TMixedFeedRcpData::SetCalcFmntAffection);
+    ChangeRcpSwitch(
+        LC("Изменение учета воздействия ферментов"), fmntAccounting,
+        [](const TMixedFeedRcpData& rcp) { return rcp.Options().CalcFmntAffection(); },
+        [](TMixedFeedRcpData& rcp, bool on) { rcp.Options().SetCalcFmntAffection(on); });
 }
 
 void TMultiBlendQltLists::AccountingBAV(bool bavAccounting)
 {
-    ChangeRcpSwitch(LC("Изменение учета нативного содержания БАВ"), bavAccounting, &TMixedFeedRcpData::CalcNativeBAV,
-                    &TMixedFeedRcpData::SetCalcNativeBAV);
+    ChangeRcpSwitch(
+        LC("Изменение учета нативного содержания БАВ"), bavAccounting,
+        [](const TMixedFeedRcpData& rcp) { return rcp.Options().CalcNativeBAV(); },
+        [](TMixedFeedRcpData& rcp, bool on) { rcp.Options().SetCalcNativeBAV(on); });
 }
 
 bool TMultiBlendQltLists::ApplyUndo(TAbstUndoRedoItem& item)

@@ -11,6 +11,7 @@
 //   dm.Qlts().ChangeQltMeasureID(gPerKg, protein);
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TAbstMultiBlendDM;
@@ -74,8 +75,8 @@ public:
     void AccountingBAV(bool bavAccounting);
     // A switch every recipe keeps (shown, counted): the recipes that differ
     // take the value as one step of the history; the tables are built anew.
-    void ChangeRcpSwitch(const QString& text, bool value, bool (TMixedFeedRcpData::*get)() const,
-                         void (TMixedFeedRcpData::*set)(bool));
+    void ChangeRcpSwitch(const QString& text, bool value, const std::function<bool(const TMixedFeedRcpData&)>& get,
+                         const std::function<void(TMixedFeedRcpData&, bool)>& set);
 
     // ---- Rounding digits
     // The rounding digits of the raw lines (or of the nutrients) of a

@@ -235,7 +235,7 @@ TGridRows TMultiBlendRawQltTable::RawQltRowsFromRawDict(int rawID)
 TGridRows TMultiBlendRawQltTable::RawQltRowsFromPriceList(int rawID)
 {
     TRcpPriceEntry entry;
-    const int listID = FDM.ActiveRcp()->HotRawListID();
+    const int listID = FDM.ActiveRcp()->Header().HotRawListID();
     if (!FDM.Host().Rcp || listID == 0 || !FDM.Host().Rcp->PriceListEntry(listID, rawID, entry) || !entry.Raw)
         return {};
     return RawQltRowsOfRaw(*entry.Raw, rawID, true);
@@ -296,8 +296,8 @@ void TMultiBlendRawQltTable::SetRawQltCanEdit(TGridRows& rows, int rawID)
             if (line->DocID() != 0)
                 provisional = true;
             else if (const TRcpQlt* qlt = FDM.ActiveRcp()->GetQltByID(qltID))
-                provisional =
-                    (FDM.ActiveRcp()->CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix()) && qltID != below;
+                provisional = (FDM.ActiveRcp()->Options().CalcNativeBAV() || !qlt->IsTraceElement() || line->IsPremix())
+                              && qltID != below;
             else
                 provisional = !(qltID == below && below != 0);
             editable = provisional && listAllowed;

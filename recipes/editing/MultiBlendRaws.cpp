@@ -355,7 +355,7 @@ bool TMultiBlendRaws::ConvertRawQltToTensor(int rawID)
         throw EMultiBlendError(LC("Матрица ферментов не пуста, продолжение невозможно!"));
     if (!FDM.Host().ConvertRawQltToTensor)
         return false;
-    const int beastID = line->BeastList().Count() == 0 ? FDM.ActiveRcp()->BeastType() : 0;
+    const int beastID = line->BeastList().Count() == 0 ? FDM.ActiveRcp()->Header().BeastType() : 0;
     // The dose offered is the line's maximum share in g/t.
     double dose = line->RawMax();
     TMeasureDct* measures = FDM.Host().Rcp ? FDM.Host().Rcp->Raws().MeasureDct() : nullptr;

@@ -90,6 +90,6 @@ void TMultiBlendQltLists::CopyQltRoundDigits(const TMixedFeedRcpData& from)
 void TMultiBlendQltLists::RecheckHandMadeRecipes()
 {
     for (const auto& rcp : FDM.Recipes())
-        if (rcp->ManualModifiedRcp())
-            rcp->SetCalcState(rcp->Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
+        if (rcp->Calc().ManualModifiedRcp())
+            rcp->Calc().SetCalcState(rcp->Sums().Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
 }

@@ -95,11 +95,11 @@ void TMultiBlendHistory::RestoreRcpCopy(TAbstUndoRedoItem& item)
         rcp = copy ? FDM.GetRcpByID(copy->Rcp().RcpID()) : nullptr;
     }
     if (rcp && copy) {
-        rcp->SetStrongCopy(true);
-        const auto weak = ScopeExit([rcp] { rcp->SetStrongCopy(false); });
+        rcp->Header().SetStrongCopy(true);
+        const auto weak = ScopeExit([rcp] { rcp->Header().SetStrongCopy(false); });
         rcp->Assign(copy->Rcp());
         if (item.PropertyTag() == rutOVPAlg)
-            rcp->RefreshOutCost();
+            rcp->Prices().RefreshOutCost();
     }
     // A step of many recipes is shown and costed once all of them are back:
     // the cost before it is one the user saw, not that of a document half

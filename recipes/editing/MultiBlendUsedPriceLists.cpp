@@ -166,7 +166,7 @@ std::vector<int> TMultiBlendPriceLists::UsedHotRawListIDs() const
     // The recipes' own price lists first: their raws are offered before any
     // line comes from them (a recipe without raws, a price list just chosen).
     for (const auto& rcp : FDM.Recipes()) {
-        const int id = rcp->HotRawListID();
+        const int id = rcp->Header().HotRawListID();
         QString name;
         if (id != 0 && std::find(ids.begin(), ids.end(), id) == ids.end() && FDM.Host().Rcp
             && FDM.Host().Rcp->PriceListName(id, name))

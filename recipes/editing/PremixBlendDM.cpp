@@ -61,7 +61,7 @@ int TPrmxDM::LoadMix(int mixID)
     History().UndoRedoMgr().Lock();
     const auto unlock = ScopeExit([this] { History().UndoRedoMgr().Unlock(); });
     for (int i = 0; i < RcpCount(); ++i)
-        GetRcp(i)->SetCalcMode(rcmManually);
+        GetRcp(i)->Calc().SetCalcMode(rcmManually);
     return result;
 }
 

@@ -102,7 +102,7 @@ void CalculateRacionRequirementIn(TAbstMultiBlendDM& dm, TRacionRcpData& racion)
     dm.History().ChangeRcpsAsOneStep(LC("Расчет потребности КРС в питательных веществах"), [&] {
         engine.Make(false);
         // Calculated for the limits it had, not yet for these.
-        racion.SetCalcState(rcsRcpNotCalc);
+        racion.Calc().SetCalcState(rcsRcpNotCalc);
     });
     dm.Qlts().CorrectRelationList();
     dm.Grids().BuildData(false);

@@ -138,7 +138,7 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         });
         if (addMissing)
             for (const TRawPctImportLine& line : plan.Lines)
-                dm.Raws().AddRaw(line.RawID, rcp.HotRawListID(), 0, true);
+                dm.Raws().AddRaw(line.RawID, rcp.Header().HotRawListID(), 0, true);
         for (const auto& line : rcp.RawList())
             if (TAbstRcpData::NotExcludedRaw(line->RawID()))
                 line->SetRawPct(0);
@@ -150,8 +150,8 @@ int ApplyRawPctImport(TAbstMultiBlendDM& dm, TMixedFeedRcpData& rcp, const TRawP
         rcp.CalcIntegrals();
     } catch (...) {
         for (auto& [recipe, copy] : before) {
-            recipe->SetStrongCopy(true);
-            const auto weak = ScopeExit([recipe = recipe] { recipe->SetStrongCopy(false); });
+            recipe->Header().SetStrongCopy(true);
+            const auto weak = ScopeExit([recipe = recipe] { recipe->Header().SetStrongCopy(false); });
             recipe->Assign(*copy);
         }
         dm.Grids().ShowRecipeChanges();

@@ -36,7 +36,7 @@ TdmRcpRawProp::TRawDct TdmRcpRawProp::LinesOf(TAbstRcpData& rcp)
 
 bool TdmRcpRawProp::PriceSourcesDiffer(const TAbstRcpData& a, const TAbstRcpData& b)
 {
-    if (a.CurrencyRates() != b.CurrencyRates() || a.RawList().Count() != b.RawList().Count())
+    if (a.Prices().CurrencyRates() != b.Prices().CurrencyRates() || a.RawList().Count() != b.RawList().Count())
         return true;
     for (const auto& line : a.RawList()) {
         const TRcpRaw* other = b.GetRawByID(line->RawID());
@@ -141,7 +141,7 @@ void TdmRcpRawProp::FillCurrencyRates()
     const TCurrencyDct* currencies = FRcp->Context().Raws().CurrencyDct();
     r.DisableControls();
     const auto enable = ScopeExit([&r] { r.EnableControls(); });
-    for (const auto& [currencyID, rate] : FRcp->CurrencyRates()) {
+    for (const auto& [currencyID, rate] : FRcp->Prices().CurrencyRates()) {
         const TCurrency* currency = currencies ? currencies->GetByID(currencyID) : nullptr;
         r.AppendRecord({currencyID, currency ? currency->CurrencyShortName() : QString(), rate});
     }
@@ -249,9 +249,9 @@ void TdmRcpRawProp::ChangeCurrencyRate(int currencyID, double rate)
 {
     if (FFillingDS || !FRcp)
         return;
-    const auto& rates = FRcp->CurrencyRates();
+    const auto& rates = FRcp->Prices().CurrencyRates();
     if (const auto it = rates.find(currencyID); it == rates.end() || it->second != rate) {
-        FRcp->ChangeCurrencyRate(currencyID, rate);
+        FRcp->Prices().ChangeCurrencyRate(currencyID, rate);
         FChanged = true;
     }
     RefillAllRows();
@@ -274,13 +274,13 @@ void TdmRcpRawProp::LoadCurrencyFromDict()
     std::map<int, double> prices;
     for (const auto& [id, line] : FRawDct)
         prices[id] = line->RawPrice();
-    const std::map<int, double> before = FRcp->CurrencyRates();
-    FRcp->TakeDictionaryCurrencyRates();
+    const std::map<int, double> before = FRcp->Prices().CurrencyRates();
+    FRcp->Prices().TakeDictionaryCurrencyRates();
     // Every rate is applied again, changed or not: the lines may have been
     // priced at an older rate.
-    for (const auto& [currencyID, rate] : std::map<int, double>(FRcp->CurrencyRates()))
-        FRcp->ChangeCurrencyRate(currencyID, rate);
-    bool changed = before != FRcp->CurrencyRates();
+    for (const auto& [currencyID, rate] : std::map<int, double>(FRcp->Prices().CurrencyRates()))
+        FRcp->Prices().ChangeCurrencyRate(currencyID, rate);
+    bool changed = before != FRcp->Prices().CurrencyRates();
     for (const auto& [id, line] : FRawDct)
         changed = changed || prices[id] != line->RawPrice();
     FChanged = FChanged || changed;

@@ -35,7 +35,7 @@ bool TSingleRcpDM::NumberIsMonthNumber() const
 QString TSingleRcpDM::GetDescription() const
 {
     CheckLoaded();
-    return ActiveRcp()->COMMENT();
+    return ActiveRcp()->Header().COMMENT();
 }
 
 TDateTime TSingleRcpDM::GetMixDate() const
@@ -47,13 +47,13 @@ TDateTime TSingleRcpDM::GetMixDate() const
 int TSingleRcpDM::MixNum() const
 {
     CheckLoaded();
-    return NumberIsMonthNumber() ? ActiveRcp()->UlvikMonthNumber() : ActiveRcp()->DOC_NUM();
+    return NumberIsMonthNumber() ? ActiveRcp()->Header().UlvikMonthNumber() : ActiveRcp()->Header().DOC_NUM();
 }
 
 int TSingleRcpDM::MixVersion() const
 {
     CheckLoaded();
-    return NumberIsMonthNumber() ? ActiveRcp()->DOC_NUM() : 0;
+    return NumberIsMonthNumber() ? ActiveRcp()->Header().DOC_NUM() : 0;
 }
 
 QString TSingleRcpDM::MixSuppNum() const
@@ -64,9 +64,18 @@ QString TSingleRcpDM::MixSuppNum() const
 
 double TSingleRcpDM::MinPrice() const { return ActiveRcp() ? ActiveRcp()->MinPrice() : 0; }
 double TSingleRcpDM::MaxPrice() const { return ActiveRcp() ? ActiveRcp()->MaxPrice() : 0; }
-int TSingleRcpDM::Prodtype() const { return ActiveRcp() ? ActiveRcp()->ProdTypeID() : 0; }
-int TSingleRcpDM::ProdID() const { return ActiveRcp() ? ActiveRcp()->ProdID() : 0; }
-int TSingleRcpDM::BeastID() const { return ActiveRcp() ? ActiveRcp()->BeastType() : 0; }
+int TSingleRcpDM::Prodtype() const
+{
+    return ActiveRcp() ? ActiveRcp()->Header().ProdTypeID() : 0;
+}
+int TSingleRcpDM::ProdID() const
+{
+    return ActiveRcp() ? ActiveRcp()->Header().ProdID() : 0;
+}
+int TSingleRcpDM::BeastID() const
+{
+    return ActiveRcp() ? ActiveRcp()->Header().BeastType() : 0;
+}
 QString TSingleRcpDM::ExternalID() const { return ActiveRcp() ? ActiveRcp()->Doc().ExternalID : QString(); }
 
 QString TSingleRcpDM::GetClientName() const
@@ -97,9 +106,9 @@ void TSingleRcpDM::SetMixNum(int value)
     if (value != MixNum())
         History().RegisterUndo(LC("Изменение номера рецепта"), 4, value, MixNum());
     if (NumberIsMonthNumber())
-        rcp->SetUlvikMonthNumber(value);
+        rcp->Header().SetUlvikMonthNumber(value);
     else
-        rcp->SetDOC_NUM(value);
+        rcp->Header().SetDOC_NUM(value);
     Attributes().DoAttributeChange(paNum, value);
     Attributes().DoAttributeChange(paName, GetMixName());
 }
@@ -111,7 +120,7 @@ void TSingleRcpDM::SetMixVersion(int value)
         return;
     if (value != MixVersion())
         History().RegisterUndo(LC("Изменение версии рецепта"), TMultiBlendHistory::mutMixVersion, value, MixVersion());
-    ActiveRcp()->SetDOC_NUM(value);
+    ActiveRcp()->Header().SetDOC_NUM(value);
     Attributes().DoAttributeChange(paVersion, value);
     Attributes().DoAttributeChange(paName, GetMixName());
 }
@@ -146,21 +155,21 @@ void TSingleRcpDM::SetDescription(const QString& value)
 void TSingleRcpDM::SetProdID(int value)
 {
     TMixedFeedRcpData* rcp = ActiveRcp();
-    if (!rcp || rcp->ProdID() == value)
+    if (!rcp || rcp->Header().ProdID() == value)
         return;
-    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->ProdID(),
+    History().RegisterUndo(LC("Изменение типа продукции"), 17, value, rcp->Header().ProdID(),
                            {{QStringLiteral("RCPID"), rcp->RcpID()}});
-    rcp->SetProdID(value);
+    rcp->Header().SetProdID(value);
 }
 
 void TSingleRcpDM::SetProdtype(int value)
 {
     TMixedFeedRcpData* rcp = ActiveRcp();
-    if (!rcp || rcp->ProdTypeID() == value)
+    if (!rcp || rcp->Header().ProdTypeID() == value)
         return;
-    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->ProdTypeID(),
+    History().RegisterUndo(LC("Изменение типа комбикорма"), 16, value, rcp->Header().ProdTypeID(),
                            {{QStringLiteral("RCPID"), rcp->RcpID()}});
-    rcp->SetProdTypeID(value);
+    rcp->Header().SetProdTypeID(value);
 }
 
 void TSingleRcpDM::SetMinPrice(double value)
@@ -192,9 +201,9 @@ void TSingleRcpDM::SetBeastID(int value)
     if (!rcp)
         return;
     Edits().CheckBeastOfRcp(*rcp, value);
-    if (rcp->BeastType() != value)
-        History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->BeastType());
-    rcp->SetBeastType(value);
+    if (rcp->Header().BeastType() != value)
+        History().RegisterUndo(LC("Изменение вида животных"), 18, value, rcp->Header().BeastType());
+    rcp->Header().SetBeastType(value);
 }
 
 void TSingleRcpDM::SetExternalID(const QString& value)
@@ -212,10 +221,10 @@ void TSingleRcpDM::SetProdQnt(double value)
 {
     CheckLoaded();
     TMixedFeedRcpData* rcp = ActiveRcp();
-    if (rcp->ProdQnt() == value)
+    if (rcp->Header().ProdQnt() == value)
         return;
-    const double old = rcp->ProdQnt();
-    rcp->SetProdQnt(value);
+    const double old = rcp->Header().ProdQnt();
+    rcp->Header().SetProdQnt(value);
     History().RegisterUndo(LC("Изменение количества рецепта"), 12, value, old);
     Edits().ApplyQntToLossRow(*rcp, true);
     Attributes().DoAttributeChange(paProdQnt, value);
@@ -230,23 +239,23 @@ void TSingleRcpDM::SetEconomicType(int value)
     TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp)
         return;
-    if ((value == etNone) != (rcp->EconomicType() == etNone))
+    if ((value == etNone) != (rcp->Header().EconomicType() == etNone))
         rcp->Doc().EconomicData.clear();
-    rcp->SetEconomicType(value);
+    rcp->Header().SetEconomicType(value);
 }
 
 void TSingleRcpDM::SetIsEconomics(bool value)
 {
     if (!ActiveRcp())
         return;
-    ActiveRcp()->SetIsEconomics(value);
+    ActiveRcp()->Header().SetIsEconomics(value);
     Attributes().UpdateEconomicsState();
 }
 
 void TSingleRcpDM::SetClientID(int value)
 {
-    if (TMixedFeedRcpData* rcp = ActiveRcp(); rcp && rcp->CLIENT_ID() != value)
-        rcp->SetCLIENT_ID(value);
+    if (TMixedFeedRcpData* rcp = ActiveRcp(); rcp && rcp->Header().CLIENT_ID() != value)
+        rcp->Header().SetCLIENT_ID(value);
     if (value != ClientID())
         TAbstMultiBlendDM::SetClientID(value);
     Attributes().DoAttributeChange(paClientName, GetClientName());
@@ -257,7 +266,7 @@ int TSingleRcpDM::GetHotRawListID() const
     const TMixedFeedRcpData* rcp = ActiveRcp();
     if (!rcp)
         return 0;
-    if (const int own = rcp->HotRawListID())
+    if (const int own = rcp->Header().HotRawListID())
         return own;
     return Host().Rcp ? Host().Rcp->LastActiveHotRawList(rcp->RcpType()) : 0;
 }
@@ -266,11 +275,11 @@ void TSingleRcpDM::SetHotRawListID(int value)
 {
     CheckLoaded();
     TMixedFeedRcpData* rcp = ActiveRcp();
-    if (rcp->HotRawListID() == value)
+    if (rcp->Header().HotRawListID() == value)
         return;
     History().ChangeEveryRcp(History().CreateRcpsUndoItem(LC("Изменение прайслиста"), rutWholeRecipe),
                              [value](TMixedFeedRcpData& r) {
-                                 r.SetHotRawListID(value > 0 ? value : 0);
+                                 r.Header().SetHotRawListID(value > 0 ? value : 0);
                                  r.CalcIntegrals();
                              });
     Grids().ShowRecipeChanges(rcp);
@@ -398,7 +407,7 @@ int TSingleRcpDM::LoadMix(int mixID)
     const int count = AttachStoredRecipes({mixID});
     if (count > 0) {
         SetActiveRcp(GetRcp(0));
-        SetClientID(GetRcp(0)->CLIENT_ID());
+        SetClientID(GetRcp(0)->Header().CLIENT_ID());
     }
     return count;
 }
@@ -432,7 +441,7 @@ void TSingleRcpDM::CheckOnOpen()
     if (RcpCount() == 0)
         return;
     QString messages;
-    if (!GetRcp(0)->VerifyRawList(messages))
+    if (!GetRcp(0)->Sums().VerifyRawList(messages))
         throw EMultiBlendError(Fmt(LC("Рецепт содержит некорректное сырье: %s"), messages));
 }
 

@@ -36,11 +36,12 @@ constexpr int CowProdGroups[] = {33, 104};
 
 TAbstRcpData::TAbstRcpData(IRcpContext& context, TFbTransaction* tran, int rcpID, int docTypeID, int feedPrgID,
                            bool needLock, int docGroupID)
-    : FContext(&context), FTran(tran), FRcpID(rcpID), FDocTypeID(docTypeID), FDocGroupID(docGroupID),
-      FFeedPrgID(feedPrgID), FNeedLock(needLock), FFermentAdditivityData(this)
+    : FContext(&context), FTran(tran), FRcpID(rcpID), FDocTypeID(docTypeID), FFeedPrgID(feedPrgID), FNeedLock(needLock),
+      FFermentAdditivityData(this)
 {
     if (!tran)
         throw Exception(QStringLiteral("Empty transaction in TAbstRcpData.Create!"));
+    FHeader->FDocGroupID = docGroupID;
     FQltList = std::make_unique<TRcpQltList>(this);
     FQltRelList = std::make_unique<TRcpQltRelList>(this);
     FRawList = std::make_unique<TRcpRawList>(this);
@@ -60,16 +61,16 @@ TAbstRcpData::~TAbstRcpData()
 
 void TAbstRcpData::Construct()
 {
-    BeginLoading();
+    Calc().BeginLoading();
     FQltList->Build();
     FRcpDM = NewPrintModule();
-    FOVPCalculator = std::make_unique<TOVPCalculator>(FDocTypeID, this);
+    Prices().FOVPCalculator = std::make_unique<TOVPCalculator>(FDocTypeID, this);
     // A concentrate's own sheet prices it already: a second sheet of its
     // document type would be stored under the same key.
     if (HasConcCalculator() && FDocTypeID != RcpIDs::DocConcentrate)
-        FConcOVPCalculator = std::make_unique<TOVPCalculator>(RcpIDs::DocConcentrate, this);
-    FCalcNativeBAV = IsRacion();
-    EndLoading();
+        Prices().FConcOVPCalculator = std::make_unique<TOVPCalculator>(RcpIDs::DocConcentrate, this);
+    Options().FCalcNativeBAV = IsRacion();
+    Calc().EndLoading();
 }
 
 std::unique_ptr<IRcpPrintModule> TAbstRcpData::NewPrintModule()
@@ -84,37 +85,37 @@ std::unique_ptr<TRcpQlt> TAbstRcpData::NewRcpQlt(int qltID)
 
 void TAbstRcpData::StartNewRecipe(int prodID, int docGroupID, const TAbstRcpData* source, int hotRawListID)
 {
-    BeginLoading();
+    Calc().BeginLoading();
     if (source && source->OwnerDataModule()) {
         SetOwnerDataModule(source->OwnerDataModule(), source->OwnerIsSingleRecipeModule());
         FFeedPrgID = source->FeedPrgID();
     }
-    SetProdID(prodID);
-    FDocGroupID = docGroupID;
+    Header().SetProdID(prodID);
+    Header().FDocGroupID = docGroupID;
     InitNewRecipe();
-    SetHotRawListID(hotRawListID);
+    Header().SetHotRawListID(hotRawListID);
     FFermentAddMatrix = FContext->DefaultFermentMatrix();
-    FOVPCalculator->AssignFromTemplate();
-    if (FConcOVPCalculator)
-        FConcOVPCalculator->AssignFromTemplate();
+    Prices().FOVPCalculator->AssignFromTemplate();
+    if (Prices().FConcOVPCalculator)
+        Prices().FConcOVPCalculator->AssignFromTemplate();
     if (!source)
         ComposeFromHotRawList(false);
-    EndLoading();
+    Calc().EndLoading();
 }
 
 void TAbstRcpData::InitNewRecipe()
 {
-    FHotRawListID = FContext->LastActiveHotRawList(RcpType());
+    Header().FHotRawListID = FContext->LastActiveHotRawList(RcpType());
     FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
-    FRcpGUID = QUuid::createUuid();
+    Header().FRcpGUID = QUuid::createUuid();
     FDoc.RcpDate = QDateTime::currentDateTime();
-    TakeDictionaryCurrencyRates();
-    FProdQnt = 1.0;
-    FHeadNumber = 1;
-    FDaysOfFeeding = 1;
-    const TProd* prod = CurrProd();
-    FProdTypeID = prod && prod->ProdTypeID() != 0 ? prod->ProdTypeID() : 4;
-    FCalcConcentrates = IsRacion();
+    Prices().TakeDictionaryCurrencyRates();
+    Header().FProdQnt = 1.0;
+    Header().FHeadNumber = 1;
+    Header().FDaysOfFeeding = 1;
+    const TProd* prod = Header().CurrProd();
+    Header().FProdTypeID = prod && prod->ProdTypeID() != 0 ? prod->ProdTypeID() : 4;
+    Options().FCalcConcentrates = IsRacion();
 }
 
 // ---------------------------------------------------------------------------
@@ -126,24 +127,24 @@ TMeasure* TAbstRcpData::Measure(int measureID) const
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
 }
 
-TProd* TAbstRcpData::CurrProd() const
+TProd* TRcpHeader::CurrProd() const
 {
-    TProdDct* products = FContext->ProdDct();
+    TProdDct* products = FRcp.FContext->ProdDct();
     return products && FProdID != 0 ? products->GetByID(FProdID) : nullptr;
 }
 
 void TAbstRcpData::DoSetProdID(int value)
 {
-    FProdID = value;
-    const TProd* prod = CurrProd();
-    FKProd = prod ? prod->KPROD() : QString();
+    Header().FProdID = value;
+    const TProd* prod = Header().CurrProd();
+    Header().FKProd = prod ? prod->KPROD() : QString();
 }
 
 int TAbstRcpData::GetBeastType() const
 {
     if (FBstID != 0)
         return FBstID;
-    const TProd* prod = CurrProd();
+    const TProd* prod = Header().CurrProd();
     return prod ? prod->BstID() : 0;
 }
 
@@ -158,38 +159,38 @@ bool ProdUnderGroup(IRcpContext& context, int prodID, int groupID)
 
 } // namespace
 
-bool TAbstRcpData::IsBirdRecept() const
+bool TRcpHeader::IsBirdRecept() const
 {
     const int kind = BeastType();
     if (kind == 0)
         return false;
-    if (const TBeastDct* kinds = FContext->Raws().BeastDct()) {
+    if (const TBeastDct* kinds = FRcp.FContext->Raws().BeastDct()) {
         const TBeast* beast = kinds->Find(kind);
         const TBeast* birds = kinds->Find(BirdBeast);
         if (beast && birds && beast->IsIncludedIn(birds))
             return true;
     }
-    return ProdUnderGroup(*FContext, FProdID, BirdProdGroup);
+    return ProdUnderGroup(*FRcp.FContext, FProdID, BirdProdGroup);
 }
 
-bool TAbstRcpData::IsPigRecept() const
+bool TRcpHeader::IsPigRecept() const
 {
-    return BeastType() == PigBeast || ProdUnderGroup(*FContext, FProdID, PigProdGroup);
+    return BeastType() == PigBeast || ProdUnderGroup(*FRcp.FContext, FProdID, PigProdGroup);
 }
 
-bool TAbstRcpData::IsCowRecept() const
+bool TRcpHeader::IsCowRecept() const
 {
     if (BeastType() == CowBeast)
         return true;
     for (int group : CowProdGroups)
-        if (ProdUnderGroup(*FContext, FProdID, group))
+        if (ProdUnderGroup(*FRcp.FContext, FProdID, group))
             return true;
     return false;
 }
 
-QString TAbstRcpData::GetDocTypeName() const
+QString TRcpHeader::GetDocTypeName() const
 {
-    switch (FDocTypeID) {
+    switch (FRcp.FDocTypeID) {
     case RcpIDs::DocRcp:
         return LC("Рецепт");
     case RcpIDs::DocPremix:
@@ -206,48 +207,48 @@ QString TAbstRcpData::GetDocTypeName() const
 // ---------------------------------------------------------------------------
 // Calculation state and events
 
-void TAbstRcpData::SetProdQnt(double value)
+void TRcpHeader::SetProdQnt(double value)
 {
     RequireFinite(value, LC("Количество рецепта"));
     FProdQnt = value;
 }
 
-void TAbstRcpData::SetPrevOutCost(double value)
+void TRcpPrices::SetPrevOutCost(double value)
 {
     assert(std::isfinite(value));
     FPrevOutCost = value;
 }
 
-void TAbstRcpData::SetDaysOfFeeding(int value)
+void TRcpHeader::SetDaysOfFeeding(int value)
 {
     RequireInRange(value, 0, kRcpMaxDaysOfFeeding, LC("Количество дней кормления"));
     FDaysOfFeeding = value;
 }
 
-void TAbstRcpData::SetHeadNumber(int value)
+void TRcpHeader::SetHeadNumber(int value)
 {
     RequireInRange(value, 0, kRcpMaxHeadNumber, LC("Поголовье"));
     FHeadNumber = value;
 }
 
-void TAbstRcpData::SetCalcMode(TCalcMode value)
+void TRcpCalcState::SetCalcMode(TCalcMode value)
 {
     assert(value == rcmOptimization || value == rcmManually);
     if (value == FCalcMode)
         return;
-    if (FUndoRedoMgr && (FDocTypeID == RcpIDs::DocRcp || FDocTypeID == RcpIDs::DocRacion)) {
-        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { UndoRedoProc(item); };
+    if (FUndoRedoMgr && (FRcp.FDocTypeID == RcpIDs::DocRcp || FRcp.FDocTypeID == RcpIDs::DocRacion)) {
+        const TUndoRedoProc proc = [this](TAbstUndoRedoItem& item) { FRcp.UndoRedoProc(item); };
         FUndoRedoMgr->AddDataAction(LC("Режим оптимизации (100% или авто)"), rutCalcMode, static_cast<int>(value),
                                     static_cast<int>(FCalcMode), proc, proc, nullptr);
     }
     FCalcMode = value;
     if (value == rcmManually)
-        ClearSensitivity();
-    if (OnCalcModeChange)
-        OnCalcModeChange();
+        FRcp.Sums().ClearSensitivity();
+    if (FRcp.Events().OnCalcModeChange)
+        FRcp.Events().OnCalcModeChange();
 }
 
-void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
+void TRcpCalcOptions::SetHumidityNormalisation(THumidityNormalisation value)
 {
     assert(value == hnNone || value == hnDrying || value == hnWetting);
     if (value == FHumidityNormalisation)
@@ -256,62 +257,62 @@ void TAbstRcpData::SetHumidityNormalisation(THumidityNormalisation value)
     if (value == hnNone)
         return;
     for (int id : {RcpIDs::Humidity, RcpIDs::DryMatter})
-        if (TRcpQlt* qlt = GetQltByID(id)) {
+        if (TRcpQlt* qlt = FRcp.GetQltByID(id)) {
             qlt->FBalanced = true;
             qlt->SetVisible(true);
             qlt->FPrintable = true;
         }
-    RebuildQltLists();
-    RefreshRequired(nullptr);
+    FRcp.RebuildQltLists();
+    FRcp.Events().RefreshRequired(nullptr);
 }
 
-void TAbstRcpData::SetCalcState(TCalcState value, bool silent)
+void TRcpCalcState::SetCalcState(TCalcState value, bool silent)
 {
     assert(value == rcsRcpNotCalc || value == rcsRcpOptimal || value == rcsRcpOptimalDelta);
     if (value == FCalcState)
         return;
     FCalcState = value;
-    if (!silent && OnCalcStateChange)
-        OnCalcStateChange();
+    if (!silent && FRcp.Events().OnCalcStateChange)
+        FRcp.Events().OnCalcStateChange();
 }
 
-void TAbstRcpData::RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject, const QVariant& suppInfo)
+void TRcpCalcState::RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject, const QVariant& suppInfo)
 {
     FCalcError = TRcpCalcError{code, msg, relatedObject, suppInfo};
     if (!FIgnoreStatusMessages && FStatusMsg.isEmpty())
         FStatusMsg.append(msg);
     SetCalcState(rcsRcpNotCalc, true);
-    if (OnRcpCalcError)
-        OnRcpCalcError(FCalcError);
+    if (FRcp.Events().OnRcpCalcError)
+        FRcp.Events().OnRcpCalcError(FCalcError);
     throw ERcpCalcError(msg);
 }
 
-void TAbstRcpData::PrintStatusMessage(const QString& text, bool unique)
+void TRcpCalcState::PrintStatusMessage(const QString& text, bool unique)
 {
     if (text.isEmpty() || FIgnoreStatusMessages || (unique && FStatusMsg.contains(text)))
         return;
     FStatusMsg.append(text);
 }
 
-void TAbstRcpData::RefreshRequired(const void* sender) const
+void TRcpEvents::RefreshRequired(const void* sender) const
 {
     if (OnRefreshRequired)
         OnRefreshRequired(sender);
 }
 
-void TAbstRcpData::Warn(const QString& text) const
+void TRcpEvents::Warn(const QString& text) const
 {
     if (OnWarning)
         OnWarning(text);
 }
 
-void TAbstRcpData::UnLockPrice()
+void TRcpPrices::UnLockPrice()
 {
     if (FPriceLockCounter > 0)
         --FPriceLockCounter;
 }
 
-void TAbstRcpData::EndLoading()
+void TRcpCalcState::EndLoading()
 {
     if (FLoadingCnt > 0)
         --FLoadingCnt;
@@ -327,8 +328,8 @@ std::vector<int> TAbstRcpData::QltIDs() const
 
 double TAbstRcpData::CurrencyRate(int currencyID) const
 {
-    const auto it = FCurrencyRates.find(currencyID);
-    return it == FCurrencyRates.end() ? 0 : it->second;
+    const auto it = Prices().FCurrencyRates.find(currencyID);
+    return it == Prices().FCurrencyRates.end() ? 0 : it->second;
 }
 
 // ---------------------------------------------------------------------------
@@ -469,7 +470,7 @@ void TAbstRcpData::InitNewLineLimits(TRcpRaw& line)
         return;
     }
     // Else the product's input norm of the raw or its group.
-    if (TProd* prod = CurrProd())
+    if (TProd* prod = Header().CurrProd())
         if (const TRawInputNormValue* norm = prod->RawInputNorms().GetNormsForRawMaterial(line)) {
             line.SetRawMin(norm->RawMin());
             line.SetRawMax(norm->RawMax());
@@ -493,7 +494,7 @@ void TAbstRcpData::RemoveIngredient(int rawID, int docID)
         for (const auto& other : *FRawList)
             other->SetConcentrated(false);
     if (counted)
-        SetCalcState(rcsRcpNotCalc);
+        Calc().SetCalcState(rcsRcpNotCalc);
     ResetFermentAdditivity();
 }
 
@@ -594,4 +595,95 @@ void TAbstRcpData::RebuildQltLists()
 void TAbstRcpData::Print(const QString& callerSignature)
 {
     FRcpDM->Print(callerSignature);
+}
+
+// ---------------------------------------------------------------------------
+// The parts' links back to the recipe
+
+TRcpHeader::TRcpHeader(TAbstRcpData& rcp) : FRcp(rcp) {}
+
+TRcpHeader::~TRcpHeader() = default;
+
+void TRcpHeader::SetProdID(int value)
+{
+    FRcp.DoSetProdID(value);
+}
+
+int TRcpHeader::BeastType() const
+{
+    return FRcp.GetBeastType();
+}
+
+void TRcpHeader::SetBeastType(int value)
+{
+    FRcp.DoSetBeastType(value);
+}
+
+int TRcpHeader::CLIENT_ID() const
+{
+    return FRcp.FDoc.ClientID;
+}
+
+int TRcpHeader::EnterpriseID() const
+{
+    return FRcp.FDoc.EnterpriseID;
+}
+
+bool TRcpHeader::IsEconomics() const
+{
+    return FRcp.FDoc.IsEconomics;
+}
+
+int TRcpHeader::EconomicType() const
+{
+    return FRcp.FDoc.EconomicType;
+}
+
+void TRcpHeader::SetEconomicType(int value)
+{
+    FRcp.FDoc.EconomicType = value;
+}
+
+const QByteArray& TRcpHeader::EconomicData() const
+{
+    return FRcp.FDoc.EconomicData;
+}
+
+int TRcpHeader::UlvikMonthNumber() const
+{
+    return FRcp.FDoc.UlvikMonthNumber;
+}
+
+void TRcpHeader::SetUlvikMonthNumber(int value)
+{
+    FRcp.FDoc.UlvikMonthNumber = value;
+}
+
+bool TRcpCalcOptions::CalcNativeBAV() const
+{
+    return FRcp.GetCalcNativeBAV();
+}
+
+bool TAbstRcpData::GetCalcNativeBAV() const
+{
+    return FOptions->FCalcNativeBAV;
+}
+
+TCalcState TRcpCalcState::CalcState() const
+{
+    return FRcp.GetCalcState();
+}
+
+TRcpPrices::TRcpPrices(TAbstRcpData& rcp) : FRcp(rcp) {}
+
+TRcpPrices::~TRcpPrices() = default;
+
+double TRcpPrices::OutCost1Kg() const
+{
+    return FRcp.OutCost() / 1000;
+}
+
+bool TRcpSums::HasConcentrate() const
+{
+    return FRcp.GetRawByID(RcpIDs::VirtualConcentrateRaw) != nullptr;
 }

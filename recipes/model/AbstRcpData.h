@@ -19,6 +19,7 @@
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpDocHeader.h"
 #include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpDataParts.h"
 #include "recipes/model/RcpPrintModule.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"
@@ -58,6 +59,14 @@ public:
     TMeasure* Measure(int measureID) const;
     TFbTransaction* Tran() const { return FTran; }
 
+    // ---- Parts (RcpDataParts.h)
+    TRcpHeader& Header() const { return *FHeader; }
+    TRcpCalcOptions& Options() const { return *FOptions; }
+    TRcpCalcState& Calc() const { return *FCalc; }
+    TRcpPrices& Prices() const { return *FPrices; }
+    TRcpSums& Sums() const { return *FSums; }
+    TRcpEvents& Events() const { return *FEvents; }
+
     // ---- Header
     int RcpID() const override { return FRcpID; }
     void SetRcpID(int value) { FRcpID = value; }
@@ -65,260 +74,51 @@ public:
     void SetFeedPrgID(int value) { FFeedPrgID = value; }
     int DocTypeID() const { return FDocTypeID; }
     void SetDocTypeID(int value) { FDocTypeID = value; }
-    int DocGroupID() const { return FDocGroupID; }
-    void SetDocGroupID(int value) { FDocGroupID = value; }
     TRcpType RcpType() const { return GetRcpType(); }
-    const QUuid& RcpGuid() const { return FRcpGUID; }
-    void SetRcpGuid(const QUuid& value) { FRcpGUID = value; }
     // The stored header fields (dates, numbers, client, templates, parameters).
     TRcpDocHeader& Doc() { return FDoc; }
     const TRcpDocHeader& Doc() const { return FDoc; }
     std::unique_ptr<TRcpStoredRows>& StoredRows() { return FStoredRows; }
     // The document row is locked in the recipe's transaction when it loads.
     bool NeedLock() const { return FNeedLock; }
-    int DOC_NUM() const { return FDOC_NUM; }
-    void SetDOC_NUM(int value) { FDOC_NUM = value; }
-    int ProdID() const { return FProdID; }
-    void SetProdID(int value) { DoSetProdID(value); }
-    const QString& KPROD() const { return FKProd; }
-    TProd* CurrProd() const;
-    // The current product's OKP code, group, kind and destination; empty or
-    // 0 without a product.
-    QString OKP() const;
-    int ProdGroupID() const;
-    int ProdKindID() const;
-    QString PROD_NAME() const;
-    int ProdTypeID() const { return FProdTypeID; }
-    // A different type is stored and names the processing row of the
-    // selling-price sheet (RefreshOVPProdType); while loading it is only stored.
-    void SetProdTypeID(int value);
-    // The row of the recipe's sheet marked as processing takes the type's
-    // processing name and its charge as argument (the sheet recalculates);
-    // nothing without such a row or such a type.
-    void RefreshOVPProdType(int prodTypeID);
-    int BeastType() const { return GetBeastType(); }
-    void SetBeastType(int value) { DoSetBeastType(value); }
-    int HotRawListID() const { return FHotRawListID; }
-    // Switches the recipe to another price list (RcpPriceLists.cpp): the
-    // lines on the old list (every line with several lists allowed) move
-    // to the new one and take its prices and values. A list the price
-    // lists do not know is only stored. While loading the id is only stored.
-    void SetHotRawListID(int value);
-    // The name of the price list, as it was when the list was last set.
-    const QString& HotRawListName() const { return FHotRawListName; }
-    // Takes the prices (prPrice), the values and dose-response tables
-    // (prQlt), or both again from the lines' price lists; only the lines
-    // on `currentPriceListID` unless it is 0; with `newPriceListID` not 0
-    // the lines move to that list. `calcRawPctByDM`: a line keeps its
-    // dry-matter amount under the new dry-matter content.
-    // True when it changed a line (a price, a list, a share or a value);
-    // false when the lines agreed with their lists already.
-    bool ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID, int newPriceListID,
-                                              bool calcRawPctByDM);
-    double ProdQnt() const { return FProdQnt; }
-    // A quantity that is not a finite number is refused (ERcpEditRefused,
-    // RcpValueChecks.h), as are the other numbers the recipe takes from
-    // outside below.
-    void SetProdQnt(double value);
-    const QString& COMMENT() const { return FCOMMENT; }
-    void SetCOMMENT(const QString& value) { FCOMMENT = value; }
-    int RcpStatusID() const { return FRcpStatusID; }
-    // Status 30 and above is read-only, 40 is handed to production. A status
-    // the program does not know raises "RCPStatus %d dose not exist" and
-    // changes nothing.
-    void SetRcpStatusID(int value);
-    // The client and the enterprise of the document (Doc()); a new client's
-    // card is read again.
-    int CLIENT_ID() const { return FDoc.ClientID; }
-    void SetCLIENT_ID(int value);
-    int EnterpriseID() const { return FDoc.EnterpriseID; }
-    void SetEnterpriseID(int value);
-    // The client's card, read from the recipe's database on first use; none
-    // without a client or a database.
-    const TClientInfo* Client();
-    // The economics worksheet.
-    bool IsEconomics() const { return FDoc.IsEconomics; }
-    // A change fires OnIsEconomicsChange.
-    void SetIsEconomics(bool value);
-    int EconomicType() const { return FDoc.EconomicType; }
-    void SetEconomicType(int value) { FDoc.EconomicType = value; }
-    const QByteArray& EconomicData() const { return FDoc.EconomicData; }
-    // A copy of the whole worksheet; marks it changed.
-    void SetEconomicData(const QByteArray& value);
-    bool EconomicDataChanged() const { return FEconomicDataChanged; }
-    void SetEconomicDataChanged(bool value) { FEconomicDataChanged = value; }
-    int UlvikMonthNumber() const { return FDoc.UlvikMonthNumber; }
-    void SetUlvikMonthNumber(int value) { FDoc.UlvikMonthNumber = value; }
-    bool ReadOnly() const { return FReadOnly; }
-    // Opened for reading only (locked elsewhere), whatever the status.
-    void SetReadOnly(bool value) { FReadOnly = value; }
-    int TRANSACTED() const { return FTRANSACTED; }
-    void SetTRANSACTED(int value) { FTRANSACTED = value; }
-    bool CalcNativeBAV() const { return GetCalcNativeBAV(); }
-    void SetCalcNativeBAV(bool value) { FCalcNativeBAV = value; }
-    bool CalcFmntAffection() const { return FCalcFmntAffection; }
-    void SetCalcFmntAffection(bool value) { FCalcFmntAffection = value; }
-    bool CalcConcentrates() const { return FCalcConcentrates; }
-    void SetCalcConcentrates(bool value) { FCalcConcentrates = value; }
-    THumidityNormalisation HumidityNormalisation() const { return FHumidityNormalisation; }
-    // Normalising makes humidity and dry matter balanced, shown and printed.
-    void SetHumidityNormalisation(THumidityNormalisation value);
-    bool RacionStructureEnabled() const { return FRacionStructureEnabled; }
-    void SetRacionStructureEnabled(bool value) { FRacionStructureEnabled = value; }
-    bool DryMatterPercentConstraintEnabled() const { return FDryMatterPercentConstraintEnabled; }
-    void SetDryMatterPercentConstraintEnabled(bool value) { FDryMatterPercentConstraintEnabled = value; }
-    int PhytaseTensorListVersionID() const { return FPhytaseTensorListVersionID; }
-    // Stores the phytase version (0: none) and values the recipe again
-    // (outside loading).
-    void SetPhytaseTensorListVersionID(int value);
-    // The phytase tables of the version, none for 0 or an unknown one.
-    TAbstQltTensorList* PhytaseTensorListVersion() const;
-    bool StrongCopy() const { return FStrongCopy; }
-    void SetStrongCopy(bool value) { FStrongCopy = value; }
-    // Within 0..kRcpMaxDaysOfFeeding and 0..kRcpMaxHeadNumber, else
-    // ERcpEditRefused.
-    int DaysOfFeeding() const { return FDaysOfFeeding; }
-    void SetDaysOfFeeding(int value);
-    int HeadNumber() const { return FHeadNumber; }
-    void SetHeadNumber(int value);
 
     // ---- Kind tests
-    bool IsBirdRecept() const;
-    bool IsPigRecept() const;
-    bool IsCowRecept() const;
     virtual bool IsRacion() const { return false; }
     virtual bool IsPremix() const { return false; }
     // The mixed-feed family (compound feed, concentrate, premix, ration).
     virtual bool IsMixedFeed() const { return false; }
-    QString GetDocTypeName() const;
 
     // ---- Calculation state
-    TCalcMode CalcMode() const { return FCalcMode; }
-    // Compound feeds and rations record the change in the undo history;
-    // manual mode clears the optimiser's ranges.
-    void SetCalcMode(TCalcMode value);
-    // The undo history of the editing module that holds the recipe, none outside one.
-    TUndoRedoMgr* UndoRedoMgr() const { return FUndoRedoMgr; }
-    void SetUndoRedoMgr(TUndoRedoMgr* value) { FUndoRedoMgr = value; }
-    bool ManualModifiedRcp() const { return FCalcMode == rcmManually; }
-    TCalcState CalcState() const { return GetCalcState(); }
-    // Fires OnCalcStateChange when it changes (unless `silent`).
-    void SetCalcState(TCalcState value, bool silent = false);
-    bool isCalculated() const { return CalcState() != rcsRcpNotCalc; }
-    const TRcpCalcError& CalcError() const { return FCalcError; }
-    // Code 0, no text, no object: done before a calculation checks the recipe.
-    void ClearCalcError() { FCalcError = TRcpCalcError{}; }
-    // Records the error, leaves the recipe not calculated (silently), puts
-    // the text into empty status lines, fires OnRcpCalcError and raises
-    // ERcpCalcError.
-    [[noreturn]] void RaiseRcpCalcError(int code, const QString& msg, const void* relatedObject = nullptr,
-                                        const QVariant& suppInfo = {});
-    QStringList& StatusMsg() { return FStatusMsg; }
-    const QStringList& StatusMsg() const { return FStatusMsg; }
-    // Adds a non-empty text to the status lines unless they are ignored or,
-    // with `unique`, the text is there already.
-    void PrintStatusMessage(const QString& text, bool unique = false);
-    bool IgnoreStatusMessages() const { return FIgnoreStatusMessages; }
-    void SetIgnoreStatusMessages(bool value) { FIgnoreStatusMessages = value; }
-
     // ---- Prices
     // The selling price: the default sheet applied to the raw cost, worked
     // out again only when the raw cost changed (or after RefreshOutCost).
     double OutCost() const { return GetOutCost(); }
-    void RefreshOutCost();
-    double OutCost1Kg() const { return OutCost() / 1000; }
-    // The sheet of the recipe's document type, and that of its concentrate
-    // (none for a kind without a concentrate price).
-    TOVPCalculator& OVPCalculator() const { return *FOVPCalculator; }
-    TOVPCalculator* ConcOVPCalculator() const { return FConcOVPCalculator.get(); }
     virtual bool HasConcCalculator() const { return true; }
-    double PrevOutCost() const { return FPrevOutCost; }
-    void SetPrevOutCost(double value);
-    void LockPrice() { ++FPriceLockCounter; }
-    void UnLockPrice();
-    bool IsPriceLocked() const { return FPriceLockCounter > 0; }
     double RawCost() const { return GetRawCost(); }
     // The selling price of the concentrate part (the virtual concentrate line's price).
     virtual double ConcOutCost() const { return 0; }
     // The coefficient of losses of the price sheet.
-    virtual double SheetCoeffLost() const { return FOVPCalculator ? FOVPCalculator->CoeffLost() : 1.0; }
+    virtual double SheetCoeffLost() const
+    {
+        return Prices().FOVPCalculator ? Prices().FOVPCalculator->CoeffLost() : 1.0;
+    }
     // The recipe's own rate of a currency, 0 when it has none.
     virtual double CurrencyRate(int currencyID) const;
-    void SetCurrencyRate(int currencyID, double rate);
-    const std::map<int, double>& CurrencyRates() const { return FCurrencyRates; }
-    void ClearCurrencyRates() { FCurrencyRates.clear(); }
-    // The rates of the application's currency dictionary (a new recipe's).
-    void TakeDictionaryCurrencyRates();
-    // Changes the recipe's own rate of a currency (kept with the recipe) and
-    // reprices its lines in that currency: price in currency x rate, unrounded.
-    void ChangeCurrencyRate(int currencyID, double rate);
-    // Reprices every line whose currency the recipe has a rate for and whose
-    // price in currency is above 0: rate x price in currency, to 2 decimals.
-    void RefreshRawPrice();
-
     // ---- Sums over the lines (the virtual concentrate left out)
-    bool HasConcentrate() const { return GetRawByID(RcpIDs::VirtualConcentrateRaw) != nullptr; }
-    double NonDavalRawCost() const;
-    double DavalRawCost() const;
-    double DavalPct() const;
-    double RawCostInConc() const;
     double RawCostWOConc() const;
-    double LostByRawSum() const;
     // Shares times the lines' credit percentages, each term rounded to the currency.
     virtual double CalcCreditPercent() const;
-    double DryMatterValue() const;
     virtual double NeedFeedG() const { return 0; }
-    // Every line, the virtual concentrate too; 0 without lines.
-    int MaxRoundDigits() const;
-    // -1 without a line of the raw, its share for a tolling raw, else 0.
-    double GetRawPct(int rawID) const;
-    double MaxQltDelta() const;
-    bool IsQltDeviation() const;
-    bool ContainPremix() const;
-    // The constraint of the recipe's energy, none when its kind has none.
-    TRcpQlt* EnergyEntry() const;
-    // No printable value that rounding moved by more than 10 %.
-    bool Validate() const;
     virtual QString ValidateErrorText() const;
-    bool VerifyRawList();
-    bool VerifyRawList(QString& messages);
-    // The raw ids of the lines and their ingredients as sorted texts.
-    QStringList BuildOverallRawList() const;
-    // Adds the ingredients of the lines (of the concentrate only) to `list`
-    // at their shares of the recipe.
-    void GetNestedIngredients(TNestedIngredientsList* list, bool fromConcentrate) const;
-    // The supplements of certificates by category.
-    QString GetSuppRawComponents(bool premixCertificate, bool showPct) const;
-    // Whether the recipe belongs to a feed programme, and its name (empty
-    // when it belongs to none).
-    bool IsPartOfFeedPrg(QString& feedName) const;
-    void ClearSensitivity();
-    void ShowQltBalanceChart();
-    void ShowQltHistogram(int qltID);
-    void ShowSelfpriceChart();
-    void ShowQltComments(int qltID);
-    void ShowRawComments(int rawID);
-
     // ---- Valuation
     // Scales the energy minimum to `newME` and every other displayed limit alike.
     void CorrectMetabolizableEnergy(double newME);
-    // The value in 10 characters with the constraint's digits; empty for 0
-    // or a nutrient the recipe has no constraint of.
-    QString FormatQltValue(int qltID, double value) const;
     virtual QString RecipeSpecString() const;
 
     // ---- Enzymes
     // Rebuilds the virtual phytase line from the phytase in the recipe;
     // false (and no line) when the dose is below the smallest of the tables.
     bool CalcVirtualPhytase();
-    double FmntCost() const;
-    bool FmntInclusion() const;
-
-    // ---- Loading depth
-    void BeginLoading() { ++FLoadingCnt; }
-    void EndLoading();
-    bool IsLoading() const { return FLoadingCnt > 0; }
-
     // ---- Lists
     TRcpQltList& QltList() { return *FQltList; }
     // The ids of the recipe's nutrients, in the list's order.
@@ -426,20 +226,6 @@ public:
     virtual std::unique_ptr<TRcpRaw> NewRcpRaw() = 0;
     virtual std::unique_ptr<TRcpQlt> NewRcpQlt(int qltID);
 
-    // ---- Events (the editing module's)
-    std::function<void()> OnCalcModeChange;
-    std::function<void()> OnCalcStateChange;
-    std::function<void(const TRcpCalcError&)> OnRcpCalcError;
-    // The editors must refresh (sender: a line, a constraint, or none).
-    std::function<void(const void* sender)> OnRefreshRequired;
-    // A warning the window shows (the recipe still did what was asked).
-    std::function<void(const QString& text)> OnWarning;
-    // A compound-feed line's rounding digits changed (its raw id).
-    std::function<void(int rawID)> OnRawRoundDigitsChange;
-    std::function<void()> OnIsEconomicsChange;
-    void RefreshRequired(const void* sender) const;
-    void Warn(const QString& text) const;
-
     // ---- Printing
     void Print(const QString& callerSignature);
     IRcpPrintModule& RcpDM() { return *FRcpDM; }
@@ -492,11 +278,11 @@ protected:
     virtual void ComposeFromHotRawList(bool fullMode) {}
     void StartNewRecipe(int prodID, int docGroupID, const TAbstRcpData* source, int hotRawListID);
     virtual TRcpType GetRcpType() const = 0;
-    virtual bool GetCalcNativeBAV() const { return FCalcNativeBAV; }
+    virtual bool GetCalcNativeBAV() const;
     virtual void DoSetProdID(int value);
     virtual int GetBeastType() const;
     virtual void DoSetBeastType(int value) { FBstID = value; }
-    virtual TCalcState GetCalcState() const { return FCalcState; }
+    virtual TCalcState GetCalcState() const { return FCalc->FCalcState; }
     virtual double GetOutCost() const;
     virtual double GetRawCost() const;
     virtual double GetConcPct() const;
@@ -506,56 +292,29 @@ protected:
     virtual void InitNewLineLimits(TRcpRaw& line);
 
 private:
+    friend class TRcpHeader;
+    friend class TRcpCalcOptions;
+    friend class TRcpCalcState;
+    friend class TRcpPrices;
+    friend class TRcpSums;
+    friend class TRcpEvents;
+    // The parts first: made before and gone after the lists and the print module.
+    const std::unique_ptr<TRcpHeader> FHeader = std::make_unique<TRcpHeader>(*this);
+    const std::unique_ptr<TRcpCalcOptions> FOptions = std::make_unique<TRcpCalcOptions>(*this);
+    const std::unique_ptr<TRcpCalcState> FCalc = std::make_unique<TRcpCalcState>(*this);
+    const std::unique_ptr<TRcpPrices> FPrices = std::make_unique<TRcpPrices>(*this);
+    const std::unique_ptr<TRcpSums> FSums = std::make_unique<TRcpSums>(*this);
+    const std::unique_ptr<TRcpEvents> FEvents = std::make_unique<TRcpEvents>(*this);
     IRcpContext* FContext;
     TFbTransaction* FTran;
     int FRcpID;
     int FDocTypeID;
-    int FDocGroupID;
     int FFeedPrgID;
     bool FNeedLock;
-    QUuid FRcpGUID;
     TRcpDocHeader FDoc;
     std::unique_ptr<TRcpStoredRows> FStoredRows;
-    int FDOC_NUM = 0;
-    int FProdID = 0;
-    QString FKProd;
-    int FProdTypeID = 0;
     int FBstID = 0;
-    int FHotRawListID = 0;
-    QString FHotRawListName;
-    double FProdQnt = 0;
-    QString FCOMMENT;
-    int FRcpStatusID = 0;
-    bool FReadOnly = false;
-    int FTRANSACTED = 0;
-    bool FCalcNativeBAV = false;
-    bool FCalcFmntAffection = true;
-    bool FCalcConcentrates = false;
-    THumidityNormalisation FHumidityNormalisation = hnNone;
-    bool FRacionStructureEnabled = false;
-    bool FDryMatterPercentConstraintEnabled = false;
-    int FPhytaseTensorListVersionID = 0;
-    bool FEconomicDataChanged = false;
-    std::unique_ptr<TClientInfo> FClient;
-    bool FStrongCopy = false;
-    int FDaysOfFeeding = 0;
-    int FHeadNumber = 0;
-    TCalcMode FCalcMode = rcmOptimization;
-    TCalcState FCalcState = rcsRcpNotCalc;
-    TRcpCalcError FCalcError;
-    QStringList FStatusMsg;
-    bool FIgnoreStatusMessages = false;
-    mutable double FPrevOutCost = 0;
-    int FPriceLockCounter = 0;
-    int FLoadingCnt = 0;
-    std::map<int, double> FCurrencyRates;
     TRcpFermentAdditivityData FFermentAdditivityData;
-    std::unique_ptr<TOVPCalculator> FOVPCalculator;
-    std::unique_ptr<TOVPCalculator> FConcOVPCalculator;
-    mutable double FOutCost = 0;
-    mutable double FOutCostRawCost = StaleOutCost;
-    static constexpr double StaleOutCost = -100200300400.0;
-    TUndoRedoMgr* FUndoRedoMgr = nullptr;
     TFermentAddMatrix* FFermentAddMatrix = nullptr;
     IRawRecipeSet* FOwnerDataModule = nullptr;
     bool FOwnerIsSingleRecipeModule = true;

@@ -35,7 +35,7 @@ bool HasFermentCategory(TRaw& raw, int categoryID)
 QString BeastName(const TAbstRcpData& rcp)
 {
     const TBeastDct* beasts = rcp.Context().Raws().BeastDct();
-    const TBeast* beast = beasts ? beasts->Find(rcp.BeastType()) : nullptr;
+    const TBeast* beast = beasts ? beasts->Find(rcp.Header().BeastType()) : nullptr;
     return beast ? beast->Name() : QString();
 }
 
@@ -44,10 +44,10 @@ QString BeastName(const TAbstRcpData& rcp)
 void TMixedFeedRcpData::StopCalculation(int code, const QString& msg, const void* relatedObject, TStatusOnStop status)
 {
     if (status == TStatusOnStop::Replace)
-        StatusMsg().clear();
+        Calc().StatusMsg().clear();
     if (status != TStatusOnStop::Keep)
-        PrintStatusMessage(msg);
-    RaiseRcpCalcError(code, msg, relatedObject);
+        Calc().PrintStatusMessage(msg);
+    Calc().RaiseRcpCalcError(code, msg, relatedObject);
 }
 
 // ---------------------------------------------------------------------------
@@ -128,7 +128,7 @@ void TMixedFeedRcpData::CheckRawMaxSum()
 
 void TMixedFeedRcpData::CheckDesiredConcPctAboveConcRawMaxSum()
 {
-    if (CalcConcentrates() && ConcPctRestricted() && DesiredConcPct() > ConcRawMaxSum())
+    if (Options().CalcConcentrates() && ConcPctRestricted() && DesiredConcPct() > ConcRawMaxSum())
         StopCalculation(RcpCalcErrors::DesiredConcPctAboveConcRawMaxSum,
                         Fmt(LC("Ограничение по вводу концентрата %10.2f%%\r\nбольше суммы процентов ввода "
                                            "(%10.2f%%)\r\nвключенных в концентрат ингредиентов,\r\nполучение "
@@ -154,7 +154,7 @@ void TMixedFeedRcpData::CheckOptimizationAvailability()
             CheckQltConstraintConflict(*qlt);
     for (const auto& ratio : QltRelList())
         CheckQltConstraintConflict(*ratio);
-    if (HumidityNormalisation() != hnNone)
+    if (Options().HumidityNormalisation() != hnNone)
         return;
     QString list;
     for (const TRcpQlt* qlt : BalancedQltList()) {
@@ -236,7 +236,7 @@ void TMixedFeedRcpData::CheckFermentCategories()
 
 void TMixedFeedRcpData::CheckPhytaseMatrix()
 {
-    TAbstQltTensorList* tensors = Context().PhytaseTensorList(PhytaseTensorListVersionID());
+    TAbstQltTensorList* tensors = Context().PhytaseTensorList(Options().PhytaseTensorListVersionID());
     for (const auto& line : RawList()) {
         if (line->RawMin() == 0 && line->RawPct() == 0)
             continue;
@@ -244,11 +244,11 @@ void TMixedFeedRcpData::CheckPhytaseMatrix()
         if (!phytase || phytase->Value() == 0)
             continue;
         QString reason;
-        if (PhytaseTensorListVersionID() == 0 || !tensors)
+        if (Options().PhytaseTensorListVersionID() == 0 || !tensors)
             reason = LC("не выбрана матрица фитазной активности");
-        else if (BeastType() == 0)
+        else if (Header().BeastType() == 0)
             reason = LC("в текущем рецепте не указан вид животных");
-        else if (!tensors->FindByBeast(BeastType()))
+        else if (!tensors->FindByBeast(Header().BeastType()))
             reason = Fmt(LC("в текущем рецепте указан вид животных <%s>,\r\nдля которого не введена "
                                         "матрица активности фитазы"),
                          BeastName(*this));
@@ -285,7 +285,7 @@ void TMixedFeedRcpData::CheckOptConstraints()
 
 bool TMixedFeedRcpData::CheckNormalisedDryMatterValue()
 {
-    if (IsRacion() || IsPremix() || HumidityNormalisation() == hnNone)
+    if (IsRacion() || IsPremix() || Options().HumidityNormalisation() == hnNone)
         return true;
     const TRcpQlt* dryMatter = GetQltByID(RcpIDs::DryMatter);
     if (!dryMatter)
@@ -294,9 +294,9 @@ bool TMixedFeedRcpData::CheckNormalisedDryMatterValue()
     const double natural = dryMatter->PureValueOnNaturalHumidity();
     if (natural < normalised)
         return true;
-    Warn(Fmt(LC("Требования к сухому веществу после усушки (%f%%) меньше значения сухого вещества на "
-                            "натуральную влажность (%f%%)"),
-             normalised, natural));
+    Events().Warn(Fmt(LC("Требования к сухому веществу после усушки (%f%%) меньше значения сухого вещества на "
+                         "натуральную влажность (%f%%)"),
+                      normalised, natural));
     return false;
 }
 
@@ -307,7 +307,7 @@ bool TMixedFeedRcpData::CheckFermentDoses(QString& msg)
 {
     bool ok = true;
     const auto testDose = [&](TRaw& raw, double dose, TAbstQltTensorList& list) {
-        const TAbstQltTensor* tensor = list.FindByBeast(BeastType());
+        const TAbstQltTensor* tensor = list.FindByBeast(Header().BeastType());
         if (!tensor)
             return;
         if (std::fabs(dose) < 1e-6)
@@ -349,7 +349,7 @@ bool TMixedFeedRcpData::CheckFermentDoses(QString& msg)
             if (entry->Pct() <= 0 || !ingredient || ingredient->RawID() == line->RawID()
                 || ingredient->RawQltTensorList().IsEmpty())
                 continue;
-            double dose = (CalcMode() == rcmManually ? line->RawPct() : line->RawMin()) * entry->Pct() * 100;
+            double dose = (Calc().CalcMode() == rcmManually ? line->RawPct() : line->RawMin()) * entry->Pct() * 100;
             if (IsConc()) {
                 if (FConcentratePercent == 0)
                     return true;
@@ -363,9 +363,9 @@ bool TMixedFeedRcpData::CheckFermentDoses(QString& msg)
 
 QString TMixedFeedRcpData::CheckPremixExistence()
 {
-    if (CalcState() == rcsRcpNotCalc || ContainPremix())
+    if (Calc().CalcState() == rcsRcpNotCalc || Sums().ContainPremix())
         return {};
-    SetCalcState(rcsRcpOptimalDelta);
+    Calc().SetCalcState(rcsRcpOptimalDelta);
     return LC("\r\nВ рецепт не включено ни одного источника\r\nбиологически-активных веществ (премикса, "
                           "БВМК)!");
 }
@@ -395,21 +395,21 @@ void TMixedFeedRcpData::WarnQltDeviationAfterRounding()
     if (list.isEmpty())
         return;
     const QString first = LC("Получен рецепт с отклонениями питательности от заданных требований.");
-    if (StatusMsg().isEmpty())
-        PrintStatusMessage(first);
-    else if (!IgnoreStatusMessages())
-        StatusMsg()[0] = first;
+    if (Calc().StatusMsg().isEmpty())
+        Calc().PrintStatusMessage(first);
+    else if (!Calc().IgnoreStatusMessages())
+        Calc().StatusMsg()[0] = first;
     if (byRounding)
-        PrintStatusMessage(QStringLiteral("\r\n")
-                               + Fmt(LC("Настройка округления для указанных ниже показателей питательности "
-                                                    "привела к грубому округлению и\r\nнесбалансированному "
-                                                    "рецепту:\r\n%s"),
-                                     list),
-                           true);
+        Calc().PrintStatusMessage(QStringLiteral("\r\n")
+                                      + Fmt(LC("Настройка округления для указанных ниже показателей питательности "
+                                               "привела к грубому округлению и\r\nнесбалансированному "
+                                               "рецепту:\r\n%s"),
+                                            list),
+                                  true);
     else
-        PrintStatusMessage(LC("\r\nПоказатели питательности:\r\n") + list, true);
-    if (CalcState() == rcsRcpOptimal)
-        SetCalcState(rcsRcpOptimalDelta);
+        Calc().PrintStatusMessage(LC("\r\nПоказатели питательности:\r\n") + list, true);
+    if (Calc().CalcState() == rcsRcpOptimal)
+        Calc().SetCalcState(rcsRcpOptimalDelta);
 }
 
 TValidateResult TMixedFeedRcpData::ValidateRcp(QString& msg, bool showMsg)
@@ -458,16 +458,16 @@ TValidateResult TMixedFeedRcpData::ValidateRcp(QString& msg, bool showMsg)
                                         "кормовых добавок:\r\n%s");
     if (!stops.isEmpty()) {
         msg = Fmt(head, stops.join(QStringLiteral(", \r\n")));
-        if (showMsg && CalcState() != rcsRcpNotCalc)
-            Warn(msg);
-        SetCalcState(rcsRcpNotCalc);
+        if (showMsg && Calc().CalcState() != rcsRcpNotCalc)
+            Events().Warn(msg);
+        Calc().SetCalcState(rcsRcpNotCalc);
         return vsStop;
     }
-    if (!warnings.isEmpty() && CalcState() != rcsRcpNotCalc) {
+    if (!warnings.isEmpty() && Calc().CalcState() != rcsRcpNotCalc) {
         msg = Fmt(head, warnings.join(QStringLiteral(", ")));
-        if (showMsg && CalcState() != rcsRcpOptimalDelta)
-            Warn(msg);
-        SetCalcState(rcsRcpOptimalDelta);
+        if (showMsg && Calc().CalcState() != rcsRcpOptimalDelta)
+            Events().Warn(msg);
+        Calc().SetCalcState(rcsRcpOptimalDelta);
         return vsWarning;
     }
     return vsOK;

@@ -22,9 +22,9 @@ TMixedFeedRcpData::TMixedFeedRcpData(IRcpContext& context, TFbTransaction* tran,
 
 void TMixedFeedRcpData::AssignMixedFeed(const TMixedFeedRcpData& source)
 {
-    OnRawRoundDigitsChange = source.OnRawRoundDigitsChange;
+    Events().OnRawRoundDigitsChange = source.Events().OnRawRoundDigitsChange;
     OnQltRoundDigitsChange = source.OnQltRoundDigitsChange;
-    OnRcpCalcError = source.OnRcpCalcError;
+    Events().OnRcpCalcError = source.Events().OnRcpCalcError;
     FMinPrice = source.FMinPrice;
     FMaxPrice = source.FMaxPrice;
     FCommerceMode = source.FCommerceMode;
@@ -129,7 +129,7 @@ void TMixedFeedRcpData::InitNewRecipe()
 
 void TMixedFeedRcpData::LoadProdRequirements()
 {
-    TProd* prod = CurrProd();
+    TProd* prod = Header().CurrProd();
     if (!prod)
         return;
     for (const auto& [key, requirement] : prod->ProdQltList().Items()) {
@@ -173,13 +173,13 @@ void TMixedFeedRcpData::ReloadQltConstraints()
 void TMixedFeedRcpData::ChangeProdOverPrice(int prodTypeID)
 {
     if (prodTypeID == 0) {
-        const TProd* prod = CurrProd();
+        const TProd* prod = Header().CurrProd();
         if (!prod) {
             // Without a product there is no surcharge to take; a new recipe
             // of no product keeps its sheet as it is.
-            if (ProdID() == 0)
+            if (Header().ProdID() == 0)
                 return;
-            throw ERcpNoProduct(Fmt(LC("Продукт с кодом %d не найден в справочнике продукции."), ProdID()));
+            throw ERcpNoProduct(Fmt(LC("Продукт с кодом %d не найден в справочнике продукции."), Header().ProdID()));
         }
         prodTypeID = prod->ProdTypeID();
     }
@@ -196,7 +196,7 @@ void TMixedFeedRcpData::ChangeProdOverPrice(int prodTypeID)
 
 bool TMixedFeedRcpData::IsConcentrated() const
 {
-    const double pct = RoundToDigits(ConcPct(), MaxRoundDigits());
+    const double pct = RoundToDigits(ConcPct(), Sums().MaxRoundDigits());
     return pct > 0 && pct < 100;
 }
 
@@ -300,13 +300,13 @@ double TMixedFeedRcpData::GetRawCost() const
 
 bool TMixedFeedRcpData::GetIs100Pct() const
 {
-    return RoundToDigits(RawPctSum(), MaxRoundDigits()) == 100;
+    return RoundToDigits(RawPctSum(), Sums().MaxRoundDigits()) == 100;
 }
 
 double TMixedFeedRcpData::GetRawTotalQnt(int rawID) const
 {
     const TRcpRaw* line = GetRawByID(rawID);
-    return line ? ProdQnt() * line->RawPct() / 100 : 0;
+    return line ? Header().ProdQnt() * line->RawPct() / 100 : 0;
 }
 
 double TMixedFeedRcpData::DaylyFeedRequirement() const
@@ -314,7 +314,7 @@ double TMixedFeedRcpData::DaylyFeedRequirement() const
     constexpr int DailyFeedKind = 24;
     constexpr int FeedValueQlt = 123;
     const TBeastDct* beasts = Context().Raws().BeastDct();
-    const TBeast* kind = beasts ? beasts->Find(BeastType()) : nullptr;
+    const TBeast* kind = beasts ? beasts->Find(Header().BeastType()) : nullptr;
     const TBeast* dailyKind = beasts ? beasts->Find(DailyFeedKind) : nullptr;
     if (!kind || !dailyKind || !kind->IsIncludedIn(dailyKind))
         return 0;

@@ -211,7 +211,7 @@ void TMixedFeedRcpData::WarnGroupRoundingViolation(int wantedCount, int precisio
         text += Fmt(LC("Ошибка округления произошла в связи с тем,\r\nчто в количество компонентов с "
                                    "настройкой точности округления\r\n%d знаков после запятой %s\r\nравно одному."),
                     precision, RoundingWarningExplanation(concentrateRounding));
-    PrintStatusMessage(text, true);
+    Calc().PrintStatusMessage(text, true);
 }
 
 QString TMixedFeedRcpData::RoundingWarningExplanation(int concentrateRounding)

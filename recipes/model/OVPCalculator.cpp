@@ -244,7 +244,7 @@ double TAbstOVPCalculator::Upsize(double price)
         case oatDiscount:
         case oatPercentByDivision:
             if (item.IsPctLost() && PctLostByRaw() && FOwnerRcp)
-                v = FOwnerRcp->LostByRawSum();
+                v = FOwnerRcp->Sums().LostByRawSum();
             else
                 v = AddPercentToPrice(total, a, item.AlgTypeID() == oatPercentByDivision, d);
             total += item.AlgTypeID() == oatDiscount ? -v : v;
@@ -299,7 +299,7 @@ double TAbstOVPCalculator::Downsize(double price) const
         case oatPercentByDivision:
         case oatDiscount:
             if (lostByRaw) {
-                const double lost = FOwnerRcp ? FOwnerRcp->LostByRawSum() : 0;
+                const double lost = FOwnerRcp ? FOwnerRcp->Sums().LostByRawSum() : 0;
                 // A discount took the losses off: undoing puts them back.
                 step = item.AlgTypeID() == oatDiscount ? -lost : lost;
             } else if (item.AlgTypeID() == oatPercentByDivision) {
@@ -349,9 +349,9 @@ struct TRcpQuantities {
     {
         if (!rcp)
             return;
-        DavalPct = rcp->DavalPct();
-        DavalRawCost = rcp->DavalRawCost();
-        NonDavalRawCost = rcp->NonDavalRawCost();
+        DavalPct = rcp->Sums().DavalPct();
+        DavalRawCost = rcp->Sums().DavalRawCost();
+        NonDavalRawCost = rcp->Sums().NonDavalRawCost();
         CreditPercent = rcp->CalcCreditPercent();
     }
 };
@@ -441,7 +441,7 @@ bool TAbstOVPCalculator::Evaluate(TOVPItem& item, double& result)
                  [this, &item, current](const QString&, QVariantList& args) -> QVariant {
                      const int rawID = args.value(0).toInt();
                      if (FOwnerRcp)
-                         return FOwnerRcp->GetRawPct(rawID);
+                         return FOwnerRcp->Sums().GetRawPct(rawID);
                      AddError(item, Fmt(LC("В строке \"%s\" запрашивается ингредиент с кодом=%d, отсутствующий в данном рецепте"),
                                         current, rawID));
                      return -1.0;

@@ -76,7 +76,7 @@ void TPremixRaw::SetDozeInFeed(double value)
         const double conc = premix ? premix->Concentration() : 0;
         SetRawPct(conc == 0 ? 0 : RoundToDigits(value / (conc * 100), RoundDigits() + 4));
     }
-    if (premix && !premix->IsLoading())
+    if (premix && !premix->Calc().IsLoading())
         premix->CalcIntegrals();
 }
 
@@ -87,7 +87,7 @@ double TPremixRaw::RawOutput() const
         return 0;
     if (premix->MixerCapacity() != 0)
         return premix->MixerDozeCount() * FFirstDozeWeight + FLastDozeWeight;
-    return std::round(RawPct() * DosePerPercent * premix->ProdQnt() * LossOf(*this));
+    return std::round(RawPct() * DosePerPercent * premix->Header().ProdQnt() * LossOf(*this));
 }
 
 void TPremixRaw::CalcDozes()
@@ -160,8 +160,8 @@ void TPremixRaw::LoadRow(const IRcpStoredRow& row)
     // change of the recipe. The stored price wins over the one the rounded
     // currency price gives.
     const double price = RoundToDigits(RawPrice(), 2);
-    premix->LockPrice();
-    const auto unlock = ScopeExit([premix] { premix->UnLockPrice(); });
+    premix->Prices().LockPrice();
+    const auto unlock = ScopeExit([premix] { premix->Prices().UnLockPrice(); });
     SetCurrencyPrice(RoundToDigits(row.Value("CURRENCY_PRICE").toDouble(), 2));
     SetRawPrice(price);
 }
@@ -277,7 +277,7 @@ void TPremixQlt::DoSetQltMin(double value)
         return;
     // The content in the feed follows (without coming back to the minimum).
     FValueInFeed = RoundToDigits(value * premix->Concentration() / 100, RoundDigits() + 2);
-    if (!premix->IsLoading())
+    if (!premix->Calc().IsLoading())
         PrmxRcp()->CalcIntegrals();
 }
 
@@ -291,7 +291,7 @@ void TPremixQlt::DoSetValueInFeed(double value)
     const double min = conc == 0 ? 0 : RoundToDigits(value * 100 / conc, RoundDigits());
     if (min != FQltMin)
         TMixedFeedQlt::DoSetQltMin(min);
-    if (!premix->IsLoading())
+    if (!premix->Calc().IsLoading())
         premix->CalcIntegrals();
 }
 
@@ -384,14 +384,14 @@ void TPremixRcpData::WriteKindColumns(TRcpKindColumns& columns) const
 void TPremixRcpData::ReadKindColumns(const TRcpKindColumns& columns)
 {
     TMixedFeedRcpData::ReadKindColumns(columns);
-    SetCalcNativeBAV(false);
+    Options().SetCalcNativeBAV(false);
     FConcentration = StoredNumber(columns.value(QStringLiteral("PRMX_CONC")), StoredField("RCPLIST", "PRMX_CONC"), 0, 100);
     // A load the mixer cannot take, or more loads to a batch than a
     // technological card lists, makes the recipe damaged.
     const QVariant capacity = columns.value(QStringLiteral("PRMX_MIXER_CAPACITY"));
     const QString field = StoredField("RCPLIST", "PRMX_MIXER_CAPACITY");
     FMixerCapacity = StoredNumber(capacity, field, 0, kMaxMixerCapacity, 500.0);
-    if (!MixerLoadsFit(ProdQnt(), FMixerCapacity))
+    if (!MixerLoadsFit(Header().ProdQnt(), FMixerCapacity))
         throw ERcpDamaged(field, ValueText(FMixerCapacity));
 }
 
@@ -469,8 +469,8 @@ void TPremixRcpData::SetConcentration(double value)
     FConcentration = value;
     {
         // One calculation at the end, not one per nutrient.
-        BeginLoading();
-        const auto done = ScopeExit([this] { EndLoading(); });
+        Calc().BeginLoading();
+        const auto done = ScopeExit([this] { Calc().EndLoading(); });
         for (const auto& qlt : QltList()) {
             const double min = RoundToDigits(qlt->ValueInFeed() / (value * 0.01), qlt->RoundDigits());
             qlt->SetQltMin(min);
@@ -497,9 +497,10 @@ void TPremixRcpData::SetMixerCapacity(double value)
     if (!(value >= 0 && value <= kMaxMixerCapacity))
         throw ERcpEditRefused(Fmt(LC("%s: значение %s вне пределов от %s до %s."), LC("Объём смесителя"), ValueText(value),
                                   QStringLiteral("0"), ValueText(kMaxMixerCapacity)));
-    if (!MixerLoadsFit(ProdQnt(), value))
-        throw ERcpEditRefused(Fmt(LC("Партия %s т в смесителе на %s кг даёт больше %d замесов: укажите больший объём смесителя."),
-                                  ValueText(ProdQnt()), ValueText(value), kMaxMixerLoads));
+    if (!MixerLoadsFit(Header().ProdQnt(), value))
+        throw ERcpEditRefused(
+            Fmt(LC("Партия %s т в смесителе на %s кг даёт больше %d замесов: укажите больший объём смесителя."),
+                ValueText(Header().ProdQnt()), ValueText(value), kMaxMixerLoads));
     // A dose per mixer load is a share of the load: no load, no share.
     if (value == 0)
         for (int i = 0; i < RawList().Count(); ++i)
@@ -507,7 +508,7 @@ void TPremixRcpData::SetMixerCapacity(double value)
                 throw ERcpEditRefused(Fmt(NoMixerVolumeText(), line->RawName()));
     FMixerCapacity = value;
     CalcIntegrals();
-    RefreshRequired(nullptr);
+    Events().RefreshRequired(nullptr);
 }
 
 // ---- Doses the technologist sets
@@ -592,7 +593,7 @@ TPremixLineDoses TPremixRcpData::LineDoses(const TPremixRaw& line) const
     doses.KgPerMixer = line.FirstDozeWeight() / 1000;
     doses.KgInLastMixer = line.LastDozeWeight() / 1000;
     if (const double quantum = line.DosePerQuantum(); quantum > 0)
-        doses.Quanta = static_cast<int>(std::llround(doses.GramsPerTonne * ProdQnt() / quantum));
+        doses.Quanta = static_cast<int>(std::llround(doses.GramsPerTonne * Header().ProdQnt() / quantum));
     return doses;
 }
 
@@ -628,7 +629,7 @@ void TPremixRcpData::PreparePremixLine(TPremixRaw& line, double rawRatio)
     if (raw && raw->IsFerment())
         line.SetDozeInFeed(raw->Doze());
     // A recipe being loaded or made is calculated once at its end.
-    if (!IsLoading())
+    if (!Calc().IsLoading())
         CalcIntegrals();
 }
 
@@ -639,7 +640,7 @@ TRcpQlt* TPremixRcpData::AddQltConstraint(int qltID)
         return qlt;
     TRcpQlt* added = TMixedFeedRcpData::AddQltConstraint(qltID);
     if (const int carrier = GetSynchRawIDByQltID(qltID); carrier != 0 && !GetRawByID(carrier)) {
-        if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
+        if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, Header().HotRawListID(), 0))
             line->SetPrimaryQltID(qltID);
     }
     return added;
@@ -648,10 +649,11 @@ TRcpQlt* TPremixRcpData::AddQltConstraint(int qltID)
 int TPremixRcpData::GetSynchRawIDByQltID(int qltID) const
 {
     IRcpQueries& queries = Context().Queries();
-    if (const std::optional<int> listed = queries.PriceListCarrier(Tran(), qltID, HotRawListID()))
+    if (const std::optional<int> listed = queries.PriceListCarrier(Tran(), qltID, Header().HotRawListID()))
         return *listed;
     const bool skipBlocked = Context().Raws().EnableRawBlocking();
-    if (const std::optional<int> latest = queries.LatestPremixCarrier(Tran(), qltID, RcpID(), HotRawListID(), skipBlocked);
+    if (const std::optional<int> latest =
+            queries.LatestPremixCarrier(Tran(), qltID, RcpID(), Header().HotRawListID(), skipBlocked);
         latest && *latest != 0)
         return *latest;
     TRawDct* raws = Context().RawDct();
@@ -703,19 +705,19 @@ void TPremixRcpData::InitNewRecipe()
 {
     TMixedFeedRcpData::InitNewRecipe();
     MarkTraceElementsForWideReport();
-    TProd* prod = CurrProd();
+    TProd* prod = Header().CurrProd();
     FConcentration = prod && prod->PremixConc() != 0 ? prod->PremixConc() : 1.0;
     if (!prod)
         return;
-    BeginLoading();
+    Calc().BeginLoading();
     {
-        const auto done = ScopeExit([this] { EndLoading(); });
+        const auto done = ScopeExit([this] { Calc().EndLoading(); });
         const TRawInputNorms& norms = prod->RawInputNorms();
         for (int i = 0; i < norms.Count(); ++i) {
             const TRawInputNormValue* norm = norms.Items(i);
             if (norm->RawID() == 0)
                 continue;
-            if (TPremixRaw* line = PrmxAddIngredient(norm->RawID(), 100, HotRawListID(), 0))
+            if (TPremixRaw* line = PrmxAddIngredient(norm->RawID(), 100, Header().HotRawListID(), 0))
                 line->SetDozeInFeed(norm->RawMin());
         }
         for (const auto& [key, requirement] : prod->ProdQltList().Items()) {
@@ -728,12 +730,11 @@ void TPremixRcpData::InitNewRecipe()
             if (!qlt)
                 continue;
             if (carrier != 0) {
-                if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, HotRawListID(), 0))
+                if (TPremixRaw* line = PrmxAddIngredient(carrier, 100, Header().HotRawListID(), 0))
                     line->SetPrimaryQltID(qltID);
             } else {
                 // The premix lacks that carrier: said, not guessed.
-                PrintStatusMessage(Fmt(NoCarrierText(), qlt->QltName()),
-                                   true);
+                Calc().PrintStatusMessage(Fmt(NoCarrierText(), qlt->QltName()), true);
             }
             if (requirement->CurrentMeasureID() != 0)
                 qlt->SetCurrentMeasureID(requirement->CurrentMeasureID());
@@ -758,7 +759,7 @@ void TPremixRcpData::AddDefaultFiller()
 {
     // The price list's own filler comes first: it is priced on the recipe's list.
     int filler = PriceListFiller();
-    int listID = HotRawListID();
+    int listID = Header().HotRawListID();
     if (filler == 0) {
         listID = 0;
         if (TRawDct* raws = Context().RawDct())
@@ -768,14 +769,14 @@ void TPremixRcpData::AddDefaultFiller()
         if (TPremixRaw* line = PrmxAddIngredient(filler, 100, listID, 0))
             line->SetIsFiller(true, true);
     if (FillerCount() == 0)
-        PrintStatusMessage(NoFillerText(), true);
+        Calc().PrintStatusMessage(NoFillerText(), true);
 }
 
 int TPremixRcpData::PriceListFiller()
 {
-    if (HotRawListID() == 0)
+    if (Header().HotRawListID() == 0)
         return 0;
-    for (TRaw* raw : Context().PriceListRaws(HotRawListID()))
+    for (TRaw* raw : Context().PriceListRaws(Header().HotRawListID()))
         if (raw && raw->IsFiller())
             return raw->RawID();
     return 0;
@@ -783,10 +784,11 @@ int TPremixRcpData::PriceListFiller()
 
 void TPremixRcpData::AddFillersOfLatestPremix()
 {
-    if (HotRawListID() == 0)
+    if (Header().HotRawListID() == 0)
         return;
-    for (const TPremixFiller& filler : Context().Queries().LatestPremixFillers(Tran(), RcpID(), HotRawListID()))
-        if (TPremixRaw* line = PrmxAddIngredient(filler.RawID, filler.RawRatio, HotRawListID(), 0)) {
+    for (const TPremixFiller& filler :
+         Context().Queries().LatestPremixFillers(Tran(), RcpID(), Header().HotRawListID()))
+        if (TPremixRaw* line = PrmxAddIngredient(filler.RawID, filler.RawRatio, Header().HotRawListID(), 0)) {
             line->SetIsFiller(true, true);
             line->SetRawRatio(filler.RawRatio);
         }
@@ -796,9 +798,9 @@ void TPremixRcpData::AddFillersOfLatestPremix()
 
 void TPremixRcpData::CalcMixerDozes()
 {
-    const double p = ProdQnt() * 1000;
+    const double p = Header().ProdQnt() * 1000;
     const double m = FMixerCapacity;
-    if (m != 0 && !MixerLoadsFit(ProdQnt(), m)) {
+    if (m != 0 && !MixerLoadsFit(Header().ProdQnt(), m)) {
         // A batch changed after the mixer was set so that its loads do not
         // fit a card: no card rather than a count beyond the integers.
         FFirstDoze = FLastDoze = FLastToFirstDoze = 0;
@@ -825,7 +827,7 @@ void TPremixRcpData::CalcMixerDozes()
 double TPremixRcpData::WholePackages(const TPremixRaw& line, double x) const
 {
     const double quantum = line.DosePerQuantum();
-    const double qnt = ProdQnt();
+    const double qnt = Header().ProdQnt();
     if (quantum == 0 || qnt == 0)
         return x;
     const double a = x * qnt;
@@ -911,7 +913,7 @@ void TPremixRcpData::CalcIntegrals()
     }
     if (RawList().Count() > 0)
         CalcFillers();
-    SetCalcState(FillerQnt() >= 0 ? rcsRcpOptimal : rcsRcpNotCalc, true);
+    Calc().SetCalcState(FillerQnt() >= 0 ? rcsRcpOptimal : rcsRcpNotCalc, true);
 }
 
 void TPremixRcpData::CalcFillers()
@@ -951,7 +953,7 @@ void TPremixRcpData::CalcFillers()
     // that do not add up to 100 are the user's to put right: each filler
     // keeps its ratio then.
     const bool whole = !anyRatio || FillerRatiosClose100();
-    place(*first, whole ? std::max(0.0, RoundToDigits(fill - others, 4 + MaxRoundDigits()))
+    place(*first, whole ? std::max(0.0, RoundToDigits(fill - others, 4 + Sums().MaxRoundDigits()))
                         : RoundToDigits(fill * 0.01 * first->RawRatio(), 4));
     // The first filler takes what the rounding left of each load.
     first->FFirstDozeWeight += FFirstFillerDoze - FFirstFillerDoze2;
@@ -963,8 +965,8 @@ void TPremixRcpData::ReportNegativeFiller(double fillerQnt)
     if (FTryingEdit || fillerQnt == FLastFieredFillerDose)
         return;
     FLastFieredFillerDose = fillerQnt;
-    PrintStatusMessage(NegativeFillerText(), true);
-    Warn(NegativeFillerText());
+    Calc().PrintStatusMessage(NegativeFillerText(), true);
+    Events().Warn(NegativeFillerText());
 }
 
 void TPremixRcpData::ReportDoseBelowPrecision(const TPremixRaw& line, double dose)
@@ -973,8 +975,8 @@ void TPremixRcpData::ReportDoseBelowPrecision(const TPremixRaw& line, double dos
         return;
     const QString text = Fmt(DoseBelowPrecisionText(), line.RawName(), Fmt(QStringLiteral("%g"), dose),
                              line.RoundDigits());
-    PrintStatusMessage(text, true);
-    Warn(text);
+    Calc().PrintStatusMessage(text, true);
+    Events().Warn(text);
 }
 
 void TPremixRcpData::RoundByVal(std::vector<double>& values, bool /*showSuppWarnings*/)
@@ -992,7 +994,7 @@ void TPremixRcpData::RoundByVal(std::vector<double>& values, bool /*showSuppWarn
             sum += value;
     }
     if (firstFiller >= 0)
-        values[static_cast<size_t>(firstFiller)] = std::max(0.0, RoundToDigits(100 - sum, 4 + MaxRoundDigits()));
+        values[static_cast<size_t>(firstFiller)] = std::max(0.0, RoundToDigits(100 - sum, 4 + Sums().MaxRoundDigits()));
 }
 
 // ---- Totals
@@ -1014,7 +1016,8 @@ double TPremixRcpData::FillerQnt() const
 
 double TPremixRcpData::FillerOutput() const
 {
-    return RoundToDigits(ProdQnt() * 1000000 - FMixerDozeCount * FFirstDozeSumm - FLastDozeSumm, MaxRoundDigits());
+    return RoundToDigits(Header().ProdQnt() * 1000000 - FMixerDozeCount * FFirstDozeSumm - FLastDozeSumm,
+                         Sums().MaxRoundDigits());
 }
 
 double TPremixRcpData::FillerPrice() const

@@ -139,7 +139,7 @@ void TRacionFactorialEngine::InitBeastType()
     FIsDryCow = false;
     if (!FRacion)
         return;
-    switch (FRacion->BeastType()) {
+    switch (FRacion->Header().BeastType()) {
     case kBstCowDry:
         SetIsDryCow(true);
         break;

@@ -178,7 +178,7 @@ void TRacionRcpData::Assign(const TAbstRcpData& source)
         FRawInputNormID = racion->FRawInputNormID;
         FRacionParams.Items() = racion->FRacionParams.Items();
         FFactorialEngine->Assign(*racion->FFactorialEngine);
-        FSections.Assign(racion->FSections, StrongCopy());
+        FSections.Assign(racion->FSections, Header().StrongCopy());
     } else {
         FRacionParams.Items().clear();
     }
@@ -261,7 +261,7 @@ void TRacionRcpData::SetProdIDSeeding(int prodID, bool seedAnimal)
     const bool was = FSeedAnimal;
     FSeedAnimal = seedAnimal;
     const auto restore = ScopeExit([&] { FSeedAnimal = was; });
-    SetProdID(prodID);
+    Header().SetProdID(prodID);
 }
 
 QString TRacionRcpData::RecipeSpecString() const
@@ -301,7 +301,7 @@ double TRacionRcpData::GetDMInConc() const
 double TRacionRcpData::GetDMInRation() const
 {
     const double sum = RawPctSum();
-    return sum == 0 ? 0 : DryMatterValue() / sum * 100;
+    return sum == 0 ? 0 : Sums().DryMatterValue() / sum * 100;
 }
 
 double TRacionRcpData::DMICVB() const
@@ -382,18 +382,19 @@ void TRacionRcpData::InitQltConstraints(bool)
 
 void TRacionRcpData::RecalcProdQnt()
 {
-    SetProdQnt(RoundToDigits(static_cast<double>(DaysOfFeeding()) * HeadNumber() * RawPctSum() / 1000, 3));
+    Header().SetProdQnt(
+        RoundToDigits(static_cast<double>(Header().DaysOfFeeding()) * Header().HeadNumber() * RawPctSum() / 1000, 3));
 }
 
 double TRacionRcpData::GetProdQnt() const
 {
-    return DaysOfFeeding() * RoundToDigits(RawPctSum(), 3) * 0.001;
+    return Header().DaysOfFeeding() * RoundToDigits(RawPctSum(), 3) * 0.001;
 }
 
 double TRacionRcpData::GetRawTotalQnt(int rawID) const
 {
     const TRcpRaw* line = GetRawByID(rawID);
-    return line ? line->RawPct() * HeadNumber() * DaysOfFeeding() / 1000 : 0;
+    return line ? line->RawPct() * Header().HeadNumber() * Header().DaysOfFeeding() / 1000 : 0;
 }
 
 bool TRacionRcpData::RacionStructureCoefficients(std::vector<double>& lower, std::vector<double>& upper) const
@@ -401,7 +402,7 @@ bool TRacionRcpData::RacionStructureCoefficients(std::vector<double>& lower, std
     lower.clear();
     upper.clear();
     const TRcpQlt* structure = GetQltByID(RcpIDs::RacionStructure);
-    if (!RacionStructureEnabled() || !structure)
+    if (!Options().RacionStructureEnabled() || !structure)
         return false;
     for (const auto& line : RawList()) {
         const TRcpRawQlt* dm = line->RcpRawQltList().Find(RcpIDs::DryMatter);
@@ -420,7 +421,7 @@ void TRacionRcpData::RoundByVal(std::vector<double>& values, bool)
     for (int i = 0; i < RawList().Count(); ++i) {
         TRcpRaw* line = RawList().Items(i);
         double& v = values[static_cast<size_t>(i)];
-        if (IsBirdRecept()) {
+        if (Header().IsBirdRecept()) {
             v = RoundToDigits(v, 6);
         } else {
             line->SetRawPctBeforeRounding(v);
@@ -440,12 +441,12 @@ void TRacionRcpData::WarnQltDeviationAfterRounding()
         if (before <= 0.002 || !DiffersByMoreThanPercent(before, after, 10))
             continue;
         const int digits = line->RoundDigits() + 1;
-        PrintStatusMessage(Fmt(LC("Настройка округления для ингредиента\r\n%s\r\nпривела к очень грубому округлению "
-                                  "%10.*f -> %10.*f (%f%%) и несбалансированному рациону"),
-                               line->RawShortName(), digits, before, digits, after,
-                               std::fabs(100 - SafeDiv(before, after, 100) * 100))
-                               + QStringLiteral("\r\n"),
-                           true);
+        Calc().PrintStatusMessage(
+            Fmt(LC("Настройка округления для ингредиента\r\n%s\r\nпривела к очень грубому округлению "
+                   "%10.*f -> %10.*f (%f%%) и несбалансированному рациону"),
+                line->RawShortName(), digits, before, digits, after, std::fabs(100 - SafeDiv(before, after, 100) * 100))
+                + QStringLiteral("\r\n"),
+            true);
     }
 }
 

@@ -58,7 +58,7 @@ std::vector<TRcpChartShare> QltDistribution(const TAbstRcpData& rcp, int qltID)
         const TRcpRawQlt* value = rcp.GetRawQltByID(line->RawID(), qltID);
         if (!value)
             continue;
-        const double v = (rcp.CalcFmntAffection() ? value->Value() : value->ValueWOFerment()) * k;
+        const double v = (rcp.Options().CalcFmntAffection() ? value->Value() : value->ValueWOFerment()) * k;
         double a = s * 0.01 * v;
         if (rcp.IsRacion())
             a *= 100;

@@ -12,7 +12,7 @@ void TRcpRaw::AssignProperties(const TAbstDctObject& source)
     const auto* line = dynamic_cast<const TRcpRaw*>(&source);
     if (!line || line == this)
         return;
-    if (FRcp && FRcp->StrongCopy())
+    if (FRcp && FRcp->Header().StrongCopy())
         FRcpRepID = line->FRcpRepID;
     else
         FRcpRepID = FRcp ? FRcp->Context().GenID(QStringLiteral("RCPREP_GEN"), 1) : 0;
@@ -52,80 +52,80 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
 {
     if (&source == this)
         return;
-    BeginLoading();
-    auto endLoading = ScopeExit([this] { EndLoading(); });
-    const bool exact = FStrongCopy;
+    Calc().BeginLoading();
+    auto endLoading = ScopeExit([this] { Calc().EndLoading(); });
+    const bool exact = Header().FStrongCopy;
     // Identity.
     const QDateTime now = QDateTime::currentDateTime();
     if (exact) {
         FRcpID = source.FRcpID;
         FDoc.RcpDate = source.FDoc.RcpDate;
-        FRcpGUID = source.FRcpGUID;
+        Header().FRcpGUID = source.Header().FRcpGUID;
     } else {
         FRcpID = FContext->GenID(QStringLiteral("DOC_DCT_GEN"), 1);
         FDoc.RcpDate = now;
-        if (FRcpGUID.isNull())
-            FRcpGUID = QUuid::createUuid();
+        if (Header().FRcpGUID.isNull())
+            Header().FRcpGUID = QUuid::createUuid();
     }
     FBstID = source.FBstID;
-    FStatusMsg = source.FStatusMsg;
-    FCalcMode = source.FCalcMode;
-    FCalcState = source.GetCalcState();
+    Calc().FStatusMsg = source.Calc().FStatusMsg;
+    Calc().FCalcMode = source.Calc().FCalcMode;
+    Calc().FCalcState = source.GetCalcState();
     FDoc.IsEconomics = source.FDoc.IsEconomics;
     FDoc.EconomicType = source.FDoc.EconomicType;
-    FRacionStructureEnabled = source.FRacionStructureEnabled;
-    FDryMatterPercentConstraintEnabled = source.FDryMatterPercentConstraintEnabled;
+    Options().FRacionStructureEnabled = source.Options().FRacionStructureEnabled;
+    Options().FDryMatterPercentConstraintEnabled = source.Options().FDryMatterPercentConstraintEnabled;
     // A copy under a new id renames the recipe labels of its worksheet, so
     // that the sheet's column stays the copy's; a sheet that cannot be
     // renamed goes along as it is.
     if (exact || !TMixSheetEconomy::Copy(source, *this))
         FDoc.EconomicData = source.FDoc.EconomicData;
-    FEconomicDataChanged = exact ? source.FEconomicDataChanged : true;
-    FTRANSACTED = 0;
-    FProdID = source.FProdID;
-    FKProd = source.FKProd;
+    Header().FEconomicDataChanged = exact ? source.Header().FEconomicDataChanged : true;
+    Header().FTRANSACTED = 0;
+    Header().FProdID = source.Header().FProdID;
+    Header().FKProd = source.Header().FKProd;
     FDocTypeID = source.FDocTypeID;
     FDoc.ConcentratePercent = source.FDoc.ConcentratePercent;
     if (exact)
-        FDOC_NUM = source.FDOC_NUM;
-    else if (FDOC_NUM == 0 && !RcpIDs::DocNumberGenerator(FDocTypeID).isEmpty())
-        FDOC_NUM = FContext->GenID(RcpIDs::DocNumberGenerator(FDocTypeID), 1);
-    FDocGroupID = source.FDocGroupID;
+        Header().FDOC_NUM = source.Header().FDOC_NUM;
+    else if (Header().FDOC_NUM == 0 && !RcpIDs::DocNumberGenerator(FDocTypeID).isEmpty())
+        Header().FDOC_NUM = FContext->GenID(RcpIDs::DocNumberGenerator(FDocTypeID), 1);
+    Header().FDocGroupID = source.Header().FDocGroupID;
     // The printable number as stored; a new document drops it again when it
     // was the computed one (the numbering decides, TRcpStorage::CopyRecipe).
     FDoc.STRNUM = source.FDoc.STRNUM;
     FDoc.ClientID = source.FDoc.ClientID;
     FDoc.EnterpriseID = source.FDoc.EnterpriseID;
-    FHotRawListID = source.FHotRawListID;
+    Header().FHotRawListID = source.Header().FHotRawListID;
     // The cached name goes; the copy reads it anew from its context.
-    FHotRawListName.clear();
-    if (FHotRawListID != 0 && !FContext->PriceListName(FHotRawListID, FHotRawListName))
-        FHotRawListName.clear();
-    FClient.reset();
+    Header().FHotRawListName.clear();
+    if (Header().FHotRawListID != 0 && !FContext->PriceListName(Header().FHotRawListID, Header().FHotRawListName))
+        Header().FHotRawListName.clear();
+    Header().FClient.reset();
     FDoc.OVPAlgTemplateID = source.FDoc.OVPAlgTemplateID;
     FDoc.ConcOVPAlgTemplateID = source.FDoc.ConcOVPAlgTemplateID;
     FDoc.PackingTypeID = source.FDoc.PackingTypeID;
-    FCalcConcentrates = source.FCalcConcentrates;
-    FCalcFmntAffection = source.FCalcFmntAffection;
+    Options().FCalcConcentrates = source.Options().FCalcConcentrates;
+    Options().FCalcFmntAffection = source.Options().FCalcFmntAffection;
     FDoc.PriceCalcPerKg = source.FDoc.PriceCalcPerKg;
     FFermentAddMatrix = source.FFermentAddMatrix;
     FDoc.FermentAddMatrixID = source.FDoc.FermentAddMatrixID;
-    FPhytaseTensorListVersionID = source.FPhytaseTensorListVersionID;
-    FProdQnt = source.FProdQnt;
-    FCOMMENT = source.FCOMMENT;
-    FProdTypeID = source.FProdTypeID;
-    FHeadNumber = source.FHeadNumber;
-    FDaysOfFeeding = source.FDaysOfFeeding;
+    Options().FPhytaseTensorListVersionID = source.Options().FPhytaseTensorListVersionID;
+    Header().FProdQnt = source.Header().FProdQnt;
+    Header().FCOMMENT = source.Header().FCOMMENT;
+    Header().FProdTypeID = source.Header().FProdTypeID;
+    Header().FHeadNumber = source.Header().FHeadNumber;
+    Header().FDaysOfFeeding = source.Header().FDaysOfFeeding;
     FDoc.MixerVolume = source.FDoc.MixerVolume;
-    FHumidityNormalisation = source.FHumidityNormalisation;
+    Options().FHumidityNormalisation = source.Options().FHumidityNormalisation;
     // A new document calculates as its source does: the trace elements of
     // the raws count in it as they count in the source.
-    FCalcNativeBAV = source.FCalcNativeBAV;
-    FReadOnly = false;
+    Options().FCalcNativeBAV = source.Options().FCalcNativeBAV;
+    Header().FReadOnly = false;
     if (exact) {
-        FRcpStatusID = source.FRcpStatusID;
-        FReadOnly = source.FReadOnly;
-        FTRANSACTED = source.FTRANSACTED;
+        Header().FRcpStatusID = source.Header().FRcpStatusID;
+        Header().FReadOnly = source.Header().FReadOnly;
+        Header().FTRANSACTED = source.Header().FTRANSACTED;
         FDoc.ExternalID = source.FDoc.ExternalID;
         FDoc.IsContractedRcp = source.FDoc.IsContractedRcp;
         FDoc.UlvikMonthNumber = source.FDoc.UlvikMonthNumber;
@@ -144,10 +144,10 @@ void TAbstRcpData::Assign(const TAbstRcpData& source)
         copy->SetRawID(line->RawID());
         FRawList->Add(std::move(copy))->SetModified(false);
     }
-    FCurrencyRates = source.FCurrencyRates;
-    FOVPCalculator->Assign(*source.FOVPCalculator, exact);
-    if (FConcOVPCalculator && source.FConcOVPCalculator)
-        FConcOVPCalculator->Assign(*source.FConcOVPCalculator, exact);
+    Prices().FCurrencyRates = source.Prices().FCurrencyRates;
+    Prices().FOVPCalculator->Assign(*source.Prices().FOVPCalculator, exact);
+    if (Prices().FConcOVPCalculator && source.Prices().FConcOVPCalculator)
+        Prices().FConcOVPCalculator->Assign(*source.Prices().FConcOVPCalculator, exact);
     FDoc.ParamValues = source.FDoc.ParamValues;
     FDoc.SelectedParams = source.FDoc.SelectedParams;
     ResetFermentAdditivity();
@@ -161,9 +161,9 @@ std::unique_ptr<TAbstRcpData> TAbstRcpData::Duplicate() const
     if (!copy)
         throw Exception(QStringLiteral("No recipe kind for document type %1").arg(FDocTypeID));
     copy->FFeedPrgID = FFeedPrgID;
-    copy->FDocGroupID = FDocGroupID;
-    copy->FStrongCopy = true;
-    auto clear = ScopeExit([&] { copy->FStrongCopy = false; });
+    copy->Header().FDocGroupID = Header().FDocGroupID;
+    copy->Header().FStrongCopy = true;
+    auto clear = ScopeExit([&] { copy->Header().FStrongCopy = false; });
     copy->Assign(*this);
     return copy;
 }
@@ -172,10 +172,10 @@ void TAbstRcpData::ApplyUndoCopy(const TRcpUndoCopy* copy)
 {
     if (!copy || copy->Pending())
         return;
-    FStrongCopy = true;
-    auto clear = ScopeExit([this] { FStrongCopy = false; });
+    Header().FStrongCopy = true;
+    auto clear = ScopeExit([this] { Header().FStrongCopy = false; });
     Assign(copy->Rcp());
-    RefreshRequired(nullptr);
+    Events().RefreshRequired(nullptr);
 }
 
 void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
@@ -194,7 +194,7 @@ void TAbstRcpData::UndoRedoProc(TAbstUndoRedoItem& item)
                           : nullptr);
     } else if (item.PropertyTag() == rutCalcMode) {
         if (auto* typed = dynamic_cast<TIntegerUndoRedoItem*>(&item))
-            SetCalcMode(static_cast<TCalcMode>(typed->OldValue()));
+            Calc().SetCalcMode(static_cast<TCalcMode>(typed->OldValue()));
     }
 }
 

@@ -8,34 +8,34 @@
 #include "localisation/LCStrings.h"
 #include "recipes/model/RcpValueChecks.h"
 
-void TAbstRcpData::TakeDictionaryCurrencyRates()
+void TRcpPrices::TakeDictionaryCurrencyRates()
 {
     FCurrencyRates.clear();
-    const TCurrencyDct* currencies = FContext->Raws().CurrencyDct();
+    const TCurrencyDct* currencies = FRcp.FContext->Raws().CurrencyDct();
     if (!currencies)
         return;
     for (int i = 0; i < currencies->Count(); ++i)
         FCurrencyRates[currencies->Items(i)->CurrencyID()] = currencies->Items(i)->ExchangeRate();
 }
 
-void TAbstRcpData::SetCurrencyRate(int currencyID, double rate)
+void TRcpPrices::SetCurrencyRate(int currencyID, double rate)
 {
     RequireFinite(rate, LC("Курс валюты"));
     FCurrencyRates[currencyID] = rate;
 }
 
-void TAbstRcpData::ChangeCurrencyRate(int currencyID, double rate)
+void TRcpPrices::ChangeCurrencyRate(int currencyID, double rate)
 {
     RequireFinite(rate, LC("Курс валюты"));
     FCurrencyRates[currencyID] = rate;
-    for (const auto& line : *FRawList)
+    for (const auto& line : *FRcp.FRawList)
         if (line->CurrencyID() == currencyID)
             line->SetRawPrice(line->CurrencyPrice() * rate);
 }
 
-void TAbstRcpData::RefreshRawPrice()
+void TRcpPrices::RefreshRawPrice()
 {
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         const auto it = FCurrencyRates.find(line->CurrencyID());
         if (it != FCurrencyRates.end() && line->CurrencyPrice() > 0)
             line->SetRawPrice(RoundToDigits(it->second * line->CurrencyPrice(), 2));

@@ -30,13 +30,13 @@ double Conversion(const TMeasure* from, const TMeasure* to)
 
 bool TAbstRcpData::CalcVirtualPhytase()
 {
-    TAbstQltTensorList* tensors = FContext->PhytaseTensorList(FPhytaseTensorListVersionID);
-    TAbstQltTensor* tensor = tensors ? tensors->FindByBeast(BeastType()) : nullptr;
+    TAbstQltTensorList* tensors = FContext->PhytaseTensorList(Options().FPhytaseTensorListVersionID);
+    TAbstQltTensor* tensor = tensors ? tensors->FindByBeast(Header().BeastType()) : nullptr;
     if (!tensor) {
         RemoveIngredient(RcpIDs::VirtualPhytaseRaw, 0);
         return true;
     }
-    const bool manual = FCalcMode == rcmManually;
+    const bool manual = Calc().FCalcMode == rcmManually;
     const TQltDct* nutrients = FContext->Raws().QltDct();
     const TQltDctItem* phytase = nutrients ? nutrients->GetByID(RcpIDs::Phytase) : nullptr;
     const double toActivity = Conversion(phytase ? Measure(phytase->MeasureID()) : nullptr, Measure(PhytaseActivityMeasure));
@@ -49,14 +49,17 @@ bool TAbstRcpData::CalcVirtualPhytase()
         if (!value)
             continue;
         const double a = value->ValueWOFerment() * toActivity;
-        total += line->IsOuterDoze() && !manual ? a * amount * FProdQnt / 1000 : a * amount * FProdQnt * 10;
+        total += line->IsOuterDoze() && !manual ? a * amount * Header().FProdQnt / 1000
+                                                : a * amount * Header().FProdQnt * 10;
     }
     if (total == 0) {
         RemoveIngredient(RcpIDs::VirtualPhytaseRaw, 0);
         return true;
     }
     const double dose =
-        FProdQnt == 0 ? 0 : total * Conversion(Measure(PhytaseActivityMeasure), tensors->DoseMeasure()) / (FProdQnt * 1000);
+        Header().FProdQnt == 0
+            ? 0
+            : total * Conversion(Measure(PhytaseActivityMeasure), tensors->DoseMeasure()) / (Header().FProdQnt * 1000);
     if (!tensor->IsDoseCorrect(dose)) {
         RemoveIngredient(RcpIDs::VirtualPhytaseRaw, 0);
         return false;
@@ -91,19 +94,19 @@ bool TAbstRcpData::CalcVirtualPhytase()
     return true;
 }
 
-double TAbstRcpData::FmntCost() const
+double TRcpSums::FmntCost() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()) && line->IsFerment())
+    for (const auto& line : *FRcp.FRawList)
+        if (FRcp.NotExcludedRaw(line->RawID()) && line->IsFerment())
             sum += line->Cost();
     return sum;
 }
 
-bool TAbstRcpData::FmntInclusion() const
+bool TRcpSums::FmntInclusion() const
 {
-    for (const auto& line : *FRawList) {
-        if (!NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList) {
+        if (!FRcp.NotExcludedRaw(line->RawID()))
             continue;
         if (line->IsFerment())
             return true;

@@ -173,7 +173,7 @@ public:
 
     // ---- Quantities
     bool Is100Pct() const { return GetIs100Pct(); }
-    virtual double GetProdQnt() const { return ProdQnt(); }
+    virtual double GetProdQnt() const { return Header().ProdQnt(); }
     // The quantity of one raw in the batch, 0 when it is not in the recipe.
     virtual double GetRawTotalQnt(int rawID) const;
     // The daily feed of an animal of kind 24 (or below it): the wanted daily

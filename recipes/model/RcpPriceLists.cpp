@@ -58,26 +58,26 @@ void TRcpRaw::AssignTensorsFrom(TRaw& entry)
     RawQltTensorList().Assign(entry.RawQltTensorList());
 }
 
-void TAbstRcpData::SetHotRawListID(int value)
+void TRcpHeader::SetHotRawListID(int value)
 {
     const int oldID = FHotRawListID;
     FHotRawListID = value;
-    TPriceListOperation lookups(*FContext);
+    TPriceListOperation lookups(*FRcp.FContext);
     QString name;
-    if (!FContext->PriceListName(value, name))
+    if (!FRcp.FContext->PriceListName(value, name))
         return;
     FHotRawListName = name;
-    if (IsLoading())
+    if (FRcp.Calc().IsLoading())
         return;
-    const bool everyLine = FContext->Settings().MultiplePriceLists;
-    for (const auto& line : *FRawList) {
+    const bool everyLine = FRcp.FContext->Settings().MultiplePriceLists;
+    for (const auto& line : *FRcp.FRawList) {
         if (!everyLine && line->HotRawListID() != oldID)
             continue;
         if (!TakesPriceListRow(*line))
             continue;
         line->SetHotRawListID(value);
         TRcpPriceEntry entry;
-        if (FContext->PriceListEntry(value, line->RawID(), entry)) {
+        if (FRcp.FContext->PriceListEntry(value, line->RawID(), entry)) {
             line->SetCurrencyPrice(entry.CurrencyPrice);
             line->SetRawPrice(entry.Price);
             if (entry.Raw)
@@ -89,20 +89,20 @@ void TAbstRcpData::SetHotRawListID(int value)
     }
 }
 
-bool TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
-                                                        int newPriceListID, bool calcRawPctByDM)
+bool TRcpHeader::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refreshType, int currentPriceListID,
+                                                      int newPriceListID, bool calcRawPctByDM)
 {
-    TPriceListOperation lookups(*FContext);
+    TPriceListOperation lookups(*FRcp.FContext);
     // The lines as they were, to tell whether the refresh changed anything.
     std::vector<TLineFromPriceList> before;
-    for (const auto& line : *FRawList)
+    for (const auto& line : *FRcp.FRawList)
         before.emplace_back(*line);
-    const bool multiple = FContext->Settings().MultiplePriceLists;
+    const bool multiple = FRcp.FContext->Settings().MultiplePriceLists;
     if (!multiple && newPriceListID != 0)
         SetHotRawListID(newPriceListID);
     const bool prices = refreshType == prBoth || refreshType == prPrice;
     const bool values = refreshType == prBoth || refreshType == prQlt;
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         if (currentPriceListID != 0 && currentPriceListID != line->HotRawListID())
             continue;
         if (!multiple)
@@ -112,7 +112,7 @@ bool TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refres
         if (!TakesPriceListRow(*line))
             continue;
         TRcpPriceEntry entry;
-        if (!FContext->PriceListEntry(line->HotRawListID(), line->RawID(), entry)) {
+        if (!FRcp.FContext->PriceListEntry(line->HotRawListID(), line->RawID(), entry)) {
             if (newPriceListID != 0)
                 line->SetHotRawListID(0);
             if (prices) {
@@ -135,10 +135,10 @@ bool TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refres
             line->AssignTensorsFrom(*entry.Raw);
         }
     }
-    if (before.size() != static_cast<size_t>(FRawList->Count()))
+    if (before.size() != static_cast<size_t>(FRcp.FRawList->Count()))
         return true;
     size_t index = 0;
-    for (const auto& line : *FRawList)
+    for (const auto& line : *FRcp.FRawList)
         if (!(before[index++] == TLineFromPriceList(*line)))
             return true;
     return false;
@@ -147,110 +147,111 @@ bool TAbstRcpData::ReloadRawPriceAndQltFromItsPriceList(TPriceRefreshType refres
 // ---------------------------------------------------------------------------
 // Header settings
 
-QString TAbstRcpData::OKP() const
+QString TRcpHeader::OKP() const
 {
     const TProd* prod = CurrProd();
     return prod ? prod->OKP() : QString();
 }
 
-int TAbstRcpData::ProdGroupID() const
+int TRcpHeader::ProdGroupID() const
 {
     const TProd* prod = CurrProd();
     return prod ? prod->GroupID() : 0;
 }
 
-int TAbstRcpData::ProdKindID() const
+int TRcpHeader::ProdKindID() const
 {
     const TProd* prod = CurrProd();
     return prod ? prod->ProdKindID() : 0;
 }
 
-QString TAbstRcpData::PROD_NAME() const
+QString TRcpHeader::PROD_NAME() const
 {
     const TProd* prod = CurrProd();
     return prod ? prod->ProdDestination() : QString();
 }
 
-void TAbstRcpData::SetProdTypeID(int value)
+void TRcpHeader::SetProdTypeID(int value)
 {
     if (value == FProdTypeID)
         return;
     FProdTypeID = value;
-    if (!IsLoading())
+    if (!FRcp.Calc().IsLoading())
         RefreshOVPProdType(value);
 }
 
-void TAbstRcpData::RefreshOVPProdType(int prodTypeID)
+void TRcpHeader::RefreshOVPProdType(int prodTypeID)
 {
-    TOVPItem* row = FOVPCalculator ? FOVPCalculator->FindByFlag(OVPFlags::SuppZatr) : nullptr;
+    TOVPItem* row =
+        FRcp.Prices().FOVPCalculator ? FRcp.Prices().FOVPCalculator->FindByFlag(OVPFlags::SuppZatr) : nullptr;
     if (!row)
         return;
     TRcpProdTypeProcessing processing;
-    if (!FContext->ProdTypeProcessing(FTran, prodTypeID, processing))
+    if (!FRcp.FContext->ProdTypeProcessing(FRcp.FTran, prodTypeID, processing))
         return;
     row->SetNaming(processing.Name);
     row->SetArgument(processing.Price);
 }
 
-void TAbstRcpData::SetRcpStatusID(int value)
+void TRcpHeader::SetRcpStatusID(int value)
 {
-    if (!IsLoading() && !FContext->RcpStatusExists(FTran, value))
+    if (!FRcp.Calc().IsLoading() && !FRcp.FContext->RcpStatusExists(FRcp.FTran, value))
         throw Exception(Format(QStringLiteral("RCPStatus %d dose not exist"), {value}));
     FRcpStatusID = value;
     FReadOnly = value >= RcpIDs::StatusReadOnly;
     FTRANSACTED = value == RcpIDs::StatusTransacted ? 1 : 0;
 }
 
-void TAbstRcpData::SetCLIENT_ID(int value)
+void TRcpHeader::SetCLIENT_ID(int value)
 {
-    if (value == FDoc.ClientID)
+    if (value == FRcp.FDoc.ClientID)
         return;
-    FDoc.ClientID = value;
+    FRcp.FDoc.ClientID = value;
     FClient.reset();
 }
 
-void TAbstRcpData::SetEnterpriseID(int value)
+void TRcpHeader::SetEnterpriseID(int value)
 {
-    FDoc.EnterpriseID = value;
+    FRcp.FDoc.EnterpriseID = value;
     FClient.reset();
 }
 
-const TClientInfo* TAbstRcpData::Client()
+const TClientInfo* TRcpHeader::Client()
 {
-    if (FDoc.ClientID == 0)
+    if (FRcp.FDoc.ClientID == 0)
         return nullptr;
     if (!FClient) {
         auto client = std::make_unique<TClientInfo>();
-        if (!FContext->Queries().ReadClient(FTran, FDoc.ClientID, *client))
+        if (!FRcp.FContext->Queries().ReadClient(FRcp.FTran, FRcp.FDoc.ClientID, *client))
             return nullptr;
         FClient = std::move(client);
     }
     return FClient.get();
 }
 
-void TAbstRcpData::SetIsEconomics(bool value)
+void TRcpHeader::SetIsEconomics(bool value)
 {
-    if (value == FDoc.IsEconomics)
+    if (value == FRcp.FDoc.IsEconomics)
         return;
-    FDoc.IsEconomics = value;
-    if (OnIsEconomicsChange)
-        OnIsEconomicsChange();
+    FRcp.FDoc.IsEconomics = value;
+    if (FRcp.Events().OnIsEconomicsChange)
+        FRcp.Events().OnIsEconomicsChange();
 }
 
-void TAbstRcpData::SetEconomicData(const QByteArray& value)
+void TRcpHeader::SetEconomicData(const QByteArray& value)
 {
-    FDoc.EconomicData = value;
+    FRcp.FDoc.EconomicData = value;
     FEconomicDataChanged = true;
 }
 
-void TAbstRcpData::SetPhytaseTensorListVersionID(int value)
+void TRcpCalcOptions::SetPhytaseTensorListVersionID(int value)
 {
     FPhytaseTensorListVersionID = value;
-    if (!IsLoading())
-        CalcIntegrals();
+    if (!FRcp.Calc().IsLoading())
+        FRcp.CalcIntegrals();
 }
 
-TAbstQltTensorList* TAbstRcpData::PhytaseTensorListVersion() const
+TAbstQltTensorList* TRcpCalcOptions::PhytaseTensorListVersion() const
 {
-    return FPhytaseTensorListVersionID == 0 ? nullptr : FContext->PhytaseTensorList(FPhytaseTensorListVersionID);
+    return FPhytaseTensorListVersionID == 0 ? nullptr : FRcp.FContext->PhytaseTensorList(FPhytaseTensorListVersionID);
 }

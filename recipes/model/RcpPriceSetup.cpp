@@ -20,8 +20,8 @@ bool SetupSheet(TMixedFeedRcpData& rcp, const TOVPSheetSetup& setup, bool refres
     if (!views->EditOVPSheet(setup))
         return false;
     if (refreshOutCost)
-        rcp.RefreshOutCost();
-    TUndoRedoMgr* history = rcp.UndoRedoMgr();
+        rcp.Prices().RefreshOutCost();
+    TUndoRedoMgr* history = rcp.Calc().UndoRedoMgr();
     if (!history)
         return true;
     if (!undoProc)
@@ -39,14 +39,15 @@ bool SetupSheet(TMixedFeedRcpData& rcp, const TOVPSheetSetup& setup, bool refres
 
 bool SetupOVPAlg(TMixedFeedRcpData& rcp, TMultiobjectUndoRedoItem** undoItem, TUndoRedoProc undoProc)
 {
-    const TOVPSheetSetup setup{rcp.DocTypeID(), &rcp, rcp.Doc().OVPAlgTemplateID, rcp.RawCost(), &rcp.OVPCalculator()};
+    const TOVPSheetSetup setup{rcp.DocTypeID(), &rcp, rcp.Doc().OVPAlgTemplateID, rcp.RawCost(),
+                               &rcp.Prices().OVPCalculator()};
     return SetupSheet(rcp, setup, true, LC("Изменение алгоритма расчета цены"), undoItem, std::move(undoProc));
 }
 
 bool SetupConcOVPAlg(TMixedFeedRcpData& rcp, TMultiobjectUndoRedoItem** undoItem, TUndoRedoProc undoProc)
 {
-    const TOVPSheetSetup setup{RcpIDs::DocConcentrate, &rcp, rcp.Doc().ConcOVPAlgTemplateID, rcp.RawCostInConc(),
-                               rcp.ConcOVPCalculator()};
+    const TOVPSheetSetup setup{RcpIDs::DocConcentrate, &rcp, rcp.Doc().ConcOVPAlgTemplateID, rcp.Sums().RawCostInConc(),
+                               rcp.Prices().ConcOVPCalculator()};
     return SetupSheet(rcp, setup, false, LC("Изменение алгоритма расчета цены концентрата"), undoItem, std::move(undoProc));
 }
 

@@ -50,7 +50,7 @@ void TRcpQlt::AssignProperties(const TAbstDctObject& source)
     TQlt::AssignProperties(source);
     FID = source.ID();
     if (const auto* qlt = dynamic_cast<const TRcpQlt*>(&source)) {
-        if (FRcp && FRcp->StrongCopy())
+        if (FRcp && FRcp->Header().StrongCopy())
             Fpkgen_id = qlt->Fpkgen_id;
         else {
             Fpkgen_id = 0;
@@ -156,15 +156,15 @@ TQltTypes TRcpQlt::TypeOfQlt() const
 void TRcpQlt::RefreshRequired() const
 {
     if (FRcp)
-        FRcp->RefreshRequired(this);
+        FRcp->Events().RefreshRequired(this);
 }
 
 void TRcpQlt::CoupleHumidity(double value)
 {
     assert(std::isfinite(value));
     const int id = ID();
-    if ((id != RcpIDs::Humidity && id != RcpIDs::DryMatter) || !FRcp || FRcp->HumidityNormalisation() == hnNone
-        || value == 0)
+    if ((id != RcpIDs::Humidity && id != RcpIDs::DryMatter) || !FRcp
+        || FRcp->Options().HumidityNormalisation() == hnNone || value == 0)
         return;
     // The four limits are written here, not through the setters: no
     // coupling comes back to this one, whatever 100 - (100 - value) gives.
@@ -219,7 +219,7 @@ void TRcpQlt::SetPriceDeltaMax(double value)
 void TRcpQlt::SetQltMax(double value)
 {
     RequireFinite(value, Name());
-    if (FRcp && !FRcp->IsLoading() && (ID() == RcpIDs::DailyFeed || ID() == RcpIDs::DailyFeedSource))
+    if (FRcp && !FRcp->Calc().IsLoading() && (ID() == RcpIDs::DailyFeed || ID() == RcpIDs::DailyFeedSource))
         throw ERcpEditRefused(LC("У данного показателя питательности ограничения максимума не существует!"));
     FQltMax = value;
     FTempQltMax = value;
@@ -307,7 +307,7 @@ double TRcpQlt::CalcPureValue(bool normalised) const
 
 double TRcpQlt::GetValueWORounding() const
 {
-    if (!FRcp || !FRcp->CalcFmntAffection())
+    if (!FRcp || !FRcp->Options().CalcFmntAffection())
         return PureValue();
     const int id = ID();
     return SumLines(*FRcp, id, true, [&](const TRcpRaw& line, const TRcpRawQlt& v) {
@@ -321,10 +321,10 @@ double TRcpQlt::GetValue() const
     const double rounded = RoundInCurrentMeasure(unrounded);
     // A value that rounding moved far makes the recipe's calculation stale.
     if (FRcp && Visible() && Printable() && unrounded != 0) {
-        const double threshold = FRcp->CalcMode() == rcmManually ? 25 : 10;
+        const double threshold = FRcp->Calc().CalcMode() == rcmManually ? 25 : 10;
         const bool exempt = (ID() == 175 || ID() == 177) && std::fabs(unrounded) < 0.1;
         if (!exempt && std::fabs(unrounded - rounded) / std::fabs(unrounded) * 100 > threshold)
-            FRcp->SetCalcState(rcsRcpNotCalc);
+            FRcp->Calc().SetCalcState(rcsRcpNotCalc);
     }
     return rounded;
 }
@@ -333,7 +333,7 @@ double TRcpQlt::GetValueInConc() const
 {
     if (!FRcp)
         return 0;
-    const bool withEffects = FRcp->CalcFmntAffection();
+    const bool withEffects = FRcp->Options().CalcFmntAffection();
     const double coeff = FRcp->PctToAbsCoeff();
     const double sum = SumLines(*FRcp, ID(), false, [&](const TRcpRaw& line, const TRcpRawQlt& v) {
         return coeff * line.RawPctInConc() * (withEffects ? v.Value() : v.ValueWOFerment());

@@ -146,6 +146,7 @@ public:
 
 protected:
     friend class TAbstRcpData;
+    friend class TRcpCalcOptions;
     virtual double GetValue() const;
     virtual double GetValueWORounding() const;
     virtual void DoSetQltMin(double value);

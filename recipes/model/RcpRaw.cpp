@@ -132,8 +132,8 @@ bool TRcpRaw::GetIsPremix() const
 
 void TRcpRaw::NoteOutCost()
 {
-    if (FRcp && !FRcp->IsPriceLocked())
-        FRcp->SetPrevOutCost(FRcp->OutCost());
+    if (FRcp && !FRcp->Prices().IsPriceLocked())
+        FRcp->Prices().SetPrevOutCost(FRcp->OutCost());
 }
 
 double TRcpRaw::GetRawPct() const
@@ -198,7 +198,7 @@ void TRcpRaw::DoSetRawPct(double value)
     FRawPct = value;
     if (!FBlockRawDMChange)
         FDMValue = QVariant();
-    if (FRcp && FRcp->CalcMode() == rcmManually)
+    if (FRcp && FRcp->Calc().CalcMode() == rcmManually)
         FRcp->CalcIntegrals();
 }
 
@@ -260,7 +260,7 @@ double TRcpRaw::CalcRawConstraintDiff(double limit, bool shiftUp) const
 
 bool TRcpRaw::IsAcceptableValue(double value, double delta) const
 {
-    if (FRcp && FRcp->CalcMode() == rcmManually)
+    if (FRcp && FRcp->Calc().CalcMode() == rcmManually)
         return true;
     const double moved = value + delta;
     return (moved >= FRawMin || delta > 0) && (moved <= FRawMax || delta < 0);
@@ -399,9 +399,10 @@ void TRcpRaw::DoSetDMValue(double value, bool force)
             SetRawPct(rounded);
             if (value != 0 && std::fabs(1 - rounded / unrounded) > 0.01)
                 if (FRcp)
-                    FRcp->Warn(LC("Для данного ингредиента установлена слишком низкая точность округления, что "
-                                              "приводит к значительной ошибке вычисления процента ввода.\r\n"
-                                              "Рекомендуется повысить точность округления."));
+                    FRcp->Events().Warn(
+                        LC("Для данного ингредиента установлена слишком низкая точность округления, что "
+                           "приводит к значительной ошибке вычисления процента ввода.\r\n"
+                           "Рекомендуется повысить точность округления."));
         }
     }
     SetModified(true);
@@ -428,15 +429,15 @@ void TRcpRaw::SetDosePerMixer(double value)
 void TRcpRaw::DoseChanged()
 {
     SetModified(true);
-    if (FRcp && !FRcp->IsLoading()) {
+    if (FRcp && !FRcp->Calc().IsLoading()) {
         FRcp->CalcIntegrals();
-        FRcp->RefreshRequired(this);
+        FRcp->Events().RefreshRequired(this);
     }
 }
 
 double TRcpRaw::HumidityNormalisedValue(double value, int qltID) const
 {
-    if (!FRcp || FRcp->HumidityNormalisation() == hnNone)
+    if (!FRcp || FRcp->Options().HumidityNormalisation() == hnNone)
         return value;
     const TRcpQlt* humidity = FRcp->GetQltByID(RcpIDs::Humidity);
     if (!humidity)
@@ -605,8 +606,8 @@ void TRcpRaw::SetRoundDigits(int value)
 {
     const int old = FRoundDigits;
     TRaw::SetRoundDigits(value);
-    if (FRcp && FRcp->IsMixedFeed() && FRoundDigits != old && FRcp->OnRawRoundDigitsChange)
-        FRcp->OnRawRoundDigitsChange(RawID());
+    if (FRcp && FRcp->IsMixedFeed() && FRoundDigits != old && FRcp->Events().OnRawRoundDigitsChange)
+        FRcp->Events().OnRawRoundDigitsChange(RawID());
 }
 
 void TRcpRaw::SetIsOuterDoze(bool value)

@@ -116,7 +116,7 @@ double TRcpRawQlt::ValueWOFerment() const
     if (line && line->RawID() == RcpIDs::VirtualPhytaseRaw)
         return 0;
     const TAbstRcpData* rcp = Rcp();
-    if (rcp && !rcp->CalcNativeBAV() && !line->IsPremix() && IsTraceElement(*this))
+    if (rcp && !rcp->Options().CalcNativeBAV() && !line->IsPremix() && IsTraceElement(*this))
         return 0;
     return FValueWOFerment;
 }
@@ -159,7 +159,7 @@ unsigned TRcpRawQlt::RcpQltAffFactors() const
 {
     unsigned factors = QltAffFactors();
     const TAbstRcpData* rcp = Rcp();
-    if (!rcp || !rcp->CalcFmntAffection())
+    if (!rcp || !rcp->Options().CalcFmntAffection())
         factors &= ~static_cast<unsigned>(affFmnt);
     if (!rcp || !rcp->UseMethionineFromBetaine())
         factors &= ~static_cast<unsigned>(affBetaine);
@@ -171,10 +171,10 @@ double TRcpRawQlt::MatrixValue(double v) const
     TRcpRaw* line = Line();
     TAbstRcpData* rcp = Rcp();
     const int id = ID();
-    const bool manual = rcp->CalcMode() == rcmManually;
+    const bool manual = rcp->Calc().CalcMode() == rcmManually;
     TRawQltTensorList& tensors = line->RawQltTensorList();
     if (!tensors.IsEmpty()) {
-        if (const int kind = tensors.FindBeastIDByParentAndQlt(rcp->BeastType(), id)) {
+        if (const int kind = tensors.FindBeastIDByParentAndQlt(rcp->Header().BeastType(), id)) {
             double dose = 0;
             if (rcp->IsPremix())
                 dose = line->RawPct() * rcp->Concentration() * 100;
@@ -194,7 +194,7 @@ double TRcpRawQlt::MatrixValue(double v) const
         TRawQltTensorList& inner = ingredient->RawQltTensorList();
         if (inner.IsEmpty())
             continue;
-        const int kind = inner.FindBeastIDByParentAndQlt(rcp->BeastType(), id);
+        const int kind = inner.FindBeastIDByParentAndQlt(rcp->Header().BeastType(), id);
         if (kind == 0)
             continue;
         const double dose = (manual ? line->RawPct() : line->RawMin()) * entry->Pct() * 100;
@@ -215,7 +215,7 @@ double TRcpRawQlt::FermentEffects(double v) const
     if (lines.FmntRawList().empty() && lines.FmntNestedIngList().empty())
         return v; // no enzyme in the recipe
     const int id = ID();
-    const bool manual = rcp->CalcMode() == rcmManually;
+    const bool manual = rcp->Calc().CalcMode() == rcmManually;
     TRcpFermentAdditivityData& additivity = rcp->FermentAdditivityData();
     const int rawID = line->RawID();
     double best = 0;
@@ -266,7 +266,7 @@ double TRcpRawQlt::GetValue() const
     TRcpRaw* line = Line();
     v = MatrixValue(v);
     v = FermentEffects(v);
-    if (!rcp->CalcNativeBAV() && IsTraceElement(*this) && !line->IsPremix())
+    if (!rcp->Options().CalcNativeBAV() && IsTraceElement(*this) && !line->IsPremix())
         v = 0;
     return v * rcp->FermentAdditivityData().GetCoefficient(line, id);
 }
@@ -407,7 +407,8 @@ void TRcpRawQlt::DoSetValueInDM(double value)
             static_cast<TRcpRawQlt*>(other.get())->RecalcAsFedFromDM(dm);
     TRcpRaw* line = Line();
     TAbstRcpData* rcp = Rcp();
-    if (id == RcpIDs::DryMatter && rcp && rcp->CalcMode() == rcmManually && line->HasStoredDMValue() && value != 0) {
+    if (id == RcpIDs::DryMatter && rcp && rcp->Calc().CalcMode() == rcmManually && line->HasStoredDMValue()
+        && value != 0) {
         const bool blocked = line->BlockRawDMChange();
         line->SetBlockRawDMChange(true);
         auto restore = ScopeExit([line, blocked] { line->SetBlockRawDMChange(blocked); });

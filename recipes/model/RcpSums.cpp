@@ -36,8 +36,8 @@ constexpr int BirdEnergy = 123, PigEnergy = 4, CowEnergy = 3;
 
 double TAbstRcpData::GetRawCost() const
 {
-    if (DavalPct() > 0)
-        return NonDavalRawCost();
+    if (Sums().DavalPct() > 0)
+        return Sums().NonDavalRawCost();
     double sum = 0;
     for (const auto& line : *FRawList)
         if (NotExcludedRaw(line->RawID()))
@@ -47,7 +47,7 @@ double TAbstRcpData::GetRawCost() const
 
 double TAbstRcpData::GetConcPct() const
 {
-    if (!HasConcentrate())
+    if (!Sums().HasConcentrate())
         return 0;
     double sum = 0;
     for (const auto& line : *FRawList)
@@ -56,38 +56,38 @@ double TAbstRcpData::GetConcPct() const
     return sum;
 }
 
-double TAbstRcpData::NonDavalRawCost() const
+double TRcpSums::NonDavalRawCost() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (!line->IsDavalRaw() && NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (!line->IsDavalRaw() && FRcp.NotExcludedRaw(line->RawID()))
             sum += line->Cost();
     return sum;
 }
 
-double TAbstRcpData::DavalRawCost() const
+double TRcpSums::DavalRawCost() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (line->IsDavalRaw() && NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (line->IsDavalRaw() && FRcp.NotExcludedRaw(line->RawID()))
             sum += line->Cost();
     return sum;
 }
 
-double TAbstRcpData::DavalPct() const
+double TRcpSums::DavalPct() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (line->IsDavalRaw() && line->RawPct() > 0 && NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (line->IsDavalRaw() && line->RawPct() > 0 && FRcp.NotExcludedRaw(line->RawID()))
             sum += line->RawPct();
     return sum;
 }
 
-double TAbstRcpData::RawCostInConc() const
+double TRcpSums::RawCostInConc() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (FRcp.NotExcludedRaw(line->RawID()))
             sum += line->ConcCost();
     return sum;
 }
@@ -101,11 +101,11 @@ double TAbstRcpData::RawCostWOConc() const
     return sum;
 }
 
-double TAbstRcpData::LostByRawSum() const
+double TRcpSums::LostByRawSum() const
 {
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (FRcp.NotExcludedRaw(line->RawID()))
             sum += line->RawPct() * 0.01 * line->RawPrice() * 0.01 * line->PctLost();
     return sum;
 }
@@ -120,55 +120,55 @@ double TAbstRcpData::CalcCreditPercent() const
     return sum;
 }
 
-double TAbstRcpData::DryMatterValue() const
+double TRcpSums::DryMatterValue() const
 {
-    const TMeasure* percent = Measure(RcpIDs::PercentMeasure);
-    const TQltDct* nutrients = FContext->Raws().QltDct();
+    const TMeasure* percent = FRcp.Measure(RcpIDs::PercentMeasure);
+    const TQltDct* nutrients = FRcp.FContext->Raws().QltDct();
     const TQltDctItem* dm = nutrients ? nutrients->GetByID(RcpIDs::DryMatter) : nullptr;
-    const TMeasure* base = dm ? Measure(dm->MeasureID()) : nullptr;
+    const TMeasure* base = dm ? FRcp.Measure(dm->MeasureID()) : nullptr;
     const double factor = base && percent && base != percent ? base->ConvertTo(*percent) : 1.0;
     double sum = 0;
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (FRcp.NotExcludedRaw(line->RawID()))
             if (const TRcpRawQlt* value = line->RcpRawQltList().Find(RcpIDs::DryMatter))
                 sum += value->Value() * factor * 0.01 * line->RawPct();
     return sum;
 }
 
-int TAbstRcpData::MaxRoundDigits() const
+int TRcpSums::MaxRoundDigits() const
 {
     int digits = 0;
-    for (const auto& line : *FRawList)
+    for (const auto& line : *FRcp.FRawList)
         digits = std::max(digits, line->RoundDigits());
     return digits;
 }
 
-double TAbstRcpData::GetRawPct(int rawID) const
+double TRcpSums::GetRawPct(int rawID) const
 {
-    const TRcpRaw* line = GetRawByID(rawID);
+    const TRcpRaw* line = FRcp.GetRawByID(rawID);
     if (!line)
         return -1;
     return line->IsDavalRaw() ? line->RawPct() : 0;
 }
 
-double TAbstRcpData::MaxQltDelta() const
+double TRcpSums::MaxQltDelta() const
 {
     double result = 0;
-    for (const TRcpQlt* qlt : FBalancedQltList) {
-        if ((qlt->ID() == RcpIDs::RacionStructure && !FRacionStructureEnabled)
-            || (qlt->ID() == RcpIDs::RacionDMPercent && !FDryMatterPercentConstraintEnabled))
+    for (const TRcpQlt* qlt : FRcp.FBalancedQltList) {
+        if ((qlt->ID() == RcpIDs::RacionStructure && !FRcp.Options().RacionStructureEnabled())
+            || (qlt->ID() == RcpIDs::RacionDMPercent && !FRcp.Options().DryMatterPercentConstraintEnabled()))
             continue;
         result = std::max(result, std::fabs(qlt->Delta()));
     }
-    for (const auto& relation : *FQltRelList)
+    for (const auto& relation : *FRcp.FQltRelList)
         if (relation->Balanced())
             result = std::max(result, std::fabs(relation->Delta()));
     return result;
 }
 
-bool TAbstRcpData::IsQltDeviation() const
+bool TRcpSums::IsQltDeviation() const
 {
-    for (const TRcpQlt* qlt : FBalancedQltList) {
+    for (const TRcpQlt* qlt : FRcp.FBalancedQltList) {
         const double delta = qlt->Delta();
         if (delta != 0 || std::isnan(delta))
             return true;
@@ -176,9 +176,9 @@ bool TAbstRcpData::IsQltDeviation() const
     return false;
 }
 
-bool TAbstRcpData::ContainPremix() const
+bool TRcpSums::ContainPremix() const
 {
-    for (const auto& qlt : *FQltList) {
+    for (const auto& qlt : *FRcp.FQltList) {
         if (qlt->ID() == RcpIDs::Phytase || qlt->IsVirtualNutrient())
             continue;
         if (qlt->ValuePremix() > 0)
@@ -187,19 +187,20 @@ bool TAbstRcpData::ContainPremix() const
     return false;
 }
 
-TRcpQlt* TAbstRcpData::EnergyEntry() const
+TRcpQlt* TRcpSums::EnergyEntry() const
 {
     int qltID = 0;
-    const int kind = BeastType();
+    const int kind = FRcp.Header().BeastType();
     const auto under = [this](int group) {
-        TProdDct* products = FContext->ProdDct();
-        return products && FProdID != 0 && products->DctTree() && products->DctTree()->InheritsFrom(group, FProdID);
+        TProdDct* products = FRcp.FContext->ProdDct();
+        return products && FRcp.Header().ProdID() != 0 && products->DctTree()
+               && products->DctTree()->InheritsFrom(group, FRcp.Header().ProdID());
     };
-    if (IsBirdRecept())
+    if (FRcp.Header().IsBirdRecept())
         qltID = BirdEnergy;
-    else if (IsPigRecept())
+    else if (FRcp.Header().IsPigRecept())
         qltID = PigEnergy;
-    else if (IsCowRecept())
+    else if (FRcp.Header().IsCowRecept())
         qltID = CowEnergy;
     else if (kind == 6 || under(35))
         qltID = 5;
@@ -208,15 +209,15 @@ TRcpQlt* TAbstRcpData::EnergyEntry() const
     else if (kind == 8 || under(37))
         qltID = 41;
     else if (kind == 7 || under(36)) {
-        const TRcpQlt* fish = GetQltByID(66);
+        const TRcpQlt* fish = FRcp.GetQltByID(66);
         qltID = fish && fish->Printable() ? 66 : 42;
     }
-    return qltID ? GetQltByID(qltID) : nullptr;
+    return qltID ? FRcp.GetQltByID(qltID) : nullptr;
 }
 
-bool TAbstRcpData::Validate() const
+bool TRcpSums::Validate() const
 {
-    for (const TRcpQlt* qlt : FDisplayedQltList) {
+    for (const TRcpQlt* qlt : FRcp.FDisplayedQltList) {
         if (!qlt->Printable())
             continue;
         const double unrounded = qlt->ValueWORounding();
@@ -228,7 +229,7 @@ bool TAbstRcpData::Validate() const
 
 QString TAbstRcpData::ValidateErrorText() const
 {
-    if (Validate())
+    if (Sums().Validate())
         return {};
     QString text = LC("Округление следующих показателей питательности\r\nпривело к недопустимым ошибкам:");
     const TQltDct* nutrients = FContext->Raws().QltDct();
@@ -245,23 +246,23 @@ QString TAbstRcpData::ValidateErrorText() const
     return text + LC("Исправьте настройки округления.") + QStringLiteral("\r\n");
 }
 
-bool TAbstRcpData::VerifyRawList()
+bool TRcpSums::VerifyRawList()
 {
-    for (const auto& line : *FRawList)
-        if (!line->DoNotVerifyThisRaw() && !line->VerifyQlt(this, nullptr))
+    for (const auto& line : *FRcp.FRawList)
+        if (!line->DoNotVerifyThisRaw() && !line->VerifyQlt(&FRcp, nullptr))
             return false;
     return true;
 }
 
-bool TAbstRcpData::VerifyRawList(QString& messages)
+bool TRcpSums::VerifyRawList(QString& messages)
 {
     messages.clear();
     bool ok = true;
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         if (line->DoNotVerifyThisRaw())
             continue;
         QString message;
-        if (!line->VerifyQlt(message, this, nullptr))
+        if (!line->VerifyQlt(message, &FRcp, nullptr))
             ok = false;
         if (!message.isEmpty())
             messages += (messages.isEmpty() ? QString() : QStringLiteral(";\r\n")) + message;
@@ -271,7 +272,7 @@ bool TAbstRcpData::VerifyRawList(QString& messages)
     return ok;
 }
 
-QStringList TAbstRcpData::BuildOverallRawList() const
+QStringList TRcpSums::BuildOverallRawList() const
 {
     QSet<QString> seen;
     QStringList list;
@@ -282,7 +283,7 @@ QStringList TAbstRcpData::BuildOverallRawList() const
             list << text;
         }
     };
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         add(line->RawID());
         TNestedIngredientsList& ingredients = line->NestedIngredients();
         for (int i = 0; i < ingredients.Count(); ++i)
@@ -293,11 +294,11 @@ QStringList TAbstRcpData::BuildOverallRawList() const
     return list;
 }
 
-void TAbstRcpData::GetNestedIngredients(TNestedIngredientsList* list, bool fromConcentrate) const
+void TRcpSums::GetNestedIngredients(TNestedIngredientsList* list, bool fromConcentrate) const
 {
     if (!list)
         return;
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         if (fromConcentrate && !line->Concentrated())
             continue;
         const double share = fromConcentrate ? line->RawPctInConc() : line->RawPct();
@@ -314,11 +315,11 @@ void TAbstRcpData::GetNestedIngredients(TNestedIngredientsList* list, bool fromC
     }
 }
 
-QString TAbstRcpData::GetSuppRawComponents(bool premixCertificate, bool showPct) const
+QString TRcpSums::GetSuppRawComponents(bool premixCertificate, bool showPct) const
 {
     enum { Medicines, Enzymes, Dyes, Antioxidants, Others, Count };
     QStringList items[Count];
-    TRawDct* raws = FContext->RawDct();
+    TRawDct* raws = FRcp.FContext->RawDct();
     const auto categoryOf = [raws](TRaw& raw) {
         int category = -1;
         auto* node = raws && raws->DctTree() ? raws->DctTree()->GetNodeByID(raw.GroupID()) : nullptr;
@@ -350,8 +351,8 @@ QString TAbstRcpData::GetSuppRawComponents(bool premixCertificate, bool showPct)
             item += QLatin1Char(' ') + Fmt(QStringLiteral("%10.2f %s"), dose, LC("г/т")).trimmed();
         items[category] << item;
     };
-    for (const auto& line : *FRawList)
-        if (NotExcludedRaw(line->RawID()))
+    for (const auto& line : *FRcp.FRawList)
+        if (FRcp.NotExcludedRaw(line->RawID()))
             add(*line, line->RawPct());
     TNestedIngredientsList nested(nullptr);
     GetNestedIngredients(&nested, false);
@@ -373,21 +374,21 @@ QString TAbstRcpData::GetSuppRawComponents(bool premixCertificate, bool showPct)
     return any ? result + QLatin1Char('.') : QString();
 }
 
-bool TAbstRcpData::IsPartOfFeedPrg(QString& feedName) const
+bool TRcpSums::IsPartOfFeedPrg(QString& feedName) const
 {
     feedName.clear();
-    return FContext->Queries().FeedPrgOfRecipe(FTran, FRcpID, feedName);
+    return FRcp.FContext->Queries().FeedPrgOfRecipe(FRcp.FTran, FRcp.FRcpID, feedName);
 }
 
-void TAbstRcpData::ClearSensitivity()
+void TRcpSums::ClearSensitivity()
 {
-    for (const auto& line : *FRawList) {
+    for (const auto& line : *FRcp.FRawList) {
         line->SetLimitType(0);
         line->SetShadowPrice(0);
         line->SetPriceDeltaMin(0);
         line->SetPriceDeltaMax(0);
     }
-    for (const auto& qlt : *FQltList) {
+    for (const auto& qlt : *FRcp.FQltList) {
         qlt->SetLimitType(0);
         qlt->SetPriceDeltaMin(0);
         qlt->SetPriceDeltaMax(0);
@@ -401,41 +402,41 @@ namespace {
 
 QString StrNum(const TAbstRcpData& rcp)
 {
-    return QString::number(rcp.DOC_NUM());
+    return QString::number(rcp.Header().DOC_NUM());
 }
 
 } // namespace
 
-void TAbstRcpData::ShowQltBalanceChart()
+void TRcpEvents::ShowQltBalanceChart()
 {
-    if (IRcpViews* views = FContext->Views())
-        views->ShowQltBalanceChart(*this, Fmt(LC("Сбалансированность рецепта %s"), StrNum(*this)));
+    if (IRcpViews* views = FRcp.FContext->Views())
+        views->ShowQltBalanceChart(FRcp, Fmt(LC("Сбалансированность рецепта %s"), StrNum(FRcp)));
 }
 
-void TAbstRcpData::ShowQltHistogram(int qltID)
+void TRcpEvents::ShowQltHistogram(int qltID)
 {
-    if (IRcpViews* views = FContext->Views())
-        views->ShowMixedFeedChart(*this, Fmt(LC("Структура питательности рецепта %s"), StrNum(*this)), true, qltID);
+    if (IRcpViews* views = FRcp.FContext->Views())
+        views->ShowMixedFeedChart(FRcp, Fmt(LC("Структура питательности рецепта %s"), StrNum(FRcp)), true, qltID);
 }
 
-void TAbstRcpData::ShowSelfpriceChart()
+void TRcpEvents::ShowSelfpriceChart()
 {
-    if (IRcpViews* views = FContext->Views())
-        views->ShowMixedFeedChart(*this, Fmt(LC("Структура себестоимости рецепта %s"), StrNum(*this)), false, 0);
+    if (IRcpViews* views = FRcp.FContext->Views())
+        views->ShowMixedFeedChart(FRcp, Fmt(LC("Структура себестоимости рецепта %s"), StrNum(FRcp)), false, 0);
 }
 
-void TAbstRcpData::ShowQltComments(int qltID)
+void TRcpEvents::ShowQltComments(int qltID)
 {
-    IRcpViews* views = FContext->Views();
-    const TQltDct* nutrients = FContext->Raws().QltDct();
+    IRcpViews* views = FRcp.FContext->Views();
+    const TQltDct* nutrients = FRcp.FContext->Raws().QltDct();
     const TQltDctItem* item = nutrients ? nutrients->GetByID(qltID) : nullptr;
-    if (views && item && GetQltByID(qltID))
+    if (views && item && FRcp.GetQltByID(qltID))
         views->ShowComments(2, item->Name());
 }
 
-void TAbstRcpData::ShowRawComments(int rawID)
+void TRcpEvents::ShowRawComments(int rawID)
 {
-    IRcpViews* views = FContext->Views();
-    if (const TRcpRaw* line = GetRawByID(rawID); views && line)
+    IRcpViews* views = FRcp.FContext->Views();
+    if (const TRcpRaw* line = FRcp.GetRawByID(rawID); views && line)
         views->ShowComments(1, line->RawName());
 }

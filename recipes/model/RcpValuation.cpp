@@ -24,7 +24,7 @@ void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
     if (!FRcp)
         return;
     const int id = ID();
-    const bool effects = FRcp->CalcFmntAffection();
+    const bool effects = FRcp->Options().CalcFmntAffection();
     const double k = BaseToCurrent();
     if (isRelation()) {
         // A ratio is no sum of lines: its own getters value it.
@@ -93,19 +93,19 @@ void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
 double TAbstRcpData::GetOutCost() const
 {
     const double raw = RawCost();
-    if (raw == FOutCostRawCost && FOutCost != 0)
-        return FOutCost;
-    FOutCostRawCost = raw;
-    if (!IsPriceLocked())
-        FPrevOutCost = FOutCost;
-    FOutCost = FOVPCalculator ? FOVPCalculator->Upsize(raw) : 0;
-    return FOutCost;
+    if (raw == Prices().FOutCostRawCost && Prices().FOutCost != 0)
+        return Prices().FOutCost;
+    Prices().FOutCostRawCost = raw;
+    if (!Prices().IsPriceLocked())
+        Prices().FPrevOutCost = Prices().FOutCost;
+    Prices().FOutCost = Prices().FOVPCalculator ? Prices().FOVPCalculator->Upsize(raw) : 0;
+    return Prices().FOutCost;
 }
 
-void TAbstRcpData::RefreshOutCost()
+void TRcpPrices::RefreshOutCost()
 {
     FOutCostRawCost = StaleOutCost;
-    OutCost();
+    FRcp.OutCost();
 }
 
 // ---------------------------------------------------------------------------
@@ -113,7 +113,7 @@ void TAbstRcpData::RefreshOutCost()
 
 void TAbstRcpData::CorrectMetabolizableEnergy(double newME)
 {
-    TRcpQlt* energy = EnergyEntry();
+    TRcpQlt* energy = Sums().EnergyEntry();
     if (!energy || energy->QltMin() == 0)
         return;
     const double f = newME / energy->QltMin();
@@ -130,9 +130,9 @@ void TAbstRcpData::CorrectMetabolizableEnergy(double newME)
     }
 }
 
-QString TAbstRcpData::FormatQltValue(int qltID, double value) const
+QString TRcpSums::FormatQltValue(int qltID, double value) const
 {
-    const TRcpQlt* qlt = GetQltByID(qltID);
+    const TRcpQlt* qlt = FRcp.GetQltByID(qltID);
     if (!qlt || value == 0)
         return {};
     return QStringLiteral("%1").arg(value, 10, 'f', std::max(0, qlt->RoundDigits()));

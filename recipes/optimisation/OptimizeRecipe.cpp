@@ -27,15 +27,15 @@ const QString& FailureText()
 // The phytase of the recipe below the smallest dose of its animal kind's table.
 QString PhytaseBelowMinimumText(TMixedFeedRcpData& rcp)
 {
-    TAbstQltTensorList* tensors = rcp.Context().PhytaseTensorList(rcp.PhytaseTensorListVersionID());
-    const TAbstQltTensor* tensor = tensors ? tensors->FindByBeast(rcp.BeastType()) : nullptr;
+    TAbstQltTensorList* tensors = rcp.Context().PhytaseTensorList(rcp.Options().PhytaseTensorListVersionID());
+    const TAbstQltTensor* tensor = tensors ? tensors->FindByBeast(rcp.Header().BeastType()) : nullptr;
     const TMeasure* dose = tensors ? tensors->DoseMeasure() : nullptr;
     const TRcpQlt* phytase = rcp.GetQltByID(RcpIDs::Phytase);
     double value = phytase ? phytase->Value() : 0;
     if (phytase && dose && phytase->RcpBaseMeasure() && phytase->RcpBaseMeasure() != dose)
         value *= phytase->RcpBaseMeasure()->ConvertTo(*dose);
     const TBeastDct* beasts = rcp.Context().Raws().BeastDct();
-    const TBeast* beast = beasts ? beasts->Find(rcp.BeastType()) : nullptr;
+    const TBeast* beast = beasts ? beasts->Find(rcp.Header().BeastType()) : nullptr;
     const QString unit = dose ? dose->Name() : QString();
     return Fmt(LC(" В рецепт введена фитаза в количестве %f%s, тогда как минимальная дозировка для вида "
                   "животных <%s> составляет %f%1:s."),
@@ -45,11 +45,11 @@ QString PhytaseBelowMinimumText(TMixedFeedRcpData& rcp)
 // The check of humidity normalisation: every line that takes part has dry matter.
 void CheckDryMatterForNormalisation(TMixedFeedRcpData& rcp)
 {
-    if (rcp.HumidityNormalisation() == hnNone)
+    if (rcp.Options().HumidityNormalisation() == hnNone)
         return;
     for (const auto& line : rcp.RawList())
         if (!line->IsVirtualConcentrate() && !line->IsDisabledIngredient() && line->DryMatterFraction() == 0)
-            rcp.RaiseRcpCalcError(
+            rcp.Calc().RaiseRcpCalcError(
                 OptCalcErrors::NoDryMatterForNormalisation,
                 Fmt(LC("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
                     line->RawName()),
@@ -72,7 +72,7 @@ public:
     }
     void Record()
     {
-        TUndoRedoMgr* mgr = FRcp.UndoRedoMgr();
+        TUndoRedoMgr* mgr = FRcp.Calc().UndoRedoMgr();
         if (!mgr || !FOld || FRecorded)
             return;
         FRecorded = true;
@@ -91,20 +91,20 @@ private:
 
 // A ration's check of one of its own limits (the structure or the dry-matter
 // share): solved without it, the limit is to blame when the deviation shrinks.
-void CheckRacionLimit(TSOptimizer& opt, double d0, int qltID, void (TAbstRcpData::*setEnabled)(bool))
+void CheckRacionLimit(TSOptimizer& opt, double d0, int qltID, void (TRcpCalcOptions::*setEnabled)(bool))
 {
     TMixedFeedRcpData& rcp = opt.Rcp();
-    (rcp.*setEnabled)(false);
+    (rcp.Options().*setEnabled)(false);
     opt.AssignTempLimits();
     opt.SetOptStage("RacionStructureProblemCheck");
     opt.FindSolution(opt.ResultPBlock());
-    if (rcp.MaxQltDelta() < d0) {
+    if (rcp.Sums().MaxQltDelta() < d0) {
         const TQltDct* nutrients = rcp.Context().Raws().QltDct();
         const TQltDctItem* qlt = nutrients ? nutrients->GetByID(qltID) : nullptr;
-        rcp.PrintStatusMessage(Fmt(LC("Ограничение на %s мешает получить оптимальный рецепт"),
-                                   qlt ? qlt->QltShortName() : QString()));
+        rcp.Calc().PrintStatusMessage(
+            Fmt(LC("Ограничение на %s мешает получить оптимальный рецепт"), qlt ? qlt->QltShortName() : QString()));
     }
-    (rcp.*setEnabled)(true);
+    (rcp.Options().*setEnabled)(true);
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void TSOptimizer::AnalyzeInfeasibleRcp()
         StatusMessage(text);
         StatusMessage(warning);
     }
-    if (rcp.ConcPctRestricted() && rcp.CalcConcentrates()) {
+    if (rcp.ConcPctRestricted() && rcp.Options().CalcConcentrates()) {
         StatusMessage(Fmt(LC("Задано ограничение на процент ввода концентрата =%g%%\r\n"), rcp.DesiredConcPct()));
         StatusMessage(warning);
     }
@@ -174,7 +174,7 @@ void TSOptimizer::ValidateOptimalResult()
 {
     TMixedFeedRcpData& rcp = Rcp();
     const double s = rcp.RawPctSum();
-    const int digits = rcp.MaxRoundDigits();
+    const int digits = rcp.Sums().MaxRoundDigits();
     if (RoundToDigits(s, digits) != 100)
         StatusMessage(Fmt(LC("Ошибка округления, сумма процентов ввода = %10.*f. Попробуйте изменить "
                                          "настройки точности округления."),
@@ -184,21 +184,21 @@ void TSOptimizer::ValidateOptimalResult()
 bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
 {
     TMixedFeedRcpData& rcp = opt.Rcp();
-    rcp.SetRacionStructureEnabled(true);
-    rcp.SetDryMatterPercentConstraintEnabled(true);
+    rcp.Options().SetRacionStructureEnabled(true);
+    rcp.Options().SetDryMatterPercentConstraintEnabled(true);
     TOptimizeUndo undo(rcp);
     rcp.SetOptResult(OptResults::NoSolution);
     bool result = false;
     QString failure = FailureText();
-    rcp.StatusMsg().clear();
-    rcp.SetMinPriceConstr(rcp.MinPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MinPrice()) : 0);
-    rcp.SetMaxPriceConstr(rcp.MaxPrice() != 0 ? rcp.OVPCalculator().Downsize(rcp.MaxPrice()) : 0);
-    rcp.ClearCalcError();
+    rcp.Calc().StatusMsg().clear();
+    rcp.SetMinPriceConstr(rcp.MinPrice() != 0 ? rcp.Prices().OVPCalculator().Downsize(rcp.MinPrice()) : 0);
+    rcp.SetMaxPriceConstr(rcp.MaxPrice() != 0 ? rcp.Prices().OVPCalculator().Downsize(rcp.MaxPrice()) : 0);
+    rcp.Calc().ClearCalcError();
 
-    if (rcp.ManualModifiedRcp()) {
+    if (rcp.Calc().ManualModifiedRcp()) {
         try {
-            rcp.RaiseRcpCalcError(RcpCalcErrors::ManuallyComposed,
-                                  LC(" Рецепт составленный вручную нельзя оптимизировать!"));
+            rcp.Calc().RaiseRcpCalcError(RcpCalcErrors::ManuallyComposed,
+                                         LC(" Рецепт составленный вручную нельзя оптимизировать!"));
         } catch (const ERcpCalcError&) {
             // Recorded in the recipe and its status lines.
         }
@@ -208,7 +208,7 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
     if (!ValidateOptConstraints(opt)) {
         // The limits cannot be met: the shares stay, but the recipe is no
         // longer the optimum of its limits.
-        rcp.SetCalcState(rcsRcpNotCalc);
+        rcp.Calc().SetCalcState(rcsRcpNotCalc);
         undo.Record();
         return false;
     }
@@ -217,22 +217,22 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
     CleanQltLimitations(rcp);
     QElapsedTimer timer;
     timer.start();
-    rcp.LockPrice();
+    rcp.Prices().LockPrice();
     // What every end of the road does, also when an exception passes.
     const auto wrapUp = [&] {
-        rcp.SetIgnoreStatusMessages(false);
-        rcp.RefreshOutCost();
-        rcp.UnLockPrice();
+        rcp.Calc().SetIgnoreStatusMessages(false);
+        rcp.Prices().RefreshOutCost();
+        rcp.Prices().UnLockPrice();
         rcp.CalcIntegrals();
         if (rcp.OptResult() == OptResults::Optimal)
             rcp.WarnQltDeviationAfterRounding();
         QString text;
         if (rcp.ValidateRcp(text, false) != vsOK)
-            rcp.PrintStatusMessage(text);
+            rcp.Calc().PrintStatusMessage(text);
         undo.Record();
     };
     try {
-        rcp.SetPrevOutCost(rcp.OutCost());
+        rcp.Prices().SetPrevOutCost(rcp.OutCost());
         CleanResults(rcp);
         opt.AssignTempLimits();
 
@@ -246,11 +246,11 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
             rcp.SetOptResult(opt.FindSolution(opt.ResultPBlock()));
         }
         const bool phytaseOk = rcp.CalcVirtualPhytase();
-        const double d0 = rcp.MaxQltDelta();
+        const double d0 = rcp.Sums().MaxQltDelta();
 
         if (rcp.IsRacion() && rcp.OptResult() != OptResults::Optimal) {
-            CheckRacionLimit(opt, d0, RcpIDs::RacionStructure, &TAbstRcpData::SetRacionStructureEnabled);
-            CheckRacionLimit(opt, d0, RcpIDs::RacionDMPercent, &TAbstRcpData::SetDryMatterPercentConstraintEnabled);
+            CheckRacionLimit(opt, d0, RcpIDs::RacionStructure, &TRcpCalcOptions::SetRacionStructureEnabled);
+            CheckRacionLimit(opt, d0, RcpIDs::RacionDMPercent, &TRcpCalcOptions::SetDryMatterPercentConstraintEnabled);
         }
         bool ratioDropped = false;
         if (rcp.OptResult() != OptResults::Optimal && opt.CountActiveRelations() > 0) {
@@ -274,7 +274,7 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
             }
         }
 
-        rcp.SetIgnoreStatusMessages(true);
+        rcp.Calc().SetIgnoreStatusMessages(true);
         if (rcp.OptResult() == OptResults::Optimal || rcp.OptResult() == OptResults::Relaxed) {
             result = true;
             try {
@@ -299,17 +299,17 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
                 failure += QStringLiteral("\r\n\r\n");
             failure += PhytaseBelowMinimumText(rcp);
         }
-        rcp.SetIgnoreStatusMessages(false);
+        rcp.Calc().SetIgnoreStatusMessages(false);
         const qint64 elapsed = timer.elapsed();
 
         const bool hundred = rcp.Is100Pct() || rcp.IsRacion();
         switch (rcp.OptResult()) {
         case OptResults::Optimal:
             if (hundred) {
-                rcp.SetCalcState(rcsRcpOptimal);
-                rcp.StatusMsg().insert(0, rcp.OptMsgSuccess());
+                rcp.Calc().SetCalcState(rcsRcpOptimal);
+                rcp.Calc().StatusMsg().insert(0, rcp.OptMsgSuccess());
             } else {
-                rcp.SetCalcState(rcsRcpNotCalc);
+                rcp.Calc().SetCalcState(rcsRcpNotCalc);
             }
             if (!rcp.IsRacion())
                 opt.ValidateOptimalResult();
@@ -317,46 +317,46 @@ bool PerformOptimize(TSOptimizer& opt, const TOptimizeOptions& options)
         case OptResults::Relaxed:
         case OptResults::RatioOrElastic: {
             result = true;
-            const double g = RoundToDigits(rcp.MaxQltDelta(), rcp.MaxRoundDigits());
+            const double g = RoundToDigits(rcp.Sums().MaxQltDelta(), rcp.Sums().MaxRoundDigits());
             if (hundred && rcp.RawPctSum() > 0) {
                 if (g == 0) {
-                    rcp.SetCalcState(rcsRcpOptimal);
-                    rcp.StatusMsg().insert(0, rcp.OptMsgSuccess());
+                    rcp.Calc().SetCalcState(rcsRcpOptimal);
+                    rcp.Calc().StatusMsg().insert(0, rcp.OptMsgSuccess());
                 } else {
-                    rcp.SetCalcState(rcsRcpOptimalDelta);
+                    rcp.Calc().SetCalcState(rcsRcpOptimalDelta);
                     opt.AnalyzeInfeasibleRcp();
-                    rcp.StatusMsg().insert(
+                    rcp.Calc().StatusMsg().insert(
                         0, Fmt(LC("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна %2.1f%%."),
-                               rcp.MaxQltDelta()));
+                               rcp.Sums().MaxQltDelta()));
                 }
             } else {
-                rcp.SetCalcState(rcsRcpNotCalc);
-                rcp.PrintStatusMessage(failure);
+                rcp.Calc().SetCalcState(rcsRcpNotCalc);
+                rcp.Calc().PrintStatusMessage(failure);
             }
             break;
         }
         default:
-            rcp.SetCalcState(rcsRcpNotCalc);
+            rcp.Calc().SetCalcState(rcsRcpNotCalc);
             opt.AnalyzeInfeasibleRcp();
-            rcp.PrintStatusMessage(failure);
+            rcp.Calc().PrintStatusMessage(failure);
             break;
         }
         if (!rcp.CheckNormalisedDryMatterValue()) {
-            rcp.SetCalcState(rcsRcpNotCalc);
+            rcp.Calc().SetCalcState(rcsRcpNotCalc);
         } else if (rcp.OptResult() != OptResults::NoSolution) {
-            rcp.PrintStatusMessage(DetectUnnecessaryFerments(rcp));
-            rcp.PrintStatusMessage(rcp.CheckPremixExistence());
+            rcp.Calc().PrintStatusMessage(DetectUnnecessaryFerments(rcp));
+            rcp.Calc().PrintStatusMessage(rcp.CheckPremixExistence());
         }
         if (options.RunInDebugMode)
-            rcp.PrintStatusMessage(Fmt(LC(" На оптимизацию затрачено %10d мс"), static_cast<int>(elapsed)));
+            rcp.Calc().PrintStatusMessage(Fmt(LC(" На оптимизацию затрачено %10d мс"), static_cast<int>(elapsed)));
     } catch (const ESolveCutOff& cutOff) {
         // Whatever the stages left is no answer: the recipe as it was.
-        rcp.SetIgnoreStatusMessages(false);
-        rcp.UnLockPrice();
+        rcp.Calc().SetIgnoreStatusMessages(false);
+        rcp.Prices().UnLockPrice();
         undo.PutBack();
         ThrowOptimizationCutOff(cutOff);
     } catch (...) {
-        rcp.SetIgnoreStatusMessages(false);
+        rcp.Calc().SetIgnoreStatusMessages(false);
         wrapUp();
         throw;
     }

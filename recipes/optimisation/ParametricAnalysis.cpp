@@ -90,7 +90,7 @@ private:
 double SweepFeedPrice(TMixedFeedRcpData& rcp)
 {
     // A recipe without a price sheet sells at its raw cost.
-    TOVPCalculator& sheet = rcp.OVPCalculator();
+    TOVPCalculator& sheet = rcp.Prices().OVPCalculator();
     return sheet.Count() > 0 ? sheet.Upsize(rcp.RawCost()) : rcp.RawCost();
 }
 

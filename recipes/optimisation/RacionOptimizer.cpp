@@ -22,7 +22,7 @@ void TRacionOptimizer::BuildRacionConstraints(TSimplexPBlock& block)
 void TRacionOptimizer::BuildDryMatterPercentRow(TSimplexPBlock& block)
 {
     TRcpQlt* dmPercent = Rcp().GetQltByID(RcpIDs::RacionDMPercent);
-    if (!Rcp().DryMatterPercentConstraintEnabled() || !dmPercent || !dmPercent->Balanced()
+    if (!Rcp().Options().DryMatterPercentConstraintEnabled() || !dmPercent || !dmPercent->Balanced()
         || (dmPercent->QltMin() == 0 && dmPercent->QltMax() == 0))
         return;
     auto row = NewRow(block);
@@ -38,7 +38,7 @@ void TRacionOptimizer::BuildDryMatterPercentRow(TSimplexPBlock& block)
 
 void TRacionOptimizer::FillRawRow(const TRcpRaw& line, int column, TSimplexConstraintRow& row)
 {
-    if (!Rcp().IsBirdRecept()) {
+    if (!Rcp().Header().IsBirdRecept()) {
         TSOptimizer::FillRawRow(line, column, row);
         return;
     }

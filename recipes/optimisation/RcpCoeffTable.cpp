@@ -19,18 +19,18 @@ void TRcpCoeffTable::Check(TMixedFeedRcpData& rcp)
 {
     const TAbstRcpData& r = rcp;
     TRecipeState recipe;
-    recipe.HumidityNormalisation = static_cast<int>(r.HumidityNormalisation());
-    recipe.FmntAffection = r.CalcFmntAffection();
-    recipe.NativeBAV = r.CalcNativeBAV();
+    recipe.HumidityNormalisation = static_cast<int>(r.Options().HumidityNormalisation());
+    recipe.FmntAffection = r.Options().CalcFmntAffection();
+    recipe.NativeBAV = r.Options().CalcNativeBAV();
     recipe.Betaine = r.UseMethionineFromBetaine();
-    recipe.CalcMode = static_cast<int>(r.CalcMode());
-    recipe.BeastType = r.BeastType();
+    recipe.CalcMode = static_cast<int>(r.Calc().CalcMode());
+    recipe.BeastType = r.Header().BeastType();
     recipe.Concentration = r.Concentration();
     recipe.AdditivityResets = rcp.FermentAdditivityData().ResetCount();
     // A premix's matrix values follow the doses, a manual recipe's the
     // shares; an enzyme acts while its line (or the line it is nested in)
     // has a share.
-    const bool exactShares = r.IsPremix() || r.CalcMode() == rcmManually;
+    const bool exactShares = r.IsPremix() || r.Calc().CalcMode() == rcmManually;
     const TRcpRawList& lines = r.RawList();
     const auto acting = [&](const TRcpRaw* line) {
         const auto& enzymes = lines.FmntRawList();

@@ -220,12 +220,12 @@ TRcpRaw* AddPricedIngredient(TMixedFeedRcpData& rcp, TPriceListDct* lists, int r
 void ComposeFromHotRawList(TMixedFeedRcpData& rcp, TPriceListDct* lists, bool fullMode)
 {
     rcp.Clear();
-    const int listID = rcp.HotRawListID();
+    const int listID = rcp.Header().HotRawListID();
     TSubObjectList<TPriceListRaw>* rows = lists && listID != 0 ? lists->GetPriceList(listID) : nullptr;
     if (!rows)
         throw ENoActivePriceList(LC("Отсутствует активный прайс-лист"));
     TRawDct* raws = rcp.Context().RawDct();
-    TProd* prod = rcp.CurrProd();
+    TProd* prod = rcp.Header().CurrProd();
     // The rows in the list's own order.
     std::vector<int> rawIDs;
     rows->ForEach([&](TPriceListRaw* row) { rawIDs.push_back(row->RawID()); });
@@ -245,7 +245,7 @@ void ComposeFromHotRawList(TMixedFeedRcpData& rcp, TPriceListDct* lists, bool fu
 QString DetectUnnecessaryFerments(TMixedFeedRcpData& rcp)
 {
     QString text;
-    if (!rcp.FmntInclusion())
+    if (!rcp.Sums().FmntInclusion())
         return text;
     const auto test = [&](TRaw& raw) {
         if (!raw.IsFerment() || !raw.FmntAffection().AffExists())

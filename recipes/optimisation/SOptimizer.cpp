@@ -32,7 +32,7 @@ std::string Utf8(const QString& text)
 
 void AssignTempLimits(TMixedFeedRcpData& rcp)
 {
-    const bool normalised = rcp.HumidityNormalisation() != hnNone;
+    const bool normalised = rcp.Options().HumidityNormalisation() != hnNone;
     double k = -1; // worked out at first need
     const auto f = [&](const TRcpQlt& qlt, double x) {
         if (!normalised)
@@ -231,14 +231,14 @@ void TSOptimizer::PrepareColumns(TSimplexPBlock& block)
 double TSOptimizer::GetRawQltCoeff(const TRcpRaw& raw, const TRcpQlt& qlt) const
 {
     double d = 1;
-    if (FRcp.HumidityNormalisation() != hnNone) {
+    if (FRcp.Options().HumidityNormalisation() != hnNone) {
         if (qlt.ID() == RcpIDs::Humidity)
             return 0;
         if (qlt.ID() == RcpIDs::DryMatter)
             return 100 * Factor(FRcp.Measure(RcpIDs::PercentMeasure), qlt.CurrentMeasure());
         d = raw.DryMatterFraction();
         if (d == 0)
-            FRcp.RaiseRcpCalcError(
+            FRcp.Calc().RaiseRcpCalcError(
                 OptCalcErrors::NoDryMatterForNormalisation,
                 Fmt(LC("У сырья %s нет сухого вещества: пересчёт на нормализованную влажность невозможен"),
                     raw.RawName()),
@@ -247,7 +247,7 @@ double TSOptimizer::GetRawQltCoeff(const TRcpRaw& raw, const TRcpQlt& qlt) const
     const TRcpRawQlt* rv = const_cast<TRcpRaw&>(raw).RcpRawQltList().Find(qlt.ID());
     if (!rv)
         return 0;
-    const double v = FRcp.CalcFmntAffection() ? rv->Value() : rv->ValueWOFerment();
+    const double v = FRcp.Options().CalcFmntAffection() ? rv->Value() : rv->ValueWOFerment();
     return v / d * qlt.BaseToCurrent();
 }
 
@@ -486,7 +486,7 @@ void TSOptimizer::DumpRawResults(const std::string& folder)
 
 void TSOptimizer::StatusMessage(const QString& text)
 {
-    FRcp.PrintStatusMessage(text, false);
+    FRcp.Calc().PrintStatusMessage(text, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -126,24 +126,24 @@ void TAbstRcpDM::LoadEntprsAndClient()
     FEnterprise = TClientInfo();
     FClient = TClientInfo();
     IRcpQueries& queries = FRcp->Context().Queries();
-    if (FRcp->EnterpriseID() != 0)
-        queries.ReadClient(FRcp->Tran(), FRcp->EnterpriseID(), FEnterprise);
-    if (FRcp->CLIENT_ID() != 0)
-        queries.ReadClient(FRcp->Tran(), FRcp->CLIENT_ID(), FClient);
+    if (FRcp->Header().EnterpriseID() != 0)
+        queries.ReadClient(FRcp->Tran(), FRcp->Header().EnterpriseID(), FEnterprise);
+    if (FRcp->Header().CLIENT_ID() != 0)
+        queries.ReadClient(FRcp->Tran(), FRcp->Header().CLIENT_ID(), FClient);
 }
 
 TEmployee TAbstRcpDM::EnterpriseResponsible(int responsibility) const
 {
     TFbDatabase* db = FRcp->Tran() ? FRcp->Tran()->DefaultDatabase() : nullptr;
-    if (!db || FRcp->EnterpriseID() == 0)
+    if (!db || FRcp->Header().EnterpriseID() == 0)
         return {};
-    return TClientInfo::GetResponsibleFor(db, FRcp->EnterpriseID(), responsibility);
+    return TClientInfo::GetResponsibleFor(db, FRcp->Header().EnterpriseID(), responsibility);
 }
 
 void TAbstRcpDM::OpenEmployees()
 {
     Recreate(mdsEmployees);
-    Queries().Employees(FRcp->CLIENT_ID(), FRcp->EnterpriseID(), mdsEmployees);
+    Queries().Employees(FRcp->Header().CLIENT_ID(), FRcp->Header().EnterpriseID(), mdsEmployees);
 }
 
 void TAbstRcpDM::OpenEmployeesOf(int clientID)
@@ -155,7 +155,7 @@ void TAbstRcpDM::OpenEmployeesOf(int clientID)
 void TAbstRcpDM::SetReportVariables(IRcpReport& report)
 {
     const TProgramSettings& settings = Settings();
-    const TProd* prod = FRcp->CurrProd();
+    const TProd* prod = FRcp->Header().CurrProd();
     const QString certif = prod ? prod->Certif() : QString();
     report.SetStrVariable(QStringLiteral("Certificate"),
                           certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif));
@@ -165,9 +165,9 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     report.SetStrVariable(QStringLiteral("EnterprisePhones"), settings.EnterprisePhones());
     report.SetStrVariable(QStringLiteral("Enterprise"), FEnterprise.ClientFName);
     report.SetStrVariable(QStringLiteral("NormativeDocument"), prod ? prod->NormativeDocument() : QString());
-    const QString okp = FRcp->OKP();
+    const QString okp = FRcp->Header().OKP();
     report.SetStrVariable(QStringLiteral("OKPCode"), okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp));
-    report.SetStrVariable(QStringLiteral("Comment"), settings.ShowRcpComment() ? FRcp->COMMENT() : QString());
+    report.SetStrVariable(QStringLiteral("Comment"), settings.ShowRcpComment() ? FRcp->Header().COMMENT() : QString());
     report.SetStrVariable(QStringLiteral("Client"), FClient.ClientFName);
     report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
     report.SetStrVariable(QStringLiteral("ClientAddress"), FClient.Address);
@@ -179,7 +179,7 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     report.SetStrVariable(QStringLiteral("ProdTypeName"), QString());
     report.SetStrVariable(QStringLiteral("ClientAgr"), FClient.ClientFName);
     report.SetVariable(QStringLiteral("ShowValidityPeriod"), settings.ShowPeriodUsability());
-    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->ProdQnt());
+    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->Header().ProdQnt());
     SetAgreementVariables(report);
     report.SetStrVariable(QStringLiteral("ProdName"), GetExtraTitle());
     if (settings.PrintRcpBarCode()) {
@@ -188,8 +188,9 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
         const QString signature = FRcp->Context().Settings().ClientSignature;
         const QString prodCode = signature == QLatin1String("VARDEX") && prod
                                      ? prod->ExternalID()
-                                     : QString::number(std::abs(FRcp->ProdID()));
-        report.SetStrVariable(QStringLiteral("RcpBarCode"), date + prodCode + QString::number(FRcp->DOC_NUM()));
+                                     : QString::number(std::abs(FRcp->Header().ProdID()));
+        report.SetStrVariable(QStringLiteral("RcpBarCode"),
+                              date + prodCode + QString::number(FRcp->Header().DOC_NUM()));
     } else {
         report.SetVariable(QStringLiteral("RcpBarCode"), QVariant());
     }

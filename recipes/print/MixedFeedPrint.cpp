@@ -19,15 +19,16 @@ void TMixedFeedRcpDM::SetReportVariables(IRcpReport& report)
     TMixedFeedRcpData& rcp = MixedFeedRcp();
     if (FProdTypes.empty())
         FProdTypes = Queries().ProdTypeNames();
-    const auto type = FProdTypes.find(rcp.ProdTypeID());
-    report.SetStrVariable(QStringLiteral("ProdTypeName"), rcp.ProdTypeID() != 0 && type != FProdTypes.end() && !type->second.isEmpty()
-                                                              ? Fmt(LC("Вид комбикорма: %s"), type->second)
-                                                              : QString());
+    const auto type = FProdTypes.find(rcp.Header().ProdTypeID());
+    report.SetStrVariable(QStringLiteral("ProdTypeName"),
+                          rcp.Header().ProdTypeID() != 0 && type != FProdTypes.end() && !type->second.isEmpty()
+                              ? Fmt(LC("Вид комбикорма: %s"), type->second)
+                              : QString());
     report.SetStrVariable(QStringLiteral("DailyFeedIntake"),
-                          rcp.IsBirdRecept() && rcp.FeedConsumption() > 0
+                          rcp.Header().IsBirdRecept() && rcp.FeedConsumption() > 0
                               ? Fmt(LC("%s Суточная дача корма: %g грамм/голову"), QString(), rcp.FeedConsumption())
                               : QString());
-    double batch = rcp.ProdQnt();
+    double batch = rcp.Header().ProdQnt();
     if (isPrintConc && Settings().ReCalcConcRawAtPrint())
         batch *= rcp.ConcPct() * 0.01;
     report.SetVariable(QStringLiteral("BatchAmount"), batch);
@@ -37,17 +38,19 @@ void TMixedFeedRcpDM::SetReportVariables(IRcpReport& report)
 QString TMixedFeedRcpDM::GetExtraTitle()
 {
     TMixedFeedRcpData& rcp = MixedFeedRcp();
-    const TProd* prod = rcp.CurrProd();
+    const TProd* prod = rcp.Header().CurrProd();
     const QString altKind = prod ? prod->AltProdKindName4Report() : QString();
     const bool racion = IsRacionRcp();
     QString kind;
     if (isPrintConc || rcp.IsConc()) {
         if (rcp.Context().Settings().ClientSignature == QLatin1String("VARDEX"))
-            kind = !racion && rcp.ConcPct() > 0 ? Fmt(QStringLiteral("%10.*f%% %s"), rcp.MaxRoundDigits(), rcp.ConcPct(), altKind)
-                                                : altKind;
+            kind = !racion && rcp.ConcPct() > 0
+                       ? Fmt(QStringLiteral("%10.*f%% %s"), rcp.Sums().MaxRoundDigits(), rcp.ConcPct(), altKind)
+                       : altKind;
         else
-            kind = !racion && rcp.ConcPct() > 0 ? Fmt(LC("%10.*f%% КОНЦЕНТРАТА"), rcp.MaxRoundDigits(), rcp.ConcPct())
-                                                : LC("КОНЦЕНТРАТА");
+            kind = !racion && rcp.ConcPct() > 0
+                       ? Fmt(LC("%10.*f%% КОНЦЕНТРАТА"), rcp.Sums().MaxRoundDigits(), rcp.ConcPct())
+                       : LC("КОНЦЕНТРАТА");
     } else if (!racion) {
         kind = altKind.isEmpty() ? LC("КОМБИКОРМА") : altKind;
     }
@@ -77,7 +80,7 @@ int TMixedFeedRcpDM::PackingSize() const
 
 bool TMixedFeedRcpDM::ShowBAS() const
 {
-    return (isPrintWPremix && Rcp().ContainPremix()) || isPrintCommProposForQlt || isPrintQHS || isPrintPHS;
+    return (isPrintWPremix && Rcp().Sums().ContainPremix()) || isPrintCommProposForQlt || isPrintQHS || isPrintPHS;
 }
 
 void TMixedFeedRcpDM::SetRcpContentParams(IRcpReport& report)
@@ -131,10 +134,10 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
     isPrintPlainRcp = !isPrintConc && !IsPrintWConc;
     PrintQltWOFmnt = rcp.PrintQltWOFmnt();
     rcp.CalcIntegrals();
-    TAbstOVPCalculator* sheet = &rcp.OVPCalculator();
-    if (isPrintConc && !rcp.IsConc() && rcp.ConcOVPCalculator()) {
-        sheet = rcp.ConcOVPCalculator();
-        sheet->Upsize(rcp.RawCostInConc());
+    TAbstOVPCalculator* sheet = &rcp.Prices().OVPCalculator();
+    if (isPrintConc && !rcp.IsConc() && rcp.Prices().ConcOVPCalculator()) {
+        sheet = rcp.Prices().ConcOVPCalculator();
+        sheet->Upsize(rcp.Sums().RawCostInConc());
     } else {
         sheet->Upsize(rcp.RawCost());
     }
@@ -193,7 +196,7 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
     report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
     report->SetStrVariable(QStringLiteral("CallerSignature"), callerSignature);
     SetReportVariables(*report);
-    report->SetVariable(QStringLiteral("BatchAmount"), rcp.ProdQnt());
+    report->SetVariable(QStringLiteral("BatchAmount"), rcp.Header().ProdQnt());
     report->SetVariable(QStringLiteral("IsRacionFooter"), IsRacionRcp());
     report->Prepare(false);
 

@@ -43,7 +43,7 @@ void TMixedFeedRcpDM::PrintPremixRequest(const QString& caption)
 void TMixedFeedRcpDM::PrintQltAnalyze(const QString& caption)
 {
     TMixedFeedRcpData& rcp = MixedFeedRcp();
-    if (!rcp.isCalculated())
+    if (!rcp.Calc().isCalculated())
         return;
     const auto cleanUp = ScopeExit([this] {
         Empty(mdsRcpQlt);
@@ -99,7 +99,7 @@ void TMixedFeedRcpDM::PrintTechCard(const QString& caption)
     const auto cleanUp = ScopeExit([this] { Empty(mdsEmployees); });
     LoadEntprsAndClient();
     OpenEmployees();
-    IsPrintWConc = Rcp().HasConcentrate();
+    IsPrintWConc = Rcp().Sums().HasConcentrate();
     isPrintPlainRcp = !IsPrintWConc;
     FillRcpRaw(true);
     PrintSingle(QStringLiteral("MixedFeed/MixedFeedRcpTechCard2"), caption, [this](IRcpReport& report) {
@@ -126,10 +126,10 @@ void TMixedFeedRcpDM::PrintZPP118(const QString& caption)
     const auto cleanUp = ScopeExit([this] { Empty(mdsEmployees); });
     LoadEntprsAndClient();
     // The costing form lists the enterprise's own signatures.
-    OpenEmployeesOf(rcp.EnterpriseID());
+    OpenEmployeesOf(rcp.Header().EnterpriseID());
     FillRcpRaw(false);
     FillQltTables();
-    TOVPCalculator& sheet = rcp.OVPCalculator();
+    TOVPCalculator& sheet = rcp.Prices().OVPCalculator();
     sheet.Upsize(rcp.RawCost());
     PrintSingle(QStringLiteral("MixedFeed/MixedFeedFormZPP118"), caption, [&](IRcpReport& report) {
         SetReportVariables(report);
@@ -138,10 +138,10 @@ void TMixedFeedRcpDM::PrintZPP118(const QString& caption)
         report.SetVariable(QStringLiteral("FullNetCost"), sheet.SelfPrice());
         report.SetVariable(QStringLiteral("Profitability"), sheet.Profitability());
         report.SetVariable(QStringLiteral("SellingPrice"), sheet.FinalPrice());
-        report.SetVariable(QStringLiteral("Losses"), RoundToDigits(rcp.ProdQnt() * 100 * sheet.PctLost(), 3));
+        report.SetVariable(QStringLiteral("Losses"), RoundToDigits(rcp.Header().ProdQnt() * 100 * sheet.PctLost(), 3));
         report.SetVariable(QStringLiteral("RcpDate"), rcp.Doc().RcpDate);
         report.SetStrVariable(QStringLiteral("EnterpriseShortName"), FEnterprise.ClientFName);
-        report.SetStrVariable(QStringLiteral("OKPCode"), rcp.OKP());
+        report.SetStrVariable(QStringLiteral("OKPCode"), rcp.Header().OKP());
         report.SetStrVariable(QStringLiteral("ChiefAccountant"), EnterpriseResponsible(kChiefAccountant).EmpName);
         report.SetStrVariable(QStringLiteral("HeadOfLaboratory"), EnterpriseResponsible(kHeadOfLaboratory).EmpName);
         report.SetStrVariable(QStringLiteral("Executor"), EnterpriseResponsible(kCostingExecutor).EmpName);

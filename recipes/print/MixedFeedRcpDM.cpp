@@ -160,9 +160,10 @@ void TMixedFeedRcpDM::FillRcpRaw(bool crudeProtein)
             TRawRowArgs args;
             args.Share = IsRacionRcp() ? rcp.ConcPct() * rcp.RawPctSum() * 0.01 : rcp.ConcPct();
             args.Name = IsRacionRcp() ? LC("КОНЦЕНТРАТ")
-                                      : Fmt(QStringLiteral("%s %10.*f%%"), LC("КОНЦЕНТРАТ"), rcp.MaxRoundDigits(), rcp.ConcPct());
+                                      : Fmt(QStringLiteral("%s %10.*f%%"), LC("КОНЦЕНТРАТ"),
+                                            rcp.Sums().MaxRoundDigits(), rcp.ConcPct());
             args.Price = rcp.ConcOutCost();
-            args.CoeffLost = rcp.ConcOVPCalculator() ? rcp.ConcOVPCalculator()->CoeffLost() : 1.0;
+            args.CoeffLost = rcp.Prices().ConcOVPCalculator() ? rcp.Prices().ConcOVPCalculator()->CoeffLost() : 1.0;
             args.SortingValue = conc->SortingValue();
             AddRawRow(*conc, args);
         }
@@ -193,8 +194,8 @@ void TMixedFeedRcpDM::AddRawRows(bool premixes, bool crudeProtein)
         args.Price = line->RawPrice();
         args.DryMatter = line->DMValue();
         args.CoeffLost = line->CoeffLost();
-        if (isPrintConc && !lossByRaw && rcp.ConcOVPCalculator())
-            args.CoeffLost = rcp.ConcOVPCalculator()->CoeffLost();
+        if (isPrintConc && !lossByRaw && rcp.Prices().ConcOVPCalculator())
+            args.CoeffLost = rcp.Prices().ConcOVPCalculator()->CoeffLost();
         args.Name = fullNames ? line->RawName4Report() : line->RawShortName4Report();
         args.OuterDose = !line->IsInnerDoze();
         args.Enzyme = line->IsFerment();
@@ -213,7 +214,7 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     QString pct;
     if (args.OuterDose) {
         pct = Fmt(QStringLiteral("%5.0f %s"), args.Share * 10000, LC("г/т"));
-    } else if (rcp.CalcMode() == rcmManually) {
+    } else if (rcp.Calc().CalcMode() == rcmManually) {
         pct = Fmt(QStringLiteral("%g"), args.Share);
     } else {
         int digits = isPrintRacion ? 3 : line.RoundDigits();
@@ -233,7 +234,7 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     if (settings.AddingCommentToRawNameInReports())
         name = Fmt(QStringLiteral("%s %s"), name, line.Comment());
 
-    double qnt = isPrintRacion ? RoundToDigits(args.Share * rcp.DaysOfFeeding() * rcp.HeadNumber(), 1)
+    double qnt = isPrintRacion ? RoundToDigits(args.Share * rcp.Header().DaysOfFeeding() * rcp.Header().HeadNumber(), 1)
                                : rcp.GetProdQnt() * args.Share;
     if (isPrintConc && settings.ReCalcConcRawAtPrint())
         qnt *= rcp.ConcPct() * 0.01;
@@ -307,14 +308,14 @@ void TMixedFeedRcpDM::FillGuaranteedQlt()
 {
     TAbstRcpData& rcp = Rcp();
     std::vector<int> guaranteed, supplementary;
-    if (rcp.IsBirdRecept()) {
+    if (rcp.Header().IsBirdRecept()) {
         guaranteed = {7, 9, 10, 17, 20, 23, 49, 50, 55, 58, 123};
-    } else if (rcp.IsPigRecept()) {
+    } else if (rcp.Header().IsPigRecept()) {
         guaranteed = {4, 7, 10, 17, 20, 49, 50, 58};
         supplementary = {23, 31};
-    } else if (rcp.IsCowRecept()) {
+    } else if (rcp.Header().IsCowRecept()) {
         guaranteed = {3, 7, 10, 17, 49, 50, 58};
-        const int group = rcp.ProdGroupID();
+        const int group = rcp.Header().ProdGroupID();
         if (group == 330 || group == 332 || group == 336)
             guaranteed.insert(guaranteed.end(), {20, 23});
         supplementary = {21};
@@ -419,7 +420,7 @@ void TMixedFeedRcpDM::FillPremixContent()
     Recreate(mdsPremixContent);
     const bool fullNames = Settings().UseRawFullNameInReports();
     TNestedIngredientsList nested(nullptr);
-    Rcp().GetNestedIngredients(&nested, isPrintConc);
+    Rcp().Sums().GetNestedIngredients(&nested, isPrintConc);
     for (int i = 0; i < nested.Count(); ++i) {
         const TNestedIngredient* entry = nested.Items(i);
         if (entry->Pct() == 0 || !entry->Ingredient())
@@ -490,7 +491,7 @@ void TMixedFeedRcpDM::FillPlanCalc()
             "PACKING_PRICE", column.PackingPrice)
             .Post();
         TOVPCalculator sheet(rcp.DocTypeID(), &rcp);
-        sheet.Assign(rcp.OVPCalculator());
+        sheet.Assign(rcp.Prices().OVPCalculator());
         if (TOVPItem* packing = sheet.FindByFlag(OVPFlags::Packing); packing && column.PackingPrice == 0)
             packing->SetArgument(0);
         if (TOVPItem* charge = sheet.FindByFlag(OVPFlags::SuppZatr))

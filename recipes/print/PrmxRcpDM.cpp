@@ -210,7 +210,7 @@ void TPrmxRcpDM::AddComponentRow(const TComponentRow& row)
                 "MEASURE_NAME", unit ? unit->NameRpt() : QString())("ACTIVITY", const_cast<TPremixRaw*>(row.Line)->Activity());
         }
     } else {
-        r("COEFF_LOST", Rcp().OVPCalculator().CoeffLost())("SEQUENCE_ID", row.Sequence.value_or(0));
+        r("COEFF_LOST", Rcp().Prices().OVPCalculator().CoeffLost())("SEQUENCE_ID", row.Sequence.value_or(0));
     }
     const double doseDivisor = isPrintTech14_9 ? 1000 : 1;
     r("RAW_NAME", name)("STAGE", row.Stage)(
@@ -428,7 +428,7 @@ QString TPrmxRcpDM::GetExtraTitle()
 {
     if (IsCertificate())
         return LC("КАЧЕСТВЕННОЕ УДОСТОВЕРЕНИЕ");
-    const int kind = Rcp().ProdKindID();
+    const int kind = Rcp().Header().ProdKindID();
     if (isPrintRequest)
         return Fmt(LC("ЗАЯВКА НА %s %s"), Queries().ProdKindName(kind, false).value_or(LC("ПРЕМИКС")), StrNum());
     return Fmt(LC("РЕЦЕПТ %s %s"), Queries().ProdKindName(kind, true).value_or(LC("ПРЕМИКСА")), RcpNum(-1, false));
@@ -491,8 +491,8 @@ void TPrmxRcpDM::Print(const QString& callerSignature)
     LoadEntprsAndClient();
     OpenEmployees();
     FillFillers();
-    rcp.OVPCalculator().Upsize(rcp.RawCost());
-    SetOVPVariables(rcp.OVPCalculator());
+    rcp.Prices().OVPCalculator().Upsize(rcp.RawCost());
+    SetOVPVariables(rcp.Prices().OVPCalculator());
     if (IsCertificate()) {
         FillQltGroups();
         FillRawGroups();
@@ -521,7 +521,7 @@ void TPrmxRcpDM::Print(const QString& callerSignature)
                                                                                             : QStringLiteral("PremixQltCert");
         report->LoadTemplate(QStringLiteral("Premix/") + body);
         report->SetStrVariable(QStringLiteral("PremixPctDigits"), QString::number(PctDigits()));
-        report->SetVariable(QStringLiteral("BatchAmount"), rcp.ProdQnt());
+        report->SetVariable(QStringLiteral("BatchAmount"), rcp.Header().ProdQnt());
         if (isPrintRequest || IsPrintAgreement)
             IsPrintCommPropos = true;
     }
@@ -539,7 +539,7 @@ void TPrmxRcpDM::Print(const QString& callerSignature)
     } else if (!isPrintTech2 && !isPrintTech14_9) {
         report->LoadTemplate(QStringLiteral("Common/RcpFooter"));
         SetReportVariables(*report);
-        report->SetVariable(QStringLiteral("BatchAmount"), rcp.ProdQnt());
+        report->SetVariable(QStringLiteral("BatchAmount"), rcp.Header().ProdQnt());
         report->Prepare(false);
     }
     ShowDocument(*report, body + QLatin1Char('-') + RcpNum(-1, false));

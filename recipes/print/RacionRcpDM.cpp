@@ -36,11 +36,11 @@ void TRacionRcpDM::SetReportVariables(IRcpReport& report)
 {
     TMixedFeedRcpDM::SetReportVariables(report);
     const TAbstRcpData& rcp = Rcp();
-    const double feedRequirement = RoundToDigits(rcp.DaysOfFeeding() * rcp.RawPctSum(), 3);
+    const double feedRequirement = RoundToDigits(rcp.Header().DaysOfFeeding() * rcp.RawPctSum(), 3);
     const double batch = isPrintConc && Settings().ReCalcConcRawAtPrint() ? rcp.ConcPct() * 0.00001 * feedRequirement : 0.0;
     report.SetVariable(QStringLiteral("BatchAmount"), batch);
     report.SetVariable(QStringLiteral("FeedIntake"), rcp.RawPctSum());
-    report.SetVariable(QStringLiteral("FeedDays"), rcp.DaysOfFeeding() * rcp.HeadNumber());
+    report.SetVariable(QStringLiteral("FeedDays"), rcp.Header().DaysOfFeeding() * rcp.Header().HeadNumber());
     report.SetVariable(QStringLiteral("FeedRequirement"), feedRequirement);
 }
 

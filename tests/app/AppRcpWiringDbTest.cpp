@@ -120,15 +120,15 @@ TEST_F(AppRcpWiringDb, RecipesTakeTheUsersLastPriceListAndTheApplicationsNames)
     TRcpDbStore store(context, tran);
     TSingleRcpDM dm(RcpArchiveHost().RecipeEditorEnv().Host, &store, false);
     ASSERT_EQ(dm.Load(stored), 1);
-    EXPECT_EQ(dm.ActiveRcp()->HotRawListID(), kDemoPriceList);
+    EXPECT_EQ(dm.ActiveRcp()->Header().HotRawListID(), kDemoPriceList);
     dm.SetHotRawListID(0);
-    EXPECT_EQ(dm.ActiveRcp()->HotRawListID(), 0);
+    EXPECT_EQ(dm.ActiveRcp()->Header().HotRawListID(), 0);
     EXPECT_EQ(dm.GetHotRawListID(), kDemoPriceList);
 
     // A new recipe's selling-price rows take the names of the application's dictionary.
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, ProductID("BR_START"), 21, 1, 0,
                                                                  nullptr, kDemoPriceList);
-    const TOVPItem* delivery = rcp->OVPCalculator().GetByNamingID(-77);
+    const TOVPItem* delivery = rcp->Prices().OVPCalculator().GetByNamingID(-77);
     ASSERT_NE(delivery, nullptr) << "from the template";
     EXPECT_EQ(delivery->Naming(), QStringLiteral("Доставка"));
     QString name;
@@ -165,11 +165,12 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
                                                                  nullptr, kDemoPriceList);
     // As the archive makes a new recipe: the vitamins of every raw counted
     // (as in the product's demo recipe), the lines from the price list.
-    made->SetCalcNativeBAV(true);
+    made->Options().SetCalcNativeBAV(true);
     ComposeFromHotRawList(*made, AppPriceListDct(AppContext()), false);
     ASSERT_GT(made->RawList().Count(), 5);
     TMixedFeedRcpData* feed = &optimise(std::move(made));
-    ASSERT_NE(feed->OptResult(), OptResults::NoSolution) << feed->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(feed->OptResult(), OptResults::NoSolution)
+        << feed->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     // Rounded to its digits, a line's share before rounding gives its share,
     // but for the one line of each group of equal digits that took the
     // group's remainder.
@@ -201,7 +202,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     // A ration: its optimiser adds the row of the ration's dry-matter share.
     auto madeRation = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, kDairyRation, RcpIDs::DocRacion);
     TRacionRcpData* ration = madeRation.get();
-    ration->SetHotRawListID(kDemoPriceList);
+    ration->Header().SetHotRawListID(kDemoPriceList);
     ComposeFromHotRawList(*ration, AppPriceListDct(AppContext()), false);
     for (const auto& qlt : ration->QltList())
         if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
@@ -215,7 +216,8 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     dmShare->SetBalanced(true);
     ration->RebuildQltLists();
     optimise(std::move(madeRation));
-    EXPECT_EQ(ration->OptResult(), OptResults::Optimal) << ration->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ration->OptResult(), OptResults::Optimal)
+        << ration->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(HasRow(FirstModel(), dmShare->QltName())) << FirstModel().toStdString();
 
     tran.Rollback();
@@ -243,7 +245,7 @@ TEST_F(AppRcpWiringDb, F5InTheEditorLeavesTheDumpsOnlyWhileTheDebugSettingIsOn)
                     QApplication::setActiveWindow(editor);
                     editor->dgrDDB->setFocus();
                     QTest::keyClick(editor, Qt::Key_F5);
-                    status = editor->ActiveRcp()->StatusMsg();
+                    status = editor->ActiveRcp()->Calc().StatusMsg();
                     editor->close();
                 }
         });

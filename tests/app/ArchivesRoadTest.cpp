@@ -346,8 +346,8 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                 // demo recipes count every raw's vitamins) and has its number.
                 EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
                 for (const auto& rcp : dm.Recipes()) {
-                    EXPECT_TRUE(rcp->CalcNativeBAV()) << rcp->RcpID();
-                    EXPECT_GT(rcp->DOC_NUM(), 0) << rcp->RcpID();
+                    EXPECT_TRUE(rcp->Options().CalcNativeBAV()) << rcp->RcpID();
+                    EXPECT_GT(rcp->Header().DOC_NUM(), 0) << rcp->RcpID();
                 }
                 editor.acFeedPrgOptimization->trigger();
                 QApplication::processEvents();
@@ -360,9 +360,9 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                 for (int i = 0; !c.Rations && i < std::min(dm.RcpCount(), 3); ++i)
                     EXPECT_NEAR(dm.GetRcp(i)->RawCost(), references[i], references[i] * 2e-3) << i;
                 for (const auto& rcp : dm.Recipes()) {
-                    names += rcp->CalcError().Msg + QLatin1Char(';');
+                    names += rcp->Calc().CalcError().Msg + QLatin1Char(';');
                     EXPECT_EQ(c.Rations, dynamic_cast<TRacionRcpData*>(rcp.get()) != nullptr);
-                    if (rcp->CalcError().ErrorCode != 0 || rcp->RawCost() <= 0)
+                    if (rcp->Calc().CalcError().ErrorCode != 0 || rcp->RawCost() <= 0)
                         ++failed;
                 }
                 editor.resize(1500, 900);

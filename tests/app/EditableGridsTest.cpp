@@ -637,7 +637,7 @@ TEST_F(EditableGridsAll, TheRecipeEditorShowsItsNumbersAndKeepsAWidenedColumn)
         ASSERT_TRUE(rcp);
         editor->acRcpOptimization->trigger();
         QApplication::processEvents();
-        ASSERT_NE(rcp->CalcState(), rcsRcpNotCalc);
+        ASSERT_NE(rcp->Calc().CalcState(), rcsRcpNotCalc);
         // The raw cost as the Russian interface writes it.
         const QString cost = FormatFloat(QStringLiteral("#,##0.00"), rcp->RawCost());
         EXPECT_TRUE(cost.contains(QChar(0x00A0)) && cost.contains(QLatin1Char(','))) << cost.toStdString();

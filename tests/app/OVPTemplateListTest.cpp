@@ -27,10 +27,10 @@ TEST_F(OVPTemplateListDb, TheDeliveredTemplatesArriveWithTheDatabaseAndGoToNewRe
     TAppRcpContext context(App->Context());
     TFbTransaction tran(App->MainDBConnection()->fdbApp.get());
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(context, &tran, 0, 21);
-    ASSERT_EQ(rcp->OVPCalculator().Count(), 7) << "a new recipe's sheet is a copy of its type's template";
-    EXPECT_EQ(rcp->OVPCalculator().Items(6)->Naming(), QStringLiteral("Цена реализации"));
-    ASSERT_TRUE(rcp->ConcOVPCalculator());
-    EXPECT_EQ(rcp->ConcOVPCalculator()->Count(), 7);
+    ASSERT_EQ(rcp->Prices().OVPCalculator().Count(), 7) << "a new recipe's sheet is a copy of its type's template";
+    EXPECT_EQ(rcp->Prices().OVPCalculator().Items(6)->Naming(), QStringLiteral("Цена реализации"));
+    ASSERT_TRUE(rcp->Prices().ConcOVPCalculator());
+    EXPECT_EQ(rcp->Prices().ConcOVPCalculator()->Count(), 7);
 }
 
 TEST_F(OVPTemplateListDb, OnlyConfirmedChangesAreStored)

@@ -134,7 +134,7 @@ protected:
     {
         double cost = 0;
         for (const auto& rcp : dm.Recipes())
-            cost += rcp->RawCost() * rcp->ProdQnt();
+            cost += rcp->RawCost() * rcp->Header().ProdQnt();
         return cost;
     }
     // Text typed into the programme-wide maximum of a raw in the main grid, ended by Enter.
@@ -380,7 +380,7 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             double sfmTonnes = 0;
             for (const auto& rcp : dm.Recipes())
                 if (const TRcpRaw* line = rcp->GetRawByID(sfm))
-                    sfmTonnes += line->RawPct() / 100 * rcp->ProdQnt();
+                    sfmTonnes += line->RawPct() / 100 * rcp->Header().ProdQnt();
             EXPECT_LE(sfmTonnes, 40.05);
             Shot(&editor, "prg-02-feed-programme-editor-optimised");
             // Undone: the recipes as before; redone: optimised again.
@@ -410,7 +410,7 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             EXPECT_EQ(Shares(dm, sfm), optimisedShares);
             EXPECT_NEAR(ProgrammeCost(dm), optimisedCost, 0.01);
             EXPECT_EQ(dm.GetFeedPrgRawMax(sfm), 40);
-            EXPECT_EQ(dm.GetRcp(2)->ProdQnt(), 600);
+            EXPECT_EQ(dm.GetRcp(2)->Header().ProdQnt(), 600);
             EXPECT_FALSE(dm.History().CanUndo());
             editor.resize(1500, 900);
             QApplication::processEvents();
@@ -642,7 +642,7 @@ TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
         EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("PRMX_CONCENTRARION")), nullptr);
         EXPECT_FALSE(editor.acFeedPrgOptimization->isVisible()) << "premixes are composed by hand";
         for (const auto& rcp : editor.MixDM().Recipes())
-            EXPECT_EQ(rcp->CalcMode(), rcmManually);
+            EXPECT_EQ(rcp->Calc().CalcMode(), rcmManually);
     });
 }
 
@@ -1234,14 +1234,14 @@ TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
     TMultiBlendDM& dm = *open->Dm;
     ASSERT_GE(dm.RcpCount(), 2);
     TMixedFeedRcpData* second = dm.GetRcp(1);
-    const int firstProd = dm.GetRcp(0)->ProdID();
+    const int firstProd = dm.GetRcp(0)->Header().ProdID();
     IRcpContext* context = dm.Host().Rcp;
     ASSERT_NE(context, nullptr);
     // Another product of the compound feeds than the second recipe's.
     int product = 0;
     for (const QString& key : {QStringLiteral("BR_START"), QStringLiteral("BR_GROWER"), QStringLiteral("BR_FINISHER")}) {
         const int id = Scalar(QStringLiteral("select RAW_ID from RAW_DICT where EXTERNAL_ID = ?"), {key}).toInt();
-        if (id != 0 && id != second->ProdID() && product == 0)
+        if (id != 0 && id != second->Header().ProdID() && product == 0)
             product = id;
     }
     ASSERT_NE(product, 0);
@@ -1273,8 +1273,8 @@ TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
     pickIn("RCP_PROD_NAME");
     ASSERT_EQ(products.Count, 1);
     EXPECT_EQ(dm.ActiveRcp(), second) << "the row's recipe";
-    EXPECT_EQ(second->ProdID(), product);
-    EXPECT_EQ(dm.GetRcp(0)->ProdID(), firstProd) << "the other recipes keep theirs";
+    EXPECT_EQ(second->Header().ProdID(), product);
+    EXPECT_EQ(dm.GetRcp(0)->Header().ProdID(), firstProd) << "the other recipes keep theirs";
     EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
     ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
     EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_PROD_ID")).AsInteger(), product);
@@ -1289,7 +1289,7 @@ TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
     });
     pickIn("RCP_BEAST_NAME");
     ASSERT_EQ(kinds.Count, 1);
-    EXPECT_EQ(second->BeastType(), kind);
+    EXPECT_EQ(second->Header().BeastType(), kind);
     ASSERT_TRUE(dm.Grids().mdsRcpQntGridData.Locate(QStringLiteral("RCP_ID"), second->RcpID()));
     EXPECT_EQ(dm.Grids().mdsRcpQntGridData.FieldByName(QStringLiteral("RCP_BEAST_NAME")).AsString(),
               chosen->Beast()->Name());
@@ -1311,13 +1311,13 @@ TEST_F(ProgrammeRoad, TheRecipeListsRowPicksItsRecipesProductAndAnimalKind)
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Недопустимый вид животных.")))
         << Boxes.Boxes()[0].Text.toStdString();
-    EXPECT_EQ(second->BeastType(), kind);
+    EXPECT_EQ(second->Header().BeastType(), kind);
 
     // Undo: the kind, then the product.
     editor.acUndo->trigger();
     editor.acUndo->trigger();
     QApplication::processEvents();
-    EXPECT_NE(second->ProdID(), product);
+    EXPECT_NE(second->Header().ProdID(), product);
 }
 
 // The premix programme's own cells, typed into its grids: the activity of a
@@ -1484,7 +1484,7 @@ TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheR
             EXPECT_TRUE(rcp->Doc().STRNUM.isEmpty()) << "the demo recipes keep no number text";
             // The program's numbering: the product's code and the document's number.
             EXPECT_EQ(rows.FieldByName(QStringLiteral("RCP_NAME")).AsString(),
-                      QStringLiteral("%1-%2").arg(rcp->KPROD()).arg(rcp->DOC_NUM()));
+                      QStringLiteral("%1-%2").arg(rcp->Header().KPROD()).arg(rcp->Header().DOC_NUM()));
         }
 
         // The state: a picture, no words; the hint gives the optimiser's messages.
@@ -1501,9 +1501,9 @@ TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheR
                     differing += image.pixel(x, y) != background;
             return differing;
         };
-        ASSERT_EQ(dm.GetRcp(0)->CalcState(), rcsRcpOptimal);
+        ASSERT_EQ(dm.GetRcp(0)->Calc().CalcState(), rcsRcpOptimal);
         EXPECT_GT(painted(0), 40) << "the optimal recipe's picture";
-        const QString optimiser = dm.GetRcp(0)->StatusMsg().join(QLatin1Char('\n'));
+        const QString optimiser = dm.GetRcp(0)->Calc().StatusMsg().join(QLatin1Char('\n'));
         ASSERT_FALSE(optimiser.isEmpty());
         const auto hintAt = [&](int row) {
             QToolTip::hideText();
@@ -1525,14 +1525,14 @@ TEST_F(ProgrammeRoad, TheRecipeListNamesEveryRecipeShowsItsStateAndGrowsWithTheR
         QTest::keyClick(list, Qt::Key_Space);
         QApplication::processEvents();
         editor.PostGridEdits();
-        ASSERT_EQ(dm.GetRcp(1)->CalcMode(), rcmManually);
+        ASSERT_EQ(dm.GetRcp(1)->Calc().CalcMode(), rcmManually);
         editor.OptimizeFeedPrg(false);
         ASSERT_NO_FATAL_FAILURE(TypeIntoGrid(editor, editor.dgrDDB, QStringLiteral("RAW_ID"),
                                              dm.GetRcp(1)->RawList().Items(0)->RawID(),
                                              QStringLiteral("RCP%1_PERCENT").arg(dm.GetRcp(1)->RcpID()),
                                              Number(dm.GetRcp(1)->RawList().Items(0)->RawPct() + 1)));
         QApplication::processEvents();
-        ASSERT_NE(dm.GetRcp(1)->CalcState(), rcsRcpOptimal);
+        ASSERT_NE(dm.GetRcp(1)->Calc().CalcState(), rcsRcpOptimal);
         EXPECT_NE(picture(1), optimal);
         ASSERT_TRUE(rows.Locate(QStringLiteral("RCP_ID"), dm.GetRcp(1)->RcpID()));
         EXPECT_EQ(hintAt(1), GetCalcStateCaption(static_cast<TCalcState>(rows.FieldByName(QStringLiteral("RCP_CALC_STATE")).AsInteger())))

@@ -214,7 +214,7 @@ TEST_F(ProgrammeRoundingRoad, TheRoundedProgrammeShowsWhatItsSharesGiveAndTheCos
             }
             // Within what an optimal recipe is allowed, as alone; never
             // uncalculated.
-            EXPECT_NE(rcp.CalcState(), rcsRcpNotCalc) << r;
+            EXPECT_NE(rcp.Calc().CalcState(), rcsRcpNotCalc) << r;
         }
         EXPECT_GT(outside, 0) << "the rounded demo programme breaks some nutrient limits";
         editor.pgcRcpQM->setCurrentIndex(0);

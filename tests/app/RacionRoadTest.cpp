@@ -111,7 +111,8 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
 
             // Optimised as it stands: the demo set's least cost.
             ClickAction(editor.tbMain, editor.acRcpOptimization);
-            EXPECT_EQ(racion->OptResult(), OptResults::Optimal) << racion->StatusMsg().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(racion->OptResult(), OptResults::Optimal)
+                << racion->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
             EXPECT_NEAR(racion->RawCost(), kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
             const double productNel = racion->GetQltByID(kNel)->QltMin();
             const std::map<int, double> optimised = Amounts(*racion);
@@ -156,7 +157,8 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             // Optimised to the cow's limits: cheaper than to the product's,
             // and its energy and protein allow the milk it was made for.
             ClickAction(editor.tbMain, editor.acRcpOptimization);
-            EXPECT_EQ(racion->OptResult(), OptResults::Optimal) << racion->StatusMsg().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(racion->OptResult(), OptResults::Optimal)
+                << racion->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
             EXPECT_NEAR(racion->RawCost(), kDemoCowLeastCost, 0.01);
             EXPECT_GE(racion->MilkFromNEL(), 29.9);
             EXPECT_GE(racion->MilkFromPP(), 29.9);

@@ -146,7 +146,7 @@ TEST_F(RecipeArchiveCommands, ARecipeSavedAsAPriceListMakesANewListTheUserMaySee
     OnEditor([&](TfmRecipeEditor& editor) {
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
-        ASSERT_EQ(rcp->HotRawListID(), kDemoPriceList);
+        ASSERT_EQ(rcp->Header().HotRawListID(), kDemoPriceList);
         lines = RawLines(*rcp);
         QAction* command = editor.findChild<QAction*>(QStringLiteral("acSaveAsHotRawList"));
         ASSERT_NE(command, nullptr);

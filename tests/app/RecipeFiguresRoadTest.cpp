@@ -131,7 +131,7 @@ TEST_F(RecipeFiguresRoad, AnOpenedDemoRecipeNamesItsSellingPriceAndRawCostAndOpt
         EXPECT_EQ(Caption(editor.edtAttrCostWLost), QStringLiteral("Стоимость сырья с уч. потерь, 1 т:"));
         // The whole quantity at the selling price.
         EXPECT_EQ(Caption(editor.edtAttrCost), QStringLiteral("Отпускная стоимость партии:"));
-        EXPECT_TRUE(editor.edtAttrCost->text().startsWith(Money(rcp->OutCost() * rcp->ProdQnt())))
+        EXPECT_TRUE(editor.edtAttrCost->text().startsWith(Money(rcp->OutCost() * rcp->Header().ProdQnt())))
             << editor.edtAttrCost->text().toStdString();
         EXPECT_EQ(Caption(editor.edtAttrPrevCost), QStringLiteral("Предыдущая стоимость партии:"));
         EXPECT_EQ(Caption(editor.edtAttrDeltaCost), QStringLiteral("Разница в стоимости партии:"));
@@ -143,7 +143,7 @@ TEST_F(RecipeFiguresRoad, AnOpenedDemoRecipeNamesItsSellingPriceAndRawCostAndOpt
         // The Russian interface writes its decimal comma.
         EXPECT_EQ(pct->Footers(1).Value(), QStringLiteral("0,00")) << pct->Footers(1).Value().toStdString();
         // Saved optimal, shown optimal.
-        EXPECT_EQ(rcp->CalcState(), rcsRcpOptimal);
+        EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpOptimal);
         EXPECT_EQ(editor.lblCalcState->text().contains(GetCalcStateCaption(rcsRcpOptimalDelta)), false)
             << editor.lblCalcState->text().toStdString();
         Shot(&editor, "editor-panel-opened");
@@ -153,11 +153,13 @@ TEST_F(RecipeFiguresRoad, AnOpenedDemoRecipeNamesItsSellingPriceAndRawCostAndOpt
         editor.dgrDDB->setFocus();
         QTest::keyClick(&editor, Qt::Key_F5);
         QApplication::processEvents();
-        EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
-        const QString all = BoxTexts().join(QLatin1Char('\n')) + rcp->StatusMsg().join(QLatin1Char('\n'));
+        EXPECT_NE(rcp->Calc().CalcState(), rcsRcpNotCalc)
+            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
+        const QString all = BoxTexts().join(QLatin1Char('\n')) + rcp->Calc().StatusMsg().join(QLatin1Char('\n'));
         EXPECT_FALSE(all.contains(QStringLiteral("биологически-активных веществ"))) << all.toStdString();
-        EXPECT_TRUE(rcp->ContainPremix());
-        EXPECT_EQ(rcp->CalcState(), rcsRcpOptimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(rcp->Sums().ContainPremix());
+        EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpOptimal)
+            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(editor.edtAttrCost1T->text().startsWith(Money(rcp->OutCost()))) << editor.edtAttrCost1T->text().toStdString();
         EXPECT_TRUE(editor.edtAttrRawCost1T->text().startsWith(Money(rcp->RawCost()))) << editor.edtAttrRawCost1T->text().toStdString();
         Shot(&editor, "editor-panel-optimised");
@@ -188,7 +190,7 @@ TEST_F(RecipeFiguresRoad, ARecipeSavedAsNewIsTheOneTheEditorGoesOnWithAndCalcula
         QApplication::processEvents();
         rcp = editor.ActiveRcp();
         copyID = rcp->RcpID();
-        copyNum = rcp->DOC_NUM();
+        copyNum = rcp->Header().DOC_NUM();
         EXPECT_NE(copyID, sourceID) << "the editor goes on with the copy";
         ASSERT_FALSE(Boxes.Boxes().empty());
         EXPECT_EQ(Boxes.Boxes().size(), 1u) << BoxTexts().join(QLatin1Char('\n')).toStdString();
@@ -197,7 +199,7 @@ TEST_F(RecipeFiguresRoad, ARecipeSavedAsNewIsTheOneTheEditorGoesOnWithAndCalcula
         EXPECT_TRUE(editor.windowTitle().contains(QStringLiteral("№%1 ").arg(copyNum))) << editor.windowTitle().toStdString();
         EXPECT_EQ(editor.edtAttrNumber->text(), QString::number(copyNum));
         EXPECT_FALSE(editor.edtAttrHotRawList->text().isEmpty()) << "the copy's price list by its name";
-        EXPECT_TRUE(rcp->CalcNativeBAV()) << "the copy counts as its source";
+        EXPECT_TRUE(rcp->Options().CalcNativeBAV()) << "the copy counts as its source";
         if (cholineID) {
             EXPECT_NEAR(rcp->GetQltByID(cholineID)->Value(), sourceCholine, 1e-9);
         }

@@ -156,8 +156,8 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
             return;
         }
         newID = rcp->RcpID();
-        EXPECT_EQ(rcp->ProdID(), brStart);
-        EXPECT_EQ(rcp->HotRawListID(), kDemoPriceList);
+        EXPECT_EQ(rcp->Header().ProdID(), brStart);
+        EXPECT_EQ(rcp->Header().HotRawListID(), kDemoPriceList);
         EXPECT_GT(rcp->RawList().Count(), 5) << "composed from the demo price list";
         editor.resize(1400, 900);
         Shot(&editor, "05-editor-new-recipe");
@@ -165,12 +165,14 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
         // (the choline of choline chloride) as the product's demo recipe
         // does, and the demo premix is dosed to hundredths as every line.
         EXPECT_TRUE(editor.acCalcNativeBAV->isChecked());
-        EXPECT_TRUE(rcp->CalcNativeBAV());
+        EXPECT_TRUE(rcp->Options().CalcNativeBAV());
         const size_t boxes = Boxes.Boxes().size();
         editor.acRcpOptimization->trigger();
         QApplication::processEvents();
-        EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(rcp->Calc().CalcState(), rcsRcpNotCalc)
+            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal)
+            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         for (size_t i = boxes; i < Boxes.Boxes().size(); ++i)
             EXPECT_TRUE(Boxes.Boxes()[i].Text.startsWith(rcp->OptMsgSuccess())) << Boxes.Boxes()[i].Text.toStdString();
         costBeforeRounding = CostBeforeRounding(*rcp);

@@ -39,7 +39,7 @@ TEST_F(DemoProgrammeDbTest, TheDemoProgrammeOpensWithItsBroilerRecipesAndIsLocke
     EXPECT_EQ(dm.GetHotRawListID(), 2);
     std::vector<double> tonnes;
     for (const auto& rcp : dm.Recipes())
-        tonnes.push_back(rcp->ProdQnt());
+        tonnes.push_back(rcp->Header().ProdQnt());
     EXPECT_EQ(tonnes, (std::vector<double>{100, 300, 600}));
     const QString products = testing_support::ScalarSql(
         Db.get(), QStringLiteral("select list(r.EXTERNAL_ID, ',') from (select p.SEQUENCE_ID, x.EXTERNAL_ID from "
@@ -70,8 +70,8 @@ TEST_F(DemoProgrammeDbTest, TheDemoProgrammeOpensWithItsBroilerRecipesAndIsLocke
     TMultiBlendDM reopened(Host, &againStore);
     ASSERT_EQ(reopened.Load(DemoID), 3);
     EXPECT_EQ(reopened.GetMixName(), QStringLiteral("Бройлеры 1000 т"));
-    EXPECT_EQ(reopened.GetRcp(1)->ProdQnt(), 300);
-    EXPECT_EQ(reopened.GetRcp(2)->ProdQnt(), 580);
+    EXPECT_EQ(reopened.GetRcp(1)->Header().ProdQnt(), 300);
+    EXPECT_EQ(reopened.GetRcp(2)->Header().ProdQnt(), 580);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ protected:
         rcp->Doc().STRNUM = name;
         for (const auto& [rawID, pct] : lines)
             rcp->AddIngredient(rawID, 0, 0)->SetRawPct(pct);
-        rcp->SetHotRawListID(priceList);
-        rcp->SetProdQnt(qnt);
+        rcp->Header().SetHotRawListID(priceList);
+        rcp->Header().SetProdQnt(qnt);
         TRcpStorage::Save(*rcp);
         return rcp->RcpID();
     }

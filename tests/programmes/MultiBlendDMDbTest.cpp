@@ -419,7 +419,7 @@ TEST_F(MultiBlendDMDbTest, ACopiedProgrammeHasCopiesOfTheRecipesAndLeavesTheSour
     EXPECT_EQ(copy->DM.BasedOn(), id);
     ASSERT_EQ(copy->DM.RcpCount(), 3);
     EXPECT_EQ(copy->DM.GetRcp(2)->Doc().BasedOn, Finisher);
-    EXPECT_EQ(copy->DM.GetRcp(2)->ProdQnt(), 600);
+    EXPECT_EQ(copy->DM.GetRcp(2)->Header().ProdQnt(), 600);
     EXPECT_EQ(copy->DM.GetFeedPrgRawMax(-2), 40);
     for (const auto& [rawID, storageID] : copy->DM.FeedPrgRawList())
         EXPECT_NE(storageID, Open(id)->DM.FeedPrgRawList().at(rawID));

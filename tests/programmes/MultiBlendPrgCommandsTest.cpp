@@ -36,8 +36,8 @@ TEST_F(MultiBlendPrgCommandsTest, TheStatusOfAnOptimisationSumsUpTheRecipesState
     for (const TStatusCase& c : cases) {
         SCOPED_TRACE(c.Summary);
         for (int i = 0; i < dm.RcpCount(); ++i) {
-            dm.GetRcp(i)->SetCalcState(c.States[i], true);
-            dm.GetRcp(i)->StatusMsg() = QStringList{QStringLiteral("строка %1").arg(i)};
+            dm.GetRcp(i)->Calc().SetCalcState(c.States[i], true);
+            dm.GetRcp(i)->Calc().StatusMsg() = QStringList{QStringLiteral("строка %1").arg(i)};
         }
         dm.SetOptimizationStatus({QStringLiteral("ограничение снято")}, false, c.LimitsGivenUp);
         QString expected = QString::fromUtf8(c.Summary) + QStringLiteral("\r\nограничение снято\r\n");
@@ -62,9 +62,9 @@ TEST_F(MultiBlendPrgCommandsTest, TheActiveRecipesPriceBuildUpGoesToTheOthersOnl
     TMultiBlendDM& dm = open->DM;
     TMixedFeedRcpData* active = dm.GetRcp(0);
     dm.SetActiveRcp(active);
-    const auto rowsOf = [](const TMixedFeedRcpData& rcp) { return rcp.OVPCalculator().Count(); };
+    const auto rowsOf = [](const TMixedFeedRcpData& rcp) { return rcp.Prices().OVPCalculator().Count(); };
     const int before = rowsOf(*dm.GetRcp(1));
-    active->OVPCalculator().AddItem(oatValue)->SetArgument(250);
+    active->Prices().OVPCalculator().AddItem(oatValue)->SetArgument(250);
     for (const bool forAll : {false, true}) {
         SCOPED_TRACE(forAll);
         dm.SetApplyOVPDataForAllRcps(forAll);

@@ -58,9 +58,9 @@ protected:
             protein->SetBalanced(true);
             rcp.RebuildQltLists();
             // Sold at its raw cost.
-            rcp.OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-            rcp.OVPCalculator().AddItem(oatSubTotal, 2);
-            rcp.RefreshOutCost();
+            rcp.Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+            rcp.Prices().OVPCalculator().AddItem(oatSubTotal, 2);
+            rcp.Prices().RefreshOutCost();
         }
     }
     void TearDown() override
@@ -97,7 +97,7 @@ TEST_F(MultioptimizerSmall, ShadowPricesOfTheRawsComeFromTheWholeProgramme)
     EXPECT_EQ(limit->LimitType, 0);
     EXPECT_EQ(limit->ShadowPrice, 0);
     for (int r = 0; r < 2; ++r)
-        EXPECT_EQ(DM->GetRcp(r)->CalcState(), rcsRcpOptimal);
+        EXPECT_EQ(DM->GetRcp(r)->Calc().CalcState(), rcsRcpOptimal);
 }
 
 TEST_F(MultioptimizerSmall, APriceEffectOfAProgrammeMinimumIsWhatItCostsTheProgramme)
@@ -121,7 +121,7 @@ TEST_F(MultioptimizerSmall, ForceDiscretModeOptimisesEachRecipeAloneAndLeavesMan
 {
     DM->SetFeedPrgRawMin(X, 50);
     TMixedFeedRcpData& manual = *DM->GetRcp(1);
-    manual.SetCalcMode(rcmManually);
+    manual.Calc().SetCalcMode(rcmManually);
     const double kept = Line(1, X).RawPct();
     TMultioptimizer opt(*DM);
     EXPECT_TRUE(opt.PerformOptimize(0, true));
@@ -138,14 +138,14 @@ TEST_F(MultioptimizerSmall, TheActiveRecipeCommandOptimisesTheWholeProgrammeWhen
     // No programme-wide limit: the active recipe alone, its own status shown.
     EXPECT_TRUE(opt.PerformOptimizeSingleRcp());
     EXPECT_TRUE(opt.OnlyActiveRcpOptimizationMode());
-    EXPECT_EQ(opt.StatusMsg(), DM->GetRcp(1)->StatusMsg());
-    EXPECT_NE(DM->GetRcp(0)->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(opt.StatusMsg(), DM->GetRcp(1)->Calc().StatusMsg());
+    EXPECT_NE(DM->GetRcp(0)->Calc().CalcState(), rcsRcpOptimal);
     // A minimum ties the recipes: both are optimised, the programme's lines shown.
     DM->SetFeedPrgRawMin(X, 50);
     EXPECT_TRUE(opt.PerformOptimizeSingleRcp());
     EXPECT_FALSE(opt.OnlyActiveRcpOptimizationMode());
     EXPECT_EQ(opt.StatusMsg(), opt.StatusMsgList());
-    EXPECT_EQ(DM->GetRcp(0)->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(DM->GetRcp(0)->Calc().CalcState(), rcsRcpOptimal);
     EXPECT_GT(DM->Costs().GetRawTotalQnt(X, 0), 50);
 }
 
@@ -165,7 +165,7 @@ TEST_F(MultioptimizerSmall, AJointSolveBrokenPutsEveryRecipeBackAndLeavesNoStep)
     };
     const std::vector<double> before = shares();
     ASSERT_DOUBLE_EQ(Line(0, Z).RawPct(), 100);
-    const int state = DM->GetRcp(0)->CalcState();
+    const int state = DM->GetRcp(0)->Calc().CalcState();
     const double cost = DM->GetRcp(1)->OutCost();
     DM->SetFeedPrgRawMin(X, 50);
     const int steps = DM->History().UndoRedoMgr().UndoItemCount();
@@ -181,7 +181,7 @@ TEST_F(MultioptimizerSmall, AJointSolveBrokenPutsEveryRecipeBackAndLeavesNoStep)
     }
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(shares(), before);
-    EXPECT_EQ(DM->GetRcp(0)->CalcState(), state);
+    EXPECT_EQ(DM->GetRcp(0)->Calc().CalcState(), state);
     EXPECT_EQ(DM->GetRcp(1)->OutCost(), cost);
     EXPECT_EQ(DM->History().UndoRedoMgr().UndoItemCount(), steps);
 

@@ -78,10 +78,10 @@ TEST_F(MultioptimizerDemo, SunflowerMealAtMost40TonnesCostsTheProgrammeItsRefere
         // Rounded to their digits, the shares leave some nutrients a little
         // outside their limits, within what an optimal recipe is allowed
         // (as when it is optimised alone); their deviations show it.
-        EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal) << rcp.StatusMsg().join('|').toStdString();
+        EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimal) << rcp.Calc().StatusMsg().join('|').toStdString();
         EXPECT_TRUE(rcp.Is100Pct());
         tonnes += rcp.GetRawTotalQnt(Sunflower);
-        rawCost += rcp.RawCost() * rcp.ProdQnt();
+        rawCost += rcp.RawCost() * rcp.Header().ProdQnt();
     }
     EXPECT_NEAR(DM->Costs().GetRawTotalQnt(Sunflower, 0), tonnes, 1e-9);
     EXPECT_NEAR(tonnes, 40 * 0.997, 0.01 * 6);
@@ -116,7 +116,7 @@ TEST_F(MultioptimizerDemo, AMinimumNoRecipeCanTakeIsNamedAndTheProgrammeFallsBac
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(DM->GetRcp(r)->OptResult(), OptResults::NoSolution);
         // Cleared shares are no recipe, whatever the recipe was before.
-        EXPECT_EQ(DM->GetRcp(r)->CalcState(), rcsRcpNotCalc);
+        EXPECT_EQ(DM->GetRcp(r)->Calc().CalcState(), rcsRcpNotCalc);
     }
     EXPECT_FALSE(Opt().GlobalRawConstraintRejectedByOptimizer());
     EXPECT_TRUE(DM->GetStatusMsg().startsWith(LC("Получение оптимальной кормовой программы невозможно.")))
@@ -152,7 +152,7 @@ QStringList Snapshot(const TMultiBlendDM& dm)
                    .arg(rcp->OptResult())
                    .arg(rcp->OutCost(), 0, 'g', 17)
                    .arg(rcp->RawCost(), 0, 'g', 17)
-                   .arg(rcp->PrevOutCost(), 0, 'g', 17);
+                   .arg(rcp->Prices().PrevOutCost(), 0, 'g', 17);
         for (const auto& qlt : rcp->QltList())
             out << QStringLiteral("Qlt%1=%2 %3 %4")
                        .arg(qlt->ID())

@@ -47,7 +47,7 @@ QStringList Figures(TMultiBlendDM& dm, const TMultioptimizer& opt)
         out << QStringLiteral("%1 result %2 state %3 out %4 raw %5")
                    .arg(rcp->Doc().STRNUM)
                    .arg(rcp->OptResult())
-                   .arg(rcp->CalcState())
+                   .arg(rcp->Calc().CalcState())
                    .arg(Number(rcp->OutCost()), Number(rcp->RawCost()));
         for (const auto& line : rcp->RawList())
             out << QStringLiteral("  %1 pct %2 shadow %3 delta %4 %5 type %6")
@@ -63,7 +63,7 @@ QStringList Figures(TMultiBlendDM& dm, const TMultioptimizer& opt)
             qlt(*q);
         for (const auto& ratio : rcp->QltRelList())
             qlt(*ratio);
-        for (const QString& line : rcp->StatusMsg())
+        for (const QString& line : rcp->Calc().StatusMsg())
             out << QStringLiteral("  status ") + line;
     }
     for (const auto& line : dm.GetRcp(0)->RawList())

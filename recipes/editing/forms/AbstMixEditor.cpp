@@ -175,7 +175,7 @@ void TfmAbstMixEditor::CreateActions()
     connect(acCalcMixByManually, &QAction::triggered, this, [this](bool checked) {
         RunReported([this, checked] {
             if (TMixedFeedRcpData* rcp = ActiveRcp())
-                rcp->SetCalcMode(checked ? rcmManually : rcmOptimization);
+                rcp->Calc().SetCalcMode(checked ? rcmManually : rcmOptimization);
             UpdateManualModeColumns();
         });
     });
@@ -195,27 +195,13 @@ void TfmAbstMixEditor::CreateActions()
 
     QMenu* editMenu = Named(mmMain->addMenu(LC("Правка")), "mnuEdit");
     acUndo = NewAction(this, "acUndo", LC("Отменить"), look(QKeySequence::Undo));
-    connect(acUndo, &QAction::triggered, this, [this] { UndoSteps(1); });
+    connect(acUndo, &QAction::triggered, this, [this] { FUndoList->UndoSteps(1); });
     acRedo = NewAction(this, "acRedo", LC("Вернуть"), look(QKeySequence::Redo));
-    connect(acRedo, &QAction::triggered, this, [this] { RedoSteps(1); });
+    connect(acRedo, &QAction::triggered, this, [this] { FUndoList->RedoSteps(1); });
     editMenu->addAction(acUndo);
     editMenu->addAction(acRedo);
     tbMain->addSeparator();
-    pmUndoList = NewNamed<QMenu>(this, "pmUndoList");
-    connect(pmUndoList, &QMenu::aboutToShow, this, [this] { FillUndoList(); });
-    // The entry under the pointer says how far it goes back.
-    connect(pmUndoList, &QMenu::hovered, this, [this](QAction* entry) {
-        const int position = pmUndoList->actions().indexOf(entry);
-        const bool isEntry = position >= 0 && entry->property("UndoSteps").isValid();
-        if (dxUndoCaption)
-            dxUndoCaption->setText(UndoCaption(isEntry ? position : -1));
-    });
-    btnUndoList = NewNamed<QToolButton>(this, "btnUndoList");
-    btnUndoList->setDefaultAction(acUndo);
-    btnUndoList->setMenu(pmUndoList);
-    btnUndoList->setPopupMode(QToolButton::MenuButtonPopup);
-    btnUndoList->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbMain->addWidget(btnUndoList);
+    FUndoList->CreateComponents();
     tbMain->addAction(acRedo);
 }
 
@@ -230,59 +216,6 @@ void TfmAbstMixEditor::RefreshUndoActions()
     describe(acUndo, FMixDM->History().CanUndo() ? history.CurrentItem() : nullptr);
     acRedo->setEnabled(FMixDM->History().CanRedo());
     describe(acRedo, FMixDM->History().CanRedo() ? history.Items(history.CurrentItemIndex() + 1) : nullptr);
-}
-
-void TfmAbstMixEditor::FillUndoList()
-{
-    dxUndoCaption = nullptr;
-    pmUndoList->clear();
-    const std::vector<TAbstUndoRedoItem*> applied = FMixDM->History().UndoRedoMgr().FillUndoList();
-    // The newest first: choosing an entry undoes it and everything after it.
-    for (int i = static_cast<int>(applied.size()) - 1, steps = 1; i >= 0; --i, ++steps) {
-        QAction* entry = pmUndoList->addAction(applied[static_cast<size_t>(i)]->Description());
-        entry->setProperty("UndoSteps", steps);
-        connect(entry, &QAction::triggered, this, [this, steps] { UndoSteps(steps); });
-    }
-    // The caption under the entries (the menu owns it and frees it with them).
-    pmUndoList->addSeparator();
-    dxUndoCaption = new QLabel(UndoCaption(-1));
-    dxUndoCaption->setObjectName(QStringLiteral("dxUndoCaption"));
-    dxUndoCaption->setContentsMargins(8, 2, 8, 2);
-    auto* caption = new QWidgetAction(pmUndoList);
-    caption->setDefaultWidget(dxUndoCaption);
-    caption->setEnabled(false);
-    pmUndoList->addAction(caption);
-}
-
-QString TfmAbstMixEditor::UndoCaption(int position)
-{
-    if (position < 0)
-        return LC("Отмена");
-    return LC("Отмена") + QLatin1Char(' ') + QString::number(position + 1) + QLatin1Char(' ')
-           + (position == 0 ? LC("действия") : LC("действий"));
-}
-
-void TfmAbstMixEditor::UndoSteps(int steps)
-{
-    RunReported([this, steps] {
-        PostGridEdits();
-        for (int i = 0; i < steps && FMixDM->History().CanUndo(); ++i)
-            FMixDM->History().Undo();
-    });
-    // The errors collected belong to a calculation the user took back.
-    FMsgCalcError.clear();
-    RefreshAfterUndo();
-}
-
-void TfmAbstMixEditor::RedoSteps(int steps)
-{
-    RunReported([this, steps] {
-        PostGridEdits();
-        for (int i = 0; i < steps && FMixDM->History().CanRedo(); ++i)
-            FMixDM->History().Redo();
-    });
-    FMsgCalcError.clear();
-    RefreshAfterUndo();
 }
 
 void TfmAbstMixEditor::RefreshAfterUndo()
@@ -340,7 +273,7 @@ void TfmAbstMixEditor::RefreshActions()
 {
     const TMixedFeedRcpData* rcp = ActiveRcp();
     acCalcMixByManually->setVisible(rcp != nullptr);
-    acCalcMixByManually->setChecked(rcp && rcp->CalcMode() == rcmManually);
+    acCalcMixByManually->setChecked(rcp && rcp->Calc().CalcMode() == rcmManually);
     acSave->setVisible(FMixDM->Store() != nullptr);
     RefreshUndoActions();
     ShowCalcStateCaption();
@@ -353,9 +286,9 @@ void TfmAbstMixEditor::ShowCalcStateCaption()
         lblCalcState->clear();
         return;
     }
-    lblCalcState->setText(GetCalcStateCaption(rcp->CalcState()));
+    lblCalcState->setText(GetCalcStateCaption(rcp->Calc().CalcState()));
     QPalette pal = lblCalcState->palette();
-    const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
+    const QColor color = GetCalcStateColor(rcp->Calc().CalcState(), FSettings.ThemeActive);
     pal.setColor(QPalette::Window, color.isValid() ? color : palette().color(QPalette::Button));
     lblCalcState->setAutoFillBackground(true);
     lblCalcState->setPalette(pal);
@@ -364,7 +297,7 @@ void TfmAbstMixEditor::ShowCalcStateCaption()
 QString TfmAbstMixEditor::MsgCalcError() const
 {
     const TMixedFeedRcpData* rcp = ActiveRcp();
-    if (rcp && !rcp->Validate())
+    if (rcp && !rcp->Sums().Validate())
         return Fmt(LC("%s\r\nВ активном рецепте обнаружены следующие проблемы:\r\n%s"), FMsgCalcError,
                    rcp->ValidateErrorText());
     return FMsgCalcError;
@@ -477,7 +410,7 @@ void TfmAbstMixEditor::SelectRcpColumn(int rcpID)
 
 bool TfmAbstMixEditor::IsRcpPctReadOnly(const TMixedFeedRcpData* rcp) const
 {
-    return rcp && rcp->CalcMode() != rcmManually && !IsPremixMixType(GetMixType());
+    return rcp && rcp->Calc().CalcMode() != rcmManually && !IsPremixMixType(GetMixType());
 }
 
 void TfmAbstMixEditor::UpdateRcpColumnsReadOnly()

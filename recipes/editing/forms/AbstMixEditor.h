@@ -28,6 +28,7 @@
 #include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixAttrPickers.h"
 #include "recipes/editing/forms/MixEditorTypes.h"
+#include "recipes/editing/forms/MixEditorUndoList.h"
 #include "platform/grid/GridTypes.h"
 
 #include <QWidget>
@@ -83,6 +84,7 @@ class TfmAbstMixEditor : public QWidget {
     friend class TMixEditorRawActions;
     friend class TMixEditorPriceListActions;
     friend class TMixEditorViewActions;
+    friend class TMixEditorUndoList;
 
 public:
     ~TfmAbstMixEditor() override;
@@ -92,6 +94,8 @@ public:
     TAbstMultiBlendDM& MixDM() const { return *FMixDM; }
     TMixedFeedRcpData* ActiveRcp() const { return FMixDM ? FMixDM->ActiveRcp() : nullptr; }
     const TColumnsCache& ColumnsCache() const { return FColumnsCache; }
+    // The drop-down of the undo history and the steps it undoes (MixEditorUndoList.h).
+    TMixEditorUndoList& UndoList() const { return *FUndoList; }
     TMixType MixType() const { return GetMixType(); }
     // The kind of document the editor edits ("Рецепт").
     QString DocKindName() const { return GetDocKindName(); }
@@ -137,11 +141,6 @@ public:
     // recipe's shadow prices) are shown. Hidden here; the editors of
     // several recipes show it.
     QAction* acShowOnlyColPct = nullptr;
-    // The pop-up list of the undo history: a choice undoes down to it; its
-    // last line says how many steps the entry under the pointer undoes.
-    QToolButton* btnUndoList = nullptr;
-    QMenu* pmUndoList = nullptr;
-    QLabel* dxUndoCaption = nullptr;
     TDBGridEh* dgrDDB = nullptr;
     QTabWidget* pgcRcpQM = nullptr;
     QWidget* tsRcpQM = nullptr;
@@ -225,11 +224,6 @@ private:
     void WireModule(bool on);
     void UpdateRcpColumnsReadOnly();
     void ShowCalcStateCaption();
-    void FillUndoList();
-    // "Отмена", or "Отмена 3 действий" for the entry at position 2.
-    static QString UndoCaption(int position);
-    void UndoSteps(int steps);
-    void RedoSteps(int steps);
     void RefreshAfterUndo();
     void AttributeEdited(TParamAttribute attribute, const QVariant& value);
     void ShowRelationsPage(bool relations);
@@ -308,6 +302,7 @@ private:
     int FSelKey = 0;
     TMixEditorSettings FSettings;
     TColumnsCache FColumnsCache;
+    const std::unique_ptr<TMixEditorUndoList> FUndoList = std::make_unique<TMixEditorUndoList>(*this);
     QString FMsgCalcError;
     QString cTitleShadowPrice;
     int fLockColEnter = 0;

@@ -356,7 +356,7 @@ void TfmAbstMixEditor::RefreshColumnTitles(TDBGridEh& grid)
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
         // A recipe without a number text is titled by its product.
         const QString text = RcpNumberText(*rcp);
-        const QString num = text.isEmpty() ? rcp->KPROD() : text;
+        const QString num = text.isEmpty() ? rcp->Header().KPROD() : text;
         // The field's label under the recipe's number (and the shadow-price
         // group's title for a shadow price).
         const auto retitle = [&](TMultiBlendCollumnType kind, bool shadow) {

@@ -333,7 +333,7 @@ void TfmAbstMixEditor::ColorRcpColumnTitles(TDBGridEh& grid)
     const bool racionEditor = IsRacionMixType(GetMixType());
     for (int i = 0; i < FMixDM->RcpCount(); ++i) {
         const TMixedFeedRcpData* rcp = FMixDM->GetRcp(i);
-        const QColor color = GetCalcStateColor(rcp->CalcState(), FSettings.ThemeActive);
+        const QColor color = GetCalcStateColor(rcp->Calc().CalcState(), FSettings.ThemeActive);
         std::vector<TMultiBlendCollumnType> kinds{mbctPercent, mbctMinPercent, mbctMaxPercent, mbctConcPct};
         if (racionEditor || (!mainGrid && rcp->IsRacion()))
             kinds.push_back(mbctSV);
@@ -458,7 +458,7 @@ void TfmAbstMixEditor::RefreshPctFooters()
             FormatFloat(QStringLiteral("#,##0.######"), rcp->RawPctSum()));
         if (IsRacionMixType(GetMixType()))
             put(FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctSV),
-                FormatFloat(QStringLiteral("#,##0.###"), rcp->DryMatterValue()));
+                FormatFloat(QStringLiteral("#,##0.###"), rcp->Sums().DryMatterValue()));
     }
 }
 

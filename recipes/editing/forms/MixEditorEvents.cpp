@@ -41,7 +41,7 @@ void Wire(std::function<Signature>& hook, bool on, Handler handler)
 // The recipe's faulty selling-price sheet as a failure of the outcome.
 void TellOVPErrors(const TMixedFeedRcpData& rcp, TOutcome& outcome)
 {
-    const TOVPCalculator& sheet = rcp.OVPCalculator();
+    const TOVPCalculator& sheet = rcp.Prices().OVPCalculator();
     if (sheet.HasErrors())
         outcome.Fail(Fmt(LC("В рецепте \"%s\" в алгоритме расчета отпусной цены есть ошибки:\r\n%s\r\nДля дальнейшей "
                             "корректной работы в алгоритме расчета отпускной цены,\r\nпожалуйста, исправьте ошибки."),
@@ -117,7 +117,8 @@ void TfmAbstMixEditor::InitMixDM()
 void TfmAbstMixEditor::BindRcpCalcErrors(bool on)
 {
     for (int i = 0; i < FMixDM->RcpCount(); ++i)
-        Wire(FMixDM->GetRcp(i)->OnRcpCalcError, on, [this](const TRcpCalcError& error) { DoRcpCalcError(error); });
+        Wire(FMixDM->GetRcp(i)->Events().OnRcpCalcError, on,
+             [this](const TRcpCalcError& error) { DoRcpCalcError(error); });
 }
 
 void TfmAbstMixEditor::DoAttributeChange(TParamAttribute attribute, const QVariant& value)
@@ -187,7 +188,7 @@ void TfmAbstMixEditor::RefreshCostAttributes()
 void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
 {
     const TMixedFeedRcpData* rcp = ActiveRcp();
-    const QString s = rcp ? rcp->StatusMsg().join(QStringLiteral("\r\n")) : QString();
+    const QString s = rcp ? rcp->Calc().StatusMsg().join(QStringLiteral("\r\n")) : QString();
     const QString e = MsgCalcError().trimmed();
     // A check that stops the calculation writes its text both into the
     // status lines and into the collected errors: each text is shown once.
@@ -210,7 +211,7 @@ void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
     } else if (!prefix.isEmpty()) {
         message = prefix + QStringLiteral("\r\n") + message;
     } else {
-        good = e.isEmpty() && rcp && rcp->CalcState() == rcsRcpOptimal && OnlySuccessLines(*rcp);
+        good = e.isEmpty() && rcp && rcp->Calc().CalcState() == rcsRcpOptimal && OnlySuccessLines(*rcp);
     }
     AppMessageBox(message, good ? CONFMSG_INFO : CONFMSG_WARNING);
 }
@@ -218,7 +219,7 @@ void TfmAbstMixEditor::ShowCalcStatus(const QString& prefix)
 bool TfmAbstMixEditor::OnlySuccessLines(const TMixedFeedRcpData& rcp)
 {
     bool success = false;
-    for (const QString& line : rcp.StatusMsg()) {
+    for (const QString& line : rcp.Calc().StatusMsg()) {
         if (line.trimmed().isEmpty())
             continue;
         if (line != rcp.OptMsgSuccess())
@@ -243,7 +244,7 @@ void TfmAbstMixEditor::DoPercentChange()
 {
     RefreshUndoActions();
     for (int i = 0; i < FMixDM->RcpCount(); ++i)
-        if (FMixDM->GetRcp(i)->ManualModifiedRcp())
+        if (FMixDM->GetRcp(i)->Calc().ManualModifiedRcp())
             UpdateManualCalcState(*FMixDM->GetRcp(i));
     RefreshPctFooters();
     // The costs of the panel follow the share at once, as the footers do.
@@ -253,16 +254,16 @@ void TfmAbstMixEditor::DoPercentChange()
 
 void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)
 {
-    if (!rcp.ManualModifiedRcp())
+    if (!rcp.Calc().ManualModifiedRcp())
         return;
     TCalcState state = rcsRcpOptimal;
     if (!rcp.Is100Pct())
         state = rcsRcpNotCalc;
-    else if (rcp.IsQltDeviation())
+    else if (rcp.Sums().IsQltDeviation())
         state = rcsRcpOptimalDelta;
     // The state is the editor's reading of a recipe composed by hand: set
     // without the recipe's event, which would rebuild the tables.
-    rcp.SetCalcState(state, true);
+    rcp.Calc().SetCalcState(state, true);
     if (&rcp == ActiveRcp())
         RefreshGridColumns();
     TMemTableEh& header = FMixDM->Grids().mdsRcpQntGridData;

@@ -76,11 +76,11 @@ void TMixEditorToolActions::CreateActions(QMenu* rawMenu, QMenu* qltMenu)
     run(acAnalizeParamQlt, [this] { AnalyseQlt(); });
 
     acBalanceQlt = make("acBalanceQlt", LC("Сбалансированность рецепта"));
-    run(acBalanceQlt, [this] { FEditor.ActiveRcp()->ShowQltBalanceChart(); });
+    run(acBalanceQlt, [this] { FEditor.ActiveRcp()->Events().ShowQltBalanceChart(); });
     acStructCost = make("acStructCost", LC("Структура себестоимости"));
-    run(acStructCost, [this] { FEditor.ActiveRcp()->ShowSelfpriceChart(); });
+    run(acStructCost, [this] { FEditor.ActiveRcp()->Events().ShowSelfpriceChart(); });
     acQltInRaw = make("acQltInRaw", LC("Данный показатель в сырье"));
-    run(acQltInRaw, [this] { FEditor.ActiveRcp()->ShowQltHistogram(CurrentQltID()); });
+    run(acQltInRaw, [this] { FEditor.ActiveRcp()->Events().ShowQltHistogram(CurrentQltID()); });
 
     acLoadRawPctFromExcel = make("acLoadRawPctFromExcel", LC("Загрузить из Excel % содержания для имеющегося сырья в рецепте"));
     run(acLoadRawPctFromExcel, [this] { LoadRawPctFromWorkbook(false); });
@@ -232,9 +232,9 @@ void TMixEditorToolActions::WhatIsThis()
     if (!rcp || !grid)
         return;
     if (grid == FEditor.dgrDDB)
-        rcp->ShowRawComments(CurrentRawID());
+        rcp->Events().ShowRawComments(CurrentRawID());
     else
-        rcp->ShowQltComments(CurrentQltID());
+        rcp->Events().ShowQltComments(CurrentQltID());
 }
 
 int TMixEditorToolActions::CurrentRawID() const

@@ -179,9 +179,9 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     if (FArgs.Rcp) {
         QString number = FArgs.Rcp->Doc().STRNUM;
         if (number.isEmpty())
-            number = QString::number(FArgs.Rcp->DOC_NUM());
+            number = QString::number(FArgs.Rcp->Header().DOC_NUM());
         // The document type names what the number belongs to: "Рецепт № 15", "Премикс № 3".
-        setWindowTitle(Fmt(LC("Расчет отпускной цены: %s № %s"), FArgs.Rcp->GetDocTypeName(), number));
+        setWindowTitle(Fmt(LC("Расчет отпускной цены: %s № %s"), FArgs.Rcp->Header().GetDocTypeName(), number));
     } else {
         setWindowTitle(LC("Алгоритм расчета цены"));
     }
@@ -427,7 +427,7 @@ void TfmOVPBrowser::ApplyTemplate(int templateID)
     FOVPAlgTemplateID = templateID;
     if (FArgs.Rcp) {
         FCalculator->Assign(*chosen);
-        if (FCalculator == &FArgs.Rcp->OVPCalculator())
+        if (FCalculator == &FArgs.Rcp->Prices().OVPCalculator())
             FArgs.Rcp->Doc().OVPAlgTemplateID = FOVPAlgTemplateID;
         else
             FArgs.Rcp->Doc().ConcOVPAlgTemplateID = FOVPAlgTemplateID;

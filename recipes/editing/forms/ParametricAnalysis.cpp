@@ -194,7 +194,7 @@ void TfmAbstParametricAnalysys::FillChart()
 
 QString TfmAbstParametricAnalysys::RcpNumber() const
 {
-    return !FRcp.Doc().STRNUM.isEmpty() ? FRcp.Doc().STRNUM : QString::number(FRcp.DOC_NUM());
+    return !FRcp.Doc().STRNUM.isEmpty() ? FRcp.Doc().STRNUM : QString::number(FRcp.Header().DOC_NUM());
 }
 
 QString TfmAbstParametricAnalysys::CurrencyShortName() const
@@ -521,7 +521,7 @@ void TfmRawParametricAnalysys::RunAnalysys(const TSweepRange& given)
         chart->removeAxis(axis);
     QString product;
     if (TProdDct* products = Rcp().Context().ProdDct())
-        if (TProd* prod = products->GetByID(Rcp().ProdID()))
+        if (TProd* prod = products->GetByID(Rcp().Header().ProdID()))
             product = prod->Name();
     chart->setTitle(Fmt(LC("Рецепт: %s %s Параметрический анализ ингредиента: %s"), RcpNumber(), product, raw->RawName()));
     auto* series = new QLineSeries;
@@ -609,7 +609,7 @@ namespace {
 
 bool CheckCalculated(const TMixedFeedRcpData& rcp)
 {
-    if (rcp.isCalculated())
+    if (rcp.Calc().isCalculated())
         return true;
     AppMessageBox(LC("Рецепт не рассчитан!"), CONFMSG_ERROR);
     return false;

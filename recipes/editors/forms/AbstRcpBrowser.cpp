@@ -849,8 +849,8 @@ int TfmAbstRcpBrowser::NewRecipe()
     std::unique_ptr<TMixedFeedRcpData> rcp;
     RunInOwnTransaction(Database(), [&](TFbTransaction& tran) {
         rcp = ComposeNewRecipe(*context, tran, prodID, folder, lists);
-        rcp->SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
-        rcp->SetProdQnt(DefaultProdQnt());
+        rcp->Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(Database(), DocType()));
+        rcp->Header().SetProdQnt(DefaultProdQnt());
         TRcpStorage::Save(*rcp);
     });
     const int rcpID = rcp->RcpID();
@@ -880,7 +880,7 @@ std::unique_ptr<TMixedFeedRcpData> TfmAbstRcpBrowser::ComposeNewRecipe(IRcpConte
     // It calculates as the product's recipes before it do.
     TRcpStorage::TakeOptionsOfProductsLatest(*rcp);
     // The product's recommended raws of the price list.
-    if (rcp->HotRawListID() != 0 && lists) {
+    if (rcp->Header().HotRawListID() != 0 && lists) {
         ComposeFromHotRawList(*rcp, lists, false);
         rcp->RebuildQltLists();
     }

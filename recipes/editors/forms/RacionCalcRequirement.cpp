@@ -178,7 +178,7 @@ void TfmRacionCalcRequirement::CreateControls()
             return;
         // The ration's animal kind follows the tab the user chose.
         Engine()->SetBeastType(static_cast<TRacionBeastType>(tcBeastType->currentIndex()));
-        FRacion->SetBeastType(BeastTypeToBeastID(tcBeastType->currentIndex()));
+        FRacion->Header().SetBeastType(BeastTypeToBeastID(tcBeastType->currentIndex()));
     });
     connect(chkDryCows, &QCheckBox::toggled, this, [this] { chkDryCowsClick(); });
     for (auto [rb, phase] : {std::pair{rb1Phase, 1}, std::pair{rb2Phase, 2}})

@@ -178,7 +178,7 @@ std::unique_ptr<TMixedFeedRcpData> TfmRacionListBrowser::NewKindRecipe(IRcpConte
     auto racion = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(context, &tran, prodID, DocType(), folderID, 0, nullptr,
                                                                 priceListID);
     // A head a day, until the user tells the feeding.
-    racion->SetDaysOfFeeding(1);
-    racion->SetHeadNumber(1);
+    racion->Header().SetDaysOfFeeding(1);
+    racion->Header().SetHeadNumber(1);
     return racion;
 }

@@ -67,7 +67,7 @@ QString TfmRcpPQlt::GetWindowCaption() const
 {
     QString number;
     if (FRcp)
-        number = FRcp->Doc().STRNUM.isEmpty() ? QString::number(FRcp->DOC_NUM()) : FRcp->Doc().STRNUM;
+        number = FRcp->Doc().STRNUM.isEmpty() ? QString::number(FRcp->Header().DOC_NUM()) : FRcp->Doc().STRNUM;
     return Fmt(LC("Качественные показатели для печати. Рецепт №%s."), number);
 }
 

@@ -116,7 +116,7 @@ bool TRcpPrintActions::MayPrint()
         return false;
     if (FEditor.MixDM().CanPrint(rcp->RcpID()))
         return true;
-    if (rcp->CalcMode() == rcmManually && !rcp->IsRacion()) {
+    if (rcp->Calc().CalcMode() == rcmManually && !rcp->IsRacion()) {
         double sum = 0;
         for (const auto& line : rcp->RawList())
             sum += line->RawPct();
@@ -126,7 +126,7 @@ bool TRcpPrintActions::MayPrint()
             return false;
         }
     }
-    if (rcp->CalcMode() == rcmManually)
+    if (rcp->Calc().CalcMode() == rcmManually)
         FShowCalcStatus(LC(" В текущем рационе есть ошибки, поэтому его нельзя вывести на печать"));
     else
         FShowCalcStatus(Fmt(LC(" Не рассчитанный %s нельзя вывести на печать."), FEditor.DocKindName().toLower()));

@@ -156,8 +156,8 @@ int TRecipeAttrControls::PickBeastGroup() const
     TBeastDct* kinds = context ? context->Raws().BeastDct() : nullptr;
     if (FReadOnly || !rcp || !kinds)
         return 0;
-    const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(FEditor.MixDM().Host().WindowContext(), &kinds->DctTree(), rcp->BeastType(), 0, LC("Выберите группу"));
+    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(
+        FEditor.MixDM().Host().WindowContext(), &kinds->DctTree(), rcp->Header().BeastType(), 0, LC("Выберите группу"));
     return chosen.Canceled || !kinds->Find(chosen.SelKey) ? 0 : chosen.SelKey;
 }
 
@@ -174,7 +174,7 @@ int TRecipeAttrControls::PickProduct() const
     const TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
     if (FReadOnly || !rcp)
         return 0;
-    const TAbstDctBrowserParams chosen = FEditor.GetProdDictClass()(rcp->ProdID());
+    const TAbstDctBrowserParams chosen = FEditor.GetProdDictClass()(rcp->Header().ProdID());
     return chosen.Canceled ? 0 : chosen.SelKey;
 }
 

@@ -39,7 +39,7 @@ TRecipeEconomics::~TRecipeEconomics()
 bool TRecipeEconomics::IsEconomics() const
 {
     for (const auto& rcp : FDM.Recipes())
-        if (rcp->IsEconomics())
+        if (rcp->Header().IsEconomics())
             return true;
     return false;
 }
@@ -76,7 +76,7 @@ void TRecipeEconomics::Toggle()
 void TRecipeEconomics::DoEconomicStateChange(bool state)
 {
     const TMixedFeedRcpData* rcp = FDM.ActiveRcp();
-    if (state && rcp && rcp->EconomicType() == etNone)
+    if (state && rcp && rcp->Header().EconomicType() == etNone)
         SelectEconomicType();
     else
         RefreshEconomicsTab();
@@ -87,9 +87,9 @@ void TRecipeEconomics::SelectEconomicType()
     const TMixedFeedRcpData* rcp = FDM.ActiveRcp();
     if (!rcp)
         return;
-    TEconomicType proposed = static_cast<TEconomicType>(rcp->EconomicType());
+    TEconomicType proposed = static_cast<TEconomicType>(rcp->Header().EconomicType());
     if (proposed == etNone)
-        proposed = BeastTypeToEconomicType(rcp->BeastType());
+        proposed = BeastTypeToEconomicType(rcp->Header().BeastType());
     if (proposed == etNone)
         proposed = etLayer;
     TParamStore params;

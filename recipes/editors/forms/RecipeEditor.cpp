@@ -183,7 +183,7 @@ void TfmRecipeEditor::ApplyReadOnly()
         action->setEnabled(false);
         action->setVisible(false);
     }
-    btnUndoList->setVisible(false);
+    UndoList().btnUndoList->setVisible(false);
     FCommands->SetReadOnly();
     FCommands->Tools->SetReadOnly();
     if (FCommands->SourcePages)
@@ -317,11 +317,12 @@ QString TfmRecipeEditor::RecipeCaption() const
     QString product;
     QString normative;
     if (TProdDct* products = MixDM().Host().Rcp ? MixDM().Host().Rcp->ProdDct() : nullptr)
-        if (const TProd* prod = products->GetByID(rcp->ProdID())) {
+        if (const TProd* prod = products->GetByID(rcp->Header().ProdID())) {
             product = prod->Name();
             normative = prod->NormativeDocument().trimmed();
         }
-    QString caption = Fmt(LC("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->DOC_NUM(), product);
+    QString caption =
+        Fmt(LC("%s (ID %d) %s №%d для %s"), kind, rcp->RcpID(), rcp->Doc().STRNUM, rcp->Header().DOC_NUM(), product);
     if (!normative.isEmpty())
         caption += QStringLiteral(" (") + normative + QLatin1Char(')');
     return caption;
@@ -363,10 +364,10 @@ QString TfmRecipeEditor::SaveQuestion() const
     const TMixedFeedRcpData* rcp = ActiveRcp();
     QString product;
     if (TProdDct* products = rcp && MixDM().Host().Rcp ? MixDM().Host().Rcp->ProdDct() : nullptr)
-        if (const TProd* prod = products->GetByID(rcp->ProdID()))
+        if (const TProd* prod = products->GetByID(rcp->Header().ProdID()))
             product = prod->Name();
-    return Fmt(LC("Сохранить изменения в %sе № %d \"%s\"?"), GetDocKindName().toLower(), rcp ? rcp->DOC_NUM() : 0,
-               product);
+    return Fmt(LC("Сохранить изменения в %sе № %d \"%s\"?"), GetDocKindName().toLower(),
+               rcp ? rcp->Header().DOC_NUM() : 0, product);
 }
 
 bool TfmRecipeEditor::ConfirmClose()
@@ -415,7 +416,7 @@ bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
     RunReported(
         [&] {
             QString programme;
-            inProgramme = rcp->IsPartOfFeedPrg(programme);
+            inProgramme = rcp->Sums().IsPartOfFeedPrg(programme);
         },
         [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
     if (!inProgramme)

@@ -90,8 +90,8 @@ void TfmRecipeEditor::ShowOptionStates()
         return;
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
-    acCalcFmntAffection->setChecked(first.CalcFmntAffection());
-    acCalcNativeBAV->setChecked(first.CalcNativeBAV());
+    acCalcFmntAffection->setChecked(first.Options().CalcFmntAffection());
+    acCalcNativeBAV->setChecked(first.Options().CalcNativeBAV());
 }
 
 void TfmRecipeEditor::SyncOptionActions()
@@ -107,8 +107,8 @@ void TfmRecipeEditor::SyncOptionActions()
     const TMixedFeedRcpData& first = *MixDM().GetRcp(0);
     acShowQltFmnt->setChecked(!first.PrintQltWOFmnt());
     MixDM().Qlts().ShowRcpQltFmnt(acShowQltFmnt->isChecked());
-    acCalcFmntAffection->setChecked(first.CalcFmntAffection());
+    acCalcFmntAffection->setChecked(first.Options().CalcFmntAffection());
     MixDM().Qlts().AccountingFmnt(acCalcFmntAffection->isChecked());
-    acCalcNativeBAV->setChecked(first.CalcNativeBAV());
+    acCalcNativeBAV->setChecked(first.Options().CalcNativeBAV());
     MixDM().Qlts().AccountingBAV(acCalcNativeBAV->isChecked());
 }

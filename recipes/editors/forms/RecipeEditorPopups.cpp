@@ -102,7 +102,7 @@ void TfmRecipeEditor::AskCorrectedME()
 {
     if (!ActiveRcp())
         return;
-    const TRcpQlt* energy = ActiveRcp()->EnergyEntry();
+    const TRcpQlt* energy = ActiveRcp()->Sums().EnergyEntry();
     QString text = FloatToStr(energy ? energy->QltMin() : 0.0);
     for (;;) {
         QInputDialog input(this);

@@ -98,8 +98,8 @@ protected:
         auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(ProgramRcpContext(), &tran, 101, 24);
         rcp->Doc().STRNUM = c.Number;
         rcp->Doc().MixerVolume = 4;
-        rcp->SetDocGroupID(kGroup);
-        rcp->SetHotRawListID(kList);
+        rcp->Header().SetDocGroupID(kGroup);
+        rcp->Header().SetHotRawListID(kList);
         TRacionFactorialEngine& cow = rcp->FactorialEngine();
         cow.SetBeastType(rbtKorova);
         cow.SetCalcMethod(3);
@@ -126,7 +126,7 @@ protected:
                                                  : std::vector<std::pair<int, int>>{{49, 50}})
             rcp->AddQltRelConstraint(a, b)->SetBalanced(true);
         // As the optimiser left it.
-        rcp->SetCalcState(static_cast<TCalcState>(c.CalcState), true);
+        rcp->Calc().SetCalcState(static_cast<TCalcState>(c.CalcState), true);
         TRcpStorage::Save(*rcp);
         tran.Commit();
         return rcp->RcpID();

@@ -57,15 +57,15 @@ TEST(ExchangedDemoSet, EveryCompoundFeedReachesItsReferenceLeastCostInTheReceivi
         const int prodID = ctx.ProductID(QString::fromLatin1(demo.ExternalID));
         ASSERT_LT(prodID, 0) << "the imported product";
         auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, ctx.DbTran.get(), prodID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(list);
+        rcp->Header().SetHotRawListID(list);
         ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
         rcp->RebuildQltLists();
-        rcp->SetCalcNativeBAV(true);
+        rcp->Options().SetCalcNativeBAV(true);
         ASSERT_GT(rcp->RawList().Count(), 5);
         for (const auto& line : rcp->RawList())
             EXPECT_FALSE(line->RawName().startsWith(QLatin1String("LOCAL "))) << "a line names a raw of this database's own: " << line->RawName().toStdString();
         TSOptimizer opt(*rcp, {});
-        ASSERT_TRUE(PerformOptimize(opt)) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(PerformOptimize(opt)) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         EXPECT_NEAR(opt.ResultPBlock().LPS().ObjectiveValue(), demo.Cost, demo.Cost * 1e-4);
     }
 }

@@ -57,7 +57,7 @@ std::map<QString, double> LeastCosts(TFbDatabase* db)
         }
         TSOptimizer opt(*rcp, {});
         if (!PerformOptimize(opt)) {
-            ADD_FAILURE() << key.toStdString() << ": " << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+            ADD_FAILURE() << key.toStdString() << ": " << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
             continue;
         }
         costs[key] = opt.ResultPBlock().LPS().ObjectiveValue();

@@ -148,9 +148,9 @@ TEST_F(FeedPrgRptDMTest, TheReportFunctionsSumThePrintedLinesOfARecipeOrOfTheWho
         QVariantList Args;
         QVariant Result;
     };
-    dm.GetRcp(0)->SetHeadNumber(20);
-    dm.GetRcp(1)->SetHeadNumber(3);
-    dm.GetRcp(2)->SetHeadNumber(5);
+    dm.GetRcp(0)->Header().SetHeadNumber(20);
+    dm.GetRcp(1)->Header().SetHeadNumber(3);
+    dm.GetRcp(2)->Header().SetHeadNumber(5);
     const TCase cases[] = {
         {"RCPRAWCOST", {0, false}, all},
         {"RCPRAWCOST", {dm.GetRcp(1)->RcpID(), true}, report.SumRptRawCost(dm.GetRcp(1), true)},
@@ -242,7 +242,7 @@ TEST_F(FeedPrgRptDMTest, TheBuildUpCollectsThePrintableLinesOfEveryRecipeAndTota
     // after it works it out anew.)
     std::vector<std::pair<TOVPItem*, double>> values;
     const auto add = [&](TMixedFeedRcpData& rcp, int namingID, const char* name, double value, bool printable = true) {
-        TOVPCalculator& sheet = rcp.OVPCalculator();
+        TOVPCalculator& sheet = rcp.Prices().OVPCalculator();
         TOVPItem* item = sheet.InsertNewItem(sheet.Count() ? sheet.Items(sheet.Count() - 1) : nullptr, namingID,
                                              QString::fromUtf8(name));
         values.emplace_back(item, value);
@@ -250,8 +250,8 @@ TEST_F(FeedPrgRptDMTest, TheBuildUpCollectsThePrintableLinesOfEveryRecipeAndTota
             item->TogglePrintable();
     };
     for (const auto& rcp : dm.Recipes()) {
-        while (rcp->OVPCalculator().Count() > 0)
-            rcp->OVPCalculator().RemoveItem(rcp->OVPCalculator().Items(0));
+        while (rcp->Prices().OVPCalculator().Count() > 0)
+            rcp->Prices().OVPCalculator().RemoveItem(rcp->Prices().OVPCalculator().Items(0));
         add(*rcp, 900, "Стоимость сырья", 0);
     }
     add(*dm.GetRcp(0), 901, "Наценка", 100);
@@ -316,8 +316,8 @@ TEST_F(FeedPrgRptDMTest, ARationProgrammeCostsPerHeadAndDayAndItsLinesCountForTh
     dm.AddStoredRcp(Ration);
     ASSERT_TRUE(dm.IsRacion());
     TMixedFeedRcpData& cow = *dm.GetRcp(0);
-    cow.SetHeadNumber(50);
-    cow.SetDaysOfFeeding(30);
+    cow.Header().SetHeadNumber(50);
+    cow.Header().SetDaysOfFeeding(30);
     TFeedPrgRptDM report(dm, Env);
     report.BuildTables(TFeedPrgRptDM::frtFull);
     const TRcpRaw& line = *cow.GetRawByID(-1);
@@ -383,7 +383,7 @@ TEST_F(FeedPrgRptDMTest, TheSectionsFollowOneAnotherAsTheProgrammeAndTheSettings
 {
     TMultiBlendDM& dm = Prg->DM;
     for (const auto& rcp : dm.Recipes())
-        rcp->SetCalcState(rcsRcpOptimal, true);
+        rcp->Calc().SetCalcState(rcsRcpOptimal, true);
     QStringList log;
     Env.NewReport = [&](const std::vector<TRcpReportDataSet>&) -> std::unique_ptr<IRcpReport> {
         return std::make_unique<TTemplateLog>(log);

@@ -159,13 +159,13 @@ TEST_F(FeedPrgTemplateDbTest, TheBroilerTemplateMakesAProgrammeWhoseRecipesOptim
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(references[i].Key);
         TMixedFeedRcpData& rcp = *dm.GetRcp(i);
-        EXPECT_EQ(rcp.ProdID(), Rcp.ProductID(QString::fromLatin1(references[i].Key)));
+        EXPECT_EQ(rcp.Header().ProdID(), Rcp.ProductID(QString::fromLatin1(references[i].Key)));
         EXPECT_EQ(rcp.DocTypeID(), 21);
         ASSERT_GT(rcp.RawList().Count(), 5);
         // The demo set counts every raw's vitamins, as it was checked.
-        rcp.SetCalcNativeBAV(true);
+        rcp.Options().SetCalcNativeBAV(true);
         TSOptimizer opt(rcp, {});
-        ASSERT_TRUE(PerformOptimize(opt)) << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(PerformOptimize(opt)) << rcp.Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         EXPECT_NEAR(opt.ResultPBlock().LPS().ObjectiveValue(), references[i].Cost, references[i].Cost * 1e-4);
     }
     // The programme is saved with its recipes like any other.
@@ -197,8 +197,8 @@ TEST_F(FeedPrgTemplateDbTest, TheDairyTemplateMakesARationProgrammeWhoseRationsT
         auto* racion = dynamic_cast<TRacionRcpData*>(dm.GetRcp(i));
         ASSERT_NE(racion, nullptr);
         EXPECT_EQ(racion->DocTypeID(), 24);
-        EXPECT_EQ(racion->ProdID(), 101); // the ration product
-        EXPECT_EQ(racion->BeastType(), phase.BeastID());
+        EXPECT_EQ(racion->Header().ProdID(), 101); // the ration product
+        EXPECT_EQ(racion->Header().BeastType(), phase.BeastID());
         ASSERT_GT(racion->RawList().Count(), 5);
         const TRacionFactorialEngine& engine = racion->FactorialEngine();
         EXPECT_EQ(engine.CalcMethod(), 1);

@@ -50,7 +50,7 @@ TEST_F(OVPTemplateDb, ANewRecipePricesThroughItsTemplateForwardAndBack)
 {
     Ctx.AddRaw(-1, {{18, 88}});
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    TOVPCalculator& sheet = rcp->OVPCalculator();
+    TOVPCalculator& sheet = rcp->Prices().OVPCalculator();
     ASSERT_EQ(sheet.Count(), 7);
     sheet.FindByFlag(OVPFlags::Zatr)->SetArgument(500);
     sheet.FindByFlag(OVPFlags::Marga)->SetArgument(10);
@@ -62,7 +62,7 @@ TEST_F(OVPTemplateDb, ANewRecipePricesThroughItsTemplateForwardAndBack)
     EXPECT_DOUBLE_EQ(sheet.SelfPrice(), 10500);
     EXPECT_DOUBLE_EQ(sheet.PriceWOVAT(), 11550);
     EXPECT_DOUBLE_EQ(sheet.Downsize(12705), 10000);
-    EXPECT_EQ(rcp->ConcOVPCalculator()->Count(), 7) << "the concentrate's sheet from the template of 23";
+    EXPECT_EQ(rcp->Prices().ConcOVPCalculator()->Count(), 7) << "the concentrate's sheet from the template of 23";
 }
 
 TEST_F(OVPTemplateDb, EditsReachTheDatabaseOnSaveAndOnlyRemovedTemplatesGo)

@@ -151,15 +151,15 @@ TEST_F(RacionStorage, TheProductBringsItsAnimal)
     e.SetUdoi(25);
     e.SetCalfBornWeight(40);
     const double bodyTemp = e.BodyTemp();
-    rcp->SetProdID(2109);
-    EXPECT_EQ(rcp->ProdID(), 2109);
+    rcp->Header().SetProdID(2109);
+    EXPECT_EQ(rcp->Header().ProdID(), 2109);
     EXPECT_DOUBLE_EQ(e.BodyWeight(), 650) << "parameter 1 of the product";
     EXPECT_DOUBLE_EQ(e.GrowthSpeed(), 150) << "parameter 2";
     EXPECT_DOUBLE_EQ(e.Udoi(), 30) << "parameter 8";
     EXPECT_DOUBLE_EQ(e.CalfBornWeight(), 40) << "what the product does not hold stays";
     EXPECT_DOUBLE_EQ(e.BodyTemp(), bodyTemp) << "only parameters 1, 2 and 8 are taken";
     e.SetBodyWeight(700);
-    rcp->SetProdID(0);
+    rcp->Header().SetProdID(0);
     EXPECT_DOUBLE_EQ(e.BodyWeight(), 700) << "no product, nothing taken";
 }
 

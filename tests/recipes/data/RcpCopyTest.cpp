@@ -27,10 +27,10 @@ protected:
         Ctx.AddRaw(-2, {{18, 90}, {7, 40}});
         Source = Ctx.NewRecipe<TPremixRcpData>(22);
         Source->SetConcentration(0.5);
-        Source->SetDOC_NUM(4);
+        Source->Header().SetDOC_NUM(4);
         Source->Doc().STRNUM = QStringLiteral("P-4");
-        Source->SetRcpStatusID(30);
-        Source->SetCurrencyRate(2, 90);
+        Source->Header().SetRcpStatusID(30);
+        Source->Prices().SetCurrencyRate(2, 90);
         TRcpRaw* a = Source->AddIngredient(-1, 0, 0);
         a->SetRcpRepID(501);
         a->SetRawPct(70);
@@ -53,7 +53,7 @@ TEST_F(RcpCopyTest, AnExactCopyKeepsIdentityAndRowKeys)
     std::unique_ptr<TAbstRcpData> copy = Source->Duplicate();
     const TAbstRcpData& copied = *copy;
     EXPECT_EQ(typeid(copied), typeid(TPremixRcpData));
-    EXPECT_FALSE(copy->StrongCopy());
+    EXPECT_FALSE(copy->Header().StrongCopy());
     const QStringList before = DumpRecipe(*Source), after = DumpRecipe(*copy);
     ASSERT_EQ(before.size(), after.size());
     for (int i = 0; i < before.size(); ++i)
@@ -65,12 +65,12 @@ TEST_F(RcpCopyTest, ANewCopyIsAnotherDocument)
     auto copy = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
     copy->Assign(*Source);
     EXPECT_NE(copy->RcpID(), Source->RcpID());
-    EXPECT_FALSE(copy->RcpGuid().isNull());
-    EXPECT_NE(copy->RcpGuid(), Source->RcpGuid());
-    EXPECT_NE(copy->DOC_NUM(), 0) << "a number of its own";
-    EXPECT_NE(copy->DOC_NUM(), Source->DOC_NUM());
-    EXPECT_EQ(copy->RcpStatusID(), 0);
-    EXPECT_FALSE(copy->ReadOnly()) << "a copy of a read-only recipe is editable";
+    EXPECT_FALSE(copy->Header().RcpGuid().isNull());
+    EXPECT_NE(copy->Header().RcpGuid(), Source->Header().RcpGuid());
+    EXPECT_NE(copy->Header().DOC_NUM(), 0) << "a number of its own";
+    EXPECT_NE(copy->Header().DOC_NUM(), Source->Header().DOC_NUM());
+    EXPECT_EQ(copy->Header().RcpStatusID(), 0);
+    EXPECT_FALSE(copy->Header().ReadOnly()) << "a copy of a read-only recipe is editable";
     EXPECT_DOUBLE_EQ(static_cast<TPremixRcpData&>(*copy).Concentration(), 0.5);
     ASSERT_EQ(copy->RawList().Count(), 2);
     EXPECT_DOUBLE_EQ(copy->RawList().Items(0)->RawPct(), 70);
@@ -83,11 +83,11 @@ TEST_F(RcpCopyTest, ANewCopyIsAnotherDocument)
 
     const QUuid own = QUuid::createUuid();
     auto withGuid = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
-    withGuid->SetRcpGuid(own);
-    withGuid->SetDOC_NUM(9);
+    withGuid->Header().SetRcpGuid(own);
+    withGuid->Header().SetDOC_NUM(9);
     withGuid->Assign(*Source);
-    EXPECT_EQ(withGuid->RcpGuid(), own) << "a GUID it has stays";
-    EXPECT_EQ(withGuid->DOC_NUM(), 9) << "so does a number";
+    EXPECT_EQ(withGuid->Header().RcpGuid(), own) << "a GUID it has stays";
+    EXPECT_EQ(withGuid->Header().DOC_NUM(), 9) << "so does a number";
 }
 
 TEST_F(RcpCopyTest, ANewCopyTakesTheEconomicSheetUnderItsOwnRecipeLabels)
@@ -96,32 +96,32 @@ TEST_F(RcpCopyTest, ANewCopyTakesTheEconomicSheetUnderItsOwnRecipeLabels)
     BuildEconomicTemplate(sheet, etBroiler);
     TMixSheetEconomy::RelabelRcpIDs(sheet, {Source->RcpID(), Source->RcpID()});
     sheet.SetCellText(40, 3, QStringLiteral("=D4*2"));
-    Source->SetEconomicData(SaveSheetXlsx(sheet));
+    Source->Header().SetEconomicData(SaveSheetXlsx(sheet));
     const struct {
         const char* name;
         QByteArray stored;
         bool relabelled;
     } cases[] = {
-        {"a sheet", Source->EconomicData(), true},
+        {"a sheet", Source->Header().EconomicData(), true},
         {"bytes that are no workbook go along as they are", QByteArray("not a workbook"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Source->SetEconomicData(c.stored);
+        Source->Header().SetEconomicData(c.stored);
         auto copy = Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 22);
         copy->Assign(*Source);
-        EXPECT_TRUE(copy->EconomicDataChanged());
+        EXPECT_TRUE(copy->Header().EconomicDataChanged());
         if (!c.relabelled) {
-            EXPECT_EQ(copy->EconomicData(), c.stored);
+            EXPECT_EQ(copy->Header().EconomicData(), c.stored);
             continue;
         }
         TSheetDocument copied;
-        LoadSheetXlsx(copied, copy->EconomicData());
+        LoadSheetXlsx(copied, copy->Header().EconomicData());
         EXPECT_EQ(copied.DisplayText(1, 3), TMixSheetEconomy::RcpLabel(copy->RcpID()));
         EXPECT_EQ(copied.DisplayText(1, 4), TMixSheetEconomy::RcpLabel(copy->RcpID()));
         EXPECT_EQ(copied.EditText(40, 3), QStringLiteral("=D4*2")) << "the user's cells come along";
         // An exact copy (undo) keeps the bytes.
-        EXPECT_EQ(Source->Duplicate()->EconomicData(), c.stored);
+        EXPECT_EQ(Source->Duplicate()->Header().EconomicData(), c.stored);
     }
 }
 
@@ -137,22 +137,30 @@ TEST(RcpCopyOptions, ANewCopyCalculatesAsItsSource)
         std::function<bool(const TMixedFeedRcpData&)> Kept;
     };
     const C cases[] = {
-        {"native trace elements", [](TMixedFeedRcpData& r) { r.SetCalcNativeBAV(true); },
-         [](const TMixedFeedRcpData& r) { return r.CalcNativeBAV(); }},
-        {"enzyme effects", [](TMixedFeedRcpData& r) { r.SetCalcFmntAffection(false); },
-         [](const TMixedFeedRcpData& r) { return !r.CalcFmntAffection(); }},
-        {"concentrates", [](TMixedFeedRcpData& r) { r.SetCalcConcentrates(true); },
-         [](const TMixedFeedRcpData& r) { return r.CalcConcentrates(); }},
-        {"humidity normalisation", [](TMixedFeedRcpData& r) { r.SetHumidityNormalisation(hnDrying); },
-         [](const TMixedFeedRcpData& r) { return r.HumidityNormalisation() == hnDrying; }},
-        {"price limits", [](TMixedFeedRcpData& r) { r.SetMinPrice(100); r.SetMaxPrice(900); },
+        {"native trace elements", [](TMixedFeedRcpData& r) { r.Options().SetCalcNativeBAV(true); },
+         [](const TMixedFeedRcpData& r) { return r.Options().CalcNativeBAV(); }},
+        {"enzyme effects", [](TMixedFeedRcpData& r) { r.Options().SetCalcFmntAffection(false); },
+         [](const TMixedFeedRcpData& r) { return !r.Options().CalcFmntAffection(); }},
+        {"concentrates", [](TMixedFeedRcpData& r) { r.Options().SetCalcConcentrates(true); },
+         [](const TMixedFeedRcpData& r) { return r.Options().CalcConcentrates(); }},
+        {"humidity normalisation", [](TMixedFeedRcpData& r) { r.Options().SetHumidityNormalisation(hnDrying); },
+         [](const TMixedFeedRcpData& r) { return r.Options().HumidityNormalisation() == hnDrying; }},
+        {"price limits",
+         [](TMixedFeedRcpData& r) {
+             r.SetMinPrice(100);
+             r.SetMaxPrice(900);
+         },
          [](const TMixedFeedRcpData& r) { return r.MinPrice() == 100 && r.MaxPrice() == 900; }},
-        {"ration volume", [](TMixedFeedRcpData& r) { r.SetRacionMin(1.5); r.SetRacionMax(2.5); },
+        {"ration volume",
+         [](TMixedFeedRcpData& r) {
+             r.SetRacionMin(1.5);
+             r.SetRacionMax(2.5);
+         },
          [](const TMixedFeedRcpData& r) { return r.RacionMin() == 1.5 && r.RacionMax() == 2.5; }},
-        {"dry matter share", [](TMixedFeedRcpData& r) { r.SetDryMatterPercentConstraintEnabled(true); },
-         [](const TMixedFeedRcpData& r) { return r.DryMatterPercentConstraintEnabled(); }},
-        {"ration structure", [](TMixedFeedRcpData& r) { r.SetRacionStructureEnabled(true); },
-         [](const TMixedFeedRcpData& r) { return r.RacionStructureEnabled(); }},
+        {"dry matter share", [](TMixedFeedRcpData& r) { r.Options().SetDryMatterPercentConstraintEnabled(true); },
+         [](const TMixedFeedRcpData& r) { return r.Options().DryMatterPercentConstraintEnabled(); }},
+        {"ration structure", [](TMixedFeedRcpData& r) { r.Options().SetRacionStructureEnabled(true); },
+         [](const TMixedFeedRcpData& r) { return r.Options().RacionStructureEnabled(); }},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -176,7 +184,7 @@ TEST_F(RcpCopyTest, UndoPutsBackTheWholeRecipeAndTheCalculationMode)
     Source->GetQltByID(7)->SetQltMin(3);
     Source->RemoveIngredient(-2, 0);
     int refreshed = 0;
-    Source->OnRefreshRequired = [&](const void*) { ++refreshed; };
+    Source->Events().OnRefreshRequired = [&](const void*) { ++refreshed; };
     TUndoRedoMgr mgr;
     mgr.AddDataAction(QStringLiteral("optimisation"), rutWholeRecipe, std::shared_ptr<TUndoObject>(),
                       std::static_pointer_cast<TUndoObject>(before),
@@ -189,9 +197,9 @@ TEST_F(RcpCopyTest, UndoPutsBackTheWholeRecipeAndTheCalculationMode)
     mgr.AddDataAction(QStringLiteral("mode"), rutCalcMode, static_cast<int>(rcmManually), static_cast<int>(rcmOptimization),
                       [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); },
                       [&](TAbstUndoRedoItem& item) { Source->UndoRedoProc(item); }, nullptr);
-    Source->SetCalcMode(rcmManually);
+    Source->Calc().SetCalcMode(rcmManually);
     mgr.Undo();
-    EXPECT_EQ(Source->CalcMode(), rcmOptimization);
+    EXPECT_EQ(Source->Calc().CalcMode(), rcmOptimization);
 }
 
 TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
@@ -213,22 +221,22 @@ TEST(RcpCopyDb, ACopyFromTheDatabaseIsBasedOnItsSource)
     for (const char* strnum : {"N5", "HAND"}) {
         ctx.Tran.StartTransaction();
         auto source = ctx.NewRecipe<TMixedFeedRcpData>(21);
-        source->SetDOC_NUM(5);
+        source->Header().SetDOC_NUM(5);
         source->Doc().STRNUM = QString::fromLatin1(strnum);
         source->AddIngredient(-1, 0, 0)->SetRawPct(100);
-        source->OVPCalculator().AddItem(oatValue);
-        source->OVPCalculator().AddItem(oatValue)->SetArgument(12);
+        source->Prices().OVPCalculator().AddItem(oatValue);
+        source->Prices().OVPCalculator().AddItem(oatValue)->SetArgument(12);
         TRcpStorage::Save(*source);
         ctx.Tran.Commit();
         TFbTransaction tran(db.get());
         auto copy = TRcpStorage::CopyRecipe(ctx, &tran, source->RcpID(), 7, numbering);
         EXPECT_EQ(copy->Doc().BasedOn, source->RcpID());
-        EXPECT_EQ(copy->DocGroupID(), 7);
+        EXPECT_EQ(copy->Header().DocGroupID(), 7);
         EXPECT_NE(copy->RcpID(), source->RcpID());
         EXPECT_EQ(copy->RawList().Count(), 1);
-        ASSERT_EQ(copy->OVPCalculator().Count(), 2) << "the sheet is copied";
-        EXPECT_NE(copy->OVPCalculator().Items(1)->RowID(), source->OVPCalculator().Items(1)->RowID());
-        EXPECT_DOUBLE_EQ(copy->OVPCalculator().Items(1)->Argument(), 12);
+        ASSERT_EQ(copy->Prices().OVPCalculator().Count(), 2) << "the sheet is copied";
+        EXPECT_NE(copy->Prices().OVPCalculator().Items(1)->RowID(), source->Prices().OVPCalculator().Items(1)->RowID());
+        EXPECT_DOUBLE_EQ(copy->Prices().OVPCalculator().Items(1)->Argument(), 12);
         EXPECT_EQ(copy->Doc().STRNUM, QString::fromLatin1(strnum) == QLatin1String("HAND") ? QStringLiteral("HAND") : QString())
             << "only a number set by hand is copied";
         ASSERT_FALSE(ctx.EventLog.empty());

@@ -16,29 +16,29 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
     const TRcpDocHeader& h = r.Doc();
     put("RcpID", r.RcpID());
     put("DocTypeID", r.DocTypeID());
-    put("DocGroupID", r.DocGroupID());
-    put("Guid", r.RcpGuid().toString());
-    put("DOC_NUM", r.DOC_NUM());
-    put("ProdID", r.ProdID());
-    put("ProdTypeID", r.ProdTypeID());
-    put("BeastType", r.BeastType());
-    put("HotRawListID", r.HotRawListID());
-    put("ProdQnt", r.ProdQnt());
-    put("COMMENT", r.COMMENT());
-    put("RcpStatusID", r.RcpStatusID());
-    put("ReadOnly", r.ReadOnly());
-    put("TRANSACTED", r.TRANSACTED());
-    put("CalcNativeBAV", r.CalcNativeBAV());
-    put("CalcFmntAffection", r.CalcFmntAffection());
-    put("CalcConcentrates", r.CalcConcentrates());
-    put("HumidityNormalisation", static_cast<int>(r.HumidityNormalisation()));
-    put("RacionStructureEnabled", r.RacionStructureEnabled());
-    put("PhytaseTensorListVersionID", r.PhytaseTensorListVersionID());
-    put("DaysOfFeeding", r.DaysOfFeeding());
-    put("HeadNumber", r.HeadNumber());
-    put("CalcMode", static_cast<int>(r.CalcMode()));
-    put("CalcState", static_cast<int>(r.CalcState()));
-    put("StatusMsg", r.StatusMsg().join(QLatin1Char('|')));
+    put("DocGroupID", r.Header().DocGroupID());
+    put("Guid", r.Header().RcpGuid().toString());
+    put("DOC_NUM", r.Header().DOC_NUM());
+    put("ProdID", r.Header().ProdID());
+    put("ProdTypeID", r.Header().ProdTypeID());
+    put("BeastType", r.Header().BeastType());
+    put("HotRawListID", r.Header().HotRawListID());
+    put("ProdQnt", r.Header().ProdQnt());
+    put("COMMENT", r.Header().COMMENT());
+    put("RcpStatusID", r.Header().RcpStatusID());
+    put("ReadOnly", r.Header().ReadOnly());
+    put("TRANSACTED", r.Header().TRANSACTED());
+    put("CalcNativeBAV", r.Options().CalcNativeBAV());
+    put("CalcFmntAffection", r.Options().CalcFmntAffection());
+    put("CalcConcentrates", r.Options().CalcConcentrates());
+    put("HumidityNormalisation", static_cast<int>(r.Options().HumidityNormalisation()));
+    put("RacionStructureEnabled", r.Options().RacionStructureEnabled());
+    put("PhytaseTensorListVersionID", r.Options().PhytaseTensorListVersionID());
+    put("DaysOfFeeding", r.Header().DaysOfFeeding());
+    put("HeadNumber", r.Header().HeadNumber());
+    put("CalcMode", static_cast<int>(r.Calc().CalcMode()));
+    put("CalcState", static_cast<int>(r.Calc().CalcState()));
+    put("StatusMsg", r.Calc().StatusMsg().join(QLatin1Char('|')));
     put("Concentration", r.Concentration());
     put("RcpDate", h.RcpDate.toString(Qt::ISODateWithMs));
     put("STRNUM", h.STRNUM);
@@ -68,7 +68,7 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
         put(QStringLiteral("Param%1").arg(id), v);
     for (const auto& [id, v] : h.SelectedParams)
         put(QStringLiteral("Selected%1").arg(id), v);
-    for (const auto& [id, v] : r.CurrencyRates())
+    for (const auto& [id, v] : r.Prices().CurrencyRates())
         put(QStringLiteral("Rate%1").arg(id), v);
     for (const auto& line : r.RawList()) {
         const QString p = QStringLiteral("Line%1.").arg(line->RawID());
@@ -153,8 +153,8 @@ inline QStringList DumpRecipe(TAbstRcpData& r)
                     .arg(v.Value));
         }
     };
-    putSheet(QStringLiteral("Sheet."), r.OVPCalculator());
-    if (r.ConcOVPCalculator())
-        putSheet(QStringLiteral("ConcSheet."), *r.ConcOVPCalculator());
+    putSheet(QStringLiteral("Sheet."), r.Prices().OVPCalculator());
+    if (r.Prices().ConcOVPCalculator())
+        putSheet(QStringLiteral("ConcSheet."), *r.Prices().ConcOVPCalculator());
     return out;
 }

@@ -100,7 +100,7 @@ TEST_F(RcpNumberingDb, ANumberIsUniqueWithinItsPeriod)
     Store(21, 7, QDateTime(QDate(2025, 3, 10), QTime(12, 0)), 3);
     Store(22, 8, QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    rcp->SetDOC_NUM(7);
+    rcp->Header().SetDOC_NUM(7);
     struct C {
         int Period, Mode;
         QDate Date;
@@ -122,14 +122,14 @@ TEST_F(RcpNumberingDb, ANumberIsUniqueWithinItsPeriod)
         EXPECT_EQ(TRcpNumbering(settings).CheckRcpNum(Db.get(), *rcp), c.Free) << c.Period << " " << c.Mode << " "
                                                                                << c.Date.toString().toStdString();
     }
-    rcp->SetDOC_NUM(8);
+    rcp->Header().SetDOC_NUM(8);
     EXPECT_TRUE(TRcpNumbering({}).CheckRcpNum(Db.get(), *rcp)) << "another document type";
 }
 
 TEST_F(RcpNumberingDb, ThePrintableNumberIsStoredOrComputed)
 {
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21, -5);
-    rcp->SetDOC_NUM(17);
+    rcp->Header().SetDOC_NUM(17);
     TRcpNumberingSettings settings;
     settings.RcpCodeFormat = 3;
     settings.FormatOfMode = [](int mode) { return mode == 3 ? QStringLiteral("$KPROD$-$DOC_NUM$") : QStringLiteral("M$DOC_NUM$"); };

@@ -62,21 +62,21 @@ protected:
     {
         std::unique_ptr<TAbstRcpData> rcp = Ctx.KindRegistry.CreateNewRecipe(Ctx, &Ctx.Tran, 0, docType);
         TRcpDocHeader& h = rcp->Doc();
-        rcp->SetDOC_NUM(17);
-        rcp->SetDocGroupID(2);
-        rcp->SetProdTypeID(2);
-        rcp->SetBeastType(5);
-        rcp->SetProdQnt(2.5);
-        rcp->SetCOMMENT(QStringLiteral("Опыт"));
-        rcp->SetCalcFmntAffection(false);
-        rcp->SetCalcConcentrates(true);
-        rcp->SetHumidityNormalisation(hnDrying);
-        rcp->SetPhytaseTensorListVersionID(3);
-        rcp->SetDaysOfFeeding(7);
-        rcp->SetHeadNumber(12);
-        rcp->SetCalcMode(rcmManually);
-        rcp->SetCalcState(rcsRcpOptimalDelta, true);
-        rcp->StatusMsg() = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        rcp->Header().SetDOC_NUM(17);
+        rcp->Header().SetDocGroupID(2);
+        rcp->Header().SetProdTypeID(2);
+        rcp->Header().SetBeastType(5);
+        rcp->Header().SetProdQnt(2.5);
+        rcp->Header().SetCOMMENT(QStringLiteral("Опыт"));
+        rcp->Options().SetCalcFmntAffection(false);
+        rcp->Options().SetCalcConcentrates(true);
+        rcp->Options().SetHumidityNormalisation(hnDrying);
+        rcp->Options().SetPhytaseTensorListVersionID(3);
+        rcp->Header().SetDaysOfFeeding(7);
+        rcp->Header().SetHeadNumber(12);
+        rcp->Calc().SetCalcMode(rcmManually);
+        rcp->Calc().SetCalcState(rcsRcpOptimalDelta, true);
+        rcp->Calc().StatusMsg() = QStringList{QStringLiteral("a"), QStringLiteral("b")};
         h.RcpDate = QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12, 500));
         h.STRNUM = QStringLiteral("PK-17");
         h.ExternalID = QStringLiteral("X1");
@@ -111,7 +111,7 @@ protected:
             mixed->SetCurrentQltCalcSystem(docType == RcpIDs::DocRcp ? 0 : 3); // NULL and a book
             mixed->SetRawDisplayMode(rdmConcentrateShort);
         }
-        rcp->SetCurrencyRate(2, 90.5);
+        rcp->Prices().SetCurrencyRate(2, 90.5);
         TRcpRaw* a = rcp->AddIngredient(-1, 0, 0);
         a->SetRawPct(60);
         a->SetRawMin(10);
@@ -147,15 +147,15 @@ protected:
         rcp->AddQltRelConstraint(7, 18)->SetQltMin(0.1);
         a->RawQltTensorList().SetCoefficient(5, 7, 100, 2.0);
         a->RawQltTensorList().SetCoefficient(5, 7, 300, 4.5);
-        TOVPCalculator& sheet = rcp->OVPCalculator();
+        TOVPCalculator& sheet = rcp->Prices().OVPCalculator();
         sheet.AddItem(oatValue, 2, QStringLiteral("Сырьё"))->SetArgument(10);
         TOVPItem* margin = sheet.AddItem(oatExpression, 1, QStringLiteral("Наценка"));
         margin->SetExpression(QStringLiteral("Result := 5"));
         margin->SetFlag(OVPFlags::Marga);
         sheet.AddItem(oatSubTotal);
-        if (TOVPCalculator* conc = rcp->ConcOVPCalculator())
+        if (TOVPCalculator* conc = rcp->Prices().ConcOVPCalculator())
             conc->AddItem(oatPercent)->SetArgument(3);
-        rcp->RefreshOutCost();
+        rcp->Prices().RefreshOutCost();
         return rcp;
     }
 
@@ -258,8 +258,8 @@ TEST_F(RcpStorageTest, TheRecipeRowHoldsTheSellingPriceWhileTheRecipeIsCalculate
     Ctx.Tran.StartTransaction();
     auto rcp = FullRecipe(RcpIDs::DocRcp);
     rcp->GetRawByID(-1)->SetIsDavalRaw(false); // the mill's own raw: it has a cost
-    rcp->RefreshOutCost();
-    ASSERT_TRUE(rcp->isCalculated());
+    rcp->Prices().RefreshOutCost();
+    ASSERT_TRUE(rcp->Calc().isCalculated());
     const double selling = rcp->OutCost();
     ASSERT_NE(selling, 0);
     const auto saved = [&] {
@@ -271,7 +271,7 @@ TEST_F(RcpStorageTest, TheRecipeRowHoldsTheSellingPriceWhileTheRecipeIsCalculate
     };
     EXPECT_DOUBLE_EQ(saved(), RoundToDigits(selling, 2));
     // A recipe that is not calculated has no selling price to list.
-    rcp->SetCalcState(rcsRcpNotCalc, true);
+    rcp->Calc().SetCalcState(rcsRcpNotCalc, true);
     EXPECT_EQ(saved(), 0);
 }
 
@@ -378,21 +378,21 @@ TEST_F(RcpStorageTest, SheetsAndDoseTablesKeepOnlyWhatTheRecipeHolds)
     EXPECT_EQ(count(sheetRows, &tran), 4) << "three rows of the recipe's sheet, one of the concentrate's";
     EXPECT_EQ(count(points, &tran), 2);
     auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), true);
-    rcp->OVPCalculator().RemoveItem(rcp->OVPCalculator().Items(1));
+    rcp->Prices().OVPCalculator().RemoveItem(rcp->Prices().OVPCalculator().Items(1));
     rcp->RawList().Items(0)->RawQltTensorList().SetCoefficient(5, 7, 300, QVariant());
     TRcpStorage::Save(*rcp);
     EXPECT_EQ(count(sheetRows, &tran), 3);
     EXPECT_EQ(count(points, &tran), 1);
-    while (rcp->OVPCalculator().Count() > 0)
-        rcp->OVPCalculator().RemoveItem(rcp->OVPCalculator().Items(0));
+    while (rcp->Prices().OVPCalculator().Count() > 0)
+        rcp->Prices().OVPCalculator().RemoveItem(rcp->Prices().OVPCalculator().Items(0));
     TRcpStorage::Save(*rcp);
     EXPECT_EQ(count(sheetRows, &tran), 1) << "an empty sheet deletes its rows, the concentrate's stay";
     tran.Commit();
     TFbTransaction check(Db.get());
     auto stored = TRcpStorage::Load(Ctx, &check, saved->RcpID(), false);
-    EXPECT_EQ(stored->OVPCalculator().Count(), 0);
-    ASSERT_NE(stored->ConcOVPCalculator(), nullptr);
-    EXPECT_EQ(stored->ConcOVPCalculator()->Count(), 1);
+    EXPECT_EQ(stored->Prices().OVPCalculator().Count(), 0);
+    ASSERT_NE(stored->Prices().ConcOVPCalculator(), nullptr);
+    EXPECT_EQ(stored->Prices().ConcOVPCalculator()->Count(), 1);
     EXPECT_EQ(stored->RawList().Items(0)->RawQltTensorList().GetCoefficient(5, 7, 100).toDouble(), 2.0);
 }
 
@@ -508,8 +508,8 @@ TEST_F(RcpStorageTest, StatusesDecideReadOnlyAndHandedOver)
         testing_support::ExecSql(Db.get(), QStringLiteral("update rcplist set rsl_id = ? where rcp_id = ?"), {status, saved->RcpID()});
         TFbTransaction tran(Db.get());
         auto rcp = TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false);
-        EXPECT_EQ(rcp->ReadOnly(), status >= 30) << status;
-        EXPECT_EQ(rcp->TRANSACTED(), status == 40 ? 1 : 0) << status;
+        EXPECT_EQ(rcp->Header().ReadOnly(), status >= 30) << status;
+        EXPECT_EQ(rcp->Header().TRANSACTED(), status == 40 ? 1 : 0) << status;
     }
 }
 
@@ -533,7 +533,7 @@ void CheckLockBetween(TDbRcpContext& ctx, TFbDatabase* first, TFbDatabase* secon
     b.Rollback();
     std::unique_ptr<TAbstRcpData> reading;
     ASSERT_NO_THROW(reading = TRcpStorage::LoadReadOnly(ctx, &b, rcpID));
-    EXPECT_TRUE(reading->ReadOnly());
+    EXPECT_TRUE(reading->Header().ReadOnly());
     b.Rollback();
     ctx.Raw.Db = first;
     ASSERT_NO_THROW(TRcpStorage::Save(*editing));
@@ -603,7 +603,7 @@ TEST_F(RcpStorageTest, ARecipeWithoutPriceListTakesTheLastActiveListOfItsKind)
                                                       "values (5, 'P', 1)"));
     Ctx.LastList = 5;
     TFbTransaction tran(Db.get());
-    EXPECT_EQ(TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false)->HotRawListID(), 5);
+    EXPECT_EQ(TRcpStorage::Load(Ctx, &tran, saved->RcpID(), false)->Header().HotRawListID(), 5);
     Ctx.LastList = 0;
 }
 

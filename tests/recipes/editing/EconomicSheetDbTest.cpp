@@ -243,7 +243,7 @@ TEST_F(EconomicSheetDemoTest, ARecipeStartsFromTheBroilerTemplateFollowsItsOptim
     const auto rounded = [](double v) { return std::round(v * 100) / 100; };
     ASSERT_GT(rcp.OutCost(), 0);
     EXPECT_DOUBLE_EQ(sheet.Value(cost->Row, cost->Col).Number, rounded(rcp.OutCost()));
-    if (const TRcpQlt* energy = rcp.EnergyEntry()) {
+    if (const TRcpQlt* energy = rcp.Sums().EnergyEntry()) {
         const std::optional<TSheetPos> oe = cell("INPUT_KORM_OE");
         ASSERT_TRUE(oe);
         EXPECT_DOUBLE_EQ(sheet.Value(oe->Row, oe->Col).Number, energy->Value());
@@ -276,8 +276,8 @@ TEST_F(EconomicSheetDemoTest, ARecipeStartsFromTheBroilerTemplateFollowsItsOptim
     tran.StartTransaction();
     TSingleRcpDM reopened(Host, &store, false);
     ASSERT_EQ(reopened.Load(RcpID), 1);
-    EXPECT_TRUE(reopened.ActiveRcp()->IsEconomics());
-    EXPECT_EQ(reopened.ActiveRcp()->EconomicType(), etBroiler);
+    EXPECT_TRUE(reopened.ActiveRcp()->Header().IsEconomics());
+    EXPECT_EQ(reopened.ActiveRcp()->Header().EconomicType(), etBroiler);
     TMultiBlendEconomicMix again(reopened);
     TSheetDocument sheet2;
     const TEconomicSheetLoad load2 = E::Load(&sheet2, &again);

@@ -36,7 +36,7 @@ TEST_F(MultiBlendCreate, NewRecipesTakeTheActiveRecipesRawsAtItsPrices)
     ASSERT_EQ(dm->RcpCount(), 3);
     EXPECT_EQ(done, (std::vector<int>{1, 2}));
     EXPECT_EQ(dm->ActiveRcp(), dm->GetRcp(2)) << "the last one made";
-    EXPECT_EQ(dm->GetRcp(1)->ProdID(), -301);
+    EXPECT_EQ(dm->GetRcp(1)->Header().ProdID(), -301);
     EXPECT_EQ(dm->GetRcp(2)->DocTypeID(), 21);
     for (int i = 1; i < 3; ++i) {
         const TRcpRaw* line = dm->GetRcp(i)->GetRawByID(-1);
@@ -75,8 +75,8 @@ TEST_F(MultiBlendCreate, AnEmptyModuleGetsOneRecipePerProduct)
     auto dm = NewDM();
     dm->CreateRecipes({-301, -302, -303});
     ASSERT_EQ(dm->RcpCount(), 3);
-    EXPECT_EQ(dm->GetRcp(0)->ProdID(), -301);
-    EXPECT_EQ(dm->GetRcp(2)->ProdID(), -303);
+    EXPECT_EQ(dm->GetRcp(0)->Header().ProdID(), -301);
+    EXPECT_EQ(dm->GetRcp(2)->Header().ProdID(), -303);
     EXPECT_TRUE(dm->IsNew());
     EXPECT_EQ(dm->Grids().mdsRcpQntGridData.RecordCount(), 3);
 }

@@ -51,7 +51,7 @@ TEST_F(MultiBlendDM, OneRecipeLoadsWithItsTables)
     EXPECT_NEAR(Cell(dm->Grids().mdsRcpQltData, RowOfQlt(dm->Grids().mdsRcpQltData, 7), Col(id, "PERCENT")).toDouble(),
                 0.6 * 10 + 0.4 * 40, 1e-9);
     EXPECT_DOUBLE_EQ(dm->Costs().GetCostWLost(0), 320);
-    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->ProdQnt());
+    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), dm->ActiveRcp()->OutCost() * dm->ActiveRcp()->Header().ProdQnt());
     ASSERT_FALSE(Log.empty());
     EXPECT_EQ(Log.back().Message, QStringLiteral(" Открытие"));
     EXPECT_EQ(Log.back().Type, 7);
@@ -295,8 +295,8 @@ TEST_F(MultiBlendDM, AnEmptyModuleAnswersWithoutRecipes)
 TEST_F(MultiBlendDM, CostDifferencesRunFromTheLastChangeOrFromTheOpeningAsTheUserChooses)
 {
     const int id = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
-    Store.Stored[id]->SetCalcMode(rcmManually);
-    Store.Stored[id]->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+    Store.Stored[id]->Calc().SetCalcMode(rcmManually);
+    Store.Stored[id]->Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
     struct TCosts {
         double Total, Out;
     };
@@ -341,8 +341,8 @@ TEST_F(MultiBlendDM, WithoutABaseTheDifferenceIsNoneUnlessItRunsFromTheOpening)
 {
     // A document opened empty of cost: the opening base is 0.
     const int id = StoreRecipe({{-1, 60, 0}, {-2, 40, 0}});
-    Store.Stored[id]->SetCalcMode(rcmManually);
-    Store.Stored[id]->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+    Store.Stored[id]->Calc().SetCalcMode(rcmManually);
+    Store.Stored[id]->Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
     for (const bool sinceOpening : {false, true}) {
         SCOPED_TRACE(sinceOpening);
         Host.ShowDeltaPriceSinceRcpOpen = sinceOpening;
@@ -368,7 +368,7 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
     for (const auto& line : rcp.RawList())
         line->SetRawMax(100);
     rcp.GetRawByID(-2)->SetRawMin(30);
-    rcp.SetCalcState(rcsRcpNotCalc, true);
+    rcp.Calc().SetCalcState(rcsRcpNotCalc, true);
     bool optimisingSeen = false;
     bool totalWhileOptimising = false;
     dm->OnCalcStateChange = [&] {
@@ -380,14 +380,14 @@ TEST_F(MultiBlendDM, TheModuleOptimisesTheRecipeAndTheTablesFollowCellByCell)
     TViewSpy raws(dm->Grids().dsMultiBlendData);
     raws.Clear();
     dm->PerformOptimization(rcp);
-    EXPECT_EQ(rcp.OptResult(), OptResults::Optimal) << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rcp.OptResult(), OptResults::Optimal) << rcp.Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(optimisingSeen);
     EXPECT_FALSE(totalWhileOptimising) << "no total while the optimiser runs";
     EXPECT_FALSE(dm->IsOptimizing());
     EXPECT_EQ(raws.Resets.count(), 0);
     EXPECT_EQ(raws.ChangedRows().size(), 2u);
     EXPECT_DOUBLE_EQ(Cell(dm->Grids().mdsMultiBlendData, RowOfRaw(*dm, -2), Col(a, "PERCENT")).toDouble(), 30);
-    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), rcp.OutCost() * rcp.ProdQnt());
+    EXPECT_DOUBLE_EQ(dm->Costs().GetTotalCost(), rcp.OutCost() * rcp.Header().ProdQnt());
 }
 
 // A compound feed that counts its valuations, and every recipe of its kind made.
@@ -466,7 +466,8 @@ TEST(MultiBlendOptimiser, APremixIsOptimisedWithTheOptimiserOfItsKind)
     for (const auto& line : premix.RawList())
         line->SetRawMax(100);
     dm.PerformOptimization(premix);
-    ASSERT_EQ(premix.OptResult(), OptResults::Optimal) << premix.StatusMsg().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(premix.OptResult(), OptResults::Optimal)
+        << premix.Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     // The premix's own rows: the carrier held at its dose, the fillers closing
     // the rest in their proportions.
     EXPECT_DOUBLE_EQ(premix.GetRawByID(PremixRaws::Carrier)->RawPct(), dosed);
@@ -516,7 +517,7 @@ TEST_F(MultiBlendDM, PercentColumnsAreWritableOnlyInManualModeAndNeverInTheNutri
     dm->Load(a);
     EXPECT_TRUE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
     EXPECT_FALSE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "MIN")).ReadOnly());
-    dm->ActiveRcp()->SetCalcMode(rcmManually);
+    dm->ActiveRcp()->Calc().SetCalcMode(rcmManually);
     dm->Grids().BuildData(false);
     EXPECT_FALSE(dm->Grids().mdsMultiBlendData.FieldByName(Col(a, "PERCENT")).ReadOnly());
     EXPECT_TRUE(dm->Grids().mdsRcpQltData.FieldByName(Col(a, "PERCENT")).ReadOnly());
@@ -671,7 +672,7 @@ TEST_F(MultiBlendDM, ARawOfThePriceListShowsTheListsValues)
     entry.Raw = row;
     Ctx.PriceLists[5].Rows[-1] = entry;
     const int a = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
-    Store.Stored[a]->SetHotRawListID(5);
+    Store.Stored[a]->Header().SetHotRawListID(5);
     auto dm = NewDM();
     dm->Load(a);
     TMemTableEh& t = dm->RawQlt().mdsRawQltData;

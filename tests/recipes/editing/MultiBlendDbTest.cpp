@@ -90,7 +90,7 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
     Ctx.Raw.Raws.FileLoadedObjects();
     enzyme->FmntAffection().RefreshAffValue();
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    rcp->SetCalcMode(rcmManually);
+    rcp->Calc().SetCalcMode(rcmManually);
     rcp->AddIngredient(-21, 0, 0)->SetRawPct(99);
     rcp->AddIngredient(-22, 0, 0)->SetRawPct(1);
     rcp->AddQltConstraint(7);
@@ -129,7 +129,7 @@ TEST_F(MultiBlendDbTest, TheSingleRecipeModuleNumbersSavesAndSavesAsNew)
     {
         auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
         rcp->AddIngredient(-1, 0, 0)->SetRawPct(100);
-        rcp->SetDOC_NUM(55);
+        rcp->Header().SetDOC_NUM(55);
         TRcpStorage::Save(*rcp);
         Ctx.Tran.Commit();
     }
@@ -214,11 +214,11 @@ TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
     dm.Load(RcpID);
     QByteArray stream;
     EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "economics off";
-    dm.ActiveRcp()->SetIsEconomics(true);
-    dm.ActiveRcp()->SetEconomicType(etLayer);
+    dm.ActiveRcp()->Header().SetIsEconomics(true);
+    dm.ActiveRcp()->Header().SetEconomicType(etLayer);
     ASSERT_TRUE(dm.GetEconomicTemplate(stream));
     EXPECT_EQ(stream, QByteArray("layer template"));
-    dm.ActiveRcp()->SetEconomicType(etBroiler);
+    dm.ActiveRcp()->Header().SetEconomicType(etBroiler);
     EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "no template";
     tran.Rollback();
 }

@@ -29,7 +29,7 @@ protected:
     {
         A = StoreRecipe({{-1, 60, 200}, {-2, 40, 500}});
         Store.Stored[A]->AddQltRelConstraint(7, 9);
-        Store.Stored[A]->SetCalcMode(rcmManually);
+        Store.Stored[A]->Calc().SetCalcMode(rcmManually);
         Dm = NewDM();
         Dm->Load(A);
         Dm->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
@@ -235,7 +235,7 @@ TEST_F(MultiBlendEdits, RefusedEditsChangeNothing)
 TEST_F(MultiBlendEdits, SharesAndLimitsOutOfRangeAreRefusedWithTheProgramsWords)
 {
     Open();
-    Rcp().SetCalcMode(rcmManually);
+    Rcp().Calc().SetCalcMode(rcmManually);
     Dm->Grids().SetFieldsReadOnly(true);
     Rcp().GetRawByID(-2)->SetRawMax(40);
     Rcp().GetQltByID(7)->SetQltMin(16);
@@ -408,14 +408,14 @@ TEST_F(MultiBlendEdits, HeaderEditsChangeTheirRecipeAndRecordTheirTags)
         int Tag; // 0: nothing recorded
     };
     const std::vector<TCase> cases{
-        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 24},
-        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.COMMENT()); }, 0},
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.Header().COMMENT()); }, 24},
+        {"RCP_COMMENT", "summer", [](auto& r) { return QVariant(r.Header().COMMENT()); }, 0},
         {"RCP_SUPP_NUMBER", "B-7", [](auto& r) { return QVariant(r.Doc().SuppNumber); }, 7},
         {"RCP_MIN_PRICE", "100", [](auto& r) { return QVariant(r.MinPrice()); }, 10},
         {"RCP_MAX_PRICE", "900", [](auto& r) { return QVariant(r.MaxPrice()); }, 11},
-        {"RCP_QNT", "25", [](auto& r) { return QVariant(r.ProdQnt()); }, 13},
-        {"RCP_NUM", "31", [](auto& r) { return QVariant(r.DOC_NUM()); }, 5},
-        {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.HeadNumber()); }, 59},
+        {"RCP_QNT", "25", [](auto& r) { return QVariant(r.Header().ProdQnt()); }, 13},
+        {"RCP_NUM", "31", [](auto& r) { return QVariant(r.Header().DOC_NUM()); }, 5},
+        {"RCP_HEAD_NUMBER", "40", [](auto& r) { return QVariant(r.Header().HeadNumber()); }, 59},
         {"RCP_NAME", "Winter", [](auto& r) { return QVariant(r.Doc().STRNUM); }, TMultiBlendHistory::mutHeaderName},
     };
     std::vector<TMixedFeedRcpData*> renamed;
@@ -451,15 +451,15 @@ TEST_F(MultiBlendEdits, TheDescriptionIsTheActiveRecipesCommentAndUndoes)
         if (a == paDescription)
             fired.push_back(v);
     };
-    const QString before = Rcp().COMMENT();
+    const QString before = Rcp().Header().COMMENT();
     Dm->AttributeChange(paDescription, QStringLiteral("spring"));
-    EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
+    EXPECT_EQ(Rcp().Header().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(Dm->GetDescription(), QStringLiteral("spring"));
     ASSERT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->PropertyTag(), 23);
     Dm->History().Undo();
-    EXPECT_EQ(Rcp().COMMENT(), before);
+    EXPECT_EQ(Rcp().Header().COMMENT(), before);
     Dm->History().Redo();
-    EXPECT_EQ(Rcp().COMMENT(), QStringLiteral("spring"));
+    EXPECT_EQ(Rcp().Header().COMMENT(), QStringLiteral("spring"));
     EXPECT_EQ(fired, (std::vector<QVariant>{QStringLiteral("spring"), before, QStringLiteral("spring")}));
 }
 
@@ -484,19 +484,19 @@ TEST_F(MultiBlendEdits, AHeadNumberOfARationFedInSectionsIsRefused)
     std::vector<std::pair<TParamAttribute, QVariant>> fired;
     dm.Attributes().OnAttributeChange = [&](TParamAttribute a, const QVariant& v) { fired.emplace_back(a, v); };
     Dm.reset();
-    const int heads = dm.GetRcp(0)->HeadNumber();
+    const int heads = dm.GetRcp(0)->Header().HeadNumber();
     TDataSetTableModel model(&dm.Grids().dsRcpQntGridData);
     model.AutoPost = true;
     QString error;
     model.OnEditError = [&error](const std::exception& e) { error = static_cast<const Exception&>(e).Message(); };
     EXPECT_FALSE(model.setData(model.index(0, model.ColumnOfField(QStringLiteral("RCP_HEAD_NUMBER"))), "12", Qt::EditRole));
     EXPECT_EQ(error, QStringLiteral("Для данного рациона число голов задано в секциях раздачи кормов"));
-    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), heads);
+    EXPECT_EQ(dm.GetRcp(0)->Header().HeadNumber(), heads);
     EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), heads);
     EXPECT_EQ(dm.History().UndoRedoMgr().Count(), 0);
 
     dm.Edits().UpdateHeadNumberFromSections(*dm.GetRcp(0));
-    EXPECT_EQ(dm.GetRcp(0)->HeadNumber(), 70);
+    EXPECT_EQ(dm.GetRcp(0)->Header().HeadNumber(), 70);
     ASSERT_FALSE(fired.empty());
     EXPECT_EQ(fired.back(), (std::pair<TParamAttribute, QVariant>{paNumberOfHeads, 70}));
     EXPECT_EQ(Cell(dm.Grids().mdsRcpQntGridData, 0, "RCP_HEAD_NUMBER").toInt(), 70);
@@ -508,7 +508,7 @@ TEST_F(MultiBlendEdits, ACalculationModeChangedWhileItsHeaderRowIsEditedIsTakenA
     int modeEvents = 0;
     Dm->OnCalcModeChange = [&] { ++modeEvents; };
     Dm->Grids().mdsRcpQntGridData.Edit();
-    Rcp().SetCalcMode(rcmOptimization);
+    Rcp().Calc().SetCalcMode(rcmOptimization);
     EXPECT_EQ(modeEvents, 0) << "not while the row is edited";
     EXPECT_TRUE(Dm->Grids().mdsRcpQntGridData.IsEditing());
     QEventLoop pause;

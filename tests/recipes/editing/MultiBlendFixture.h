@@ -155,7 +155,7 @@ protected:
         rcp->AddQltConstraint(7)->SetQltMin(16);
         rcp->AddQltConstraint(9);
         rcp->Doc().STRNUM = QStringLiteral("N%1").arg(rcp->RcpID());
-        rcp->SetCalcState(rcsRcpOptimal, true);
+        rcp->Calc().SetCalcState(rcsRcpOptimal, true);
         const int id = rcp->RcpID();
         Store.Stored[id] = std::move(rcp);
         return id;

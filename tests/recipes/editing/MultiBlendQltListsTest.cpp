@@ -222,7 +222,7 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
     };
     auto dm = ModuleOf(3);
     TMixedFeedRcpData& byHand = *dm->GetRcp(1);
-    byHand.SetCalcMode(rcmManually);
+    byHand.Calc().SetCalcMode(rcmManually);
     const int before = dm->GetRcp(1)->GetQltByID(7)->RoundDigits();
     ASSERT_NE(before, 3);
     int draws = 0;
@@ -233,8 +233,9 @@ TEST_F(MultiBlendQltLists, NutrientDigitsSetUpInOneRecipeReachTheOthersAndAreDra
 
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), 3) << i;
-    EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc) << "checked again";
-    EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
+    EXPECT_EQ(byHand.Calc().CalcState(), byHand.Sums().Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc)
+        << "checked again";
+    EXPECT_EQ(dm->GetRcp(2)->Calc().CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
     EXPECT_EQ(draws, 1) << "the grids are drawn once";
     EXPECT_EQ(dm->History().UndoRedoMgr().Count(), items + 1) << "one undo step";
     EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),

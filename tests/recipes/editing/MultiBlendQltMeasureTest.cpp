@@ -79,7 +79,7 @@ TEST_F(MultiBlendQltMeasure, ANewEnergyLevelScalesTheLimitsOfTheActiveRecipeOnly
     auto dm = ModuleOf(2);
     for (int i = 0; i < 2; ++i) {
         TMixedFeedRcpData& rcp = *dm->GetRcp(i);
-        rcp.SetBeastType(6);
+        rcp.Header().SetBeastType(6);
         TRcpQlt* energy = rcp.AddQltConstraint(kEnergy);
         energy->SetQltMin(2800);
         energy->SetQltMax(3000);

@@ -59,7 +59,7 @@ TEST_F(MultiBlendServices, EveryRecipeTakesTheEnzymeMatrixWithUndo)
 TEST_F(MultiBlendServices, NutrientRoundingDigitsReachEveryRecipeAndRecheckTheHandMadeOnes)
 {
     auto dm = ModuleOf(3);
-    dm->GetRcp(1)->SetCalcMode(rcmManually);
+    dm->GetRcp(1)->Calc().SetCalcMode(rcmManually);
     TMixedFeedRcpData& edited = *dm->GetRcp(0);
     edited.GetQltByID(7)->SetRoundDigits(3);
     ASSERT_TRUE(edited.OnQltRoundDigitsChange) << "bound when the recipe came in";
@@ -67,9 +67,10 @@ TEST_F(MultiBlendServices, NutrientRoundingDigitsReachEveryRecipeAndRecheckTheHa
     for (int i = 1; i < 3; ++i)
         EXPECT_EQ(dm->GetRcp(i)->GetQltByID(7)->RoundDigits(), 3) << i;
     TMixedFeedRcpData& byHand = *dm->GetRcp(1);
-    EXPECT_EQ(byHand.CalcState(), byHand.Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
-    EXPECT_EQ(dm->GetRcp(2)->CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
-    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(), static_cast<int>(byHand.CalcState()));
+    EXPECT_EQ(byHand.Calc().CalcState(), byHand.Sums().Validate() ? rcsRcpOptimalDelta : rcsRcpNotCalc);
+    EXPECT_EQ(dm->GetRcp(2)->Calc().CalcState(), rcsRcpOptimal) << "an optimised recipe keeps its state";
+    EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_STATE").toInt(),
+              static_cast<int>(byHand.Calc().CalcState()));
 }
 
 TEST_F(MultiBlendServices, APickedRawIsCheckedAgainstTheFirstRecipe)
@@ -98,18 +99,18 @@ TEST_F(MultiBlendServices, TheHeaderGridSwitchesTheCalculationModeAndEconomics)
         economics.push_back(value);
     };
     ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_CALC_MODE", 1));
-    EXPECT_EQ(second.CalcMode(), rcmManually);
-    EXPECT_EQ(dm->GetRcp(0)->CalcMode(), rcmOptimization) << "the row's recipe only";
+    EXPECT_EQ(second.Calc().CalcMode(), rcmManually);
+    EXPECT_EQ(dm->GetRcp(0)->Calc().CalcMode(), rcmOptimization) << "the row's recipe only";
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Режим оптимизации (100% или авто)"));
     dm->History().Undo();
-    EXPECT_EQ(second.CalcMode(), rcmOptimization);
+    EXPECT_EQ(second.Calc().CalcMode(), rcmOptimization);
     EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_CALC_MODE").toInt(), static_cast<int>(rcmOptimization));
 
     for (const int typed : {1, 0}) {
         ASSERT_TRUE(TypeIntoCell(dm->Grids().dsRcpQntGridData, 1, "RCP_IS_ECONOMICS", typed));
-        EXPECT_EQ(second.IsEconomics(), typed == 1);
+        EXPECT_EQ(second.Header().IsEconomics(), typed == 1);
         EXPECT_EQ(Cell(dm->Grids().mdsRcpQntGridData, 1, "RCP_IS_ECONOMICS").toInt(), typed);
     }
     EXPECT_EQ(economics, (std::vector<bool>{true, false}));
@@ -119,10 +120,10 @@ TEST_F(MultiBlendServices, OneCustomersLossPercentageFollowsTheQuantity)
 {
     Ctx.RcpSettings.ClientSignature = QStringLiteral("Solvane");
     const auto lossRow = [](TMixedFeedRcpData& rcp) {
-        TOVPItem* row = rcp.OVPCalculator().FindByFlag(OVPFlags::PctLost);
+        TOVPItem* row = rcp.Prices().OVPCalculator().FindByFlag(OVPFlags::PctLost);
         if (!row) {
-            rcp.OVPCalculator().AddItem(oatValue);
-            row = rcp.OVPCalculator().AddItem(oatPercent);
+            rcp.Prices().OVPCalculator().AddItem(oatValue);
+            row = rcp.Prices().OVPCalculator().AddItem(oatPercent);
             row->SetFlag(OVPFlags::PctLost);
         }
         return row;

@@ -41,10 +41,10 @@ protected:
         if (sellingPrice != 0) {
             TSOptimizer opt(*rcp, {});
             EXPECT_TRUE(PerformOptimize(opt));
-            TOVPItem* price = rcp->OVPCalculator().AddItem(oatValue);
+            TOVPItem* price = rcp->Prices().OVPCalculator().AddItem(oatValue);
             price->SetArgument(sellingPrice);
             price->SetFlag(OVPFlags::PriceWOVAT);
-            rcp->RefreshOutCost();
+            rcp->Prices().RefreshOutCost();
         }
         TRcpStorage::Save(*rcp);
         tran.Commit();
@@ -68,7 +68,7 @@ TEST_F(NestedRecipeModuleDb, AStoredRecipeComesInWithWhatItCalculatedAndIsRefuse
 {
     auto starter = Stored(StarterProd, 1250);
     auto grower = Stored(GrowerProd, 0);
-    const double sellingPrice = starter->OVPCalculator().FindByFlag(OVPFlags::PriceWOVAT)->Value();
+    const double sellingPrice = starter->Prices().OVPCalculator().FindByFlag(OVPFlags::PriceWOVAT)->Value();
     ASSERT_NE(sellingPrice, 0);
 
     TFbTransaction tran(Ctx.Copy.Db.get());

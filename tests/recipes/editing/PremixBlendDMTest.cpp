@@ -88,7 +88,7 @@ TEST_F(PrmxDM, APremixLoadsByHandWithItsColumnsInGramsPerTonne)
     const int id = StorePremix();
     auto dm = Open(id);
     ASSERT_TRUE(dm->ActivePremix());
-    EXPECT_EQ(dm->ActivePremix()->CalcMode(), rcmManually);
+    EXPECT_EQ(dm->ActivePremix()->Calc().CalcMode(), rcmManually);
     EXPECT_EQ(dm->History().UndoRedoMgr().Count(), 0) << "loading records nothing";
     // The vitamin carrier: 1,000 / 0.5 = 2,000 g/t.
     EXPECT_DOUBLE_EQ(RawCell(*dm, kCarrier, Col(id, "PERCENT")).toDouble(), 2000);

@@ -70,7 +70,7 @@ TEST_F(PremixDbTest, APremixIsEditedInGramsPerTonneSavedAndSavedAsNew)
     TPrmxDM dm(Host, &store, true);
     ASSERT_EQ(dm.Load(RcpID), 1);
     ASSERT_TRUE(dm.ActivePremix());
-    EXPECT_EQ(dm.ActivePremix()->CalcMode(), rcmManually);
+    EXPECT_EQ(dm.ActivePremix()->Calc().CalcMode(), rcmManually);
     EXPECT_DOUBLE_EQ(multiblend_test::Cell(dm.Grids().mdsMultiBlendData,
                                            RowOfRaw(dm.Grids().mdsMultiBlendData, Carrier), Col("PERCENT"))
                          .toDouble(),
@@ -163,7 +163,7 @@ TEST_F(PremixDbTest, ANewRecipeOfThePremixModuleIsAPremixOfThePremixFolder)
     ASSERT_EQ(dm.RcpCount(), 1);
     ASSERT_TRUE(dm.ActivePremix()) << "a premix, not a compound feed";
     EXPECT_EQ(dm.ActivePremix()->DocTypeID(), RcpIDs::DocPremix);
-    EXPECT_EQ(dm.ActivePremix()->DocGroupID(), 4);
+    EXPECT_EQ(dm.ActivePremix()->Header().DocGroupID(), 4);
     tran.Rollback();
 }
 

@@ -153,15 +153,15 @@ TEST_F(RacionDMDb, DaysAndHeadsSetTheProductionQuantity)
     const double kg = Racion()->RawPctSum();
     Dm->AttributeChange(paNumberOfHeads, QStringLiteral("120"));
     Dm->AttributeChange(paDaysOfFeeding, QStringLiteral("30"));
-    EXPECT_EQ(Racion()->HeadNumber(), 120);
-    EXPECT_EQ(Racion()->DaysOfFeeding(), 30);
+    EXPECT_EQ(Racion()->Header().HeadNumber(), 120);
+    EXPECT_EQ(Racion()->Header().DaysOfFeeding(), 30);
     ASSERT_TRUE(Fired.count(paProdQnt));
     EXPECT_NEAR(Fired[paProdQnt].toDouble(), Dm->Costs().GetProdQnt(), 1e-9);
     EXPECT_NEAR(Racion()->GetRawTotalQnt(Racion()->RawList().Items(0)->RawID()),
                 Racion()->RawList().Items(0)->RawPct() * 120 * 30 / 1000, 1e-9);
     EXPECT_GT(kg, 0);
     Dm->History().Undo();
-    EXPECT_EQ(Racion()->DaysOfFeeding(), 1);
+    EXPECT_EQ(Racion()->Header().DaysOfFeeding(), 1);
 }
 
 TEST_F(RacionDMDb, TheStructureTableFollowsTheLimitsOfNutrient100)
@@ -210,10 +210,10 @@ TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
               QStringLiteral("Расчет потребности КРС в питательных веществах"));
     const double nel = 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95);
     EXPECT_NEAR(Racion()->GetQltByID(102)->QltMin(), nel, 0.01);
-    EXPECT_EQ(Racion()->CalcState(), rcsRcpNotCalc) << "not calculated for the new limits";
+    EXPECT_EQ(Racion()->Calc().CalcState(), rcsRcpNotCalc) << "not calculated for the new limits";
     Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Racion()->GetQltByID(102)->QltMin(), nelBefore) << "the limits as before";
-    EXPECT_EQ(Racion()->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(Racion()->Calc().CalcState(), rcsRcpOptimal);
 }
 
 TEST_F(RacionDMDb, ImplausibleAnimalsAreRefusedWithEveryComplaint)
@@ -240,7 +240,8 @@ TEST_F(RacionDMDb, TheDemoRationOptimisesToTheReference)
     Dm->ChangeRacionVolume(20, rvcPct);
     EXPECT_GT(Racion()->RawCost(), kReferenceCost * 1.1);
     Dm->PerformOptimization(*Racion());
-    EXPECT_EQ(Racion()->OptResult(), OptResults::Optimal) << Racion()->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Racion()->OptResult(), OptResults::Optimal)
+        << Racion()->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     EXPECT_NEAR(Racion()->RawCost(), kReferenceCost, kReferenceCost * 1e-4);
 }
 

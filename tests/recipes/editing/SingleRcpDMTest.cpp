@@ -17,8 +17,8 @@ protected:
     void Open()
     {
         A = StoreRecipe({{-1, 60, 200}, {-2, 30, 500}, {-3, 10, 300}});
-        Store.Stored[A]->SetDOC_NUM(12);
-        Store.Stored[A]->SetUlvikMonthNumber(3);
+        Store.Stored[A]->Header().SetDOC_NUM(12);
+        Store.Stored[A]->Header().SetUlvikMonthNumber(3);
         Dm = std::make_unique<TSingleRcpDM>(Host, &Store, true);
         Dm->Attributes().OnAttributeChange = [this](TParamAttribute a, const QVariant& v) { Fired.emplace_back(a, v); };
         Dm->Load(A);
@@ -49,16 +49,16 @@ TEST_F(SingleRcpDM, AttributesOfThePanelChangeTheRecipeAndUndo)
         int Tag;
     };
     const std::vector<TCase> cases{
-        {paNum, 40, [&] { return QVariant(Rcp().DOC_NUM()); }, 40, 4},
+        {paNum, 40, [&] { return QVariant(Rcp().Header().DOC_NUM()); }, 40, 4},
         {paSuppNum, "X2", [&] { return QVariant(Rcp().Doc().SuppNumber); }, "X2", 6},
         {paMinPrice, "150.5", [&] { return QVariant(Rcp().MinPrice()); }, 150.5, 8},
         {paMaxPrice, "", [&] { return QVariant(Rcp().MaxPrice()); }, 0.0, 0},
         {paMaxPrice, 700, [&] { return QVariant(Rcp().MaxPrice()); }, 700.0, 9},
-        {paProdQnt, 20, [&] { return QVariant(Rcp().ProdQnt()); }, 20.0, 12},
-        {paProdType, 3, [&] { return QVariant(Rcp().ProdTypeID()); }, 3, 16},
-        {paProdID, QVariant(), [&] { return QVariant(Rcp().ProdID()); }, 0, 0},
-        {paBeastID, 7, [&] { return QVariant(Rcp().BeastType()); }, 7, 18},
-        {paDescription, "note", [&] { return QVariant(Rcp().COMMENT()); }, "note", 23},
+        {paProdQnt, 20, [&] { return QVariant(Rcp().Header().ProdQnt()); }, 20.0, 12},
+        {paProdType, 3, [&] { return QVariant(Rcp().Header().ProdTypeID()); }, 3, 16},
+        {paProdID, QVariant(), [&] { return QVariant(Rcp().Header().ProdID()); }, 0, 0},
+        {paBeastID, 7, [&] { return QVariant(Rcp().Header().BeastType()); }, 7, 18},
+        {paDescription, "note", [&] { return QVariant(Rcp().Header().COMMENT()); }, "note", 23},
         {paName, "N-new", [&] { return QVariant(Rcp().Doc().STRNUM); }, "N-new", 1},
         {paExternalID, "E1", [&] { return QVariant(Rcp().Doc().ExternalID); }, "E1", TMultiBlendHistory::mutExternalID},
         {paCost, 99, [&] { return QVariant(Dm->History().UndoRedoMgr().Count()); }, QVariant(), 0},
@@ -93,18 +93,18 @@ TEST_F(SingleRcpDM, TheNumberFormatDecidesWhatNumberAndVersionMean)
     EXPECT_EQ(Dm->MixNum(), 3) << "the month number";
     EXPECT_EQ(Dm->MixVersion(), 12) << "the document number";
     Dm->SetMixNum(5);
-    EXPECT_EQ(Rcp().UlvikMonthNumber(), 5);
-    EXPECT_EQ(Rcp().DOC_NUM(), 12);
+    EXPECT_EQ(Rcp().Header().UlvikMonthNumber(), 5);
+    EXPECT_EQ(Rcp().Header().DOC_NUM(), 12);
     Dm->SetMixVersion(14);
-    EXPECT_EQ(Rcp().DOC_NUM(), 14);
+    EXPECT_EQ(Rcp().Header().DOC_NUM(), 14);
     EXPECT_TRUE(WasFired(paVersion, 14));
 
     Ctx.RcpSettings.RcpCodeFormat = 1;
     EXPECT_EQ(Dm->MixVersion(), 0);
     Dm->SetMixVersion(20);
-    EXPECT_EQ(Rcp().DOC_NUM(), 14) << "no version in this format";
+    EXPECT_EQ(Rcp().Header().DOC_NUM(), 14) << "no version in this format";
     Dm->SetMixNum(21);
-    EXPECT_EQ(Rcp().DOC_NUM(), 21);
+    EXPECT_EQ(Rcp().Header().DOC_NUM(), 21);
 }
 
 TEST_F(SingleRcpDM, TheSameNameRecordsNothingButIsAnnounced)
@@ -143,11 +143,11 @@ TEST_F(SingleRcpDM, APriceListSwitchReachesEveryRecipeAndIsUndoneWhole)
     list.Name = QStringLiteral("L7");
     list.Rows[-1] = TRcpPriceEntry{260, 260, 1, nullptr};
     Open();
-    const int oldList = Rcp().HotRawListID();
+    const int oldList = Rcp().Header().HotRawListID();
     ASSERT_NE(oldList, 7);
     Dm->SetHotRawListID(7);
     for (int i = 0; i < Dm->RcpCount(); ++i)
-        EXPECT_EQ(Dm->GetRcp(i)->HotRawListID(), 7);
+        EXPECT_EQ(Dm->GetRcp(i)->Header().HotRawListID(), 7);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260) << "priced from the list";
     EXPECT_TRUE(WasFired(paHotRawList, QStringLiteral("L7")));
     ASSERT_EQ(Dm->History().UndoRedoMgr().Count(), 1);
@@ -155,17 +155,17 @@ TEST_F(SingleRcpDM, APriceListSwitchReachesEveryRecipeAndIsUndoneWhole)
     EXPECT_FALSE(Dm->History().UndoRedoMgr().IsLocked());
 
     Dm->History().Undo();
-    EXPECT_EQ(Rcp().HotRawListID(), oldList);
+    EXPECT_EQ(Rcp().Header().HotRawListID(), oldList);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 200);
     Dm->History().Redo();
-    EXPECT_EQ(Rcp().HotRawListID(), 7);
+    EXPECT_EQ(Rcp().Header().HotRawListID(), 7);
     EXPECT_DOUBLE_EQ(Rcp().GetRawByID(-1)->RawPrice(), 260);
 
     // Switched while the history is locked: nothing recorded, and the
     // lock count is as it was.
     ASSERT_TRUE(Dm->History().UndoRedoMgr().Lock());
     Dm->SetHotRawListID(0);
-    EXPECT_EQ(Rcp().HotRawListID(), 0);
+    EXPECT_EQ(Rcp().Header().HotRawListID(), 0);
     EXPECT_EQ(Dm->History().UndoRedoMgr().Count(), 1);
     Dm->History().UndoRedoMgr().Unlock();
     EXPECT_FALSE(Dm->History().UndoRedoMgr().IsLocked());
@@ -208,12 +208,12 @@ TEST_F(SingleRcpDM, EconomicsStateFollowsTheRecipe)
     EXPECT_EQ(Rcp().Doc().EconomicData, QByteArray("sheet")) << "one kind for another keeps the sheet";
     Dm->SetIsEconomics(false);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Rcp().EconomicType(), etNone) << "reset before the announcement";
+    EXPECT_EQ(Rcp().Header().EconomicType(), etNone) << "reset before the announcement";
     EXPECT_TRUE(Rcp().Doc().EconomicData.isEmpty());
     EXPECT_TRUE(Dm->CanPrint(0));
     EXPECT_TRUE(Dm->CanPrint(A));
     EXPECT_FALSE(Dm->CanPrint(4711)) << "not in the module";
-    Rcp().SetCalcState(rcsRcpNotCalc, true);
+    Rcp().Calc().SetCalcState(rcsRcpNotCalc, true);
     EXPECT_FALSE(Dm->CanPrint(0));
 }
 

@@ -85,7 +85,7 @@ const TCheckCase Cases[] = {
     {"ConcentrateAboveItsRaws",
      [](TCheckRecipe& f) {
          TMixedFeedRcpData& rcp = *f.Rcp;
-         rcp.SetCalcConcentrates(true);
+         rcp.Options().SetCalcConcentrates(true);
          TRcpRaw* conc = rcp.AddIngredient(100, 0, 0);
          conc->SetRoundDigits(2);
          conc->SetRawMax(100);
@@ -136,30 +136,30 @@ TEST_P(Checks, StopWithTheirCodeTextAndObject)
     TCheckRecipe f;
     c.Arrange(f);
     TMixedFeedRcpData& rcp = *f.Rcp;
-    rcp.SetCalcState(rcsRcpOptimal);
-    rcp.StatusMsg() = QStringList{QStringLiteral("earlier")};
+    rcp.Calc().SetCalcState(rcsRcpOptimal);
+    rcp.Calc().StatusMsg() = QStringList{QStringLiteral("earlier")};
     int events = 0;
-    rcp.OnRcpCalcError = [&](const TRcpCalcError&) { ++events; };
-    rcp.ClearCalcError();
+    rcp.Events().OnRcpCalcError = [&](const TRcpCalcError&) { ++events; };
+    rcp.Calc().ClearCalcError();
     if (c.Code == 0) {
         EXPECT_NO_THROW(rcp.CheckOptConstraints());
-        EXPECT_EQ(rcp.CalcError().ErrorCode, 0);
+        EXPECT_EQ(rcp.Calc().CalcError().ErrorCode, 0);
         EXPECT_EQ(events, 0);
         return;
     }
     EXPECT_THROW(rcp.CheckOptConstraints(), ERcpCalcError);
     const QString msg = QString::fromUtf8(c.Msg);
-    EXPECT_EQ(rcp.CalcError().ErrorCode, c.Code);
-    EXPECT_EQ(rcp.CalcError().Msg.toStdString(), msg.toStdString());
+    EXPECT_EQ(rcp.Calc().CalcError().ErrorCode, c.Code);
+    EXPECT_EQ(rcp.Calc().CalcError().Msg.toStdString(), msg.toStdString());
     const void* related = c.Related >= 0 ? static_cast<const void*>(f.Line(c.Related))
                           : c.Related == -2 ? static_cast<const void*>(rcp.GetQltByID(7))
                                             : nullptr;
-    EXPECT_EQ(rcp.CalcError().RelatedObject, related);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(rcp.Calc().CalcError().RelatedObject, related);
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpNotCalc);
     EXPECT_EQ(events, 1);
     // The unreachable nutrients are added to what the status said; every other stop replaces it.
     const QStringList status = c.Code == 8 ? QStringList{QStringLiteral("earlier"), msg} : QStringList{msg};
-    EXPECT_EQ(rcp.StatusMsg(), status);
+    EXPECT_EQ(rcp.Calc().StatusMsg(), status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, Checks, ::testing::ValuesIn(Cases),
@@ -172,25 +172,25 @@ TEST_F(ChecksFixture, PhytaseWithoutItsMatrixStopsKeepingTheStatus)
     line->SetRawMax(1);
     line->SetRawMin(0.01);
     line->SetRawPct(0.01);
-    Rcp->StatusMsg() = QStringList{QStringLiteral("earlier")};
-    Rcp->ClearCalcError();
+    Rcp->Calc().StatusMsg() = QStringList{QStringLiteral("earlier")};
+    Rcp->Calc().ClearCalcError();
     EXPECT_THROW(Rcp->CheckPhytaseMatrix(), ERcpCalcError);
-    EXPECT_EQ(Rcp->CalcError().ErrorCode, 0);
-    EXPECT_EQ(Rcp->CalcError().Msg.toStdString(),
+    EXPECT_EQ(Rcp->Calc().CalcError().ErrorCode, 0);
+    EXPECT_EQ(Rcp->Calc().CalcError().Msg.toStdString(),
               QStringLiteral("В текущий рецепт введена фитаза в количестве 0.05u4, но она не будет учитываться, "
                              "поскольку не выбрана матрица фитазной активности")
                   .toStdString());
-    EXPECT_EQ(Rcp->StatusMsg(), QStringList{QStringLiteral("earlier")});
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(Rcp->Calc().StatusMsg(), QStringList{QStringLiteral("earlier")});
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpNotCalc);
 }
 
 TEST_F(ChecksFixture, NoPremixLowersAnOptimumAndSaysSo)
 {
-    Rcp->SetCalcState(rcsRcpOptimal);
+    Rcp->Calc().SetCalcState(rcsRcpOptimal);
     EXPECT_EQ(Rcp->CheckPremixExistence(),
               QStringLiteral("\r\nВ рецепт не включено ни одного источника\r\nбиологически-активных веществ (премикса, БВМК)!"));
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimalDelta);
-    Rcp->SetCalcState(rcsRcpNotCalc);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimalDelta);
+    Rcp->Calc().SetCalcState(rcsRcpNotCalc);
     EXPECT_EQ(Rcp->CheckPremixExistence(), QString());
 }
 
@@ -199,26 +199,26 @@ TEST_F(ChecksFixture, ANutrientOutOfItsLimitsAfterRoundingIsListed)
     for (int i = 0; i < 3; ++i)
         Line(i)->SetRawPct(i == 2 ? 34 : 33);
     Constraint(7, 25, 0)->SetVisible(true); // 3.3 + 6.6 + 10.2 = 20.1
-    Rcp->SetCalcState(rcsRcpOptimal);
-    Rcp->StatusMsg() = QStringList{QStringLiteral("Получен оптимальный рецепт")};
+    Rcp->Calc().SetCalcState(rcsRcpOptimal);
+    Rcp->Calc().StatusMsg() = QStringList{QStringLiteral("Получен оптимальный рецепт")};
     Rcp->WarnQltDeviationAfterRounding();
-    EXPECT_EQ(Rcp->StatusMsg(),
+    EXPECT_EQ(Rcp->Calc().StatusMsg(),
               (QStringList{QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."),
                            QStringLiteral("\r\nПоказатели питательности:\r\n- Nutrient 7.\r\n")}));
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimalDelta);
     Rcp->WarnQltDeviationAfterRounding();
-    EXPECT_EQ(Rcp->StatusMsg().size(), 2) << "added once";
+    EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 2) << "added once";
 }
 
 TEST_F(ChecksFixture, WithoutEnzymeMatricesTheResultValidates)
 {
     Line(0)->SetRawPct(100);
     Constraint(7, 0, 0)->SetVisible(true);
-    Rcp->SetCalcState(rcsRcpOptimal);
+    Rcp->Calc().SetCalcState(rcsRcpOptimal);
     QString msg = QStringLiteral("kept");
     EXPECT_EQ(Rcp->ValidateRcp(msg, false), vsOK);
     EXPECT_EQ(msg, QStringLiteral("kept"));
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimal);
 }
 
 } // namespace

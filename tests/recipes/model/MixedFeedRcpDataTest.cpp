@@ -108,7 +108,7 @@ TEST_F(MixedFeed, QuantitiesFollowTheShares)
     EXPECT_FALSE(Rcp->Is100Pct());
     Rcp->GetRawByID(-2)->SetRawPct(40);
     EXPECT_TRUE(Rcp->Is100Pct());
-    Rcp->SetProdQnt(2.5);
+    Rcp->Header().SetProdQnt(2.5);
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(-1), 1.5);
     EXPECT_EQ(Rcp->GetRawTotalQnt(-3), 0);
     EXPECT_EQ(Rcp->DaylyFeedRequirement(), 0) << "no animal kind";
@@ -116,7 +116,7 @@ TEST_F(MixedFeed, QuantitiesFollowTheShares)
 
 TEST_F(MixedFeed, AnUnknownProductIsAClearError)
 {
-    Rcp->SetProdID(-77);
+    Rcp->Header().SetProdID(-77);
     try {
         Rcp->ChangeProdOverPrice(0);
         FAIL() << "no error";

@@ -101,7 +101,7 @@ TEST_P(RoundingTest, SharesMakeTheTotalWithTheirDigits)
         const QStringList parts = warning.split(QLatin1Char(':'));
         warning = SingleMemberWarning(parts[1].toInt(), parts[2].toUtf8().constData());
     }
-    EXPECT_EQ(rcp->StatusMsg(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    EXPECT_EQ(rcp->Calc().StatusMsg(), warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, RoundingTest, ::testing::ValuesIn(Cases),

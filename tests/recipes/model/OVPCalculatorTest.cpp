@@ -63,7 +63,7 @@ protected:
         Ctx.AddRaw(-1, {{18, 88}});
         Ctx.AddRaw(-2, {{18, 88}});
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Sheet = &Rcp->OVPCalculator();
+        Sheet = &Rcp->Prices().OVPCalculator();
     }
     // Rows of (kind, argument, digits) after a Value row for the raw cost.
     void Rows(std::initializer_list<std::tuple<int, double, int>> rows)
@@ -118,7 +118,7 @@ TEST_F(OVPSheet, ForwardAndBackOfEachKindOfRow)
     for (const C& c : cases) {
         SCOPED_TRACE(c.What);
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Sheet = &Rcp->OVPCalculator();
+        Sheet = &Rcp->Prices().OVPCalculator();
         std::vector<std::tuple<int, double, int>> rows = c.Rows;
         Sheet->AddItem(oatValue, 2, QStringLiteral("Сырьё"));
         for (const auto& [kind, argument, digits] : rows) {
@@ -161,7 +161,7 @@ TEST_F(OVPSheet, APercentageThatCannotBeUndoneIsRefused)
     Rows({{oatDiscount, 100, 2}, {oatSubTotal, 0, 2}});
     EXPECT_THROW(Sheet->Downsize(100), EOVPCalcError);
     Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    Sheet = &Rcp->OVPCalculator();
+    Sheet = &Rcp->Prices().OVPCalculator();
     Rows({{oatPercent, -100, 2}, {oatSubTotal, 0, 2}});
     EXPECT_THROW(Sheet->Downsize(100), EOVPCalcError);
 }
@@ -282,12 +282,12 @@ TEST_F(OVPSheet, RowsMoveInsertAndCopy)
     EXPECT_EQ(Sheet->GetByNaming(QStringLiteral("TOP")), top);
 
     auto copy = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    copy->OVPCalculator().Assign(*Sheet);
-    ASSERT_EQ(copy->OVPCalculator().Count(), 4);
+    copy->Prices().OVPCalculator().Assign(*Sheet);
+    ASSERT_EQ(copy->Prices().OVPCalculator().Count(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NE(copy->OVPCalculator().Items(i)->RowID(), Sheet->Items(i)->RowID());
-        EXPECT_TRUE(copy->OVPCalculator().Items(i)->Changed());
-        EXPECT_EQ(copy->OVPCalculator().Items(i)->Naming(), Sheet->Items(i)->Naming());
+        EXPECT_NE(copy->Prices().OVPCalculator().Items(i)->RowID(), Sheet->Items(i)->RowID());
+        EXPECT_TRUE(copy->Prices().OVPCalculator().Items(i)->Changed());
+        EXPECT_EQ(copy->Prices().OVPCalculator().Items(i)->Naming(), Sheet->Items(i)->Naming());
     }
 }
 
@@ -310,11 +310,12 @@ TEST_F(OVPSheet, SavingWritesChangedRowsAndDeletesRemovedOnesEvenTheLast)
     storage.Rows[-21] = {{7, 2, oatSubTotal, 0, 0, 0, QStringLiteral(" b "), {}, 0, 0},
                          {8, 1, oatValue, 0, 2, 3, QStringLiteral("a"), {}, 0, 0}};
     Ctx.Namings[3] = QStringLiteral("Стоимость сырья");
-    loaded->OVPCalculator().Load(storage);
-    ASSERT_EQ(loaded->OVPCalculator().Count(), 2);
-    EXPECT_EQ(loaded->OVPCalculator().Items(0)->Naming(), QStringLiteral("b"));
-    EXPECT_EQ(loaded->OVPCalculator().Items(1)->Naming(), QStringLiteral("Стоимость сырья")) << "the dictionary's name";
-    EXPECT_EQ(loaded->OVPCalculator().Items(1)->SequenceID(), 2);
+    loaded->Prices().OVPCalculator().Load(storage);
+    ASSERT_EQ(loaded->Prices().OVPCalculator().Count(), 2);
+    EXPECT_EQ(loaded->Prices().OVPCalculator().Items(0)->Naming(), QStringLiteral("b"));
+    EXPECT_EQ(loaded->Prices().OVPCalculator().Items(1)->Naming(), QStringLiteral("Стоимость сырья"))
+        << "the dictionary's name";
+    EXPECT_EQ(loaded->Prices().OVPCalculator().Items(1)->SequenceID(), 2);
 }
 
 TEST_F(OVPSheet, TheSellingPriceIsWorkedOutAgainOnlyWhenTheRawCostChanges)
@@ -324,20 +325,20 @@ TEST_F(OVPSheet, TheSellingPriceIsWorkedOutAgainOnlyWhenTheRawCostChanges)
     a->SetRawPrice(1000);
     a->SetRawPct(100);
     EXPECT_DOUBLE_EQ(Rcp->OutCost(), 1100);
-    EXPECT_DOUBLE_EQ(Rcp->OutCost1Kg(), 1.1);
+    EXPECT_DOUBLE_EQ(Rcp->Prices().OutCost1Kg(), 1.1);
     Sheet->BeginRefresh();
     Row(2)->SetArgument(20);
     Sheet->EndRefresh();
     EXPECT_DOUBLE_EQ(Rcp->OutCost(), 1100) << "the same raw cost: the price kept";
-    Rcp->RefreshOutCost();
+    Rcp->Prices().RefreshOutCost();
     EXPECT_DOUBLE_EQ(Rcp->OutCost(), 1200);
     a->SetRawPrice(500);
-    EXPECT_DOUBLE_EQ(Rcp->PrevOutCost(), 1200) << "a price edit notes the previous selling price";
+    EXPECT_DOUBLE_EQ(Rcp->Prices().PrevOutCost(), 1200) << "a price edit notes the previous selling price";
     EXPECT_DOUBLE_EQ(Rcp->OutCost(), 600);
-    EXPECT_DOUBLE_EQ(Rcp->GetRawPct(-1), 0) << "not a tolling raw";
+    EXPECT_DOUBLE_EQ(Rcp->Sums().GetRawPct(-1), 0) << "not a tolling raw";
     a->SetIsDavalRaw(true);
-    EXPECT_DOUBLE_EQ(Rcp->GetRawPct(-1), 100);
-    EXPECT_DOUBLE_EQ(Rcp->GetRawPct(-2), -1);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().GetRawPct(-1), 100);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().GetRawPct(-2), -1);
 }
 
 // ---------------------------------------------------------------------------
@@ -365,17 +366,17 @@ TEST_F(OVPTemplateList, ANewRecipeCopiesTheFirstTemplateOfItsType)
     EXPECT_FALSE(Templates.Changed());
     Ctx.AddRaw(-1, {{18, 88}});
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    ASSERT_EQ(rcp->OVPCalculator().Count(), 2);
-    EXPECT_EQ(rcp->OVPCalculator().Items(1)->Naming(), QStringLiteral("margin"));
-    EXPECT_NE(rcp->OVPCalculator().Items(1)->RowID(), 12);
+    ASSERT_EQ(rcp->Prices().OVPCalculator().Count(), 2);
+    EXPECT_EQ(rcp->Prices().OVPCalculator().Items(1)->Naming(), QStringLiteral("margin"));
+    EXPECT_NE(rcp->Prices().OVPCalculator().Items(1)->RowID(), 12);
     TRcpRaw* line = rcp->AddIngredient(-1, 0, 0);
     line->SetRawPrice(1000);
     line->SetRawPct(100);
-    EXPECT_DOUBLE_EQ(rcp->OVPCalculator().Upsize(rcp->RawCost()), 150);
-    ASSERT_TRUE(rcp->ConcOVPCalculator());
-    EXPECT_EQ(rcp->ConcOVPCalculator()->Count(), 0) << "no template of the concentrate";
+    EXPECT_DOUBLE_EQ(rcp->Prices().OVPCalculator().Upsize(rcp->RawCost()), 150);
+    ASSERT_TRUE(rcp->Prices().ConcOVPCalculator());
+    EXPECT_EQ(rcp->Prices().ConcOVPCalculator()->Count(), 0) << "no template of the concentrate";
     auto premix = Ctx.NewRecipe<TPremixRcpData>(22);
-    EXPECT_FALSE(premix->ConcOVPCalculator());
+    EXPECT_FALSE(premix->Prices().ConcOVPCalculator());
 }
 
 TEST_F(OVPTemplateList, OneActiveTemplatePerDocumentType)

@@ -27,7 +27,7 @@ protected:
         Warnings.clear();
         Rcp.reset();
         Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
-        Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
+        Rcp->Events().OnWarning = [this](const QString& text) { Warnings << text; };
         FillerLine = Rcp->PrmxAddIngredient(Filler, 100, 0, 0);
         FillerLine->SetIsFiller(true, true);
         FillerLine->SetRawRatio(100);
@@ -95,7 +95,7 @@ TEST_F(PremixDoses, TheDosesOfEveryComponentAreThoseWorkedOutByHand)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Fresh();
-        Rcp->SetProdQnt(c.Batch);
+        Rcp->Header().SetProdQnt(c.Batch);
         Rcp->SetMixerCapacity(c.Mixer);
         Rcp->SetConcentration(c.Concentration);
         TPremixRaw* carrier = RequireVitamin(c.Vitamin);
@@ -128,7 +128,7 @@ TEST_F(PremixDoses, AComponentDosedByCyclesComesInWholeCycles)
 {
     // 0.63 g/t of feed at 1 % = 63 g/t, 126 g over 2 t: five cycles of 25 g
     // (125 g, 62.5 g/t) are nearer than six.
-    Rcp->SetProdQnt(2);
+    Rcp->Header().SetProdQnt(2);
     TPremixRaw* direct = AddDirect();
     direct->SetDozeInFeed(0.63);
     Rcp->SetLineDosePerQuantum(*direct, 25);
@@ -142,7 +142,7 @@ TEST_F(PremixDoses, AComponentDosedByCyclesComesInWholeCycles)
 
 TEST_F(PremixDoses, EditsThatWouldBreakThePremixAreRefusedAndChangeNothing)
 {
-    Rcp->SetProdQnt(1);
+    Rcp->Header().SetProdQnt(1);
     Rcp->SetMixerCapacity(500);
     TPremixRaw* carrier = RequireVitamin(1000);
     TPremixRaw* direct = AddDirect();
@@ -190,7 +190,7 @@ TEST_F(PremixDoses, AFillerThatTheRoundingWouldMakeNegativeIsRefused)
     // 999.9942 g in a 1 kg load is 99.99942 %; the vitamin at 2.8 mg/kg
     // needs 5.6 g/t (0.00056 %: 99.99998 % in all), but its carrier is
     // weighed to whole grams per tonne: 6 g/t makes 100.00002 %.
-    Rcp->SetProdQnt(1);
+    Rcp->Header().SetProdQnt(1);
     Rcp->SetMixerCapacity(1);
     TPremixRaw* direct = AddDirect();
     Rcp->SetLineDosePerMixer(*direct, 999.9942);

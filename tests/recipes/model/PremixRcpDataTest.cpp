@@ -26,7 +26,7 @@ protected:
     {
         PremixRaws::Add(Ctx);
         Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
-        Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
+        Rcp->Events().OnWarning = [this](const QString& text) { Warnings << text; };
     }
     TPremixRaw* Add(int rawID, double ratio = 100)
     {
@@ -65,7 +65,7 @@ TEST_F(Premix, ACarrierTakesTheShareItsNutrientNeedsAndTheFillerTheRest)
     EXPECT_DOUBLE_EQ(carrier->RawPct(), 0.002);
     EXPECT_DOUBLE_EQ(filler->RawPct(), 99.998);
     EXPECT_DOUBLE_EQ(Rcp->RawPctSum(), 100);
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimal);
     EXPECT_TRUE(Rcp->ValidateErrorText().isEmpty()) << Rcp->ValidateErrorText().toStdString();
     EXPECT_DOUBLE_EQ(Rcp->VitaminsSummary(), 20);
     // The vitamin in the feed at 1 %.
@@ -115,7 +115,7 @@ TEST_F(Premix, TheBatchIsSplitIntoMixerLoads)
     for (const TCase& c : {TCase{1.23, 500, false, 2, 500, 230, 0.46}, TCase{1.23, 500, true, 3, 410, 0, 0},
                            TCase{0.3, 500, false, 1, 300, 0, 0}, TCase{1.0, 0, false, 0, 0, 1000, 0}}) {
         Ctx.RcpSettings.PremixEqualizeDozes = c.Equalize;
-        Rcp->SetProdQnt(c.Batch);
+        Rcp->Header().SetProdQnt(c.Batch);
         Rcp->SetMixerCapacity(c.Mixer);
         EXPECT_EQ(Rcp->MixerDozeCount(), c.Count) << c.Batch << " t";
         EXPECT_DOUBLE_EQ(Rcp->FirstDoze(), c.First) << c.Batch << " t";
@@ -128,7 +128,7 @@ TEST_F(Premix, DosesComeInWholePackagesAndWeightsRoundToFives)
 {
     AddFiller(kFiller, 100);
     TPremixRaw* direct = Add(kDirect);
-    Rcp->SetProdQnt(2);
+    Rcp->Header().SetProdQnt(2);
     direct->SetDosePerQuantum(25);
     struct TCase {
         double Target, Packed;
@@ -139,7 +139,7 @@ TEST_F(Premix, DosesComeInWholePackagesAndWeightsRoundToFives)
         EXPECT_NEAR(direct->RawPct() * 10000 * 2, c.Packed, 1e-9) << c.Target;
     }
     direct->SetDosePerQuantum(0);
-    Rcp->SetProdQnt(1);
+    Rcp->Header().SetProdQnt(1);
     Ctx.RcpSettings.PremixRoundTechCard05 = true;
     for (const TCase& c : {TCase{1234.6, 1235}, TCase{3.5, 4}}) {
         direct->SetRawPct(c.Target / 5000);
@@ -153,7 +153,7 @@ TEST_F(Premix, FillersShareTheRestByTheirRatiosAndTheFirstTakesTheRemainder)
     TPremixRaw* first = AddFiller(kFiller, 70);
     TPremixRaw* second = AddFiller(kFiller2, 30);
     TPremixRaw* carrier = RequireVitamin(10000);
-    Rcp->SetProdQnt(1);
+    Rcp->Header().SetProdQnt(1);
     Rcp->CalcIntegrals();
     const double rest = 100 - carrier->RawPct();
     EXPECT_NEAR(first->RawPct(), rest * 0.7, 1e-4);
@@ -195,11 +195,11 @@ TEST_F(Premix, RefusalsAreTextsNotCrashes)
     };
     for (const TCase& c : cases) {
         Rcp = Ctx.NewRecipe<TPremixRcpData>(22);
-        Rcp->OnWarning = [this](const QString& text) { Warnings << text; };
+        Rcp->Events().OnWarning = [this](const QString& text) { Warnings << text; };
         c.Make();
         Rcp->CalcIntegrals();
         EXPECT_TRUE(Rcp->ValidateErrorText().contains(c.Text)) << c.Name << ": " << Rcp->ValidateErrorText().toStdString();
-        EXPECT_EQ(Rcp->CalcState(), rcsRcpNotCalc) << c.Name;
+        EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpNotCalc) << c.Name;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(Premix, APremixWithoutCarrierOrFillerSaysSoAndIsNotCalculated)
 
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->RawList().Count(), 0) << "no filler in the dictionary";
-    EXPECT_TRUE(fresh->StatusMsg().contains(TPremixRcpData::NoFillerText()));
+    EXPECT_TRUE(fresh->Calc().StatusMsg().contains(TPremixRcpData::NoFillerText()));
     // A required nutrient that no raw carries: the requirement stays, no line comes.
     TRcpQlt* mineral = fresh->AddQltConstraint(kMineral);
     ASSERT_NE(mineral, nullptr);
@@ -223,7 +223,7 @@ TEST_F(Premix, APremixWithoutCarrierOrFillerSaysSoAndIsNotCalculated)
     fresh->CalcIntegrals();
     EXPECT_TRUE(fresh->ValidateErrorText().contains(TPremixRcpData::NoFillerText()))
         << fresh->ValidateErrorText().toStdString();
-    EXPECT_EQ(fresh->CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(fresh->Calc().CalcState(), rcsRcpNotCalc);
 }
 
 TEST_F(Premix, ANewPremixTakesThePriceListsFirstFillerElseTheDictionarys)
@@ -273,7 +273,7 @@ TEST_F(Premix, ANewPremixTakesThePriceListsFirstFillerElseTheDictionarys)
         EXPECT_EQ(filler->RawID(), c.Filler) << c.Name;
         EXPECT_EQ(filler->HotRawListID(), c.FillerListID) << c.Name;
         EXPECT_EQ(filler->RawRatio(), 100) << c.Name;
-        EXPECT_FALSE(fresh->StatusMsg().contains(TPremixRcpData::NoFillerText())) << c.Name;
+        EXPECT_FALSE(fresh->Calc().StatusMsg().contains(TPremixRcpData::NoFillerText())) << c.Name;
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(Premix, ANegativeFillerIsToldOncePerValue)
     EXPECT_EQ(Rcp->FirstFillerIng()->RawPct(), 0) << "no negative share";
     mineral->SetQltMin(400000);
     EXPECT_EQ(Warnings.count(TPremixRcpData::NegativeFillerText()), 2) << "a new value is told again";
-    EXPECT_EQ(Rcp->StatusMsg().count(TPremixRcpData::NegativeFillerText()), 1);
+    EXPECT_EQ(Rcp->Calc().StatusMsg().count(TPremixRcpData::NegativeFillerText()), 1);
 }
 
 TEST_F(Premix, ADoseBelowTheRoundingDigitsIsWarnedOnce)
@@ -334,7 +334,7 @@ TEST_F(Premix, TheBatchQuantityOfARawIsInKilograms)
 {
     AddFiller(kFiller, 100);
     Add(kDirect)->SetDozeInFeed(50); // 0.5 % of the premix at 1 %
-    Rcp->SetProdQnt(2);
+    Rcp->Header().SetProdQnt(2);
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kDirect), 10) << "0.5 % of 2 t";
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(kFiller), 1990);
     EXPECT_EQ(Rcp->GetRawTotalQnt(kCarrier), 0) << "not in the premix";

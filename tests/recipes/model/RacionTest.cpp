@@ -165,7 +165,7 @@ TEST_F(Racion, TheScriptOfTheAnimalKindSetsTheLimits)
     EXPECT_DOUBLE_EQ(dm->QltMax(), std::round(22.456 * std::pow(10, dm->RoundDigits())) / std::pow(10, dm->RoundDigits()))
         << "rounded to the constraint's digits";
     EXPECT_EQ(Rcp->Doc().STRNUM, QStringLiteral("ДК 650 кг, удой 30 л."));
-    EXPECT_EQ(Rcp->ProdID(), 101);
+    EXPECT_EQ(Rcp->Header().ProdID(), 101);
 
     // A script that fails leaves the limits.
     Scripts.Clear();
@@ -189,7 +189,7 @@ TEST_F(Racion, DryMatterSharesIntakeAndTheStructureRow)
     structure->SetQltMax(60);
     std::vector<double> lower, upper;
     EXPECT_FALSE(Rcp->RacionStructureCoefficients(lower, upper)) << "the structure row is off";
-    Rcp->SetRacionStructureEnabled(true);
+    Rcp->Options().SetRacionStructureEnabled(true);
     ASSERT_TRUE(Rcp->RacionStructureCoefficients(lower, upper));
     ASSERT_EQ(lower.size(), 2u);
     EXPECT_NEAR(lower[0], 0.602, 1e-12);
@@ -202,12 +202,12 @@ TEST_F(Racion, AmountsPerHeadVolumeAndSections)
 {
     Conc->SetRawPct(4);
     Silage->SetRawPct(20);
-    Rcp->SetHeadNumber(100);
-    Rcp->SetDaysOfFeeding(30);
+    Rcp->Header().SetHeadNumber(100);
+    Rcp->Header().SetDaysOfFeeding(30);
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(-2), 60);
     EXPECT_DOUBLE_EQ(Rcp->GetRawTotalQnt(-99), 0);
     Rcp->RecalcProdQnt();
-    EXPECT_DOUBLE_EQ(Rcp->ProdQnt(), 72);
+    EXPECT_DOUBLE_EQ(Rcp->Header().ProdQnt(), 72);
     Rcp->ChangeRacionVolume(10, rvcPct);
     EXPECT_DOUBLE_EQ(Conc->RawPct(), 4.4);
     EXPECT_DOUBLE_EQ(Silage->RawPct(), 22);
@@ -290,16 +290,16 @@ TEST_F(Racion, ALineTheRoundingMovesByMoreThanATenthIsWarnedAbout)
     EXPECT_DOUBLE_EQ(Conc->RawPctBeforeRounding(), 0.0449);
     EXPECT_DOUBLE_EQ(Conc->RawPct(), 0.04);
     EXPECT_DOUBLE_EQ(Silage->RawPct(), 0.0) << "no total to reach: each line on its own";
-    Rcp->StatusMsg().clear();
+    Rcp->Calc().StatusMsg().clear();
 
     Rcp->WarnQltDeviationAfterRounding();
     // 0.0449 -> 0.04 moves it by 10.9 %; the silage's 0.002 kg is too little to count.
     const std::string expected(QStringLiteral("Настройка округления для ингредиента\r\nR-1\r\nпривела к очень грубому "
                                               "округлению      0.045 ->      0.040 (12.25%) и несбалансированному "
                                               "рациону\r\n").toStdString());
-    EXPECT_EQ(Rcp->StatusMsg().join(QLatin1Char('|')).toStdString(), expected);
+    EXPECT_EQ(Rcp->Calc().StatusMsg().join(QLatin1Char('|')).toStdString(), expected);
     Rcp->WarnQltDeviationAfterRounding();
-    EXPECT_EQ(Rcp->StatusMsg().join(QLatin1Char('|')).toStdString(), expected) << "said once";
+    EXPECT_EQ(Rcp->Calc().StatusMsg().join(QLatin1Char('|')).toStdString(), expected) << "said once";
 }
 
 } // namespace

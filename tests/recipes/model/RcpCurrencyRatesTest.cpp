@@ -12,7 +12,7 @@ protected:
         Ctx.AddRaw(-1, {{18, 88}});
         Ctx.AddRaw(-2, {{18, 88}});
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetCurrencyRate(2, 3.14159);
+        Rcp->Prices().SetCurrencyRate(2, 3.14159);
         Line = Rcp->AddIngredient(-1, 0, 0);
         Line->SetCurrencyID(2);
         Other = Rcp->AddIngredient(-2, 0, 0);
@@ -29,7 +29,7 @@ TEST_F(RcpCurrencyRates, RefreshingRoundsWhereTheLineDoesNot)
 {
     Line->SetCurrencyPrice(10);
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 31.4159);
-    Rcp->RefreshRawPrice();
+    Rcp->Prices().RefreshRawPrice();
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 31.42);
     EXPECT_DOUBLE_EQ(Other->RawPrice(), 50) << "a line in a currency without price keeps its price";
 }
@@ -37,11 +37,11 @@ TEST_F(RcpCurrencyRates, RefreshingRoundsWhereTheLineDoesNot)
 TEST_F(RcpCurrencyRates, ANewRateRepricesTheLinesOfItsCurrencyOnly)
 {
     Line->SetCurrencyPrice(10);
-    Rcp->ChangeCurrencyRate(2, 2.5);
+    Rcp->Prices().ChangeCurrencyRate(2, 2.5);
     EXPECT_DOUBLE_EQ(Rcp->CurrencyRate(2), 2.5);
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 25);
     EXPECT_DOUBLE_EQ(Other->RawPrice(), 50);
-    Rcp->ChangeCurrencyRate(3, 7);
+    Rcp->Prices().ChangeCurrencyRate(3, 7);
     EXPECT_DOUBLE_EQ(Rcp->CurrencyRate(3), 7) << "a currency no line uses is kept";
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 25);
     EXPECT_DOUBLE_EQ(Other->RawPrice(), 50);
@@ -50,7 +50,7 @@ TEST_F(RcpCurrencyRates, ANewRateRepricesTheLinesOfItsCurrencyOnly)
 TEST_F(RcpCurrencyRates, ALinePricedAtZeroInCurrencyKeepsItsPrice)
 {
     Line->SetRawPrice(12);
-    Rcp->RefreshRawPrice();
+    Rcp->Prices().RefreshRawPrice();
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 12);
 }
 

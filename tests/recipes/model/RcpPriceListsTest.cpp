@@ -57,8 +57,8 @@ protected:
     void MakeRecipe()
     {
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetCurrencyRate(2, 2.5);
-        Rcp->SetHotRawListID(kOldList);
+        Rcp->Prices().SetCurrencyRate(2, 2.5);
+        Rcp->Header().SetHotRawListID(kOldList);
         for (int id : {-1, -2, -3}) {
             TRcpRaw* line = Rcp->AddIngredient(id, kOldList, 0);
             line->SetRawPrice(10);
@@ -87,9 +87,9 @@ protected:
 
 TEST_F(RcpPriceLists, SwitchingMovesOnlyTheLinesOfTheOldList)
 {
-    Rcp->SetHotRawListID(kNewList);
-    EXPECT_EQ(Rcp->HotRawListID(), kNewList);
-    EXPECT_EQ(Rcp->HotRawListName(), QStringLiteral("New"));
+    Rcp->Header().SetHotRawListID(kNewList);
+    EXPECT_EQ(Rcp->Header().HotRawListID(), kNewList);
+    EXPECT_EQ(Rcp->Header().HotRawListName(), QStringLiteral("New"));
     TRcpRaw* priced = Rcp->GetRawByID(-1);
     EXPECT_EQ(priced->HotRawListID(), kNewList);
     EXPECT_DOUBLE_EQ(priced->RawPrice(), 100) << "the list's price follows its price in currency";
@@ -107,7 +107,7 @@ TEST_F(RcpPriceLists, SwitchingMovesOnlyTheLinesOfTheOldList)
 TEST_F(RcpPriceLists, WithSeveralListsAllowedEveryLineMoves)
 {
     Ctx.RcpSettings.MultiplePriceLists = true;
-    Rcp->SetHotRawListID(kNewList);
+    Rcp->Header().SetHotRawListID(kNewList);
     EXPECT_EQ(Rcp->GetRawByID(-3)->HotRawListID(), kNewList);
     EXPECT_DOUBLE_EQ(Rcp->GetRawByID(-3)->RawPrice(), 300);
     EXPECT_DOUBLE_EQ(Protein(-3), 33);
@@ -115,9 +115,9 @@ TEST_F(RcpPriceLists, WithSeveralListsAllowedEveryLineMoves)
 
 TEST_F(RcpPriceLists, AnUnknownListIsOnlyStored)
 {
-    Rcp->SetHotRawListID(99);
-    EXPECT_EQ(Rcp->HotRawListID(), 99);
-    EXPECT_EQ(Rcp->HotRawListName(), QStringLiteral("Old")) << "the name stays as it was";
+    Rcp->Header().SetHotRawListID(99);
+    EXPECT_EQ(Rcp->Header().HotRawListID(), 99);
+    EXPECT_EQ(Rcp->Header().HotRawListName(), QStringLiteral("Old")) << "the name stays as it was";
     EXPECT_EQ(Rcp->GetRawByID(-1)->HotRawListID(), kOldList);
     EXPECT_DOUBLE_EQ(Rcp->GetRawByID(-1)->RawPrice(), 10);
 }
@@ -134,7 +134,7 @@ TEST_F(RcpPriceLists, ReloadingTouchesWhatItIsAskedFor)
         SCOPED_TRACE(static_cast<int>(c.Type));
         MakeRecipe();
         Rcp->GetRawByID(-1)->SetHotRawListID(kNewList);
-        Rcp->ReloadRawPriceAndQltFromItsPriceList(c.Type, kNewList, 0, false);
+        Rcp->Header().ReloadRawPriceAndQltFromItsPriceList(c.Type, kNewList, 0, false);
         EXPECT_DOUBLE_EQ(Rcp->GetRawByID(-1)->RawPrice(), c.Price);
         EXPECT_DOUBLE_EQ(Protein(-1), c.Protein);
         EXPECT_DOUBLE_EQ(Rcp->GetRawByID(-2)->RawPrice(), 10) << "lines of other lists are left alone";
@@ -143,8 +143,8 @@ TEST_F(RcpPriceLists, ReloadingTouchesWhatItIsAskedFor)
 
 TEST_F(RcpPriceLists, ReloadingToANewListClearsWhatItDoesNotPrice)
 {
-    Rcp->ReloadRawPriceAndQltFromItsPriceList(prBoth, 0, kNewList, false);
-    EXPECT_EQ(Rcp->HotRawListID(), kNewList);
+    Rcp->Header().ReloadRawPriceAndQltFromItsPriceList(prBoth, 0, kNewList, false);
+    EXPECT_EQ(Rcp->Header().HotRawListID(), kNewList);
     TRcpRaw* unpriced = Rcp->GetRawByID(-2);
     EXPECT_EQ(unpriced->HotRawListID(), 0);
     EXPECT_EQ(unpriced->CurrencyID(), 1);
@@ -161,7 +161,7 @@ TEST_F(RcpPriceLists, ReloadingByDryMatterKeepsTheDryMatterAmount)
     TRcpRaw* line = Rcp->GetRawByID(-1);
     line->SetRoundDigits(4);
     line->SetHotRawListID(kNewList);
-    Rcp->ReloadRawPriceAndQltFromItsPriceList(prQlt, kNewList, 0, true);
+    Rcp->Header().ReloadRawPriceAndQltFromItsPriceList(prQlt, kNewList, 0, true);
     EXPECT_NEAR(line->RawPct(), 8.8 / 0.9, 0.00005);
 }
 
@@ -172,9 +172,9 @@ TEST_F(RcpPriceLists, AnOperationBringsThePriceListsUpToDateOnceForAllItsLookUps
         MakeRecipe();
         Ctx.ResetCounts();
         if (reload)
-            Rcp->ReloadRawPriceAndQltFromItsPriceList(prBoth, 0, kNewList, false);
+            Rcp->Header().ReloadRawPriceAndQltFromItsPriceList(prBoth, 0, kNewList, false);
         else
-            Rcp->SetHotRawListID(kNewList);
+            Rcp->Header().SetHotRawListID(kNewList);
         EXPECT_EQ(Ctx.Operations, 1);
         EXPECT_GE(Ctx.Lookups, 3) << "the list's name and its lines";
         EXPECT_EQ(Ctx.LookupsOutside, 0);
@@ -185,7 +185,7 @@ TEST_F(RcpPriceLists, AnOperationBringsThePriceListsUpToDateOnceForAllItsLookUps
 TEST_F(RcpPriceLists, WithOneListReloadingPutsEveryLineOnTheRecipesList)
 {
     Rcp->GetRawByID(-1)->SetHotRawListID(kNewList);
-    Rcp->ReloadRawPriceAndQltFromItsPriceList(prPrice, 0, 0, false);
+    Rcp->Header().ReloadRawPriceAndQltFromItsPriceList(prPrice, 0, 0, false);
     EXPECT_EQ(Rcp->GetRawByID(-1)->HotRawListID(), kOldList);
     EXPECT_EQ(Rcp->GetRawByID(-3)->HotRawListID(), kOldList);
     EXPECT_DOUBLE_EQ(Rcp->GetRawByID(-1)->RawPrice(), 0) << "the old list prices nothing";
@@ -196,15 +196,15 @@ TEST(RcpHeaderSettings, AnUnknownStatusIsRefusedAndChangesNothing)
     TMemoryRcpContext ctx;
     ctx.Statuses = {10, 30};
     auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21);
-    rcp->SetRcpStatusID(30);
-    EXPECT_TRUE(rcp->ReadOnly());
+    rcp->Header().SetRcpStatusID(30);
+    EXPECT_TRUE(rcp->Header().ReadOnly());
     try {
-        rcp->SetRcpStatusID(25);
+        rcp->Header().SetRcpStatusID(25);
         FAIL() << "status 25 was taken";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("RCPStatus 25 dose not exist"));
     }
-    EXPECT_EQ(rcp->RcpStatusID(), 30);
+    EXPECT_EQ(rcp->Header().RcpStatusID(), 30);
 }
 
 TEST(RcpHeaderSettings, TheProductTypeNamesTheProcessingRowOfTheSheet)
@@ -212,17 +212,17 @@ TEST(RcpHeaderSettings, TheProductTypeNamesTheProcessingRowOfTheSheet)
     TMemoryRcpContext ctx;
     ctx.ProdTypes[5] = {QStringLiteral("Гранулирование"), 120};
     auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21);
-    TOVPItem* row = rcp->OVPCalculator().AddItem(oatValue);
+    TOVPItem* row = rcp->Prices().OVPCalculator().AddItem(oatValue);
     row->SetFlag(OVPFlags::SuppZatr);
-    rcp->OVPCalculator().AddItem(oatSubTotal);
-    rcp->SetProdTypeID(5);
+    rcp->Prices().OVPCalculator().AddItem(oatSubTotal);
+    rcp->Header().SetProdTypeID(5);
     EXPECT_EQ(row->Naming(), QStringLiteral("Гранулирование"));
     EXPECT_DOUBLE_EQ(row->Argument(), 120);
     row->SetArgument(1);
-    rcp->SetProdTypeID(5);
+    rcp->Header().SetProdTypeID(5);
     EXPECT_DOUBLE_EQ(row->Argument(), 1) << "the same type leaves the sheet alone";
-    rcp->SetProdTypeID(6);
-    EXPECT_EQ(rcp->ProdTypeID(), 6) << "a type without processing is stored";
+    rcp->Header().SetProdTypeID(6);
+    EXPECT_EQ(rcp->Header().ProdTypeID(), 6) << "a type without processing is stored";
     EXPECT_DOUBLE_EQ(row->Argument(), 1);
 }
 
@@ -234,21 +234,21 @@ TEST(RcpHeaderSettings, EconomicsAndTheProductsAttributes)
     prod->SetProdKindID(3);
     prod->SetProdDestination(QStringLiteral("для несушек"));
     auto rcp = ctx.NewRecipe<TMixedFeedRcpData>(21, 500);
-    EXPECT_EQ(rcp->OKP(), QStringLiteral("92 9600"));
-    EXPECT_EQ(rcp->ProdKindID(), 3);
-    EXPECT_EQ(rcp->PROD_NAME(), QStringLiteral("для несушек"));
-    rcp->SetProdID(0);
-    EXPECT_EQ(rcp->OKP(), QString());
-    EXPECT_EQ(rcp->ProdKindID(), 0);
+    EXPECT_EQ(rcp->Header().OKP(), QStringLiteral("92 9600"));
+    EXPECT_EQ(rcp->Header().ProdKindID(), 3);
+    EXPECT_EQ(rcp->Header().PROD_NAME(), QStringLiteral("для несушек"));
+    rcp->Header().SetProdID(0);
+    EXPECT_EQ(rcp->Header().OKP(), QString());
+    EXPECT_EQ(rcp->Header().ProdKindID(), 0);
 
     int fired = 0;
-    rcp->OnIsEconomicsChange = [&] { ++fired; };
-    rcp->SetIsEconomics(true);
-    rcp->SetIsEconomics(true);
+    rcp->Events().OnIsEconomicsChange = [&] { ++fired; };
+    rcp->Header().SetIsEconomics(true);
+    rcp->Header().SetIsEconomics(true);
     EXPECT_EQ(fired, 1);
-    rcp->SetEconomicData(QByteArray("sheet"));
-    EXPECT_EQ(rcp->EconomicData(), QByteArray("sheet"));
-    EXPECT_TRUE(rcp->EconomicDataChanged());
+    rcp->Header().SetEconomicData(QByteArray("sheet"));
+    EXPECT_EQ(rcp->Header().EconomicData(), QByteArray("sheet"));
+    EXPECT_TRUE(rcp->Header().EconomicDataChanged());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ protected:
         line->SetRawPct(100);
         Rcp->Doc().OVPAlgTemplateID = 5;
         Rcp->Doc().ConcOVPAlgTemplateID = 6;
-        Rcp->SetUndoRedoMgr(&History);
+        Rcp->Calc().SetUndoRedoMgr(&History);
         Ctx.ViewsGiven = &Views;
     }
     TViewsContext Ctx;
@@ -69,10 +69,11 @@ TEST_F(RcpPriceSetup, AnAcceptedSheetIsOneUndoEntryOfTheWholeRecipe)
                        {"concentrate", SetupConcOVPAlg, RcpIDs::DocConcentrate, 6, "Изменение алгоритма расчета цены концентрата"}};
     for (const C& c : cases) {
         SCOPED_TRACE(c.Name);
-        TOVPCalculator* sheet = c.DocType == RcpIDs::DocRcp ? &Rcp->OVPCalculator() : Rcp->ConcOVPCalculator();
+        TOVPCalculator* sheet =
+            c.DocType == RcpIDs::DocRcp ? &Rcp->Prices().OVPCalculator() : Rcp->Prices().ConcOVPCalculator();
         ASSERT_TRUE(sheet);
         const int rows = sheet->Count();
-        const double inPrice = c.DocType == RcpIDs::DocRcp ? Rcp->RawCost() : Rcp->RawCostInConc();
+        const double inPrice = c.DocType == RcpIDs::DocRcp ? Rcp->RawCost() : Rcp->Sums().RawCostInConc();
         Views.Seen.clear();
         TMultiobjectUndoRedoItem* item = nullptr;
         ASSERT_TRUE(c.Setup(*Rcp, &item, {}));
@@ -91,10 +92,10 @@ TEST_F(RcpPriceSetup, AnAcceptedSheetIsOneUndoEntryOfTheWholeRecipe)
         EXPECT_EQ(sheet->Count(), rows + 1);
 
         History.Undo();
-        sheet = c.DocType == RcpIDs::DocRcp ? &Rcp->OVPCalculator() : Rcp->ConcOVPCalculator();
+        sheet = c.DocType == RcpIDs::DocRcp ? &Rcp->Prices().OVPCalculator() : Rcp->Prices().ConcOVPCalculator();
         EXPECT_EQ(sheet->Count(), rows) << "the recipe as it was";
         History.Redo();
-        sheet = c.DocType == RcpIDs::DocRcp ? &Rcp->OVPCalculator() : Rcp->ConcOVPCalculator();
+        sheet = c.DocType == RcpIDs::DocRcp ? &Rcp->Prices().OVPCalculator() : Rcp->Prices().ConcOVPCalculator();
         EXPECT_EQ(sheet->Count(), rows + 1);
     }
 }

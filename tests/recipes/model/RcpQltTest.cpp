@@ -120,9 +120,9 @@ TEST_F(RcpQlt, APriceRangeIsNeededAtALimit)
 
 TEST_F(RcpQlt, WithHumidityNormalisationHumidityAndDryMatterKeepEachOther)
 {
-    Rcp->SetHumidityNormalisation(hnDrying);
+    Rcp->Options().SetHumidityNormalisation(hnDrying);
     int refreshes = 0;
-    Rcp->OnRefreshRequired = [&](const void*) { ++refreshes; };
+    Rcp->Events().OnRefreshRequired = [&](const void*) { ++refreshes; };
     Q(17).SetQltMin(12);
     EXPECT_DOUBLE_EQ(Q(17).QltMin(), 12);
     EXPECT_DOUBLE_EQ(Q(17).QltMax(), 12);
@@ -154,9 +154,9 @@ TEST_F(RcpQlt, NutrientsWithoutAMaximumRefuseOneOutsideLoading)
         EXPECT_EQ(e.Message(), QString::fromUtf8("У данного показателя питательности ограничения максимума не существует!"));
     }
     EXPECT_EQ(Q(282).QltMax(), 0);
-    Rcp->BeginLoading();
+    Rcp->Calc().BeginLoading();
     Q(282).SetQltMax(5);
-    Rcp->EndLoading();
+    Rcp->Calc().EndLoading();
     EXPECT_EQ(Q(282).QltMax(), 5);
 }
 
@@ -201,10 +201,10 @@ TEST_F(RcpQlt, RoundingThatMovesAPrintedValueFarMakesTheRecipeStaleExceptFor175A
     line->RcpRawQltList().GetByID(175)->SetValueInBaseUnits(0.04 / 0.6);
     for (int id : {175, 50}) {
         SCOPED_TRACE(id);
-        rcp->SetCalcState(rcsRcpOptimal);
+        rcp->Calc().SetCalcState(rcsRcpOptimal);
         rcp->AddQltConstraint(id)->SetRoundDigits(1);
         EXPECT_DOUBLE_EQ(rcp->GetQltByID(id)->Value(), 0);
-        EXPECT_EQ(rcp->CalcState(), id == 175 ? rcsRcpOptimal : rcsRcpNotCalc);
+        EXPECT_EQ(rcp->Calc().CalcState(), id == 175 ? rcsRcpOptimal : rcsRcpNotCalc);
     }
 }
 

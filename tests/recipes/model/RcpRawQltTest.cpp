@@ -87,7 +87,7 @@ TEST_F(RcpRawQlt, DryMatterZeroGivesZeroNeverInfinity)
     V(7).SetValueWOFerment(5);
     EXPECT_DOUBLE_EQ(V(7).ValueInDM(), 0);
     Line->SetRawPct(50);
-    Rcp->SetHumidityNormalisation(hnDrying);
+    Rcp->Options().SetHumidityNormalisation(hnDrying);
     Rcp->AddQltConstraint(17)->SetQltMin(12);
     for (int id : {7, 17, 18}) {
         SCOPED_TRACE(id);
@@ -99,13 +99,13 @@ TEST_F(RcpRawQlt, DryMatterZeroGivesZeroNeverInfinity)
 
 TEST_F(RcpRawQlt, NativeTraceElementsCountOnlyWhenTheRecipeSaysSo)
 {
-    EXPECT_FALSE(Rcp->CalcNativeBAV());
+    EXPECT_FALSE(Rcp->Options().CalcNativeBAV());
     EXPECT_DOUBLE_EQ(V(60).Value(), 0);
     EXPECT_DOUBLE_EQ(V(60).ValueWOFerment(), 0);
     EXPECT_DOUBLE_EQ(V(60).StoredValueWOFerment(), 30);
-    Rcp->SetCalcNativeBAV(true);
+    Rcp->Options().SetCalcNativeBAV(true);
     EXPECT_DOUBLE_EQ(V(60).Value(), 30);
-    Rcp->SetCalcNativeBAV(false);
+    Rcp->Options().SetCalcNativeBAV(false);
     Line->SetIsPremix(true);
     EXPECT_DOUBLE_EQ(V(60).Value(), 30) << "a premix raw keeps its trace elements";
     EXPECT_DOUBLE_EQ(V(17).Value(), 12) << "never touched";

@@ -48,7 +48,7 @@ TEST_F(RcpRaw, AMoveIsAcceptableWithinTheLimitsOrByHand)
         SCOPED_TRACE(c.Value);
         EXPECT_EQ(Line->IsAcceptableValue(c.Value, c.Delta), c.Ok);
     }
-    Rcp->SetCalcMode(rcmManually);
+    Rcp->Calc().SetCalcMode(rcmManually);
     EXPECT_TRUE(Line->IsAcceptableValue(10, -1));
 }
 
@@ -75,7 +75,7 @@ TEST_F(RcpRaw, APriceRangeIsNeededAtALimit)
 TEST_F(RcpRaw, TheShareFollowsADryMatterAmount)
 {
     std::vector<QString> warnings;
-    Rcp->OnWarning = [&](const QString& text) { warnings.push_back(text); };
+    Rcp->Events().OnWarning = [&](const QString& text) { warnings.push_back(text); };
     Line->SetRoundDigits(2);
     Line->DoSetDMValue(5, false);
     EXPECT_DOUBLE_EQ(Line->DMValue(), 5);
@@ -172,7 +172,7 @@ TEST_F(RcpRaw, PricesInACurrencyUseTheRecipesRate)
     Line->SetCurrencyID(2);
     Line->SetCurrencyPrice(100);
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 100) << "no rate: the value itself";
-    Rcp->SetCurrencyRate(2, 90.5);
+    Rcp->Prices().SetCurrencyRate(2, 90.5);
     Line->SetCurrencyPrice(10);
     EXPECT_DOUBLE_EQ(Line->RawPrice(), 905);
     Line->SetRawPct(50);

@@ -70,17 +70,20 @@ TEST_F(RcpValueChecks, EverySetterRefusesANumberThatIsNotFinite)
         {"nutrient maximum", [&](double v) { Q(7).SetQltMax(v); }, [&] { return Q(7).QltMax(); }},
         {"content in feed", [&](double v) { Q(7).SetValueInFeed(v); }, [&] { return Q(7).ValueInFeed(); }},
         {"raw's value", [&](double v) { value->SetValueInBaseUnits(v); }, [&] { return value->ValueInBaseUnits(); }},
-        {"raw's value as shown", [&](double v) { value->SetValueWOFerment(v); }, [&] { return value->ValueInBaseUnits(); }},
+        {"raw's value as shown", [&](double v) { value->SetValueWOFerment(v); },
+         [&] { return value->ValueInBaseUnits(); }},
         {"raw's value through the dictionary's setter", [&](double v) { value->SetValue(v); },
          [&] { return value->ValueInBaseUnits(); }},
         {"raw's native value", [&](double v) { value->SetValueNative(v); }, [&] { return value->ValueNative(); }},
         {"raw's premix value", [&](double v) { value->SetValuePremix(v); }, [&] { return value->ValuePremix(); }},
-        {"quantity", [&](double v) { Rcp->SetProdQnt(v); }, [&] { return Rcp->ProdQnt(); }},
-        {"currency rate", [&](double v) { Rcp->SetCurrencyRate(2, v); }, [&] { return Rcp->CurrencyRate(2); }},
-        {"changed currency rate", [&](double v) { Rcp->ChangeCurrencyRate(2, v); }, [&] { return Rcp->CurrencyRate(2); }},
+        {"quantity", [&](double v) { Rcp->Header().SetProdQnt(v); }, [&] { return Rcp->Header().ProdQnt(); }},
+        {"currency rate", [&](double v) { Rcp->Prices().SetCurrencyRate(2, v); }, [&] { return Rcp->CurrencyRate(2); }},
+        {"changed currency rate", [&](double v) { Rcp->Prices().ChangeCurrencyRate(2, v); },
+         [&] { return Rcp->CurrencyRate(2); }},
         {"ration volume", [&](double v) { Rcp->SetRacionMin(v); }, [&] { return Rcp->RacionMin(); }},
         {"price bound", [&](double v) { Rcp->SetMaxPrice(v); }, [&] { return Rcp->MaxPrice(); }},
-        {"concentrate share", [&](double v) { Rcp->SetConcentratePercent(v); }, [&] { return Rcp->ConcentratePercent(); }},
+        {"concentrate share", [&](double v) { Rcp->SetConcentratePercent(v); },
+         [&] { return Rcp->ConcentratePercent(); }},
     };
     for (const TSetter& s : setters) {
         const double before = s.Get();
@@ -105,7 +108,7 @@ TEST_F(RcpValueChecks, EverySetterRefusesANumberThatIsNotFinite)
 // and forth until the stack overflowed.
 TEST_F(RcpValueChecks, HumidityNormalisationRefusesANaNLimitAndCouplesOnce)
 {
-    Rcp->SetHumidityNormalisation(hnDrying);
+    Rcp->Options().SetHumidityNormalisation(hnDrying);
     for (const double bad : kBad) {
         EXPECT_THROW(Q(17).SetQltMax(bad), ERcpEditRefused) << bad;
         EXPECT_THROW(Q(18).SetQltMin(bad), ERcpEditRefused) << bad;
@@ -115,7 +118,7 @@ TEST_F(RcpValueChecks, HumidityNormalisationRefusesANaNLimitAndCouplesOnce)
     // 100 - (100 - 0.1) is not 0.1 in floating point: the limits are as
     // entered, the partner's from them, each written once.
     int refreshes = 0;
-    Rcp->OnRefreshRequired = [&](const void*) { ++refreshes; };
+    Rcp->Events().OnRefreshRequired = [&](const void*) { ++refreshes; };
     Q(17).SetQltMax(0.1);
     EXPECT_EQ(Q(17).QltMin(), 0.1);
     EXPECT_EQ(Q(17).QltMax(), 0.1);
@@ -131,14 +134,14 @@ TEST_F(RcpValueChecks, HumidityNormalisationRefusesANaNLimitAndCouplesOnce)
 TEST_F(RcpValueChecks, DaysAndHeadsOfARationStayInRange)
 {
     for (const int bad : {-1, kRcpMaxDaysOfFeeding + 1, std::numeric_limits<int>::max()})
-        EXPECT_THROW(Rcp->SetDaysOfFeeding(bad), ERcpEditRefused) << bad;
+        EXPECT_THROW(Rcp->Header().SetDaysOfFeeding(bad), ERcpEditRefused) << bad;
     for (const int bad : {-5, kRcpMaxHeadNumber + 1, std::numeric_limits<int>::min()})
-        EXPECT_THROW(Rcp->SetHeadNumber(bad), ERcpEditRefused) << bad;
-    EXPECT_EQ(Rcp->DaysOfFeeding(), 1);
-    EXPECT_EQ(Rcp->HeadNumber(), 1);
-    Rcp->SetDaysOfFeeding(kRcpMaxDaysOfFeeding);
-    Rcp->SetHeadNumber(kRcpMaxHeadNumber);
-    EXPECT_EQ(Rcp->HeadNumber(), kRcpMaxHeadNumber);
+        EXPECT_THROW(Rcp->Header().SetHeadNumber(bad), ERcpEditRefused) << bad;
+    EXPECT_EQ(Rcp->Header().DaysOfFeeding(), 1);
+    EXPECT_EQ(Rcp->Header().HeadNumber(), 1);
+    Rcp->Header().SetDaysOfFeeding(kRcpMaxDaysOfFeeding);
+    Rcp->Header().SetHeadNumber(kRcpMaxHeadNumber);
+    EXPECT_EQ(Rcp->Header().HeadNumber(), kRcpMaxHeadNumber);
 }
 
 TEST(RcpValueChecksRacion, TheEnginesParametersAndSectionsRefuseWhatTheyCannotHold)
@@ -159,10 +162,10 @@ TEST(RcpValueChecksRacion, TheEnginesParametersAndSectionsRefuseWhatTheyCannotHo
     // 36,600 days of 100 million heads: the quantity in doubles, no
     // integer overflow on the way.
     racion->AddIngredient(-1, 0, 0)->SetRawPct(0.001);
-    racion->SetDaysOfFeeding(kRcpMaxDaysOfFeeding);
-    racion->SetHeadNumber(kRcpMaxHeadNumber);
+    racion->Header().SetDaysOfFeeding(kRcpMaxDaysOfFeeding);
+    racion->Header().SetHeadNumber(kRcpMaxHeadNumber);
     racion->RecalcProdQnt();
-    EXPECT_NEAR(racion->ProdQnt(), 3660000, 1);
+    EXPECT_NEAR(racion->Header().ProdQnt(), 3660000, 1);
 }
 
 // 3,000 t in a 1 g mixer once made a dose count beyond the integers.
@@ -171,7 +174,7 @@ TEST(RcpValueChecksPremix, AMixerThatSplitsTheBatchIntoTooManyLoadsIsRefused)
     TMemoryRcpContext ctx;
     PremixRaws::Add(ctx);
     auto premix = ctx.NewRecipe<TPremixRcpData>(22);
-    premix->SetProdQnt(3000);
+    premix->Header().SetProdQnt(3000);
     try {
         premix->SetMixerCapacity(0.001);
         FAIL() << "accepted";
@@ -188,7 +191,7 @@ TEST(RcpValueChecksPremix, AMixerThatSplitsTheBatchIntoTooManyLoadsIsRefused)
     premix->SetMixerCapacity(3);
     EXPECT_EQ(premix->MixerDozeCount(), 1'000'000) << "3,000 t in 3 kg loads";
     // A batch raised afterwards leaves no card rather than a wrong count.
-    premix->SetProdQnt(1e9);
+    premix->Header().SetProdQnt(1e9);
     premix->CalcIntegrals();
     EXPECT_EQ(premix->MixerDozeCount(), 0);
     EXPECT_FALSE(TPremixRcpData::MixerLoadsFit(1e9, 3));

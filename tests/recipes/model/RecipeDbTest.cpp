@@ -21,7 +21,7 @@ protected:
         Matrix->RawQltTensorList().SetCoefficient(5, 7, 100, 2.0);
         Matrix->RawQltTensorList().SetCoefficient(5, 7, 300, 4.0);
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetBeastType(5);
+        Rcp->Header().SetBeastType(5);
     }
     void TearDown() override { Rcp.reset(); }
 
@@ -39,7 +39,7 @@ TEST_F(RecipeWithDb, AMatrixRawTakesItsValueFromItsTableAtItsDose)
     line->SetRawPct(0.02);
     EXPECT_NEAR(line->RcpRawQltList().GetByID(7)->Value(), 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(7)->ValueWOFerment(), 0) << "the stored value is untouched";
-    Rcp->SetCalcMode(rcmManually); // the dose is the share: 0.03 % = 300 g/t
+    Rcp->Calc().SetCalcMode(rcmManually); // the dose is the share: 0.03 % = 300 g/t
     line->SetRawPct(0.03);
     EXPECT_NEAR(line->RcpRawQltList().GetByID(7)->Value(), 4.0, 1e-9);
     EXPECT_NEAR(Rcp->GetQltByID(7)->ValueWORounding(), 0.0003 * 4.0, 1e-12) << "it counts in the recipe";

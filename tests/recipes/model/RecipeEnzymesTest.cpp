@@ -77,7 +77,7 @@ protected:
         Matrix.SetCoefficientValue(row12, column->ID(), 2, 50);
         Ctx.Matrix = &Matrix;
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetCalcMode(rcmManually);
+        Rcp->Calc().SetCalcMode(rcmManually);
         Rcp->AddIngredient(Wheat, 0, 0)->SetRawPct(99);
     }
     void TearDown() override
@@ -130,7 +130,7 @@ TEST_F(RecipeEnzymes, EffectsAddUpByTheMatrixRowOfTheCategoriesPresent)
     for (const C& c : cases) {
         SCOPED_TRACE(c.What);
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetCalcMode(rcmManually);
+        Rcp->Calc().SetCalcMode(rcmManually);
         Rcp->SetFermentAddMatrix(c.WithMatrix ? &Matrix : nullptr);
         Add(Wheat, 99);
         for (int enzyme : c.Enzymes)
@@ -174,7 +174,7 @@ TEST_F(RecipeEnzymes, AnEnzymeNestedInALineActsThroughItsCategory)
     ASSERT_EQ(Rcp->RawList().FmntNestedIngList().size(), 1u);
     EXPECT_DOUBLE_EQ(Rcp->FermentAdditivityData().GetCoefficientNI(Premix, Cat2, Phosphorus), 0.5);
     EXPECT_NEAR(P(Wheat), 3 * 1.055, 1e-12);
-    EXPECT_TRUE(Rcp->FmntInclusion());
+    EXPECT_TRUE(Rcp->Sums().FmntInclusion());
     premix->SetNestedIngredientPct(Cat2, 0); // resets: category 2 is gone
     EXPECT_FALSE(Rcp->FermentAdditivityData().HasMatrixRow());
 }
@@ -183,8 +183,8 @@ TEST_F(RecipeEnzymes, TheEnzymeCostLeavesTheOtherLinesOut)
 {
     Rcp->GetRawByID(Wheat)->SetRawPrice(200);
     Add(Cat1, 0.01)->SetRawPrice(10000);
-    EXPECT_DOUBLE_EQ(Rcp->FmntCost(), 1);
-    EXPECT_TRUE(Rcp->FmntInclusion());
+    EXPECT_DOUBLE_EQ(Rcp->Sums().FmntCost(), 1);
+    EXPECT_TRUE(Rcp->Sums().FmntInclusion());
 }
 
 class RecipePhytase : public RecipeEnzymes {
@@ -201,8 +201,8 @@ protected:
         Tables->RawQltTensorList().SetCoefficient(5, Phosphorus, 0.02, 1.5);
         Tables->RawQltTensorList().SetCoefficient(5, Phosphorus, 0.1, 1.5);
         Ctx.Phytase = &Tables->RawQltTensorList();
-        Rcp->SetBeastType(5);
-        Rcp->SetPhytaseTensorListVersionID(1);
+        Rcp->Header().SetBeastType(5);
+        Rcp->Options().SetPhytaseTensorListVersionID(1);
     }
     TRaw* Tables = nullptr;
 };

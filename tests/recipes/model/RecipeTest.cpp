@@ -47,13 +47,13 @@ TEST_F(Recipe, EveryKindIsMadeThroughTheRegistryWithItsOwnRules)
         EXPECT_EQ(rcp->IsRacion(), c.Racion);
         EXPECT_EQ(rcp->IsPremix(), c.Premix);
         EXPECT_EQ(rcp->PctToAbsCoeff(), c.Coeff);
-        EXPECT_EQ(rcp->CalcNativeBAV(), c.Racion) << "rations count native trace elements";
-        EXPECT_EQ(rcp->GetDocTypeName(), QString::fromUtf8(c.Name));
+        EXPECT_EQ(rcp->Options().CalcNativeBAV(), c.Racion) << "rations count native trace elements";
+        EXPECT_EQ(rcp->Header().GetDocTypeName(), QString::fromUtf8(c.Name));
         EXPECT_GT(rcp->RcpID(), 1000) << "a new id from the generator";
-        EXPECT_EQ(rcp->ProdTypeID(), 4) << "a product without a type gives type 4";
-        EXPECT_EQ(rcp->KPROD(), QStringLiteral("K-50"));
+        EXPECT_EQ(rcp->Header().ProdTypeID(), 4) << "a product without a type gives type 4";
+        EXPECT_EQ(rcp->Header().KPROD(), QStringLiteral("K-50"));
         EXPECT_EQ(rcp->QltList().Count(), 3) << "one constraint per nutrient";
-        EXPECT_FALSE(rcp->IsLoading());
+        EXPECT_FALSE(rcp->Calc().IsLoading());
         EXPECT_NO_THROW(rcp->Print(QStringLiteral("test"))) << "no print module yet: prints nothing";
     }
     EXPECT_FALSE(Ctx.KindRegistry.Create(Ctx, &Ctx.Tran, 0, 25));
@@ -104,11 +104,11 @@ TEST_F(Recipe, LinesAreAddedOnceAndRemovingOneWithAShareMakesTheRecipeStale)
     EXPECT_EQ(rcp->AddIngredient(-99, 0, 0), nullptr) << "unknown raw";
     TRcpRaw* b = rcp->AddIngredient(-2, 0, 0);
     b->SetRawPct(40);
-    rcp->SetCalcState(rcsRcpOptimal);
+    rcp->Calc().SetCalcState(rcsRcpOptimal);
     rcp->RemoveIngredient(-1, 0);
-    EXPECT_EQ(rcp->CalcState(), rcsRcpOptimal) << "no share, no dose";
+    EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpOptimal) << "no share, no dose";
     rcp->RemoveIngredient(-2, 0);
-    EXPECT_EQ(rcp->CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpNotCalc);
     rcp->RemoveIngredient(-3, 0); // none: nothing happens
 }
 
@@ -194,14 +194,14 @@ TEST_F(Recipe, KindTestsFollowTheAnimalKindOrTheProductGroup)
 {
     Ctx.AddProd(-51, 3);
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21, -51);
-    EXPECT_EQ(rcp->BeastType(), 3);
-    EXPECT_TRUE(rcp->IsPigRecept());
-    EXPECT_FALSE(rcp->IsBirdRecept());
-    rcp->SetBeastType(4);
-    EXPECT_TRUE(rcp->IsCowRecept());
-    rcp->SetProdID(-50);
-    rcp->SetBeastType(0);
-    EXPECT_FALSE(rcp->IsBirdRecept()) << "no animal kind: never a bird recipe";
+    EXPECT_EQ(rcp->Header().BeastType(), 3);
+    EXPECT_TRUE(rcp->Header().IsPigRecept());
+    EXPECT_FALSE(rcp->Header().IsBirdRecept());
+    rcp->Header().SetBeastType(4);
+    EXPECT_TRUE(rcp->Header().IsCowRecept());
+    rcp->Header().SetProdID(-50);
+    rcp->Header().SetBeastType(0);
+    EXPECT_FALSE(rcp->Header().IsBirdRecept()) << "no animal kind: never a bird recipe";
 }
 
 TEST_F(Recipe, StatusThirtyMakesTheRecipeReadOnlyAndFortyTransacted)
@@ -213,23 +213,23 @@ TEST_F(Recipe, StatusThirtyMakesTheRecipeReadOnlyAndFortyTransacted)
         int Transacted;
     };
     for (const C& c : {C{0, false, 0}, C{29, false, 0}, C{30, true, 0}, C{40, true, 1}}) {
-        rcp->SetRcpStatusID(c.Status);
-        EXPECT_EQ(rcp->ReadOnly(), c.ReadOnly);
-        EXPECT_EQ(rcp->TRANSACTED(), c.Transacted);
+        rcp->Header().SetRcpStatusID(c.Status);
+        EXPECT_EQ(rcp->Header().ReadOnly(), c.ReadOnly);
+        EXPECT_EQ(rcp->Header().TRANSACTED(), c.Transacted);
     }
 }
 
 TEST_F(Recipe, ACalculationErrorIsRecordedAnnouncedAndRaised)
 {
     auto rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-    rcp->SetCalcState(rcsRcpOptimal);
+    rcp->Calc().SetCalcState(rcsRcpOptimal);
     int events = 0;
-    rcp->OnRcpCalcError = [&](const TRcpCalcError& error) { events += error.ErrorCode; };
-    EXPECT_THROW(rcp->RaiseRcpCalcError(4, QStringLiteral("bad")), ERcpCalcError);
+    rcp->Events().OnRcpCalcError = [&](const TRcpCalcError& error) { events += error.ErrorCode; };
+    EXPECT_THROW(rcp->Calc().RaiseRcpCalcError(4, QStringLiteral("bad")), ERcpCalcError);
     EXPECT_EQ(events, 4);
-    EXPECT_EQ(rcp->CalcError().Msg, QStringLiteral("bad"));
-    EXPECT_EQ(rcp->CalcState(), rcsRcpNotCalc);
-    EXPECT_EQ(rcp->StatusMsg(), QStringList{QStringLiteral("bad")});
+    EXPECT_EQ(rcp->Calc().CalcError().Msg, QStringLiteral("bad"));
+    EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(rcp->Calc().StatusMsg(), QStringList{QStringLiteral("bad")});
 }
 
 } // namespace

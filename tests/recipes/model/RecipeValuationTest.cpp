@@ -47,12 +47,12 @@ TEST_F(RecipeSums, CostsSplitByTollingRawsWithAShare)
     EXPECT_DOUBLE_EQ(Rcp->RawCost(), 0.6 * 200 + 0.4 * 500);
     B->SetIsDavalRaw(true);
     B->SetRawPct(0);
-    EXPECT_DOUBLE_EQ(Rcp->DavalPct(), 0) << "a tolling raw without a share";
+    EXPECT_DOUBLE_EQ(Rcp->Sums().DavalPct(), 0) << "a tolling raw without a share";
     EXPECT_DOUBLE_EQ(Rcp->RawCost(), 120) << "the full sum";
     B->SetRawPct(40);
-    EXPECT_DOUBLE_EQ(Rcp->DavalPct(), 40);
-    EXPECT_DOUBLE_EQ(Rcp->DavalRawCost(), 200);
-    EXPECT_DOUBLE_EQ(Rcp->NonDavalRawCost(), 120);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().DavalPct(), 40);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().DavalRawCost(), 200);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().NonDavalRawCost(), 120);
     EXPECT_DOUBLE_EQ(Rcp->RawCost(), 120);
     EXPECT_DOUBLE_EQ(Rcp->RawCostWOConc(), 320);
     A->SetConcentrated(true);
@@ -65,13 +65,13 @@ TEST_F(RecipeSums, LossesCreditAndDryMatter)
     A->SetPctLost(2);
     A->SetCreditPct(3.333);
     B->SetCreditPct(1);
-    EXPECT_DOUBLE_EQ(Rcp->LostByRawSum(), 0.6 * 200 * 0.02);
+    EXPECT_DOUBLE_EQ(Rcp->Sums().LostByRawSum(), 0.6 * 200 * 0.02);
     EXPECT_NEAR(Rcp->CalcCreditPercent(), 2 + 0.4, 1e-12) << "0.6 x 3.333 = 1.9998 rounds to 2.00";
     Ctx.RcpSettings.PrimaryCurrencyHasParts = false;
     EXPECT_DOUBLE_EQ(Rcp->CalcCreditPercent(), 2) << "whole units: 2 + 0";
-    EXPECT_NEAR(Rcp->DryMatterValue(), 0.6 * 88 + 0.4 * 90, 1e-12);
+    EXPECT_NEAR(Rcp->Sums().DryMatterValue(), 0.6 * 88 + 0.4 * 90, 1e-12);
     A->SetRoundDigits(3);
-    EXPECT_EQ(Rcp->MaxRoundDigits(), 3);
+    EXPECT_EQ(Rcp->Sums().MaxRoundDigits(), 3);
     EXPECT_DOUBLE_EQ(Rcp->NeedFeedG(), 0);
 }
 
@@ -81,48 +81,49 @@ TEST_F(RecipeSums, IngredientsAndTheOverallRawList)
     A->SetNestedIngredientPct(-3, 0.01);
     B->AddNestedIngredient(-1);
     B->SetNestedIngredientPct(-1, 10);
-    EXPECT_EQ(Rcp->BuildOverallRawList(), (QStringList{QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3")}))
+    EXPECT_EQ(Rcp->Sums().BuildOverallRawList(),
+              (QStringList{QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3")}))
         << "a raw that is a line and an ingredient once";
     TNestedIngredientsList all(nullptr);
-    Rcp->GetNestedIngredients(&all, false);
+    Rcp->Sums().GetNestedIngredients(&all, false);
     ASSERT_EQ(all.Count(), 2);
     EXPECT_DOUBLE_EQ(all.GetIngredientByRawID(-1)->Pct(), 4);
     EXPECT_NEAR(all.GetIngredientByRawID(-3)->Pct(), 0.006, 1e-15);
     TNestedIngredientsList inConc(nullptr);
-    Rcp->GetNestedIngredients(&inConc, true);
+    Rcp->Sums().GetNestedIngredients(&inConc, true);
     EXPECT_EQ(inConc.Count(), 0) << "no line is in the concentrate";
-    Rcp->GetNestedIngredients(nullptr, false);
-    EXPECT_TRUE(Rcp->FmntInclusion());
-    EXPECT_DOUBLE_EQ(Rcp->FmntCost(), 0) << "no enzyme line";
+    Rcp->Sums().GetNestedIngredients(nullptr, false);
+    EXPECT_TRUE(Rcp->Sums().FmntInclusion());
+    EXPECT_DOUBLE_EQ(Rcp->Sums().FmntCost(), 0) << "no enzyme line";
 }
 
 TEST_F(RecipeSums, TheSupplementsOfCertificates)
 {
-    EXPECT_EQ(Rcp->GetSuppRawComponents(false, true), QString());
+    EXPECT_EQ(Rcp->Sums().GetSuppRawComponents(false, true), QString());
     Rcp->AddIngredient(-3, 0, 0)->SetRawPct(0.01);
-    EXPECT_EQ(Rcp->GetSuppRawComponents(false, true), QStringLiteral("Ферменты: Xylanase 100.00 г/т."));
-    EXPECT_EQ(Rcp->GetSuppRawComponents(false, false), QStringLiteral("Ферменты: Xylanase."));
+    EXPECT_EQ(Rcp->Sums().GetSuppRawComponents(false, true), QStringLiteral("Ферменты: Xylanase 100.00 г/т."));
+    EXPECT_EQ(Rcp->Sums().GetSuppRawComponents(false, false), QStringLiteral("Ферменты: Xylanase."));
 }
 
 TEST_F(RecipeSums, DeviationsAndTheRoundingCheck)
 {
     Rcp->AddQltConstraint(7)->SetQltMin(16);  // 14: 12.5 % below
     Rcp->AddQltConstraint(9)->SetQltMax(4);   // 3.8: inside
-    EXPECT_DOUBLE_EQ(Rcp->MaxQltDelta(), 12.5);
-    EXPECT_TRUE(Rcp->IsQltDeviation());
+    EXPECT_DOUBLE_EQ(Rcp->Sums().MaxQltDelta(), 12.5);
+    EXPECT_TRUE(Rcp->Sums().IsQltDeviation());
     Q(7).SetQltMin(10);
-    EXPECT_DOUBLE_EQ(Rcp->MaxQltDelta(), 0);
-    EXPECT_FALSE(Rcp->IsQltDeviation());
-    EXPECT_TRUE(Rcp->Validate());
+    EXPECT_DOUBLE_EQ(Rcp->Sums().MaxQltDelta(), 0);
+    EXPECT_FALSE(Rcp->Sums().IsQltDeviation());
+    EXPECT_TRUE(Rcp->Sums().Validate());
     EXPECT_EQ(Rcp->ValidateErrorText(), QString());
     // 177: 0.03 to 1 digit is 0.0 - exempt while that small.
     Rcp->AddQltConstraint(177);
-    EXPECT_TRUE(Rcp->Validate());
+    EXPECT_TRUE(Rcp->Sums().Validate());
     Q(9).SetRoundDigits(0); // 3.8 to 4: 5 %
-    EXPECT_TRUE(Rcp->Validate());
+    EXPECT_TRUE(Rcp->Sums().Validate());
     B->SetRawPct(1); // 9: 1.8 + 0.05 = 1.85 to 2: 8 %; 7: 6.2
     Q(7).SetRoundDigits(-1);
-    EXPECT_FALSE(Rcp->Validate()) << "6.2 to tens is 10";
+    EXPECT_FALSE(Rcp->Sums().Validate()) << "6.2 to tens is 10";
     const QString text = Rcp->ValidateErrorText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Округление следующих показателей питательности\r\nпривело к недопустимым "
                                                "ошибкам:Nutrient 7:\r\nЗначение без округления = 6.2, округленное значение = 10\r\n")))
@@ -133,8 +134,8 @@ TEST_F(RecipeSums, DeviationsAndTheRoundingCheck)
 
 TEST_F(RecipeSums, EnergyLimitsFollowANewEnergyLevel)
 {
-    Rcp->SetBeastType(6);
-    ASSERT_EQ(Rcp->EnergyEntry(), &Q(5));
+    Rcp->Header().SetBeastType(6);
+    ASSERT_EQ(Rcp->Sums().EnergyEntry(), &Q(5));
     Rcp->AddQltConstraint(5)->SetQltMin(2800);
     Rcp->AddQltConstraint(7)->SetQltMin(14);
     Q(7).SetQltMax(20);
@@ -147,52 +148,52 @@ TEST_F(RecipeSums, EnergyLimitsFollowANewEnergyLevel)
     Q(5).SetQltMin(0);
     Rcp->CorrectMetabolizableEnergy(2000);
     EXPECT_DOUBLE_EQ(Q(7).QltMin(), 15) << "no energy minimum: nothing";
-    Rcp->SetBeastType(0);
-    EXPECT_FALSE(Rcp->EnergyEntry());
+    Rcp->Header().SetBeastType(0);
+    EXPECT_FALSE(Rcp->Sums().EnergyEntry());
 }
 
 TEST_F(RecipeSums, TextsAndMessages)
 {
-    EXPECT_EQ(Rcp->FormatQltValue(7, 3.14159), QStringLiteral("      3.14"));
-    EXPECT_EQ(Rcp->FormatQltValue(7, 0), QString());
-    EXPECT_EQ(Rcp->FormatQltValue(4242, 1), QString());
-    Rcp->PrintStatusMessage(QStringLiteral("m"), true);
-    Rcp->PrintStatusMessage(QStringLiteral("m"), true);
-    EXPECT_EQ(Rcp->StatusMsg().size(), 1);
-    Rcp->PrintStatusMessage(QStringLiteral("m"), false);
-    EXPECT_EQ(Rcp->StatusMsg().size(), 2);
-    Rcp->PrintStatusMessage(QString(), false);
-    Rcp->SetIgnoreStatusMessages(true);
-    Rcp->PrintStatusMessage(QStringLiteral("n"), false);
-    EXPECT_EQ(Rcp->StatusMsg().size(), 2);
+    EXPECT_EQ(Rcp->Sums().FormatQltValue(7, 3.14159), QStringLiteral("      3.14"));
+    EXPECT_EQ(Rcp->Sums().FormatQltValue(7, 0), QString());
+    EXPECT_EQ(Rcp->Sums().FormatQltValue(4242, 1), QString());
+    Rcp->Calc().PrintStatusMessage(QStringLiteral("m"), true);
+    Rcp->Calc().PrintStatusMessage(QStringLiteral("m"), true);
+    EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 1);
+    Rcp->Calc().PrintStatusMessage(QStringLiteral("m"), false);
+    EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 2);
+    Rcp->Calc().PrintStatusMessage(QString(), false);
+    Rcp->Calc().SetIgnoreStatusMessages(true);
+    Rcp->Calc().PrintStatusMessage(QStringLiteral("n"), false);
+    EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 2);
     EXPECT_EQ(Rcp->RecipeSpecString(), QStringLiteral("Рецепт"));
 }
 
 TEST_F(RecipeSums, TheCalculationModeIsAnUndoStepOfCompoundFeedsAndRations)
 {
     TUndoRedoMgr undo;
-    Rcp->SetUndoRedoMgr(&undo);
+    Rcp->Calc().SetUndoRedoMgr(&undo);
     A->SetShadowPrice(3);
-    Rcp->SetCalcMode(rcmManually);
+    Rcp->Calc().SetCalcMode(rcmManually);
     EXPECT_EQ(undo.Count(), 1);
     EXPECT_DOUBLE_EQ(A->ShadowPrice(), 0) << "manual mode clears the ranges";
     undo.Undo();
-    EXPECT_EQ(Rcp->CalcMode(), rcmOptimization);
+    EXPECT_EQ(Rcp->Calc().CalcMode(), rcmOptimization);
     auto premix = Ctx.NewRecipe<TPremixRcpData>(22);
-    premix->SetUndoRedoMgr(&undo);
-    premix->SetCalcMode(rcmManually);
+    premix->Calc().SetUndoRedoMgr(&undo);
+    premix->Calc().SetCalcMode(rcmManually);
     EXPECT_EQ(undo.Count(), 1) << "a premix records none";
 }
 
 TEST_F(RecipeSums, NormalisingHumidityShowsHumidityAndDryMatter)
 {
     int refreshed = 0;
-    Rcp->OnRefreshRequired = [&](const void*) { ++refreshed; };
-    Rcp->SetHumidityNormalisation(hnDrying);
+    Rcp->Events().OnRefreshRequired = [&](const void*) { ++refreshed; };
+    Rcp->Options().SetHumidityNormalisation(hnDrying);
     EXPECT_TRUE(Q(17).Balanced() && Q(17).Visible() && Q(17).Printable());
     EXPECT_TRUE(Q(18).Balanced());
     EXPECT_EQ(refreshed, 1);
-    Rcp->SetHumidityNormalisation(hnNone);
+    Rcp->Options().SetHumidityNormalisation(hnNone);
     EXPECT_TRUE(Q(17).Balanced()) << "switching off changes nothing else";
 }
 
@@ -228,7 +229,7 @@ TEST_F(RecipeSums, OnePassGivesEveryValueAndTheDeviation)
     TRcpQltValues v;
     Q(7).CalcAllValues(v);
     EXPECT_NEAR(v.ValueWORounding, 14.0002, 1e-9);
-    Rcp->SetCalcFmntAffection(false);
+    Rcp->Options().SetCalcFmntAffection(false);
     Q(7).CalcAllValues(v);
     EXPECT_DOUBLE_EQ(v.ValueWORounding, 14) << "without effects: the rounded pure value";
 }

@@ -59,12 +59,13 @@ TEST_F(DemoOptimisation, EveryCompoundFeedReachesItsReferenceLeastCost)
         ASSERT_GT(rcp->RawList().Count(), 5);
         TSOptimizer opt(*rcp, {});
         const bool ok = PerformOptimize(opt);
-        ASSERT_TRUE(ok) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(ok) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal)
+            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         // Rounding the shares to their digits may leave a nutrient a little
         // outside its limits (then the state says so), never uncalculated.
-        EXPECT_NE(rcp->CalcState(), rcsRcpNotCalc);
-        EXPECT_EQ(rcp->StatusMsg().value(0), rcp->OptMsgSuccess());
+        EXPECT_NE(rcp->Calc().CalcState(), rcsRcpNotCalc);
+        EXPECT_EQ(rcp->Calc().StatusMsg().value(0), rcp->OptMsgSuccess());
         // The least cost of the problem itself, before the shares are rounded.
         const double optimum = opt.ResultPBlock().LPS().ObjectiveValue();
         EXPECT_NEAR(optimum, demo.Cost, demo.Cost * 1e-4);
@@ -84,7 +85,7 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
 {
     const int prodID = Ctx->ProductID(QStringLiteral("BR_START"));
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
-    rcp->SetHotRawListID(DemoSet::PriceList);
+    rcp->Header().SetHotRawListID(DemoSet::PriceList);
     ComposeFromHotRawList(*rcp, Ctx->PriceLists, true);
     EXPECT_EQ(rcp->RawList().Count(), 38) << "every raw of the list, none blocked";
     ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
@@ -98,7 +99,7 @@ TEST_F(DemoOptimisation, ComposesFromThePriceListByTheProductsNormsOrInFull)
     for (const auto& line : rcp->RawList())
         EXPECT_EQ(line->RoundDigits(), 2) << line->RawName().toStdString();
 
-    rcp->SetHotRawListID(0);
+    rcp->Header().SetHotRawListID(0);
     EXPECT_THROW(ComposeFromHotRawList(*rcp, Ctx->PriceLists, false), ENoActivePriceList);
     EXPECT_EQ(rcp->RawList().Count(), 0) << "the recipe is emptied first";
 }
@@ -225,7 +226,7 @@ TEST_F(DemoOptimisation, WarmStartsGiveWhatColdSolvesGiveSolveBySolve)
                     r.Shares.push_back(line->RawPct());
                 r.Prices = PriceAnalysis(*rcp);
                 r.Result = rcp->OptResult();
-                r.Status = rcp->StatusMsg();
+                r.Status = rcp->Calc().StatusMsg();
                 return r;
             };
             const TRun warm = run(true), cold = run(false);

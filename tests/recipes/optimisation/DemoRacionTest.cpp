@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<TRacionRcpData> Compose()
     {
         auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(Ctx, Ctx.DbTran.get(), kDairyRation, RcpIDs::DocRacion);
-        rcp->SetHotRawListID(DemoSet::PriceList);
+        rcp->Header().SetHotRawListID(DemoSet::PriceList);
         ComposeFromHotRawList(*rcp, Ctx.PriceLists, false);
         // The product's requirements constrain the ration.
         for (const auto& qlt : rcp->QltList())
@@ -71,8 +71,8 @@ TEST_F(DemoRacion, TheDairyRationReachesItsReferenceLeastCost)
     TRacionOptimizer opt(*rcp, {});
     const bool ok = PerformOptimize(opt);
     Print(*rcp, "product's requirements");
-    ASSERT_TRUE(ok) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(ok) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rcp->OptResult(), OptResults::Optimal) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     // Prices are per tonne, amounts in kilograms.
     const double optimum = opt.ResultPBlock().LPS().ObjectiveValue() / 1000;
     EXPECT_NEAR(optimum, kReferenceCost, kReferenceCost * 1e-4);
@@ -104,7 +104,7 @@ TEST_F(DemoRacion, TheFactorialEngineSetsTheLimitsOfTheSameCow)
     EXPECT_NEAR(dm->QltMin(), 0.95 * (0.025 * 650 + 0.1 * 30), 0.01);
     // Optimised to these limits, the ration's energy allows the milk it was made for.
     TRacionOptimizer opt(*rcp, {});
-    ASSERT_TRUE(PerformOptimize(opt)) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(PerformOptimize(opt)) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     Print(*rcp, "optimised to the factorial limits");
     if (std::getenv("PABULON_PRINT_RATION"))
         std::printf("  cost %.2f, milk from NEL %.2f, from protein %.2f\n", rcp->RawCost(), rcp->MilkFromNEL(), rcp->MilkFromPP());

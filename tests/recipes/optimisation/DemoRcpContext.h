@@ -94,11 +94,11 @@ inline int ExpectCalculatedValues(TRcpRaw& line, TMixedFeedRcpData& stored)
 inline std::unique_ptr<TMixedFeedRcpData> ComposeDemoFeed(TDemoRcpContext& ctx, TFbTransaction* tran, int prodID)
 {
     auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(ctx, tran, prodID, RcpIDs::DocRcp);
-    rcp->SetHotRawListID(DemoSet::PriceList);
+    rcp->Header().SetHotRawListID(DemoSet::PriceList);
     ComposeFromHotRawList(*rcp, ctx.PriceLists, false);
     rcp->RebuildQltLists();
     // The demo set counts every raw's vitamins (choline from choline
     // chloride), not only those of premixes.
-    rcp->SetCalcNativeBAV(true);
+    rcp->Options().SetCalcNativeBAV(true);
     return rcp;
 }

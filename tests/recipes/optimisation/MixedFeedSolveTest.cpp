@@ -90,7 +90,7 @@ TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
     rcp->SetMinPrice(150);
     rcp->SetRawDisplayMode(rdmConcentrateShort);
 
-    rcp->ClearCalcError();
+    rcp->Calc().ClearCalcError();
     ASSERT_NO_THROW(rcp->CheckOptConstraints());
 
     TSimplexPBlock block(nullptr, {});
@@ -103,7 +103,7 @@ TEST(MixedFeedSolve, IsCheckedSolvedRoundedAndStored)
     EXPECT_NEAR(rcp->GetRawByID(-1)->RawPct(), 20, 1e-9);
     EXPECT_NEAR(rcp->GetRawByID(-3)->RawPct(), 20, 1e-9);
     EXPECT_GE(rcp->GetQltByID(7)->Value(), 18 - 1e-9);
-    EXPECT_TRUE(rcp->StatusMsg().isEmpty()) << "the rounding placed its remainder";
+    EXPECT_TRUE(rcp->Calc().StatusMsg().isEmpty()) << "the rounding placed its remainder";
 
     TRcpKindColumns columns;
     rcp->WriteKindColumns(columns);

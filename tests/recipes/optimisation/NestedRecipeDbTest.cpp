@@ -32,10 +32,10 @@ protected:
         auto rcp = ComposeDemoFeed(Ctx, &tran, ProdID);
         TSOptimizer opt(*rcp, {});
         EXPECT_TRUE(PerformOptimize(opt));
-        TOVPItem* price = rcp->OVPCalculator().AddItem(oatValue);
+        TOVPItem* price = rcp->Prices().OVPCalculator().AddItem(oatValue);
         price->SetArgument(1250);
         price->SetFlag(OVPFlags::PriceWOVAT);
-        rcp->RefreshOutCost();
+        rcp->Prices().RefreshOutCost();
         TRcpStorage::Save(*rcp);
         return rcp;
     }
@@ -50,7 +50,7 @@ TEST_F(NestedRecipeDb, CarriesWhatTheStoredRecipeCalculatedAndIsRefusedWhileItIs
     TFbTransaction first(db);
     first.StartTransaction();
     auto starter = StoredStarter(first);
-    const double sellingPrice = starter->OVPCalculator().FindByFlag(OVPFlags::PriceWOVAT)->Value();
+    const double sellingPrice = starter->Prices().OVPCalculator().FindByFlag(OVPFlags::PriceWOVAT)->Value();
     ASSERT_NE(sellingPrice, 0);
     first.Commit();
 

@@ -138,7 +138,7 @@ TEST_F(ParametricAnalysis, ProteinSweepPricesEachLevelAndKeepsItsRecipe)
     const std::vector<TQltSweepRow> rows = CalcQltParametricAnalysis(*Rcp, *protein, range, list);
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(protein->Balanced(), balanced);
-    EXPECT_FALSE(Rcp->IsPriceLocked());
+    EXPECT_FALSE(Rcp->Prices().IsPriceLocked());
     int visible = 0;
     double cheapest = 1e32;
     for (const TQltSweepRow& row : rows) {

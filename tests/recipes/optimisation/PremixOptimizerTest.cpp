@@ -76,7 +76,7 @@ TEST_P(DemoPremix, IsComposedFromItsCarriersSolvedAndRounded)
     ASSERT_NE(prodID, 0) << GetParam();
     auto rcp = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(Ctx, Ctx.DbTran.get(), prodID, RcpIDs::DocPremix, 1, 0,
                                                             nullptr, DemoSet::PriceList);
-    const TProd* prod = rcp->CurrProd();
+    const TProd* prod = rcp->Header().CurrProd();
     ASSERT_TRUE(prod);
     EXPECT_DOUBLE_EQ(rcp->Concentration(), prod->PremixConc());
     // Every requirement has its carrier, and the demo filler closes the premix.
@@ -97,12 +97,12 @@ TEST_P(DemoPremix, IsComposedFromItsCarriersSolvedAndRounded)
     ASSERT_NE(filler, nullptr);
     EXPECT_EQ(filler->ExternalID(), QStringLiteral("WBRAN"));
     EXPECT_TRUE(rcp->ValidateErrorText().isEmpty()) << rcp->ValidateErrorText().toStdString();
-    EXPECT_TRUE(rcp->StatusMsg().isEmpty()) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rcp->Calc().StatusMsg().isEmpty()) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
 
-    ASSERT_EQ(Solve(*rcp), OptResults::Optimal) << rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Solve(*rcp), OptResults::Optimal) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     EXPECT_DOUBLE_EQ(rcp->RawPctSum(), 100);
     EXPECT_NEAR(filler->RawPct(), 100 - rcp->ActiveSubstTotal(), 1e-9) << "the filler closes the 100 %";
-    EXPECT_EQ(rcp->CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(rcp->Calc().CalcState(), rcsRcpOptimal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, DemoPremix, ::testing::Values("PMX_BR_AA", "PMX_PIG_AA"));

@@ -48,7 +48,7 @@ public:
         Ctx.Raw.Raws.FileLoadedObjects();
         enzyme->FmntAffection().RefreshAffValue();
         Rcp = Ctx.NewRecipe<TMixedFeedRcpData>(21);
-        Rcp->SetCalcFmntAffection(true);
+        Rcp->Options().SetCalcFmntAffection(true);
         Rcp->AddIngredient(Wheat, 0, 0)->SetRawPct(60);
         Rcp->AddIngredient(Barley, 0, 0)->SetRawPct(39.99);
         TRcpRaw* line = Rcp->AddIngredient(Enzyme, 0, 0);
@@ -105,7 +105,8 @@ TEST_F(RcpCoeffTableTest, AColumnIsReadAgainOnlyWhenTheValuesMayHaveChanged)
         {"a grain left out", [](RcpCoeffTableTest& t) { t.Line(Barley).SetIsDisabledIngredient(true); }, true},
         {"the enzyme additivity reset", [](RcpCoeffTableTest& t) { t.Rcp->FermentAdditivityData().Reset(); }, true},
         {"a line added", [](RcpCoeffTableTest& t) { t.Rcp->AddIngredient(Oats, 0, 0); }, true},
-        {"the enzyme effects switched off", [](RcpCoeffTableTest& t) { t.Rcp->SetCalcFmntAffection(false); }, true},
+        {"the enzyme effects switched off", [](RcpCoeffTableTest& t) { t.Rcp->Options().SetCalcFmntAffection(false); },
+         true},
     };
     Column();
     for (const C& c : cases) {

@@ -50,10 +50,10 @@ struct TSmallRecipe {
     // A selling-price sheet whose price is the raw cost.
     void SellAtRawCost()
     {
-        Rcp->OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
-        Rcp->OVPCalculator().AddItem(oatSubTotal, 2);
+        Rcp->Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Сырьё"));
+        Rcp->Prices().OVPCalculator().AddItem(oatSubTotal, 2);
     }
-    QString Status() const { return Rcp->StatusMsg().join(QLatin1Char('|')); }
+    QString Status() const { return Rcp->Calc().StatusMsg().join(QLatin1Char('|')); }
 };
 
 TEST(SOptimizer, BuildsNutrientRatioRawPriceAndMassRowsInOrder)
@@ -139,7 +139,7 @@ TEST(SOptimizer, AHumidityMinimumPutsTheLimitsOnDryMatter)
 {
     TSmallRecipe small(17.6);
     TMixedFeedRcpData& rcp = *small.Rcp;
-    rcp.SetHumidityNormalisation(hnDrying);
+    rcp.Options().SetHumidityNormalisation(hnDrying);
     rcp.GetQltByID(RcpIDs::Humidity)->SetQltMin(12);
     AssignTempLimits(rcp);
     EXPECT_NEAR(rcp.GetQltByID(Protein)->TempQltMin(), 20, 1e-12);
@@ -157,8 +157,8 @@ TEST(SOptimizer, OptimisesAtLeastCostWithDifferenceAndShadowPrices)
     ASSERT_TRUE(PerformOptimize(opt)) << small.Status().toStdString();
     EXPECT_EQ(rcp.OptResult(), OptResults::Optimal);
     // Optimal; without a premix in it the recipe is marked for a look.
-    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(rcp.StatusMsg().value(0), QStringLiteral("Получен оптимальный рецепт"));
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(rcp.Calc().StatusMsg().value(0), QStringLiteral("Получен оптимальный рецепт"));
     // The rounded shares give 19.999 % protein, shown as 20.00: its
     // deviation is that of the shares, under its minimum of 20.
     EXPECT_DOUBLE_EQ(rcp.GetQltByID(Protein)->Delta(), -0.005);
@@ -212,11 +212,13 @@ TEST(SOptimizer, AnUnreachableMinimumIsRelaxedInStagesAndNamedLimiting)
     // The whole road: relaxed, the deviation reported, protein limiting.
     ASSERT_TRUE(PerformOptimize(opt));
     EXPECT_EQ(rcp.OptResult(), OptResults::Relaxed);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(rcp.StatusMsg().value(0).toStdString(),
-              QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна 11.1%.").toStdString());
-    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:"))) << small.Status().toStdString();
-    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("Nutrient 7")));
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(
+        rcp.Calc().StatusMsg().value(0).toStdString(),
+        QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна 11.1%.").toStdString());
+    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:")))
+        << small.Status().toStdString();
+    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("Nutrient 7")));
     EXPECT_EQ(opt.LimitedNutrients(), QStringList{QStringLiteral("Nutrient 7")});
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 100);
 }
@@ -268,23 +270,24 @@ TEST(SOptimizer, RefusesAManualRecipeAndNormalisationWithoutDryMatter)
 {
     {
         TSmallRecipe small;
-        small.Rcp->SetCalcMode(rcmManually);
+        small.Rcp->Calc().SetCalcMode(rcmManually);
         TSOptimizer opt(*small.Rcp, {});
         EXPECT_FALSE(PerformOptimize(opt));
-        EXPECT_EQ(small.Rcp->CalcError().ErrorCode, RcpCalcErrors::ManuallyComposed);
-        EXPECT_EQ(small.Rcp->StatusMsg().value(0), QStringLiteral(" Рецепт составленный вручную нельзя оптимизировать!"));
+        EXPECT_EQ(small.Rcp->Calc().CalcError().ErrorCode, RcpCalcErrors::ManuallyComposed);
+        EXPECT_EQ(small.Rcp->Calc().StatusMsg().value(0),
+                  QStringLiteral(" Рецепт составленный вручную нельзя оптимизировать!"));
     }
     {
         TSmallRecipe small;
         small.Ctx.AddRaw(-4, {{18, 0}, {Protein, 50}})->SetRawName(QStringLiteral("Water"));
         small.Rcp->AddIngredient(-4, 0, 0)->SetRoundDigits(2);
-        small.Rcp->SetHumidityNormalisation(hnDrying);
+        small.Rcp->Options().SetHumidityNormalisation(hnDrying);
         small.Rcp->GetQltByID(RcpIDs::Humidity)->SetQltMin(12);
         TSOptimizer opt(*small.Rcp, {});
         bool result = true;
         ASSERT_NO_THROW(result = PerformOptimize(opt));
         EXPECT_FALSE(result);
-        EXPECT_EQ(small.Rcp->CalcError().ErrorCode, OptCalcErrors::NoDryMatterForNormalisation);
+        EXPECT_EQ(small.Rcp->Calc().CalcError().ErrorCode, OptCalcErrors::NoDryMatterForNormalisation);
         EXPECT_TRUE(small.Status().contains(QStringLiteral("Water"))) << small.Status().toStdString();
         // The builder refuses the same way instead of dividing by zero.
         AssignTempLimits(*small.Rcp);

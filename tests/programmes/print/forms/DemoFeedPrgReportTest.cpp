@@ -91,11 +91,11 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
         ASSERT_FALSE(number.isEmpty());
         SCOPED_TRACE(number.toStdString());
         const double price = RoundToDigits(rcp->OutCost(), 2);
-        programme += price * rcp->ProdQnt();
+        programme += price * rcp->Header().ProdQnt();
         EXPECT_TRUE(text.contains(QStringLiteral("Рецепт ") + number));
         EXPECT_TRUE(text.contains(Money(price))) << price;
-        EXPECT_TRUE(text.contains(Money(price * rcp->ProdQnt()))) << price * rcp->ProdQnt();
-        EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.###"), rcp->ProdQnt())));
+        EXPECT_TRUE(text.contains(Money(price * rcp->Header().ProdQnt()))) << price * rcp->Header().ProdQnt();
+        EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.###"), rcp->Header().ProdQnt())));
         int lines = 0;
         for (const auto& line : rcp->RawList()) {
             if (line->RawPct() == 0 || line->RawID() == RcpIDs::VirtualConcentrateRaw)
@@ -140,7 +140,7 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
 
 TEST_F(DemoFeedPrgReport, AProgrammeWithARecipeNotCalculatedIsToldSoAndNothingIsShown)
 {
-    DM->GetRcp(1)->SetCalcState(rcsRcpNotCalc, true);
+    DM->GetRcp(1)->Calc().SetCalcState(rcsRcpNotCalc, true);
     EXPECT_FALSE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtFull, Prints.Env));
     EXPECT_FALSE(ShowFeedPrgReport(*DM, TFeedPrgRptDM::frtPrgCommPropos, Prints.Env));
     EXPECT_TRUE(Prints.Texts.isEmpty());
@@ -180,7 +180,7 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
     testing_support::ExecSql(Db.get(), QStringLiteral("update CLIENTS_DICT set CLIENT_ADDRESS = ? where CLIENT_ID = 1"),
                              {QStringLiteral("г. Кормовск, ул. Полевая, 7")});
     for (const auto& rcp : DM->Recipes())
-        rcp->SetEnterpriseID(1);
+        rcp->Header().SetEnterpriseID(1);
     // The first recipe's premix carries 20 % of salt: 0.5 % of it is 1000 g/t of the feed.
     TRcpRaw* premix = nullptr;
     for (const auto& line : DM->GetRcp(0)->RawList())
@@ -239,7 +239,7 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
         // Its selling-price build-up.
         const int ovp = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта ") + number);
         EXPECT_GE(ovp, at);
-        for (const auto& item : rcp->OVPCalculator())
+        for (const auto& item : rcp->Prices().OVPCalculator())
             if (item->Printable()) {
                 EXPECT_TRUE(text.indexOf(item->Naming(), ovp) > ovp) << item->Naming().toStdString();
                 EXPECT_TRUE(text.indexOf(Money(item->Value()), ovp) > ovp) << item->Value();

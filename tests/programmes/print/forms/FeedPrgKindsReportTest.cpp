@@ -29,7 +29,7 @@ protected:
     QString Print(TMultiBlendDM& dm)
     {
         for (const auto& rcp : dm.Recipes())
-            rcp->SetCalcState(rcsRcpOptimal, true);
+            rcp->Calc().SetCalcState(rcsRcpOptimal, true);
         if (!ShowFeedPrgReport(dm, TFeedPrgRptDM::frtFull, Prints.Env)) {
             ADD_FAILURE() << Prints.Notices.join(QLatin1Char('\n')).toStdString();
             return {};

@@ -221,7 +221,7 @@ TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGro
     while (rcp.RawList().Count() > 0)
         rcp.RemoveIngredient(rcp.RawList().Items(0)->RawID(), 0);
     Dm->Grids().BuildData(true);
-    ASSERT_EQ(rcp.HotRawListID(), DemoSet::PriceList);
+    ASSERT_EQ(rcp.Header().HotRawListID(), DemoSet::PriceList);
 
     ClickTab(Pages->tsHotRaw);
     EXPECT_EQ(Dm->PriceLists().CurrentUsedHotRawListID(), DemoSet::PriceList) << "the recipe's own price list";

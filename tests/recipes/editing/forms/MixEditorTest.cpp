@@ -138,12 +138,12 @@ protected:
     {
         const int prodID = Ctx->ProductID(QString::fromLatin1(product));
         auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(*Ctx, Ctx->DbTran.get(), prodID, RcpIDs::DocRcp);
-        rcp->SetHotRawListID(DemoSet::PriceList);
+        rcp->Header().SetHotRawListID(DemoSet::PriceList);
         ComposeFromHotRawList(*rcp, Ctx->PriceLists, false);
         rcp->RebuildQltLists();
         for (const auto& line : rcp->RawList())
             line->SetRoundDigits(2);
-        rcp->SetCalcNativeBAV(true);
+        rcp->Options().SetCalcNativeBAV(true);
         rcp->Doc().STRNUM = number;
         return rcp;
     }
@@ -303,10 +303,10 @@ TEST_F(MixEditor, GivesEachRecipeItsBlockOfColumnsStandingOverItsNutrientBlock)
 // the refusal undone, "Анализ" tells the optimum alone again.
 TEST_F(MixEditor, AnOptimumIsToldAsInformationARefusalAsAWarningThatUndoesTheOptimalState)
 {
-    Open({{"BR_START", ""}}, [](TMixedFeedRcpData& rcp) { rcp.SetDOC_NUM(15); });
+    Open({{"BR_START", ""}}, [](TMixedFeedRcpData& rcp) { rcp.Header().SetDOC_NUM(15); });
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
     Optimise();
-    ASSERT_EQ(rcp.CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(rcp.Calc().CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests[0].Text, rcp.OptMsgSuccess());
     EXPECT_EQ(Requests[0].Icon, TMsgIcon::Information);
@@ -323,7 +323,7 @@ TEST_F(MixEditor, AnOptimumIsToldAsInformationARefusalAsAWarningThatUndoesTheOpt
     Optimise();
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests[0].Icon, TMsgIcon::Warning);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpNotCalc);
     EXPECT_EQ(Editor->lblCalcState->text(), QStringLiteral("Рецепт не рассчитан!"));
     const QString step = Editor->acUndo->toolTip();
     // The number the recipe shows (its stored text number is empty).
@@ -336,7 +336,7 @@ TEST_F(MixEditor, AnOptimumIsToldAsInformationARefusalAsAWarningThatUndoesTheOpt
     Editor->acUndo->trigger();
     QApplication::processEvents();
     protein->SetQltMin(before);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal);
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimal);
     Requests.clear();
     Editor->ShowCalcStatus({}); // what "Анализ" runs
     QApplication::processEvents();
@@ -361,11 +361,11 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
 
     Optimise();
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
-    ASSERT_NE(rcp.CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(rcp.Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     // The status is shown once, in the optimiser's words.
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].startsWith(rcp.OptMsgSuccess())) << Boxes[0].toStdString();
-    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.Calc().CalcState(), false));
     EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
     EXPECT_EQ(pct->Footers(2).Value(), FormatFloat(QStringLiteral("#,##0.00"), rcp.OutCost()));
     EXPECT_FALSE(Editor->edtAttrCost1T->text().isEmpty());
@@ -472,12 +472,12 @@ TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
         TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
         // An optimised recipe: what a cut-off must not touch.
         Optimise();
-        ASSERT_EQ(rcp.CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(rcp.Calc().CalcState(), rcsRcpOptimal) << Boxes.join(QLatin1Char('\n')).toStdString();
         std::vector<double> shares;
         for (const auto& line : rcp.RawList())
             shares.push_back(line->RawPct());
         ASSERT_GT(*std::max_element(shares.begin(), shares.end()), 0);
-        const QStringList status = rcp.StatusMsg();
+        const QStringList status = rcp.Calc().StatusMsg();
         const int steps = Dm->History().UndoRedoMgr().UndoItemCount();
         const QString cost = Editor->edtAttrCost1T->text();
         Boxes.clear();
@@ -498,8 +498,8 @@ TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
         for (const auto& line : rcp.RawList())
             after.push_back(line->RawPct());
         EXPECT_EQ(after, shares);
-        EXPECT_EQ(rcp.CalcState(), rcsRcpOptimal);
-        EXPECT_EQ(rcp.StatusMsg(), status);
+        EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimal);
+        EXPECT_EQ(rcp.Calc().StatusMsg(), status);
         EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), steps);
         EXPECT_EQ(Editor->edtAttrCost1T->text(), cost);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -534,7 +534,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
 
     // A recipe composed by hand takes its shares.
     Editor->acCalcMixByManually->trigger();
-    ASSERT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    ASSERT_EQ(Dm->ActiveRcp()->Calc().CalcMode(), rcmManually);
     EXPECT_FALSE(RcpColumn(0, mdstMultiblendData, mbctMinusPrice)->Visible());
     main.SetSelectedIndex(pct->Index());
     QTest::keyClick(&main, Qt::Key_4);
@@ -547,7 +547,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
 
     // The pop-up list of the history undoes down to the entry chosen.
     ASSERT_TRUE(Editor->acUndo->isEnabled());
-    QMenu* list = Editor->btnUndoList->menu();
+    QMenu* list = Editor->UndoList().btnUndoList->menu();
     emit list->aboutToShow();
     ASSERT_GE(list->actions().size(), 2) << "the share and the calculation mode";
     list->actions().at(0)->trigger();
@@ -602,20 +602,20 @@ TEST_F(MixEditor, ARecipeComposedByHandIsJudgedByItsShares)
     Optimise();
     Editor->acCalcMixByManually->trigger();
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
-    ASSERT_EQ(rcp.CalcMode(), rcmManually);
+    ASSERT_EQ(rcp.Calc().CalcMode(), rcmManually);
     TRcpRaw* line = rcp.RawList().Items(0);
     const double share = line->RawPct();
     TColumnEh* pct = RcpColumn(0, mdstMultiblendData, mbctPercent);
 
     Dm->SetRcpRawPct(rcp, line->ID(), share - 0.1);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpNotCalc);
     EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcsRcpNotCalc, false));
     EXPECT_EQ(FooterNumber(pct->Footers(0).Value()), 99.9);
     EXPECT_EQ(PctSumColor(FooterNumber(pct->Footers(0).Value())), QColor(Qt::blue));
 
     Dm->SetRcpRawPct(rcp, line->ID(), share);
-    EXPECT_NE(rcp.CalcState(), rcsRcpNotCalc);
-    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false));
+    EXPECT_NE(rcp.Calc().CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.Calc().CalcState(), false));
     EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100"));
 }
 
@@ -625,21 +625,21 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
     TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
     ASSERT_GT(Dm->Grids().mdsRcpRelData.RecordCount(), 0);
     const TRcpQltRelation* ratio = rcp.QltRelList().begin()->get();
-    ASSERT_TRUE(rcp.OnRcpCalcError);
-    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    ASSERT_TRUE(rcp.Events().OnRcpCalcError);
+    rcp.Events().OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
     EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpRelations);
     EXPECT_EQ(Dm->Grids().mdsRcpRelData.FieldByName(QStringLiteral("QLT_ID_2")).AsInteger(), 18);
     EXPECT_EQ(Editor->dgrRcpQM->DataSet(), &Dm->Grids().mdsRcpRelData);
 
     // The same text in the status lines and the errors is shown once.
-    rcp.StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
+    rcp.Calc().StatusMsg() = QStringList{QStringLiteral("Отношение не выполнено")};
     Boxes.clear();
     Editor->ShowCalcStatus({});
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("Отношение не выполнено"));
 
     // Nothing to say is said as such.
-    rcp.StatusMsg().clear();
+    rcp.Calc().StatusMsg().clear();
     Editor->SetMsgCalcError({});
     Boxes.clear();
     Editor->ShowCalcStatus({});
@@ -648,7 +648,7 @@ TEST_F(MixEditor, CalculationErrorsLeadToTheirRowAndAreShownOnce)
 
     // An editor that holds the reports off around its own work collects none.
     ++Editor->fNotifyRcpCalcError;
-    rcp.OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
+    rcp.Events().OnRcpCalcError(TRcpCalcError{3, QStringLiteral("Отношение не выполнено"), ratio, {}});
     EXPECT_TRUE(Editor->MsgCalcError().isEmpty()) << Editor->MsgCalcError().toStdString();
 }
 
@@ -667,7 +667,7 @@ TEST_F(MixEditor, AModuleTheCallerKeepsForgetsTheClosedWindow)
     EXPECT_FALSE(Dm->OnConfirm);
     EXPECT_FALSE(Dm->Grids().OnAfterBuildData);
     for (int i = 0; i < Dm->RcpCount(); ++i)
-        EXPECT_FALSE(Dm->GetRcp(i)->OnRcpCalcError) << "recipe " << i;
+        EXPECT_FALSE(Dm->GetRcp(i)->Events().OnRcpCalcError) << "recipe " << i;
 
     // The module goes on working without the window: a raw scrolled to, a
     // limit typed, a recipe renumbered.
@@ -795,10 +795,10 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
 
     Editor->AttrPickers->acSelectPriceList->trigger();
     EXPECT_EQ(offered, DemoSet::PriceList);
-    EXPECT_EQ(rcp()->HotRawListID(), 77);
+    EXPECT_EQ(rcp()->Header().HotRawListID(), 77);
     ASSERT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
-    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(rcp()->Header().HotRawListID(), DemoSet::PriceList);
 
     // A line priced from another list: nothing is offered, nothing changes.
     rcp()->RawList().Items(0)->SetHotRawListID(78);
@@ -807,7 +807,7 @@ TEST_F(MixEditor, ThePriceListPickerSwitchesTheRecipeAndRefusesWhileSeveralLists
     Boxes.clear();
     Editor->AttrPickers->acSelectPriceList->trigger();
     EXPECT_EQ(offered, -1);
-    EXPECT_EQ(rcp()->HotRawListID(), DemoSet::PriceList);
+    EXPECT_EQ(rcp()->Header().HotRawListID(), DemoSet::PriceList);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Невозможно выполнить операцию так как используется несколько")))
         << Boxes[0].toStdString();
@@ -899,9 +899,9 @@ TEST_F(MixEditor, EnterPostsTheCellAndTheGridGoesOnEditingIt)
     QTest::keyClick(&main, Qt::Key_4);
     ASSERT_NE(main.InplaceEditor(), nullptr);
     QTest::keyClicks(main.InplaceEditor(), QStringLiteral("2"));
-    ASSERT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    ASSERT_EQ(Dm->ActiveRcp()->Calc().CalcMode(), rcmManually);
     QTest::keyClick(main.InplaceEditor(), Qt::Key_Return);
-    EXPECT_EQ(Dm->ActiveRcp()->CalcMode(), rcmManually);
+    EXPECT_EQ(Dm->ActiveRcp()->Calc().CalcMode(), rcmManually);
     EXPECT_EQ(Dm->ActiveRcp()->RawList().Items(0)->RawPct(), 42);
     EXPECT_EQ(Dm->Grids().mdsMultiBlendData.State(), dsBrowse);
     // The same cell is open again with what was posted, once the module
@@ -1177,9 +1177,10 @@ TEST_F(MixEditor, Screenshots)
     // A recipe optimised, as its column shows it.
     const auto expectOptimised = [&](int index) {
         TMixedFeedRcpData& rcp = *Dm->GetRcp(index);
-        ASSERT_NE(rcp.CalcState(), rcsRcpNotCalc) << index << ": " << rcp.StatusMsg().join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(rcp.Calc().CalcState(), rcsRcpNotCalc)
+            << index << ": " << rcp.Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         TColumnEh* pct = RcpColumn(index, mdstMultiblendData, mbctPercent);
-        EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.CalcState(), false)) << index;
+        EXPECT_EQ(pct->Title().Color(), GetCalcStateColor(rcp.Calc().CalcState(), false)) << index;
         EXPECT_EQ(pct->Footers(0).Value(), QStringLiteral("100")) << index;
     };
     Settings.AttributeLists.RcpStatuses = {{0, QStringLiteral("В работе")}};

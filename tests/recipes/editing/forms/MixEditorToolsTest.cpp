@@ -140,7 +140,7 @@ protected:
         ShowEditor(*Editor, 1400, 900);
         Editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Editor.get()));
-        ASSERT_TRUE(Rcp().isCalculated());
+        ASSERT_TRUE(Rcp().Calc().isCalculated());
     }
     TMixedFeedRcpData& Rcp() const { return *Dm->ActiveRcp(); }
     TMixEditorToolActions& Tools() const { return *Editor->Commands->Tools; }
@@ -330,7 +330,7 @@ TEST_F(MixEditorTools, TheAnalysesOpenOnTheCurrentNutrientAndRaw)
     EXPECT_EQ(rawWindow.Count, 1);
     EXPECT_EQ(raw, rawID);
     // The recipe is left at its optimum and the editor shows it.
-    EXPECT_TRUE(Rcp().isCalculated());
+    EXPECT_TRUE(Rcp().Calc().isCalculated());
 }
 
 TEST_F(MixEditorTools, EachGridsPopUpMenuOffersItsCommandsAndTheCommentBookOfItsRow)
@@ -472,9 +472,9 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
 {
     Open();
     // A packing row priced by the packing box.
-    TOVPItem* packing = Rcp().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Упаковка"));
+    TOVPItem* packing = Rcp().Prices().OVPCalculator().AddItem(oatValue, 2, QStringLiteral("Упаковка"));
     packing->SetFlag(OVPFlags::Packing);
-    const double before = Rcp().OVPCalculator().Upsize(Rcp().RawCost());
+    const double before = Rcp().Prices().OVPCalculator().Upsize(Rcp().RawCost());
     const int undoBefore = Dm->History().UndoRedoMgr().UndoItemCount();
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
         EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("BR-7"))) << w.windowTitle().toStdString();
@@ -505,7 +505,7 @@ TEST_F(MixEditorTools, F4OpensTheSheetOfTheRecipeWithItsPackingAndExpressionEdit
     EXPECT_EQ(Dm->History().UndoRedoMgr().UndoItemCount(), undoBefore + 1) << "an accepted sheet is one undo step";
     EXPECT_EQ(packing->Expression(), QStringLiteral("2 * 15")) << "OK takes the typed expression";
     EXPECT_EQ(packing->Value(), 30);
-    EXPECT_NE(Rcp().OVPCalculator().Upsize(Rcp().RawCost()), before);
+    EXPECT_NE(Rcp().Prices().OVPCalculator().Upsize(Rcp().RawCost()), before);
 }
 
 TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelKeepsThePacking)
@@ -517,7 +517,7 @@ TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelK
     Rcp().SetOwnerDataModule(&programme);
     Rcp().Doc().PackingTypeID = 8;
     TOVPSheetArgs args;
-    args.Calculator = &Rcp().OVPCalculator();
+    args.Calculator = &Rcp().Prices().OVPCalculator();
     args.DocTypeID = Rcp().DocTypeID();
     args.InPrice = Rcp().RawCost();
     args.Rcp = &Rcp();
@@ -526,7 +526,8 @@ TEST_F(MixEditorTools, TheSheetOfAProgrammesRecipeMayGoToAllItsRecipesAndCancelK
     args.Host = &BrowserHostOf(Ctx->App);
     TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
         // The title names the document once: its type, then its number.
-        const QString number = Rcp().Doc().STRNUM.isEmpty() ? QString::number(Rcp().DOC_NUM()) : Rcp().Doc().STRNUM;
+        const QString number =
+            Rcp().Doc().STRNUM.isEmpty() ? QString::number(Rcp().Header().DOC_NUM()) : Rcp().Doc().STRNUM;
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Расчет отпускной цены: Рецепт № ") + number);
         EXPECT_TRUE(w.cbApplyForAllRcps->isVisibleTo(&w));
         EXPECT_FALSE(w.cbApplyForAllRcps->isChecked());

@@ -325,7 +325,7 @@ TEST_F(ParametricWindow, TheFeedConsumptionIsShownWhenTheRecipeGivesOne)
 
 TEST_F(ParametricWindow, ARecipeNotCalculatedIsNotAnalysed)
 {
-    Rcp->SetCalcState(rcsRcpNotCalc, true);
+    Rcp->Calc().SetCalcState(rcsRcpNotCalc, true);
     TDialogDriver<TfmQltParametricAnalysys> driver([](TfmQltParametricAnalysys&) {});
     EXPECT_FALSE(ShowQltParametricAnalysis(*Rcp, RcpIDs::Protein));
     EXPECT_EQ(driver.Count, 0);

@@ -76,8 +76,8 @@ protected:
         Used[0]->SetRawPct(60);
         Used[1]->SetRawPct(40);
         std::sort(Used.begin(), Used.end(), [](TRcpRaw* a, TRcpRaw* b) { return a->SequenceID() < b->SequenceID(); });
-        Rcp->SetCurrencyRate(1, 1);
-        Rcp->SetCurrencyRate(kDollar, 80);
+        Rcp->Prices().SetCurrencyRate(1, 1);
+        Rcp->Prices().SetCurrencyRate(kDollar, 80);
     }
     std::vector<TRcpRaw*> Priced() const
     {

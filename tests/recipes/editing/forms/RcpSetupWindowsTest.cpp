@@ -79,7 +79,7 @@ TEST_F(RcpSetupWindows, RawDigitsAreGivenToEveryRowTypedAndWrittenOnOk)
     const std::vector<TRcpRaw*> lines = Lines();
     TRcpRaw* current = lines.at(2);
     std::vector<int> changed;
-    Rcp->OnRawRoundDigitsChange = [&](int rawID) { changed.push_back(rawID); };
+    Rcp->Events().OnRawRoundDigitsChange = [&](int rawID) { changed.push_back(rawID); };
     TDialogDriver<TfmRoundDigitsSetup> driver([&](TfmRoundDigitsSetup& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Настройка точности округления"));
         EXPECT_FALSE(w.tsQltType->isVisible()) << "raw lines have no tabs";

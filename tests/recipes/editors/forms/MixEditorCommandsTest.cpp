@@ -182,7 +182,7 @@ protected:
         TFbTransaction tran(Ctx->Copy.Db.get());
         tran.StartTransaction();
         auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(*Ctx, &tran, kDairyRation, RcpIDs::DocRacion);
-        rcp->SetHotRawListID(DemoSet::PriceList);
+        rcp->Header().SetHotRawListID(DemoSet::PriceList);
         rcp->AddIngredient(kBarley, DemoSet::PriceList, 0)->SetRawPct(6);
         rcp->AddIngredient(kSilage, DemoSet::PriceList, 0)->SetRawPct(20);
         rcp->RebuildQltLists();
@@ -863,11 +863,11 @@ TEST_F(MixEditorCommands, TheUndoListSaysHowFarAnEntryGoesBackAndGoesThere)
     ChoosePopUp(Editor->dgrDDB, Cmd->Raws->acIsRcpRawDisabled);
     ASSERT_EQ(UndoCount(), 3) << Boxes.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(Editor->acUndo->isEnabled());
-    QMenu* list = Editor->pmUndoList;
-    list->popup(Editor->btnUndoList->mapToGlobal(QPoint(0, Editor->btnUndoList->height())));
+    QMenu* list = Editor->UndoList().pmUndoList;
+    list->popup(Editor->UndoList().btnUndoList->mapToGlobal(QPoint(0, Editor->UndoList().btnUndoList->height())));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
-    ASSERT_NE(Editor->dxUndoCaption, nullptr);
-    EXPECT_EQ(Editor->dxUndoCaption->text(), QStringLiteral("Отмена"));
+    ASSERT_NE(Editor->UndoList().dxUndoCaption, nullptr);
+    EXPECT_EQ(Editor->UndoList().dxUndoCaption->text(), QStringLiteral("Отмена"));
     const QList<QAction*> entries = list->actions();
     ASSERT_GE(entries.size(), 3);
     EXPECT_EQ(entries[0]->text(), QStringLiteral("Включение ингредиента %1 в оптимизацию").arg(Rcp().GetRawByID(raw)->RawShortName()))
@@ -879,7 +879,7 @@ TEST_F(MixEditorCommands, TheUndoListSaysHowFarAnEntryGoesBackAndGoesThere)
     for (const TCase& c : {TCase{0, "Отмена 1 действия"}, TCase{2, "Отмена 3 действий"}}) {
         QTest::mouseMove(list, list->actionGeometry(entries[c.Entry]).center());
         QApplication::processEvents();
-        EXPECT_EQ(Editor->dxUndoCaption->text(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(Editor->UndoList().dxUndoCaption->text(), QString::fromUtf8(c.Caption));
     }
     SaveShot(*list, "mix-editor-undo-list.png");
     QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(entries[2]).center());
@@ -914,7 +914,7 @@ TEST_F(MixEditorCommands, AnEnzymesValuesThatFailTheCheckBecomeAMatrixThroughThe
     const int steps = UndoCount();
     ChoosePopUp(Editor->dgrDDB, convert);
     EXPECT_EQ(UndoCount(), steps + 1) << "closing asks to save";
-    EXPECT_EQ(offeredKind, Rcp().BeastType()) << "the line lists no kinds: the recipe's is offered";
+    EXPECT_EQ(offeredKind, Rcp().Header().BeastType()) << "the line lists no kinds: the recipe's is offered";
     EXPECT_NEAR(offeredDose, 600, 1e-6) << "0.06 % as g/t";
     const TAbstQltTensor* tensor = line->RawQltTensorList().GetByBeastID(25);
     ASSERT_NE(tensor, nullptr);

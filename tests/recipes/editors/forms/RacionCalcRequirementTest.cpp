@@ -62,7 +62,7 @@ TEST_F(RacionCalcRequirement, EachTabShowsItsOwnInputsAndSetsTheRationsAnimal)
         EXPECT_EQ(w->gbProductivity->isVisible(), c.Productivity);
         EXPECT_EQ(w->chkDryCows->isVisible(), c.Productivity);
         EXPECT_EQ(w->rgBullType->isVisible(), c.BullType);
-        EXPECT_EQ(Rcp->BeastType(), c.BeastID);
+        EXPECT_EQ(Rcp->Header().BeastType(), c.BeastID);
         EXPECT_EQ(Engine().BeastType(), c.Tab);
     }
     // A bull type chosen by its button.

@@ -109,11 +109,11 @@ TEST_F(RacionEditor, TheDaysTypedOnThePanelSetTheProductionQuantity)
     QTest::keyClicks(Editor->edtAttrDaysOfFeeding, QStringLiteral("3x0"));
     EXPECT_EQ(Editor->edtAttrDaysOfFeeding->text(), QStringLiteral("30")) << "digits only";
     QTest::keyClick(Editor->edtAttrDaysOfFeeding, Qt::Key_Return);
-    EXPECT_EQ(Racion().DaysOfFeeding(), 30);
+    EXPECT_EQ(Racion().Header().DaysOfFeeding(), 30);
     EXPECT_TRUE(Editor->acUndo->isEnabled());
     Editor->acUndo->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(Racion().DaysOfFeeding(), 1);
+    EXPECT_EQ(Racion().Header().DaysOfFeeding(), 1);
     EXPECT_EQ(Editor->edtAttrDaysOfFeeding->text(), QStringLiteral("1"));
 }
 

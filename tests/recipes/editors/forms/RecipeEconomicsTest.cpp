@@ -226,7 +226,7 @@ TEST_F(RecipeEconomics, TheBroilerTemplateFollowsTheOptimisationTakesTheUsersFor
     ASSERT_TRUE(Editor->Economics().acBeastEconomy->isChecked());
     ASSERT_TRUE(pages->isTabVisible(pages->indexOf(page)));
     EXPECT_EQ(pages->currentWidget(), page);
-    EXPECT_EQ(Dm->ActiveRcp()->EconomicType(), etBroiler);
+    EXPECT_EQ(Dm->ActiveRcp()->Header().EconomicType(), etBroiler);
     const TSheetPos cost = Keyed("INPUT_SENA_KORMA");
     ASSERT_GE(cost.Row, 0);
     EXPECT_EQ(Sheet().DisplayText(Keyed("MARKA_KORMA").Row, cost.Col), QStringLiteral("BR-1"));
@@ -281,8 +281,8 @@ TEST_F(RecipeEconomics, TheBroilerTemplateFollowsTheOptimisationTakesTheUsersFor
     EXPECT_FALSE(Editor->Economics().acBeastEconomy->isChecked());
     EXPECT_FALSE(Editor->pgcRcpQM->isTabVisible(Editor->pgcRcpQM->indexOf(Editor->Economics().tsEconomics)));
     EXPECT_EQ(Editor->pgcRcpQM->currentWidget(), Editor->tsRcpQM);
-    EXPECT_TRUE(Dm->ActiveRcp()->EconomicData().isEmpty());
-    EXPECT_EQ(Dm->ActiveRcp()->EconomicType(), etNone);
+    EXPECT_TRUE(Dm->ActiveRcp()->Header().EconomicData().isEmpty());
+    EXPECT_EQ(Dm->ActiveRcp()->Header().EconomicType(), etNone);
 }
 
 // Stored sheets that are no workbook, or that broke the reader (orcus's own
@@ -371,7 +371,7 @@ TEST_F(RecipeEconomics, TheEconomyDialogIsCaptionedOnceAndCancelLeavesTheEconomi
     ASSERT_TRUE(answered) << "the economy dialog opened";
     EXPECT_EQ(caption, QStringLiteral("Создать шаблон экономики"));
     EXPECT_FALSE(Editor->Economics().acBeastEconomy->isChecked());
-    EXPECT_FALSE(Dm->ActiveRcp()->IsEconomics());
+    EXPECT_FALSE(Dm->ActiveRcp()->Header().IsEconomics());
     EXPECT_FALSE(Editor->pgcRcpQM->isTabVisible(Editor->pgcRcpQM->indexOf(Editor->Economics().tsEconomics)));
     EXPECT_FALSE(Editor->Economics().IsEdited()) << "nothing was switched on";
 

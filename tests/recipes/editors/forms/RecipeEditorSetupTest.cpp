@@ -50,7 +50,7 @@ protected:
     void Open(bool readOnly = false)
     {
         auto rcp = ComposeDemoFeed(*Ctx, Ctx->DbTran.get(), Ctx->ProductID(QStringLiteral("BR_START")));
-        rcp->SetCalcNativeBAV(false);
+        rcp->Options().SetCalcNativeBAV(false);
         Dm = ModuleOfRecipe(Host, nullptr, std::move(rcp));
         TMixEditorArgs args;
         args.MixDM = Dm.get();
@@ -115,9 +115,9 @@ TEST_F(RecipeEditorSetup, TheOptionCountsTheNativeVitaminsOfEveryRaw)
     EXPECT_FALSE(Editor->acCalcNativeBAV->isChecked()) << "as the recipe was stored";
     ClickMenuItem(Editor->dxbOptions, Editor->acCalcNativeBAV);
     EXPECT_TRUE(Editor->acCalcNativeBAV->isChecked());
-    EXPECT_TRUE(Rcp().CalcNativeBAV());
+    EXPECT_TRUE(Rcp().Options().CalcNativeBAV());
     ClickMenuItem(Editor->dxbOptions, Editor->acCalcNativeBAV);
-    EXPECT_FALSE(Rcp().CalcNativeBAV());
+    EXPECT_FALSE(Rcp().Options().CalcNativeBAV());
 }
 
 TEST_F(RecipeEditorSetup, AReadOnlyEditorOffersNoOptions)

@@ -343,7 +343,7 @@ TEST_F(RecipeEditor, F5OptimisesTheLayerFeedAndTheAttributesShowItsCosts)
     Activate();
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_F5);
-    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Editor->edtAttrCostWLost->text().isEmpty());
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("LAYER-1")));
     SaveShot(*Editor, "recipe-editor-layer-optimised.png");
@@ -449,7 +449,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     Activate();
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_F5);
-    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(Rcp().GetRawByID(raw)->RawPct(), 3 + 1e-9);
     const double cost = Rcp().OutCost();
     SaveShot(*Editor, "recipe-editor-layer-limited.png");
@@ -503,7 +503,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     EXPECT_NE(newID, RcpID);
     EXPECT_EQ(StoredLines(newID), StoredLines(RcpID));
     EXPECT_EQ(Dm->ActiveRcp()->RcpID(), newID);
-    const int newNum = Dm->ActiveRcp()->DOC_NUM();
+    const int newNum = Dm->ActiveRcp()->Header().DOC_NUM();
     EXPECT_TRUE(Boxes[0].endsWith(QString::number(newNum))) << Boxes[0].toStdString();
     EXPECT_TRUE(Editor->windowTitle().contains(QStringLiteral("(ID %1)").arg(newID))) << Editor->windowTitle().toStdString();
     EXPECT_EQ(Editor->edtAttrNumber->text(), QString::number(newNum));
@@ -561,21 +561,21 @@ TEST_F(RecipeEditor, TheChecksAgainstThePriceListSaySoWhenEverythingAgrees)
 TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
 {
     Open();
-    const double before = Dm->ActiveRcp()->ProdQnt();
+    const double before = Dm->ActiveRcp()->Header().ProdQnt();
     Editor->edtAttrProdQnt->setFocus();
     Editor->edtAttrProdQnt->selectAll();
     QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("12x"));
     Press(Editor->edtAttrProdQnt, Qt::Key_Return);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Boxes[0], QStringLiteral("12x не является числом!"));
-    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), before);
+    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->Header().ProdQnt(), before);
     EXPECT_FALSE(Dm->History().CanUndo());
 
     // A number is taken, with its undo step.
     Editor->edtAttrProdQnt->selectAll();
     QTest::keyClicks(Editor->edtAttrProdQnt, QStringLiteral("25"));
     Press(Editor->edtAttrProdQnt, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->ProdQnt(), 25);
+    EXPECT_DOUBLE_EQ(Dm->ActiveRcp()->Header().ProdQnt(), 25);
     EXPECT_TRUE(Dm->History().CanUndo());
 
     // Closing asks to save; Cancel keeps the window open.
@@ -584,8 +584,9 @@ TEST_F(RecipeEditor, AQuantityOrPriceThatIsNotANumberIsRefusedAndChangesNothing)
     EXPECT_FALSE(Editor->close());
     ASSERT_EQ(Boxes.size(), 1);
     // The question names the recipe: its number and product.
-    EXPECT_EQ(Boxes[0], QStringLiteral("Сохранить изменения в рецепте № %1 \"Комбикорм для кур-несушек: пик яйцекладки\"?")
-                            .arg(Rcp().DOC_NUM()));
+    EXPECT_EQ(Boxes[0],
+              QStringLiteral("Сохранить изменения в рецепте № %1 \"Комбикорм для кур-несушек: пик яйцекладки\"?")
+                  .arg(Rcp().Header().DOC_NUM()));
     EXPECT_TRUE(Editor->isVisible());
 }
 
@@ -650,12 +651,12 @@ TEST_F(RecipeEditor, ADeletedRawAndTypedLimitsAreUndoneByCtrlZAndClosingAsksToSa
 TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
 {
     Open();
-    const bool bav = Rcp().CalcNativeBAV();
+    const bool bav = Rcp().Options().CalcNativeBAV();
     Choose(*Editor, "acCalcNativeBAV");
-    EXPECT_NE(Rcp().CalcNativeBAV(), bav);
+    EXPECT_NE(Rcp().Options().CalcNativeBAV(), bav);
     EXPECT_TRUE(Dm->History().CanUndo()) << "an option the recipe keeps is a change";
     Undo();
-    EXPECT_EQ(Rcp().CalcNativeBAV(), bav);
+    EXPECT_EQ(Rcp().Options().CalcNativeBAV(), bav);
     EXPECT_EQ(Action(*Editor, "acCalcNativeBAV")->isChecked(), bav) << "the option shows the recipe again";
     EXPECT_FALSE(Dm->History().CanUndo());
 
@@ -677,7 +678,7 @@ TEST_F(RecipeEditor, SharesAndLimitsOutOfRangeAreRefusedWhereTheyAreTyped)
 {
     Open();
     Choose(*Editor, "acCalcMixByManually");
-    ASSERT_TRUE(Rcp().ManualModifiedRcp());
+    ASSERT_TRUE(Rcp().Calc().ManualModifiedRcp());
     const int raw = SomeRaw();
     const QString name = Rcp().GetRawByID(raw)->RawName();
     const double pct = Rcp().GetRawByID(raw)->RawPct();
@@ -752,7 +753,7 @@ TEST_F(RecipeEditor, TheRefusalOfUnreachableNutrientLimitsSaysItOnce)
     Activate();
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_F5);
-    EXPECT_EQ(Rcp().CalcState(), rcsRcpNotCalc);
+    EXPECT_EQ(Rcp().Calc().CalcState(), rcsRcpNotCalc);
     ASSERT_EQ(Boxes.size(), 1) << Boxes.join(QLatin1String("\n----\n")).toStdString();
     const QString text = Boxes[0];
     EXPECT_EQ(text.count(QStringLiteral("При заданных нормах ввода ингредиентов")), 1) << text.toStdString();
@@ -1050,8 +1051,8 @@ TEST_F(RecipeEditor, TheOptionsTakeTheFirstRecipesSwitchesAndSwitchTheRecipes)
 {
     Open();
     Rcp().SetPrintQltWOFmnt(true);
-    Rcp().SetCalcFmntAffection(false);
-    Rcp().SetCalcNativeBAV(true);
+    Rcp().Options().SetCalcFmntAffection(false);
+    Rcp().Options().SetCalcNativeBAV(true);
     ShowEditor();
     ASSERT_EQ(Editor->dxbOptions->title(), QStringLiteral("Опции"));
     const std::vector<std::pair<QAction*, const char*>> offered{
@@ -1075,9 +1076,10 @@ TEST_F(RecipeEditor, TheOptionsTakeTheFirstRecipesSwitchesAndSwitchTheRecipes)
         QAction* Action;
         std::function<bool()> RecipeState;
     };
-    const std::vector<TCase> cases{{Editor->acShowQltFmnt, [this] { return !Rcp().PrintQltWOFmnt(); }},
-                                   {Editor->acCalcFmntAffection, [this] { return Rcp().CalcFmntAffection(); }},
-                                   {Editor->acCalcNativeBAV, [this] { return Rcp().CalcNativeBAV(); }}};
+    const std::vector<TCase> cases{
+        {Editor->acShowQltFmnt, [this] { return !Rcp().PrintQltWOFmnt(); }},
+        {Editor->acCalcFmntAffection, [this] { return Rcp().Options().CalcFmntAffection(); }},
+        {Editor->acCalcNativeBAV, [this] { return Rcp().Options().CalcNativeBAV(); }}};
     for (const TCase& c : cases) {
         const bool before = c.Action->isChecked();
         ClickMenuItem(Editor->dxbOptions, c.Action);
@@ -1137,8 +1139,8 @@ TEST_F(RecipeEditor, ThePriceChangeSinceTheRecipeWasOpenedIsShownWhenTheUserChoo
     Activate();
     Editor->dgrDDB->setFocus();
     Press(Editor.get(), Qt::Key_F5);
-    ASSERT_NE(Rcp().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
-    Rcp().SetCalcMode(rcmManually);
+    ASSERT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    Rcp().Calc().SetCalcMode(rcmManually);
     Choose(*Editor, "acSave");
     Editor.reset();
     Dm.reset();
@@ -1284,7 +1286,7 @@ TEST_F(RecipeEditor, TheRawMenuMarksTheCurrentRawOverAHundredPercentOrAsTheCusto
 TEST_F(RecipeEditor, TheEnergyRequirementTypedAnewScalesTheLimitsAndAWrongNumberIsAskedAgain)
 {
     Open();
-    const TRcpQlt* energy = Rcp().EnergyEntry();
+    const TRcpQlt* energy = Rcp().Sums().EnergyEntry();
     ASSERT_NE(energy, nullptr);
     const double oldMin = energy->QltMin();
     ASSERT_GT(oldMin, 0);
@@ -1307,13 +1309,13 @@ TEST_F(RecipeEditor, TheEnergyRequirementTypedAnewScalesTheLimitsAndAWrongNumber
     EXPECT_EQ(offered[0], FloatToStr(oldMin)) << "the current minimum is offered";
     EXPECT_EQ(offered[1], QStringLiteral("12x")) << "the text comes back as typed";
     EXPECT_EQ(Boxes, QStringList{QStringLiteral("Введено неверно значение. Повторить ввод?")});
-    EXPECT_DOUBLE_EQ(Rcp().EnergyEntry()->QltMin(), newMin);
+    EXPECT_DOUBLE_EQ(Rcp().Sums().EnergyEntry()->QltMin(), newMin);
 }
 
 TEST_F(RecipeEditor, AWrongEnergyNumberNotToBeRetypedOrACancelledInputChangesNothing)
 {
     Open();
-    const double oldMin = Rcp().EnergyEntry()->QltMin();
+    const double oldMin = Rcp().Sums().EnergyEntry()->QltMin();
     for (const bool cancel : {false, true}) {
         Boxes.clear();
         Answer = TMsgAnswer::No;
@@ -1324,11 +1326,11 @@ TEST_F(RecipeEditor, AWrongEnergyNumberNotToBeRetypedOrACancelledInputChangesNot
             else
                 input.accept();
         });
-        FocusQlt(Rcp().EnergyEntry()->ID());
+        FocusQlt(Rcp().Sums().EnergyEntry()->ID());
         ChoosePopUp(Editor->dgrRcpQM, Editor->acCorrectME);
         EXPECT_EQ(driver.Count, 1);
         EXPECT_EQ(Boxes.size(), cancel ? 0 : 1);
-        EXPECT_DOUBLE_EQ(Rcp().EnergyEntry()->QltMin(), oldMin);
+        EXPECT_DOUBLE_EQ(Rcp().Sums().EnergyEntry()->QltMin(), oldMin);
     }
 }
 

@@ -39,7 +39,7 @@ protected:
         std::unique_ptr<TSOptimizer> opt = kinds.Make(*Rcp, {});
         opt->AssignTempLimits();
         ASSERT_EQ(opt->FindSolution(opt->ResultPBlock()), OptResults::Optimal)
-            << Rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+            << Rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         Rcp->Doc().STRNUM = QStringLiteral("ПМ-АА");
     }
     TPrmxRcpDM& Module() { return dynamic_cast<TPrmxRcpDM&>(Rcp->RcpDM()); }

@@ -32,7 +32,7 @@ protected:
             return std::make_unique<TRacionRcpDM>(rcp, Prints.Env);
         });
         Rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(Ctx, Ctx.DbTran.get(), kDairyRation, RcpIDs::DocRacion);
-        Rcp->SetHotRawListID(DemoSet::PriceList);
+        Rcp->Header().SetHotRawListID(DemoSet::PriceList);
         ComposeFromHotRawList(*Rcp, Ctx.PriceLists, false);
         for (const auto& qlt : Rcp->QltList())
             if (qlt->Visible() && (qlt->QltMin() != 0 || qlt->QltMax() != 0))
@@ -41,7 +41,7 @@ protected:
         for (const auto& line : Rcp->RawList())
             line->SetRoundDigits(3);
         TRacionOptimizer opt(*Rcp, {});
-        ASSERT_TRUE(PerformOptimize(opt)) << Rcp->StatusMsg().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(PerformOptimize(opt)) << Rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
         Rcp->Doc().STRNUM = QStringLiteral("Р-2109");
     }
     TRacionRcpDM& Module() { return dynamic_cast<TRacionRcpDM&>(Rcp->RcpDM()); }

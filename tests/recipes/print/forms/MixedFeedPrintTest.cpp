@@ -52,7 +52,7 @@ protected:
         Rcp->AddQltConstraint(kFat)->SetQltMax(8);
         for (const auto& qlt : Rcp->QltList())
             qlt->SetPrintable(true);
-        Rcp->SetCalcState(rcsRcpOptimal, true);
+        Rcp->Calc().SetCalcState(rcsRcpOptimal, true);
     }
     TMixedFeedRcpDM& Module() { return dynamic_cast<TMixedFeedRcpDM&>(Rcp->RcpDM()); }
     QString Print()
@@ -121,7 +121,8 @@ TEST_F(MixedFeedPrint, TheConcentratePrintShowsTheConcentratesOwnLines)
     dm.isPrintConc = true;
     const QString text = Print();
     // The concentrate's share of the feed in the title.
-    const QString title = Fmt(QStringLiteral("%10.*f%% КОНЦЕНТРАТА № КБ-7"), Rcp->MaxRoundDigits(), 4.5).trimmed();
+    const QString title =
+        Fmt(QStringLiteral("%10.*f%% КОНЦЕНТРАТА № КБ-7"), Rcp->Sums().MaxRoundDigits(), 4.5).trimmed();
     EXPECT_TRUE(text.contains(title)) << title.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Масло подсолнечное")));
     EXPECT_TRUE(text.contains(Fmt(QStringLiteral("%2.*f %%"), oil->RoundDigits(), 99.78)))
@@ -134,7 +135,9 @@ TEST_F(MixedFeedPrint, TheConcentratePrintShowsTheConcentratesOwnLines)
     dm.IsPrintWConc = true;
     const QString scheme = Print();
     EXPECT_TRUE(scheme.contains(QStringLiteral("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА"))) << scheme.toStdString();
-    const QString row = Fmt(QStringLiteral("%s %10.*f%%"), QStringLiteral("КОНЦЕНТРАТ"), Rcp->MaxRoundDigits(), 4.5).simplified();
+    const QString row =
+        Fmt(QStringLiteral("%s %10.*f%%"), QStringLiteral("КОНЦЕНТРАТ"), Rcp->Sums().MaxRoundDigits(), 4.5)
+            .simplified();
     EXPECT_TRUE(scheme.simplified().contains(row)) << row.toStdString();
     EXPECT_TRUE(scheme.contains(QStringLiteral("Пшеница")));
     EXPECT_TRUE(scheme.contains(QStringLiteral("Состав концентрата: Масло подсолнечное, Фермент")));

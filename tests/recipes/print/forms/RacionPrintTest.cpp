@@ -103,8 +103,8 @@ TEST_F(RacionPrint, AMissingMixerVolumeStopsTheListAndSectionsWithoutHeadsAreNot
 TEST_F(RacionPrint, TheMainPrintShowsTheFeedsInKilogramsAHead)
 {
     auto rcp = Ration(QStringLiteral("Р-5"), {{"А", 10}}, 2);
-    rcp->SetDaysOfFeeding(30);
-    rcp->SetHeadNumber(10);
+    rcp->Header().SetDaysOfFeeding(30);
+    rcp->Header().SetHeadNumber(10);
     TRacionRcpDM& dm = Module(*rcp);
     dm.isPrintRacion = true;
     rcp->Print(QStringLiteral("acPrintRcp"));

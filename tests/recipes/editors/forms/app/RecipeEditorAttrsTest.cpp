@@ -54,7 +54,7 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
         IRcpContext* context = editor.MixDM().Host().Rcp;
-        const TProd* shown = context->ProdDct()->GetByID(rcp->ProdID());
+        const TProd* shown = context->ProdDct()->GetByID(rcp->Header().ProdID());
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(attrs.edtProdType->text(), shown->Name());
         EXPECT_TRUE(attrs.edtProdType->isReadOnly()) << "a typed name chooses nothing";
@@ -74,7 +74,7 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
         QApplication::processEvents();
         ASSERT_EQ(product.Count, 1);
         EXPECT_EQ(opened, shown->ID());
-        EXPECT_EQ(rcp->ProdID(), brStart);
+        EXPECT_EQ(rcp->Header().ProdID(), brStart);
         const TProd* chosen = context->ProdDct()->GetByID(brStart);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(attrs.edtProdType->text(), chosen->Name());
@@ -90,7 +90,7 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
         });
         QTest::mouseClick(attrs.btnAttrBeast, Qt::LeftButton);
         ASSERT_EQ(kinds.Count, 1);
-        EXPECT_EQ(rcp->BeastType(), kind);
+        EXPECT_EQ(rcp->Header().BeastType(), kind);
         EXPECT_EQ(attrs.edtAttrBeast->text(), chosen->Beast()->Name());
         EXPECT_TRUE(Boxes.Boxes().empty());
 
@@ -109,14 +109,14 @@ TEST_F(RecipeEditorAttrs, TheProductAndTheAnimalKindArePickedByTheirButtons)
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Недопустимый вид животных.")))
             << Boxes.Boxes()[0].Text.toStdString();
-        EXPECT_EQ(rcp->BeastType(), kind);
+        EXPECT_EQ(rcp->Header().BeastType(), kind);
         EXPECT_EQ(attrs.edtAttrBeast->text(), chosen->Beast()->Name());
 
         // Cancelled pickers change nothing.
         TDialogDriver<TfmRcpProdDict> cancelled([](TfmRcpProdDict& picker) { picker.close(); });
         QTest::mouseClick(attrs.btnProdType, Qt::LeftButton);
         EXPECT_EQ(cancelled.Count, 1);
-        EXPECT_EQ(rcp->ProdID(), brStart);
+        EXPECT_EQ(rcp->Header().ProdID(), brStart);
     });
 }
 
@@ -143,7 +143,7 @@ TEST_F(RecipeEditorAttrs, TheVersionAndTheSupplementaryNumberAreTypedWhereThePro
         version->selectAll();
         QTest::keyClicks(version, QStringLiteral("5"));
         QTest::keyClick(version, Qt::Key_Return);
-        EXPECT_EQ(editor.ActiveRcp()->DOC_NUM(), 5);
+        EXPECT_EQ(editor.ActiveRcp()->Header().DOC_NUM(), 5);
 
         QLineEdit* supp = editor.AttrControls().edtAttrSuppNumber;
         ASSERT_TRUE(supp->isVisibleTo(&editor));

@@ -114,7 +114,7 @@ TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
         Activate(editor);
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
-        ASSERT_TRUE(rcp->isCalculated()) << "the demo recipes are optimised";
+        ASSERT_TRUE(rcp->Calc().isCalculated()) << "the demo recipes are optimised";
         QStringList captions;
         const QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QStringLiteral("recipe-print"),
                                                &captions);
@@ -227,7 +227,7 @@ TEST_F(RecipePrints, AnUncalculatedRecipeIsRefusedAndAMissingTemplateIsNamed)
         ASSERT_TRUE(QFile::rename(rawList + QStringLiteral(".lost"), rawList));
 
         // Not calculated: the refusal above the recipe's status, no document.
-        rcp->SetCalcState(rcsRcpNotCalc, true);
+        rcp->Calc().SetCalcState(rcsRcpNotCalc, true);
         for (const int key : {int(Qt::Key_F9), int(Qt::Key_F12)}) {
             Boxes.Clear();
             texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key(key)); }, QStringLiteral("refused"));
@@ -263,7 +263,7 @@ TEST_F(RecipePrints, InConcentrateModeTheConcentrateAndItsMixingSchemePrint)
         for (int i = 0; i < 3; ++i)
             editor.MixDM().Edits().SetRawConcentrated(rcp, lines[size_t(i)]->RawID(), true);
         const TRcpRaw* outside = lines.back();
-        if (!rcp->isCalculated()) {
+        if (!rcp->Calc().isCalculated()) {
             QTest::keyClick(&editor, Qt::Key_F5);
             QApplication::processEvents();
         }
