@@ -91,7 +91,7 @@ TMultiBlendQltLists::TNormsReload TMultiBlendQltLists::ReloadRcpQltConstraints()
     auto* rcp = FDM.ActiveRcp();
     if (!rcp)
         return TNormsReload::Unchanged;
-    TProd* prod = rcp->CurrProd();
+    TProd* prod = rcp->Header().CurrProd();
     if (!prod || prod->ProdQltList().Items().empty())
         return TNormsReload::NoNorms;
     const QString was = NormsFingerprint(*rcp);

@@ -25,16 +25,16 @@ void TRcpDbStore::Save(TAbstRcpData& rcp)
 {
     // A recipe made in a module (a programme's new recipe) is numbered in its
     // kind at its first save, as the archive numbers the recipes it makes.
-    if (rcp.DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
-        rcp.SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
+    if (rcp.Header().DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
+        rcp.Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
     TRcpStorage::Save(rcp);
 }
 
 void TRcpDbStore::StartNewRecipe(TAbstRcpData& rcp)
 {
     TRcpStorage::TakeOptionsOfProductsLatest(rcp);
-    if (rcp.DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
-        rcp.SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
+    if (rcp.Header().DOC_NUM() == 0 && !RcpIDs::DocNumberGenerator(rcp.DocTypeID()).isEmpty() && FTran.DefaultDatabase())
+        rcp.Header().SetDOC_NUM(TRcpNumbering::GetNextRcpNumber(FTran.DefaultDatabase(), rcp.DocTypeID()));
 }
 
 void TRcpDbStore::SaveTakenBack(TAbstRcpData& rcp)

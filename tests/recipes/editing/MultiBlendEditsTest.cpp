@@ -593,7 +593,7 @@ TEST_F(MultiBlendEdits, TheFormulaColumnShowsNoFlagWhileTheValuesAreTypedByHand)
 TEST_F(MultiBlendEdits, NormsReloadedFromAProductWithoutNormsLeaveTheRecipesOwn)
 {
     Open();
-    ASSERT_EQ(Rcp().CurrProd(), nullptr) << "the stored recipe names no product";
+    ASSERT_EQ(Rcp().Header().CurrProd(), nullptr) << "the stored recipe names no product";
     const TRcpQlt* protein = Rcp().GetQltByID(7);
     ASSERT_NE(protein, nullptr);
     ASSERT_TRUE(protein->Visible());
