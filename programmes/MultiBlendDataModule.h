@@ -121,7 +121,7 @@ public:
     // recipe takes a copy of it, each in the same step. The tables are built
     // again (for the recipe's own build-up also without the flag).
     void OVPDataChange(TMultiobjectUndoRedoItem* undoItem);
-    void ConcentrateOVPDataChange(TMultiobjectUndoRedoItem* undoItem);
+    void ConcentrateOVPDataChange(TMultiobjectUndoRedoItem* undoItem) override;
     // The loss coefficients of the active recipe's raws go to the same raws
     // of the other recipes (no undo step).
     void UpdateCoeffLost();

@@ -129,8 +129,19 @@ bool TMultioptimizer::PerformOptimizeSingleRcp(TOptParameter parameters)
             result = rcp->OptResult() != OptResults::NoSolution && rcp->Calc().CalcState() != rcsRcpNotCalc;
         }
     }
-    FMultiblend.Grids().BuildData(true);
+    // The caller shows what changed (TMultiBlendGrids::ShowRecipeChanges).
     return result;
+}
+
+std::vector<TMixedFeedRcpData*> TMultioptimizer::RecipesChangedBy(bool activeOnly) const
+{
+    if (activeOnly && !IsJointProgramme())
+        return FMultiblend.ActiveRcp() ? std::vector<TMixedFeedRcpData*>{FMultiblend.ActiveRcp()}
+                                       : std::vector<TMixedFeedRcpData*>{};
+    std::vector<TMixedFeedRcpData*> all;
+    for (const auto& rcp : FMultiblend.Recipes())
+        all.push_back(rcp.get());
+    return all;
 }
 
 bool TMultioptimizer::OptimizeEachRecipe(bool includeManual)

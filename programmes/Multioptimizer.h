@@ -73,6 +73,11 @@ public:
     // else the active recipe alone (false without one). The grids are
     // built anew with their columns.
     bool PerformOptimizeSingleRcp(TOptParameter parameters = 0);
+    // The programme's raw limits tie its recipes: every optimisation is joint.
+    bool IsJointProgramme() const;
+    // The recipes an optimisation of the programme (of its active recipe)
+    // may change: the active recipe alone unless the programme is joint.
+    std::vector<TMixedFeedRcpData*> RecipesChangedBy(bool activeOnly) const;
     // The joint road; true when the programme was solved.
     bool PerformMultiMixOptimize(TOptParameter parameters = 0);
 
@@ -152,7 +157,6 @@ private:
         bool ShiftUp = false;
         bool DropSide = false;
     };
-    bool IsJointProgramme() const;
     // The module's status of the programme (its GetStatusMsg) follows the run.
     void PublishStatus();
     bool OptimizeEachRecipe(bool includeManual);

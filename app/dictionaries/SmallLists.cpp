@@ -4,6 +4,8 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
+#include "recipes/model/HumidityNormalisationModes.h"
+#include "recipes/model/RcpTypes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,15 +46,12 @@ void TRcpStatusList::FillListUI(std::vector<TIDName>& list, bool uiReadOnly) con
 
 void THumidityNormalisationList::Load()
 {
-    FItems = {{0, LC("На натуральную влажность")}, {1, LC("Сухой корм")}, {2, LC("Влажный корм")}};
+    FItems.clear();
+    for (const int mode : {hnNone, hnDrying, hnWetting})
+        FItems[mode] = HumidityNormalisationText(mode);
 }
 
-void THumidityNormalisationList::FillListUI(std::vector<TIDName>& list) const
-{
-    list.clear();
-    for (int key : {0, 1})
-        list.push_back({key, Text(key)});
-}
+void THumidityNormalisationList::FillListUI(std::vector<TIDName>& list) const { list = HumidityNormalisationChoices(); }
 
 void TRacionScriptEQSysDct::Load()
 {

@@ -32,24 +32,28 @@ std::unique_ptr<TMultiBlendDM> NewFeedPrgDM(int feedPrgType, TMultiBlendHost hos
 QString OptimizeFeedPrgJointly(TMultiBlendDM& dm, bool activeOnly)
 {
     TMultioptimizer optimizer(dm);
-    // One step of the history: an undo puts every recipe back. A solve cut
+    // The active recipe alone changes unless the programme's limits tie the
+    // recipes: the step keeps only its copies, the grids show only its cells.
+    const std::vector<TMixedFeedRcpData*> touched = optimizer.RecipesChangedBy(activeOnly);
+    TMixedFeedRcpData* alone = activeOnly && !optimizer.IsJointProgramme() ? dm.ActiveRcp() : nullptr;
+    // One step of the history: an undo puts the recipes back. A solve cut
     // off puts them back at once.
     try {
-        dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), [&] {
+        dm.History().ChangeRcpsAsOneStep(LC("Оптимизация кормовой программы"), touched, [&] {
             if (activeOnly)
                 optimizer.PerformOptimizeSingleRcp();
             else
                 optimizer.PerformOptimize();
         });
     } catch (const ESolveCutOff& cutOff) {
-        dm.Grids().ShowRecipeChanges();
+        dm.Grids().ShowRecipeChanges(alone);
         ThrowOptimizationCutOff(cutOff);
     } catch (const EOptimizationCutOff&) {
-        dm.Grids().ShowRecipeChanges();
+        dm.Grids().ShowRecipeChanges(alone);
         throw;
     }
     // Only the cells that changed are rewritten, each announced alone.
-    dm.Grids().ShowRecipeChanges();
+    dm.Grids().ShowRecipeChanges(alone);
     // The module's status: the summary of the recipes' states, the run's
     // own lines, the recipes' lines (the run's alone are empty on success).
     return dm.GetStatusMsg().trimmed();

@@ -14,7 +14,10 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/print/AbstRcpDM.h"
+#include "recipes/print/RcpHeaderVariables.h"
 #include "recipes/print/RcpPrintQueries.h"
+
+#include <utility>
 
 namespace {
 
@@ -72,8 +75,10 @@ void TFeedPrgRptDM::BuildTables(int reportType, const TSheetDocument* economic)
                        {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME"),
                         QStringLiteral("PRICE")},
                        {QStringLiteral("PCT"), QStringLiteral("PCT_TEXT"), QStringLiteral("TONNES"),
-                        QStringLiteral("CONCENTRATE"), QStringLiteral("RND")},
+                        QStringLiteral("CONCENTRATE"), QStringLiteral("RND"), QStringLiteral("COST"),
+                        QStringLiteral("SV"), QStringLiteral("HERD_KG")},
                        QStringLiteral("RAW_SEQ_ID"));
+    BuildConcentrateAcross();
     BuildAcrossRecipes(mdsRcpQlt, mdsRcpQltRptData, {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME")},
                        {QStringLiteral("QLT_ID"), QStringLiteral("QLT_NAME"), QStringLiteral("MEASURE_NAME")},
                        {QStringLiteral("QLT_VAL"), QStringLiteral("VALUE_TEXT")});
@@ -187,6 +192,7 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
     // its kilograms of it (per head and day).
     const double costDivisor = FDM.IsRacion() ? 1000 : 100;
     FRawSums.clear();
+    FFieldSums.clear();
     for (const auto& rcp : FDM.Recipes())
         for (const auto& line : rcp->RawList()) {
             const int rawID = line->RawID();
@@ -199,13 +205,20 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
                 continue;
             const bool toConcentrate = line->Concentrated() && rawID != RcpIDs::VirtualConcentrateRaw;
             const QString name = RawName(*line, fullNames);
+            const double tonnes = rcp->GetRawTotalQnt(rawID), cost = line->RawPct() * line->RawPrice() / costDivisor;
             const auto append = [&](TMemTableEh& table) {
+                const bool conc = &table == &mdsConcentrate;
+                for (const auto& [field, value] :
+                     {std::pair{"PCT", line->RawPct()}, std::pair{"TONNES", tonnes}, std::pair{"COST", cost},
+                      std::pair{"SV", FDM.IsRacion() ? line->DMValue() : 0.0},
+                      std::pair{"HERD_KG", line->RawPct() * rcp->HeadNumber()}})
+                    FFieldSums[{conc, rcp->RcpID(), QString::fromLatin1(field)}] += value;
                 AppendRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
-                    "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))(
-                    "TONNES", rcp->GetRawTotalQnt(rawID))("PRICE", line->RawPrice())(
-                    "COST", line->RawPct() * line->RawPrice() / costDivisor)("CONCENTRATE", line->Concentrated())(
-                    "RND", line->RoundDigits())("SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
-                    "HERD_KG", line->RawPct() * rcp->Header().HeadNumber())
+                    "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", tonnes)(
+                    "PRICE", line->RawPrice())("COST", cost)(
+                    "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
+                    "SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
+                    "HERD_KG", line->RawPct() * rcp->HeadNumber())
                     .Post();
             };
             if (toConcentrate)
@@ -218,6 +231,25 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
                 sums.RoundDigits = line->RoundDigits();
             }
         }
+}
+
+void TFeedPrgRptDM::BuildConcentrateAcross()
+{
+    // The columns: the recipes that put raws into a concentrate, in programme order.
+    Rebuild(mdsConcRcps, [](TMemTableEh& t) {
+        AddPrintField(t, "RCPID", ftInteger);
+        AddPrintField(t, "RCPNAME", ftWideString, 64);
+        AddPrintField(t, "HEADS", ftInteger);
+    });
+    for (const auto& rcp : FDM.Recipes())
+        if (FFieldSums.count({true, rcp->RcpID(), QStringLiteral("PCT")}))
+            AppendRow(mdsConcRcps)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("HEADS", rcp->HeadNumber()).Post();
+    BuildAcrossRecipes(mdsConcentrate, mdsConcByRcp, {QStringLiteral("RAW_ID")},
+                       {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME"),
+                        QStringLiteral("PRICE")},
+                       {QStringLiteral("PCT"), QStringLiteral("PCT_TEXT"), QStringLiteral("TONNES"), QStringLiteral("COST"),
+                        QStringLiteral("SV"), QStringLiteral("HERD_KG")},
+                       QStringLiteral("RAW_SEQ_ID"));
 }
 
 void TFeedPrgRptDM::BuildQlt()
@@ -305,39 +337,21 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
 
 void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
 {
-    const QString currency = FEnv.Settings->CurrencyShortName();
-    const QString none;
-    report.SetStrVariable(QStringLiteral("Certificate"), none);
-    report.SetStrVariable(QStringLiteral("CurrencyName"), currency);
-    report.SetScriptVariable(QStringLiteral("CurrencyName"), currency);
-    report.SetStrVariable(QStringLiteral("EnterpriseAddress"), FEnterprise.Address);
-    report.SetStrVariable(QStringLiteral("EnterprisePhones"), none);
-    report.SetStrVariable(QStringLiteral("Enterprise"), FEnterprise.ClientFName);
-    report.SetStrVariable(QStringLiteral("NormativeDocument"), none);
-    report.SetStrVariable(QStringLiteral("OKPCode"), none);
-    report.SetStrVariable(QStringLiteral("Comment"), FDM.GetDescription());
-    report.SetStrVariable(QStringLiteral("Client"), FDM.GetClientName());
-    report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
-    report.SetStrVariable(QStringLiteral("ClientAddress"), FClient.Address);
-    report.SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %d"), QStringLiteral("№"), FDM.MultiblendNumber()));
-    report.SetStrVariable(QStringLiteral("ProdDestionation"), none);
-    report.SetStrVariable(QStringLiteral("DailyFeedIntake"), none);
-    report.SetStrVariable(QStringLiteral("ProdTypeName"), none);
-    report.SetStrVariable(QStringLiteral("ClientAgr"), FDM.GetClientName());
-    report.SetVariable(QStringLiteral("ShowValidityPeriod"), FEnv.Settings->ShowPeriodUsability());
+    // The header of a recipe print, for the programme: its number, client and description.
+    TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
+    header.CurrencyName = FEnv.Settings->CurrencyShortName();
+    header.Comment = FDM.GetDescription();
+    header.ClientName = FDM.GetClientName();
+    header.RcpNumber = Fmt(QStringLiteral("%s %d"), QStringLiteral("№"), FDM.MultiblendNumber());
+    header.ProdName = Fmt(LC("Кормовая программа №%d"), FDM.MultiblendNumber());
+    header.ShowValidityPeriod = FEnv.Settings->ShowPeriodUsability();
+    // The client's quality officer agrees the programme.
+    header.Agreed = &FClient.QResponsible;
+    SetRcpHeaderVariables(report, header);
     report.SetVariable(QStringLiteral("DaysOfFeeding"), FDM.DaysOfFeeding());
     report.SetVariable(QStringLiteral("IsAgreement"), false);
     report.SetVariable(QStringLiteral("IsCommProposition"), false);
-    report.SetStrVariable(QStringLiteral("ProdName"), Fmt(LC("Кормовая программа №%d"), FDM.MultiblendNumber()));
     report.SetStrVariable(QStringLiteral("PrgName"), FDM.GetMixName());
-    // The agreement block: the client's quality officer beside the enterprise's head.
-    const QString underscores10(10, QLatin1Char('_'));
-    report.SetStrVariable(QStringLiteral("ClientAgrEmp"), underscores10 + FClient.QResponsible.EmpName);
-    report.SetStrVariable(QStringLiteral("ClientAgrEmpPosition"), FClient.QResponsible.EmpTypeName);
-    report.SetStrVariable(QStringLiteral("AgreementDate"), none);
-    report.SetStrVariable(QStringLiteral("EnterpriseHeadPosition"), FEnterprise.Head.EmpTypeName);
-    report.SetStrVariable(QStringLiteral("EnterpriseHead"), underscores10 + QStringLiteral("  ") + FEnterprise.Head.EmpName);
-    report.SetStrVariable(QStringLiteral("EnterpriseShortName"), FEnterprise.ClientName);
     report.SetVariable(QStringLiteral("ShowPrice"), !FCommercial);
     report.SetVariable(QStringLiteral("BAVFromConcentrate"), FBAVFromConcentrate);
 }
@@ -348,6 +362,8 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxPrgRcpSummary"), &mdsRcpSummary},
             {QStringLiteral("frxPrgRcpRaw"), &mdsRcpRaw},
             {QStringLiteral("frxConcentrate"), &mdsConcentrate},
+            {QStringLiteral("frxConcByRcp"), &mdsConcByRcp},
+            {QStringLiteral("frxConcRcps"), &mdsConcRcps},
             {QStringLiteral("frxPrgRcpQlt"), &mdsRcpQlt},
             {QStringLiteral("frxMultiblendData"), &mdsMultiBlendRptData},
             {QStringLiteral("frxRcpQlt"), &mdsRcpQltRptData},
@@ -361,7 +377,8 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
             {QStringLiteral("frxRptEconomic"), &mdsRptEconomic},
             {QStringLiteral("frxPremix"), &mdsPremix},
             {QStringLiteral("frxPremixContainment"), &mdsPremixContainment},
-            {QStringLiteral("frxPremixQlt"), &mdsPremixQlt}};
+            {QStringLiteral("frxPremixQlt"), &mdsPremixQlt},
+            {QStringLiteral("frxPremixQltRows"), &mdsPremixQltRows}};
 }
 
 void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
@@ -377,7 +394,15 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
                           QStringLiteral("function RcpRawTonnes(Col:Integer):String"),
                           QStringLiteral("function QltValue(Col:Integer):String"),
                           QStringLiteral("function BAVQltValue(Col:Integer):String"),
-                          QStringLiteral("function NestedValue(Col:Integer):String")},
+                          QStringLiteral("function NestedValue(Col:Integer):String"),
+                          QStringLiteral("function RcpRawCell(Col:Integer; Cell:String; Pattern:String):String"),
+                          QStringLiteral("function ConcRawText(Col:Integer):String"),
+                          QStringLiteral("function ConcRawCell(Col:Integer; Cell:String; Pattern:String):String"),
+                          QStringLiteral("function RcpRawSum(Col:Integer; Field:String; Pattern:String):String"),
+                          QStringLiteral("function ConcRawSum(Col:Integer; Field:String; Pattern:String):String"),
+                          QStringLiteral("function RcpOvp(Col:Integer):String"),
+                          QStringLiteral("function GetEconomicValue(Col:Integer):String"),
+                          QStringLiteral("function PrmxQltValue(Col:Integer):String")},
                          [this](const QString& name, const QVariantList& args, QVariant& result) {
                              return CalcReportFunction(name, args, result);
                          });

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 class TMixedFeedRcpData;
@@ -83,16 +84,23 @@ public:
     // The same across the recipes, a column per recipe.
     TMemTableEh mdsBAVByRcp{QStringLiteral("mdsBAVByRcp")};
     TMemTableEh mdsNestedByRcp{QStringLiteral("mdsNestedByRcp")};
+    // The concentrate's raws across the recipes that have one (a column
+    // each: the recipes of mdsConcRcps), as mdsConcentrate holds them recipe by recipe.
+    TMemTableEh mdsConcByRcp{QStringLiteral("mdsConcByRcp")};
+    TMemTableEh mdsConcRcps{QStringLiteral("mdsConcRcps")};
     // The selling-price build-up: a row per line with the programme's
-    // total, and a row per recipe and line.
+    // total and RCP<id>_OVP per recipe, and a row per recipe and line.
     TMemTableEh mdsRcpOvpRptData{QStringLiteral("mdsRcpOvpRptData")};
     TMemTableEh mdsRcpOvpValues{QStringLiteral("mdsRcpOvpValues")};
-    // The economic worksheet: a row per sheet row and recipe.
+    // The economic worksheet: a row per sheet row with its total and the
+    // recipes' values as RCP_<id>, as the sheet shows them.
     TMemTableEh mdsRptEconomic{QStringLiteral("mdsRptEconomic")};
     // The premixes the recipes use (one row each, by the first recipe that
-    // has it) and their nutrients, a row per premix and nutrient.
+    // has it) and their nutrients: a row per premix and nutrient, and a row
+    // per nutrient with VALUE_<premix raw id> (a column per premix).
     TMemTableEh mdsPremix{QStringLiteral("mdsPremix")};
     TMemTableEh mdsPremixContainment{QStringLiteral("mdsPremixContainment")};
+    TMemTableEh mdsPremixQltRows{QStringLiteral("mdsPremixQltRows")};
     TMemTableEh mdsPremixQlt{QStringLiteral("mdsPremixQlt")};
 
 private:
@@ -111,6 +119,14 @@ private:
     // The cell of a recipe (by the id a template hands in) in the current
     // row of a table built across the recipes; empty for another id.
     static QVariant CellOf(const TMemTableEh& table, const QVariant& rcpID, const char* cell);
+    // A number of such a cell (named by the template) in the pattern of
+    // FormatFloat; empty for an empty cell.
+    static QString NumberCellOf(const TMemTableEh& table, const QVariant& rcpID, const QVariant& cell,
+                                const QVariant& pattern);
+    // The sum of a field of a recipe's printed lines (in the concentrate or
+    // all of them), in the pattern.
+    QString SumOf(bool concentrate, const QVariant& rcpID, const QVariant& field, const QVariant& pattern) const;
+    void BuildConcentrateAcross();
     void SetupReportVariables(IRcpReport& report) const;
     // The cards of the active recipe's enterprise and client.
     void LoadEntprsAndClient();
@@ -137,6 +153,9 @@ private:
         int RoundDigits = 2;
     };
     std::map<int, TRawSums> FRawSums;
+    // The sums of the lines' numeric fields (TONNES, COST, SV, HERD_KG,
+    // PCT) by (in the concentrate, recipe, field).
+    std::map<std::tuple<bool, int, QString>, double> FFieldSums;
     // The trace nutrients are those of the concentrates.
     bool FBAVFromConcentrate = false;
     TClientInfo FEnterprise;

@@ -1,7 +1,7 @@
 // The programme report's further sections: the trace nutrients and nested
 // ingredients of the recipes, the selling-price build-up, the economic
-// worksheet, the premixes the recipes use; and the functions the templates
-// call.
+// worksheet, the premixes the recipes use, each laid out with a column per
+// recipe (per premix); and the functions the templates call.
 #include "programmes/print/FeedPrgRptDM.h"
 
 #include "core/NumericHelpers.h"
@@ -158,17 +158,14 @@ void TFeedPrgRptDM::BuildRptBAVAndNestedData(bool fromConcentrate)
 
 void TFeedPrgRptDM::BuildRptOvpData()
 {
-    Rebuild(mdsRcpOvpRptData, [](TMemTableEh& t) {
-        AddPrintField(t, "OVPNAME", ftWideString, 64);
-        AddPrintField(t, "OVPID", ftInteger);
-        AddPrintField(t, "TOTAL", ftFloat);
-    });
     Rebuild(mdsRcpOvpValues, [](TMemTableEh& t) {
         AddPrintField(t, "RCPID", ftInteger);
         AddPrintField(t, "RCPNAME", ftWideString, 64);
         AddPrintField(t, "OVPNAME", ftWideString, 64);
         AddPrintField(t, "OVPID", ftInteger);
         AddPrintField(t, "OVP", ftFloat);
+        AddPrintField(t, "LINE_NO", ftInteger);
+        AddPrintField(t, "TOTAL", ftFloat);
     });
     // The lines of every recipe's build-up: a line first met in a later
     // recipe goes where it stands there. Lines are told apart by their
@@ -199,32 +196,32 @@ void TFeedPrgRptDM::BuildRptOvpData()
             ++j;
         }
     }
-    // A row per line with the programme's total, and the values recipe by
-    // recipe in the order of the lines.
+    // The values recipe by recipe in the order of the lines, each with its
+    // line's total over the programme; then a row per line with a column per recipe.
+    std::vector<double> totals(lines.size(), 0.0);
+    for (const auto& rcp : FDM.Recipes())
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (const TOVPItem* item = lines[i].In(*rcp))
+                totals[i] += item->Value();
     std::vector<std::vector<QVariant>> values;
     for (const auto& rcp : FDM.Recipes())
-        for (const TLine& line : lines)
-            if (const TOVPItem* item = line.In(*rcp))
-                values.push_back({rcp->RcpID(), RcpNumber(*rcp), line.Name, line.ID, item->Value()});
-    for (const TLine& line : lines) {
-        double total = 0;
-        for (const auto& rcp : FDM.Recipes())
-            if (const TOVPItem* item = line.In(*rcp))
-                total += item->Value();
-        AppendRow(mdsRcpOvpRptData)("OVPNAME", line.Name)("OVPID", line.ID)("TOTAL", total).Post();
-    }
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (const TOVPItem* item = lines[i].In(*rcp))
+                values.push_back({rcp->RcpID(), RcpNumber(*rcp), lines[i].Name, lines[i].ID, item->Value(), int(i), totals[i]});
     mdsRcpOvpValues.AppendRows(std::move(values));
+    BuildAcrossRecipes(mdsRcpOvpValues, mdsRcpOvpRptData, {QStringLiteral("LINE_NO")},
+                       {QStringLiteral("LINE_NO"), QStringLiteral("OVPNAME"), QStringLiteral("OVPID"), QStringLiteral("TOTAL")},
+                       {QStringLiteral("OVP")}, QStringLiteral("LINE_NO"));
 }
 
 void TFeedPrgRptDM::BuildRptEconomicData(const TSheetDocument* sheet)
 {
-    Rebuild(mdsRptEconomic, [](TMemTableEh& t) {
+    Rebuild(mdsRptEconomic, [this](TMemTableEh& t) {
         AddPrintField(t, "LINE_NO", ftInteger);
         AddPrintField(t, "NAME", ftWideString, 128);
         AddPrintField(t, "TOTAL", ftWideString, 32);
-        AddPrintField(t, "RCPID", ftInteger);
-        AddPrintField(t, "RCPNAME", ftWideString, 64);
-        AddPrintField(t, "VALUE", ftWideString, 32);
+        for (const auto& rcp : FDM.Recipes())
+            t.AddField(QStringLiteral("RCP_%1").arg(rcp->RcpID()), ftWideString, 32);
     });
     if (!sheet)
         return;
@@ -249,13 +246,12 @@ void TFeedPrgRptDM::BuildRptEconomicData(const TSheetDocument* sheet)
         if (name.isEmpty())
             break;
         ++lineNo;
-        for (size_t i = 0; i < FDM.Recipes().size(); ++i) {
-            const TMixedFeedRcpData& rcp = *FDM.Recipes()[i];
-            AppendRow(mdsRptEconomic)("LINE_NO", lineNo)("NAME", name)("TOTAL", text(1))("RCPID", rcp.RcpID())(
-                "RCPNAME", RcpNumber(rcp))("VALUE", text(i + 2))
-                .Post();
-        }
+        std::vector<QVariant> values{lineNo, name, text(1)};
+        for (size_t i = 0; i < FDM.Recipes().size(); ++i)
+            values.push_back(text(i + 2));
+        mdsRptEconomic.AppendRows({std::move(values)});
     }
+    mdsRptEconomic.First();
 }
 
 void TFeedPrgRptDM::BuildRptPremixData()
@@ -273,7 +269,7 @@ void TFeedPrgRptDM::BuildRptPremixData()
         AddPrintField(t, "RAW_SEQ_ID", ftInteger);
         AddPrintField(t, "RAW_NAME", ftWideString, 128);
     });
-    Rebuild(mdsPremixQlt, [](TMemTableEh& t) {
+    Rebuild(mdsPremixQltRows, [](TMemTableEh& t) {
         AddPrintField(t, "RAW_ID", ftInteger);
         AddPrintField(t, "RAW_NAME", ftWideString, 128);
         AddPrintField(t, "QLT_ID", ftInteger);
@@ -316,13 +312,43 @@ void TFeedPrgRptDM::BuildRptPremixData()
             const double v = value ? value->ValueWOFerment() * qlt->BaseToCurrent() : 0;
             if (v == 0)
                 continue;
-            AppendRow(mdsPremixQlt)("RAW_ID", line.RawID())("RAW_NAME", name)("QLT_ID", qlt->ID())(
+            AppendRow(mdsPremixQltRows)("RAW_ID", line.RawID())("RAW_NAME", name)("QLT_ID", qlt->ID())(
                 "QLT_SEQ_ID", qlt->SequenceID())("QLT_NAME", qlt->QltShortName4Report())(
                 "MEASURE_NAME", qlt->MeasureName4Report())("ROUND_DIGITS", qlt->RoundDigits())("VALUE", v)(
                 "VALUE_TEXT", ValueText(RoundToDigits(v, qlt->RoundDigits()), qlt->RoundDigits()))
                 .Post();
         }
     }
+    // The premixes side by side: a row per nutrient, a column per premix.
+    Rebuild(mdsPremixQlt, [&premixes](TMemTableEh& t) {
+        AddPrintField(t, "QLT_ID", ftInteger);
+        AddPrintField(t, "QLT_SEQ_ID", ftInteger);
+        AddPrintField(t, "QLT_NAME", ftWideString, 64);
+        AddPrintField(t, "MEASURE_NAME", ftWideString, 16);
+        AddPrintField(t, "ROUND_DIGITS", ftInteger);
+        for (const TPremixLine& premix : premixes)
+            t.AddField(QStringLiteral("VALUE_%1").arg(premix.Line->RawID()), ftFloat);
+    });
+    std::map<int, size_t> columnOf;
+    for (const TPremixLine& premix : premixes)
+        columnOf.try_emplace(premix.Line->RawID(), 5 + columnOf.size());
+    std::vector<std::vector<QVariant>> rows;
+    std::map<int, size_t> rowOf;
+    for (mdsPremixQltRows.First(); !mdsPremixQltRows.Eof(); mdsPremixQltRows.Next()) {
+        const auto field = [this](const char* name) { return mdsPremixQltRows.FieldValue(QString::fromLatin1(name)); };
+        auto [at, isNew] = rowOf.try_emplace(field("QLT_ID").toInt(), rows.size());
+        if (isNew)
+            rows.push_back({field("QLT_ID"), field("QLT_SEQ_ID"), field("QLT_NAME"), field("MEASURE_NAME"),
+                            field("ROUND_DIGITS")});
+        std::vector<QVariant>& row = rows[at->second];
+        row.resize(5 + columnOf.size());
+        row[columnOf.at(field("RAW_ID").toInt())] = field("VALUE");
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+        return a[1].toLongLong() < b[1].toLongLong();
+    });
+    mdsPremixQlt.AppendRows(std::move(rows));
+    mdsPremixQlt.First();
 }
 
 void TFeedPrgRptDM::BuildAcrossRecipes(TMemTableEh& from, TMemTableEh& to, const QStringList& keys,
@@ -380,6 +406,19 @@ QVariant TFeedPrgRptDM::CellOf(const TMemTableEh& table, const QVariant& rcpID, 
     return field && !table.IsEmpty() ? field->Value() : QVariant();
 }
 
+QString TFeedPrgRptDM::NumberCellOf(const TMemTableEh& table, const QVariant& rcpID, const QVariant& cell,
+                                    const QVariant& pattern)
+{
+    const QVariant value = CellOf(table, rcpID, cell.toString().toUpper().toLatin1().constData());
+    return value.isNull() ? QString() : FormatFloat(pattern.toString(), value.toDouble());
+}
+
+QString TFeedPrgRptDM::SumOf(bool concentrate, const QVariant& rcpID, const QVariant& field, const QVariant& pattern) const
+{
+    const auto sum = FFieldSums.find({concentrate, rcpID.toInt(), field.toString().toUpper()});
+    return sum == FFieldSums.end() ? QString() : FormatFloat(pattern.toString(), sum->second);
+}
+
 const TMixedFeedRcpData* TFeedPrgRptDM::RcpOf(const QVariant& id) const { return FDM.GetRcpByID(id.toInt()); }
 
 double TFeedPrgRptDM::SumRptRawCost(const TMixedFeedRcpData* rcp, bool concentrated) const
@@ -430,7 +469,26 @@ bool TFeedPrgRptDM::CalcReportFunction(const QString& name, const QVariantList& 
         result = CellOf(mdsBAVByRcp, col, "VALUE_TEXT").toString();
     else if (name == QLatin1String("NESTEDVALUE"))
         result = CellOf(mdsNestedByRcp, col, "VALUE_TEXT").toString();
-    else
+    else if (name == QLatin1String("RCPRAWCELL"))
+        result = NumberCellOf(mdsMultiBlendRptData, col, args.value(1), args.value(2));
+    else if (name == QLatin1String("CONCRAWTEXT"))
+        result = CellOf(mdsConcByRcp, col, "PCT_TEXT").toString();
+    else if (name == QLatin1String("CONCRAWCELL"))
+        result = NumberCellOf(mdsConcByRcp, col, args.value(1), args.value(2));
+    else if (name == QLatin1String("RCPRAWSUM") || name == QLatin1String("CONCRAWSUM"))
+        result = SumOf(name == QLatin1String("CONCRAWSUM"), col, args.value(1), args.value(2));
+    else if (name == QLatin1String("RCPOVP"))
+        result = NumberCellOf(mdsRcpOvpRptData, col, QStringLiteral("OVP"), QStringLiteral("0.00"));
+    else if (name == QLatin1String("GETECONOMICVALUE")) {
+        const TField* field = mdsRptEconomic.FindField(QStringLiteral("RCP_%1").arg(col.toInt()));
+        result = field && !mdsRptEconomic.IsEmpty() ? field->Value().toString() : QString();
+    } else if (name == QLatin1String("PRMXQLTVALUE")) {
+        // Col is the premix's raw; the row's digits.
+        const TField* field = mdsPremixQlt.FindField(QStringLiteral("VALUE_%1").arg(col.toInt()));
+        const double value = field && !mdsPremixQlt.IsEmpty() ? field->Value().toDouble() : 0;
+        const int digits = mdsPremixQlt.IsEmpty() ? 2 : mdsPremixQlt.FieldValue(QStringLiteral("ROUND_DIGITS")).toInt();
+        result = ValueText(RoundToDigits(value, digits), digits);
+    } else
         return false;
     return true;
 }

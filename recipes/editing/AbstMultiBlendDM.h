@@ -241,6 +241,10 @@ public:
     // whole recipes from their copies, the other steps by the part that
     // records them.
     virtual void UndoRedoProc(TAbstUndoRedoItem& item);
+    // The active recipe's concentrate selling-price build-up was changed in
+    // the step `undoItem` (none without a history); a module of several
+    // recipes hands it on to them.
+    virtual void ConcentrateOVPDataChange(TMultiobjectUndoRedoItem* undoItem) { (void)undoItem; }
 
     // ---- The document's attributes (the active recipe's, or the first
     // recipe's for those every recipe shares); a change is one undo step.

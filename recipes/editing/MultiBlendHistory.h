@@ -62,6 +62,10 @@ public:
     // after it (nothing is recorded while the history is locked). The caller
     // shows the change. A change that throws leaves every recipe as it was.
     void ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change);
+    // The same for a change that touches only `recipes`: only their copies
+    // are taken and recorded.
+    void ChangeRcpsAsOneStep(const QString& text, const std::vector<TMixedFeedRcpData*>& recipes,
+                             const std::function<void()>& change);
     // One recipe's change as one step: its copy taken before the change and
     // its copy now (nothing is recorded while the history is locked).
     void RecordRcpChange(const QString& text, const TMixedFeedRcpData& rcp, std::unique_ptr<TAbstRcpData> before);

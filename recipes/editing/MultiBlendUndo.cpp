@@ -33,10 +33,19 @@ TUndoRedoProc TMultiBlendHistory::Proc()
 
 void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::function<void()>& change)
 {
+    std::vector<TMixedFeedRcpData*> recipes;
+    for (const auto& rcp : FDM.Recipes())
+        recipes.push_back(rcp.get());
+    ChangeRcpsAsOneStep(text, recipes, change);
+}
+
+void TMultiBlendHistory::ChangeRcpsAsOneStep(const QString& text, const std::vector<TMixedFeedRcpData*>& recipes,
+                                             const std::function<void()>& change)
+{
     TMultiobjectUndoRedoItem* item = CreateRcpsUndoItem(text, rutWholeRecipe);
     std::vector<std::pair<TMixedFeedRcpData*, std::unique_ptr<TAbstRcpData>>> before;
-    for (const auto& rcp : FDM.Recipes())
-        before.emplace_back(rcp.get(), rcp->Duplicate());
+    for (TMixedFeedRcpData* rcp : recipes)
+        before.emplace_back(rcp, rcp->Duplicate());
     try {
         change();
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQueries.h"
+#include "recipes/print/RcpHeaderVariables.h"
 
 #include <cmath>
 
@@ -157,31 +158,31 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     const TProgramSettings& settings = Settings();
     const TProd* prod = FRcp->Header().CurrProd();
     const QString certif = prod ? prod->Certif() : QString();
-    report.SetStrVariable(QStringLiteral("Certificate"),
-                          certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif));
-    report.SetStrVariable(QStringLiteral("CurrencyName"), settings.CurrencyShortName());
-    report.SetScriptVariable(QStringLiteral("CurrencyName"), settings.CurrencyShortName());
-    report.SetStrVariable(QStringLiteral("EnterpriseAddress"), FEnterprise.Address);
-    report.SetStrVariable(QStringLiteral("EnterprisePhones"), settings.EnterprisePhones());
-    report.SetStrVariable(QStringLiteral("Enterprise"), FEnterprise.ClientFName);
-    report.SetStrVariable(QStringLiteral("NormativeDocument"), prod ? prod->NormativeDocument() : QString());
-    const QString okp = FRcp->Header().OKP();
-    report.SetStrVariable(QStringLiteral("OKPCode"), okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp));
-    report.SetStrVariable(QStringLiteral("Comment"), settings.ShowRcpComment() ? FRcp->Header().COMMENT() : QString());
-    report.SetStrVariable(QStringLiteral("Client"), FClient.ClientFName);
-    report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
-    report.SetStrVariable(QStringLiteral("ClientAddress"), FClient.Address);
-    report.SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %s"), LC("№"), StrNum()));
+    const QString okp = FRcp->OKP();
     const QString destination = prod ? prod->ProdDestination4Report() : QString();
-    report.SetStrVariable(QStringLiteral("ProdDestionation"),
-                          destination.isEmpty() ? QStringLiteral(" ") : Fmt(LC("Для %s"), destination));
-    report.SetStrVariable(QStringLiteral("DailyFeedIntake"), QString());
-    report.SetStrVariable(QStringLiteral("ProdTypeName"), QString());
-    report.SetStrVariable(QStringLiteral("ClientAgr"), FClient.ClientFName);
-    report.SetVariable(QStringLiteral("ShowValidityPeriod"), settings.ShowPeriodUsability());
-    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->Header().ProdQnt());
-    SetAgreementVariables(report);
-    report.SetStrVariable(QStringLiteral("ProdName"), GetExtraTitle());
+    TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
+    header.Certificate = certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif);
+    header.CurrencyName = settings.CurrencyShortName();
+    header.EnterprisePhones = settings.EnterprisePhones();
+    header.NormativeDocument = prod ? prod->NormativeDocument() : QString();
+    header.OKPCode = okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp);
+    header.Comment = settings.ShowRcpComment() ? FRcp->COMMENT() : QString();
+    header.ClientName = FClient.ClientFName;
+    header.RcpNumber = Fmt(QStringLiteral("%s %s"), LC("№"), StrNum());
+    header.ProdDestination = destination.isEmpty() ? QStringLiteral(" ") : Fmt(LC("Для %s"), destination);
+    header.ShowValidityPeriod = settings.ShowPeriodUsability();
+    header.ProdName = GetExtraTitle();
+    // Who agrees: the quality officer for a quality agreement (or every
+    // header), the production officer for a production one.
+    const bool headSogl = settings.RcpHeadSogl();
+    if (isPrintQHS || headSogl)
+        header.Agreed = &FClient.QResponsible;
+    else if (isPrintPHS)
+        header.Agreed = &FClient.PResponsible;
+    if ((isPrintPHS && isPrintQHS) || headSogl)
+        header.AgreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LC("г.");
+    SetRcpHeaderVariables(report, header);
+    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->ProdQnt());
     if (settings.PrintRcpBarCode()) {
         // The year of the recipe's date in two digits, the product, the number.
         const QString date = DateToStr(FRcp->Doc().RcpDate.date()).mid(8);
@@ -195,26 +196,6 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
         report.SetVariable(QStringLiteral("RcpBarCode"), QVariant());
     }
     report.SetVariable(QStringLiteral("isPrintTech"), false);
-}
-
-void TAbstRcpDM::SetAgreementVariables(IRcpReport& report)
-{
-    const bool headSogl = Settings().RcpHeadSogl();
-    const TEmployee* agreed = nullptr;
-    if (isPrintQHS || headSogl)
-        agreed = &FClient.QResponsible;
-    else if (isPrintPHS)
-        agreed = &FClient.PResponsible;
-    const QString underscores10(10, QLatin1Char('_'));
-    report.SetStrVariable(QStringLiteral("ClientAgrEmp"), underscores10 + (agreed ? agreed->EmpName : QString()));
-    report.SetStrVariable(QStringLiteral("ClientAgrEmpPosition"), agreed ? agreed->EmpTypeName : QString());
-    QString agreementDate;
-    if ((isPrintPHS && isPrintQHS) || headSogl)
-        agreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LC("г.");
-    report.SetStrVariable(QStringLiteral("AgreementDate"), agreementDate);
-    report.SetStrVariable(QStringLiteral("EnterpriseHeadPosition"), FEnterprise.Head.EmpTypeName);
-    report.SetStrVariable(QStringLiteral("EnterpriseHead"), underscores10 + QStringLiteral("  ") + FEnterprise.Head.EmpName);
-    report.SetStrVariable(QStringLiteral("EnterpriseShortName"), FEnterprise.ClientName);
 }
 
 void TAbstRcpDM::SetOVPVariables(const TAbstOVPCalculator& sheet)

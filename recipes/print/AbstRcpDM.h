@@ -67,8 +67,6 @@ protected:
     // The variables of every recipe print (the kinds add theirs after
     // calling this).
     virtual void SetReportVariables(IRcpReport& report);
-    // The agreement block of the header.
-    void SetAgreementVariables(IRcpReport& report);
     // The document's title (the variable "ProdName").
     virtual QString GetExtraTitle() { return {}; }
     // Loads the kind's own header template.

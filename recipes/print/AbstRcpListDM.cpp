@@ -196,21 +196,23 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
                            main.FieldByName(FCross->ColumnField).AsInteger()}] =
                 TCross::TCell{main.FieldByName(QStringLiteral("QNT_WLOST")).AsFloat(),
                               main.FieldByName(QStringLiteral("RAW_COST")).AsFloat()};
-        // The columns: the products of the recipes with their tonnes, or the recipes.
+        // The columns: the products of the recipes with their tonnes, or the recipes; in production
+        // mode the tonnes produced in the period, and only what was produced.
         if (p.RepType == rtRAWBYP)
             fdsRcpsX.SetSelectSQL(QStringLiteral(
-                "select p.RAW_ID as PROD_ID, p.KPROD, sum(l.QNT) as SUMX from TTBL_IDLIST t\n"
-                "join RCPLIST l on l.RCP_ID = t.DID join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
+                "select p.RAW_ID as PROD_ID, p.KPROD, sum(l.QNT) as SUMX from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) l\n"
+                "join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
                 "left join V_PROD_GROUPS g on g.PROD_GROUP_ID = p.PROD_GROUP_ID\n"
-                "where t.ISSUE = :ISSUE group by p.RAW_ID, p.KPROD order by max(g.SEQUENCE_ID), max(p.PROD_SEQUENCE_ID), p.KPROD"));
+                "group by p.RAW_ID, p.KPROD\n"
+                "order by max(g.SEQUENCE_ID), max(p.PROD_SEQUENCE_ID), p.KPROD"));
         else
             fdsRcpsX.SetSelectSQL(QStringLiteral(
-                "select l.RCP_ID, p.KPROD, l.QNT as SUMX, d.STRNUM, c.CLIENT_NAME from TTBL_IDLIST t\n"
-                "join RCPLIST l on l.RCP_ID = t.DID join DOC_DCT d on d.DOC_ID = l.RCP_ID\n"
+                "select l.RCP_ID, p.KPROD, l.QNT as SUMX, d.STRNUM, c.CLIENT_NAME from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) l\n"
+                "join DOC_DCT d on d.DOC_ID = l.RCP_ID\n"
                 "left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
                 "left join V_PROD_GROUPS g on g.PROD_GROUP_ID = p.PROD_GROUP_ID\n"
                 "left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID\n"
-                "where t.ISSUE = :ISSUE order by g.SEQUENCE_ID, p.PROD_SEQUENCE_ID, p.KPROD, d.DOC_NUM"));
+                "order by g.SEQUENCE_ID, p.PROD_SEQUENCE_ID, p.KPROD, d.DOC_NUM"));
         bind(fdsRcpsX);
         fdsRcpsX.Open();
         fdsRcpsRawX.SetSelectSQL(QStringLiteral("select RAW_ID, RAW_NAME, PRICE, QNT, QNT_WLOST, COST, EXTERNAL_ID "

@@ -1921,3 +1921,87 @@ TEST_F(ProgrammeRoad, TheProgrammeReportLaysTheRecipesOutInColumnsWithTheRowHead
         }
     }
 }
+
+namespace {
+
+// The report's further sections stand in columns too, printed through the
+// editor's print command and read back: the selling-price build-up a column
+// per recipe, the concentrate a column per recipe that has one, the premixes
+// a column each; a ration programme's composition a column per ration.
+TEST_F(ProgrammeRoad, TheProgrammeReportsBuildUpConcentrateAndPremixesStandInColumns)
+{
+    App->SetPrintOVPDataInFeedPrgRpt(true);
+    const auto restore = ScopeExit([this] { App->SetPrintOVPDataInFeedPrgRpt(false); });
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptCompoundFeed, 21, 3);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        ASSERT_EQ(dm.RcpCount(), 3);
+        // The first recipe's meat and bone meal goes into its concentrate.
+        TRcpRaw* meal = nullptr;
+        for (const auto& line : dm.GetRcp(0)->RawList())
+            if (line->RawPct() != 0 && line->RawShortName4Report().startsWith(QStringLiteral("Мука мясокостная")))
+                meal = line.get();
+        ASSERT_NE(meal, nullptr);
+        meal->SetConcentrated(true);
+        const QString text = PrintProgrammeToPdf(editor, QStringLiteral("feed-programme-report-sections-columns"));
+        ASSERT_FALSE(text.isEmpty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+        const QStringList numbers = HeadNumbers(text, dm.RcpCount());
+        ASSERT_FALSE(numbers.contains(QString())) << text.toStdString();
+        const int price = text.indexOf(QStringLiteral("Формирование отпускной цены, "));
+        ASSERT_GE(price, 0) << text.toStdString();
+        EXPECT_EQ(RecipeHeads(text.mid(price), numbers), numbers) << "the build-up: a column per recipe";
+        const int conc = text.indexOf(QStringLiteral("Концентраты рецептов"));
+        ASSERT_GT(conc, price) << text.toStdString();
+        EXPECT_EQ(RecipeHeads(text.mid(conc), numbers), numbers.mid(0, 1)) << "the one recipe with a concentrate";
+        EXPECT_GT(text.indexOf(meal->RawShortName4Report(), conc), conc);
+        const int premixes = text.indexOf(QStringLiteral("Премиксы"), conc);
+        ASSERT_GT(premixes, conc) << text.toStdString();
+        // The premix of the recipes heads its column once, its nutrients on rows.
+        QString premix;
+        for (const auto& line : dm.GetRcp(0)->RawList())
+            if (line->IsPremix() && line->RawPct() != 0)
+                premix = line->RawShortName4Report();
+        ASSERT_FALSE(premix.isEmpty());
+        const QString premixPart = text.mid(premixes);
+        EXPECT_TRUE(premixPart.simplified().contains(premix.left(12))) << premixPart.toStdString();
+        EXPECT_TRUE(premixPart.contains(QStringLiteral("Показатель")));
+        if (HasFailure())
+            std::cerr << text.toStdString();
+    }
+    {
+        const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptRacion, 24, 2);
+        ASSERT_NE(open, nullptr);
+        TfmFeedPrgEditor& editor = *open->Editor;
+        TMultiBlendDM& dm = *open->Dm;
+        if (dm.RcpCount() == 1) {
+            editor.dgrDDB->setFocus();
+            auto* ration = qobject_cast<TfmRacionPrgEditor*>(&editor);
+            ASSERT_NE(ration, nullptr);
+            ration->acCopyRecipe->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(dm.RcpCount(), 2);
+        for (const auto& rcp : dm.Recipes())
+            ASSERT_TRUE(rcp->CalcState() != rcsRcpNotCalc) << "the combined rations print";
+        const QString text = PrintProgrammeToPdf(editor, QStringLiteral("ration-programme-report-columns"));
+        ASSERT_FALSE(text.isEmpty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
+        const int composition = text.indexOf(QStringLiteral("Состав рационов"));
+        ASSERT_GE(composition, 0) << text.toStdString();
+        // Both rations head a column on one line, the feeds on rows under them.
+        const QStringList lines = text.mid(composition).split(QLatin1Char('\n'));
+        const auto heads = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& l) { return l.count(QStringLiteral("Рацион ")) == 2; });
+        EXPECT_NE(heads, lines.end()) << text.toStdString();
+        const TMixedFeedRcpData& first = *dm.GetRcp(0);
+        for (const auto& line : first.RawList())
+            if (line->RawPct() != 0 && line->RawID() != RcpIDs::VirtualConcentrateRaw && line->RawID() != 110)
+                EXPECT_TRUE(text.indexOf(line->RawShortName4Report().left(20), composition) > composition)
+                    << line->RawShortName4Report().toStdString();
+        if (HasFailure())
+            std::cerr << text.toStdString();
+    }
+}
+
+} // namespace

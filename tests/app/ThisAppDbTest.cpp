@@ -146,7 +146,7 @@ TEST_F(ThisAppDb, ADatabaseOfAnotherStructureIsRefused)
     for (const char* object : {"trigger HOT_RAW_QLT_AIUD_CHANGE_FLAG", "trigger HOT_RAW_LIST_AIUD_CHANGE_FLAG",
                                "procedure SP_FLAG_PRICE_LIST_CHANGE", "procedure SP_REPORT_OUT_RAW",
                                "procedure SP_REPORT_RAW_BY_RCP", "procedure SP_REPORT_RAW_BY_PROD",
-                               "procedure SP_REPORT_NORM_CALC", "procedure SP_REPORT_LINES",
+                               "procedure SP_REPORT_NORM_CALC", "procedure SP_REPORT_LINES", "procedure SP_REPORT_RCP_LINES",
                                "procedure SP_GET_COEFF_LOST", "procedure SP_REPORT_PRODUCTION_PLAN",
                                "procedure SP_REPORT_BIRD_FEEDREQ", "procedure SP_REPORT_BIRD_FEED_REQ_RAWS"})
         Exec(QStringLiteral("drop %1").arg(QLatin1String(object)));

@@ -16,7 +16,9 @@
 #include "programmes/RawParametricAnalysisFeedPrg.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
+#include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "solver/SolverError.h"
 
@@ -147,6 +149,38 @@ TEST_F(MultioptimizerSmall, TheActiveRecipeCommandOptimisesTheWholeProgrammeWhen
     EXPECT_EQ(opt.StatusMsg(), opt.StatusMsgList());
     EXPECT_EQ(DM->GetRcp(0)->Calc().CalcState(), rcsRcpOptimal);
     EXPECT_GT(DM->Costs().GetRawTotalQnt(X, 0), 50);
+}
+
+// The active recipe's optimisation in a programme without programme-wide
+// limits changes that recipe alone: the step keeps only its copies, and no
+// grid is built anew (the editor shows the changed cells).
+TEST_F(MultioptimizerSmall, TheActiveRecipeAloneIsKeptInTheStepAndNoGridIsBuiltAnew)
+{
+    DM->Grids().BuildData(true);
+    const int builds = DM->Grids().BuildCount();
+    DM->SetActiveRcp(DM->GetRcp(1));
+    TMultioptimizer opt(*DM);
+    const std::vector<TMixedFeedRcpData*> touched = opt.RecipesChangedBy(true);
+    ASSERT_EQ(touched, std::vector<TMixedFeedRcpData*>{DM->GetRcp(1)});
+    EXPECT_EQ(opt.RecipesChangedBy(false).size(), 2u);
+    const double other = Line(0, X).RawPct();
+    DM->History().ChangeRcpsAsOneStep(QStringLiteral("active"), touched, [&] { EXPECT_TRUE(opt.PerformOptimizeSingleRcp()); });
+    EXPECT_EQ(DM->Grids().BuildCount(), builds) << "nothing built anew";
+    const TUndoRedoMgr& history = DM->History().UndoRedoMgr();
+    TMultiobjectUndoRedoItem* step = nullptr;
+    for (int i = 0; i < history.Count(); ++i)
+        if (history.Items(i)->Description() == QStringLiteral("active"))
+            step = dynamic_cast<TMultiobjectUndoRedoItem*>(history.Items(i));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Count(), 1) << "the active recipe's copies only";
+    EXPECT_EQ(Line(0, X).RawPct(), other);
+    EXPECT_NEAR(Line(1, Y).RawPct(), 25, 0.01);
+    // The shown cells follow: the grid's share of Y in B is the optimum's.
+    DM->Grids().ShowRecipeChanges(DM->GetRcp(1));
+    EXPECT_EQ(DM->Grids().BuildCount(), builds);
+    // A programme-wide limit ties the recipes: both go into the step.
+    DM->SetFeedPrgRawMin(X, 50);
+    EXPECT_EQ(opt.RecipesChangedBy(true).size(), 2u);
 }
 
 // A joint solve that the user breaks ends the joint optimisation as one

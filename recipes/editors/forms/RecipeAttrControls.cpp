@@ -1,4 +1,4 @@
-// The version, supplementary number, product and animal-kind rows of the
+// The version, supplementary number, product, animal-kind and humidity rows of the
 // recipe editor's attribute panel and their pickers.
 #include "recipes/editors/forms/RecipeAttrControls.h"
 
@@ -15,9 +15,11 @@
 #include "platform/grid/GridTypes.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/model/HumidityNormalisationModes.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpTypes.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -62,6 +64,12 @@ TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& f
     btnAttrBeast = NewToolButton(panel, "btnAttrBeast");
     form.addRow(label("lbAttrBeast", LC("Вид животного:"), edtAttrBeast),
                 BoxWithButtons(panel, edtAttrBeast, {btnAttrBeast}));
+    cbxHumidityNormalisation = NewNamed<QComboBox>(panel, "cbxHumidityNormalisation");
+    for (const TIDName& mode : HumidityNormalisationChoices())
+        cbxHumidityNormalisation->addItem(mode.Name, mode.ID);
+    cbxHumidityNormalisation->setCurrentIndex(-1);
+    form.addRow(label("lbHumidityNormalisation", LC("Усушка/увлажнение продукта:"), cbxHumidityNormalisation),
+                cbxHumidityNormalisation);
 
     // The version belongs to the codes "number/version"; the supplementary
     // number to the programs that keep one.
@@ -77,6 +85,8 @@ TRecipeAttrControls::TRecipeAttrControls(TfmRecipeEditor& editor, QFormLayout& f
     connect(edtAttrSuppNumber, &QLineEdit::editingFinished, this, [this] { CommitSuppNumber(); });
     connect(btnProdType, &QToolButton::clicked, this, [this] { SelectProduct(); });
     connect(btnAttrBeast, &QToolButton::clicked, this, [this] { SelectBeastGroup(); });
+    // A user's choice only: the module's own report selects without writing back.
+    connect(cbxHumidityNormalisation, &QComboBox::activated, this, [this] { CommitHumidityNormalisation(); });
 }
 
 void TRecipeAttrControls::SetReadOnly(bool readOnly)
@@ -86,6 +96,7 @@ void TRecipeAttrControls::SetReadOnly(bool readOnly)
     edtAttrSuppNumber->setReadOnly(readOnly);
     btnProdType->setEnabled(!readOnly);
     btnAttrBeast->setEnabled(!readOnly);
+    cbxHumidityNormalisation->setEnabled(!readOnly);
 }
 
 bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
@@ -109,6 +120,16 @@ void TRecipeAttrControls::CommitSuppNumber()
         return;
     edtAttrSuppNumber->setModified(false);
     WriteAttribute(paSuppNum, edtAttrSuppNumber->text());
+}
+
+void TRecipeAttrControls::CommitHumidityNormalisation()
+{
+    if (FReadOnly || cbxHumidityNormalisation->currentIndex() < 0)
+        return;
+    const int mode = cbxHumidityNormalisation->currentData().toInt();
+    // The module fires the attribute back: a refused or unchanged mode shows what the recipe keeps.
+    if (FEditor.ActiveRcp() && static_cast<int>(FEditor.ActiveRcp()->HumidityNormalisation()) != mode)
+        WriteAttribute(paHumidityNormalisation, mode);
 }
 
 QString TRecipeAttrControls::BeastName(int beastID) const
@@ -139,6 +160,11 @@ bool TRecipeAttrControls::ShowAttribute(TParamAttribute attribute, const QVarian
     case paBeastID:
         // A kind the dictionary does not know shows nothing.
         edtAttrBeast->setText(BeastName(value.toInt()));
+        return true;
+    case paHumidityNormalisation:
+        // A mode the list does not offer leaves the selection as it is.
+        if (const int index = cbxHumidityNormalisation->findData(value.toInt()); index >= 0)
+            cbxHumidityNormalisation->setCurrentIndex(index);
         return true;
     case paProdID:
         if (value.toInt() != 0)

@@ -2,7 +2,7 @@
 // TRecipeAttrControls: the rows of the recipe editor's attribute panel that
 // name the recipe beyond its costs: the version (only where the recipe code
 // carries one), the supplementary number (only where the program keeps
-// one), the product and the animal kind. The product and the kind are
+// one), the product, the animal kind and the humidity normalisation. The product and the kind are
 // chosen only through their pickers; a typed text chooses nothing.
 //
 //   auto* attrs = new TRecipeAttrControls(editor, form, 1);   // the editor owns it
@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <functional>
 
+class QComboBox;
 class QFormLayout;
 class TAppContext;
 class QLineEdit;
@@ -42,6 +43,8 @@ public:
     QToolButton* btnProdType = nullptr;
     QLineEdit* edtAttrBeast = nullptr;
     QToolButton* btnAttrBeast = nullptr;
+    // The recipe's drying or natural moisture; the chosen mode is written at once.
+    QComboBox* cbxHumidityNormalisation = nullptr;
 
     // Shows what the module reports for one of these rows; false for an
     // attribute of another row.
@@ -61,6 +64,7 @@ public:
 private:
     void CommitVersion();
     void CommitSuppNumber();
+    void CommitHumidityNormalisation();
     QString BeastName(int beastID) const;
     QString ProductName(int prodID) const;
     // Writes the attribute; a refusal of the module is shown in its words.

@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/WidgetKit.h"
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -13,11 +14,14 @@
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editing/storage/RcpDbStore.h"
 #include "recipes/editing/forms/MixEditorConcActions.h"
+#include "recipes/editing/forms/MixEditorToolActions.h"
 #include "recipes/editors/forms/ProdTypes.h"
 #include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/editors/forms/RcpPQlt.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpPriceSetup.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -166,10 +170,34 @@ void TfmRecipeEditor::CreateRecipeActions()
     // A compound feed's wide report prints no chosen nutrients.
     acPrintRcpPQlt->setEnabled(false);
     acPrintRcpPQlt->setVisible(false);
+    acRefreshAlgoCalcConcPrice = NewAction(this, "acRefreshAlgoCalcConcPrice", LC("Расчет цены концентрата"),
+                                           TActionLook{.Key = QKeySequence(Qt::SHIFT | Qt::Key_F4)});
+    connect(acRefreshAlgoCalcConcPrice, &QAction::triggered, this, [this] { SetupConcentratePrice(); });
+    if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
+        rcpMenu->insertAction(FCommands->Tools ? FCommands->Tools->acRefreshAlgoCalcMixPrice : nullptr,
+                              acRefreshAlgoCalcConcPrice);
     QMenu* printMenu = mmMain->addMenu(LC("Печать"));
     printMenu->setObjectName(QStringLiteral("mnuPrint"));
     Prints = new TRcpPrintActions(*this, printMenu, FCommands->Conc ? FCommands->Conc->acConc : nullptr,
                                   [this](const QString& refusal) { ShowCalcStatus(refusal); });
+}
+
+void TfmRecipeEditor::SetupConcentratePrice()
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || !acRefreshAlgoCalcConcPrice->isEnabled())
+        return;
+    PostGridEdits();
+    TAbstMultiBlendDM& dm = MixDM();
+    TMultiobjectUndoRedoItem* step = nullptr;
+    if (!SetupConcOVPAlg(*rcp, &step, [&dm](TAbstUndoRedoItem& item) { dm.UndoRedoProc(item); }))
+        return;
+    dm.ConcentrateOVPDataChange(step);
+    dm.Grids().BuildData(false);
+    RefreshView();
+    RefreshCostAttributes();
+    RefreshPriceFooters();
+    RefreshUndoActions();
 }
 
 void TfmRecipeEditor::ApplyReadOnly()
@@ -179,7 +207,7 @@ void TfmRecipeEditor::ApplyReadOnly()
                             FCommands->acAdd, FCommands->acDelete, FCommands->acRefreshPriceQlt,
                             FCommands->acRefreshPrice, FCommands->acRefreshQlt, FCommands->acCustomSortRcpRawList,
                             FCommands->acAutoSortRcpRawList, FCommands->acCurrencyRates, acOuterDoze, acDavalRaw,
-                            acCorrectME}) {
+                            acCorrectME, acRefreshAlgoCalcConcPrice}) {
         action->setEnabled(false);
         action->setVisible(false);
     }

@@ -98,12 +98,16 @@ public:
     // An attribute was written into the module: its undo step is offered.
     void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
+    void SetupConcentratePrice();
 
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
+    // The concentrate's selling-price sheet of the active recipe (Shift+F4);
+    // an accepted sheet is one undo step.
+    QAction* acRefreshAlgoCalcConcPrice = nullptr;
     // The print commands (the menu "Печать").
     TRcpPrintActions* Prints = nullptr;
     // The user chose to see the balanced nutrients first (or not).

@@ -663,6 +663,61 @@ TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt
     dm.BuildRawReport(p);
     ASSERT_EQ(Pdf.Texts.size(), 2);
     EXPECT_TRUE(Pdf.Texts[1].contains(code(rcps[1]))) << Pdf.Texts[1].toStdString();
+
+    // The marked recipes: produced, the 5 t made of the first and nothing of the others count; planned,
+    // every recipe's tonnes. Each kind shows the total with losses (the normative calculation the cost
+    // of a tonne, which does not change with the tonnes: its raws show who counts).
+    const auto withLosses = [this](const std::vector<int>& ids, bool produced) {
+        double sum = 0;
+        for (const int id : ids)
+            sum += Scalar(QStringLiteral("select sum(%1 * r.RAW_PERCENT / 100 * coalesce(nullif(r.COEFF_LOST, 0), 1)) "
+                                         "from RCPLIST l join RCPREP r on r.RCP_ID = l.RCP_ID where l.RCP_ID = ? and "
+                                         "r.RAW_ID <> 100")
+                              .arg(produced ? QStringLiteral("5") : QStringLiteral("l.QNT")),
+                          {id})
+                       .toDouble();
+        return sum;
+    };
+    const double producedTotal = withLosses({rcps[0]}, true), plannedTotal = withLosses(rcps, false);
+    ASSERT_GT(std::abs(producedTotal - plannedTotal), 1.0);
+    // A total of tonnes the report shows: the raws' rounded tonnes add up to it within a few grams a raw.
+    const auto showsTonnes = [](const QString& text, double tonnes) {
+        const QRegularExpression number(QStringLiteral("\\d[\\d,\\x{a0} ]*\\.\\d{3}(?!\\d)"));
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            QString found = it.next().captured(0);
+            found.remove(QLatin1Char(',')).remove(QChar(0xA0)).remove(QLatin1Char(' '));
+            if (std::abs(found.toDouble() - tonnes) <= 0.03)
+                return true;
+        }
+        return false;
+    };
+    p.SelMode = 3;
+    p.Rcps = rcps;
+    for (const int kind : {rtRAWO1, rtRAWBYRCP, rtRAWBYP}) {
+        for (const bool plan : {false, true}) {
+            SCOPED_TRACE(testing::Message() << kind << (plan ? " planned" : " produced"));
+            p.RepType = kind;
+            p.Plan = plan;
+            Pdf.Texts.clear();
+            dm.BuildRawReport(p);
+            ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(showsTonnes(Pdf.Texts[0], plan ? plannedTotal : producedTotal)) << Pdf.Texts[0].toStdString();
+            // Produced, the plan's total is nowhere (planned, a raw may weigh the 5 t produced).
+            if (!plan)
+                EXPECT_FALSE(showsTonnes(Pdf.Texts[0], plannedTotal)) << Pdf.Texts[0].toStdString();
+        }
+    }
+    // Produced, the normative calculation weighs the produced recipe only: its shares are that recipe's.
+    p.RepType = rtNORM_CALC;
+    p.Plan = false;
+    Pdf.Texts.clear();
+    dm.BuildRawReport(p);
+    ASSERT_EQ(Pdf.Texts.size(), 1);
+    const double topShare = Scalar(QStringLiteral("select max(RAW_PERCENT) from RCPREP where RCP_ID = ? and RAW_ID <> 100"),
+                                   {rcps[0]})
+                                .toDouble();
+    EXPECT_TRUE(Pdf.Texts[0].contains(QLocale(QLocale::English).toString(topShare, 'f', 3)))
+        << topShare << Pdf.Texts[0].toStdString();
 }
 
 } // namespace

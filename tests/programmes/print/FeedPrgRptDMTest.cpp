@@ -227,8 +227,14 @@ TEST_F(FeedPrgRptDMTest, APremixUsedInTwoRecipesPrintsOnceWithItsNutrients)
     EXPECT_EQ(Column(report.mdsPremix, QStringLiteral("RCPID")), QStringList{QString::number(dm.GetRcp(0)->RcpID())})
         << "by the first recipe of the programme";
     // Its crude protein of 40 % as the starter holds it.
+    EXPECT_EQ(Column(report.mdsPremixQltRows, QStringLiteral("QLT_ID")), QStringList{"7"});
+    EXPECT_EQ(Column(report.mdsPremixQltRows, QStringLiteral("VALUE")), QStringList{"40"});
+    // Side by side: a row per nutrient, the premix's column by its raw.
     EXPECT_EQ(Column(report.mdsPremixQlt, QStringLiteral("QLT_ID")), QStringList{"7"});
-    EXPECT_EQ(Column(report.mdsPremixQlt, QStringLiteral("VALUE")), QStringList{"40"});
+    EXPECT_EQ(Column(report.mdsPremixQlt, QStringLiteral("VALUE_-2")), QStringList{"40"});
+    QVariant shown;
+    ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("PRMXQLTVALUE"), {-2}, shown));
+    EXPECT_EQ(shown.toString().toDouble(), 40);
     EXPECT_EQ(report.mdsPremixContainment.RecordCount(), 0);
 }
 
@@ -272,6 +278,18 @@ TEST_F(FeedPrgRptDMTest, TheBuildUpCollectsThePrintableLinesOfEveryRecipeAndTota
         << "recipe by recipe in the order of the lines, the packing not printed";
     EXPECT_EQ(Column(report.mdsRcpOvpValues, QStringLiteral("OVP")).mid(1, 2), (QStringList{"100", "50"}));
     EXPECT_EQ(Column(report.mdsRcpOvpValues, QStringLiteral("OVP")).mid(4, 2), (QStringList{"120", "10"}));
+    // A line's row holds each recipe's value in its column; a recipe without the line has none.
+    const QString grower = QStringLiteral("RCP%1_OVP").arg(dm.GetRcp(1)->RcpID());
+    const QString finisher = QStringLiteral("RCP%1_OVP").arg(dm.GetRcp(2)->RcpID());
+    EXPECT_EQ(Column(report.mdsRcpOvpRptData, grower).mid(1), (QStringList{"120", "10", ""}));
+    EXPECT_EQ(Column(report.mdsRcpOvpRptData, finisher).mid(1), (QStringList{"", "7", ""}));
+    report.mdsRcpOvpRptData.First();
+    report.mdsRcpOvpRptData.Next();
+    QVariant markup;
+    ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("RCPOVP"), {dm.GetRcp(1)->RcpID()}, markup));
+    EXPECT_EQ(markup.toString(), QStringLiteral("120.00"));
+    ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("RCPOVP"), {dm.GetRcp(2)->RcpID()}, markup));
+    EXPECT_EQ(markup.toString(), QString()) << "the finisher has no markup";
 }
 
 TEST_F(FeedPrgRptDMTest, TheEconomicSheetGivesItsVisibleRowsFromTheFourthUntilOneWithoutAName)
@@ -295,10 +313,16 @@ TEST_F(FeedPrgRptDMTest, TheEconomicSheetGivesItsVisibleRowsFromTheFourthUntilOn
     report.BuildRptEconomicData(nullptr);
     EXPECT_EQ(report.mdsRptEconomic.RecordCount(), 0);
     report.BuildRptEconomicData(&sheet);
-    EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("NAME")),
-              (QStringList{"Прирост, кг", "Прирост, кг", "Прирост, кг", "Затраты", "Затраты", "Затраты"}));
-    EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("TOTAL")), (QStringList{"6", "6", "6", "60", "60", "60"}));
-    EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("VALUE")), (QStringList{"1", "2", "3", "10", "20", "30"}));
+    // A row per sheet row, a column per recipe.
+    EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("NAME")), (QStringList{"Прирост, кг", "Затраты"}));
+    EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("TOTAL")), (QStringList{"6", "60"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Column(report.mdsRptEconomic, QStringLiteral("RCP_%1").arg(dm.GetRcp(i)->RcpID())),
+                  (QStringList{QString::number(i + 1), QString::number(10 * (i + 1))}));
+    report.mdsRptEconomic.Last();
+    QVariant value;
+    ASSERT_TRUE(report.CalcReportFunction(QStringLiteral("GETECONOMICVALUE"), {dm.GetRcp(2)->RcpID()}, value));
+    EXPECT_EQ(value.toString(), QStringLiteral("30"));
 
     // A first data row without a name leaves the table empty.
     TSheetDocument empty;

@@ -24,6 +24,7 @@
 #include "recipes/model/RcpRawQlt.h"
 
 #include <QRegularExpression>
+#include <map>
 
 namespace {
 
@@ -216,15 +217,35 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
     // The trace nutrients of every recipe come after the nutrients, the
     // build-ups after them.
     const int qltAt = text.indexOf(QStringLiteral("Питательность рецептов"));
-    const int ovpAt = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта"));
-    int at = ovpAt;
+    const int ovpAt = text.indexOf(QStringLiteral("Формирование отпускной цены, "));
+    const QStringList lines = text.mid(ovpAt).split(QLatin1Char('\n'));
+    // The row of a name: the line that starts with it.
+    const auto rowOf = [&lines](const QString& name) {
+        for (const QString& line : lines)
+            if (line.trimmed().startsWith(name))
+                return line;
+        return QString();
+    };
+    // The values of a row in the order of the recipes, each after the one before.
+    const auto inOrder = [](const QString& row, const QStringList& values) {
+        qsizetype at = 0;
+        for (const QString& value : values) {
+            at = row.indexOf(value, at);
+            if (at < 0)
+                return false;
+            at += value.size();
+        }
+        return true;
+    };
+    const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
+    EXPECT_GT(bav, qltAt);
+    EXPECT_LT(bav, ovpAt);
+    // The build-up's lines, a row each, the recipes' values side by side after the line's total.
+    std::map<QString, QStringList> buildUp;
+    std::map<QString, double> totals;
     for (const auto& rcp : DM->Recipes()) {
         const QString number = numbering.GetSTRNUM(*rcp);
         SCOPED_TRACE(number.toStdString());
-        // The trace nutrients the recipe holds, after the nutrients, in its column.
-        const int bav = text.indexOf(QStringLiteral("Содержание БАВ в рецептах"));
-        EXPECT_GT(bav, qltAt);
-        EXPECT_LT(bav, ovpAt);
         EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, bav), bav);
         int traces = 0;
         for (const auto& qlt : rcp->QltList()) {
@@ -236,26 +257,28 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
                 << qlt->QltShortName4Report().toStdString();
         }
         EXPECT_GT(traces, 0);
-        // Its selling-price build-up.
-        const int ovp = text.indexOf(QStringLiteral("Формирование отпускной цены рецепта ") + number);
-        EXPECT_GE(ovp, at);
-        for (const auto& item : rcp->Prices().OVPCalculator())
+        EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, ovpAt), ovpAt) << "a column of the build-up";
+        for (const auto& item : rcp->OVPCalculator())
             if (item->Printable()) {
-                EXPECT_TRUE(text.indexOf(item->Naming(), ovp) > ovp) << item->Naming().toStdString();
-                EXPECT_TRUE(text.indexOf(Money(item->Value()), ovp) > ovp) << item->Value();
+                buildUp[item->Naming()] << Money(item->Value());
+                totals[item->Naming()] += item->Value();
             }
-        at = ovp;
+    }
+    ASSERT_FALSE(buildUp.empty());
+    for (const auto& [naming, values] : buildUp) {
+        const QString row = rowOf(naming);
+        EXPECT_TRUE(inOrder(row, QStringList{Money(totals[naming])} + values))
+            << naming.toStdString() << ": " << row.toStdString();
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Вложенные ингредиенты рецептов")));
     EXPECT_TRUE(text.contains(QRegularExpression(salt->RawShortName4Report() + QStringLiteral("\\s+1000\\b"))))
         << "0.5 % of premix x 20 % of salt";
-    EXPECT_GT(text.indexOf(QStringLiteral("Формирование отпускной цены по программе")), at);
-    // The worksheet's rows until the first without a name.
+    // The worksheet's rows until the first without a name: the total, then a column per recipe.
     const int economic = text.indexOf(QStringLiteral("Экономика"));
-    EXPECT_GT(economic, at);
-    for (const char* shown : {"Прирост живой массы, т", "480.5", "40.25", "150.75", "289.5", "Затраты на корма за период",
-                              "9876.5", "6543.5"})
-        EXPECT_TRUE(text.indexOf(QString::fromUtf8(shown), economic) > economic) << shown;
+    EXPECT_GT(economic, ovpAt);
+    EXPECT_TRUE(inOrder(rowOf(QStringLiteral("Прирост живой массы, т")), {"480.5", "40.25", "150.75", "289.5"}))
+        << rowOf(QStringLiteral("Прирост живой массы, т")).toStdString();
+    EXPECT_TRUE(inOrder(rowOf(QStringLiteral("Затраты на корма за период")), {"9876.5", "1111", "2222", "6543.5"}));
     EXPECT_FALSE(text.contains(QStringLiteral("За пустой строкой")));
     // The premix after a header of its own, with the nutrients it carries.
     const int premixes = text.lastIndexOf(Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber()));
@@ -293,9 +316,19 @@ TEST_F(DemoFeedPrgReport, AConcentrateFollowsAHeaderOfItsOwnAndThePremixesAThird
     EXPECT_EQ(text.count(title), 3) << "the programme's, the concentrate's and the premixes' headers";
     const int second = text.indexOf(title, text.indexOf(title) + 1);
     const QString number = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*DM->GetRcp(0));
-    const int conc = text.indexOf(QStringLiteral("Концентрат рецепта ") + number);
+    // The recipes that have a concentrate stand in its columns: the first alone.
+    const int conc = text.indexOf(QStringLiteral("Концентраты рецептов"));
     EXPECT_GT(conc, second);
-    EXPECT_GT(text.indexOf(meal->RawShortName4Report(), conc), conc);
+    EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, conc), conc);
+    const QString other = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*DM->GetRcp(1));
+    const int concEnd = text.indexOf(title, conc);
+    EXPECT_EQ(text.mid(conc, concEnd - conc).indexOf(QStringLiteral("Рецепт ") + other), -1) << "no concentrate, no column";
+    const int mealAt = text.indexOf(meal->RawShortName4Report(), conc);
+    EXPECT_GT(mealAt, conc);
+    // Its share in the feed and its tonnes for the recipe's quantity on its row.
+    const QString mealRow = text.mid(mealAt, text.indexOf(QLatin1Char('\n'), mealAt) - mealAt);
+    EXPECT_TRUE(mealRow.contains(Fmt(QStringLiteral("%2.*f %%"), meal->RoundDigits(), meal->RawPct())))
+        << mealRow.toStdString();
     EXPECT_LT(conc, text.lastIndexOf(title));
     if (HasFailure())
         std::cerr << text.toStdString();

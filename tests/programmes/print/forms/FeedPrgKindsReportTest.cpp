@@ -69,9 +69,9 @@ TEST_F(FeedPrgKindsReport, ARationProgrammePrintsItsRationsPerHeadHerdAndDay)
     EXPECT_TRUE(text.contains(QStringLiteral("Рацион ") + number + QStringLiteral(", 50 гол.")));
     // The head's table: the heads, the days, the tonnes over them.
     EXPECT_TRUE(text.contains(QRegularExpression(number + QStringLiteral("\\s+50\\s+30\\s+150\\b"))));
-    // The feed: 100 kg a head, 5,000 kg for the herd a day, 150 t over the
-    // days, its price and cost a head and day.
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("100\\.00\\s+(\\S+\\s+)?5000\\s+150\\s+8000\\.00\\s+800\\.00"))));
+    // The feed: its price, then in the ration's column 100 kg a head, 5,000 kg
+    // for the herd a day, 150 t over the days and its cost a head and day.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("8000\\.00\\s+100\\.00\\s+(\\S+\\s+)?5000\\s+150\\s+800\\.00"))));
     EXPECT_TRUE(text.contains(QRegularExpression(Fmt(QStringLiteral("%.2f\\s+%.2f\\s+%.2f"), price, price * 50, price * 50 * 30))))
         << "a head and day, the herd a day, over the days";
     EXPECT_TRUE(text.contains(Fmt(QStringLiteral("%.2f"), price * 50 * 30) + QStringLiteral(" руб.")))

@@ -5,6 +5,7 @@
 // number is typed; a recipe that belongs to a feed programme opens for
 // reading only.
 #include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
+#include "tests/support/Shots.h"
 
 #include "app/ThisApp.h"
 #include "core/forms/FormSupport.h"
@@ -18,9 +19,20 @@
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
+#include "recipes/editing/MultiBlendHistory.h"
+#include "recipes/editing/forms/OVPSheetWindow.h"
+#include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpContext.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/model/RcpTypes.h"
+#include "recipes/model/undo/UndoRedoMgr.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFormLayout>
 #include <QApplication>
 #include <QLineEdit>
@@ -167,6 +179,88 @@ TEST_F(RecipeEditorAttrs, TheVersionAndTheSupplementaryNumberAreTypedWhereThePro
         editor.acRedo->trigger();
         EXPECT_EQ(editor.ActiveRcp()->Doc().SuppNumber, QStringLiteral("S-12"));
         EXPECT_EQ(supp->text(), QStringLiteral("S-12"));
+    });
+}
+
+// The humidity normalisation is chosen from its list: the natural moisture
+// and the dry feed (the wet feed is not offered); a choice is one undo step.
+TEST_F(RecipeEditorAttrs, TheHumidityNormalisationIsChosenFromItsListAndUndone)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        QComboBox* mode = editor.AttrControls().cbxHumidityNormalisation;
+        ASSERT_TRUE(mode->isVisibleTo(&editor));
+        auto* form = editor.pnlMixAttributes->findChild<QFormLayout*>();
+        auto* label = qobject_cast<QLabel*>(form->labelForField(mode));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Усушка/увлажнение продукта:"));
+        ASSERT_EQ(mode->count(), 2);
+        EXPECT_EQ(mode->itemText(0), QStringLiteral("На натуральную влажность"));
+        EXPECT_EQ(mode->itemText(1), QStringLiteral("Сухой корм"));
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        EXPECT_EQ(rcp->HumidityNormalisation(), hnNone);
+        EXPECT_EQ(mode->currentIndex(), 0) << "the recipe's mode is shown";
+        const int steps = editor.MixDM().History().UndoRedoMgr().UndoItemCount();
+        // The dry feed chosen by the keyboard: the recipe balances its humidity.
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(rcp->HumidityNormalisation(), hnDrying);
+        EXPECT_EQ(editor.MixDM().History().UndoRedoMgr().UndoItemCount(), steps + 1);
+        ASSERT_TRUE(editor.acUndo->isEnabled());
+        const TRcpQlt* humidity = rcp->GetQltByID(RcpIDs::Humidity);
+        ASSERT_NE(humidity, nullptr);
+        EXPECT_TRUE(humidity->Balanced());
+        // Undone: the natural moisture again, in the recipe and the list.
+        editor.acUndo->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(rcp->HumidityNormalisation(), hnNone);
+        EXPECT_EQ(mode->currentIndex(), 0);
+        testing_support::SaveShot(&editor, "recipe-editor-humidity");
+    });
+}
+
+// Shift+F4 opens the concentrate's selling-price sheet of the active recipe;
+// an accepted sheet is one undo step that puts the sheet back.
+TEST_F(RecipeEditorAttrs, ShiftF4OpensTheConcentratesSellingPriceSheetAsOneUndoStep)
+{
+    Edit([&](TfmRecipeEditor& editor) {
+        QAction* command = editor.acRefreshAlgoCalcConcPrice;
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->text(), QStringLiteral("Расчет цены концентрата"));
+        EXPECT_EQ(command->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+        EXPECT_FALSE(editor.acPrintRcpPQlt->isEnabled()) << "the other holder of Shift+F4 is off here";
+        auto* menu = editor.mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->actions().contains(command));
+        TMixedFeedRcpData* rcp = editor.ActiveRcp();
+        ASSERT_NE(rcp, nullptr);
+        ASSERT_NE(rcp->ConcOVPCalculator(), nullptr);
+        const int rows = rcp->ConcOVPCalculator()->Count();
+        TUndoRedoMgr& history = editor.MixDM().History().UndoRedoMgr();
+        const int steps = history.UndoItemCount();
+        // A markup row added in the sheet and accepted.
+        TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
+            rcp->ConcOVPCalculator()->AddItem(oatValue, 2, QStringLiteral("Наценка"))->SetValue(15);
+            w.accept();
+        });
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        editor.dgrDDB->setFocus();
+        QTest::keyClick(&editor, Qt::Key_F4, Qt::ShiftModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(sheet.Count, 1);
+        EXPECT_EQ(rcp->ConcOVPCalculator()->Count(), rows + 1);
+        ASSERT_EQ(history.UndoItemCount(), steps + 1);
+        EXPECT_EQ(history.CurrentItem()->Description(), QStringLiteral("Изменение алгоритма расчета цены концентрата"));
+        editor.acUndo->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(editor.ActiveRcp()->ConcOVPCalculator()->Count(), rows) << "undone: the sheet as it was";
+        // Cancelled: nothing recorded.
+        TDialogDriver<TfmOVPBrowser> cancelled([](TfmOVPBrowser& w) { w.reject(); });
+        command->trigger();
+        EXPECT_EQ(cancelled.Count, 1);
+        EXPECT_EQ(history.UndoItemCount(), steps);
     });
 }
 

@@ -1,14 +1,30 @@
 -- The raw-material consumption reports of the archives over the recipes of
--- a report run (TTBL_IDLIST rows of ISSUE): each recipe's planned tonnes
--- times its lines' shares, with the line's loss coefficient and price. The
--- virtual concentrate line (raw 100) and lines of share 0 count nothing.
--- SA (production mode) is accepted for the storage accounting's reports;
--- the plan is what is counted here. DIGITS rounds the quantities.
+-- a report run (TTBL_IDLIST rows of ISSUE): each recipe's tonnes times its
+-- lines' shares, with the line's loss coefficient and price. The tonnes are
+-- the recipe's plan, or with SA 1 (production mode: the storage accounting
+-- keeps the production records) what was produced of it from SDATE to EDATE;
+-- a recipe not produced then counts nothing. The virtual concentrate line
+-- (raw 100) and lines of share 0 count nothing. DIGITS rounds the quantities.
 -- SINGLERAWOUTPUT 1 gives one row per raw material (its mean price over the
 -- prices it was bought at; price
 -- key -1), 0 one row per raw material and price.
 set term ^ ;
-create or alter procedure SP_REPORT_LINES (ISSUE integer, SINGLERAWOUTPUT integer)
+create or alter procedure SP_REPORT_RCP_QNT (ISSUE integer, SA integer, SDATE timestamp, EDATE timestamp)
+returns (RCP_ID integer, PROD_ID integer, QNT double precision)
+as
+begin
+  for select l.RCP_ID, l.PROD_ID, iif(:SA = 1, (select sum(m.QNT) * 0.001 from "QZW Rcp Make" m
+        where m.RCP_ID = l.RCP_ID and m.XDATE between :SDATE and :EDATE and m.QNT > 0), coalesce(l.QNT, 0))
+    from TTBL_IDLIST t
+    join RCPLIST l on l.RCP_ID = t.DID
+    where t.ISSUE = :ISSUE
+    into :RCP_ID, :PROD_ID, :QNT do
+    if (QNT is not null) then
+      suspend;
+end^
+
+create or alter procedure SP_REPORT_RCP_LINES (ISSUE integer, SINGLERAWOUTPUT integer, SA integer, SDATE timestamp,
+  EDATE timestamp)
 returns (RCP_ID integer, PROD_ID integer, RAW_ID integer, RAW_NAME varchar(255), EXTERNAL_ID varchar(64),
   PRICE double precision, QNT double precision, QNT_WLOST double precision, COST double precision)
 as
@@ -16,13 +32,12 @@ begin
   for select l.RCP_ID, l.PROD_ID, r.RAW_ID,
       coalesce(iif(r.DOC_ID is not null, (select STRNUM from DOC_DCT where DOC_ID = r.DOC_ID), null), v.RAW_NAME),
       v.EXTERNAL_ID, coalesce(r.RAW_PRICE, 0),
-      coalesce(l.QNT, 0) * r.RAW_PERCENT / 100,
-      coalesce(l.QNT, 0) * r.RAW_PERCENT / 100 * coalesce(nullif(r.COEFF_LOST, 0), 1)
-    from TTBL_IDLIST t
-    join RCPLIST l on l.RCP_ID = t.DID
+      l.QNT * r.RAW_PERCENT / 100,
+      l.QNT * r.RAW_PERCENT / 100 * coalesce(nullif(r.COEFF_LOST, 0), 1)
+    from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) l
     join RCPREP r on r.RCP_ID = l.RCP_ID
     left join V_RAW_DICT v on v.RAW_ID = r.RAW_ID
-    where t.ISSUE = :ISSUE and r.RAW_ID <> 100 and round(coalesce(r.RAW_PERCENT, 0), 6) <> 0
+    where r.RAW_ID <> 100 and round(coalesce(r.RAW_PERCENT, 0), 6) <> 0
     into :RCP_ID, :PROD_ID, :RAW_ID, :RAW_NAME, :EXTERNAL_ID, :PRICE, :QNT, :QNT_WLOST do
   begin
     COST = QNT_WLOST * PRICE;
@@ -48,7 +63,7 @@ begin
   T_COST = 0;
   IS_SUMMARY = 0;
   for select x.RAW_ID, max(x.RAW_NAME), x.PRICE, sum(x.QNT), sum(x.QNT_WLOST), sum(x.COST), max(x.EXTERNAL_ID)
-    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x
     left join RAW_DICT_RAW d on d.RAW_ID = x.RAW_ID
     group by x.RAW_ID, x.PRICE
     order by max(coalesce(d.RAW_SEQUENCE_ID, 79000000)), max(x.RAW_NAME), x.RAW_ID, x.PRICE
@@ -83,19 +98,20 @@ returns (RAW_ID integer, PRICE double precision, RCP_ID integer, QNT_WLOST doubl
 as
 begin
   for select x.RAW_ID, x.PRICE, x.RCP_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
-    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x
     group by x.RAW_ID, x.PRICE, x.RCP_ID
     into :RAW_ID, :PRICE, :RCP_ID, :QNT_WLOST, :RAW_COST do
     suspend;
   for select x.RAW_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
-    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x group by x.RAW_ID
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x group by x.RAW_ID
     into :RAW_ID, :QNT_WLOST, :RAW_COST do
   begin
     PRICE = -10000;
     RCP_ID = 0;
     suspend;
   end
-  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST) from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x
     into :RAW_ID, :PRICE, :RCP_ID, :QNT_WLOST, :RAW_COST;
   suspend;
 end^
@@ -106,19 +122,20 @@ returns (RAW_ID integer, PRICE double precision, PROD_ID integer, QNT_WLOST doub
 as
 begin
   for select x.RAW_ID, x.PRICE, x.PROD_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
-    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x
     group by x.RAW_ID, x.PRICE, x.PROD_ID
     into :RAW_ID, :PRICE, :PROD_ID, :QNT_WLOST, :RAW_COST do
     suspend;
   for select x.RAW_ID, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
-    from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x group by x.RAW_ID
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x group by x.RAW_ID
     into :RAW_ID, :QNT_WLOST, :RAW_COST do
   begin
     PRICE = -10000;
     PROD_ID = 0;
     suspend;
   end
-  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST) from SP_REPORT_LINES(:ISSUE, :SINGLERAWOUTPUT) x
+  select 0, -10000, 0, round(sum(x.QNT_WLOST), :DIGITS), sum(x.COST)
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, :SA, :SDATE, :EDATE) x
     into :RAW_ID, :PRICE, :PROD_ID, :QNT_WLOST, :RAW_COST;
   suspend;
 end^
@@ -138,7 +155,7 @@ declare variable QNT double precision;
 declare variable QNT_WLOST double precision;
 declare variable COST double precision;
 begin
-  select sum(coalesce(l.QNT, 0)) from TTBL_IDLIST t join RCPLIST l on l.RCP_ID = t.DID where t.ISSUE = :ISSUE
+  select sum(q.QNT) from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) q
     into :TOTAL;
   if (coalesce(TOTAL, 0) = 0) then
     exit;
@@ -146,7 +163,7 @@ begin
   T_COST = 0;
   IS_SUMMARY = 0;
   for select x.RAW_ID, max(x.RAW_NAME), sum(x.QNT), sum(x.QNT_WLOST), sum(x.COST)
-    from SP_REPORT_LINES(:ISSUE, 1) x
+    from SP_REPORT_RCP_LINES(:ISSUE, 1, :SA, :SDATE, :EDATE) x
     left join RAW_DICT_RAW d on d.RAW_ID = x.RAW_ID
     group by x.RAW_ID
     order by max(coalesce(d.RAW_SEQUENCE_ID, 79000000)), max(x.RAW_NAME), x.RAW_ID
@@ -168,5 +185,16 @@ begin
   COST_PER_T = T_COST;
   IS_SUMMARY = 1;
   suspend;
+end^
+-- The plan's lines, for callers that know no production mode.
+create or alter procedure SP_REPORT_LINES (ISSUE integer, SINGLERAWOUTPUT integer)
+returns (RCP_ID integer, PROD_ID integer, RAW_ID integer, RAW_NAME varchar(255), EXTERNAL_ID varchar(64),
+  PRICE double precision, QNT double precision, QNT_WLOST double precision, COST double precision)
+as
+begin
+  for select RCP_ID, PROD_ID, RAW_ID, RAW_NAME, EXTERNAL_ID, PRICE, QNT, QNT_WLOST, COST
+    from SP_REPORT_RCP_LINES(:ISSUE, :SINGLERAWOUTPUT, 0, null, null)
+    into :RCP_ID, :PROD_ID, :RAW_ID, :RAW_NAME, :EXTERNAL_ID, :PRICE, :QNT, :QNT_WLOST, :COST do
+    suspend;
 end^
 set term ; ^
