@@ -211,14 +211,14 @@ void TFeedPrgRptDM::BuildRaw(int reportType)
                 for (const auto& [field, value] :
                      {std::pair{"PCT", line->RawPct()}, std::pair{"TONNES", tonnes}, std::pair{"COST", cost},
                       std::pair{"SV", FDM.IsRacion() ? line->DMValue() : 0.0},
-                      std::pair{"HERD_KG", line->RawPct() * rcp->HeadNumber()}})
+                      std::pair{"HERD_KG", line->RawPct() * rcp->Header().HeadNumber()}})
                     FFieldSums[{conc, rcp->RcpID(), QString::fromLatin1(field)}] += value;
                 AppendRow(table)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("RAW_ID", rawID)("RAW_NAME", name)(
                     "RAW_SEQ_ID", line->SortingValue())("PCT", line->RawPct())("PCT_TEXT", ShareText(*rcp, *line))("TONNES", tonnes)(
                     "PRICE", line->RawPrice())("COST", cost)(
                     "CONCENTRATE", line->Concentrated())("RND", line->RoundDigits())(
                     "SV", FDM.IsRacion() ? QVariant(line->DMValue()) : QVariant())(
-                    "HERD_KG", line->RawPct() * rcp->HeadNumber())
+                    "HERD_KG", line->RawPct() * rcp->Header().HeadNumber())
                     .Post();
             };
             if (toConcentrate)
@@ -243,7 +243,7 @@ void TFeedPrgRptDM::BuildConcentrateAcross()
     });
     for (const auto& rcp : FDM.Recipes())
         if (FFieldSums.count({true, rcp->RcpID(), QStringLiteral("PCT")}))
-            AppendRow(mdsConcRcps)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("HEADS", rcp->HeadNumber()).Post();
+            AppendRow(mdsConcRcps)("RCPID", rcp->RcpID())("RCPNAME", RcpNumber(*rcp))("HEADS", rcp->Header().HeadNumber()).Post();
     BuildAcrossRecipes(mdsConcentrate, mdsConcByRcp, {QStringLiteral("RAW_ID")},
                        {QStringLiteral("RAW_ID"), QStringLiteral("RAW_SEQ_ID"), QStringLiteral("RAW_NAME"),
                         QStringLiteral("PRICE")},

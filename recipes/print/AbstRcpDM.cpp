@@ -158,7 +158,7 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     const TProgramSettings& settings = Settings();
     const TProd* prod = FRcp->Header().CurrProd();
     const QString certif = prod ? prod->Certif() : QString();
-    const QString okp = FRcp->OKP();
+    const QString okp = FRcp->Header().OKP();
     const QString destination = prod ? prod->ProdDestination4Report() : QString();
     TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
     header.Certificate = certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif);
@@ -166,7 +166,7 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     header.EnterprisePhones = settings.EnterprisePhones();
     header.NormativeDocument = prod ? prod->NormativeDocument() : QString();
     header.OKPCode = okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp);
-    header.Comment = settings.ShowRcpComment() ? FRcp->COMMENT() : QString();
+    header.Comment = settings.ShowRcpComment() ? FRcp->Header().COMMENT() : QString();
     header.ClientName = FClient.ClientFName;
     header.RcpNumber = Fmt(QStringLiteral("%s %s"), LC("№"), StrNum());
     header.ProdDestination = destination.isEmpty() ? QStringLiteral(" ") : Fmt(LC("Для %s"), destination);
@@ -182,7 +182,7 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     if ((isPrintPHS && isPrintQHS) || headSogl)
         header.AgreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LC("г.");
     SetRcpHeaderVariables(report, header);
-    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->ProdQnt());
+    report.SetVariable(QStringLiteral("BatchAmount"), FRcp->Header().ProdQnt());
     if (settings.PrintRcpBarCode()) {
         // The year of the recipe's date in two digits, the product, the number.
         const QString date = DateToStr(FRcp->Doc().RcpDate.date()).mid(8);

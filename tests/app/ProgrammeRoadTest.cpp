@@ -1984,7 +1984,7 @@ TEST_F(ProgrammeRoad, TheProgrammeReportsBuildUpConcentrateAndPremixesStandInCol
         }
         ASSERT_EQ(dm.RcpCount(), 2);
         for (const auto& rcp : dm.Recipes())
-            ASSERT_TRUE(rcp->CalcState() != rcsRcpNotCalc) << "the combined rations print";
+            ASSERT_TRUE(rcp->Calc().CalcState() != rcsRcpNotCalc) << "the combined rations print";
         const QString text = PrintProgrammeToPdf(editor, QStringLiteral("ration-programme-report-columns"));
         ASSERT_FALSE(text.isEmpty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes().back().Text.toStdString());
         const int composition = text.indexOf(QStringLiteral("Состав рационов"));

@@ -128,7 +128,7 @@ void TRecipeAttrControls::CommitHumidityNormalisation()
         return;
     const int mode = cbxHumidityNormalisation->currentData().toInt();
     // The module fires the attribute back: a refused or unchanged mode shows what the recipe keeps.
-    if (FEditor.ActiveRcp() && static_cast<int>(FEditor.ActiveRcp()->HumidityNormalisation()) != mode)
+    if (FEditor.ActiveRcp() && static_cast<int>(FEditor.ActiveRcp()->Options().HumidityNormalisation()) != mode)
         WriteAttribute(paHumidityNormalisation, mode);
 }
 

@@ -258,7 +258,7 @@ TEST_F(DemoFeedPrgReport, TheTraceNutrientsNestedIngredientsBuildUpEconomicsAndP
         }
         EXPECT_GT(traces, 0);
         EXPECT_GT(text.indexOf(QStringLiteral("Рецепт ") + number, ovpAt), ovpAt) << "a column of the build-up";
-        for (const auto& item : rcp->OVPCalculator())
+        for (const auto& item : rcp->Prices().OVPCalculator())
             if (item->Printable()) {
                 buildUp[item->Naming()] << Money(item->Value());
                 totals[item->Naming()] += item->Value();

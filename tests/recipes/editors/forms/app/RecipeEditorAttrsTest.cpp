@@ -198,14 +198,14 @@ TEST_F(RecipeEditorAttrs, TheHumidityNormalisationIsChosenFromItsListAndUndone)
         EXPECT_EQ(mode->itemText(1), QStringLiteral("Сухой корм"));
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
-        EXPECT_EQ(rcp->HumidityNormalisation(), hnNone);
+        EXPECT_EQ(rcp->Options().HumidityNormalisation(), hnNone);
         EXPECT_EQ(mode->currentIndex(), 0) << "the recipe's mode is shown";
         const int steps = editor.MixDM().History().UndoRedoMgr().UndoItemCount();
         // The dry feed chosen by the keyboard: the recipe balances its humidity.
         mode->setFocus();
         QTest::keyClick(mode, Qt::Key_Down);
         QApplication::processEvents();
-        EXPECT_EQ(rcp->HumidityNormalisation(), hnDrying);
+        EXPECT_EQ(rcp->Options().HumidityNormalisation(), hnDrying);
         EXPECT_EQ(editor.MixDM().History().UndoRedoMgr().UndoItemCount(), steps + 1);
         ASSERT_TRUE(editor.acUndo->isEnabled());
         const TRcpQlt* humidity = rcp->GetQltByID(RcpIDs::Humidity);
@@ -214,7 +214,7 @@ TEST_F(RecipeEditorAttrs, TheHumidityNormalisationIsChosenFromItsListAndUndone)
         // Undone: the natural moisture again, in the recipe and the list.
         editor.acUndo->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(rcp->HumidityNormalisation(), hnNone);
+        EXPECT_EQ(rcp->Options().HumidityNormalisation(), hnNone);
         EXPECT_EQ(mode->currentIndex(), 0);
         testing_support::SaveShot(&editor, "recipe-editor-humidity");
     });
@@ -235,13 +235,13 @@ TEST_F(RecipeEditorAttrs, ShiftF4OpensTheConcentratesSellingPriceSheetAsOneUndoS
         EXPECT_TRUE(menu->actions().contains(command));
         TMixedFeedRcpData* rcp = editor.ActiveRcp();
         ASSERT_NE(rcp, nullptr);
-        ASSERT_NE(rcp->ConcOVPCalculator(), nullptr);
-        const int rows = rcp->ConcOVPCalculator()->Count();
+        ASSERT_NE(rcp->Prices().ConcOVPCalculator(), nullptr);
+        const int rows = rcp->Prices().ConcOVPCalculator()->Count();
         TUndoRedoMgr& history = editor.MixDM().History().UndoRedoMgr();
         const int steps = history.UndoItemCount();
         // A markup row added in the sheet and accepted.
         TDialogDriver<TfmOVPBrowser> sheet([&](TfmOVPBrowser& w) {
-            rcp->ConcOVPCalculator()->AddItem(oatValue, 2, QStringLiteral("Наценка"))->SetValue(15);
+            rcp->Prices().ConcOVPCalculator()->AddItem(oatValue, 2, QStringLiteral("Наценка"))->SetValue(15);
             w.accept();
         });
         editor.activateWindow();
@@ -250,12 +250,12 @@ TEST_F(RecipeEditorAttrs, ShiftF4OpensTheConcentratesSellingPriceSheetAsOneUndoS
         QTest::keyClick(&editor, Qt::Key_F4, Qt::ShiftModifier);
         QApplication::processEvents();
         ASSERT_EQ(sheet.Count, 1);
-        EXPECT_EQ(rcp->ConcOVPCalculator()->Count(), rows + 1);
+        EXPECT_EQ(rcp->Prices().ConcOVPCalculator()->Count(), rows + 1);
         ASSERT_EQ(history.UndoItemCount(), steps + 1);
         EXPECT_EQ(history.CurrentItem()->Description(), QStringLiteral("Изменение алгоритма расчета цены концентрата"));
         editor.acUndo->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(editor.ActiveRcp()->ConcOVPCalculator()->Count(), rows) << "undone: the sheet as it was";
+        EXPECT_EQ(editor.ActiveRcp()->Prices().ConcOVPCalculator()->Count(), rows) << "undone: the sheet as it was";
         // Cancelled: nothing recorded.
         TDialogDriver<TfmOVPBrowser> cancelled([](TfmOVPBrowser& w) { w.reject(); });
         command->trigger();
