@@ -14,7 +14,6 @@
 
 namespace {
 
-void ShowError(const Exception& e) { AppMessageBox(e.Message(), CONFMSG_ERROR); }
 
 } // namespace
 
@@ -85,7 +84,7 @@ void TPrmxPrintActions::Print(QAction* action)
     try {
         rcp->Print(action->objectName());
     } catch (const Exception& e) {
-        ShowError(e);
+        ShowFailure(e);
     }
 }
 
@@ -98,6 +97,6 @@ void TPrmxPrintActions::PrintAllQlt()
     try {
         dm->PrintAllQlt(acPrintAllQlt->text());
     } catch (const Exception& e) {
-        ShowError(e);
+        ShowFailure(e);
     }
 }

@@ -26,7 +26,6 @@
 
 namespace {
 
-void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); }
 
 } // namespace
 
@@ -90,7 +89,7 @@ void TRecipeAttrControls::SetReadOnly(bool readOnly)
 
 bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
 {
-    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowFailure);
     FEditor.AttributeWritten();
     return written;
 }
