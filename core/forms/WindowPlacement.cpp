@@ -24,15 +24,13 @@ void CentreOver(QWidget& window, const QWidget* over)
 {
     QScreen* screen = ScreenOf(window, over);
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    QSize size = window.size();
-    if (room.isValid())
-        size = size.boundedTo(room.size());
-    window.resize(size);
     const QWidget* anchor = over ? over->window() : nullptr;
     const QRect around = anchor && anchor->isVisible() ? anchor->frameGeometry() : room;
     if (!around.isValid())
         return;
-    QRect placed(QPoint(), size);
+    // The window keeps the size it was given; it moves as far onto the
+    // screen as that size lets it.
+    QRect placed(QPoint(), window.frameGeometry().size());
     placed.moveCenter(around.center());
     if (room.isValid()) {
         placed.moveRight(std::min(placed.right(), room.right()));

@@ -12,8 +12,8 @@ class QWidget;
 QString WindowPlacementKey(const QString& kind);
 // Puts the window where the user left the last one of its kind, back on
 // the screen's work area; a kind never kept opens centred over `over` (the
-// window it was opened from), at its own size within the screen. Returns
-// whether a kept placement was found.
+// window it was opened from) at its own size, as far onto the screen as
+// that size lets it. Returns whether a kept placement was found.
 bool RestoreWindowPlacement(QWidget& window, const QString& kind, const QWidget* over);
 // Keeps the window's place and size (its normal ones when maximised).
 void SaveWindowPlacement(const QWidget& window, const QString& kind);

@@ -52,7 +52,6 @@
 
 namespace {
 
-
 QAction* NewAction(QWidget* owner, const char* name, const QString& caption, const QKeySequence& key = {})
 {
     auto* action = new QAction(caption, owner);

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& label)
 {
     auto* form = panel->findChild<QFormLayout*>();

@@ -35,7 +35,6 @@
 
 namespace {
 
-
 // The premix's line under the raw grid's cursor.
 TPremixRaw* CurrentPremixLine(const TAbstMultiBlendDM& dm)
 {

@@ -12,11 +12,6 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-
-} // namespace
-
 TPrmxPrintActions::TPrmxPrintActions(TfmRecipeEditor& editor, TRcpPrintActions& prints, QMenu& menu)
     : QObject(&editor), FEditor(editor)
 {

@@ -24,11 +24,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-
-} // namespace
-
 TProdDictPicker ProdDictPickerOf(const TAppContext& context, int docTypeID)
 {
     const int kind = docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocRacion ? docTypeID : RcpIDs::DocRcp;

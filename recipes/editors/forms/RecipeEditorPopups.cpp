@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // Keys by which the grid starts editing a number in its cell.
 bool StartsNumberEdit(const QKeyEvent& key)
 {
