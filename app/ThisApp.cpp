@@ -187,6 +187,8 @@ void TThisApp::ConnectReportServices()
                 if (f.Kind == kind)
                     f.FileName = chosenPath;
     };
+    // Money in the prints as in the grids.
+    s.MoneyPicture = [] { return MoneyPicture(!ThisApp || ThisApp->PrimaryCurrencyHasParts()); };
     s.ProgramPicture = [](const QString& name) {
         if (!ThisApp)
             return QByteArray();

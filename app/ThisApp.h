@@ -11,6 +11,7 @@
 #include "app/reports/ReportExports.h"
 #include "app/support/SupportArchive.h"
 #include "core/CustomerSwitches.h"
+#include "platform/base/Format.h"
 #include "core/DBApplication.h"
 #include "platform/system/SingleInstance.h"
 #include "core/DocListVersions.h"
@@ -191,7 +192,7 @@ public:
     void RefreshReportsExportPath();
     int GetPriceRoundDigits() const { return PrimaryCurrencyHasParts() ? 2 : 0; }
     QString FormatPrice(double price) const;
-    QString GetCurrencyDisplayFormat() const { return PrimaryCurrencyHasParts() ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"); }
+    QString GetCurrencyDisplayFormat() const { return MoneyPicture(PrimaryCurrencyHasParts()); }
     // The 1C link (TOneCLink::Get1COleServer) with the settings.
     QVariant Get1COleServer(TOutcome& outcome);
     // The 1C password, kept outside the database (see OneCPassword).

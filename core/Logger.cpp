@@ -344,6 +344,14 @@ void ShowExitMessage(const EProgramExit& exit)
         AppMessageBox(exit.UserMessage(), CONFMSG_ERROR, TMsgButtons::Ok, exit.Caption());
 }
 
+void ShowFailure(const std::exception& e)
+{
+    if (IsSilentAbort(e))
+        return;
+    const QString refusal = TAppLogger::RefusalText(e);
+    AppMessageBox(refusal.isEmpty() ? ExceptionMessage(e) : refusal, CONFMSG_ERROR);
+}
+
 QString TAppLogger::FormatErrorMsg(int error)
 {
     if (error == 0)

@@ -4,6 +4,7 @@
 #include "core/Types.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class EProgramExit;
@@ -61,6 +62,11 @@ TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons
 
 // Shows the text an exit carries (nothing when it carries none), as an error.
 void ShowExitMessage(const EProgramExit& exit);
+
+// The one way from an error a window's command met to the user: the user's
+// cancel shows nothing; a refusal (a row a rule of the database refused
+// too) its own words; any other error its message; in an error box.
+void ShowFailure(const std::exception& e);
 
 class TAppLogger {
 public:

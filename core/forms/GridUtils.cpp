@@ -47,7 +47,7 @@ TDBGridEh* CreatePostingGrid(QWidget* parent, TDataSource* source, const QString
     grid->SetOption(dgIndicator, false);
     grid->SetAllowedOperations(alopUpdateEh);
     grid->Model()->AutoPost = true;
-    grid->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    grid->Model()->OnEditError = ShowFailure;
     return grid;
 }
 

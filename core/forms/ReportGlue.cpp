@@ -18,6 +18,7 @@ void InstallReportServices()
     s.FloatToStr = [](double value) { return FloatToStr(value); };
     s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
     s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
+    s.ShowFailure = [](const std::exception& error) { ShowFailure(error); };
     static TReportPreparationProgress preparation;
     s.ContinuePreparation = [](int pages) { return preparation.Continue(pages); };
     s.PreparationEnded = [] { preparation.Ended(); };

@@ -836,3 +836,10 @@ QString FormatFloat(const QString& picture, double value)
         text.prepend(QLatin1Char('-'));
     return text;
 }
+
+QString MoneyPicture(bool currencyHasParts)
+{
+    return currencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
+}
+
+QString FormatMoney(double value, bool currencyHasParts) { return FormatFloat(MoneyPicture(currencyHasParts), value); }

@@ -76,3 +76,8 @@ QString FloatToStr(double value);
 QString FloatToPlainStr(double value);
 // A number by a picture such as "0.00", "#,##0.###" or "0.0;-0.0;zero".
 QString FormatFloat(const QString& picture, double value);
+// Money as the program writes it in grids, pages and prints alike: the
+// thousands grouped ("14 800,00"), two decimals when the primary currency
+// has parts, none when it has not.
+QString MoneyPicture(bool currencyHasParts = true);
+QString FormatMoney(double value, bool currencyHasParts = true);

@@ -60,6 +60,12 @@ struct TfrxPreparedPage {
     // prepared after it on the same page goes on from there.
     double BodyEnd = 0;
     std::vector<TfrxPreparedItem> Items;
+    // The items of the page footer printed on it, [FooterBegin, FooterEnd)
+    // of Items (none: -1), and where that footer starts: a page prepared
+    // after it on the same page puts its own footer in that one's place, or
+    // keeps its body above it.
+    int FooterBegin = -1, FooterEnd = -1;
+    double FooterTop = 0;
 };
 
 // The character that stands for the page count until the document is done.

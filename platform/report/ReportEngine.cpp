@@ -187,6 +187,16 @@ private:
         Ev.State.PageNo = Out.Count();
         FCursor = std::max(last.BodyEnd, P->TopMargin);
         FBodyBottom = P->PageHeight() - P->BottomMargin - (P->PageFooter ? P->PageFooter->Height : 0);
+        // The footer the page has already: this page's own replaces it, or
+        // the body stays above it.
+        if (last.FooterBegin >= 0) {
+            if (P->PageFooter && P->PageFooter->PrintOnFirstPage) {
+                last.Items.erase(last.Items.begin() + last.FooterBegin, last.Items.begin() + last.FooterEnd);
+                last.FooterBegin = last.FooterEnd = -1;
+            } else {
+                FBodyBottom = std::min(FBodyBottom, last.FooterTop);
+            }
+        }
         Ev.ResetPageAggregates();
         FBodyTop = P->TopMargin;
         return true;
@@ -198,7 +208,13 @@ private:
         TfrxBand* footer = P->PageFooter;
         if (footer && (footer->PrintOnLastPage || !lastPage) && (footer->PrintOnFirstPage || !FFirstPageOfRun)) {
             FCursor = P->PageHeight() - P->BottomMargin - footer->Height;
-            PrintBand(footer, true);
+            const int begin = int(FPage->Items.size());
+            const double top = FCursor;
+            if (PrintBand(footer, true)) {
+                FPage->FooterBegin = begin;
+                FPage->FooterEnd = int(FPage->Items.size());
+                FPage->FooterTop = top;
+            }
         }
         FFirstPageOfRun = false;
     }
@@ -608,6 +624,10 @@ private:
             ds->First();
         if (eof() && !data->PrintIfEmpty)
             return;
+        // A band that prints none of its rows prints no header and no
+        // footer either: a heading with nothing under it says nothing.
+        if (!data->PrintIfEmpty && !PrintsAnyRow(data, ds))
+            return;
         const int outerLine = Ev.State.LineNo;
         Ev.ResetAggregates(data);
         Ev.State.LineNo = 0;
@@ -663,6 +683,29 @@ private:
         PrintBand(data->FooterBand);
         FReprint.resize(reprintDepth);
         Ev.State.LineNo = outerLine;
+    }
+
+    // Whether a row of the band is visible (its visibility as the band's
+    // condition gives it, row by row); the data set is back on its first row.
+    bool PrintsAnyRow(TfrxBand* data, TfrxDBDataset* ds)
+    {
+        // Code run before each row may show the band again.
+        if (!data->OnBeforePrintScript.isEmpty() || R.OnBeforePrint)
+            return true;
+        if (!data->Visible)
+            return false;
+        if (data->VisibleExpr.trimmed().isEmpty() || !ds)
+            return true;
+        const int outerLine = Ev.State.LineNo;
+        bool any = false;
+        int line = 0;
+        for (ds->First(); !ds->Eof() && !any; ds->Next()) {
+            Ev.State.LineNo = ++line;
+            any = Ev.Condition(data->VisibleExpr, data);
+        }
+        ds->First();
+        Ev.State.LineNo = outerLine;
+        return any;
     }
 
     void StartGroups(TfrxBand* data, size_t from)

@@ -167,6 +167,8 @@ void TfrxEvaluator::RegisterFunctions()
                  [this](const QString&, QVariantList& a) { return AggregateValue(a.at(0).toInt()); });
     fs.AddMethod(QStringLiteral("function IIF(Condition: Variant; TrueValue, FalseValue: Variant): Variant"),
                  [](const QString&, QVariantList& a) { return a.at(0).toBool() ? a.at(1) : a.at(2); });
+    fs.AddMethod(QStringLiteral("function FormatMoney(Value: Extended): String"),
+                 [](const QString&, QVariantList& a) { return QVariant(ReportFormatMoney(a.at(0).toDouble())); });
     fs.AddMethod(QStringLiteral("function FormatDateTime(Fmt: String; Value: Variant): String"),
                  [](const QString&, QVariantList& a) {
                      const QDateTime dt = DateTimeOf(a.at(1));
@@ -224,7 +226,7 @@ void TfrxEvaluator::Begin()
         if (m.hasMatch())
             FScriptNames.insert(m.captured(1).toUpper());
     }
-    for (const char* n : {"IIF", "FORMATDATETIME", "__F", "__V", "__A"})
+    for (const char* n : {"IIF", "FORMATDATETIME", "FORMATMONEY", "__F", "__V", "__A"})
         FScriptNames.insert(QString::fromLatin1(n));
     State = TfrxRunState();
 }

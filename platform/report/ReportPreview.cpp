@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,12 +37,20 @@ const int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 const int kMinZoom = 10;
 const int kMaxZoom = 800;
 
-void ShowError(QWidget* parent, const QString& message)
+void ShowError(const QString& message)
 {
     if (ReportServices().ShowError)
         ReportServices().ShowError(message);
     else
-        QMessageBox::critical(parent, ReportText(TfrxText::PreviewCaption), message);
+        qWarning().noquote() << message;
+}
+
+void ShowFailure(const std::exception& error)
+{
+    if (ReportServices().ShowFailure)
+        ReportServices().ShowFailure(error);
+    else
+        ShowError(ExceptionMessage(error));
 }
 
 } // namespace
@@ -411,7 +419,7 @@ std::vector<TfrxExportKind> TfrxPreviewForm::ExportKindsOffered() const
 bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
 {
     if (PageCount() == 0) {
-        ShowError(this, ReportText(TfrxText::NoPages));
+        ShowError(ReportText(TfrxText::NoPages));
         return false;
     }
     // The folder and name the program proposes for this kind.
@@ -455,7 +463,7 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
     } catch (const EAbort&) {
         return false; // the user's cancel
     } catch (const std::exception& e) {
-        ShowError(this, ReportText(TfrxText::ExportFailed).arg(QString::fromUtf8(e.what())));
+        ShowError(ReportText(TfrxText::ExportFailed).arg(ExceptionMessage(e)));
         return false;
     }
     if (ReportServices().ExportDone)
@@ -492,7 +500,7 @@ bool TfrxPreviewForm::PrintReport()
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
-        ShowError(this, QString::fromUtf8(e.what()));
+        ShowFailure(e);
         return false;
     }
     return true;

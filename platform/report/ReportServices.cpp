@@ -84,8 +84,12 @@ QString ReportFormatFloat(const QString& picture, double value)
     const QString section = picture.section(QLatin1Char(';'), 0, 0);
     const int point = section.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : int(section.size() - point - 1);
-    return section.contains(QLatin1Char(',')) ? QLocale::c().toString(value, 'f', decimals)
-                                              : QString::number(value, 'f', decimals);
+    if (!section.contains(QLatin1Char(',')))
+        return QString::number(value, 'f', decimals);
+    // The picture groups the thousands; the C locale leaves them out unless told.
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.toString(value, 'f', decimals);
 }
 
 QString ReportFormat(const QString& format, const QVariantList& args)
@@ -110,6 +114,12 @@ QString ReportFloatToStr(double value)
     if (ReportServices().FloatToStr)
         return ReportServices().FloatToStr(value);
     return QString::number(value, 'g', 15);
+}
+
+QString ReportFormatMoney(double value)
+{
+    const QString picture = ReportServices().MoneyPicture ? ReportServices().MoneyPicture() : QString();
+    return ReportFormatFloat(picture.isEmpty() ? QStringLiteral("#,##0.00") : picture, value);
 }
 
 QString ReportFormatDateTime(const QString& picture, const QDateTime& value)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct TfrxReportServices {
     std::function<QString(const QString& format, const QVariantList& args)> Format;
     // The shortest text of a number.
     std::function<QString(double value)> FloatToStr;
+    // The picture of money in the program's primary currency ("#,##0.00",
+    // "#,##0" for a currency without parts), which the templates' FormatMoney
+    // writes; unset: "#,##0.00".
+    std::function<QString()> MoneyPicture;
     // A picture of the program ("Logo", "Umbrella", "RussianStandard");
     // empty when the program has none of that name.
     std::function<QByteArray(const QString& name)> ProgramPicture;
@@ -50,8 +55,12 @@ struct TfrxReportServices {
         AskFileName;
     // Lets the user set up the printer; false when cancelled.
     std::function<bool(QWidget* parent, QPrinter& printer)> AskPrinter;
-    // Shows an error that a preview command met.
+    // Shows the user an error that a preview command met: a text of the
+    // engine's own, or the error a command raised (the program's one route
+    // from an error to the user). Unset, the engine writes them to the
+    // program's warnings.
     std::function<void(const QString& message)> ShowError;
+    std::function<void(const std::exception& error)> ShowFailure;
     // Asked while a report is prepared, at every page and every few
     // hundred rows, with the pages made so far: false stops the preparation
     // as the user's cancel. The program shows a progress window with a stop
@@ -103,6 +112,8 @@ QString ReportText(TfrxText key);
 QString ReportFormatFloat(const QString& picture, double value);
 QString ReportFormat(const QString& format, const QVariantList& args);
 QString ReportFloatToStr(double value);
+// Money as the program writes it (the templates' FormatMoney).
+QString ReportFormatMoney(double value);
 // Dates by a picture of the program's kind: d dd ddd dddd m mm mmm mmmm yy
 // yyyy h hh n nn s ss z zzz am/pm, quoted texts and "/" ":" as written.
 QString ReportFormatDateTime(const QString& picture, const QDateTime& value);

@@ -487,7 +487,8 @@ private:
             band->PrintOnLastPage = a.Bool("PrintOnLastPage", true);
         }
         if (type == TfrxBandType::Header || type == TfrxBandType::GroupHeader)
-            band->ReprintOnNewPage = a.Bool("ReprintOnNewPage", false);
+            // A table's header stands again on each page the table goes on to.
+            band->ReprintOnNewPage = a.Bool("ReprintOnNewPage", type == TfrxBandType::Header);
         if (band->IsData()) {
             band->DataSet = a.Text("DataSet");
             band->RowCount = a.Integer("RowCount", 0, 0, kMaxRowCount);

@@ -127,7 +127,7 @@ int CombineRcpsToFeedPrg(const TFeedPrgCombineEnv& env, int feedPrgType, const s
             feedPrgID = dm->CreateNewFeedProgram(feedPrgType, folderID, 0);
             outcome = dm->CombineRcpsToFeedProgram(rcpIDs);
         },
-        [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+        ShowFailure);
     if (!combined) {
         session.Rollback();
         return 0;
@@ -145,7 +145,7 @@ int CombineRcpsToFeedPrg(const TFeedPrgCombineEnv& env, int feedPrgType, const s
     if (open) {
         ShowFeedPrgEditor(env.Editor, *dm, false, owner);
     } else if (RunReported([&] { dm->Save(); },
-                           [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); })) {
+                           ShowFailure)) {
         if (env.Editor.FeedPrgSaved)
             env.Editor.FeedPrgSaved(feedPrgType, feedPrgID);
     }

@@ -52,8 +52,6 @@
 
 namespace {
 
-void ShowError(const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); }
-
 QAction* NewAction(QWidget* owner, const char* name, const QString& caption, const QKeySequence& key = {})
 {
     auto* action = new QAction(caption, owner);
@@ -133,7 +131,7 @@ void TfmFeedPrgEditor::CreateRcpListGrid()
     if (font.pointSizeF() > 8)
         font.setPointSizeF(8);
     dgrRcpQnt->setFont(font);
-    dgrRcpQnt->Model()->OnEditError = ShowError;
+    dgrRcpQnt->Model()->OnEditError = ShowFailure;
     if (grids) {
         grids->insertWidget(0, pnlContainerRcp);
         grids->setStretchFactor(0, 1);
@@ -497,7 +495,7 @@ void TfmFeedPrgEditor::SwitchPrgRawDisabled()
 
 bool TfmFeedPrgEditor::RunChange(const std::function<void()>& change)
 {
-    const bool ok = RunReported(change, ShowError);
+    const bool ok = RunReported(change, ShowFailure);
     RefreshUndoActions();
     RefreshFeedPrgActions();
     return ok;
@@ -642,7 +640,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
         RunReported([&] { status << FHooks.OptimizeJointly(dm, false); }, [&](const std::exception& e) {
             cutOff = dynamic_cast<const EOptimizationCutOff*>(&e) != nullptr;
             offer.reset();
-            ShowError(e);
+            ShowFailure(e);
         });
     } else {
         // Each recipe not composed by hand by itself, in the programme's order.
@@ -660,7 +658,7 @@ void TfmFeedPrgEditor::OptimizeFeedPrg(bool useProgrammeLimits)
                 [&](const std::exception& e) {
                     cutOff = dynamic_cast<const EOptimizationCutOff*>(&e) != nullptr;
                     offer.reset();
-                    ShowError(e);
+                    ShowFailure(e);
                 });
             if (cutOff)
                 break;
@@ -704,7 +702,7 @@ bool TfmFeedPrgEditor::PerformOptimization()
         },
         [&](const std::exception& e) {
             ok = false;
-            ShowError(e);
+            ShowFailure(e);
         });
     // Said once by the command, with no status of a run that gave none.
     if (cutOff)
@@ -788,5 +786,5 @@ void TfmFeedPrgEditor::SaveAsNewMix()
                               result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
                           CONFMSG_INFO);
         },
-        ShowError);
+        ShowFailure);
 }

@@ -126,7 +126,7 @@ int OpenFeedPrgEditor(const TFeedPrgEditorEnv& env, int feedPrgID, int feedPrgTy
                 throw EMultiBlendError(LC("Программа другого вида не может быть открыта в этом редакторе."));
             opened = true;
         },
-        [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+        ShowFailure);
     if (!opened) {
         session.Rollback();
         return 0;
@@ -153,7 +153,7 @@ int NewFeedPrgInEditor(const TFeedPrgEditorEnv& env, int feedPrgType, int folder
             if (fill)
                 fill(*dm);
         },
-        [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+        ShowFailure);
     const bool saved = made && ShowFeedPrgEditor(env, *dm, false, owner) == 1;
     if (session.Active())
         session.Rollback();

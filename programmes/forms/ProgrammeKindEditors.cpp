@@ -31,8 +31,6 @@
 
 namespace {
 
-void ShowError(const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); }
-
 QLineEdit* AddAttributeRow(QWidget* panel, const char* name, const QString& label)
 {
     auto* form = panel->findChild<QFormLayout*>();
@@ -115,7 +113,7 @@ void TfmRacionPrgEditor::UpdateSectionGridEditing()
 void TfmRacionPrgEditor::RunRacionChange(const std::function<void()>& change)
 {
     PostGridEdits();
-    RunReported(change, ShowError);
+    RunReported(change, ShowFailure);
     RefreshCostAttributes();
     RefreshUndoActions();
 }
@@ -212,7 +210,7 @@ void TfmRacionPrgEditor::CommitDaysOfFeeding()
         edtAttrDaysOfFeeding->setFocus();
         return;
     }
-    RunReported([&] { RacionPrgDM().AttributeChange(paDaysOfFeeding, days); }, ShowError);
+    RunReported([&] { RacionPrgDM().AttributeChange(paDaysOfFeeding, days); }, ShowFailure);
     RefreshCostAttributes();
     AttributeWritten();
 }
@@ -265,7 +263,7 @@ void TfmPremixPrgEditor::RunComponentCommand(const std::function<void()>& comman
     PostGridEdits();
     const TRcpRaw* line = MixDM().Grids().GetCurrentRaw();
     const int rawID = line ? line->RawID() : 0;
-    RunReported(command, ShowError);
+    RunReported(command, ShowFailure);
     // The grids show the cells the command changed (a refused one shows the
     // premixes as they stay); the raw grid stays on the component.
     MixDM().Grids().ShowRecipeChangesOnRaw(rawID);
@@ -319,7 +317,7 @@ void TfmPremixPrgEditor::CommitNumber(QLineEdit* edit, const std::function<void(
     if (!ReadNumber(*edit, value))
         return;
     PostGridEdits();
-    RunReported([&] { apply(value); }, ShowError);
+    RunReported([&] { apply(value); }, ShowFailure);
     RefreshCostAttributes();
     RefreshUndoActions();
 }

@@ -313,7 +313,8 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
 {
     const QString key = name.toUpper();
     if (key == QLatin1String("PROGRAMCOST"))
-        value = Fmt(QStringLiteral("%.2f %s"), ProgramCost(), FEnv.Settings->CurrencyShortName());
+        value = FormatMoney(ProgramCost(), FEnv.Settings->PrimaryCurrencyHasParts()) + QLatin1Char(' ')
+                + FEnv.Settings->CurrencyShortName();
     else if (key == QLatin1String("PROGRAMCONCCOST")) {
         double sum = 0;
         for (const auto& rcp : FDM.Recipes())
@@ -409,6 +410,9 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     const auto section = [&](const char* name, bool first) {
         report->LoadTemplate(QString::fromLatin1(name));
         SetupReportVariables(*report);
+        // A later part's header names the programme again, without the
+        // recipes' table the document began with.
+        report->SetVariable(QStringLiteral("ShowRcpSummary"), first);
         report->Prepare(first);
     };
     // A ration programme has its own header, composition and concentrate.

@@ -145,6 +145,11 @@ std::vector<TMemTableEh*> TMultiBlendSources::Lists()
 
 // ---------------------------------------------------------------- columns
 
+bool TMultiBlendSources::CurrencyHasParts() const
+{
+    return !FDM.Host().Rcp || FDM.Host().Rcp->Settings().PrimaryCurrencyHasParts;
+}
+
 void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
 {
     list.AddField(kSel, ftSmallint).SetDisplayLabel(LC("Отм."));
@@ -152,8 +157,9 @@ void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
     list.AddField(kRawID, ftInteger).SetVisible(false);
     list.AddField(QStringLiteral("RAW_NAME"), ftWideString, 255).SetDisplayLabel(LC("Сокр. наименование"));
     if (priced) {
-        list.AddField(QStringLiteral("PRICE"), ftFloat)
-            .SetDisplayLabel(LC("Цена, ") + FDM.Host().CurrencyShortName);
+        TField& price = list.AddField(QStringLiteral("PRICE"), ftFloat);
+        price.SetDisplayLabel(LC("Цена, ") + FDM.Host().CurrencyShortName);
+        price.SetDisplayFormat(MoneyPicture(CurrencyHasParts()));
         list.AddField(QStringLiteral("PRIORITY"), ftSmallint).SetVisible(false);
     }
     list.FieldByName(kSel).OnChange = [this](TField* field) { RawSelChange(field); };
@@ -183,8 +189,9 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
     list.AddField(QStringLiteral("KPROD"), ftWideString, 64).SetDisplayLabel(LC("Код"));
     list.AddField(QStringLiteral("PROD_NAME"), ftWideString, 255).SetDisplayLabel(LC("Тип продукции"));
     list.AddField(QStringLiteral("CLIENT_NAME"), ftWideString, 64).SetDisplayLabel(LC("Клиент"));
-    list.AddField(QStringLiteral("PROD_PRICE"), ftFloat)
-        .SetDisplayLabel(LC("Отпускная цена, ") + FDM.Host().CurrencyShortName);
+    TField& price = list.AddField(QStringLiteral("PROD_PRICE"), ftFloat);
+    price.SetDisplayLabel(LC("Отпускная цена, ") + FDM.Host().CurrencyShortName);
+    price.SetDisplayFormat(MoneyPicture(CurrencyHasParts()));
     list.AddField(QStringLiteral("COMMENT"), ftWideString, 1000).SetDisplayLabel(LC("Комментарий"));
     list.AddField(QStringLiteral("LIMIT_EXCEEDED"), ftSmallint).SetVisible(false);
     TField& concentration = list.AddField(QStringLiteral("PRMX_CONC"), ftFloat);

@@ -126,6 +126,8 @@ public:
     std::function<void(TMemTableEh& list, int rcpID)> OnRcpListScroll;
 
 private:
+    // The prices of the lists are written as money (MoneyPicture).
+    bool CurrencyHasParts() const;
     // What the recipes hold, as far as the ticks tell it.
     struct THoldings {
         std::set<int> Raws;

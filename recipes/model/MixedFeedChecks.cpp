@@ -257,9 +257,8 @@ void TMixedFeedRcpData::CheckPhytaseMatrix()
         const TRcpQlt* qlt = GetQltByID(RcpIDs::Phytase);
         StopCalculation(0,
                         Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет "
-                                           "учитываться, поскольку"),
-                            qlt ? qlt->Value() : 0.0, qlt ? qlt->MeasureName() : QString())
-                            + QLatin1Char(' ') + reason,
+                               "учитываться, поскольку %s"),
+                            qlt ? qlt->Value() : 0.0, qlt ? qlt->MeasureName() : QString(), reason),
                         nullptr, TStatusOnStop::Keep);
     }
 }

@@ -548,6 +548,16 @@ TEST_F(EnglishInterface, TheRecipeEditorAndTheWindowsOfItsCommandsShowNoRussianT
                 editor->resize(1400, 900);
                 QApplication::processEvents();
                 Shot(editor, "recipe-editor-en");
+                // The price-list and archive pages, with their prices.
+                if (auto* pages = editor->findChild<QTabWidget*>(QStringLiteral("pgcMain"))) {
+                    for (const auto& [name, shot] : {std::pair{"tsHotRaw", "recipe-editor-price-lists-en"},
+                                                     std::pair{"tsArchivFeed", "recipe-editor-archive-en"}})
+                        if (auto* page = pages->findChild<QWidget*>(QString::fromLatin1(name))) {
+                            pages->setCurrentWidget(page);
+                            Shot(editor, shot);
+                        }
+                    pages->setCurrentIndex(0);
+                }
                 walker.Walk(editor, 1);
                 walked = true;
                 editor->close();

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 using testing_support::ReadUtf16File;
 using testing_support::TMessageBoxRecorder;
@@ -128,6 +131,43 @@ TEST(Logger, ARefusedInputIsItsOwnTextInOneErrorBox)
                                                  -297, FbGds::CheckConstraint, {FbGds::CheckConstraint}));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].Text, QStringLiteral("Значение не сохранено: оно вне допустимых пределов."));
+}
+
+// What a window's command met reaches the user one way: a cancel says
+// nothing, a refusal and any other error their text alone, in an error box.
+TEST(Logger, AFailureOfACommandIsItsTextInOneErrorBox)
+{
+    struct TCase {
+        std::function<void()> Raise;
+        QString Shown; // empty: no box
+    };
+    const std::vector<TCase> cases = {
+        {[] { throw EAbort(QStringLiteral("прервано")); }, {}},
+        {[] { throw EInputRefused(QStringLiteral("Папку нельзя добавить в прайс-лист.")); },
+         QStringLiteral("Папку нельзя добавить в прайс-лист.")},
+        {[] {
+             throw EFIBInterBaseError(QStringLiteral("Operation violates CHECK constraint CHK_X on view or table T"), -297,
+                                      FbGds::CheckConstraint, {FbGds::CheckConstraint});
+         },
+         QStringLiteral("Значение не сохранено: оно вне допустимых пределов.")},
+        {[] { throw Exception(QStringLiteral("Рецепт не найден")); }, QStringLiteral("Рецепт не найден")},
+        {[] { throw std::runtime_error("сбой записи"); }, QStringLiteral("сбой записи")},
+    };
+    for (const TCase& c : cases) {
+        TMessageBoxRecorder boxes;
+        try {
+            c.Raise();
+        } catch (const std::exception& e) {
+            ShowFailure(e);
+        }
+        if (c.Shown.isEmpty()) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.Shown.toStdString();
+        EXPECT_EQ(boxes.Boxes()[0].Text, c.Shown);
+        EXPECT_EQ(boxes.Boxes()[0].Icon, TMsgIcon::Error);
+    }
 }
 
 // The user's cancel reaches the handler as a silent abort: the log notes

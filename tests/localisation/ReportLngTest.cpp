@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,4 +192,39 @@ TEST(ReportLngFile, TheShippedBaseFileHoldsEveryTemplateOfTheProgram)
     };
     EXPECT_EQ(entries(shipped), entries(fresh)) << "run pabulon_mkfr3lng reports languages/FR3_RU.lng";
     EXPECT_EQ(shipped.LngCode(), QStringLiteral("RU"));
+}
+
+// The shipped English file translates every text of the templates that has
+// Russian words, for the text the base file holds now (the same hash), so
+// that a print in English shows no Russian head; scripts/report-texts-to-lng
+// writes it from the base file and its table of translations.
+TEST(ReportLngFile, TheShippedEnglishFileTranslatesEveryRussianTextOfTheTemplates)
+{
+    const QString program = testing_support::ProgramDir();
+    const IXMLFR3MetaInfo base = LoadFR3MetaInfo(program + QStringLiteral("/languages/FR3_RU.lng"));
+    const IXMLFR3MetaInfo english = LoadFR3MetaInfo(program + QStringLiteral("/languages/FR3_EN.lng"));
+    EXPECT_EQ(english.LngCode(), QStringLiteral("EN"));
+    QMap<QString, std::pair<QString, QString>> translated; // file/memo: text, hash
+    for (const IXMLReportType& r : english.Reports().Items())
+        for (const IXMLFrxMemoViewType& m : r.Items())
+            translated.insert(r.FileName() + QLatin1Char('/') + m.Name(), {m.Text(), m.Hash()});
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    // What stands outside the brackets is printed as it is.
+    static const QRegularExpression expressions(QStringLiteral("\\[[^\\]]*\\]"));
+    int checked = 0;
+    for (const IXMLReportType& r : base.Reports().Items())
+        for (const IXMLFrxMemoViewType& m : r.Items()) {
+            if (!m.Text().contains(cyrillic))
+                continue;
+            ++checked;
+            const QString key = r.FileName() + QLatin1Char('/') + m.Name();
+            const auto it = translated.constFind(key);
+            if (it == translated.constEnd()) {
+                ADD_FAILURE() << "not translated: " << key.toStdString() << " " << m.Text().toStdString();
+                continue;
+            }
+            EXPECT_EQ(it->second, m.Hash()) << "translated from another text: " << key.toStdString();
+            EXPECT_FALSE(QString(it->first).remove(expressions).contains(cyrillic)) << key.toStdString();
+        }
+    EXPECT_GT(checked, 300);
 }

@@ -30,7 +30,8 @@ public:
         Units.Build(units, {{4, 12, 10}, {4, 6, 10000}, {6, 20, 1}}, {});
     }
 
-    // A nutrient of the dictionary in a group, with its decimals.
+    // A nutrient of the dictionary in a group, with its decimals; named in
+    // the language of the messages it appears in.
     TQltDctItem* AddQlt(int id, int measureID, int groupID = 2, int roundDigits = 2, const QString& shortName = {})
     {
         auto qlt = std::make_unique<TQltDctItem>(nullptr);
@@ -38,7 +39,7 @@ public:
         qlt->SetMeasureID(measureID);
         qlt->SetGroupID(groupID);
         qlt->SetShortName(shortName.isEmpty() ? QStringLiteral("Q%1").arg(id) : shortName);
-        qlt->SetName(QStringLiteral("Nutrient %1").arg(id));
+        qlt->SetName(QStringLiteral("Показатель %1").arg(id));
         qlt->SetRoundDigitsMF(roundDigits);
         return Nutrients.AddLoaded(std::move(qlt));
     }

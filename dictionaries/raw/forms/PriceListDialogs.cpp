@@ -126,6 +126,7 @@ TfmCreatePriceDlg::TfmCreatePriceDlg(const TAppContext& context, QWidget* parent
     dtpDate = new QDateEdit(QDate::currentDate(), gbGeneral);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     grid->addWidget(dtpDate, 3, 1);
     layout->addWidget(gbGeneral);
     // The folder's widgets follow the label's visibility.

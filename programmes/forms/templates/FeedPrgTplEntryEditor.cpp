@@ -305,7 +305,7 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
     dgrDDB->SetFrozenCols(1);
     // Each value goes into the template as soon as it is typed.
     dgrDDB->Model()->AutoPost = true;
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    dgrDDB->Model()->OnEditError = ShowFailure;
     QFont bold = dgrDDB->font();
     bold.setBold(true);
     dgrDDB->setFont(bold);

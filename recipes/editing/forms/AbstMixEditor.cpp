@@ -7,6 +7,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
+#include "core/forms/WindowPlacement.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScreenCursor.h"
@@ -112,6 +113,8 @@ void TfmAbstMixEditor::CreateComponents()
     edtAttrDate = NewNamed<QDateEdit>(panel, "edtAttrDate");
     edtAttrDate->setCalendarPopup(true);
     edtAttrDate->setSpecialValueText(QStringLiteral(" "));
+    // The date as the archive pages and every grid write it, in any language.
+    edtAttrDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     form->addRow(LC("Дата:"), edtAttrDate);
     edtAttrCost1T = row(LC("Отпускная цена, 1 т:"), NewReadOnlyEdit(panel, "edtAttrCost1T"));
     edtAttrRawCost1T = row(LC("Стоимость сырья, 1 т:"), NewReadOnlyEdit(panel, "edtAttrRawCost1T"));
@@ -142,7 +145,7 @@ void TfmAbstMixEditor::CreateComponents()
     AttrPickers->OnReadOnlyChange = [this](bool readOnly) { CalcModeChecks->SetReadOnly(readOnly); };
     // A value the module refuses is said in its own words.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM})
-        grid->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+        grid->Model()->OnEditError = ShowFailure;
     // The column widths are counted for the small font of dense grids.
     for (TDBGridEh* grid : {dgrDDB, dgrRcpQM, dgrRawQM}) {
         QFont font = grid->font();
@@ -258,12 +261,26 @@ void TfmAbstMixEditor::Initialize()
         connect(pages, &QTabWidget::currentChanged, this, [this] { RefreshRawQltEditing(); });
 }
 
+QString TfmAbstMixEditor::PlacementKind() const { return QString::fromLatin1(metaObject()->className()); }
+
+void TfmAbstMixEditor::closeEvent(QCloseEvent* event)
+{
+    if (isWindow())
+        SaveWindowPlacement(*this, PlacementKind());
+    QWidget::closeEvent(event);
+}
+
 void TfmAbstMixEditor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (FShown)
         return;
     FShown = true;
+    // Over the archive it was opened from, at the size the user left the
+    // last editor of its kind; here, once the window has the size its
+    // contents need.
+    if (isWindow())
+        RestoreWindowPlacement(*this, PlacementKind(), parentWidget());
     // Once the window stands: a recipe whose selling-price sheet is faulty
     // says so, one box per recipe.
     QTimer::singleShot(0, this, [this] { CheckAllOVPErrors(); });

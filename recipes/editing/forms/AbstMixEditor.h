@@ -205,6 +205,10 @@ protected:
     virtual void RefreshView() {}
     virtual void SaveRcp();
     void showEvent(QShowEvent* event) override;
+    // An editor of its own keeps where the user leaves it, per kind of
+    // editor (its class), and the next one of that kind opens there.
+    void closeEvent(QCloseEvent* event) override;
+    QString PlacementKind() const;
 
     // While above 0 the recipes' calculation errors are not collected (an
     // editor of programmes raises it around its own operations).

@@ -5,6 +5,7 @@
 #include "recipes/editing/forms/AbstMixEditor.h"
 
 #include "core/forms/GridUtils.h"
+#include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/model/RcpRaw.h"
@@ -126,7 +127,7 @@ void TfmAbstMixEditor::BuildMixColumns()
         add.Common(mbctActivity, w.WidthActivity);
     if (TColumnEh* price = add.Common(mbctPrice, w.WidthPrice)) {
         // Prices as money: thousands grouped, kopecks when the currency has them.
-        price->SetDisplayFormat(FSettings.CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"));
+        price->SetDisplayFormat(MoneyPicture(FSettings.CurrencyHasParts));
         if (!FMixDM->AllowedShowRcpPrices())
             price->SetReadOnly(true);
     }

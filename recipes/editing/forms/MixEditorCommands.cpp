@@ -264,7 +264,7 @@ void TMixEditorCommands::SetReadOnly()
 void TMixEditorCommands::Run(const std::function<void()>& command)
 {
     TWaitCursor wait;
-    RunReported(command, [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    RunReported(command, ShowFailure);
     UpdateActions();
 }
 

@@ -466,7 +466,7 @@ void TfmAbstMixEditor::RefreshPriceFooters()
 {
     if (!FColumnsCache.IsValid())
         return;
-    const QString format = FSettings.CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
+    const QString format = MoneyPicture(FSettings.CurrencyHasParts);
     for (int i = 0; i < FMixDM->RcpCount() && i < FColumnsCache.RcpCount(); ++i) {
         TColumnEh* pct = FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctPercent);
         if (!pct)

@@ -88,7 +88,7 @@ void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
     grid.SetCheckBoxesAlwaysEditable(true);
     grid.SetAutoFitColWidths(false);
     // A refused tick is told once, in the program's words.
-    grid.Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    grid.Model()->OnEditError = ShowFailure;
     // A double click on a row brings its raw or recipe in, or takes it out,
     // as a click on its box does (the box takes its own clicks).
     // A double click on a compound feed or concentrate of the archive opens

@@ -11,6 +11,7 @@
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/base/ScreenCursor.h"
@@ -94,7 +95,7 @@ void TfmRcpRawPropDlg::SetupGrids()
     AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_PRICE"), {}, 0, 0, false, false, 110);
     AddGridColumn(dgrDDB, QStringLiteral("CURRENCY_ID"), {}, 0, 0, false, false, 80);
     // A refused value is told here; the line keeps its price.
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    dgrDDB->Model()->OnEditError = ShowFailure;
     FRcpRawPropDM->mdsRcpRawProp.BeforeEdit = [this](TDataSet*) { CheckEditAllowed(); };
 
     dgrRcpCurrencyRates->SetDataSource(FRatesSource);
@@ -211,7 +212,7 @@ void TMixEditorCommands::EditPriceSources()
     if (host.PriceListAccess)
         visible = [&host](int listID) { return host.HasPriceListAccess(listID); };
     TfmRcpRawPropDlg::ShowModalBrowser(host.WindowContext(), *rcp, current ? current->RawID() : 0, visible,
-                                       FEditor.Settings().CurrencyHasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"));
+                                       MoneyPicture(FEditor.Settings().CurrencyHasParts));
     const bool changed = TdmRcpRawProp::PriceSourcesDiffer(*before, *rcp);
     if (!changed)
         return;

@@ -79,7 +79,7 @@ TfmRcpLineSetup::TfmRcpLineSetup(const TBrowserArgs& args, const char* tableName
     AddGridColumn(dgrDDB, QStringLiteral("NAME"), LC("Наименование"), 0, 0, true, false, 260);
     AddGridColumn(dgrDDB, valueField, valueTitle, 0, 0, false, false, 220);
     // A refused value is told here; the cell keeps what was typed.
-    dgrDDB->Model()->OnEditError = [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); };
+    dgrDDB->Model()->OnEditError = ShowFailure;
     resize(520, 480);
 }
 

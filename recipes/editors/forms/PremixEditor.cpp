@@ -35,8 +35,6 @@
 
 namespace {
 
-void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); }
-
 // The premix's line under the raw grid's cursor.
 TPremixRaw* CurrentPremixLine(const TAbstMultiBlendDM& dm)
 {
@@ -142,7 +140,7 @@ void TfmPremixEditor::CommitPremixAttribute(QLineEdit* edit, TParamAttribute att
         return;
     PostGridEdits();
     // A refused value gives way to the one the premix keeps.
-    if (!RunReported([&] { MixDM().AttributeChange(attribute, value); }, ShowError))
+    if (!RunReported([&] { MixDM().AttributeChange(attribute, value); }, ShowFailure))
         DoAttributeChange(attribute, attribute == paConcentration ? PrmxDM().GetConcentration() : PrmxDM().GetMixerVolume());
     RefreshCostAttributes();
     ShowDoses();
@@ -231,7 +229,7 @@ void TfmPremixEditor::RunComponentCommand(const std::function<void()>& command)
 {
     PostGridEdits();
     const int rawID = CurrentLine() ? CurrentLine()->RawID() : 0;
-    RunReported(command, ShowError);
+    RunReported(command, ShowFailure);
     // The grids show the cells the command changed (a refused one shows the
     // premix as it stays); the raw grid stays on the component.
     MixDM().Grids().ShowRecipeChangesOnRaw(rawID);

@@ -12,12 +12,6 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-void ShowError(const Exception& e) { AppMessageBox(e.Message(), CONFMSG_ERROR); }
-
-} // namespace
-
 TPrmxPrintActions::TPrmxPrintActions(TfmRecipeEditor& editor, TRcpPrintActions& prints, QMenu& menu)
     : QObject(&editor), FEditor(editor)
 {
@@ -85,7 +79,7 @@ void TPrmxPrintActions::Print(QAction* action)
     try {
         rcp->Print(action->objectName());
     } catch (const Exception& e) {
-        ShowError(e);
+        ShowFailure(e);
     }
 }
 
@@ -98,6 +92,6 @@ void TPrmxPrintActions::PrintAllQlt()
     try {
         dm->PrintAllQlt(acPrintAllQlt->text());
     } catch (const Exception& e) {
-        ShowError(e);
+        ShowFailure(e);
     }
 }

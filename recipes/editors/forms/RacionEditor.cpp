@@ -15,6 +15,7 @@
 #include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/editors/forms/RacionCalcRequirement.h"
+#include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/print/RacionRcpDM.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ QString TfmRacionEditor::GetAttributesTitle() const { return LC("Свойств�
 void TfmRacionEditor::RunChange(const std::function<void()>& change)
 {
     PostGridEdits();
-    RunReported(change, [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+    RunReported(change, ShowFailure);
     RefreshCostAttributes();
     AttributeWritten();
 }
@@ -216,6 +217,13 @@ void TfmRacionEditor::CreateRacionActions()
     if (QMenu* print = mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint")))
         print->addAction(acPrintRacionSection);
     connect(acPrintRacionSection, &QAction::triggered, this, [this] { PrintRacionSection(); });
+    // The industry form and the recipe with its additives are compound-feed
+    // documents: a ration does not offer them.
+    if (Prints)
+        for (QAction* action : {Prints->acPrintZPP118, Prints->acPrintWPremix}) {
+            action->setEnabled(false);
+            action->setVisible(false);
+        }
     acRacionVolumeChange = NewAction(this, "acRacionVolumeChange", LC("Изменить массу корма"));
     dxbRacion = Named(mmMain->addMenu(LC("Рацион")), "dxbRacion");
     dxbRacion->addAction(acRacionVolumeChange);

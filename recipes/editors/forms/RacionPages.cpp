@@ -108,7 +108,7 @@ void TRacionPages::PrintFeedDistributionList(QWidget& owner, TRacionRcpData* act
         return;
     TFeedListOutcome outcome;
     RunReported([&] { outcome = print->PrintFeedDistributionList(rations); },
-                [](const std::exception& e) { AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR); });
+                ShowFailure);
     if (outcome.Result != TFeedListOutcome::NoMixerVolume)
         return;
     AppMessageBox(outcome.Message, CONFMSG_ERROR);

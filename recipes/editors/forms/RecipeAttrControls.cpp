@@ -26,12 +26,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); }
-
-} // namespace
-
 TProdDictPicker ProdDictPickerOf(const TAppContext& context, int docTypeID)
 {
     const int kind = docTypeID == RcpIDs::DocPremix || docTypeID == RcpIDs::DocRacion ? docTypeID : RcpIDs::DocRcp;
@@ -101,7 +95,7 @@ void TRecipeAttrControls::SetReadOnly(bool readOnly)
 
 bool TRecipeAttrControls::WriteAttribute(TParamAttribute attribute, const QVariant& value)
 {
-    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowError);
+    const bool written = RunReported([&] { FEditor.MixDM().AttributeChange(attribute, value); }, ShowFailure);
     FEditor.AttributeWritten();
     return written;
 }

@@ -57,7 +57,7 @@ bool FlagParam(const TParamStore& params, const QString& name)
 
 QString MoneyEditText(double value, bool hasParts)
 {
-    return FormatFloat(hasParts ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"), value);
+    return FormatMoney(value, hasParts);
 }
 
 } // namespace
@@ -243,10 +243,10 @@ void TfmRecipeEditor::CommitAttribute(QLineEdit* edit, TParamAttribute attribute
         if (!ReadNumber(*edit, value))
             return;
         RunReported([&] { MixDM().AttributeChange(attribute, value); },
-                    [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+                    ShowFailure);
     } else {
         RunReported([&] { MixDM().AttributeChange(attribute, text); },
-                    [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+                    ShowFailure);
     }
     RefreshCostAttributes();
     AttributeWritten();
@@ -278,7 +278,7 @@ void TfmRecipeEditor::CommitNumber()
         return;
     }
     RunReported([&] { MixDM().AttributeChange(paNum, number); },
-                [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+                ShowFailure);
     FOldRcpAttrNum = number;
     AttributeWritten();
 }
@@ -384,7 +384,7 @@ void TfmRecipeEditor::SaveAsNewMix()
                               result.GetVar(QStringLiteral("DOC_NUM")).toInt()),
                           CONFMSG_INFO);
         },
-        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+        ShowFailure);
 }
 
 QString TfmRecipeEditor::SaveQuestion() const
@@ -411,7 +411,7 @@ bool TfmRecipeEditor::ConfirmClose()
         if (FNewUnsaved)
             if (TSingleRcpDM* dm = SingleDM())
                 RunReported([&] { dm->DeleteDocument(); },
-                            [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+                            ShowFailure);
         return true;
     }
     bool saved = false;
@@ -420,7 +420,7 @@ bool TfmRecipeEditor::ConfirmClose()
             SaveRcp();
             saved = true;
         },
-        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+        ShowFailure);
     return saved;
 }
 
@@ -446,7 +446,7 @@ bool TfmRecipeEditor::SetReadOnlyIfInFeedPrg()
             QString programme;
             inProgramme = rcp->Sums().IsPartOfFeedPrg(programme);
         },
-        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+        ShowFailure);
     if (!inProgramme)
         return false;
     FReadOnly = true;
@@ -531,7 +531,7 @@ int TfmRecipeEditor::ShowModalEditor(const TRcpEditorEnv& env, TParamStore& para
             dm.CheckOnOpen();
             opened = dm.RcpCount() > 0;
         },
-        [](const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); });
+        ShowFailure);
     if (!opened) {
         session.Rollback();
         return 0;

@@ -22,8 +22,6 @@
 
 namespace {
 
-void ShowError(const std::exception& e) { AppMessageBox(QString::fromUtf8(e.what()), CONFMSG_ERROR); }
-
 // Keys by which the grid starts editing a number in its cell.
 bool StartsNumberEdit(const QKeyEvent& key)
 {
@@ -64,14 +62,14 @@ void TfmRecipeEditor::CreatePopupActions()
     connect(FCommands->pmDefault, &QMenu::aboutToShow, this, [this] { SyncRawPopup(); });
     connect(acOuterDoze, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().Raws().SetIsOuterDoze(0, checked); }, ShowError);
+        RunReported([&] { MixDM().Raws().SetIsOuterDoze(0, checked); }, ShowFailure);
         MixDM().Grids().BuildData(false);
         dgrDDB->viewport()->update();
         RefreshUndoActions();
     });
     connect(acDavalRaw, &QAction::triggered, this, [this](bool checked) {
         PostGridEdits();
-        RunReported([&] { MixDM().Raws().SetIsDavalRaw(0, checked); }, ShowError);
+        RunReported([&] { MixDM().Raws().SetIsDavalRaw(0, checked); }, ShowFailure);
         dgrDDB->viewport()->update();
     });
 
@@ -115,7 +113,7 @@ void TfmRecipeEditor::AskCorrectedME()
         double value = 0;
         if (TryStrToFloat(text.trimmed(), value)) {
             PostGridEdits();
-            RunReported([&] { MixDM().Qlts().CorrectMetabolizableEnergy(value); }, ShowError);
+            RunReported([&] { MixDM().Qlts().CorrectMetabolizableEnergy(value); }, ShowFailure);
             return;
         }
         if (AppMessageBox(LC("Введено неверно значение. Повторить ввод?"), CONFMSG_QUESTION, TMsgButtons::YesNo)

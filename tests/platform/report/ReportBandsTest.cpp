@@ -1,5 +1,7 @@
 // Bands, groups, aggregates, page breaks and the texts they print.
+#include "platform/base/Format.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportServices.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +171,115 @@ TEST(ReportBandConditions, ConditionsHideBandsAndStartPages)
     EXPECT_EQ(TextsOf(pages, 1, QStringLiteral("mName")),
               (QStringList{QStringLiteral("Сырьё 9"), QStringLiteral("Сырьё 11"), QStringLiteral("Сырьё 12")}));
     EXPECT_TRUE(TextsOf(pages, 1, QStringLiteral("mCount")).isEmpty());
+}
+
+namespace {
+
+// A document made of several templates, as the recipe prints make theirs:
+// a list long enough for two pages, then a part that goes on below it on
+// the same page, each template with the page footer of the document.
+const char* kListPart = R"(<Report Name="List"><Page Name="Page1" Margins="10">
+  <MasterData Name="MasterData1" DataSet="frdsRaw" Height="8">
+    <Header Name="Header1" Height="6">
+      <Memo Name="mHdr" Width="80" Text="Наименование"/>
+    </Header>
+    <Memo Name="mName" Width="80" Text="[&lt;frdsRaw.&quot;RAW_NAME&quot;&gt;]"/>
+  </MasterData>
+  <PageFooter Name="PageFooter1" Height="6">
+    <Memo Name="mPage" Width="80" Text="Лист [Page#] из [TotalPages#]"/>
+  </PageFooter>
+</Page></Report>)";
+
+QString ContinuedPart(bool withFooter)
+{
+    return QStringLiteral(R"(<Report Name="Tail"><Page Name="Page1" Margins="10" PrintOnPreviousPage="true">
+  <ReportTitle Name="ReportTitle1" Height="10">
+    <Memo Name="mTail" Width="80" Height="10" Text="Подписи"/>
+  </ReportTitle>%1
+</Page></Report>)")
+        .arg(withFooter ? QStringLiteral(R"(<PageFooter Name="PageFooter1" Height="6">
+    <Memo Name="mPage" Width="80" Text="Лист [Page#] из [TotalPages#]"/>
+  </PageFooter>)")
+                        : QString());
+}
+
+} // namespace
+
+// Every page of a document made of several templates says once which page
+// of how many it is, the page a later template goes on with too; a part
+// without a footer of its own keeps its body above the one the page has.
+TEST(ReportComposedDocument, EveryPageCountsItselfOnceAndATableKeepsItsHeadOnEachPage)
+{
+    TServicesScope services;
+    auto raw = MakePriceTable(40, 100);
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
+    TfrxReport report(&owner);
+    for (bool tailFooter : {true, false}) {
+        report.LoadFromString(QString::fromUtf8(kListPart));
+        report.EnableDataSet(&frdsRaw);
+        ASSERT_TRUE(report.PrepareReport(true));
+        report.LoadFromString(ContinuedPart(tailFooter));
+        ASSERT_TRUE(report.PrepareReport(false));
+        const TfrxPreparedPages& pages = report.PreparedPages();
+        ASSERT_EQ(pages.Count(), 2) << "the tail goes on below the list's second page";
+        for (int page = 0; page < pages.Count(); ++page) {
+            EXPECT_EQ(TextsOf(pages, page, QStringLiteral("mPage")),
+                      QStringList{QStringLiteral("Лист %1 из 2").arg(page + 1)})
+                << "page " << page + 1 << (tailFooter ? " (tail with a footer)" : " (tail without)");
+            // The list's head stands on each page the list runs on, without
+            // the template asking for it.
+            EXPECT_EQ(TextsOf(pages, page, QStringLiteral("mHdr")), QStringList{QStringLiteral("Наименование")}) << page + 1;
+        }
+        const std::vector<const TfrxPreparedItem*> tail = pages.ItemsOf(1, QStringLiteral("mTail"));
+        const std::vector<const TfrxPreparedItem*> footer = pages.ItemsOf(1, QStringLiteral("mPage"));
+        ASSERT_EQ(tail.size(), 1u);
+        ASSERT_EQ(footer.size(), 1u);
+        EXPECT_LE(tail.front()->Rect.bottom(), footer.front()->Rect.top() + 0.001) << "above the page's footer";
+    }
+}
+
+// A table the template hides prints no heading with nothing under it.
+TEST(ReportComposedDocument, AHiddenTablePrintsNoHeading)
+{
+    TServicesScope services;
+    auto raw = MakePriceTable(3, 100);
+    TfrxDataSetOwner owner;
+    TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
+    TfrxReport report(&owner);
+    report.LoadFromString(QStringLiteral(R"(<Report Name="H"><Variables><Variable Name="Show" Value="False"/></Variables>
+<Page Name="Page1">
+  <MasterData Name="MasterData1" DataSet="frdsRaw" Height="6" Visible="&lt;Show&gt;">
+    <Header Name="Header1" Height="6"><Memo Name="mHdr" Width="80" Text="Дополнительно введено"/></Header>
+    <Memo Name="mName" Width="80" Text="[&lt;frdsRaw.&quot;RAW_NAME&quot;&gt;]"/>
+    <Footer Name="Footer1" Height="6"><Memo Name="mFtr" Width="80" Text="Итого"/></Footer>
+  </MasterData>
+</Page></Report>)"));
+    report.EnableDataSet(&frdsRaw);
+    for (bool show : {false, true}) {
+        report.SetVariable(QStringLiteral("Show"), show);
+        ASSERT_TRUE(report.PrepareReport());
+        const TfrxPreparedPages& pages = report.PreparedPages();
+        EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mHdr")).size(), show ? 1 : 0);
+        EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mName")).size(), show ? 3 : 0);
+        EXPECT_EQ(TextsOf(pages, 0, QStringLiteral("mFtr")).size(), show ? 1 : 0);
+    }
+}
+
+// Money in a template is written by the program's one rule: thousands
+// grouped, the decimals of the primary currency.
+TEST(ReportComposedDocument, FormatMoneyWritesMoneyAsTheProgramDoes)
+{
+    TServicesScope services;
+    TfrxReport report;
+    report.LoadFromString(QStringLiteral(R"(<Report Name="M"><Page Name="Page1">
+  <ReportTitle Name="ReportTitle1" Height="6"><Memo Name="mMoney" Width="80" Text="[FormatMoney(25525.5)]"/></ReportTitle>
+</Page></Report>)"));
+    ASSERT_TRUE(report.PrepareReport());
+    EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("mMoney")), QStringList{FormatMoney(25525.5)});
+    EXPECT_EQ(FormatMoney(25525.5), QStringLiteral("25") + FormatSettings().ThousandSeparator + QStringLiteral("525")
+                                        + FormatSettings().DecimalSeparator + QStringLiteral("50"));
+    ReportServices().MoneyPicture = [] { return MoneyPicture(false); };
+    ASSERT_TRUE(report.PrepareReport());
+    EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("mMoney")), QStringList{FormatMoney(25525.5, false)});
 }

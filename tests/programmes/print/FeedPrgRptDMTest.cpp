@@ -176,7 +176,7 @@ TEST_F(FeedPrgRptDMTest, TheReportFunctionsSumThePrintedLinesOfARecipeOrOfTheWho
 TEST_F(FeedPrgRptDMTest, ATraceNutrientPrintsInTheRecipesThatHoldItAndNestedIngredientsSumOverTheLines)
 {
     TMultiBlendDM& dm = Prg->DM;
-    // Nutrient 17 stands for a trace nutrient; crude protein, 0 in every
+    // Nutrient 17 ("Показатель 17") stands for a trace nutrient; crude protein, 0 in every
     // recipe not calculated, too.
     for (const auto& rcp : dm.Recipes())
         for (const int qltID : {17, 7})

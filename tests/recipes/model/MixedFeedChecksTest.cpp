@@ -101,14 +101,14 @@ const TCheckCase Cases[] = {
          f.Constraint(7, 30, 20);
          f.Constraint(8, 5, 1);
      },
-     3, "Для требования к питательности\r\nNutrient 7\r\nзадано противоречивое ограничение:\r\nМин. = 30.00\r\nМакс. = 20.00!", -2},
+     3, "Для требования к питательности\r\nПоказатель 7\r\nзадано противоречивое ограничение:\r\nМин. = 30.00\r\nМакс. = 20.00!", -2},
     {"UnreachableNutrientsAllInOneMessage",
      [](TCheckRecipe& f) {
          f.Constraint(7, 30, 0);
          f.Constraint(8, 0, 0.5); // no minimum: never reported
      },
      8,
-     "При заданных нормах ввода ингредиентов\r\nне удовлетворяются следующим требованиям к питательности:\r\n\r\nNutrient 7, "
+     "При заданных нормах ввода ингредиентов\r\nне удовлетворяются следующим требованиям к питательности:\r\n\r\nПоказатель 7, "
      "Мин. - 30.00 u4, в сырье - 24.00 u4.\r\nПолучение оптимального рецепта невозможно.\r\n",
      -1},
     {"ASingleLineWithItsDigits", [](TCheckRecipe& f) { f.Line(2)->SetRoundDigits(3); }, 10,
@@ -204,8 +204,8 @@ TEST_F(ChecksFixture, ANutrientOutOfItsLimitsAfterRoundingIsListed)
     Rcp->WarnQltDeviationAfterRounding();
     EXPECT_EQ(Rcp->Calc().StatusMsg(),
               (QStringList{QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."),
-                           QStringLiteral("\r\nПоказатели питательности:\r\n- Nutrient 7.\r\n")}));
-    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimalDelta);
+                           QStringLiteral("\r\nПоказатели питательности:\r\n- Показатель 7.\r\n")}));
+    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimalDelta);
     Rcp->WarnQltDeviationAfterRounding();
     EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 2) << "added once";
 }

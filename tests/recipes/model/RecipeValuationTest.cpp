@@ -126,9 +126,9 @@ TEST_F(RecipeSums, DeviationsAndTheRoundingCheck)
     EXPECT_FALSE(Rcp->Sums().Validate()) << "6.2 to tens is 10";
     const QString text = Rcp->ValidateErrorText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Округление следующих показателей питательности\r\nпривело к недопустимым "
-                                               "ошибкам:Nutrient 7:\r\nЗначение без округления = 6.2, округленное значение = 10\r\n")))
+                                               "ошибкам:Показатель 7:\r\nЗначение без округления = 6.2, округленное значение = 10\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Nutrient 177:"))) << "listed although exempt from the check";
+    EXPECT_TRUE(text.contains(QStringLiteral("Показатель 177:"))) << "listed although exempt from the check";
     EXPECT_TRUE(text.endsWith(QStringLiteral("Исправьте настройки округления.\r\n")));
 }
 

@@ -111,7 +111,7 @@ TEST(SOptimizer, BuildsNutrientRatioRawPriceAndMassRowsInOrder)
     ASSERT_EQ(block.Columns(), 7);
     EXPECT_EQ(block.Row(0).GetMin(3), 20);
     EXPECT_EQ(block.Row(1).GetMax(6), -6);
-    EXPECT_EQ(block.ObjectiveNames()[3], "Elastic Nutrient 7");
+    EXPECT_EQ(block.ObjectiveNames()[3], "Elastic Показатель 7");
     EXPECT_EQ(block.Objective()[4], 300000);
 }
 
@@ -212,14 +212,12 @@ TEST(SOptimizer, AnUnreachableMinimumIsRelaxedInStagesAndNamedLimiting)
     // The whole road: relaxed, the deviation reported, protein limiting.
     ASSERT_TRUE(PerformOptimize(opt));
     EXPECT_EQ(rcp.OptResult(), OptResults::Relaxed);
-    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(
-        rcp.Calc().StatusMsg().value(0).toStdString(),
-        QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна 11.1%.").toStdString());
-    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:")))
-        << small.Status().toStdString();
-    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("Nutrient 7")));
-    EXPECT_EQ(opt.LimitedNutrients(), QStringList{QStringLiteral("Nutrient 7")});
+    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(rcp.StatusMsg().value(0).toStdString(),
+              QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна 11.1%.").toStdString());
+    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:"))) << small.Status().toStdString();
+    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("Показатель 7")));
+    EXPECT_EQ(opt.LimitedNutrients(), QStringList{QStringLiteral("Показатель 7")});
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 100);
 }
 

@@ -71,8 +71,8 @@ protected:
     print_test::TPdfPrints Prints;
 };
 
-// Two decimals with the group separator pdftotext gives back as it was written.
-QString Money(double value) { return Fmt(QStringLiteral("%.2f"), value); }
+// Money as the program writes it: two decimals, the thousands grouped.
+QString Money(double value) { return FormatMoney(value); }
 
 } // namespace
 
@@ -314,6 +314,7 @@ TEST_F(DemoFeedPrgReport, AConcentrateFollowsAHeaderOfItsOwnAndThePremixesAThird
     const QString& text = Prints.Texts.value(0);
     const QString title = Fmt(LC("Кормовая программа №%d"), DM->MultiblendNumber());
     EXPECT_EQ(text.count(title), 3) << "the programme's, the concentrate's and the premixes' headers";
+    EXPECT_EQ(text.count(QStringLiteral("Стоимость кормовой программы")), 1) << "the recipes' table under the first only";
     const int second = text.indexOf(title, text.indexOf(title) + 1);
     const QString number = TRcpNumbering(RcpNumberingSettingsFrom(Prints.Settings)).GetSTRNUM(*DM->GetRcp(0));
     // The recipes that have a concentrate stand in its columns: the first alone.

@@ -71,10 +71,13 @@ TEST_F(FeedPrgKindsReport, ARationProgrammePrintsItsRationsPerHeadHerdAndDay)
     EXPECT_TRUE(text.contains(QRegularExpression(number + QStringLiteral("\\s+50\\s+30\\s+150\\b"))));
     // The feed: its price, then in the ration's column 100 kg a head, 5,000 kg
     // for the herd a day, 150 t over the days and its cost a head and day.
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("8000\\.00\\s+100\\.00\\s+(\\S+\\s+)?5000\\s+150\\s+800\\.00"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(Fmt(QStringLiteral("%.2f\\s+%.2f\\s+%.2f"), price, price * 50, price * 50 * 30))))
+    EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(FormatMoney(8000))
+                                                 + QStringLiteral("\\s+100\\.00\\s+(\\S+\\s+)?5000\\s+150\\s+800\\.00"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(FormatMoney(price)) + QStringLiteral("\\s+")
+                                                 + QRegularExpression::escape(FormatMoney(price * 50)) + QStringLiteral("\\s+")
+                                                 + QRegularExpression::escape(FormatMoney(price * 50 * 30)))))
         << "a head and day, the herd a day, over the days";
-    EXPECT_TRUE(text.contains(Fmt(QStringLiteral("%.2f"), price * 50 * 30) + QStringLiteral(" руб.")))
+    EXPECT_TRUE(text.contains(FormatMoney(price * 50 * 30) + QStringLiteral(" руб.")))
         << "the programme's cost over the heads and days";
     EXPECT_FALSE(text.contains(QStringLiteral("Цена корма"))) << "not the compound feed's head";
     if (HasFailure())

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "platform/base/Format.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
@@ -17,6 +18,7 @@
 #include "recipes/editing/forms/MixEditorSources.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
+#include "tests/support/Shots.h"
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -252,6 +254,38 @@ TEST_F(MixEditorSources, ARecipeWithoutRawsOffersTheRawsOfItsPriceListInEveryGro
     EXPECT_EQ(line->HotRawListID(), DemoSet::PriceList);
     EXPECT_EQ(line->RawPrice(), 14000);
     EXPECT_EQ(Boxes, QStringList());
+}
+
+// The prices of the price-list page and of the archive pages are money,
+// written as the recipe grids write it: thousands grouped, two decimals.
+TEST_F(MixEditorSources, ThePricesOfThePriceListAndArchivePagesAreWrittenAsMoney)
+{
+    const auto shown = [](TDBGridEh* grid, const QString& field) {
+        TColumnEh* column = FindGridColumn(grid, field);
+        EXPECT_NE(column, nullptr) << field.toStdString();
+        if (!column)
+            return QString();
+        const QModelIndex index = grid->Model()->index(grid->DataSet()->CurrentDisplayRow(), column->Index());
+        return grid->Model()->data(index, Qt::DisplayRole).toString();
+    };
+    ClickTab(Pages->tsHotRaw);
+    TMemTableEh& raws = Pages->Sources().fdsExistsRaw;
+    ASSERT_TRUE(raws.Locate(QStringLiteral("RAW_ID"), 2002)) << "wheat at 14000 a tonne";
+    ASSERT_EQ(raws.FieldByName(QStringLiteral("PRICE")).AsFloat(), 14000);
+    EXPECT_EQ(shown(Pages->dgrRawList, QStringLiteral("PRICE")), FormatMoney(14000));
+    testing_support::SaveShot(Editor.get(), "recipe-editor-price-lists-ru");
+    EXPECT_EQ(FormatMoney(14000), QStringLiteral("14") + FormatSettings().ThousandSeparator + QStringLiteral("000")
+                                      + FormatSettings().DecimalSeparator + QStringLiteral("00"));
+
+    ClickTab(Pages->tsArchivFeed);
+    TMemTableEh& archive = Pages->Sources().fdsRcpList_RCP;
+    for (TMemTableEh* list : {&archive, &Pages->Sources().fdsRcpList_Cons, &Pages->Sources().fdsRcpList_Prmx})
+        EXPECT_EQ(list->FieldByName(QStringLiteral("PROD_PRICE")).DisplayFormat(), MoneyPicture());
+    for (archive.First(); !archive.Eof(); archive.Next())
+        EXPECT_EQ(shown(Pages->dgrArchivRcp, QStringLiteral("PROD_PRICE")),
+                  FormatMoney(archive.FieldByName(QStringLiteral("PROD_PRICE")).AsFloat()));
+    testing_support::SaveShot(Editor.get(), "recipe-editor-archive-ru");
+    ClickTab(Pages->tsFeedPrg);
 }
 
 TEST_F(MixEditorSources, TheCompoundFeedArchiveOpensForItsPeriod)

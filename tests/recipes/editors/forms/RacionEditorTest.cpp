@@ -17,18 +17,22 @@
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
+#include "recipes/editors/forms/RcpPrintActions.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/print/RacionRcpDM.h"
 #include "recipes/print/RcpPrintEnv.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -177,6 +181,43 @@ TEST_F(RacionEditor, AFeedDistributionListWithoutMixerVolumeLeadsToTheField)
     EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Укажите верное значение объема миксера."));
     EXPECT_FALSE(hidePanel->isChecked()) << "the panel is back";
     EXPECT_TRUE(Editor->edtMixerVolume->isVisible());
+}
+
+// The print menu of a ration offers the ration's documents: the feed
+// distribution list, not the compound feed's industry form or its recipe
+// with additives.
+TEST_F(RacionEditor, ThePrintMenuOffersNoCompoundFeedForms)
+{
+    Open(false);
+    QMenu* print = Editor->mmMain->findChild<QMenu*>(QStringLiteral("mnuPrint"));
+    ASSERT_NE(print, nullptr);
+    QStringList offered;
+    for (QAction* action : print->actions())
+        if (action->isVisible() && !action->isSeparator())
+            offered << action->text();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Лист раздачи кормов"))) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Печать")));
+    for (const char* form : {"Отраслевая форма ЗПП-118", "Рецепт + содержание БАВ"})
+        EXPECT_FALSE(offered.contains(QString::fromUtf8(form))) << form;
+    EXPECT_FALSE(Editor->Prints->acPrintWPremix->isEnabled()) << "nor by its key Ctrl+F9";
+    print->popup(Editor->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    testing_support::SaveShot(print, "ration-editor-print-menu");
+    print->hide();
+}
+
+// In English the panel's date reads as the archive pages and the grids
+// write dates, not in the language's own form.
+TEST_F(RacionEditor, ThePanelsDateHasTheProgramsFormInEnglishToo)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Open(false);
+    QLocale::setDefault(saved);
+    const QDate date = Editor->edtAttrDate->date();
+    ASSERT_TRUE(date.isValid());
+    EXPECT_EQ(Editor->edtAttrDate->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
+    testing_support::SaveShot(Editor.get(), "ration-editor-date-en-locale");
 }
 
 TEST_F(RacionEditor, ARationOpenedForReadingHasNoRationMenu)

@@ -79,13 +79,13 @@ TEST_F(MixedFeedPrint, TheMainPrintShowsTheRecipeAsItHoldsIt)
         if (!line->IsInnerDoze())
             continue;
         const QString share = Fmt(QStringLiteral("%2.*f %%"), line->RoundDigits(), line->RawPct());
-        const QString lineCost = FormatFloat(QStringLiteral("0.00"), line->RawPct() * 0.01 * line->RawPrice());
+        const QString lineCost = FormatMoney(line->RawPct() * 0.01 * line->RawPrice());
         cost += line->RawPct() * 0.01 * line->RawPrice();
         EXPECT_TRUE(text.contains(line->RawShortName4Report())) << line->RawShortName4Report().toStdString();
         EXPECT_TRUE(text.contains(share)) << share.toStdString();
         EXPECT_TRUE(text.contains(lineCost)) << lineCost.toStdString();
     }
-    EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.00"), cost))) << "the cost per tonne";
+    EXPECT_TRUE(text.contains(FormatMoney(cost))) << "the cost per tonne";
     for (const int id : {kProtein, kFat}) {
         const TRcpQlt* qlt = Rcp->GetQltByID(id);
         ASSERT_NE(qlt, nullptr);

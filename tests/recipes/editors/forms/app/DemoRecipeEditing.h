@@ -26,8 +26,9 @@ protected:
         ASSERT_NE(RcpID, 0);
         Boxes.SetAnswer(TMsgAnswer::No);
     }
-    // Opens the recipe in its editor, works it once it stands, closes it.
-    void Edit(const std::function<void(TfmRecipeEditor&)>& work)
+    // Opens the recipe in its editor (over `owner`, the window it is opened
+    // from), works it once it stands, closes it.
+    void Edit(const std::function<void(TfmRecipeEditor&)>& work, QWidget* owner = nullptr)
     {
         // Polled: the recipe loads before its window stands. The state is
         // shared so that a poll left over when no editor came finds nothing.
@@ -50,7 +51,7 @@ protected:
         QTimer::singleShot(0, *poll);
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), RcpID);
-        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params);
+        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params, owner);
         *stop = true;
         ASSERT_EQ(result, 1);
         ASSERT_TRUE(*worked);

@@ -9,6 +9,7 @@
 #include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
 
 #include "core/NumericHelpers.h"
+#include "localisation/LangDct.h"
 #include "core/forms/FormSupport.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -102,9 +103,11 @@ protected:
 };
 
 // What a line of the recipe shows in the print: its share as the recipe
-// rounds it, and its cost per tonne.
+// rounds it, and its cost per tonne, as money is written in the grids.
 QString ShareText(const TRcpRaw& line) { return Fmt(QStringLiteral("%2.*f %%"), line.RoundDigits(), line.RawPct()); }
-QString CostText(const TRcpRaw& line) { return FormatFloat(QStringLiteral("0.00"), line.RawPct() * 0.01 * line.RawPrice()); }
+// pdftotext gives a no-break space of the thousands back as a space.
+QString Printed(QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); }
+QString CostText(const TRcpRaw& line) { return Printed(FormatMoney(line.RawPct() * 0.01 * line.RawPrice())); }
 
 } // namespace
 
@@ -137,7 +140,13 @@ TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
             EXPECT_TRUE(text.contains(CostText(*line))) << CostText(*line).toStdString();
         }
         EXPECT_GT(lines, 3);
-        EXPECT_TRUE(text.contains(FormatFloat(QStringLiteral("0.00"), cost))) << "the raw cost per tonne";
+        EXPECT_GT(cost, 1000) << "a cost that groups its thousands";
+        EXPECT_TRUE(text.contains(Printed(FormatMoney(cost)))) << "the raw cost per tonne, as the grids write money";
+        // Every page says which of how many it is.
+        const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (int page = 0; page < pages.size(); ++page)
+            EXPECT_EQ(pages[page].count(QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages.size())), 1)
+                << "page " << page + 1 << " of " << pages.size();
         int nutrients = 0;
         for (TRcpQlt* qlt : rcp->PrintableQltList()) {
             if (!qlt->Printable() || !qlt->Visible())
@@ -150,6 +159,25 @@ TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
         }
         EXPECT_GT(nutrients, 3);
         EXPECT_TRUE(text.contains(QStringLiteral("Расчёт цены"))) << "the selling-price rows";
+    });
+}
+
+// With English as the print language the recipe's document speaks
+// English: its column heads, captions and page numbers.
+TEST_F(RecipePrints, WithThePrintLanguageEnglishTheRecipeHasEnglishHeads)
+{
+    App->LangDct->SetReportLangID(2);
+    // The choice is kept for the user: the next test prints in Russian.
+    const auto russian = ScopeExit([this] { App->LangDct->SetReportLangID(1); });
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        const QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QStringLiteral("recipe-print-en"));
+        ASSERT_EQ(texts.size(), 1);
+        const QString& text = texts[0];
+        for (const char* head : {"Ingredient", "Inclusion", "Per batch", "Nutrient values", "Nutrient", "Unit", "Page 1 of"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(head))) << head << "\n" << text.toStdString();
+        for (const char* head : {"Наименование сырья", "Норма ввода", "Питательность", "Показатель", "Лист 1"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(head))) << head;
     });
 }
 
