@@ -205,7 +205,7 @@ TEST_F(ChecksFixture, ANutrientOutOfItsLimitsAfterRoundingIsListed)
     EXPECT_EQ(Rcp->Calc().StatusMsg(),
               (QStringList{QStringLiteral("Получен рецепт с отклонениями питательности от заданных требований."),
                            QStringLiteral("\r\nПоказатели питательности:\r\n- Показатель 7.\r\n")}));
-    EXPECT_EQ(Rcp->CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimalDelta);
     Rcp->WarnQltDeviationAfterRounding();
     EXPECT_EQ(Rcp->Calc().StatusMsg().size(), 2) << "added once";
 }

@@ -212,11 +212,11 @@ TEST(SOptimizer, AnUnreachableMinimumIsRelaxedInStagesAndNamedLimiting)
     // The whole road: relaxed, the deviation reported, protein limiting.
     ASSERT_TRUE(PerformOptimize(opt));
     EXPECT_EQ(rcp.OptResult(), OptResults::Relaxed);
-    EXPECT_EQ(rcp.CalcState(), rcsRcpOptimalDelta);
-    EXPECT_EQ(rcp.StatusMsg().value(0).toStdString(),
+    EXPECT_EQ(rcp.Calc().CalcState(), rcsRcpOptimalDelta);
+    EXPECT_EQ(rcp.Calc().StatusMsg().value(0).toStdString(),
               QStringLiteral("Получен рецепт\r\nс максимальным нарушением норм питательности\r\nна 11.1%.").toStdString());
-    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:"))) << small.Status().toStdString();
-    EXPECT_TRUE(rcp.StatusMsg().contains(QStringLiteral("Показатель 7")));
+    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("\r\nЛимитирующий показатель:"))) << small.Status().toStdString();
+    EXPECT_TRUE(rcp.Calc().StatusMsg().contains(QStringLiteral("Показатель 7")));
     EXPECT_EQ(opt.LimitedNutrients(), QStringList{QStringLiteral("Показатель 7")});
     EXPECT_DOUBLE_EQ(small.Line(B).RawPct(), 100);
 }
