@@ -123,7 +123,7 @@ protected:
     int XMLObjectID(pugi::xml_node node) const override { return TXMLPhytaseTensorListType_pht(node).ID(); }
 
 private:
-    IGCFIBQuery FFindByName;
+    IStoredQuery FFindByName;
 };
 
 // Enzyme additivity matrices: a matrix added as new gets new ids for

@@ -14,8 +14,8 @@
 #include "exchange/export/PbqContainer.h"
 #include "exchange/export/binding/CommonTypes_ct.h"
 #include "exchange/export/binding/PacketHeader.h"
+#include "exchange/import/ImportStore.h"
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 
 #include <QHash>
 #include <QSet>
@@ -269,8 +269,8 @@ protected:
                               const TXMLNameCollectionType_ct* shortNames, int& id);
     void LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
                              const QString& nameField, const QString& guidField, const QString& orderField = QString());
-    void AddSaveSQL(int key, const QString& sql);
-    std::map<int, IGCFIBQuery>& GetSaveSQLList();
+    void AddSaveSQL(int key, TImportSql which);
+    std::map<int, IStoredQuery>& GetSaveSQLList();
     void SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
                          const TXMLNameCollectionType_ct* shortNames);
     // The GUID (no braces) of the database object with that id, through the find-by-GUID registration.
@@ -286,7 +286,6 @@ protected:
 
 private:
     struct TFindByGUID {
-        IGCFIBQuery Query;
         QString Table, IDField, GUIDField;
         // The objects of the table read once, so that matching a package
         // costs one select per type and not one per object.
@@ -302,8 +301,8 @@ private:
     std::map<TImportingObjectType, TUsedImportingObjectList> FUsedObjectsLists;
     std::map<TImportingObjectType, TFindByGUID> FFindDBObjQueryDct;
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FImportingCache;
-    std::map<int, IGCFIBQuery> FSaveSQLList;
-    std::map<TImportingObjectType, IGCFIBQuery> FFindByNamesSQL;
+    std::map<int, IStoredQuery> FSaveSQLList;
+    std::map<TImportingObjectType, IStoredQuery> FFindByNamesSQL;
     std::map<QString, QSet<int>> FTakenIDs; // KeepOrNewID's ids of a table ("TABLE.FIELD"), read once
     friend class TImporter;
 };
@@ -337,14 +336,15 @@ public:
     void SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff);
 
 protected:
-    virtual QString GetFmntAffClearSQLText() const { return QString(); }
-    virtual QString GetFmntAffQltInsertSQLText() const { return QString(); }
-    virtual QString GetFmntAffRawInsertSQLText() const { return QString(); }
+    // The statements of the kind's effect rows (a kind without effects has none).
+    virtual TImportSql GetFmntAffClearSQLText() const;
+    virtual TImportSql GetFmntAffQltInsertSQLText() const;
+    virtual TImportSql GetFmntAffRawInsertSQLText() const;
     virtual QString GetFmntAffRawGenName() const { return QString(); }
 
 private:
-    IGCFIBQuery Prepared(IGCFIBQuery& query, const QString& sql);
-    IGCFIBQuery FFmntAffClearSQL, FFmntAffRawIstSQL, FFmntAffQltIstSQL;
+    IStoredQuery Prepared(IStoredQuery& query, TImportSql which);
+    IStoredQuery FFmntAffClearSQL, FFmntAffRawIstSQL, FFmntAffQltIstSQL;
 };
 
 // One importer class of the catalogue: its document kind, its import
@@ -395,7 +395,9 @@ public:
     TAbstObjImporter* RootImporter() const { return FRootImporter; }
     TAbstObjImporter* PacketImporter() const { return FPacketImporter; }
     TXMLPacketHeaderType PacketHeader() const { return FPacketHeader; }
-    TFbTransaction& Transaction() const { return *FTransaction; }
+    // The import's statements on the database and its one transaction.
+    IImportStore& Store() const { return *FStore; }
+    TFbTransaction& Transaction() const { return FStore->Transaction(); }
     TFbDatabase* Database() const { return FContext.Db; }
     TParamStore& Parameters() { return FParameters; }
     const TExchangeContext& Context() const { return FContext; }
@@ -418,13 +420,13 @@ private:
 
     TExchangeContext FContext;
     std::unique_ptr<TPbqReader> FZipFile;
-    std::unique_ptr<TFbTransaction> FTransaction;
+    std::unique_ptr<IImportStore> FStore;
     std::vector<std::unique_ptr<TAbstObjImporter>> FImporterList;
     TImporterCatalogue FAvailabelImporterList;
     TAbstObjImporter* FRootImporter = nullptr;
     std::map<TExportType, TAbstObjImporter*> FIndexOfUsedImportersByExportType;
     std::map<TImportingObjectType, TAbstObjImporter*> FIndexOfUsedImportersByImportType;
-    IGCFIBQuery FAddSynonymSQL;
+    IStoredQuery FAddSynonymSQL;
     // OBJECT_SYNONYMS read once (EXTERNAL_GUID to INTERNAL_GUID).
     bool FSynonymsRead = false;
     QHash<QUuid, QUuid> FSynonyms;

@@ -1,9 +1,7 @@
 #include "exchange/import/Importer.h"
 
-#include "exchange/import/WriteRefusal.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbError.h"
 
 #include <algorithm>
 
@@ -78,12 +76,9 @@ TObjectAction TImportingObjectHolder::ApplyAction()
             break;
         try {
             FOwner.Owner().AddObjectAsNew(*this);
-        } catch (const EFIBInterBaseError& e) {
+        } catch (const EStoredRowRefused& refused) {
             // What the database refused is told of this object, not in the server's words.
-            const QString why = WriteRefusalReason(e);
-            if (why.isEmpty())
-                throw;
-            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), why));
+            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), refused.Message()));
         } catch (const EPackageMissingObject& missing) {
             throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(),
                                            Fmt(LC("он ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет"), missing.Kind(),

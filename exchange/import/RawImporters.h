@@ -63,9 +63,9 @@ public:
 protected:
     std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
     int XMLObjectID(pugi::xml_node node) const override { return TXMLPriceListType_price(node).ID(); }
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("HOT_RAW_FMNT_AFF_RAW_GEN"); }
 };
 
@@ -88,15 +88,15 @@ public:
 
 protected:
     std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("RAW_FMNT_AFF_RAW_GEN"); }
 
 private:
     void InsertRaw(TImportingObjectHolder& holder);
     void InsertRawGroup(TImportingObjectHolder& holder);
-    IGCFIBQuery FFindByFullName;
+    IStoredQuery FFindByFullName;
 };
 
 class TProdImporter : public TDictImporterBase {

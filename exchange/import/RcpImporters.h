@@ -33,7 +33,7 @@ protected:
     // The GUID an object added as new is written with, made its DstGUID:
     // the package's unless `taken` (a query of the GUID in both spellings)
     // finds it here.
-    QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQuery& taken);
+    QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IStoredQuery& taken);
 
 private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FIndex;
@@ -61,9 +61,9 @@ public:
 
 protected:
     void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("RCP_FMNT_AFF_RAW_GEN"); }
 
 private:
@@ -97,9 +97,9 @@ public:
 
 protected:
     void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("FP_FMNT_AFF_RAW_GEN"); }
 
 private:
