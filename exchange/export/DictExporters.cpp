@@ -278,8 +278,7 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
                 cats.AddID(q->Fields(0).AsInteger());
         }
     }
-    IStoredQuery q = rows(TExportSql::SelectFermentAddMxCoeff,
-                         id);
+    IStoredQuery q = rows(TExportSql::SelectFermentAddMxCoeff, id);
     if (q->Eof())
         return;
     TXMLCoeffs_am coeffs = matrix.Coeffs();

@@ -84,8 +84,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
         QString Name, TypeName, Guid;
     };
     std::vector<TEmployee> staff;
-    for (IStoredQuery q = Rows(run, TExportSql::SelectEmpDct,
-                              id);
+    for (IStoredQuery q = Rows(run, TExportSql::SelectEmpDct, id);
          !q->Eof(); q->Next())
         staff.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString(), q->Fields(3).AsString(),
                          q->Fields(4).AsString()});
@@ -118,8 +117,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
 void TClientExporter::WriteGroup(int groupID)
 {
     IStoredQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 TExportSql::SelectClientGroups,
-                                 groupID, "ClientGroup");
+                                 TExportSql::SelectClientGroups, groupID, "ClientGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -175,8 +173,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
         bool Manual, ByDM;
     };
     std::vector<TRow> rows;
-    for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawList,
-                              id);
+    for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawList, id);
          !q->Eof(); q->Next())
         rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(4).AsInteger(), q->Fields(2).AsDouble(),
                         q->Fields(3).AsDouble(), Flag(q, 5), Flag(q, 6)});
@@ -213,8 +210,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
             bool Calc;
         };
         std::vector<TValue> values;
-        for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawQlt,
-                                  r.HotRawID);
+        for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawQlt, r.HotRawID);
              !q->Eof(); q->Next())
             values.push_back({q->Fields(0).AsInteger(), q->Fields(4).AsInteger(), q->Fields(1).AsDouble(), q->Fields(2).AsDouble(), Flag(q, 3)});
         if (values.empty())
@@ -250,8 +246,7 @@ void TRawExporter::GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL)
 
 void TRawExporter::WriteRawGroup(int groupID)
 {
-    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectRawGroups,
-                                 groupID, "RawGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectRawGroups, groupID, "RawGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -278,8 +273,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
     TExporter& run = Owner();
     // A product that is no raw material has no row here: nothing is written.
     IStoredQuery q = Rows(run,
-                         TExportSql::SelectRaw,
-                         id);
+                         TExportSql::SelectRaw, id);
     if (q->Eof())
         return;
     const int groupID = q->Fields(2).AsInteger();
@@ -326,8 +320,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
         int Tensor, Beast, Curve, Qlt, Measure;
     };
     std::vector<TCurve> curves;
-    for (IStoredQuery c = Rows(run, TExportSql::SelectRawQltTensor,
-                              id);
+    for (IStoredQuery c = Rows(run, TExportSql::SelectRawQltTensor, id);
          !c->Eof(); c->Next())
         curves.push_back({c->Fields(0).AsInteger(), c->Fields(1).AsInteger(), c->Fields(2).AsInteger(), c->Fields(3).AsInteger(),
                           c->Fields(4).AsInteger()});
@@ -363,8 +356,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
         bool Calc;
     };
     std::vector<TValue> values;
-    for (IStoredQuery v = Rows(run, TExportSql::SelectRawQlt,
-                              id);
+    for (IStoredQuery v = Rows(run, TExportSql::SelectRawQlt, id);
          !v->Eof(); v->Next())
         values.push_back({v->Fields(0).AsInteger(), v->Fields(4).AsInteger(), v->Fields(1).AsDouble(), v->Fields(2).AsDouble(), Flag(v, 3)});
     if (!values.empty()) {
@@ -414,8 +406,7 @@ TProdExporter::TProdExporter(TExporter& owner) : TAbstObjExporter(owner)
 void TProdExporter::WriteProdGroup(int groupID)
 {
     IStoredQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 TExportSql::SelectProdGroups,
-                                 groupID, "ProdGroup");
+                                 TExportSql::SelectProdGroups, groupID, "ProdGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -460,8 +451,7 @@ void TProdExporter::WriteRawInputNorm(int normID)
         double Min, Max, OptMin, OptMax;
     };
     std::vector<TValue> values;
-    for (IStoredQuery v = Rows(run, TExportSql::SelectRawInputNormValues,
-                              normID);
+    for (IStoredQuery v = Rows(run, TExportSql::SelectRawInputNormValues, normID);
          !v->Eof(); v->Next())
         values.push_back({v->Fields(0).AsInteger(), v->Fields(1).AsDouble(), v->Fields(2).AsDouble(), v->Fields(3).AsDouble(), v->Fields(4).AsDouble()});
     if (values.empty())
@@ -483,8 +473,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
     IStoredQuery q = Rows(run,
-                         TExportSql::SelectProduct,
-                         id);
+                         TExportSql::SelectProduct, id);
     if (q->Eof())
         return; // no product of that id
     const int groupID = q->Fields(2).AsInteger();
@@ -518,8 +507,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
         bool Balanced;
     };
     std::vector<TReq> reqs;
-    for (IStoredQuery r = Rows(run, TExportSql::SelectProdqreq,
-                              id);
+    for (IStoredQuery r = Rows(run, TExportSql::SelectProdqreq, id);
          !r->Eof(); r->Next())
         reqs.push_back({r->Fields(0).AsInteger(), r->Fields(1).AsInteger(), r->Fields(2).AsInteger(), r->Fields(3).AsDouble(),
                         r->Fields(4).AsDouble(), Flag(r, 5)});

@@ -53,8 +53,7 @@ void TRcpExporter::ExportUsedRecipes(int rcpID)
     // Every line travels, so every recipe a line uses (also at no share).
     // The ids first: writing a used recipe runs these statements again.
     std::vector<int> used;
-    for (IStoredQuery q = FQueries.Run(TExportSql::SelectUsedRecipes,
-                                      {rcpID});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectUsedRecipes, {rcpID});
          !q->Eof(); q->Next())
         used.push_back(q->Fields(0).AsInteger());
     for (int usedID : used)
@@ -82,9 +81,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
         FOVPNamingListExist = true;
     }
 
-    IStoredQuery h = FQueries.Run(
-        TExportSql::SelectRecipeHeader,
-        {rcpID});
+    IStoredQuery h = FQueries.Run(TExportSql::SelectRecipeHeader, {rcpID});
     if (h->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
     auto f = [&](const char* name) -> TStoredField { return h->FieldByName(Field(name)); };
@@ -184,8 +181,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
          !lines->Eof(); lines->Next())
         WriteLine(rcp.RcpRawList().Add(), *lines, docType, rows);
 
-    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrq,
-                                      {rcpID});
+    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrq, {rcpID});
          !c->Eof(); c->Next()) {
         const bool ratio = !c->FieldByName(Field("QLT_ID_2")).IsNull();
         if (!ratio && c->FieldByName(Field("VISIBLE")).AsInteger() == 0 && c->FieldByName(Field("QLT_IN_CALC")).AsDouble() == 0.0)
@@ -213,16 +209,14 @@ TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
     // A value is written when its constraint is shown (none counts as shown,
     // the first one counts when there are several) or it is not 0.
     std::map<int, std::pair<int, bool>> shown; // QLT_ID: the first PKGEN_ID, shown
-    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrqShown,
-                                      {rcpID});
+    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrqShown, {rcpID});
          !c->Eof(); c->Next()) {
         const std::pair<int, bool> row{c->Fields(1).AsInteger(), c->Fields(2).IsNull() || c->Fields(2).AsInteger() != 0};
         const auto [at, added] = shown.emplace(c->Fields(0).AsInteger(), row);
         if (!added && row.first < at->second.first)
             at->second = row;
     }
-    for (IStoredQuery v = FQueries.Run(TExportSql::SelectLineValues,
-                                      {rcpID});
+    for (IStoredQuery v = FQueries.Run(TExportSql::SelectLineValues, {rcpID});
          !v->Eof(); v->Next()) {
         const int qlt = v->Fields(1).AsInteger();
         const double val = v->Fields(2).IsNull() ? 0.0 : v->Fields(2).AsDouble();
@@ -234,19 +228,16 @@ TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
     }
     for (auto& [line, values] : rows.Values)
         std::sort(values.begin(), values.end(), [](const TLineValue& a, const TLineValue& b) { return a.QltID < b.QltID; });
-    for (IStoredQuery n = FQueries.Run(TExportSql::SelectLineNested,
-                                      {rcpID});
+    for (IStoredQuery n = FQueries.Run(TExportSql::SelectLineNested, {rcpID});
          !n->Eof(); n->Next())
         rows.Nested[n->Fields(0).AsInteger()].emplace_back(n->Fields(1).AsInteger(), n->Fields(2).AsDouble());
     for (auto& [line, ingredients] : rows.Nested)
         std::sort(ingredients.begin(), ingredients.end());
-    for (IStoredQuery a = FQueries.Run(TExportSql::SelectLineEffects,
-                                      {rcpID});
+    for (IStoredQuery a = FQueries.Run(TExportSql::SelectLineEffects, {rcpID});
          !a->Eof(); a->Next())
         rows.WithFmntAffection.insert(a->Fields(0).AsInteger());
     if (docType == 22)
-        for (IStoredQuery p = FQueries.Run(TExportSql::SelectLinePremixRows,
-                                          {rcpID});
+        for (IStoredQuery p = FQueries.Run(TExportSql::SelectLinePremixRows, {rcpID});
              !p->Eof(); p->Next())
             rows.Premix.emplace(p->Fields(0).AsInteger(), TPremixRow{p->Fields(1).AsInteger() != 0, p->Fields(2).AsDouble(), p->Fields(3).AsDouble()});
     return rows;
@@ -372,8 +363,7 @@ void TRcpExporter::WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheet
         QString Expr;
     };
     std::vector<TRow> rows;
-    for (IStoredQuery q = FQueries.Run(TExportSql::SelectRcpOvp,
-                                      {rcpID, sheetType});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectRcpOvp, {rcpID, sheetType});
          !q->Eof(); q->Next())
         rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(3).AsInteger(), q->Fields(6).AsInteger(),
                         q->Fields(7).AsInteger(), q->Fields(2).AsDouble(), q->Fields(4).AsDouble(), q->Fields(5).AsString()});
@@ -434,8 +424,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
     TAbstObjExporter::ExportObject(type, id);
     // Not while it is open for editing elsewhere: the run holds the lock to its end.
     TMultiBlendDM::LockHeaderRow(Owner().Transaction(), id);
-    IStoredQuery h = FQueries.Run(TExportSql::SelectFeedPrgList,
-                                 {id});
+    IStoredQuery h = FQueries.Run(TExportSql::SelectFeedPrgList, {id});
     if (h->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ExportTypeToStr(etFeedPrg)));
     auto f = [&](const char* name) -> TStoredField { return h->FieldByName(Field(name)); };
@@ -490,8 +479,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
         double Min, Max, DeltaMin, DeltaMax, Shadow;
     };
     std::vector<TRaw> raws;
-    for (IStoredQuery r = FQueries.Run(TExportSql::SelectFeedPrgRawList,
-                                      {id});
+    for (IStoredQuery r = FQueries.Run(TExportSql::SelectFeedPrgRawList, {id});
          !r->Eof(); r->Next())
         raws.push_back({r->Fields(0).AsInteger(), r->Fields(1).AsInteger(), r->Fields(8).AsInteger(), GuidColumn(r->Fields(2)),
                         r->Fields(3).AsDouble(), r->Fields(4).AsDouble(), r->Fields(5).AsDouble(), r->Fields(6).AsDouble(),
@@ -510,8 +498,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
         v2.SetLimitType(r.LimitType);
         WriteFmntAffection(raw.FmntAff(), r.ListID);
         std::vector<std::pair<int, double>> nested;
-        for (IStoredQuery n = FQueries.Run(TExportSql::SelectFeedPrgNestedIngrs,
-                                          {r.ListID});
+        for (IStoredQuery n = FQueries.Run(TExportSql::SelectFeedPrgNestedIngrs, {r.ListID});
              !n->Eof(); n->Next())
             nested.emplace_back(n->Fields(0).AsInteger(), n->Fields(1).AsDouble());
         for (const auto& [ingredient, pct] : nested) {
@@ -527,8 +514,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
             bool Calc;
         };
         std::vector<TValue> values;
-        for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRawQlt,
-                                          {r.ListID});
+        for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRawQlt, {r.ListID});
              !q->Eof(); q->Next())
             values.push_back({q->Fields(0).AsInteger(), GuidColumn(q->Fields(1)), q->Fields(2).AsDouble(), q->Fields(3).AsDouble(),
                               q->Fields(4).AsDouble(), q->Fields(5).AsDouble(), q->Fields(6).AsInteger() == 1});
@@ -546,8 +532,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
     }
 
     std::vector<std::pair<int, int>> recipes;
-    for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRcp,
-                                      {id});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRcp, {id});
          !q->Eof(); q->Next())
         recipes.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
     for (const auto& [rcpID, seq] : recipes) {

@@ -33,6 +33,7 @@ TAbstObjImporter::~TAbstObjImporter() = default;
 void TAbstObjImporter::Initialize()
 {
     InitImporter();
+    PrepareMatching();
     LoadDocument();
 }
 
@@ -83,7 +84,9 @@ pugi::xml_node TAbstObjImporter::FindXMLObjectByID(TImportingObjectType type, in
     return pugi::xml_node();
 }
 
-QString TAbstObjImporter::GetImportTypeName(TImportingObjectType) const { return QStringLiteral("Unknown type"); }
+QString TAbstObjImporter::GetImportTypeName(TImportingObjectType type) const { return ImportingObjectTypeCaption(type); }
+
+void TAbstObjImporter::FillExistingObjects(TImportingObjectType type) { LoadExistingObjects(type); }
 
 void TAbstObjImporter::ReadObjectHeader(TImportingObjectHolder& holder)
 {
@@ -98,13 +101,16 @@ void TAbstObjImporter::ReadObjectHeader(TImportingObjectHolder& holder)
     holder.SetSequenceID(h.SequenceID());
 }
 
-void TAbstObjImporter::PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField,
-                                            const QString& guidField)
+void TAbstObjImporter::PrepareMatching()
 {
-    TFindByGUID& f = FFindDBObjQueryDct[type];
-    f.Table = table;
-    f.IDField = idField;
-    f.GUIDField = guidField;
+    // Every kind the importer reads is matched as the store keeps it: by
+    // GUID where its table has one, by name where it has names.
+    for (TImportingObjectType type : ImportTypeArr()) {
+        if (FOwner.Store().MatchesByGuid(type))
+            FFindDBObjQueryDct[type];
+        if (IStoredQuery byNames = FOwner.Store().PrepareFindByNames(type))
+            FFindByNamesSQL[type] = byNames;
+    }
 }
 
 TAbstObjImporter::TFindByGUID& TAbstObjImporter::IndexedGUIDs(TImportingObjectType type)
@@ -117,7 +123,7 @@ TAbstObjImporter::TFindByGUID& TAbstObjImporter::IndexedGUIDs(TImportingObjectTy
         f.IDOfGUID.clear();
         f.GUIDOfID.clear();
         // Rows written by hand may hold the GUID in small letters: read as GUIDs, both spellings match.
-        IStoredQuery q = FOwner.Store().ReadColumns(f.Table, {f.IDField, f.GUIDField});
+        IStoredQuery q = FOwner.Store().ReadGuids(type);
         for (; !q->Eof(); q->Next()) {
             const int id = q->Fields(0).AsInteger();
             const QUuid guid = q->Fields(1).IsNull() ? QUuid() : FromNoBraces(q->Fields(1).AsString());
@@ -172,12 +178,6 @@ QUuid TAbstObjImporter::DBObjectGUID(TImportingObjectType type, int id)
     return IndexedGUIDs(type).GUIDOfID.value(id);
 }
 
-void TAbstObjImporter::AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
-                                         const QString& shortNameField, const QString& idField)
-{
-    FFindByNamesSQL[type] = FOwner.Store().PrepareFindByNames(table, idField, nameField, shortNameField);
-}
-
 bool TAbstObjImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
 {
     pugi::xml_node header = holder.XMLObject().child("Header");
@@ -223,12 +223,11 @@ bool TAbstObjImporter::FindObjectByNameList(TImportingObjectType type, const TXM
     return false;
 }
 
-void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
-                                           const QString& nameField, const QString& guidField, const QString& orderField)
+void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type)
 {
     TImportingObjectList& list = GetOrCreateObjectList(type);
-    IStoredQuery q = FOwner.Store().ReadColumns(table, {idField, nameField, guidField});
-    for (; !q->Eof(); q->Next()) {
+    IStoredQuery q = FOwner.Store().ReadExisting(type);
+    for (; q && !q->Eof(); q->Next()) {
         TExistingObject o;
         o.ID = q->Fields(0).AsInteger();
         o.Name = q->Fields(1).AsString().left(250);
@@ -284,7 +283,7 @@ int TAbstObjImporter::KeepOrNewID(int srcID, const QString& table, const QString
     auto taken = FTakenIDs.find(key);
     if (taken == FTakenIDs.end()) {
         taken = FTakenIDs.emplace(key, QSet<int>()).first;
-        for (IStoredQuery q = FOwner.Store().ReadColumns(table, {idField}); !q->Eof(); q->Next())
+        for (IStoredQuery q = FOwner.Store().ReadIDs(table, idField); !q->Eof(); q->Next())
             taken->second.insert(q->Fields(0).AsInteger());
     }
     if (srcID != 0 && !taken->second.contains(srcID)) {

@@ -55,19 +55,6 @@ void TMeasureUnitImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("MeasureUnits.xml");
-    PrepareFindByGUIDSQL(iotMeasureUnit, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotMeasureUnit, QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_NAME"), QString(), QStringLiteral("MEASURE_ID"));
-}
-
-QString TMeasureUnitImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotMeasureUnit ? QStringLiteral("Единицы измерения") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TMeasureUnitImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEASURE_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TMeasureUnitImporter::XMLObjects(TImportingObjectType) const
@@ -99,29 +86,6 @@ void TQltImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Qlt.xml");
-    PrepareFindByGUIDSQL(iotQlt, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotQltGroup, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotQltGroup, QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_NAME"), QString(), QStringLiteral("QLT_GROUP_ID"));
-    AddFindByNamesSQL(iotQlt, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("QLT_ID"));
-}
-
-QString TQltImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotQlt)
-        return QStringLiteral("Показатели питательности");
-    if (type == iotQltGroup)
-        return QStringLiteral("Группы показателей питательности");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TQltImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotQlt)
-        LoadExistingObjects(type, QStringLiteral("V_QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("GUID"));
-    else
-        LoadExistingObjects(type, QStringLiteral("V_QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUP_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TQltImporter::XMLObjects(TImportingObjectType type) const
@@ -209,19 +173,6 @@ void TBeastImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Beasts.xml");
-    PrepareFindByGUIDSQL(iotBst, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotBst, QStringLiteral("BEAST_LNG"), QStringLiteral("NAME"), QString(), QStringLiteral("BST_ID"));
-}
-
-QString TBeastImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotBst ? QStringLiteral("Виды животных") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TBeastImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_BEAST"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) const { return NodesOf(TXMLBeastDictType_bst(Root()).Beasts()); }
@@ -257,19 +208,7 @@ void TPhytaseDctImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("PhytaseTensor.xml");
-    PrepareFindByGUIDSQL(iotPhytaseTensor, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("GUID"));
     FFindByName = Owner().Store().Prepare(TImportSql::SelectFtuTensorListByName);
-}
-
-QString TPhytaseDctImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotPhytaseTensor ? QStringLiteral("Фитазная активность") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TPhytaseDctImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("FTL_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TPhytaseDctImporter::XMLObjects(TImportingObjectType) const
@@ -353,21 +292,6 @@ void TAdditivityMatrixImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("AddMatrix.xml");
-    PrepareFindByGUIDSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_NAME"), QString(),
-                      QStringLiteral("FERMENT_ADD_MX_ID"));
-}
-
-QString TAdditivityMatrixImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotAddMatrix ? QStringLiteral("Матрицы аддитивности ферментов") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TAdditivityMatrixImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"),
-                        QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TAdditivityMatrixImporter::XMLObjects(TImportingObjectType) const

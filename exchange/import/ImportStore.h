@@ -9,7 +9,6 @@
 #include "exchange/export/StoredRows.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 class TFbTransaction;
@@ -18,6 +17,30 @@ class TFbTransaction;
 // reference to what this database lacks): the reason in the program's
 // words (WriteRefusalReason).
 PABULON_EXCEPTION_CLASS(EStoredRowRefused, EExchangeError)
+
+// The kinds of the objects an import reads.
+enum TImportingObjectType {
+    iotPktHeader,
+    iotMeasureUnit,
+    iotBst,
+    iotQlt,
+    iotQltGroup,
+    iotProd,
+    iotProdGroup,
+    iotRawInputNorm,
+    iotRaw,
+    iotRawGroup,
+    iotClient,
+    iotClientGroup,
+    iotEmploye,
+    iotEmployeFlag,
+    iotPriceList,
+    iotOVPNaming,
+    iotPhytaseTensor,
+    iotAddMatrix,
+    iotRcp,
+    iotFeedPrg,
+};
 
 // The statements of the import, each named after what it writes or reads.
 enum class TImportSql {
@@ -121,12 +144,20 @@ public:
     virtual IStoredQuery Prepare(TImportSql which) = 0;
     // A new statement run once with the parameters.
     virtual IStoredQuery Run(TImportSql which, const QVariantList& params) = 0;
-    // Every row of the table, those columns in their order.
-    virtual IStoredQuery ReadColumns(const QString& table, const QStringList& columns) = 0;
-    // A prepared lookup of `idField` by (LANG_ID, name) or, with a short
-    // name column, by (LANG_ID, name, short name), either matching.
-    virtual IStoredQuery PrepareFindByNames(const QString& table, const QString& idField, const QString& nameField,
-                                            const QString& shortNameField) = 0;
+    // ---- The matching of a kind's objects, as the store keeps the kind.
+    // Whether objects of the kind are matched by their GUID (ReadGuids).
+    virtual bool MatchesByGuid(TImportingObjectType type) const = 0;
+    // Every row (id, GUID) of the kind's table.
+    virtual IStoredQuery ReadGuids(TImportingObjectType type) = 0;
+    // A prepared lookup of the kind's id by (LANG_ID, name) or, for a kind
+    // with short names, by (LANG_ID, name, short name), either matching;
+    // null for a kind not matched by name.
+    virtual IStoredQuery PrepareFindByNames(TImportingObjectType type) = 0;
+    // Every object (id, name, GUID) offered for mapping; null for a kind
+    // whose importer lists them itself.
+    virtual IStoredQuery ReadExisting(TImportingObjectType type) = 0;
+    // Every value of the table's id column (the ids taken).
+    virtual IStoredQuery ReadIDs(const QString& table, const QString& idField) = 0;
     // The generator's next value.
     virtual int GenID(const QString& generator) = 0;
     // A value as new objects of the program get them (GetNewID).

@@ -47,30 +47,10 @@ private:
 // message names the object and what is wrong, in the program's words.
 PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
 
-enum TImportingObjectType {
-    iotPktHeader,
-    iotMeasureUnit,
-    iotBst,
-    iotQlt,
-    iotQltGroup,
-    iotProd,
-    iotProdGroup,
-    iotRawInputNorm,
-    iotRaw,
-    iotRawGroup,
-    iotClient,
-    iotClientGroup,
-    iotEmploye,
-    iotEmployeFlag,
-    iotPriceList,
-    iotOVPNaming,
-    iotPhytaseTensor,
-    iotAddMatrix,
-    iotRcp,
-    iotFeedPrg,
-};
 // The name from its fourth character on ("Raw" for iotRaw).
 QString ImportingObjectTypeToStr(TImportingObjectType type);
+// The kind as the wizard names it ("Рецепты"); "Unknown type" for the header.
+QString ImportingObjectTypeCaption(TImportingObjectType type);
 
 enum TObjectAction { oaUnAssigned, oaMapOnExisting, oaAddAsNew, oaIgnore };
 enum TObjectStateType { stNull, stOK, stNotFound, stMustBeIgnored, stNotUsed };
@@ -204,8 +184,10 @@ public:
     virtual void InitImporter() = 0;
     // What the document may hold (its reader refuses anything else).
     virtual const TXmlShape& DocumentShape() const = 0;
+    // The kind's caption (ImportingObjectTypeCaption).
     virtual QString GetImportTypeName(TImportingObjectType type) const;
-    virtual void FillExistingObjects(TImportingObjectType type) {}
+    // The objects of the kind offered for mapping, as the store lists them.
+    virtual void FillExistingObjects(TImportingObjectType type);
     virtual void AddObjectAsNew(TImportingObjectHolder& holder) = 0;
     virtual void PrepareSaveSQL() = 0;
     virtual bool CheckBeforeImporting(QString& msg) { return true; }
@@ -262,13 +244,10 @@ protected:
     // Before a tree object is written: applies its ancestors not applied yet
     // from the top down, so that writing it applies no more than its parent.
     void ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf);
-    void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
-    void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
-                           const QString& shortNameField, const QString& idField);
     bool FindObjectByNameList(TImportingObjectType type, const TXMLNameCollectionType_ct& names,
                               const TXMLNameCollectionType_ct* shortNames, int& id);
-    void LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
-                             const QString& nameField, const QString& guidField, const QString& orderField = QString());
+    // Appends the store's list of the kind's objects (none for a kind it does not list).
+    void LoadExistingObjects(TImportingObjectType type);
     void AddSaveSQL(int key, TImportSql which);
     std::map<int, IStoredQuery>& GetSaveSQLList();
     void SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
@@ -286,7 +265,6 @@ protected:
 
 private:
     struct TFindByGUID {
-        QString Table, IDField, GUIDField;
         // The objects of the table read once, so that matching a package
         // costs one select per type and not one per object.
         bool Indexed = false;
@@ -294,6 +272,8 @@ private:
         QHash<int, QUuid> GUIDOfID;
     };
     TFindByGUID& IndexedGUIDs(TImportingObjectType type);
+    // Registers the matching of the kinds of ImportTypeArr.
+    void PrepareMatching();
     TImporter& FOwner;
     int FAddInfo = 0;
     std::unique_ptr<TXMLDocument> FXML;

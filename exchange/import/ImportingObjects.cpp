@@ -15,6 +15,34 @@ QString ImportingObjectTypeToStr(TImportingObjectType type)
     return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QString::number(i);
 }
 
+QString ImportingObjectTypeCaption(TImportingObjectType type)
+{
+    // Input norms travel with the products and have no caption of their own.
+    static const char* const captions[] = {nullptr,
+                                           "Единицы измерения",
+                                           "Виды животных",
+                                           "Показатели питательности",
+                                           "Группы показателей питательности",
+                                           "Нормативы кормления",
+                                           "Группы нормативов кормления",
+                                           nullptr,
+                                           "Ингредиенты",
+                                           "Группы ингредиентов",
+                                           "Клиенты",
+                                           "Группы клиентов",
+                                           "Сотрудники",
+                                           "Роли сотрудников",
+                                           "Прайс-листы",
+                                           "Стоимостные показатели",
+                                           "Фитазная активность",
+                                           "Матрицы аддитивности ферментов",
+                                           "Рецепты",
+                                           "Кормовые программы"};
+    static_assert(std::size(captions) == size_t(iotFeedPrg) + 1, "a caption for every kind");
+    const int i = int(type);
+    return i >= 0 && i < int(std::size(captions)) && captions[i] ? QString::fromUtf8(captions[i]) : QStringLiteral("Unknown type");
+}
+
 TImportingObjectHolder::TImportingObjectHolder(TImportingObjectList& owner, pugi::xml_node object)
     : FOwner(owner), FXMLObject(object)
 {

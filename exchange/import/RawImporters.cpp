@@ -28,37 +28,6 @@ void TClientImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Clients.xml");
-    PrepareFindByGUIDSQL(iotClient, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotClientGroup, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotEmploye, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("GUID"));
-}
-
-QString TClientImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    switch (type) {
-    case iotClient:
-        return QStringLiteral("Клиенты");
-    case iotClientGroup:
-        return QStringLiteral("Группы клиентов");
-    case iotEmploye:
-        return QStringLiteral("Сотрудники");
-    case iotEmployeFlag:
-        return QStringLiteral("Роли сотрудников");
-    default:
-        return TAbstObjImporter::GetImportTypeName(type);
-    }
-}
-
-void TClientImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotClient)
-        LoadExistingObjects(type, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("CLIENT_NAME"), QStringLiteral("GUID"));
-    else if (type == iotClientGroup)
-        LoadExistingObjects(type, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("CLIENT_GROUP_NAME"),
-                            QStringLiteral("GUID"));
-    else if (type == iotEmploye)
-        LoadExistingObjects(type, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("EMP_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TClientImporter::XMLObjects(TImportingObjectType type) const
@@ -224,18 +193,6 @@ void TPriceListImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("PriceLists.xml");
-    PrepareFindByGUIDSQL(iotPriceList, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("GUID"));
-}
-
-QString TPriceListImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotPriceList ? QStringLiteral("Прайс-листы") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TPriceListImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("LIST_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TPriceListImporter::XMLObjects(TImportingObjectType) const
@@ -369,14 +326,6 @@ void TRawImporter::InitImporter()
 {
     FVersion = 2;
     FFileName = QStringLiteral("Raw.xml");
-    PrepareFindByGUIDSQL(iotRaw, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotRawGroup, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotRawGroup, QStringLiteral("RAW_GROUPS_LNG"), QStringLiteral("RAW_GROUP_NAME"), QString(), QStringLiteral("RAW_GROUP_ID"));
-    // A raw's name or short name in one language.
-    AddFindByNamesSQL(iotRaw,
-                      QStringLiteral("(select n.RAW_ID, n.LANG_ID, n.RAW_NAME, cast(s.RAW_SHORT_NAME as varchar(128)) RAW_SHORT_NAME "
-                                     "from RAW_DICT_LNG n join RAW_DICT_RAW_LNG s on s.RAW_ID = n.RAW_ID and s.LANG_ID = n.LANG_ID) x"),
-                      QStringLiteral("RAW_NAME"), QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("RAW_ID"));
     FFindByFullName = Owner().Store().Prepare(TImportSql::SelectRawByFullName);
 }
 
@@ -404,25 +353,6 @@ bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
         return true;
     }
     return false;
-}
-
-QString TRawImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotRaw)
-        return QStringLiteral("Ингредиенты");
-    if (type == iotRawGroup)
-        return QStringLiteral("Группы ингредиентов");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TRawImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotRaw)
-        LoadExistingObjects(type, QStringLiteral("V_RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
-    else
-        LoadExistingObjects(type, QStringLiteral("V_RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUP_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TRawImporter::XMLObjects(TImportingObjectType type) const
@@ -603,34 +533,6 @@ void TProdImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Prod.xml");
-    PrepareFindByGUIDSQL(iotProd, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotProdGroup, QStringLiteral("PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotRawInputNorm, QStringLiteral("RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotProdGroup, QStringLiteral("PROD_GROUPS_LNG"), QStringLiteral("PROD_GROUP_NAME"), QString(), QStringLiteral("PROD_GROUP_ID"));
-    AddFindByNamesSQL(iotProd, QStringLiteral("RAW_DICT_LNG"), QStringLiteral("RAW_NAME"), QString(), QStringLiteral("RAW_ID"));
-}
-
-QString TProdImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotProd)
-        return QStringLiteral("Нормативы кормления");
-    if (type == iotProdGroup)
-        return QStringLiteral("Группы нормативов кормления");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TProdImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotProd)
-        LoadExistingObjects(type, QStringLiteral("(select p.RAW_ID, r.RAW_NAME, r.GUID from V_PROD_DICT p join V_RAW_DICT r on r.RAW_ID = p.RAW_ID) x"),
-                            QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
-    else if (type == iotProdGroup)
-        LoadExistingObjects(type, QStringLiteral("V_PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("PROD_GROUP_NAME"),
-                            QStringLiteral("GUID"));
-    else if (type == iotRawInputNorm)
-        LoadExistingObjects(type, QStringLiteral("V_RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("RAW_INPUT_NORM_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TProdImporter::XMLObjects(TImportingObjectType type) const

@@ -21,8 +21,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::ClientsDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotClient, iotClientGroup, iotEmploye, iotEmployeFlag}; }
     TExportType GetExportType() const override { return etClient; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -51,8 +49,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::PriceListDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotPriceList}; }
     TExportType GetExportType() const override { return etPriceList; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotPriceList); }
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -76,8 +72,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RawDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRaw, iotRawGroup}; }
     TExportType GetExportType() const override { return etRaw; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -106,8 +100,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::ProdDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotProd, iotProdGroup, iotRawInputNorm}; }
     TExportType GetExportType() const override { return etProd; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void PrepareSaveSQL() override;

@@ -154,25 +154,12 @@ void TRcpImporter::InitImporter()
 {
     FVersion = 2;
     FFileName = QStringLiteral("RcpList.xml");
-    PrepareFindByGUIDSQL(iotRcp, QStringLiteral("RCPLIST"), QStringLiteral("RCP_ID"), QStringLiteral("RCP_GUID"));
-    PrepareFindByGUIDSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING"), QStringLiteral("OAVN_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("NAMING"), QString(), QStringLiteral("OAVN_ID"));
-}
-
-QString TRcpImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotRcp)
-        return QStringLiteral("Рецепты");
-    if (type == iotOVPNaming)
-        return QStringLiteral("Стоимостные показатели");
-    return TAbstObjImporter::GetImportTypeName(type);
 }
 
 void TRcpImporter::FillExistingObjects(TImportingObjectType type)
 {
     if (type == iotOVPNaming) {
-        LoadExistingObjects(type, QStringLiteral("V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID"),
-                            QStringLiteral("n.OAVN_ID"), QStringLiteral("n.OAVN_NAME"), QStringLiteral("g.GUID"));
+        LoadExistingObjects(type);
         return;
     }
     if (type != iotRcp)
@@ -528,19 +515,6 @@ void TFeedPrgImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("FeedPrg.xml");
-    PrepareFindByGUIDSQL(iotFeedPrg, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("GUID"));
-}
-
-QString TFeedPrgImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotFeedPrg ? QStringLiteral("Кормовые программы") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TFeedPrgImporter::FillExistingObjects(TImportingObjectType type)
-{
-    if (type == iotFeedPrg)
-        LoadExistingObjects(type, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("FEED_PRG_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 void TFeedPrgImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index)

@@ -46,7 +46,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RcpList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRcp, iotOVPNaming}; }
     TExportType GetExportType() const override { return etRcp; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
     void FillExistingObjects(TImportingObjectType type) override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -84,8 +83,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::FeedPrgList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotFeedPrg}; }
     TExportType GetExportType() const override { return etFeedPrg; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void AddAllObjects() override;

@@ -7,6 +7,73 @@
 
 namespace {
 
+QString Latin(const char* text) { return QString::fromLatin1(text); }
+
+// Where the objects of a kind stand: the table with the id and GUID
+// columns; the per-language names (none: not matched by name) with a short
+// name column where the kind has one; the list offered for mapping (none:
+// its importer lists them). What stands here is the program's, never the
+// package's.
+struct TKindTables {
+    TImportingObjectType Type;
+    const char* Table;
+    const char* IDField;
+    const char* GUIDField;
+    const char* NamesTable;
+    const char* NameField;
+    const char* ShortNameField;
+    const char* NamesIDField;
+    const char* ListTable;
+    const char* ListIDField;
+    const char* ListNameField;
+    const char* ListGUIDField;
+};
+
+const TKindTables* KindTables(TImportingObjectType type)
+{
+    static const TKindTables kinds[] = {
+        {iotMeasureUnit, "MEA_DICT", "MEASURE_ID", "GUID", "MEA_DICT_LNG", "MEASURE_NAME", nullptr, "MEASURE_ID", "V_MEA_DICT", "MEASURE_ID",
+         "MEASURE_NAME", "GUID"},
+        {iotQlt, "QLT_DICT", "QLT_ID", "GUID", "QLT_DICT_LNG", "QLT_NAME", "QLT_SHORT_NAME", "QLT_ID", "V_QLT_DICT", "QLT_ID",
+         "QLT_SHORT_NAME", "GUID"},
+        {iotQltGroup, "QLT_GROUPS", "QLT_GROUP_ID", "GUID", "QLT_GROUPS_LNG", "QLT_GROUP_NAME", nullptr, "QLT_GROUP_ID", "V_QLT_GROUPS",
+         "QLT_GROUP_ID", "QLT_GROUP_NAME", "GUID"},
+        {iotBst, "BEAST", "BST_ID", "GUID", "BEAST_LNG", "NAME", nullptr, "BST_ID", "V_BEAST", "BST_ID", "NAME", "GUID"},
+        {iotPhytaseTensor, "FTU_TENSOR_LIST", "FTL_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "FTU_TENSOR_LIST", "FTL_ID", "FTL_NAME",
+         "GUID"},
+        {iotAddMatrix, "FERMENT_ADD_MXS", "FERMENT_ADD_MX_ID", "GUID", "FERMENT_ADD_MXS_LNG", "FERMENT_ADD_MX_NAME", nullptr,
+         "FERMENT_ADD_MX_ID", "V_FERMENT_ADD_MXS", "FERMENT_ADD_MX_ID", "FERMENT_ADD_MX_NAME", "GUID"},
+        {iotClient, "CLIENTS_DICT", "CLIENT_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "CLIENTS_DICT", "CLIENT_ID", "CLIENT_NAME",
+         "GUID"},
+        {iotClientGroup, "CLIENT_GROUPS", "CLIENT_GROUP_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "CLIENT_GROUPS", "CLIENT_GROUP_ID",
+         "CLIENT_GROUP_NAME", "GUID"},
+        {iotEmploye, "EMP_DCT", "EMP_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "EMP_DCT", "EMP_ID", "EMP_NAME", "GUID"},
+        {iotPriceList, "HOT_RAW_LISTS", "HOT_RAW_LIST_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "HOT_RAW_LISTS", "HOT_RAW_LIST_ID",
+         "LIST_NAME", "GUID"},
+        {iotRaw, "RAW_DICT", "RAW_ID", "GUID",
+         "(select n.RAW_ID, n.LANG_ID, n.RAW_NAME, cast(s.RAW_SHORT_NAME as varchar(128)) RAW_SHORT_NAME "
+         "from RAW_DICT_LNG n join RAW_DICT_RAW_LNG s on s.RAW_ID = n.RAW_ID and s.LANG_ID = n.LANG_ID) x",
+         "RAW_NAME", "RAW_SHORT_NAME", "RAW_ID", "V_RAW_DICT", "RAW_ID", "RAW_NAME", "GUID"},
+        {iotRawGroup, "RAW_GROUPS", "RAW_GROUP_ID", "GUID", "RAW_GROUPS_LNG", "RAW_GROUP_NAME", nullptr, "RAW_GROUP_ID", "V_RAW_GROUPS",
+         "RAW_GROUP_ID", "RAW_GROUP_NAME", "GUID"},
+        {iotProd, "RAW_DICT", "RAW_ID", "GUID", "RAW_DICT_LNG", "RAW_NAME", nullptr, "RAW_ID",
+         "(select p.RAW_ID, r.RAW_NAME, r.GUID from V_PROD_DICT p join V_RAW_DICT r on r.RAW_ID = p.RAW_ID) x", "RAW_ID", "RAW_NAME", "GUID"},
+        {iotProdGroup, "PROD_GROUPS", "PROD_GROUP_ID", "GUID", "PROD_GROUPS_LNG", "PROD_GROUP_NAME", nullptr, "PROD_GROUP_ID",
+         "V_PROD_GROUPS", "PROD_GROUP_ID", "PROD_GROUP_NAME", "GUID"},
+        {iotRawInputNorm, "RAW_INPUT_NORMS", "RAW_INPUT_NORM_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "V_RAW_INPUT_NORMS",
+         "RAW_INPUT_NORM_ID", "RAW_INPUT_NORM_NAME", "GUID"},
+        {iotRcp, "RCPLIST", "RCP_ID", "RCP_GUID", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {iotOVPNaming, "OVP_ALG_VAL_NAMING", "OAVN_ID", "GUID", "OVP_ALG_VAL_NAMING_LNG", "NAMING", nullptr, "OAVN_ID",
+         "V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID", "n.OAVN_ID", "n.OAVN_NAME", "g.GUID"},
+        {iotFeedPrg, "FEED_PRG_LIST", "FEED_PRG_ID", "GUID", nullptr, nullptr, nullptr, nullptr, "FEED_PRG_LIST", "FEED_PRG_ID",
+         "FEED_PRG_NAME", "GUID"},
+    };
+    for (const TKindTables& k : kinds)
+        if (k.Type == type)
+            return &k;
+    return nullptr;
+}
+
 // A statement of the import: what the database refuses to write is told in
 // the program's words.
 class TDbImportQuery : public TDbStoredQuery {
@@ -42,23 +109,47 @@ IStoredQuery TDbImportStore::Run(TImportSql which, const QVariantList& params)
     return q;
 }
 
-IStoredQuery TDbImportStore::ReadColumns(const QString& table, const QStringList& columns)
+IStoredQuery TDbImportStore::ReadPrepared(const QString& sql)
 {
-    for (const QString& c : columns)
-        RequireIdentifiers({c});
-    IStoredQuery q = PrepareText(QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), table));
+    IStoredQuery q = PrepareText(sql);
     q->Execute({});
     return q;
 }
 
-IStoredQuery TDbImportStore::PrepareFindByNames(const QString& table, const QString& idField, const QString& nameField,
-                                                const QString& shortNameField)
+bool TDbImportStore::MatchesByGuid(TImportingObjectType type) const { return KindTables(type) != nullptr; }
+
+IStoredQuery TDbImportStore::ReadGuids(TImportingObjectType type)
 {
-    RequireIdentifiers({idField, nameField, shortNameField});
-    return PrepareText(shortNameField.isEmpty()
-                           ? QStringLiteral("select %1 id from %2 where LANG_ID = ? and %3 = ?").arg(idField, table, nameField)
-                           : QStringLiteral("select %1 id from %2 where LANG_ID = ? and ((%3 = ?) or (%4 = ?))")
-                                 .arg(idField, table, nameField, shortNameField));
+    const TKindTables* k = KindTables(type);
+    if (!k)
+        return nullptr;
+    return ReadPrepared(QStringLiteral("select %1, %2 from %3").arg(Latin(k->IDField), Latin(k->GUIDField), Latin(k->Table)));
+}
+
+IStoredQuery TDbImportStore::PrepareFindByNames(TImportingObjectType type)
+{
+    const TKindTables* k = KindTables(type);
+    if (!k || !k->NamesTable)
+        return nullptr;
+    if (!k->ShortNameField)
+        return PrepareText(QStringLiteral("select %1 id from %2 where LANG_ID = ? and %3 = ?")
+                               .arg(Latin(k->NamesIDField), Latin(k->NamesTable), Latin(k->NameField)));
+    return PrepareText(QStringLiteral("select %1 id from %2 where LANG_ID = ? and ((%3 = ?) or (%4 = ?))")
+                           .arg(Latin(k->NamesIDField), Latin(k->NamesTable), Latin(k->NameField), Latin(k->ShortNameField)));
+}
+
+IStoredQuery TDbImportStore::ReadExisting(TImportingObjectType type)
+{
+    const TKindTables* k = KindTables(type);
+    if (!k || !k->ListTable)
+        return nullptr;
+    return ReadPrepared(QStringLiteral("select %1, %2, %3 from %4").arg(Latin(k->ListIDField), Latin(k->ListNameField), Latin(k->ListGUIDField), Latin(k->ListTable)));
+}
+
+IStoredQuery TDbImportStore::ReadIDs(const QString& table, const QString& idField)
+{
+    RequireIdentifiers({table, idField});
+    return ReadPrepared(QStringLiteral("select %1 from %2").arg(idField, table));
 }
 
 int TDbImportStore::GenID(const QString& generator)

@@ -17,9 +17,11 @@ public:
 
     IStoredQuery Prepare(TImportSql which) override;
     IStoredQuery Run(TImportSql which, const QVariantList& params) override;
-    IStoredQuery ReadColumns(const QString& table, const QStringList& columns) override;
-    IStoredQuery PrepareFindByNames(const QString& table, const QString& idField, const QString& nameField,
-                                    const QString& shortNameField) override;
+    bool MatchesByGuid(TImportingObjectType type) const override;
+    IStoredQuery ReadGuids(TImportingObjectType type) override;
+    IStoredQuery PrepareFindByNames(TImportingObjectType type) override;
+    IStoredQuery ReadExisting(TImportingObjectType type) override;
+    IStoredQuery ReadIDs(const QString& table, const QString& idField) override;
     int GenID(const QString& generator) override;
     int NewID(const QString& generator) override;
     TFbTransaction& Transaction() override { return *FTransaction; }
@@ -32,6 +34,7 @@ public:
 
 private:
     IStoredQuery PrepareText(const QString& sql);
+    IStoredQuery ReadPrepared(const QString& sql);
 
     TFbDatabase* FDb;
     std::unique_ptr<TFbTransaction> FTransaction;

@@ -22,9 +22,7 @@ public:
     {
         FVersion = 2;
         FFileName = QStringLiteral("RcpList.xml");
-        PrepareFindByGUIDSQL(iotRcp, QStringLiteral("RCPLIST"), QStringLiteral("RCP_ID"), QStringLiteral("RCP_GUID"));
-        PrepareFindByGUIDSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING"), QStringLiteral("OAVN_ID"), QStringLiteral("GUID"));
-        AddFindByNamesSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("NAMING"), QString(), QStringLiteral("OAVN_ID"));
+        // Matched by GUID and the namings by name, as the engine keeps the kinds.
     }
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RcpList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRcp, iotOVPNaming}; }
@@ -33,12 +31,6 @@ public:
     {
         return type == iotRcp ? QStringLiteral("Рецепты") : type == iotOVPNaming ? QStringLiteral("Статьи затрат")
                                                                                 : TAbstObjImporter::GetImportTypeName(type);
-    }
-    void FillExistingObjects(TImportingObjectType type) override
-    {
-        if (type == iotOVPNaming)
-            LoadExistingObjects(type, QStringLiteral("V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID"),
-                                QStringLiteral("n.OAVN_ID"), QStringLiteral("n.OAVN_NAME"), QStringLiteral("g.GUID"));
     }
 
     TXMLRcpListType_rcp Doc() const { return TXMLRcpListType_rcp(Root()); }
