@@ -91,8 +91,7 @@ void TQltExporter::ExportObject(TExportType type, int id)
         WriteQltGroup(id);
         return;
     }
-    IStoredQuery q = ObjectRow(*this, type, id,
-                              TExportSql::SelectQltDict);
+    IStoredQuery q = ObjectRow(*this, type, id, TExportSql::SelectQltDict);
     const int groupID = q->Fields(0).AsInteger();
     const int units[3] = {q->Fields(3).AsInteger(), q->Fields(4).AsInteger(), q->Fields(5).AsInteger()};
     if (groupID != 0)

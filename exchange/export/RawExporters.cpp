@@ -63,8 +63,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IStoredQuery c = ObjectRow(*this, type, id,
-                              TExportSql::SelectClientsDict);
+    IStoredQuery c = ObjectRow(*this, type, id, TExportSql::SelectClientsDict);
     const int groupID = c->Fields(4).AsInteger();
     WriteGroup(groupID);
     TXMLClientType_client client = Dict().ClientsList().Add();
@@ -116,8 +115,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
 
 void TClientExporter::WriteGroup(int groupID)
 {
-    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 TExportSql::SelectClientGroups, groupID, "ClientGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectClientGroups, groupID, "ClientGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -151,8 +149,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IStoredQuery l = ObjectRow(*this, type, id,
-                              TExportSql::SelectHotRawLists);
+    IStoredQuery l = ObjectRow(*this, type, id, TExportSql::SelectHotRawLists);
     const int clientID = l->Fields(3).AsInteger();
     const bool isGroup = Flag(l, 4);
     TXMLPriceListType_price list = Dict().PriseLists().Add();
@@ -272,8 +269,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
     }
     TExporter& run = Owner();
     // A product that is no raw material has no row here: nothing is written.
-    IStoredQuery q = Rows(run,
-                         TExportSql::SelectRaw, id);
+    IStoredQuery q = Rows(run, TExportSql::SelectRaw, id);
     if (q->Eof())
         return;
     const int groupID = q->Fields(2).AsInteger();
@@ -405,8 +401,7 @@ TProdExporter::TProdExporter(TExporter& owner) : TAbstObjExporter(owner)
 
 void TProdExporter::WriteProdGroup(int groupID)
 {
-    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 TExportSql::SelectProdGroups, groupID, "ProdGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectProdGroups, groupID, "ProdGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -472,8 +467,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IStoredQuery q = Rows(run,
-                         TExportSql::SelectProduct, id);
+    IStoredQuery q = Rows(run, TExportSql::SelectProduct, id);
     if (q->Eof())
         return; // no product of that id
     const int groupID = q->Fields(2).AsInteger();

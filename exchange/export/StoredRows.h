@@ -13,7 +13,8 @@
 #include <memory>
 
 // One value of a row: null, or what the column holds (an integer, a
-// double, a text, bytes of a blob, a date or time).
+// double, a text, bytes of a blob, a date or time), read as the database's
+// fields read theirs (ColumnValue).
 class TStoredField {
 public:
     TStoredField() = default;

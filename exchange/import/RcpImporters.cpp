@@ -344,12 +344,9 @@ enum TRcpSaveSQL {
 void TRcpImporter::PrepareSaveSQL()
 {
     AddSaveSQL(sqlDocDct, TImportSql::InsertDocDct);
-    AddSaveSQL(sqlRcpList,
-               TImportSql::InsertRcplist);
-    AddSaveSQL(sqlRcpRep,
-               TImportSql::InsertRcprep);
-    AddSaveSQL(sqlRcpCorrQ,
-               TImportSql::InsertRcpcorrq);
+    AddSaveSQL(sqlRcpList, TImportSql::InsertRcplist);
+    AddSaveSQL(sqlRcpRep, TImportSql::InsertRcprep);
+    AddSaveSQL(sqlRcpCorrQ, TImportSql::InsertRcpcorrq);
     AddSaveSQL(sqlRcpRawQlt, TImportSql::InsertRcpRawQlt);
     AddSaveSQL(sqlRcpOvp, TImportSql::InsertRcpOvp);
     AddSaveSQL(sqlNaming, TImportSql::InsertOvpAlgValNaming);

@@ -154,11 +154,22 @@ IStoredQuery TDbImportStore::ReadIDs(const QString& table, const QString& idFiel
 
 int TDbImportStore::GenID(const QString& generator)
 {
-    RequireIdentifiers({generator});
-    return int(::GenID(FDb, generator, 1));
+    // One statement per generator for the whole import: a package of many
+    // rows asks for many ids.
+    IStoredQuery& next = FGenerators[generator];
+    if (!next) {
+        RequireIdentifiers({generator});
+        next = PrepareText(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(generator));
+    }
+    next->Execute({});
+    return int(next->Fields(0).AsInt64());
 }
 
-int TDbImportStore::NewID(const QString& generator) { return int(GetNewID(FDb, generator, 1)); }
+int TDbImportStore::NewID(const QString& generator)
+{
+    const int id = GenID(generator);
+    return DBDeveloperMode() ? id : -id;
+}
 
 bool TDbImportStore::Active() { return FTransaction && FTransaction->Active(); }
 

@@ -6,6 +6,7 @@
 
 #include "exchange/import/ImportStore.h"
 
+#include <QHash>
 #include <memory>
 
 class TFbDatabase;
@@ -38,4 +39,5 @@ private:
 
     TFbDatabase* FDb;
     std::unique_ptr<TFbTransaction> FTransaction;
+    QHash<QString, IStoredQuery> FGenerators; // the next value of each generator, prepared once
 };
