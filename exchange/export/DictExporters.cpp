@@ -8,9 +8,9 @@ namespace ExportRows {
 
 // The row of `sql` (one parameter, the id); refused when there is none, so
 // that a package never names an object it does not carry.
-IGCFIBQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, const QString& sql)
+IStoredQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, TExportSql sql)
 {
-    IGCFIBQuery q = ExecFIBSQL(exporter.Owner().Database(), sql, {id}, &exporter.Owner().Transaction());
+    IStoredQuery q = exporter.Owner().Store().Run(sql, {id});
     if (q->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ExportTypeToStr(type)));
     return q;
@@ -28,10 +28,7 @@ QUuid StoredGuid(const QString& text)
 
 QString DataLangName(const TExporter& run, const QString& table, const QString& key, const QString& field, int id)
 {
-    IGCFIBQuery q = ExecFIBSQL(run.Database(),
-                               QStringLiteral("select %1 from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
-                                   .arg(field, table, key),
-                               {id, run.Context().DataLangID}, &run.Transaction());
+    IStoredQuery q = run.Store().LngNames(table, key, field, id, run.Context().DataLangID);
     return q->Eof() ? QString() : q->Fields(0).AsString();
 }
 
@@ -42,10 +39,7 @@ void WriteNamesInEveryLanguage(const TExporter& run, TXMLNameCollectionType_ct n
                                const QString& field, int id)
 {
     const TExchangeContext& ctx = run.Context();
-    IGCFIBQuery q = ExecFIBSQL(run.Database(),
-                               QStringLiteral("select %1, LANG_ID from %2 where %3 = ? order by case when LANG_ID = ? then 0 else 1 end, LANG_ID")
-                                   .arg(field, table, key),
-                               {id, ctx.DataLangID}, &run.Transaction());
+    IStoredQuery q = run.Store().LngNames(table, key, field, id, ctx.DataLangID);
     std::vector<std::pair<QString, QString>> rows; // language, name
     for (; !q->Eof(); q->Next())
         if (const TLang* lang = ctx.LangByID(q->Fields(1).AsInteger()))
@@ -73,7 +67,7 @@ TMeasureUnitExporter::TMeasureUnitExporter(TExporter& owner) : TAbstObjExporter(
 void TMeasureUnitExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
-    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select MEASURE_TYPE, ROUND_DIGITS, GUID from MEA_DICT where MEASURE_ID = ?"));
+    IStoredQuery q = ObjectRow(*this, type, id, TExportSql::SelectMeaDict);
     TXMLMeasureUnitType_mea unit = Dict().MeasureUnits().Add();
     TXMLObjectHeaderType_ct h = unit.Header();
     h.SetID(id);
@@ -97,10 +91,7 @@ void TQltExporter::ExportObject(TExportType type, int id)
         WriteQltGroup(id);
         return;
     }
-    IGCFIBQuery q = ObjectRow(*this, type, id,
-                              QStringLiteral("select QLT_GROUP_ID, SEQUENCE_ID, GUID, MEASURE_ID, RACION_MEASURE_ID, PREMIX_MEASURE_ID, "
-                                             "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, EXTERNAL_ID, IS_TRACE_ELEMENT "
-                                             "from QLT_DICT where QLT_ID = ?"));
+    IStoredQuery q = ObjectRow(*this, type, id, TExportSql::SelectQltDict);
     const int groupID = q->Fields(0).AsInteger();
     const int units[3] = {q->Fields(3).AsInteger(), q->Fields(4).AsInteger(), q->Fields(5).AsInteger()};
     if (groupID != 0)
@@ -136,8 +127,7 @@ void TQltExporter::WriteQltGroup(int groupID)
         return;
     // Recorded before the parent is followed: a cycle ends here.
     FGrpIDList.insert(at, groupID);
-    IGCFIBQuery q = ExecFIBSQL(Owner().Database(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from QLT_GROUPS where QLT_GROUP_ID = ?"),
-                               {groupID}, &Owner().Transaction());
+    IStoredQuery q = Owner().Store().Run(TExportSql::SelectQltGroups, {groupID});
     if (q->Eof())
         throw EExchangeError(QStringLiteral("QltGroup not found"));
     const int parent = q->Fields(0).AsInteger();
@@ -164,7 +154,7 @@ TBeastExporter::TBeastExporter(TExporter& owner) : TAbstObjExporter(owner)
 void TBeastExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
-    IGCFIBQuery q = ObjectRow(*this, type, id, QStringLiteral("select PARENT, SEQUENCE_ID, GUID, ECONOMIC_TPL from BEAST where BST_ID = ?"));
+    IStoredQuery q = ObjectRow(*this, type, id, TExportSql::SelectBeast);
     const int parent = q->Fields(0).AsInteger();
     const int sequence = q->Fields(1).AsInteger();
     const QUuid guid = StoredGuid(q->Fields(2).AsString());
@@ -195,17 +185,13 @@ void TPhytaseDctExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IGCFIBQuery set = ObjectRow(*this, type, id, QStringLiteral("select FTL_NAME, GUID from FTU_TENSOR_LIST where FTL_ID = ?"));
+    IStoredQuery set = ObjectRow(*this, type, id, TExportSql::SelectFtuTensorList);
     TXMLPhytaseTensorListType_pht list = Dict().PhytaseTensorLists().Add();
     list.SetID(id);
     list.SetName(set->Fields(0).AsString());
     list.SetGUID(StoredGuid(set->Fields(1).AsString()));
     // The coefficients are in the nutrient's base unit.
-    IGCFIBQuery rows = ExecFIBSQL(run.Database(),
-                                  QStringLiteral("select t.FT_ID, t.BST_ID, c.FTQ_ID, c.QLT_ID, q.MEASURE_ID from FTU_TENSOR t "
-                                                 "left join FTU_TENSOR_QLT c on c.FT_ID = t.FT_ID left join QLT_DICT q on q.QLT_ID = c.QLT_ID "
-                                                 "where t.FTL_ID = ? order by t.FT_ID, c.FTQ_ID"),
-                                  {id}, &run.Transaction());
+    IStoredQuery rows = run.Store().Run(TExportSql::SelectFtuTensor, {id});
     struct TCurve {
         int Tensor, Beast, Curve, Qlt, Measure;
     };
@@ -229,8 +215,7 @@ void TPhytaseDctExporter::ExportObject(TExportType type, int id)
         qlt.SetQltID(c.Qlt);
         run.AddObjID(etMeasureUnit, c.Measure);
         qlt.SetMeasureID(c.Measure);
-        IGCFIBQuery points = ExecFIBSQL(run.Database(), QStringLiteral("select DOSE, COEFF from FTU_TENSOR_VALUES where FTQ_ID = ? order by DOSE"),
-                                        {c.Curve}, &run.Transaction());
+        IStoredQuery points = run.Store().Run(TExportSql::SelectFtuTensorValues, {c.Curve});
         for (; !points->Eof(); points->Next()) {
             TXMLPhytaseTensorValueType_pht v = qlt.Add();
             v.SetDose(points->Fields(0).AsDouble());
@@ -249,8 +234,8 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    auto rows = [&](const QString& sql, int key) { return ExecFIBSQL(run.Database(), sql, {key}, &run.Transaction()); };
-    IGCFIBQuery m = ObjectRow(*this, type, id, QStringLiteral("select GUID from FERMENT_ADD_MXS where FERMENT_ADD_MX_ID = ?"));
+    auto rows = [&](TExportSql sql, int key) { return run.Store().Run(sql, {key}); };
+    IStoredQuery m = ObjectRow(*this, type, id, TExportSql::SelectFermentAddMxs);
     TXMLAdditivityMatrixType_am matrix = Dict().AdditivityMatrixList().Add();
     TXMLObjectHeaderType_ct h = matrix.Header();
     h.SetID(id);
@@ -258,9 +243,9 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
     h.SetSequenceID(0);
     WriteNamesInEveryLanguage(run, h.Names(), QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"), id);
     std::vector<int> columns, matrixRows;
-    for (IGCFIBQuery q = rows(QStringLiteral("select FAMC_ID from FERMENT_ADD_MX_COLUMNS where FERMENT_ADD_MX_ID = ? order by FAMC_ID"), id); !q->Eof(); q->Next())
+    for (IStoredQuery q = rows(TExportSql::SelectFermentAddMxColumns, id); !q->Eof(); q->Next())
         columns.push_back(q->Fields(0).AsInteger());
-    for (IGCFIBQuery q = rows(QStringLiteral("select FAMR_ID from FERMENT_ADD_MX_ROWS where FERMENT_ADD_MX_ID = ? order by FAMR_ID"), id); !q->Eof(); q->Next())
+    for (IStoredQuery q = rows(TExportSql::SelectFermentAddMxRows, id); !q->Eof(); q->Next())
         matrixRows.push_back(q->Fields(0).AsInteger());
     if (!columns.empty()) {
         TXMLColumns_am cols = matrix.Columns();
@@ -268,7 +253,7 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
             TXMLColumnType_am col = cols.Add();
             col.SetID(c);
             std::vector<std::pair<int, int>> entries;
-            for (IGCFIBQuery q = rows(QStringLiteral("select QLT_ID, QLT_GROUP_ID from FERMENT_ADD_MX_COL_QLT_GRP where FAMC_ID = ?"), c); !q->Eof(); q->Next())
+            for (IStoredQuery q = rows(TExportSql::SelectFermentAddMxColQltGrp, c); !q->Eof(); q->Next())
                 entries.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
             for (const auto& [qlt, group] : entries) {
                 TXMLQltOrGrpIDType_am e = col.Add();
@@ -284,7 +269,7 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
         for (int r : matrixRows) {
             TXMLRowType_am row = rowList.Add();
             row.SetID(r);
-            IGCFIBQuery q = rows(QStringLiteral("select FERMENT_CATEGORY_ID from FERMENT_ADD_MX_ROW_CTGS where FAMR_ID = ? order by 1"), r);
+            IStoredQuery q = rows(TExportSql::SelectFermentAddMxRowCtgs, r);
             if (q->Eof())
                 continue; // no category: no list
             TXMLIDListType_ct cats = row.FmntCat();
@@ -292,10 +277,7 @@ void TAdditivityMatrixExporter::ExportObject(TExportType type, int id)
                 cats.AddID(q->Fields(0).AsInteger());
         }
     }
-    IGCFIBQuery q = rows(QStringLiteral("select c.FAMC_ID, c.FAMR_ID, c.FERMENT_CATEGORY_ID, c.COEFF from FERMENT_ADD_MX_COEFF c "
-                                        "join FERMENT_ADD_MX_ROWS r on r.FAMR_ID = c.FAMR_ID where r.FERMENT_ADD_MX_ID = ? "
-                                        "order by c.FAMR_ID, c.FAMC_ID, c.FERMENT_CATEGORY_ID"),
-                         id);
+    IStoredQuery q = rows(TExportSql::SelectFermentAddMxCoeff, id);
     if (q->Eof())
         return;
     TXMLCoeffs_am coeffs = matrix.Coeffs();

@@ -15,7 +15,7 @@
 // What the document writers share of reading rows on the run's transaction.
 namespace ExportRows {
 // The row of `sql` (one parameter, the id); refused naming the object when there is none.
-IGCFIBQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, const QString& sql);
+IStoredQuery ObjectRow(TAbstObjExporter& exporter, TExportType type, int id, TExportSql sql);
 // The stored GUID text as a GUID; null when it is no GUID.
 QUuid StoredGuid(const QString& text);
 // A name column of a per-language table in the data language, else in the lowest language that has one.

@@ -1,6 +1,7 @@
 #include "exchange/export/Exporter.h"
 
 #include "exchange/export/PbqContainer.h"
+#include "exchange/storage/ExportDbStore.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
@@ -70,7 +71,7 @@ void TAbstObjExporter::ExportObject(TExportType type, int)
         throw EExchangeError(QStringLiteral("Export of this type not supported!"));
 }
 
-void TAbstObjExporter::GetFmntAffectionSQL(QString&, QString&) { throw ENotImplemented(QStringLiteral("Not implemented yet")); }
+void TAbstObjExporter::GetFmntAffectionSQL(TExportSql&, TExportSql&) { throw ENotImplemented(QStringLiteral("Not implemented yet")); }
 
 TXMLNodeBinding TAbstObjExporter::GetDocumentNode() const { return TXMLNodeBinding(FDocument->Root()); }
 
@@ -107,12 +108,7 @@ void TAbstObjExporter::SetNameInDBLang(TXMLStringValueWithLanguageType_ct name, 
 void TAbstObjExporter::WriteLngNames(TXMLNameCollectionType_ct names, const QString& lngTable, const QString& keyField,
                                      const QString& nameField, int id) const
 {
-    for (const QString& n : {lngTable, keyField, nameField})
-        if (!IsPlainSqlIdentifier(n))
-            throw EExchangeError(QStringLiteral("\"%1\" is no name of a column or table").arg(n));
-    IGCFIBQuery q = ExecFIBSQL(FOwner.Database(),
-                               QStringLiteral("select %1, LANG_ID from %2 where %3 = ? order by LANG_ID").arg(nameField, lngTable, keyField),
-                               {id}, &FOwner.Transaction());
+    IStoredQuery q = FOwner.Store().LngNames(lngTable, keyField, nameField, id, 0);
     for (; !q->Eof(); q->Next()) {
         const TLang* lang = FOwner.Context().LangByID(q->Fields(1).AsInteger());
         TXMLStringValueWithLanguageType_ct item = names.Add();
@@ -125,10 +121,10 @@ void TAbstObjExporter::WriteFmntAffection(TXMLFermentAffectionListType_ct list, 
 {
     list.Clear();
     if (!FFmntAffectionSQL) {
-        QString rawSQL, qltSQL;
+        TExportSql rawSQL{}, qltSQL{};
         GetFmntAffectionSQL(rawSQL, qltSQL);
-        FFmntAffectionSQL = PrepareFIBSQLQuery(FOwner.Database(), rawSQL, &FOwner.Transaction());
-        FFmntAffectionQltSQL = PrepareFIBSQLQuery(FOwner.Database(), qltSQL, &FOwner.Transaction());
+        FFmntAffectionSQL = FOwner.Store().Prepared(rawSQL);
+        FFmntAffectionQltSQL = FOwner.Store().Prepared(qltSQL);
     }
     struct TEffect {
         int AffRawID, RawGroupID;
@@ -139,14 +135,14 @@ void TAbstObjExporter::WriteFmntAffection(TXMLFermentAffectionListType_ct list, 
         double Diff;
     };
     std::vector<TEffect> effects;
-    for (ExecPreparedFIBSQL(FFmntAffectionSQL, {id}); !FFmntAffectionSQL->Eof(); FFmntAffectionSQL->Next())
+    for (FFmntAffectionSQL->Execute({id}); !FFmntAffectionSQL->Eof(); FFmntAffectionSQL->Next())
         effects.push_back({FFmntAffectionSQL->FieldByName(QStringLiteral("AFFRAWID")).AsInteger(),
                            FFmntAffectionSQL->FieldByName(QStringLiteral("RAWGROUPID")).AsInteger(),
                            FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMIN")).AsDouble(),
                            FFmntAffectionSQL->FieldByName(QStringLiteral("EFFECTIVEMAX")).AsDouble()});
     for (const TEffect& e : effects) {
         std::vector<TOnQlt> onQlt;
-        for (ExecPreparedFIBSQL(FFmntAffectionQltSQL, {e.AffRawID}); !FFmntAffectionQltSQL->Eof(); FFmntAffectionQltSQL->Next())
+        for (FFmntAffectionQltSQL->Execute({e.AffRawID}); !FFmntAffectionQltSQL->Eof(); FFmntAffectionQltSQL->Next())
             onQlt.push_back({FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTID")).AsInteger(),
                              FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTGROUPID")).AsInteger(),
                              FFmntAffectionQltSQL->FieldByName(QStringLiteral("QLTDIFF")).AsDouble()});
@@ -221,7 +217,7 @@ TExporter::TExporter(TExportType rootType, const TExchangeContext& context, TExp
 {
     for (const QString& right : ExportRights())
         FParameters.SetValue(ExportRightToParamName(right), !FContext.HoldsRight || FContext.HoldsRight(right));
-    FTransaction = CreateReadCommittedTransaction(FContext.Db);
+    FStore = std::make_unique<TDbExportStore>(FContext.Db);
     FRootExporter = RegisterExporter(rootType);
 }
 
@@ -229,12 +225,8 @@ TExporter::~TExporter()
 {
     FZip.reset();
     FExporterList.clear();
-    if (FTransaction && FTransaction->Active()) {
-        try {
-            FTransaction->Commit();
-        } catch (...) {
-        }
-    }
+    if (FStore)
+        FStore->Close();
 }
 
 TAbstObjExporter* TExporter::RegisterExporter(TExportType type)
@@ -297,16 +289,13 @@ void TExporter::DoExport()
         if (BeforeExportLog)
             BeforeExportLog();
         const TXMLPacketHeaderType h = static_cast<TPacketExporter*>(RegisterExporter(etPktHeader))->PacketHeader();
-        ExecFIBSQL(FContext.Db,
-                   QStringLiteral("insert into EXPORT_LOG (LOG_ID, EXPORT_TYPE, EXPORT_DATETIME, FILENAME, PB_USER, WIN_USER, "
-                                  "MACHINE_NAME) values (gen_id(export_log_gen, 1), ?, current_timestamp, ?, ?, ?, ?)"),
-                   {h.ExportType(), FPBQFileName, h.PabulonUser(), h.WinUser(), h.MachineName()}, FTransaction.get());
+        FStore->Run(TExportSql::InsertExportLog, {h.ExportType(), FPBQFileName, h.PabulonUser(), h.WinUser(), h.MachineName()});
         FZip->Commit();
     } catch (...) {
         FZip->Discard();
-        FTransaction->RollbackRetaining();
+        FStore->RollbackRetaining();
         throw;
     }
     FZip.reset();
-    FTransaction->CommitRetaining();
+    FStore->CommitRetaining();
 }

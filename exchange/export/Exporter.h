@@ -10,10 +10,10 @@
 // earlier package at that name as it was.
 
 #include "exchange/export/ExchangeTypes.h"
+#include "exchange/export/ExportStore.h"
 #include "exchange/export/binding/CommonTypes_ct.h"
 #include "exchange/export/binding/PacketHeader.h"
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 
 #include <functional>
 #include <map>
@@ -58,10 +58,10 @@ public:
 protected:
     // Writes one object; the base only refuses a kind it does not handle.
     virtual void ExportObject(TExportType type, int id);
-    // The selects of the enzyme effects (parameter :p): raw-group rows
+    // The selects of the enzyme effects (the object's id): raw-group rows
     // (AffRawID, RawGroupID, EffectiveMin, EffectiveMax) and their nutrient
     // rows (QltID, QltDiff, QltGroupID).
-    virtual void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL);
+    virtual void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL);
 
     void AddExportType(TExportType type);
     // Makes the document of the catalogue's entry for `type` and writes its "Header".
@@ -80,7 +80,7 @@ private:
     TExporter& FOwner;
     std::vector<TExportType> FExportTypeList;
     std::vector<std::vector<int>> FObjIDListList;
-    IGCFIBQuery FFmntAffectionSQL, FFmntAffectionQltSQL;
+    IStoredQuery FFmntAffectionSQL, FFmntAffectionQltSQL;
     int FAddInfo = 0;
     int FVersion = 1;
     int FMinVersion = 1;
@@ -127,7 +127,9 @@ public:
     void AddBlob(const QByteArray& bytes, const QString& fileName);
 
     TAbstObjExporter& RootExporter() const { return *FRootExporter; }
-    TFbTransaction& Transaction() const { return *FTransaction; }
+    // The run's statements on the database and its one transaction.
+    IExportStore& Store() const { return *FStore; }
+    TFbTransaction& Transaction() const { return FStore->Transaction(); }
     TFbDatabase* Database() const { return FContext.Db; }
     TParamStore& Parameters() { return FParameters; }
     const std::vector<std::unique_ptr<TAbstObjExporter>>& Exporters() const { return FExporterList; }
@@ -140,7 +142,7 @@ public:
 private:
     TExchangeContext FContext;
     TExporterCatalogue FCatalogue;
-    std::unique_ptr<TFbTransaction> FTransaction;
+    std::unique_ptr<IExportStore> FStore;
     TParamStore FParameters;
     std::vector<std::unique_ptr<TAbstObjExporter>> FExporterList;
     std::map<TExportType, int> FExportersCatalog;

@@ -19,21 +19,21 @@ bool EnterOnce(std::vector<int>& list, int id)
     return true;
 }
 
-IGCFIBQuery Rows(TExporter& run, const QString& sql, int key) { return ExecFIBSQL(run.Database(), sql, {key}, &run.Transaction()); }
+IStoredQuery Rows(TExporter& run, TExportSql sql, int key) { return run.Store().Run(sql, {key}); }
 
 // The row of a group still to write (null for 0 or a group written
 // already); entered before its parent is followed, so a cycle ends.
-IGCFIBQuery GroupToWrite(std::vector<int>& written, TExporter& run, const QString& sql, int groupID, const char* type)
+IStoredQuery GroupToWrite(std::vector<int>& written, TExporter& run, TExportSql sql, int groupID, const char* type)
 {
     if (groupID == 0 || !EnterOnce(written, groupID))
         return nullptr;
-    IGCFIBQuery q = Rows(run, sql, groupID);
+    IStoredQuery q = Rows(run, sql, groupID);
     if (q->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(groupID).arg(QLatin1String(type)));
     return q;
 }
 
-bool Flag(const IGCFIBQuery& q, int field) { return q->Fields(field).AsInteger() != 0; }
+bool Flag(const IStoredQuery& q, int field) { return q->Fields(field).AsInteger() != 0; }
 
 } // namespace
 
@@ -63,9 +63,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IGCFIBQuery c = ObjectRow(*this, type, id,
-                              QStringLiteral("select GUID, SEQUENCE_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_GROUP_ID, CLIENT_ADDRESS, EMAIL, WWW, "
-                                             "OTHER_CONTACTS, EXTERNAL_ID from CLIENTS_DICT where CLIENT_ID = ?"));
+    IStoredQuery c = ObjectRow(*this, type, id, TExportSql::SelectClientsDict);
     const int groupID = c->Fields(4).AsInteger();
     WriteGroup(groupID);
     TXMLClientType_client client = Dict().ClientsList().Add();
@@ -85,9 +83,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
         QString Name, TypeName, Guid;
     };
     std::vector<TEmployee> staff;
-    for (IGCFIBQuery q = Rows(run, QStringLiteral("select EMP_ID, SEQUENCE_ID, EMP_NAME, EMP_TYPE_NAME, GUID from EMP_DCT where CLIENT_ID = ? "
-                                                  "order by SEQUENCE_ID, EMP_ID"),
-                              id);
+    for (IStoredQuery q = Rows(run, TExportSql::SelectEmpDct, id);
          !q->Eof(); q->Next())
         staff.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString(), q->Fields(3).AsString(),
                          q->Fields(4).AsString()});
@@ -100,7 +96,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
         emp.SetName(e.Name);
         emp.SetTypeName(e.TypeName);
         std::vector<int> flags;
-        for (IGCFIBQuery q = Rows(run, QStringLiteral("select EMP_TYPE_FLAG from EMP_RESP where EMP_ID = ? order by 1"), e.ID); !q->Eof(); q->Next())
+        for (IStoredQuery q = Rows(run, TExportSql::SelectEmpResp, e.ID); !q->Eof(); q->Next())
             flags.push_back(q->Fields(0).AsInteger());
         if (flags.empty())
             continue;
@@ -119,9 +115,7 @@ void TClientExporter::ExportObject(TExportType type, int id)
 
 void TClientExporter::WriteGroup(int groupID)
 {
-    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 QStringLiteral("select PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID from CLIENT_GROUPS where CLIENT_GROUP_ID = ?"),
-                                 groupID, "ClientGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectClientGroups, groupID, "ClientGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -145,21 +139,17 @@ TPriceListExporter::TPriceListExporter(TExporter& owner) : TAbstObjExporter(owne
     InitDocument(etPriceList);
 }
 
-void TPriceListExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
+void TPriceListExporter::GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL)
 {
-    rawSQL = QStringLiteral("select HOT_RAW_FMNT_AFF_RAW_ID AffRawID, RAW_GROUP_ID RawGroupID, EFFECTIVE_MIN EffectiveMin, "
-                            "EFFECTIVE_MAX EffectiveMax from HOT_RAW_FMNT_AFF_RAW where FMNT_HOT_RAW_ID = ? order by 1");
-    qltSQL = QStringLiteral("select QLT_ID QltID, QLT_DIFF QltDiff, QLT_GROUP_ID QltGroupID from HOT_RAW_FMNT_AFF_QLT "
-                            "where HOT_RAW_FMNT_AFF_RAW_ID = ? order by HOT_RAW_FMNT_AFF_QLT_ID");
+    rawSQL = TExportSql::SelectHotRawFmntAffRaw;
+    qltSQL = TExportSql::SelectHotRawFmntAffQlt;
 }
 
 void TPriceListExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IGCFIBQuery l = ObjectRow(*this, type, id,
-                              QStringLiteral("select PARENT, LIST_NAME, GUID, CLIENT_ID, IS_GROUP, SEQUENCE_ID, CREATION_DATE from HOT_RAW_LISTS "
-                                             "where HOT_RAW_LIST_ID = ?"));
+    IStoredQuery l = ObjectRow(*this, type, id, TExportSql::SelectHotRawLists);
     const int clientID = l->Fields(3).AsInteger();
     const bool isGroup = Flag(l, 4);
     TXMLPriceListType_price list = Dict().PriseLists().Add();
@@ -180,10 +170,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
         bool Manual, ByDM;
     };
     std::vector<TRow> rows;
-    for (IGCFIBQuery q = Rows(run, QStringLiteral("select h.HOT_RAW_ID, h.RAW_ID, h.PRICE, h.CURRENCY_PRICE, coalesce(h.CURRENCY_ID, r.CURRENCY_ID, 1), "
-                                                  "h.MANUAL_QLT_CALC, h.QLT_BY_DM from HOT_RAW_LIST h left join RAW_DICT_RAW r on r.RAW_ID = h.RAW_ID "
-                                                  "where h.HOT_RAW_LIST_ID = ? order by h.HOT_RAW_ID"),
-                              id);
+    for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawList, id);
          !q->Eof(); q->Next())
         rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(4).AsInteger(), q->Fields(2).AsDouble(),
                         q->Fields(3).AsDouble(), Flag(q, 5), Flag(q, 6)});
@@ -203,7 +190,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
         raw.SetTakeFromDictionary(false);
         TXMLPriceNestedIngredients_price nested = raw.NestedIngredingredientsList();
         std::vector<std::pair<int, double>> ingredients;
-        for (IGCFIBQuery q = Rows(run, QStringLiteral("select NESTED_ING_ID, PCT from HOT_RAW_NESTED_INGRS where HOT_RAW_ID = ? order by 1"), r.HotRawID);
+        for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawNestedIngrs, r.HotRawID);
              !q->Eof(); q->Next())
             ingredients.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
         for (const auto& [ingredient, pct] : ingredients) {
@@ -220,9 +207,7 @@ void TPriceListExporter::ExportObject(TExportType type, int id)
             bool Calc;
         };
         std::vector<TValue> values;
-        for (IGCFIBQuery q = Rows(run, QStringLiteral("select v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.IS_CALC_BY_FORMULA, coalesce(v.MEASURE_ID, d.MEASURE_ID, 0) "
-                                                      "from HOT_RAW_QLT v join QLT_DICT d on d.QLT_ID = v.QLT_ID where v.HOT_RAW_ID = ? order by 1"),
-                                  r.HotRawID);
+        for (IStoredQuery q = Rows(run, TExportSql::SelectHotRawQlt, r.HotRawID);
              !q->Eof(); q->Next())
             values.push_back({q->Fields(0).AsInteger(), q->Fields(4).AsInteger(), q->Fields(1).AsDouble(), q->Fields(2).AsDouble(), Flag(q, 3)});
         if (values.empty())
@@ -250,18 +235,15 @@ TRawExporter::TRawExporter(TExporter& owner) : TAbstObjExporter(owner)
     InitDocument(etRaw);
 }
 
-void TRawExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
+void TRawExporter::GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL)
 {
-    rawSQL = QStringLiteral("select RAW_FMNT_AFF_RAW_ID AffRawID, RAW_GROUP_ID RawGroupID, EFFECTIVE_MIN EffectiveMin, "
-                            "EFFECTIVE_MAX EffectiveMax from RAW_FMNT_AFF_RAW where FMNT_RAW_ID = ? order by 1");
-    qltSQL = QStringLiteral("select QLT_ID QltID, QLT_DIFF QltDiff, QLT_GROUP_ID QltGroupID from RAW_FMNT_AFF_QLT "
-                            "where RAW_FMNT_AFF_RAW_ID = ? order by RAW_FMNT_AFF_QLT_ID");
+    rawSQL = TExportSql::SelectRawFmntAffRaw;
+    qltSQL = TExportSql::SelectRawFmntAffQlt;
 }
 
 void TRawExporter::WriteRawGroup(int groupID)
 {
-    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(), QStringLiteral("select PARENT, SEQUENCE_ID, GUID from RAW_GROUPS where RAW_GROUP_ID = ?"),
-                                 groupID, "RawGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectRawGroups, groupID, "RawGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -287,14 +269,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
     }
     TExporter& run = Owner();
     // A product that is no raw material has no row here: nothing is written.
-    IGCFIBQuery q = Rows(run,
-                         QStringLiteral("select d.GUID, r.RAW_SEQUENCE_ID, r.RAW_GROUP_ID, d.EXTERNAL_ID, r.IS_PREMIX, r.ROUND_DIGITS, "
-                                        "r.PRIMARY_QLT_ID, d.COMMENT, r.IS_OUTER_DOZE, r.COEFF_LOST, coalesce(r.CURRENCY_ID, 1), "
-                                        "r.IS_PREMIX_SOURCE, r.QLT_BY_DM, case when r.IS_FERMENT = 1 or exists (select 1 from "
-                                        "RAW_RAW_CATEGORIES c where c.RAW_ID = r.RAW_ID and c.RAW_CATEGORY_ID = 1) then 1 else 0 end, "
-                                        "r.PRMX_CONC, r.IS_TARA, r.MANUAL_QLT_CALC, r.IS_FILLER, r.DOZE, r.CREDIT_PCT, r.FEED_TYPE_ID, r.FTL_ID "
-                                        "from RAW_DICT d join RAW_DICT_RAW r on r.RAW_ID = d.RAW_ID where d.RAW_ID = ?"),
-                         id);
+    IStoredQuery q = Rows(run, TExportSql::SelectRaw, id);
     if (q->Eof())
         return;
     const int groupID = q->Fields(2).AsInteger();
@@ -341,10 +316,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
         int Tensor, Beast, Curve, Qlt, Measure;
     };
     std::vector<TCurve> curves;
-    for (IGCFIBQuery c = Rows(run, QStringLiteral("select t.RQT_ID, t.BST_ID, c.RQTQ_ID, c.QLT_ID, coalesce(c.MEASURE_ID, d.MEASURE_ID, 0) "
-                                                  "from RAW_QLT_TENSOR t left join RAW_QLT_TENSOR_QLT c on c.RQT_ID = t.RQT_ID "
-                                                  "left join QLT_DICT d on d.QLT_ID = c.QLT_ID where t.RAW_ID = ? order by t.RQT_ID, c.RQTQ_ID"),
-                              id);
+    for (IStoredQuery c = Rows(run, TExportSql::SelectRawQltTensor, id);
          !c->Eof(); c->Next())
         curves.push_back({c->Fields(0).AsInteger(), c->Fields(1).AsInteger(), c->Fields(2).AsInteger(), c->Fields(3).AsInteger(),
                           c->Fields(4).AsInteger()});
@@ -365,7 +337,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
         run.AddObjID(etMeasureUnit, c.Measure);
         qlt.SetMeasureID(c.Measure);
         TXMLValues_raw values = qlt.Values();
-        for (IGCFIBQuery p = Rows(run, QStringLiteral("select DOSE, COEFF from RAW_QLT_TENSOR_VALUES where RQTQ_ID = ? order by DOSE"), c.Curve);
+        for (IStoredQuery p = Rows(run, TExportSql::SelectRawQltTensorValues, c.Curve);
              !p->Eof(); p->Next()) {
             TXMLTensorValueType_raw v = values.Add();
             v.SetDose(p->Fields(0).AsDouble());
@@ -380,9 +352,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
         bool Calc;
     };
     std::vector<TValue> values;
-    for (IGCFIBQuery v = Rows(run, QStringLiteral("select v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.IS_CALC_BY_FORMULA, coalesce(v.MEASURE_ID, d.MEASURE_ID, 0) "
-                                                  "from RAW_QLT v join QLT_DICT d on d.QLT_ID = v.QLT_ID where v.RAW_ID = ? order by 1"),
-                              id);
+    for (IStoredQuery v = Rows(run, TExportSql::SelectRawQlt, id);
          !v->Eof(); v->Next())
         values.push_back({v->Fields(0).AsInteger(), v->Fields(4).AsInteger(), v->Fields(1).AsDouble(), v->Fields(2).AsDouble(), Flag(v, 3)});
     if (!values.empty()) {
@@ -402,7 +372,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
     // Nested ingredients: an ingredient raw is written after this raw.
     TXMLNestedIngredingredientsList_raw nested = raw.NestedIngredingredientsList();
     std::vector<std::pair<int, double>> ingredients;
-    for (IGCFIBQuery n = Rows(run, QStringLiteral("select NESTED_ING_ID, PCT from RAW_NESTED_INGRS where RAW_ID = ? order by 1"), id); !n->Eof(); n->Next())
+    for (IStoredQuery n = Rows(run, TExportSql::SelectRawNestedIngrs, id); !n->Eof(); n->Next())
         ingredients.emplace_back(n->Fields(0).AsInteger(), n->Fields(1).AsDouble());
     for (const auto& [ingredient, pct] : ingredients) {
         TXMLNestedIngredientType_ct n = nested.Add();
@@ -412,7 +382,7 @@ void TRawExporter::ExportObject(TExportType type, int id)
     }
 
     std::vector<int> categories;
-    for (IGCFIBQuery c = Rows(run, QStringLiteral("select FERMENT_CATEGORY_ID from RAW_FERMENT_EXT where RAW_ID = ? order by 1"), id); !c->Eof(); c->Next())
+    for (IStoredQuery c = Rows(run, TExportSql::SelectRawFermentExt, id); !c->Eof(); c->Next())
         categories.push_back(c->Fields(0).AsInteger());
     if (!categories.empty()) {
         TXMLIDListType_ct list = raw.V_2().FermentCategories();
@@ -431,9 +401,7 @@ TProdExporter::TProdExporter(TExporter& owner) : TAbstObjExporter(owner)
 
 void TProdExporter::WriteProdGroup(int groupID)
 {
-    IGCFIBQuery q = GroupToWrite(FGrpIDList, Owner(),
-                                 QStringLiteral("select PARENT, SEQUENCE_ID, GUID, OKP, DIRECTION_TO_USE from PROD_GROUPS where PROD_GROUP_ID = ?"),
-                                 groupID, "ProdGroup");
+    IStoredQuery q = GroupToWrite(FGrpIDList, Owner(), TExportSql::SelectProdGroups, groupID, "ProdGroup");
     if (!q)
         return;
     const int parent = q->Fields(0).AsInteger();
@@ -458,7 +426,7 @@ void TProdExporter::WriteRawInputNorm(int normID)
     if (normID == 0 || !EnterOnce(FRawInputNormsList, normID))
         return;
     TExporter& run = Owner();
-    IGCFIBQuery q = Rows(run, QStringLiteral("select SEQUENCE_ID, BST_ID, GUID from RAW_INPUT_NORMS where RAW_INPUT_NORM_ID = ?"), normID);
+    IStoredQuery q = Rows(run, TExportSql::SelectRawInputNorms, normID);
     if (q->Eof())
         return; // the product still names it
     const int sequence = q->Fields(0).AsInteger();
@@ -478,9 +446,7 @@ void TProdExporter::WriteRawInputNorm(int normID)
         double Min, Max, OptMin, OptMax;
     };
     std::vector<TValue> values;
-    for (IGCFIBQuery v = Rows(run, QStringLiteral("select RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX from RAW_INPUT_NORM_VALUES "
-                                                  "where RAW_INPUT_NORM_ID = ? order by 1"),
-                              normID);
+    for (IStoredQuery v = Rows(run, TExportSql::SelectRawInputNormValues, normID);
          !v->Eof(); v->Next())
         values.push_back({v->Fields(0).AsInteger(), v->Fields(1).AsDouble(), v->Fields(2).AsDouble(), v->Fields(3).AsDouble(), v->Fields(4).AsDouble()});
     if (values.empty())
@@ -501,12 +467,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
 {
     TAbstObjExporter::ExportObject(type, id);
     TExporter& run = Owner();
-    IGCFIBQuery q = Rows(run,
-                         QStringLiteral("select d.GUID, p.PROD_SEQUENCE_ID, p.PROD_GROUP_ID, d.EXTERNAL_ID, d.COMMENT, p.PROD_KIND_ID, p.BST_ID, "
-                                        "p.KPROD, p.PROD_DESTINATION, p.NORMATIVE_DOCUMENT, p.CERTIFICATE, p.OKP, p.DEFAULT_STORAGE_TIME, "
-                                        "p.DEFAULT_USABILITY_PERIOD, p.RAW_INPUT_NORM_ID, r.RAW_ID from PROD_DICT p join RAW_DICT d on d.RAW_ID = p.RAW_ID "
-                                        "left join RAW_DICT_RAW r on r.RAW_ID = p.RAW_ID where p.RAW_ID = ?"),
-                         id);
+    IStoredQuery q = Rows(run, TExportSql::SelectProduct, id);
     if (q->Eof())
         return; // no product of that id
     const int groupID = q->Fields(2).AsInteger();
@@ -545,9 +506,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
         bool Balanced;
     };
     std::vector<TReq> reqs;
-    for (IGCFIBQuery r = Rows(run, QStringLiteral("select r.QLT_ID, r.QLT_ID_2, coalesce(r.MEASURE_ID, d.MEASURE_ID, 0), r.QLT_MIN, r.QLT_MAX, r.BALANCED "
-                                                  "from PRODQREQ r join QLT_DICT d on d.QLT_ID = r.QLT_ID where r.PROD_ID = ? order by r.PKGEN_ID"),
-                              id);
+    for (IStoredQuery r = Rows(run, TExportSql::SelectProdqreq, id);
          !r->Eof(); r->Next())
         reqs.push_back({r->Fields(0).AsInteger(), r->Fields(1).AsInteger(), r->Fields(2).AsInteger(), r->Fields(3).AsDouble(),
                         r->Fields(4).AsDouble(), Flag(r, 5)});
@@ -575,7 +534,7 @@ void TProdExporter::ExportObject(TExportType type, int id)
         double Min, Max;
     };
     std::vector<TLimit> limits;
-    for (IGCFIBQuery l = Rows(run, QStringLiteral("select RAW_ID, RAW_MIN, RAW_MAX from PROD_INORM where PROD_ID = ? order by 1"), id); !l->Eof(); l->Next())
+    for (IStoredQuery l = Rows(run, TExportSql::SelectProdInorm, id); !l->Eof(); l->Next())
         limits.push_back({l->Fields(0).AsInteger(), l->Fields(1).AsDouble(), l->Fields(2).AsDouble()});
     if (limits.empty())
         return;

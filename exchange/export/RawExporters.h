@@ -42,7 +42,7 @@ public:
 
 protected:
     void ExportObject(TExportType type, int id) override;
-    void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL) override;
+    void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL) override;
 };
 
 // "Raw.xml": raw materials and raw-material groups (a group after its ancestors).
@@ -54,7 +54,7 @@ public:
 
 protected:
     void ExportObject(TExportType type, int id) override;
-    void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL) override;
+    void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL) override;
 
 private:
     std::vector<int> FGrpIDList; // sorted

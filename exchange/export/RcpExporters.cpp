@@ -1,7 +1,6 @@
 #include "exchange/export/RcpExporters.h"
 
 #include "platform/base/Values.h"
-#include "platform/firebird/FbError.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
 
@@ -10,7 +9,7 @@
 namespace {
 
 // The stored GUID (no braces); the zero GUID for an empty column.
-QUuid GuidColumn(TFbField& f)
+QUuid GuidColumn(const TStoredField& f)
 {
     const QString text = f.AsString().trimmed();
     return text.isEmpty() ? QUuid() : StrToGUIDNoBraces(text);
@@ -20,12 +19,10 @@ QString Field(const char* name) { return QString::fromLatin1(name); }
 
 } // namespace
 
-IGCFIBQuery TPreparedQueries::Run(const QString& sql, const QVariantList& params)
+IStoredQuery TPreparedQueries::Run(TExportSql which, const QVariantList& params)
 {
-    IGCFIBQuery& q = FPrepared[sql];
-    if (!q)
-        q = PrepareFIBSQLQuery(FOwner.Database(), sql, &FOwner.Transaction());
-    ExecPreparedFIBSQL(q, params);
+    IStoredQuery q = FOwner.Store().Prepared(which);
+    q->Execute(params);
     return q;
 }
 
@@ -39,12 +36,10 @@ TRcpExporter::TRcpExporter(TExporter& owner) : TAbstObjExporter(owner), FQueries
 
 bool TRcpExporter::Option(const char* name) const { return Owner().Parameters().GetValue(Field(name)).toBool(); }
 
-void TRcpExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
+void TRcpExporter::GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL)
 {
-    rawSQL = QStringLiteral("select RCP_FMNT_AFF_RAW_ID AffRawID, RAW_GROUP_ID RawGroupID, EFFECTIVE_MIN EffectiveMin, "
-                            "EFFECTIVE_MAX EffectiveMax from RCP_FMNT_AFF_RAW where RCPREP_ID = ? order by RCP_FMNT_AFF_RAW_ID");
-    qltSQL = QStringLiteral("select QLT_ID QltID, QLT_DIFF QltDiff, QLT_GROUP_ID QltGroupID from RCP_FMNT_AFF_QLT "
-                            "where RCP_FMNT_AFF_RAW_ID = ? order by RCP_FMNT_AFF_QLT_ID");
+    rawSQL = TExportSql::SelectRcpFmntAffRaw;
+    qltSQL = TExportSql::SelectRcpFmntAffQlt;
 }
 
 void TRcpExporter::ExportObject(TExportType type, int id)
@@ -58,9 +53,7 @@ void TRcpExporter::ExportUsedRecipes(int rcpID)
     // Every line travels, so every recipe a line uses (also at no share).
     // The ids first: writing a used recipe runs these statements again.
     std::vector<int> used;
-    for (IGCFIBQuery q = FQueries.Run(QStringLiteral("select r.DOC_ID from RCPREP r where r.RCP_ID = ? and coalesce(r.DOC_ID, 0) <> 0 "
-                                                     "order by r.SEQUENCE_ID, r.RCPREP_ID"),
-                                      {rcpID});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectUsedRecipes, {rcpID});
          !q->Eof(); q->Next())
         used.push_back(q->Fields(0).AsInteger());
     for (int usedID : used)
@@ -74,14 +67,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
         return;
     // Not while it is open for editing elsewhere: the run holds the lock to
     // its end (taken with the kind, in one statement prepared once).
-    IGCFIBQuery kind;
-    try {
-        kind = FQueries.Run(QStringLiteral("select DOC_TYPE_ID from DOC_DCT where DOC_ID = ? with lock"), {rcpID});
-    } catch (const EFIBInterBaseError& e) {
-        if (!e.IsLockConflict())
-            throw;
-        TRcpStorage::ThrowLocked(&Owner().Transaction(), rcpID);
-    }
+    IStoredQuery kind = Owner().Store().LockRecipeKind(rcpID);
     if (kind->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
     const int docType = kind->Fields(0).AsInteger();
@@ -95,20 +81,10 @@ void TRcpExporter::WriteRecipe(int rcpID)
         FOVPNamingListExist = true;
     }
 
-    IGCFIBQuery h = FQueries.Run(
-        QStringLiteral("select d.DOC_NUM, d.CDATE, d.CLIENT_ID, d.COMMENT, d.STRNUM, d.PRODTYPE_ID, d.DOC_GROUP_ID, r.PROD_ID, r.QNT, "
-                       "r.PROD_PRICE, coalesce(r.BST_ID, p.BST_ID, 0) BST, r.CALC_MODE, r.CALC_STATE, r.IS_ECONOMICS, r.MSG_STATUS_CALC, "
-                       "r.CALC_CONCENTRATES, r.PACKING_TYPE_ID, r.ECONOMIC, r.ECONOMIC_TYPE, r.ENTERPRISE_ID, r.PRMX_CONC, "
-                       "r.PRMX_MIXER_CAPACITY, r.IS_CONTRACTED_RCP, r.MONTH_NUMBER, r.CALC_FMNT_AFFECTION, r.RACION_CALC_METHOD_NRC, "
-                       "r.RACION_STRUCTURE_ENABLED, r.PRICE_CALC_PER_KG, r.RACION_MIN_VOLUME, r.RACION_MAX_VOLUME, r.MIN_PRICE, "
-                       "r.MAX_PRICE, r.PRINT_QLT_WOFMNT, r.COMMERCE_MODE, r.SUPP_NUMBER, r.QLT_CALC_SYSTEM, r.RAW_DISPLAY_MODE, "
-                       "r.HOT_RAW_LIST_ID, r.FERMENT_ADD_MX_ID, r.FTL_ID, r.RCP_GUID, r.RSL_ID, r.PROD_HUMIDITY_NORM, r.EXTERNAL_ID, r.CALC_NATIVE_BAV "
-                       "from DOC_DCT d join RCPLIST r on r.RCP_ID = d.DOC_ID left join PROD_DICT p on p.RAW_ID = r.PROD_ID "
-                       "where d.DOC_ID = ?"),
-        {rcpID});
+    IStoredQuery h = FQueries.Run(TExportSql::SelectRecipeHeader, {rcpID});
     if (h->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(rcpID).arg(ExportTypeToStr(etRcp)));
-    auto f = [&](const char* name) -> TFbField& { return h->FieldByName(Field(name)); };
+    auto f = [&](const char* name) -> TStoredField { return h->FieldByName(Field(name)); };
     const bool clients = Option("Exporter.ExportClients"), priceLists = Option("Exporter.ExportPriceLists");
 
     TXMLRcpType_rcp rcp = RcpList().RcpList().Add();
@@ -201,14 +177,11 @@ void TRcpExporter::WriteRecipe(int rcpID)
     // Every line, also one without a share: it is a raw the optimisation may
     // choose, with its limits (a recipe without it optimises to another result).
     const TLineRows rows = ReadLineRows(rcpID, docType);
-    for (IGCFIBQuery lines = FQueries.Run(QStringLiteral("select * from RCPREP where RCP_ID = ? order by SEQUENCE_ID, RCPREP_ID"), {rcpID});
+    for (IStoredQuery lines = FQueries.Run(TExportSql::SelectRecipeLines, {rcpID});
          !lines->Eof(); lines->Next())
         WriteLine(rcp.RcpRawList().Add(), *lines, docType, rows);
 
-    for (IGCFIBQuery c = FQueries.Run(QStringLiteral("select c.*, q.MEASURE_ID BASE_MEASURE_ID from RCPCORRQ c left join QLT_DICT q "
-                                                     "on q.QLT_ID = c.QLT_ID where c.RCP_ID = ? order by "
-                                                     "case when c.QLT_ID_2 is null then 0 else 1 end, c.PKGEN_ID"),
-                                      {rcpID});
+    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrq, {rcpID});
          !c->Eof(); c->Next()) {
         const bool ratio = !c->FieldByName(Field("QLT_ID_2")).IsNull();
         if (!ratio && c->FieldByName(Field("VISIBLE")).AsInteger() == 0 && c->FieldByName(Field("QLT_IN_CALC")).AsDouble() == 0.0)
@@ -236,18 +209,14 @@ TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
     // A value is written when its constraint is shown (none counts as shown,
     // the first one counts when there are several) or it is not 0.
     std::map<int, std::pair<int, bool>> shown; // QLT_ID: the first PKGEN_ID, shown
-    for (IGCFIBQuery c = FQueries.Run(QStringLiteral("select QLT_ID, PKGEN_ID, VISIBLE from RCPCORRQ where RCP_ID = ? and QLT_ID_2 is null"),
-                                      {rcpID});
+    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrqShown, {rcpID});
          !c->Eof(); c->Next()) {
         const std::pair<int, bool> row{c->Fields(1).AsInteger(), c->Fields(2).IsNull() || c->Fields(2).AsInteger() != 0};
         const auto [at, added] = shown.emplace(c->Fields(0).AsInteger(), row);
         if (!added && row.first < at->second.first)
             at->second = row;
     }
-    for (IGCFIBQuery v = FQueries.Run(QStringLiteral("select v.RCPREP_ID, v.QLT_ID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
-                                                     "v.IS_CALC_BY_FORMULA from RCPREP l left join RCP_RAW_QLT v on v.RCPREP_ID = l.RCPREP_ID "
-                                                     "where l.RCP_ID = ? and v.RCPREP_ID is not null"),
-                                      {rcpID});
+    for (IStoredQuery v = FQueries.Run(TExportSql::SelectLineValues, {rcpID});
          !v->Eof(); v->Next()) {
         const int qlt = v->Fields(1).AsInteger();
         const double val = v->Fields(2).IsNull() ? 0.0 : v->Fields(2).AsDouble();
@@ -259,38 +228,31 @@ TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
     }
     for (auto& [line, values] : rows.Values)
         std::sort(values.begin(), values.end(), [](const TLineValue& a, const TLineValue& b) { return a.QltID < b.QltID; });
-    for (IGCFIBQuery n = FQueries.Run(QStringLiteral("select n.RCPREP_ID, n.NESTED_ING_ID, n.PCT from RCPREP l left join RCP_NESTED_INGRS n "
-                                                     "on n.RCPREP_ID = l.RCPREP_ID where l.RCP_ID = ? and n.RCPREP_ID is not null"),
-                                      {rcpID});
+    for (IStoredQuery n = FQueries.Run(TExportSql::SelectLineNested, {rcpID});
          !n->Eof(); n->Next())
         rows.Nested[n->Fields(0).AsInteger()].emplace_back(n->Fields(1).AsInteger(), n->Fields(2).AsDouble());
     for (auto& [line, ingredients] : rows.Nested)
         std::sort(ingredients.begin(), ingredients.end());
-    for (IGCFIBQuery a = FQueries.Run(QStringLiteral("select a.RCPREP_ID from RCPREP l left join RCP_FMNT_AFF_RAW a on a.RCPREP_ID = l.RCPREP_ID "
-                                                     "where l.RCP_ID = ? and a.RCPREP_ID is not null"),
-                                      {rcpID});
+    for (IStoredQuery a = FQueries.Run(TExportSql::SelectLineEffects, {rcpID});
          !a->Eof(); a->Next())
         rows.WithFmntAffection.insert(a->Fields(0).AsInteger());
     if (docType == 22)
-        for (IGCFIBQuery p = FQueries.Run(QStringLiteral("select p.RCPREP_ID, p.IS_FILLER, p.IN_FEED, p.RAW_RATIO from RCPREP l "
-                                                         "left join PRMX_RAW_LIST p on p.RCPREP_ID = l.RCPREP_ID where l.RCP_ID = ? "
-                                                         "and p.RCPREP_ID is not null"),
-                                          {rcpID});
+        for (IStoredQuery p = FQueries.Run(TExportSql::SelectLinePremixRows, {rcpID});
              !p->Eof(); p->Next())
             rows.Premix.emplace(p->Fields(0).AsInteger(), TPremixRow{p->Fields(1).AsInteger() != 0, p->Fields(2).AsDouble(), p->Fields(3).AsDouble()});
     return rows;
 }
 
-void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, const TLineRows& rows)
+void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TLineRows& rows)
 {
-    auto f = [&](const char* name) -> TFbField& { return line.FieldByName(Field(name)); };
+    auto f = [&](const char* name) -> TStoredField { return line.FieldByName(Field(name)); };
     const int rep = f("RCPREP_ID").AsInteger();
     const int rawID = f("RAW_ID").AsInteger();
     raw.SetRcpRepID(rep);
     // A line that uses a recipe holds that recipe's product: it travels as a product.
     bool product = false;
     if (f("DOC_ID").AsInteger() != 0)
-        product = !FQueries.Run(QStringLiteral("select 1 from PROD_DICT where RAW_ID = ?"), {rawID})->Eof();
+        product = !FQueries.Run(TExportSql::SelectIsProduct, {rawID})->Eof();
     Owner().AddObjID(product ? etProd : etRaw, rawID);
     raw.SetRawID(rawID);
     raw.SetRawPercent(f("RAW_PERCENT").AsDouble());
@@ -364,9 +326,9 @@ void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType
         }
 }
 
-void TRcpExporter::WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c)
+void TRcpExporter::WriteQltConstraint(TXMLRcpQltType_rcp node, IStoredRows& c)
 {
-    auto f = [&](const char* name) -> TFbField& { return c.FieldByName(Field(name)); };
+    auto f = [&](const char* name) -> TStoredField { return c.FieldByName(Field(name)); };
     node.SetPkGenID(f("PKGEN_ID").AsInteger());
     Owner().AddObjID(etQlt, f("QLT_ID").AsInteger());
     node.SetQltID(f("QLT_ID").AsInteger());
@@ -401,9 +363,7 @@ void TRcpExporter::WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheet
         QString Expr;
     };
     std::vector<TRow> rows;
-    for (IGCFIBQuery q = FQueries.Run(QStringLiteral("select SEQUENCE_ID, ALG_TYPE_ID, ARGUMENT, FLAG, VAL, EXPRESSION, ROUND_DIGITS, OAVN_ID "
-                                                     "from RCP_OVP where RCP_ID = ? and DOC_TYPE_ID = ? order by SEQUENCE_ID, RCP_OVP_ID"),
-                                      {rcpID, sheetType});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectRcpOvp, {rcpID, sheetType});
          !q->Eof(); q->Next())
         rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(3).AsInteger(), q->Fields(6).AsInteger(),
                         q->Fields(7).AsInteger(), q->Fields(2).AsDouble(), q->Fields(4).AsDouble(), q->Fields(5).AsString()});
@@ -432,7 +392,7 @@ int TRcpExporter::AddOVPNaming(int namingID)
         return 0;
     if (FNamingIDList.count(namingID))
         return namingID;
-    IGCFIBQuery g = FQueries.Run(QStringLiteral("select GUID from OVP_ALG_VAL_NAMING where OAVN_ID = ?"), {namingID});
+    IStoredQuery g = FQueries.Run(TExportSql::SelectOvpAlgValNaming, {namingID});
     if (g->Eof()) {
         FMissingNamingIDs.insert(namingID);
         return 0;
@@ -453,13 +413,10 @@ TFeedPrgExporter::TFeedPrgExporter(TExporter& owner) : TAbstObjExporter(owner), 
     InitDocument(etFeedPrg);
 }
 
-void TFeedPrgExporter::GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL)
+void TFeedPrgExporter::GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL)
 {
-    rawSQL = QStringLiteral("select FEED_PRG_FMNT_AFF_RAW_ID AffRawID, RAW_GROUP_ID RawGroupID, EFFECTIVE_MIN EffectiveMin, "
-                            "EFFECTIVE_MAX EffectiveMax from FEED_PRG_FMNT_AFF_RAW where FEED_PRG_RAW_LIST_ID = ? "
-                            "order by FEED_PRG_FMNT_AFF_RAW_ID");
-    qltSQL = QStringLiteral("select QLT_ID QltID, QLT_DIFF QltDiff, QLT_GROUP_ID QltGroupID from FEED_PRG_FMNT_AFF_QLT "
-                            "where FEED_PRG_FMNT_AFF_RAW_ID = ? order by FEED_PRG_FMNT_AFF_QLT_ID");
+    rawSQL = TExportSql::SelectFeedPrgFmntAffRaw;
+    qltSQL = TExportSql::SelectFeedPrgFmntAffQlt;
 }
 
 void TFeedPrgExporter::ExportObject(TExportType type, int id)
@@ -467,14 +424,10 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
     TAbstObjExporter::ExportObject(type, id);
     // Not while it is open for editing elsewhere: the run holds the lock to its end.
     TMultiBlendDM::LockHeaderRow(Owner().Transaction(), id);
-    IGCFIBQuery h = FQueries.Run(QStringLiteral("select FEED_PRG_NUM, FEED_PRG_DATE, FEED_PRG_NAME, DESCRIPTION, CLIENT_ID, ECONOMIC, "
-                                                "ECONOMIC_TYPE, FP_CMP_MODE, ENTERPRISE_ID, FEED_PRG_TYPE, RAW_DISPLAY_MODE, "
-                                                "APPLY_OVP_DATA_FOR_ALL_RCPS, HOT_RAW_LIST_ID, LAST_EDITOR, FEED_PRG_MDATE, GUID, RSL_ID "
-                                                "from FEED_PRG_LIST where FEED_PRG_ID = ?"),
-                                 {id});
+    IStoredQuery h = FQueries.Run(TExportSql::SelectFeedPrgList, {id});
     if (h->Eof())
         throw EExchangeError(QStringLiteral("Object ID=%1 type=%2 not found!").arg(id).arg(ExportTypeToStr(etFeedPrg)));
-    auto f = [&](const char* name) -> TFbField& { return h->FieldByName(Field(name)); };
+    auto f = [&](const char* name) -> TStoredField { return h->FieldByName(Field(name)); };
     if (AddInfo() == 0) {
         SetAddInfo(f("FEED_PRG_TYPE").AsInteger());
         WriteFileHeader(FeedPrgList().Header());
@@ -526,11 +479,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
         double Min, Max, DeltaMin, DeltaMax, Shadow;
     };
     std::vector<TRaw> raws;
-    for (IGCFIBQuery r = FQueries.Run(QStringLiteral("select l.FEED_PRG_RAW_LIST_ID, l.RAW_ID, d.GUID, l.RAW_MIN, l.RAW_MAX, l.PRICE_DELTA_MIN, "
-                                                     "l.PRICE_DELTA_MAX, l.SHADOW_PRICE, l.LIMIT_TYPE from FEED_PRG_RAW_LIST l "
-                                                     "join RAW_DICT d on d.RAW_ID = l.RAW_ID where l.FEED_PRG_ID = ? "
-                                                     "order by l.FEED_PRG_RAW_LIST_ID"),
-                                      {id});
+    for (IStoredQuery r = FQueries.Run(TExportSql::SelectFeedPrgRawList, {id});
          !r->Eof(); r->Next())
         raws.push_back({r->Fields(0).AsInteger(), r->Fields(1).AsInteger(), r->Fields(8).AsInteger(), GuidColumn(r->Fields(2)),
                         r->Fields(3).AsDouble(), r->Fields(4).AsDouble(), r->Fields(5).AsDouble(), r->Fields(6).AsDouble(),
@@ -549,9 +498,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
         v2.SetLimitType(r.LimitType);
         WriteFmntAffection(raw.FmntAff(), r.ListID);
         std::vector<std::pair<int, double>> nested;
-        for (IGCFIBQuery n = FQueries.Run(QStringLiteral("select NESTED_ING_ID, PCT from FEED_PRG_NESTED_INGRS where FEED_PRG_RAW_LIST_ID = ? "
-                                                         "order by NESTED_ING_ID"),
-                                          {r.ListID});
+        for (IStoredQuery n = FQueries.Run(TExportSql::SelectFeedPrgNestedIngrs, {r.ListID});
              !n->Eof(); n->Next())
             nested.emplace_back(n->Fields(0).AsInteger(), n->Fields(1).AsDouble());
         for (const auto& [ingredient, pct] : nested) {
@@ -567,10 +514,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
             bool Calc;
         };
         std::vector<TValue> values;
-        for (IGCFIBQuery q = FQueries.Run(QStringLiteral("select v.QLT_ID, q.GUID, v.QLT_VAL, v.VALUE_IN_DM, v.VALUE_NATIVE, v.VALUE_PREMIX, "
-                                                         "v.IS_CALC_BY_FORMULA from FEED_PRG_RAW_QLT v join QLT_DICT q on q.QLT_ID = v.QLT_ID "
-                                                         "where v.FEED_PRG_RAW_LIST_ID = ? order by v.QLT_ID"),
-                                          {r.ListID});
+        for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRawQlt, {r.ListID});
              !q->Eof(); q->Next())
             values.push_back({q->Fields(0).AsInteger(), GuidColumn(q->Fields(1)), q->Fields(2).AsDouble(), q->Fields(3).AsDouble(),
                               q->Fields(4).AsDouble(), q->Fields(5).AsDouble(), q->Fields(6).AsInteger() == 1});
@@ -588,9 +532,7 @@ void TFeedPrgExporter::ExportObject(TExportType type, int id)
     }
 
     std::vector<std::pair<int, int>> recipes;
-    for (IGCFIBQuery q = FQueries.Run(QStringLiteral("select RCP_ID, SEQUENCE_ID from FEED_PRG_RCP where FEED_PRG_ID = ? "
-                                                     "order by SEQUENCE_ID, FP_RCP_ID"),
-                                      {id});
+    for (IStoredQuery q = FQueries.Run(TExportSql::SelectFeedPrgRcp, {id});
          !q->Eof(); q->Next())
         recipes.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsInteger());
     for (const auto& [rcpID, seq] : recipes) {

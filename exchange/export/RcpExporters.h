@@ -17,11 +17,11 @@
 class TPreparedQueries {
 public:
     explicit TPreparedQueries(TExporter& owner) : FOwner(owner) {}
-    IGCFIBQuery Run(const QString& sql, const QVariantList& params);
+    // The statement prepared once per run, run with the parameters.
+    IStoredQuery Run(TExportSql which, const QVariantList& params);
 
 private:
     TExporter& FOwner;
-    std::map<QString, IGCFIBQuery> FPrepared;
 };
 
 // "RcpList.xml".
@@ -32,7 +32,7 @@ public:
 
 protected:
     void ExportObject(TExportType type, int id) override;
-    void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL) override;
+    void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL) override;
 
 private:
     void WriteRecipe(int rcpID);
@@ -54,8 +54,8 @@ private:
         std::set<int> WithFmntAffection;
     };
     TLineRows ReadLineRows(int rcpID, int docType);
-    void WriteLine(TXMLRcpRawType_rcp raw, TFbQuery& line, int docType, const TLineRows& rows);
-    void WriteQltConstraint(TXMLRcpQltType_rcp node, TFbQuery& c);
+    void WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TLineRows& rows);
+    void WriteQltConstraint(TXMLRcpQltType_rcp node, IStoredRows& c);
     void WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheetType);
     // Writes the naming once; the id a row names it by, 0 for a row
     // without a naming of the dictionary (no naming is written for it).
@@ -77,7 +77,7 @@ public:
 
 protected:
     void ExportObject(TExportType type, int id) override;
-    void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL) override;
+    void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL) override;
 
 private:
     TPreparedQueries FQueries;

@@ -20,14 +20,6 @@ QUuid FromNoBraces(const QString& text)
     }
 }
 
-void RequireIdentifiers(std::initializer_list<QString> names)
-{
-    for (const QString& n : names)
-        for (const QString& part : n.split(QLatin1Char('.')))
-            if (!n.isEmpty() && !IsPlainSqlIdentifier(part))
-                throw EImportError(QStringLiteral("\"%1\" is no name of a column or table").arg(n));
-}
-
 } // namespace
 
 EPackageMissingObject::EPackageMissingObject(const QString& kind, int id)
@@ -41,6 +33,7 @@ TAbstObjImporter::~TAbstObjImporter() = default;
 void TAbstObjImporter::Initialize()
 {
     InitImporter();
+    PrepareMatching();
     LoadDocument();
 }
 
@@ -91,7 +84,9 @@ pugi::xml_node TAbstObjImporter::FindXMLObjectByID(TImportingObjectType type, in
     return pugi::xml_node();
 }
 
-QString TAbstObjImporter::GetImportTypeName(TImportingObjectType) const { return QStringLiteral("Unknown type"); }
+QString TAbstObjImporter::GetImportTypeName(TImportingObjectType type) const { return ImportingObjectTypeCaption(type); }
+
+void TAbstObjImporter::FillExistingObjects(TImportingObjectType type) { LoadExistingObjects(type); }
 
 void TAbstObjImporter::ReadObjectHeader(TImportingObjectHolder& holder)
 {
@@ -106,18 +101,16 @@ void TAbstObjImporter::ReadObjectHeader(TImportingObjectHolder& holder)
     holder.SetSequenceID(h.SequenceID());
 }
 
-void TAbstObjImporter::PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField,
-                                            const QString& guidField)
+void TAbstObjImporter::PrepareMatching()
 {
-    RequireIdentifiers({idField, guidField});
-    TFindByGUID& f = FFindDBObjQueryDct[type];
-    f.Table = table;
-    f.IDField = idField;
-    f.GUIDField = guidField;
-    // Rows written by hand may hold the GUID in small letters: both spellings find it.
-    f.Query = PrepareFIBSQLQuery(FOwner.Database(),
-                                 QStringLiteral("select %1 a from %2 where %3 = ? or %3 = ?").arg(idField, table, guidField),
-                                 &FOwner.Transaction());
+    // Every kind the importer reads is matched as the store keeps it: by
+    // GUID where its table has one, by name where it has names.
+    for (TImportingObjectType type : ImportTypeArr()) {
+        if (FOwner.Store().MatchesByGuid(type))
+            FFindDBObjQueryDct[type];
+        if (IStoredQuery byNames = FOwner.Store().PrepareFindByNames(type))
+            FFindByNamesSQL[type] = byNames;
+    }
 }
 
 TAbstObjImporter::TFindByGUID& TAbstObjImporter::IndexedGUIDs(TImportingObjectType type)
@@ -130,8 +123,7 @@ TAbstObjImporter::TFindByGUID& TAbstObjImporter::IndexedGUIDs(TImportingObjectTy
         f.IDOfGUID.clear();
         f.GUIDOfID.clear();
         // Rows written by hand may hold the GUID in small letters: read as GUIDs, both spellings match.
-        IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select %1, %2 from %3").arg(f.IDField, f.GUIDField, f.Table), {},
-                                   &FOwner.Transaction());
+        IStoredQuery q = FOwner.Store().ReadGuids(type);
         for (; !q->Eof(); q->Next()) {
             const int id = q->Fields(0).AsInteger();
             const QUuid guid = q->Fields(1).IsNull() ? QUuid() : FromNoBraces(q->Fields(1).AsString());
@@ -186,17 +178,6 @@ QUuid TAbstObjImporter::DBObjectGUID(TImportingObjectType type, int id)
     return IndexedGUIDs(type).GUIDOfID.value(id);
 }
 
-void TAbstObjImporter::AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
-                                         const QString& shortNameField, const QString& idField)
-{
-    RequireIdentifiers({nameField, shortNameField, idField});
-    const QString sql = shortNameField.isEmpty()
-                            ? QStringLiteral("select %1 id from %2 where LANG_ID = ? and %3 = ?").arg(idField, table, nameField)
-                            : QStringLiteral("select %1 id from %2 where LANG_ID = ? and ((%3 = ?) or (%4 = ?))")
-                                  .arg(idField, table, nameField, shortNameField);
-    FFindByNamesSQL[type] = PrepareFIBSQLQuery(FOwner.Database(), sql, &FOwner.Transaction());
-}
-
 bool TAbstObjImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
 {
     pugi::xml_node header = holder.XMLObject().child("Header");
@@ -226,7 +207,7 @@ bool TAbstObjImporter::FindObjectByNameList(TImportingObjectType type, const TXM
         QVariantList params{l->ID, n.Value()};
         if (shortNames)
             params << shorts[l->ID];
-        ExecPreparedFIBSQL(it->second, params);
+        it->second->Execute(params);
         if (it->second->Eof())
             continue;
         id = it->second->Fields(0).AsInteger();
@@ -242,15 +223,11 @@ bool TAbstObjImporter::FindObjectByNameList(TImportingObjectType type, const TXM
     return false;
 }
 
-void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
-                                           const QString& nameField, const QString& guidField, const QString& orderField)
+void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type)
 {
-    RequireIdentifiers({idField, nameField, guidField, orderField});
     TImportingObjectList& list = GetOrCreateObjectList(type);
-    IGCFIBQuery q = ExecFIBSQL(FOwner.Database(),
-                               QStringLiteral("select %1, %2, %3 from %4").arg(idField, nameField, guidField, table), {},
-                               &FOwner.Transaction());
-    for (; !q->Eof(); q->Next()) {
+    IStoredQuery q = FOwner.Store().ReadExisting(type);
+    for (; q && !q->Eof(); q->Next()) {
         TExistingObject o;
         o.ID = q->Fields(0).AsInteger();
         o.Name = q->Fields(1).AsString().left(250);
@@ -260,12 +237,9 @@ void TAbstObjImporter::LoadExistingObjects(TImportingObjectType type, const QStr
     }
 }
 
-void TAbstObjImporter::AddSaveSQL(int key, const QString& sql)
-{
-    FSaveSQLList[key] = PrepareFIBSQLQuery(FOwner.Database(), sql, &FOwner.Transaction());
-}
+void TAbstObjImporter::AddSaveSQL(int key, TImportSql which) { FSaveSQLList[key] = FOwner.Store().Prepare(which); }
 
-std::map<int, IGCFIBQuery>& TAbstObjImporter::GetSaveSQLList()
+std::map<int, IStoredQuery>& TAbstObjImporter::GetSaveSQLList()
 {
     if (FSaveSQLList.empty())
         PrepareSaveSQL();
@@ -275,7 +249,7 @@ std::map<int, IGCFIBQuery>& TAbstObjImporter::GetSaveSQLList()
 void TAbstObjImporter::SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
                                        const TXMLNameCollectionType_ct* shortNames)
 {
-    const IGCFIBQuery& s = GetSaveSQLList().at(key);
+    const IStoredQuery& s = GetSaveSQLList().at(key);
     const TExchangeContext& ctx = FOwner.Context();
     std::map<int, QString> shorts;
     if (shortNames)
@@ -291,27 +265,25 @@ void TAbstObjImporter::SaveObjectNames(int key, const QVariant& id, const TXMLNa
         QVariantList p{id, l->ID, n.Value()};
         if (shortNames)
             p << shorts[l->ID];
-        ExecPreparedFIBSQL(s, p);
+        s->Execute(p);
         hadDefault = hadDefault || l->ID == 2;
     }
     if (!hadDefault && items.size() == 1) {
         QVariantList p{id, 2, items.front().Value()};
         if (shortNames)
             p << (shortNames->Count() > 0 ? (*shortNames)[0].Value() : QString());
-        ExecPreparedFIBSQL(s, p);
+        s->Execute(p);
     }
 }
 
 int TAbstObjImporter::KeepOrNewID(int srcID, const QString& table, const QString& idField, const QString& generator)
 {
-    RequireIdentifiers({table, idField, generator});
     // The ids of the table read once: an import asks for every object it adds.
     const QString key = table + QLatin1Char('.') + idField;
     auto taken = FTakenIDs.find(key);
     if (taken == FTakenIDs.end()) {
         taken = FTakenIDs.emplace(key, QSet<int>()).first;
-        for (IGCFIBQuery q = ExecFIBSQL(FOwner.Database(), QStringLiteral("select %1 from %2").arg(idField, table), {}, &FOwner.Transaction());
-             !q->Eof(); q->Next())
+        for (IStoredQuery q = FOwner.Store().ReadIDs(table, idField); !q->Eof(); q->Next())
             taken->second.insert(q->Fields(0).AsInteger());
     }
     if (srcID != 0 && !taken->second.contains(srcID)) {
@@ -319,12 +291,12 @@ int TAbstObjImporter::KeepOrNewID(int srcID, const QString& table, const QString
         return srcID;
     }
     // Taken here by another object: a new one, never a row of someone else.
-    const int id = int(GenID(FOwner.Database(), generator, 1));
+    const int id = Owner().Store().GenID(generator);
     taken->second.insert(id);
     return id;
 }
 
-int TAbstObjImporter::NewIDFromGenerator(const QString& generator) { return int(GetNewID(FOwner.Database(), generator, 1)); }
+int TAbstObjImporter::NewIDFromGenerator(const QString& generator) { return FOwner.Store().NewID(generator); }
 
 TImportingObjectList& TAbstObjImporter::GetOrCreateObjectList(TImportingObjectType type)
 {
@@ -501,29 +473,39 @@ void TPacketImporter::AddAllObjects()
     Owner().GetImporterByExportType(kind).AddAllObjects();
 }
 
-IGCFIBQuery TTAbstObjImporterWithFmntAffection::Prepared(IGCFIBQuery& query, const QString& sql)
+namespace {
+
+[[noreturn]] void NoEffectRows() { throw EImportError(QStringLiteral("This kind keeps no enzyme effects.")); }
+
+} // namespace
+
+TImportSql TTAbstObjImporterWithFmntAffection::GetFmntAffClearSQLText() const { NoEffectRows(); }
+TImportSql TTAbstObjImporterWithFmntAffection::GetFmntAffQltInsertSQLText() const { NoEffectRows(); }
+TImportSql TTAbstObjImporterWithFmntAffection::GetFmntAffRawInsertSQLText() const { NoEffectRows(); }
+
+IStoredQuery TTAbstObjImporterWithFmntAffection::Prepared(IStoredQuery& query, TImportSql which)
 {
     if (!query)
-        query = PrepareFIBSQLQuery(Owner().Database(), sql, &Owner().Transaction());
+        query = Owner().Store().Prepare(which);
     return query;
 }
 
 void TTAbstObjImporterWithFmntAffection::ClearFmntAffection(int objectDstID)
 {
-    ExecPreparedFIBSQL(Prepared(FFmntAffClearSQL, GetFmntAffClearSQLText()), {objectDstID});
+    Prepared(FFmntAffClearSQL, GetFmntAffClearSQLText())->Execute({objectDstID});
 }
 
 int TTAbstObjImporterWithFmntAffection::SaveFmntAffRaw(int objectDstID, int rawGroupID, double effectiveMin, double effectiveMax)
 {
-    const int rowID = int(GenID(Owner().Database(), GetFmntAffRawGenName(), 1));
-    ExecPreparedFIBSQL(Prepared(FFmntAffRawIstSQL, GetFmntAffRawInsertSQLText()), {rowID, objectDstID, rawGroupID, effectiveMin, effectiveMax});
+    const int rowID = Owner().Store().GenID(GetFmntAffRawGenName());
+    Prepared(FFmntAffRawIstSQL, GetFmntAffRawInsertSQLText())->Execute({rowID, objectDstID, rawGroupID, effectiveMin, effectiveMax});
     return rowID;
 }
 
 void TTAbstObjImporterWithFmntAffection::SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff)
 {
-    ExecPreparedFIBSQL(Prepared(FFmntAffQltIstSQL, GetFmntAffQltInsertSQLText()),
-                       {rawRowID, qltID ? QVariant(qltID) : QVariant(), qltGroupID ? QVariant(qltGroupID) : QVariant(), qltDiff});
+    Prepared(FFmntAffQltIstSQL, GetFmntAffQltInsertSQLText())
+        ->Execute({rawRowID, qltID ? QVariant(qltID) : QVariant(), qltGroupID ? QVariant(qltGroupID) : QVariant(), qltDiff});
 }
 
 namespace {

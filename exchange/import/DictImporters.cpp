@@ -55,19 +55,6 @@ void TMeasureUnitImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("MeasureUnits.xml");
-    PrepareFindByGUIDSQL(iotMeasureUnit, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotMeasureUnit, QStringLiteral("MEA_DICT_LNG"), QStringLiteral("MEASURE_NAME"), QString(), QStringLiteral("MEASURE_ID"));
-}
-
-QString TMeasureUnitImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotMeasureUnit ? QStringLiteral("Единицы измерения") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TMeasureUnitImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEASURE_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TMeasureUnitImporter::XMLObjects(TImportingObjectType) const
@@ -77,8 +64,8 @@ std::vector<pugi::xml_node> TMeasureUnitImporter::XMLObjects(TImportingObjectTyp
 
 void TMeasureUnitImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into MEA_DICT (MEASURE_ID, MEASURE_TYPE, ROUND_DIGITS, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(3, QStringLiteral("insert into MEA_DICT_LNG (MEASURE_ID, LANG_ID, MEASURE_NAME) values (?, ?, ?)"));
+    AddSaveSQL(1, TImportSql::InsertMeaDict);
+    AddSaveSQL(3, TImportSql::InsertMeaDictLng);
 }
 
 void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -89,7 +76,7 @@ void TMeasureUnitImporter::AddObjectAsNew(TImportingObjectHolder& holder)
         RefuseValue(holder, QString::number(unit.RoundDigits()), "RoundDigits");
     const int id = NewObjectID(holder, QStringLiteral("MEA_DICT"), QStringLiteral("MEASURE_ID"), QStringLiteral("MEA_DICT_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(GuidToWrite(holder))});
+    GetSaveSQLList().at(1)->Execute({id, unit.MeasureType(), unit.RoundDigits(), GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(3, id, unit.Header().Names(), nullptr);
 }
 
@@ -99,29 +86,6 @@ void TQltImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Qlt.xml");
-    PrepareFindByGUIDSQL(iotQlt, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotQltGroup, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotQltGroup, QStringLiteral("QLT_GROUPS_LNG"), QStringLiteral("QLT_GROUP_NAME"), QString(), QStringLiteral("QLT_GROUP_ID"));
-    AddFindByNamesSQL(iotQlt, QStringLiteral("QLT_DICT_LNG"), QStringLiteral("QLT_NAME"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("QLT_ID"));
-}
-
-QString TQltImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotQlt)
-        return QStringLiteral("Показатели питательности");
-    if (type == iotQltGroup)
-        return QStringLiteral("Группы показателей питательности");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TQltImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotQlt)
-        LoadExistingObjects(type, QStringLiteral("V_QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_SHORT_NAME"), QStringLiteral("GUID"));
-    else
-        LoadExistingObjects(type, QStringLiteral("V_QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUP_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TQltImporter::XMLObjects(TImportingObjectType type) const
@@ -153,12 +117,10 @@ void TQltImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TQltImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into QLT_DICT (QLT_ID, MEASURE_ID, QLT_GROUP_ID, SEQUENCE_ID, EXTERNAL_ID, IS_TRACE_ELEMENT, "
-                                 "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, GUID) "
-                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(2, QStringLiteral("insert into QLT_GROUPS (QLT_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(3, QStringLiteral("insert into QLT_DICT_LNG (QLT_ID, LANG_ID, QLT_NAME, QLT_SHORT_NAME) values (?, ?, ?, ?)"));
-    AddSaveSQL(4, QStringLiteral("insert into QLT_GROUPS_LNG (QLT_GROUP_ID, LANG_ID, QLT_GROUP_NAME) values (?, ?, ?)"));
+    AddSaveSQL(1, TImportSql::InsertQltDict);
+    AddSaveSQL(2, TImportSql::InsertQltGroups);
+    AddSaveSQL(3, TImportSql::InsertQltDictLng);
+    AddSaveSQL(4, TImportSql::InsertQltGroupsLng);
 }
 
 void TQltImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -182,7 +144,7 @@ void TQltImporter::AddQltAsNew(TImportingObjectHolder& holder)
     const int id = NewObjectID(holder, QStringLiteral("QLT_DICT"), QStringLiteral("QLT_ID"), QStringLiteral("QLT_DICT_GEN"));
     holder.SetDstID(id);
     const TXMLObjectHeaderWSNType_ct h = qlt.Header();
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, mf, group, h.SequenceID(), qlt.ExternalID(), qlt.IsTraceElement() ? 1 : 0, r.MixedFeed(),
+    GetSaveSQLList().at(1)->Execute({id, mf, group, h.SequenceID(), qlt.ExternalID(), qlt.IsTraceElement() ? 1 : 0, r.MixedFeed(),
                                                 r.Racion(), r.Premix(), racion, premix, GUIDToStrNoBraces(GuidToWrite(holder))});
     const TXMLNameCollectionType_ct shortNames = h.ShortNames();
     SaveObjectNames(3, id, h.Names(), &shortNames);
@@ -201,7 +163,7 @@ void TQltImporter::AddQltGroupAsNew(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotQltGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("QLT_GROUPS"), QStringLiteral("QLT_GROUP_ID"), QStringLiteral("QLT_GROUPS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(GuidToWrite(holder))});
+    GetSaveSQLList().at(2)->Execute({id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(4, id, g.Header().Names(), nullptr);
 }
 
@@ -211,19 +173,6 @@ void TBeastImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Beasts.xml");
-    PrepareFindByGUIDSQL(iotBst, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotBst, QStringLiteral("BEAST_LNG"), QStringLiteral("NAME"), QString(), QStringLiteral("BST_ID"));
-}
-
-QString TBeastImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotBst ? QStringLiteral("Виды животных") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TBeastImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_BEAST"), QStringLiteral("BST_ID"), QStringLiteral("NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TBeastImporter::XMLObjects(TImportingObjectType) const { return NodesOf(TXMLBeastDictType_bst(Root()).Beasts()); }
@@ -235,9 +184,9 @@ void TBeastImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TBeastImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into BEAST (BST_ID, SEQUENCE_ID, PARENT, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(2, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"));
-    AddSaveSQL(3, QStringLiteral("insert into BEAST_LNG (BST_ID, LANG_ID, NAME) values (?, ?, ?)"));
+    AddSaveSQL(1, TImportSql::InsertBeast);
+    AddSaveSQL(2, TImportSql::UpdateBeast);
+    AddSaveSQL(3, TImportSql::InsertBeastLng);
 }
 
 void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -247,9 +196,9 @@ void TBeastImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotBst, b.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("BEAST"), QStringLiteral("BST_ID"), QStringLiteral("BEAST_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(GuidToWrite(holder))});
+    GetSaveSQLList().at(1)->Execute({id, b.Header().SequenceID(), parent, GUIDToStrNoBraces(GuidToWrite(holder))});
     if (!b.EconomicTemplateFile().isEmpty())
-        ExecPreparedFIBSQL(GetSaveSQLList().at(2), {Owner().LoadBlob(b.EconomicTemplateFile()), id});
+        GetSaveSQLList().at(2)->Execute({Owner().LoadBlob(b.EconomicTemplateFile()), id});
     SaveObjectNames(3, id, b.Header().Names(), nullptr);
 }
 
@@ -259,20 +208,7 @@ void TPhytaseDctImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("PhytaseTensor.xml");
-    PrepareFindByGUIDSQL(iotPhytaseTensor, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("GUID"));
-    FFindByName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select FTL_ID from FTU_TENSOR_LIST where FTL_NAME = ?"),
-                                     &Owner().Transaction());
-}
-
-QString TPhytaseDctImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotPhytaseTensor ? QStringLiteral("Фитазная активность") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TPhytaseDctImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("FTU_TENSOR_LIST"), QStringLiteral("FTL_ID"), QStringLiteral("FTL_NAME"), QStringLiteral("GUID"));
+    FFindByName = Owner().Store().Prepare(TImportSql::SelectFtuTensorListByName);
 }
 
 std::vector<pugi::xml_node> TPhytaseDctImporter::XMLObjects(TImportingObjectType) const
@@ -305,7 +241,7 @@ void TPhytaseDctImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 bool TPhytaseDctImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
 {
-    ExecPreparedFIBSQL(FFindByName, {holder.Name()});
+    FFindByName->Execute({holder.Name()});
     if (FFindByName->Eof())
         return false;
     id = FFindByName->Fields(0).AsInteger();
@@ -316,10 +252,10 @@ bool TPhytaseDctImporter::FindObjectByNames(int& id, TImportingObjectHolder& hol
 
 void TPhytaseDctImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(11, QStringLiteral("insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(12, QStringLiteral("insert into FTU_TENSOR (FT_ID, FTL_ID, BST_ID) values (?, ?, ?)"));
-    AddSaveSQL(13, QStringLiteral("insert into FTU_TENSOR_QLT (FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values (?, ?, ?, ?)"));
-    AddSaveSQL(14, QStringLiteral("insert into FTU_TENSOR_VALUES (FTQ_ID, DOSE, COEFF) values (?, ?, ?)"));
+    AddSaveSQL(11, TImportSql::InsertFtuTensorList);
+    AddSaveSQL(12, TImportSql::InsertFtuTensor);
+    AddSaveSQL(13, TImportSql::InsertFtuTensorQlt);
+    AddSaveSQL(14, TImportSql::InsertFtuTensorValues);
 }
 
 void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -328,14 +264,13 @@ void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     constexpr int MainQltID = 111;
     const TXMLPhytaseTensorListType_pht list(holder.XMLObject());
     auto& sql = GetSaveSQLList();
-    TFbDatabase* db = Owner().Database();
-    const int setID = -int(GenID(db, QStringLiteral("FTU_TENSOR_LIST_GEN"), 1));
+    const int setID = -Owner().Store().GenID(QStringLiteral("FTU_TENSOR_LIST_GEN"));
     holder.SetDstID(setID);
-    ExecPreparedFIBSQL(sql.at(11), {setID, list.Name(), MainQltID, GUIDToStrNoBraces(GuidToWrite(holder))});
+    sql.at(11)->Execute({setID, list.Name(), MainQltID, GUIDToStrNoBraces(GuidToWrite(holder))});
     for (const TXMLPhytaseTensorType_pht& tensor : list.Items()) {
         const QVariant beast = GetDstIDByID(iotBst, tensor.BeastID(), false);
-        const int tensorID = -int(GenID(db, QStringLiteral("FTU_TENSOR_GEN"), 1));
-        ExecPreparedFIBSQL(sql.at(12), {tensorID, setID, beast});
+        const int tensorID = -Owner().Store().GenID(QStringLiteral("FTU_TENSOR_GEN"));
+        sql.at(12)->Execute({tensorID, setID, beast});
         for (const TXMLPhytaseTensorQltType_pht& qlt : tensor.Items()) {
             if (ApplyActionByID(iotQlt, qlt.QltID()) == oaIgnore)
                 continue;
@@ -343,10 +278,10 @@ void TPhytaseDctImporter::AddObjectAsNew(TImportingObjectHolder& holder)
             if (nutrient.isNull())
                 continue; // a curve of no nutrient cannot be kept
             const QVariant unit = GetDstIDByID(iotMeasureUnit, qlt.MeasureID(), false);
-            const int curveID = -int(GenID(db, QStringLiteral("FTU_TENSOR_QLT_GEN"), 1));
-            ExecPreparedFIBSQL(sql.at(13), {curveID, tensorID, nutrient, unit});
+            const int curveID = -Owner().Store().GenID(QStringLiteral("FTU_TENSOR_QLT_GEN"));
+            sql.at(13)->Execute({curveID, tensorID, nutrient, unit});
             for (const TXMLPhytaseTensorValueType_pht& v : qlt.Items())
-                ExecPreparedFIBSQL(sql.at(14), {curveID, v.Dose(), v.Coeff()});
+                sql.at(14)->Execute({curveID, v.Dose(), v.Coeff()});
         }
     }
 }
@@ -357,21 +292,6 @@ void TAdditivityMatrixImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("AddMatrix.xml");
-    PrepareFindByGUIDSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotAddMatrix, QStringLiteral("FERMENT_ADD_MXS_LNG"), QStringLiteral("FERMENT_ADD_MX_NAME"), QString(),
-                      QStringLiteral("FERMENT_ADD_MX_ID"));
-}
-
-QString TAdditivityMatrixImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotAddMatrix ? QStringLiteral("Матрицы аддитивности ферментов") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TAdditivityMatrixImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("V_FERMENT_ADD_MXS"), QStringLiteral("FERMENT_ADD_MX_ID"), QStringLiteral("FERMENT_ADD_MX_NAME"),
-                        QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TAdditivityMatrixImporter::XMLObjects(TImportingObjectType) const
@@ -393,13 +313,13 @@ void TAdditivityMatrixImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TAdditivityMatrixImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, GUID) values (?, ?)"));
-    AddSaveSQL(3, QStringLiteral("insert into FERMENT_ADD_MXS_LNG (FERMENT_ADD_MX_ID, LANG_ID, FERMENT_ADD_MX_NAME) values (?, ?, ?)"));
-    AddSaveSQL(15, QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
-    AddSaveSQL(16, QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values (?, ?)"));
-    AddSaveSQL(17, QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP (FAMC_ID, QLT_ID, QLT_GROUP_ID) values (?, ?, ?)"));
-    AddSaveSQL(18, QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values (?, ?)"));
-    AddSaveSQL(19, QStringLiteral("insert into FERMENT_ADD_MX_COEFF (FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) values (?, ?, ?, ?)"));
+    AddSaveSQL(1, TImportSql::InsertFermentAddMxs);
+    AddSaveSQL(3, TImportSql::InsertFermentAddMxsLng);
+    AddSaveSQL(15, TImportSql::InsertFermentAddMxColumns);
+    AddSaveSQL(16, TImportSql::InsertFermentAddMxRows);
+    AddSaveSQL(17, TImportSql::InsertFermentAddMxColQltGrp);
+    AddSaveSQL(18, TImportSql::InsertFermentAddMxRowCtgs);
+    AddSaveSQL(19, TImportSql::InsertFermentAddMxCoeff);
 }
 
 void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -408,7 +328,7 @@ void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     auto& sql = GetSaveSQLList();
     const int id = -NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MXS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(GuidToWrite(holder))});
+    sql.at(1)->Execute({id, GUIDToStrNoBraces(GuidToWrite(holder))});
     SaveObjectNames(3, id, matrix.Header().Names(), nullptr);
     // The document's ids of this matrix's columns and rows to the new ones.
     auto enter = [&](std::map<int, int>& map, int srcID, int newID) {
@@ -426,7 +346,7 @@ void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
         for (const TXMLColumnType_am& col : matrix.Columns().Items()) {
             const int colID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_COLUMNS_GEN"));
             enter(columns, col.ID(), colID);
-            ExecPreparedFIBSQL(sql.at(15), {colID, id});
+            sql.at(15)->Execute({colID, id});
             for (const TXMLQltOrGrpIDType_am& e : col.Items()) {
                 if (e.QltID() != 0 && ApplyActionByID(iotQlt, e.QltID()) == oaIgnore)
                     continue;
@@ -434,21 +354,21 @@ void TAdditivityMatrixImporter::AddObjectAsNew(TImportingObjectHolder& holder)
                 const QVariant group = GetDstIDByID(iotQltGroup, e.QltGroupID(), false);
                 if (qlt.isNull() && group.isNull())
                     continue; // an entry of nothing here
-                ExecPreparedFIBSQL(sql.at(17), {colID, qlt, group});
+                sql.at(17)->Execute({colID, qlt, group});
             }
         }
     if (!matrix.Rows().IsNull())
         for (const TXMLRowType_am& row : matrix.Rows().Items()) {
             const int rowID = NewIDFromGenerator(QStringLiteral("FERMENT_ADD_MX_ROWS_GEN"));
             enter(rows, row.ID(), rowID);
-            ExecPreparedFIBSQL(sql.at(16), {rowID, id});
+            sql.at(16)->Execute({rowID, id});
             if (!row.FmntCat().IsNull())
                 for (const TXMLIDItem_ct& cat : row.FmntCat().Items())
-                    ExecPreparedFIBSQL(sql.at(18), {rowID, cat.Value()});
+                    sql.at(18)->Execute({rowID, cat.Value()});
         }
     if (!matrix.Coeffs().IsNull())
         for (const TXMLCoefficientType_am& c : matrix.Coeffs().Items())
-            ExecPreparedFIBSQL(sql.at(19), {lookup(rows, c.RowID()), lookup(columns, c.ColID()), c.FmntCatID(), c.Value()});
+            sql.at(19)->Execute({lookup(rows, c.RowID()), lookup(columns, c.ColID()), c.FmntCatID(), c.Value()});
 }
 
 void AddDictImporters(TImporterCatalogue& catalogue)

@@ -49,8 +49,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::MeasureDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotMeasureUnit}; }
     TExportType GetExportType() const override { return etMeasureUnit; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotMeasureUnit); }
     void PrepareSaveSQL() override;
     void AddObjectAsNew(TImportingObjectHolder& holder) override;
@@ -66,8 +64,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::QltDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotQlt, iotQltGroup}; }
     TExportType GetExportType() const override { return etQlt; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
     bool CanBeIgnored(TImportingObjectType) const override { return true; }
@@ -89,8 +85,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::BeastDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotBst}; }
     TExportType GetExportType() const override { return etBst; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotBst); }
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void PrepareSaveSQL() override;
@@ -109,8 +103,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::PhytaseDct(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotPhytaseTensor}; }
     TExportType GetExportType() const override { return etPhytaseTensor; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotPhytaseTensor); }
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -123,7 +115,7 @@ protected:
     int XMLObjectID(pugi::xml_node node) const override { return TXMLPhytaseTensorListType_pht(node).ID(); }
 
 private:
-    IGCFIBQuery FFindByName;
+    IStoredQuery FFindByName;
 };
 
 // Enzyme additivity matrices: a matrix added as new gets new ids for
@@ -136,8 +128,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::AdditivityMatrixDct(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotAddMatrix}; }
     TExportType GetExportType() const override { return etAddMatrix; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotAddMatrix); }
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void PrepareSaveSQL() override;

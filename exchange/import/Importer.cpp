@@ -1,4 +1,5 @@
 #include "exchange/import/Importer.h"
+#include "exchange/storage/ImportDbStore.h"
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -8,11 +9,8 @@
 
 TImporter::TImporter(const TExchangeContext& context, TImporterCatalogue catalogue) : FContext(context)
 {
-    FTransaction = CreateReadCommittedTransaction(FContext.Db);
-    FAddSynonymSQL = PrepareFIBSQLQuery(FContext.Db,
-                                        QStringLiteral("update or insert into OBJECT_SYNONYMS (EXTERNAL_GUID, INTERNAL_GUID) values (?, ?) "
-                                                       "matching (EXTERNAL_GUID)"),
-                                        FTransaction.get());
+    FStore = std::make_unique<TDbImportStore>(FContext.Db);
+    FAddSynonymSQL = FStore->Prepare(TImportSql::UpsertObjectSynonyms);
     FAvailabelImporterList.push_back(
         {etPktHeader, {iotPktHeader}, [](TImporter& d) { return std::make_unique<TPacketImporter>(d); }});
     for (TImporterClass& c : catalogue)
@@ -34,9 +32,9 @@ TImporter::~TImporter()
     FGlobalUsedObjIdx.clear();
     FImporterList.clear();
     FAddSynonymSQL.reset();
-    if (FTransaction && FTransaction->Active()) {
+    if (FStore && FStore->Active()) {
         try {
-            FTransaction->Commit();
+            FStore->Commit();
         } catch (...) {
         }
     }
@@ -173,15 +171,14 @@ QUuid TImporter::GetSynonymGUID(const QUuid& srcGUID)
     if (!FSynonymsRead) {
         // Read once: matching a package asks for every object it holds.
         FSynonyms.clear();
-        const auto guid = [](const TFbField& f) {
+        const auto guid = [](const TStoredField& f) {
             try {
                 return f.IsNull() ? QUuid() : StrToGUIDNoBraces(f.AsString().trimmed());
             } catch (const EConvertError&) {
                 return QUuid(); // a damaged row is no synonym
             }
         };
-        for (IGCFIBQuery q = ExecFIBSQL(FContext.Db, QStringLiteral("select EXTERNAL_GUID, INTERNAL_GUID from OBJECT_SYNONYMS"), {},
-                                        FTransaction.get());
+        for (IStoredQuery q = FStore->Run(TImportSql::SelectObjectSynonyms, {});
              !q->Eof(); q->Next()) {
             const QUuid external = guid(q->Fields(0));
             if (!external.isNull() && !FSynonyms.contains(external))
@@ -197,7 +194,7 @@ void TImporter::AddSynonym(const QUuid& externalGUID, const QUuid& internalGUID)
     // A synonym of nothing would hide the next match of that GUID.
     if (externalGUID.isNull() || internalGUID.isNull())
         return;
-    ExecPreparedFIBSQL(FAddSynonymSQL, {GUIDToStrNoBraces(externalGUID), GUIDToStrNoBraces(internalGUID)});
+    FAddSynonymSQL->Execute({GUIDToStrNoBraces(externalGUID), GUIDToStrNoBraces(internalGUID)});
     if (FSynonymsRead)
         FSynonyms.insert(externalGUID, internalGUID);
 }
@@ -361,7 +358,7 @@ void TImporter::MakeImport()
                     OnProgress(*this, h);
             }
     } catch (...) {
-        FTransaction->RollbackRetaining();
+        FStore->RollbackRetaining();
         ForgetDatabaseIndexes(); // nothing of what was written stays
         for (auto& [h, s] : before) {
             h->FDstID = s.DstID;

@@ -14,8 +14,8 @@
 #include "exchange/export/PbqContainer.h"
 #include "exchange/export/binding/CommonTypes_ct.h"
 #include "exchange/export/binding/PacketHeader.h"
+#include "exchange/import/ImportStore.h"
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 
 #include <QHash>
 #include <QSet>
@@ -47,30 +47,10 @@ private:
 // message names the object and what is wrong, in the program's words.
 PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
 
-enum TImportingObjectType {
-    iotPktHeader,
-    iotMeasureUnit,
-    iotBst,
-    iotQlt,
-    iotQltGroup,
-    iotProd,
-    iotProdGroup,
-    iotRawInputNorm,
-    iotRaw,
-    iotRawGroup,
-    iotClient,
-    iotClientGroup,
-    iotEmploye,
-    iotEmployeFlag,
-    iotPriceList,
-    iotOVPNaming,
-    iotPhytaseTensor,
-    iotAddMatrix,
-    iotRcp,
-    iotFeedPrg,
-};
 // The name from its fourth character on ("Raw" for iotRaw).
 QString ImportingObjectTypeToStr(TImportingObjectType type);
+// The kind as the wizard names it ("Рецепты"); "Unknown type" for the header.
+QString ImportingObjectTypeCaption(TImportingObjectType type);
 
 enum TObjectAction { oaUnAssigned, oaMapOnExisting, oaAddAsNew, oaIgnore };
 enum TObjectStateType { stNull, stOK, stNotFound, stMustBeIgnored, stNotUsed };
@@ -204,8 +184,10 @@ public:
     virtual void InitImporter() = 0;
     // What the document may hold (its reader refuses anything else).
     virtual const TXmlShape& DocumentShape() const = 0;
+    // The kind's caption (ImportingObjectTypeCaption).
     virtual QString GetImportTypeName(TImportingObjectType type) const;
-    virtual void FillExistingObjects(TImportingObjectType type) {}
+    // The objects of the kind offered for mapping, as the store lists them.
+    virtual void FillExistingObjects(TImportingObjectType type);
     virtual void AddObjectAsNew(TImportingObjectHolder& holder) = 0;
     virtual void PrepareSaveSQL() = 0;
     virtual bool CheckBeforeImporting(QString& msg) { return true; }
@@ -262,15 +244,12 @@ protected:
     // Before a tree object is written: applies its ancestors not applied yet
     // from the top down, so that writing it applies no more than its parent.
     void ApplyAncestors(TImportingObjectType type, int parentID, const TParentOf& parentOf);
-    void PrepareFindByGUIDSQL(TImportingObjectType type, const QString& table, const QString& idField, const QString& guidField);
-    void AddFindByNamesSQL(TImportingObjectType type, const QString& table, const QString& nameField,
-                           const QString& shortNameField, const QString& idField);
     bool FindObjectByNameList(TImportingObjectType type, const TXMLNameCollectionType_ct& names,
                               const TXMLNameCollectionType_ct* shortNames, int& id);
-    void LoadExistingObjects(TImportingObjectType type, const QString& table, const QString& idField,
-                             const QString& nameField, const QString& guidField, const QString& orderField = QString());
-    void AddSaveSQL(int key, const QString& sql);
-    std::map<int, IGCFIBQuery>& GetSaveSQLList();
+    // Appends the store's list of the kind's objects (none for a kind it does not list).
+    void LoadExistingObjects(TImportingObjectType type);
+    void AddSaveSQL(int key, TImportSql which);
+    std::map<int, IStoredQuery>& GetSaveSQLList();
     void SaveObjectNames(int key, const QVariant& id, const TXMLNameCollectionType_ct& names,
                          const TXMLNameCollectionType_ct* shortNames);
     // The GUID (no braces) of the database object with that id, through the find-by-GUID registration.
@@ -286,8 +265,6 @@ protected:
 
 private:
     struct TFindByGUID {
-        IGCFIBQuery Query;
-        QString Table, IDField, GUIDField;
         // The objects of the table read once, so that matching a package
         // costs one select per type and not one per object.
         bool Indexed = false;
@@ -295,6 +272,8 @@ private:
         QHash<int, QUuid> GUIDOfID;
     };
     TFindByGUID& IndexedGUIDs(TImportingObjectType type);
+    // Registers the matching of the kinds of ImportTypeArr.
+    void PrepareMatching();
     TImporter& FOwner;
     int FAddInfo = 0;
     std::unique_ptr<TXMLDocument> FXML;
@@ -302,8 +281,8 @@ private:
     std::map<TImportingObjectType, TUsedImportingObjectList> FUsedObjectsLists;
     std::map<TImportingObjectType, TFindByGUID> FFindDBObjQueryDct;
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FImportingCache;
-    std::map<int, IGCFIBQuery> FSaveSQLList;
-    std::map<TImportingObjectType, IGCFIBQuery> FFindByNamesSQL;
+    std::map<int, IStoredQuery> FSaveSQLList;
+    std::map<TImportingObjectType, IStoredQuery> FFindByNamesSQL;
     std::map<QString, QSet<int>> FTakenIDs; // KeepOrNewID's ids of a table ("TABLE.FIELD"), read once
     friend class TImporter;
 };
@@ -337,14 +316,15 @@ public:
     void SaveFmntAffQlt(int rawRowID, int qltID, int qltGroupID, double qltDiff);
 
 protected:
-    virtual QString GetFmntAffClearSQLText() const { return QString(); }
-    virtual QString GetFmntAffQltInsertSQLText() const { return QString(); }
-    virtual QString GetFmntAffRawInsertSQLText() const { return QString(); }
+    // The statements of the kind's effect rows (a kind without effects has none).
+    virtual TImportSql GetFmntAffClearSQLText() const;
+    virtual TImportSql GetFmntAffQltInsertSQLText() const;
+    virtual TImportSql GetFmntAffRawInsertSQLText() const;
     virtual QString GetFmntAffRawGenName() const { return QString(); }
 
 private:
-    IGCFIBQuery Prepared(IGCFIBQuery& query, const QString& sql);
-    IGCFIBQuery FFmntAffClearSQL, FFmntAffRawIstSQL, FFmntAffQltIstSQL;
+    IStoredQuery Prepared(IStoredQuery& query, TImportSql which);
+    IStoredQuery FFmntAffClearSQL, FFmntAffRawIstSQL, FFmntAffQltIstSQL;
 };
 
 // One importer class of the catalogue: its document kind, its import
@@ -395,7 +375,9 @@ public:
     TAbstObjImporter* RootImporter() const { return FRootImporter; }
     TAbstObjImporter* PacketImporter() const { return FPacketImporter; }
     TXMLPacketHeaderType PacketHeader() const { return FPacketHeader; }
-    TFbTransaction& Transaction() const { return *FTransaction; }
+    // The import's statements on the database and its one transaction.
+    IImportStore& Store() const { return *FStore; }
+    TFbTransaction& Transaction() const { return FStore->Transaction(); }
     TFbDatabase* Database() const { return FContext.Db; }
     TParamStore& Parameters() { return FParameters; }
     const TExchangeContext& Context() const { return FContext; }
@@ -418,13 +400,13 @@ private:
 
     TExchangeContext FContext;
     std::unique_ptr<TPbqReader> FZipFile;
-    std::unique_ptr<TFbTransaction> FTransaction;
+    std::unique_ptr<IImportStore> FStore;
     std::vector<std::unique_ptr<TAbstObjImporter>> FImporterList;
     TImporterCatalogue FAvailabelImporterList;
     TAbstObjImporter* FRootImporter = nullptr;
     std::map<TExportType, TAbstObjImporter*> FIndexOfUsedImportersByExportType;
     std::map<TImportingObjectType, TAbstObjImporter*> FIndexOfUsedImportersByImportType;
-    IGCFIBQuery FAddSynonymSQL;
+    IStoredQuery FAddSynonymSQL;
     // OBJECT_SYNONYMS read once (EXTERNAL_GUID to INTERNAL_GUID).
     bool FSynonymsRead = false;
     QHash<QUuid, QUuid> FSynonyms;

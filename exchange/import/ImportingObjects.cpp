@@ -1,9 +1,7 @@
 #include "exchange/import/Importer.h"
 
-#include "exchange/import/WriteRefusal.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbError.h"
 
 #include <algorithm>
 
@@ -15,6 +13,34 @@ QString ImportingObjectTypeToStr(TImportingObjectType type)
                                         "FeedPrg"};
     const int i = int(type);
     return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QString::number(i);
+}
+
+QString ImportingObjectTypeCaption(TImportingObjectType type)
+{
+    // Input norms travel with the products and have no caption of their own.
+    static const char* const captions[] = {nullptr,
+                                           "Единицы измерения",
+                                           "Виды животных",
+                                           "Показатели питательности",
+                                           "Группы показателей питательности",
+                                           "Нормативы кормления",
+                                           "Группы нормативов кормления",
+                                           nullptr,
+                                           "Ингредиенты",
+                                           "Группы ингредиентов",
+                                           "Клиенты",
+                                           "Группы клиентов",
+                                           "Сотрудники",
+                                           "Роли сотрудников",
+                                           "Прайс-листы",
+                                           "Стоимостные показатели",
+                                           "Фитазная активность",
+                                           "Матрицы аддитивности ферментов",
+                                           "Рецепты",
+                                           "Кормовые программы"};
+    static_assert(std::size(captions) == size_t(iotFeedPrg) + 1, "a caption for every kind");
+    const int i = int(type);
+    return i >= 0 && i < int(std::size(captions)) && captions[i] ? QString::fromUtf8(captions[i]) : QStringLiteral("Unknown type");
 }
 
 TImportingObjectHolder::TImportingObjectHolder(TImportingObjectList& owner, pugi::xml_node object)
@@ -78,12 +104,9 @@ TObjectAction TImportingObjectHolder::ApplyAction()
             break;
         try {
             FOwner.Owner().AddObjectAsNew(*this);
-        } catch (const EFIBInterBaseError& e) {
+        } catch (const EStoredRowRefused& refused) {
             // What the database refused is told of this object, not in the server's words.
-            const QString why = WriteRefusalReason(e);
-            if (why.isEmpty())
-                throw;
-            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), why));
+            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), refused.Message()));
         } catch (const EPackageMissingObject& missing) {
             throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(),
                                            Fmt(LC("он ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет"), missing.Kind(),

@@ -28,37 +28,6 @@ void TClientImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Clients.xml");
-    PrepareFindByGUIDSQL(iotClient, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotClientGroup, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotEmploye, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("GUID"));
-}
-
-QString TClientImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    switch (type) {
-    case iotClient:
-        return QStringLiteral("Клиенты");
-    case iotClientGroup:
-        return QStringLiteral("Группы клиентов");
-    case iotEmploye:
-        return QStringLiteral("Сотрудники");
-    case iotEmployeFlag:
-        return QStringLiteral("Роли сотрудников");
-    default:
-        return TAbstObjImporter::GetImportTypeName(type);
-    }
-}
-
-void TClientImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotClient)
-        LoadExistingObjects(type, QStringLiteral("CLIENTS_DICT"), QStringLiteral("CLIENT_ID"), QStringLiteral("CLIENT_NAME"), QStringLiteral("GUID"));
-    else if (type == iotClientGroup)
-        LoadExistingObjects(type, QStringLiteral("CLIENT_GROUPS"), QStringLiteral("CLIENT_GROUP_ID"), QStringLiteral("CLIENT_GROUP_NAME"),
-                            QStringLiteral("GUID"));
-    else if (type == iotEmploye)
-        LoadExistingObjects(type, QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), QStringLiteral("EMP_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TClientImporter::XMLObjects(TImportingObjectType type) const
@@ -100,8 +69,7 @@ void TClientImporter::ReadObjectHeader(TImportingObjectHolder& holder)
     holder.SetName(Owner().GetNameFromXML(flag.Names()));
     holder.SetSrcGUID(flag.GUID().isNull() ? TClientExporter::FlagGuid(flag.ID()) : flag.GUID());
     holder.SetSequenceID(0);
-    IGCFIBQuery q = ExecFIBSQL(Owner().Database(), QStringLiteral("select 1 from EMP_TYPE_FLAGS where EMP_TYPE_FLAG = ?"), {flag.ID()},
-                               &Owner().Transaction());
+    IStoredQuery q = Owner().Store().Run(TImportSql::SelectEmpTypeFlagExists, {flag.ID()});
     if (!q->Eof()) {
         holder.SetIsObjectExists(true);
         holder.SetDstID(flag.ID());
@@ -141,13 +109,12 @@ void TClientImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TClientImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, SEQUENCE_ID, EXTERNAL_ID, EMAIL, WWW, "
-                                 "OTHER_CONTACTS, CLIENT_GROUP_ID, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(2, QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID) values (?, ?, ?, ?, ?)"));
-    AddSaveSQL(5, QStringLiteral("insert into EMP_DCT (EMP_ID, CLIENT_ID, SEQUENCE_ID, EMP_NAME, EMP_TYPE_NAME, GUID) values (?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(6, QStringLiteral("insert into EMP_TYPE_FLAGS (EMP_TYPE_FLAG) values (?)"));
-    AddSaveSQL(7, QStringLiteral("insert into EMP_TYPE_FLAGS_LNG (EMP_TYPE_FLAG, LANG_ID, FLAG_NAME) values (?, ?, ?)"));
-    AddSaveSQL(8, QStringLiteral("update or insert into EMP_RESP (EMP_ID, EMP_TYPE_FLAG) values (?, ?) matching (EMP_ID, EMP_TYPE_FLAG)"));
+    AddSaveSQL(1, TImportSql::InsertClientsDict);
+    AddSaveSQL(2, TImportSql::InsertClientGroups);
+    AddSaveSQL(5, TImportSql::InsertEmpDct);
+    AddSaveSQL(6, TImportSql::InsertEmpTypeFlags);
+    AddSaveSQL(7, TImportSql::InsertEmpTypeFlagsLng);
+    AddSaveSQL(8, TImportSql::UpsertEmpResp);
 }
 
 void TClientImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -176,7 +143,7 @@ void TClientImporter::AddClientAsNew(TImportingObjectHolder& holder)
     const QVariant group = GetDstIDByID(iotClientGroup, c.ClientGroupID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("CLIENTS_DICT_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(1), {id, c.Name(), c.FName(), c.Address(), c.SequenceID(), c.ExternalID(), c.EMail(), c.www(),
+    GetSaveSQLList().at(1)->Execute({id, c.Name(), c.FName(), c.Address(), c.SequenceID(), c.ExternalID(), c.EMail(), c.www(),
                                                 c.OtherContacts(), group, GUIDToStrNoBraces(holder.SrcGUID())});
     // The staff of a new client is new as well; each employee finds the client's id in its holder.
     for (TImportingObjectHolder* sub : holder.Subholders())
@@ -191,7 +158,7 @@ void TClientImporter::AddGroupAsNew(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotClientGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("CLIENT_GROUPS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.SequenceID(), g.Name(), GUIDToStrNoBraces(holder.SrcGUID())});
+    GetSaveSQLList().at(2)->Execute({id, parent, g.SequenceID(), g.Name(), GUIDToStrNoBraces(holder.SrcGUID())});
 }
 
 void TClientImporter::AddEmployeeAsNew(TImportingObjectHolder& holder)
@@ -206,17 +173,17 @@ void TClientImporter::AddEmployeeAsNew(TImportingObjectHolder& holder)
             flags.push_back(GetDstIDByID(iotEmployeFlag, f.Value(), false));
     const int id = NewIDFromGenerator(QStringLiteral("EMP_DCT_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(5), {id, clientID, e.SequenceID(), e.Name(), e.TypeName(), GUIDToStrNoBraces(holder.SrcGUID())});
+    GetSaveSQLList().at(5)->Execute({id, clientID, e.SequenceID(), e.Name(), e.TypeName(), GUIDToStrNoBraces(holder.SrcGUID())});
     for (const QVariant& f : flags)
         if (!f.isNull())
-            ExecPreparedFIBSQL(GetSaveSQLList().at(8), {id, f});
+            GetSaveSQLList().at(8)->Execute({id, f});
 }
 
 void TClientImporter::AddFlagAsNew(TImportingObjectHolder& holder)
 {
     const TXMLEmployeFlagType_client f(holder.XMLObject());
     holder.SetDstID(f.ID());
-    ExecPreparedFIBSQL(GetSaveSQLList().at(6), {f.ID()});
+    GetSaveSQLList().at(6)->Execute({f.ID()});
     SaveObjectNames(7, f.ID(), f.Names(), nullptr);
 }
 
@@ -226,18 +193,6 @@ void TPriceListImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("PriceLists.xml");
-    PrepareFindByGUIDSQL(iotPriceList, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("GUID"));
-}
-
-QString TPriceListImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotPriceList ? QStringLiteral("Прайс-листы") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TPriceListImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    LoadExistingObjects(type, QStringLiteral("HOT_RAW_LISTS"), QStringLiteral("HOT_RAW_LIST_ID"), QStringLiteral("LIST_NAME"), QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TPriceListImporter::XMLObjects(TImportingObjectType) const
@@ -279,34 +234,28 @@ void TPriceListImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TPriceListImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(8, QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, IS_ACTIVE, PARENT, "
-                                 "CREATION_DATE, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(9, QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, QLT_BY_DM, "
-                                 "CURRENCY_ID) values (?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(10, QStringLiteral("update or insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
-                                  "values (?, ?, ?, ?, ?, ?) matching (HOT_RAW_ID, QLT_ID)"));
-    AddSaveSQL(11, QStringLiteral("select QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID from RAW_QLT where RAW_ID = ?"));
-    AddSaveSQL(20, QStringLiteral("update or insert into HOT_RAW_NESTED_INGRS (HOT_RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) "
-                                  "matching (HOT_RAW_ID, NESTED_ING_ID)"));
-    AddSaveSQL(21, QStringLiteral("select 1 from HOT_RAW_LISTS where GUID = ? or GUID = ?"));
-    AddSaveSQL(22, QStringLiteral("select 1 from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ? and IS_GROUP = 1"));
+    AddSaveSQL(8, TImportSql::InsertHotRawLists);
+    AddSaveSQL(9, TImportSql::InsertHotRawList);
+    AddSaveSQL(10, TImportSql::UpsertHotRawQlt);
+    AddSaveSQL(11, TImportSql::SelectRawQltOfRaw);
+    AddSaveSQL(20, TImportSql::UpsertHotRawNestedIngrs);
+    AddSaveSQL(21, TImportSql::SelectPriceListGuidTaken);
+    AddSaveSQL(22, TImportSql::SelectPriceListIsGroup);
 }
 
-QString TPriceListImporter::GetFmntAffClearSQLText() const
+TImportSql TPriceListImporter::GetFmntAffClearSQLText() const
 {
-    return QStringLiteral("delete from HOT_RAW_FMNT_AFF_RAW where FMNT_HOT_RAW_ID = ?");
+    return TImportSql::DeleteHotRawFmntAffRaw;
 }
 
-QString TPriceListImporter::GetFmntAffQltInsertSQLText() const
+TImportSql TPriceListImporter::GetFmntAffQltInsertSQLText() const
 {
-    return QStringLiteral("insert into HOT_RAW_FMNT_AFF_QLT (HOT_RAW_FMNT_AFF_QLT_ID, HOT_RAW_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
-                          "values (gen_id(HOT_RAW_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+    return TImportSql::InsertHotRawFmntAffQlt;
 }
 
-QString TPriceListImporter::GetFmntAffRawInsertSQLText() const
+TImportSql TPriceListImporter::GetFmntAffRawInsertSQLText() const
 {
-    return QStringLiteral("update or insert into HOT_RAW_FMNT_AFF_RAW (HOT_RAW_FMNT_AFF_RAW_ID, FMNT_HOT_RAW_ID, RAW_GROUP_ID, EFFECTIVE_MIN, "
-                          "EFFECTIVE_MAX) values (?, ?, ?, ?, ?)");
+    return TImportSql::UpsertHotRawFmntAffRaw;
 }
 
 void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -321,18 +270,18 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
     // Under the home folder where this database has it, else at the top.
     const QVariant homeSetting = Owner().Parameters().GetValue(QStringLiteral("HotRawList.GroupID"));
     QVariant home = homeSetting.isValid() ? homeSetting.toInt() : TPriceListDct::RootID;
-    ExecPreparedFIBSQL(sql.at(22), {home});
+    sql.at(22)->Execute({home});
     if (sql.at(22)->Eof())
         home = QVariant();
     const QDateTime created = XmlToDateTime(list.CreationDate(), TXMLNodeBinding(list.Node()).Where("CreationDate"));
     // A GUID this database has already would make two lists one at the next import.
     QUuid guid = holder.SrcGUID();
-    ExecPreparedFIBSQL(sql.at(21), {GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
+    sql.at(21)->Execute({GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
     if (guid.isNull() || !sql.at(21)->Eof())
         guid = QUuid::createUuid();
     holder.SetDstID(id);
     holder.SetDstGUID(guid);
-    ExecPreparedFIBSQL(sql.at(8), {id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home,
+    sql.at(8)->Execute({id, list.Name(), client, list.IsGroup() ? 1 : 0, list.SequenceID(), 0, home,
                                    created.isValid() ? QVariant(created) : QVariant(), GUIDToStrNoBraces(guid)});
     if (list.RawList().IsNull())
         return;
@@ -341,21 +290,21 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
         if (raw.isNull())
             continue; // a row of no raw material cannot be kept
         const int rowID = NewIDFromGenerator(QStringLiteral("HOT_RAW_LIST_GEN"));
-        ExecPreparedFIBSQL(sql.at(9), {rowID, id, raw, row.Price(), row.CurrPrice(), row.Manual() ? 1 : 0, row.QltByDM() ? 1 : 0, OrNull(row.CurrID())});
+        sql.at(9)->Execute({rowID, id, raw, row.Price(), row.CurrPrice(), row.Manual() ? 1 : 0, row.QltByDM() ? 1 : 0, OrNull(row.CurrID())});
         if (row.TakeFromDictionary()) {
             // This database's values of the raw (written already when the raw is new), the row's own over them.
             std::vector<QVariantList> values;
-            for (ExecPreparedFIBSQL(sql.at(11), {raw}); !sql.at(11)->Eof(); sql.at(11)->Next())
+            for (sql.at(11)->Execute({raw}); !sql.at(11)->Eof(); sql.at(11)->Next())
                 values.push_back({rowID, sql.at(11)->Fields(0).AsVariant(), sql.at(11)->Fields(1).AsVariant(), sql.at(11)->Fields(2).AsVariant(),
                                   sql.at(11)->Fields(3).AsVariant(), sql.at(11)->Fields(4).AsVariant()});
             for (const QVariantList& v : values)
-                ExecPreparedFIBSQL(sql.at(10), v);
+                sql.at(10)->Execute(v);
         }
         if (!row.NestedIngredingredientsList().IsNull())
             for (const TXMLNestedIngredientType_ct& n : row.NestedIngredingredientsList().Items()) {
                 const QVariant ingredient = GetDstIDByID(iotRaw, n.RawID(), true);
                 if (!ingredient.isNull())
-                    ExecPreparedFIBSQL(sql.at(20), {rowID, ingredient, n.Percent()});
+                    sql.at(20)->Execute({rowID, ingredient, n.Percent()});
             }
         if (!row.QltList().IsNull())
             for (const TXMLPriceQltType_price& q : row.QltList().Items()) {
@@ -365,7 +314,7 @@ void TPriceListImporter::AddObjectAsNew(TImportingObjectHolder& holder)
                 if (qlt.isNull())
                     continue;
                 const QVariant unit = GetDstIDByID(iotMeasureUnit, q.MeaID(), false);
-                ExecPreparedFIBSQL(sql.at(10), {rowID, qlt, q.Val(), q.InDM(), q.IsCalc() ? 1 : 0, unit});
+                sql.at(10)->Execute({rowID, qlt, q.Val(), q.InDM(), q.IsCalc() ? 1 : 0, unit});
             }
         SaveFmntAffection(rowID, row.FmntAff());
     }
@@ -377,16 +326,7 @@ void TRawImporter::InitImporter()
 {
     FVersion = 2;
     FFileName = QStringLiteral("Raw.xml");
-    PrepareFindByGUIDSQL(iotRaw, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotRawGroup, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotRawGroup, QStringLiteral("RAW_GROUPS_LNG"), QStringLiteral("RAW_GROUP_NAME"), QString(), QStringLiteral("RAW_GROUP_ID"));
-    // A raw's name or short name in one language.
-    AddFindByNamesSQL(iotRaw,
-                      QStringLiteral("(select n.RAW_ID, n.LANG_ID, n.RAW_NAME, cast(s.RAW_SHORT_NAME as varchar(128)) RAW_SHORT_NAME "
-                                     "from RAW_DICT_LNG n join RAW_DICT_RAW_LNG s on s.RAW_ID = n.RAW_ID and s.LANG_ID = n.LANG_ID) x"),
-                      QStringLiteral("RAW_NAME"), QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("RAW_ID"));
-    FFindByFullName = PrepareFIBSQLQuery(Owner().Database(), QStringLiteral("select RAW_ID from RAW_DICT_LNG where LANG_ID = ? and RAW_NAME = ?"),
-                                         &Owner().Transaction());
+    FFindByFullName = Owner().Store().Prepare(TImportSql::SelectRawByFullName);
 }
 
 bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
@@ -404,7 +344,7 @@ bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
         const TLang* lang = Owner().Context().LangByShortName(n.Lng());
         if (!lang)
             continue;
-        ExecPreparedFIBSQL(FFindByFullName, {lang->ID, n.Value()});
+        FFindByFullName->Execute({lang->ID, n.Value()});
         if (FFindByFullName->Eof())
             continue;
         id = FFindByFullName->Fields(0).AsInteger();
@@ -413,25 +353,6 @@ bool TRawImporter::FindObjectByNames(int& id, TImportingObjectHolder& holder)
         return true;
     }
     return false;
-}
-
-QString TRawImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotRaw)
-        return QStringLiteral("Ингредиенты");
-    if (type == iotRawGroup)
-        return QStringLiteral("Группы ингредиентов");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TRawImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotRaw)
-        LoadExistingObjects(type, QStringLiteral("V_RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
-    else
-        LoadExistingObjects(type, QStringLiteral("V_RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUP_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TRawImporter::XMLObjects(TImportingObjectType type) const
@@ -491,36 +412,31 @@ void TRawImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TRawImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(2, QStringLiteral("insert into RAW_DICT_RAW (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID, PRIMARY_QLT_ID, DOZE, "
-                                 "PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, "
-                                 "CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(3, QStringLiteral("insert into RAW_GROUPS (RAW_GROUP_ID, PARENT, SEQUENCE_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(4, QStringLiteral("insert into RAW_QLT (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) values (?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(5, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (?, ?, ?)"));
-    AddSaveSQL(6, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) values (?, ?, ?)"));
-    AddSaveSQL(7, QStringLiteral("insert into RAW_GROUPS_LNG (RAW_GROUP_ID, LANG_ID, RAW_GROUP_NAME) values (?, ?, ?)"));
-    AddSaveSQL(8, QStringLiteral("insert into RAW_QLT_TENSOR (RQT_ID, RAW_ID, BST_ID) values (?, ?, ?)"));
-    AddSaveSQL(9, QStringLiteral("insert into RAW_QLT_TENSOR_QLT (RQTQ_ID, RQT_ID, QLT_ID, MEASURE_ID) values (?, ?, ?, ?)"));
-    AddSaveSQL(10, QStringLiteral("insert into RAW_QLT_TENSOR_VALUES (RQTQ_ID, DOSE, COEFF) values (?, ?, ?)"));
-    AddSaveSQL(11, QStringLiteral("insert into RAW_DICT_RAW_LNG (RAW_ID, LANG_ID, RAW_SHORT_NAME) select RAW_ID, LANG_ID, "
-                                  "cast(? as varchar(20)) || cast(RAW_ID as varchar(11)) from RAW_DICT_LNG where RAW_ID = ?"));
-    AddSaveSQL(12, QStringLiteral("update or insert into RAW_NESTED_INGRS (RAW_ID, NESTED_ING_ID, PCT) values (?, ?, ?) matching (RAW_ID, NESTED_ING_ID)"));
-    AddSaveSQL(13, QStringLiteral("update or insert into RAW_FERMENT_EXT (RAW_ID, FERMENT_CATEGORY_ID) values (?, ?) matching (RAW_ID, FERMENT_CATEGORY_ID)"));
+    AddSaveSQL(1, TImportSql::InsertRawDict);
+    AddSaveSQL(2, TImportSql::InsertRawDictRaw);
+    AddSaveSQL(3, TImportSql::InsertRawGroups);
+    AddSaveSQL(4, TImportSql::InsertRawQlt);
+    AddSaveSQL(5, TImportSql::InsertRawDictLng);
+    AddSaveSQL(6, TImportSql::InsertRawDictRawLng);
+    AddSaveSQL(7, TImportSql::InsertRawGroupsLng);
+    AddSaveSQL(8, TImportSql::InsertRawQltTensor);
+    AddSaveSQL(9, TImportSql::InsertRawQltTensorQlt);
+    AddSaveSQL(10, TImportSql::InsertRawQltTensorValues);
+    AddSaveSQL(11, TImportSql::InsertMissingRawShortNames);
+    AddSaveSQL(12, TImportSql::UpsertRawNestedIngrs);
+    AddSaveSQL(13, TImportSql::UpsertRawFermentExt);
 }
 
-QString TRawImporter::GetFmntAffClearSQLText() const { return QStringLiteral("delete from RAW_FMNT_AFF_RAW where FMNT_RAW_ID = ?"); }
+TImportSql TRawImporter::GetFmntAffClearSQLText() const { return TImportSql::DeleteRawFmntAffRaw; }
 
-QString TRawImporter::GetFmntAffQltInsertSQLText() const
+TImportSql TRawImporter::GetFmntAffQltInsertSQLText() const
 {
-    return QStringLiteral("insert into RAW_FMNT_AFF_QLT (RAW_FMNT_AFF_QLT_ID, RAW_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
-                          "values (gen_id(RAW_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+    return TImportSql::InsertRawFmntAffQlt;
 }
 
-QString TRawImporter::GetFmntAffRawInsertSQLText() const
+TImportSql TRawImporter::GetFmntAffRawInsertSQLText() const
 {
-    return QStringLiteral("update or insert into RAW_FMNT_AFF_RAW (RAW_FMNT_AFF_RAW_ID, FMNT_RAW_ID, RAW_GROUP_ID, EFFECTIVE_MIN, EFFECTIVE_MAX) "
-                          "values (?, ?, ?, ?, ?)");
+    return TImportSql::UpsertRawFmntAffRaw;
 }
 
 void TRawImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -538,7 +454,7 @@ void TRawImporter::InsertRawGroup(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotRawGroup, g.ParentID(), false);
     const int id = NewObjectID(holder, QStringLiteral("RAW_GROUPS"), QStringLiteral("RAW_GROUP_ID"), QStringLiteral("RAW_GROUPS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(3), {id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
+    GetSaveSQLList().at(3)->Execute({id, parent, g.Header().SequenceID(), GUIDToStrNoBraces(holder.SrcGUID())});
     SaveObjectNames(7, id, g.Header().Names(), nullptr);
 }
 
@@ -555,18 +471,18 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
         id = NewObjectID(holder, QStringLiteral("RAW_DICT"), QStringLiteral("RAW_ID"), QStringLiteral("RAW_DICT_GEN"));
         // Known before the references are followed: a raw nested in itself finds it.
         holder.SetDstID(id);
-        ExecPreparedFIBSQL(sql.at(1), {id, raw.Comment(), raw.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
+        sql.at(1)->Execute({id, raw.Comment(), raw.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
         SaveObjectNames(5, id, h.Names(), nullptr);
     }
-    ExecPreparedFIBSQL(sql.at(2), {id, group, h.SequenceID(), OrNull(raw.FeedType()), OrNull(raw.CurrencyID()), primary, raw.Doze(), raw.PrmxConc(),
+    sql.at(2)->Execute({id, group, h.SequenceID(), OrNull(raw.FeedType()), OrNull(raw.CurrencyID()), primary, raw.Doze(), raw.PrmxConc(),
                                    raw.CoeffLost(), raw.RoundDigits(), raw.IsTara() ? 1 : 0, raw.IsFiller() ? 1 : 0, raw.IsFerment() ? 1 : 0,
                                    raw.IsOuterDoze() ? 1 : 0, raw.IsPremix() ? 1 : 0, raw.IsPremixSource() ? 1 : 0, raw.CreditPct(),
                                    raw.ManualQltCalc() ? 1 : 0, raw.QltByDM() ? 1 : 0, ftl});
     if (const TXMLRaw_V_2_Type_raw v2 = static_cast<const TXMLRawType_raw&>(raw).V_2(); !v2.IsNull() && !v2.FermentCategories().IsNull())
         for (const TXMLIDItem_ct& c : v2.FermentCategories().Items())
-            ExecPreparedFIBSQL(sql.at(13), {id, c.Value()});
+            sql.at(13)->Execute({id, c.Value()});
     if (raw.IsPremix())
-        ExecPreparedFIBSQL(sql.at(11), {QString::fromLatin1(AutoRawShortNamePrefix), id});
+        sql.at(11)->Execute({QString::fromLatin1(AutoRawShortNamePrefix), id});
     else if (h.HasShortNames())
         SaveObjectNames(6, id, h.ShortNames(), nullptr);
     if (!raw.RawQltList().IsNull())
@@ -576,7 +492,7 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
             const QVariant qlt = GetDstIDByID(iotQlt, q.QltID(), false);
             if (qlt.isNull())
                 continue;
-            ExecPreparedFIBSQL(sql.at(4), {id, qlt, q.QltVal(), q.ValueInDM(), q.IsCalcByFormula() ? 1 : 0, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
+            sql.at(4)->Execute({id, qlt, q.QltVal(), q.ValueInDM(), q.IsCalcByFormula() ? 1 : 0, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
         }
     SaveFmntAffection(id, raw.FmntAff());
     if (!raw.QltTensorList().IsNull())
@@ -585,7 +501,7 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
             if (beast.isNull())
                 continue; // a table of no animal kind cannot be kept
             const int tensorID = -NewIDFromGenerator(QStringLiteral("RAW_QLT_TENSOR_GEN"));
-            ExecPreparedFIBSQL(sql.at(8), {tensorID, id, beast});
+            sql.at(8)->Execute({tensorID, id, beast});
             if (t.QltList().IsNull())
                 continue;
             for (const TXMLTensorQltType_raw& q : t.QltList().Items()) {
@@ -595,10 +511,10 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
                 if (qlt.isNull())
                     continue;
                 const int curveID = -NewIDFromGenerator(QStringLiteral("RAW_QLT_TENSOR_QLT_GEN"));
-                ExecPreparedFIBSQL(sql.at(9), {curveID, tensorID, qlt, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
+                sql.at(9)->Execute({curveID, tensorID, qlt, GetDstIDByID(iotMeasureUnit, q.MeasureID(), false)});
                 if (!q.Values().IsNull())
                     for (const TXMLTensorValueType_raw& v : q.Values().Items())
-                        ExecPreparedFIBSQL(sql.at(10), {curveID, v.Dose(), v.Coeff()});
+                        sql.at(10)->Execute({curveID, v.Dose(), v.Coeff()});
             }
         }
     if (!raw.NestedIngredingredientsList().IsNull())
@@ -607,7 +523,7 @@ void TRawImporter::InsertRaw(TImportingObjectHolder& holder)
             const TImportingObjectHolder* ing = GetObjectHolderByID(iotRaw, n.RawID());
             const QVariant ingredient = ing && ing->DstID() != 0 ? QVariant(ing->DstID()) : GetDstIDByID(iotRaw, n.RawID(), true);
             if (!ingredient.isNull())
-                ExecPreparedFIBSQL(sql.at(12), {id, ingredient, n.Percent()});
+                sql.at(12)->Execute({id, ingredient, n.Percent()});
         }
 }
 
@@ -617,37 +533,6 @@ void TProdImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("Prod.xml");
-    // A product is found among the products: its raw row (a premix's) may be
-    // in this database already without it, and it is then made on that row.
-    PrepareFindByGUIDSQL(iotProd, QStringLiteral("(select p.RAW_ID, r.GUID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID) x"),
-                         QStringLiteral("RAW_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotProdGroup, QStringLiteral("PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("GUID"));
-    PrepareFindByGUIDSQL(iotRawInputNorm, QStringLiteral("RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotProdGroup, QStringLiteral("PROD_GROUPS_LNG"), QStringLiteral("PROD_GROUP_NAME"), QString(), QStringLiteral("PROD_GROUP_ID"));
-    AddFindByNamesSQL(iotProd, QStringLiteral("RAW_DICT_LNG"), QStringLiteral("RAW_NAME"), QString(), QStringLiteral("RAW_ID"));
-}
-
-QString TProdImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotProd)
-        return QStringLiteral("Нормативы кормления");
-    if (type == iotProdGroup)
-        return QStringLiteral("Группы нормативов кормления");
-    return TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TProdImporter::FillExistingObjects(TImportingObjectType type)
-{
-    TAbstObjImporter::FillExistingObjects(type);
-    if (type == iotProd)
-        LoadExistingObjects(type, QStringLiteral("(select p.RAW_ID, r.RAW_NAME, r.GUID from V_PROD_DICT p join V_RAW_DICT r on r.RAW_ID = p.RAW_ID) x"),
-                            QStringLiteral("RAW_ID"), QStringLiteral("RAW_NAME"), QStringLiteral("GUID"));
-    else if (type == iotProdGroup)
-        LoadExistingObjects(type, QStringLiteral("V_PROD_GROUPS"), QStringLiteral("PROD_GROUP_ID"), QStringLiteral("PROD_GROUP_NAME"),
-                            QStringLiteral("GUID"));
-    else if (type == iotRawInputNorm)
-        LoadExistingObjects(type, QStringLiteral("V_RAW_INPUT_NORMS"), QStringLiteral("RAW_INPUT_NORM_ID"), QStringLiteral("RAW_INPUT_NORM_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 std::vector<pugi::xml_node> TProdImporter::XMLObjects(TImportingObjectType type) const
@@ -714,20 +599,16 @@ void TProdImporter::AddChildObjects(TImportingObjectHolder& holder)
 
 void TProdImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(1, QStringLiteral("insert into PROD_DICT (RAW_ID, PROD_GROUP_ID, PROD_KIND_ID, PROD_SEQUENCE_ID, PRODTYPE_ID, RAW_INPUT_NORM_ID, BST_ID, "
-                                 "OKP, DEFAULT_STORAGE_TIME, DEFAULT_USABILITY_PERIOD, CERTIFICATE, NORMATIVE_DOCUMENT, GQG_ID, KPROD, PROD_DESTINATION) "
-                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(2, QStringLiteral("insert into PROD_GROUPS (PROD_GROUP_ID, PARENT, SEQUENCE_ID, OKP, DIRECTION_TO_USE, GUID) values (?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(3, QStringLiteral("insert into PRODQREQ (PROD_ID, QLT_ID, QLT_MIN, QLT_MAX, PKGEN_ID, QLT_ID_2, BALANCED, MEASURE_ID) "
-                                 "values (?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(4, QStringLiteral("insert into RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, SEQUENCE_ID, BST_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(5, QStringLiteral("update or insert into PROD_INORM (PROD_ID, RAW_ID, RAW_MIN, RAW_MAX) values (?, ?, ?, ?) matching (PROD_ID, RAW_ID)"));
-    AddSaveSQL(7, QStringLiteral("insert into PROD_GROUPS_LNG (PROD_GROUP_ID, LANG_ID, PROD_GROUP_NAME) values (?, ?, ?)"));
-    AddSaveSQL(8, QStringLiteral("insert into RAW_DICT (RAW_ID, COMMENT, EXTERNAL_ID, GUID) values (?, ?, ?, ?)"));
-    AddSaveSQL(9, QStringLiteral("insert into RAW_DICT_LNG (RAW_ID, LANG_ID, RAW_NAME) values (?, ?, ?)"));
-    AddSaveSQL(10, QStringLiteral("insert into RAW_INPUT_NORMS_LNG (RAW_INPUT_NORM_ID, LANG_ID, RAW_INPUT_NORM_NAME) values (?, ?, ?)"));
-    AddSaveSQL(11, QStringLiteral("update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) "
-                                  "values (?, ?, ?, ?, ?, ?) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID)"));
+    AddSaveSQL(1, TImportSql::InsertProdDict);
+    AddSaveSQL(2, TImportSql::InsertProdGroups);
+    AddSaveSQL(3, TImportSql::InsertProdqreq);
+    AddSaveSQL(4, TImportSql::InsertRawInputNorms);
+    AddSaveSQL(5, TImportSql::UpsertProdInorm);
+    AddSaveSQL(7, TImportSql::InsertProdGroupsLng);
+    AddSaveSQL(8, TImportSql::InsertRawDict);
+    AddSaveSQL(9, TImportSql::InsertRawDictLng);
+    AddSaveSQL(10, TImportSql::InsertRawInputNormsLng);
+    AddSaveSQL(11, TImportSql::UpsertRawInputNormValues);
 }
 
 void TProdImporter::AddObjectAsNew(TImportingObjectHolder& holder)
@@ -754,7 +635,7 @@ void TProdImporter::InsertProdGroup(TImportingObjectHolder& holder)
     const QVariant parent = GetDstIDByID(iotProdGroup, g.ParentID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("PROD_GROUPS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(2), {id, parent, g.Header().SequenceID(), g.OKP(), g.DirectionToUse(), GUIDToStrNoBraces(holder.SrcGUID())});
+    GetSaveSQLList().at(2)->Execute({id, parent, g.Header().SequenceID(), g.OKP(), g.DirectionToUse(), GUIDToStrNoBraces(holder.SrcGUID())});
     SaveObjectNames(7, id, g.Header().Names(), nullptr);
 }
 
@@ -764,14 +645,14 @@ void TProdImporter::InsertRawInputNorm(TImportingObjectHolder& holder)
     const QVariant beast = GetDstIDByID(iotBst, norm.BeastID(), false);
     const int id = NewIDFromGenerator(QStringLiteral("RAW_INPUT_NORMS_GEN"));
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(4), {id, norm.Header().SequenceID(), beast, GUIDToStrNoBraces(holder.SrcGUID())});
+    GetSaveSQLList().at(4)->Execute({id, norm.Header().SequenceID(), beast, GUIDToStrNoBraces(holder.SrcGUID())});
     SaveObjectNames(10, id, norm.Header().Names(), nullptr);
     if (norm.Values().IsNull())
         return;
     for (const TXMLRawInputNormValueType_prod& v : norm.Values().Items()) {
         const QVariant group = GetDstIDByID(iotRawGroup, v.RawGroupID(), false);
         if (!group.isNull())
-            ExecPreparedFIBSQL(GetSaveSQLList().at(11), {id, group, v.Min(), v.Max(), v.OptimalMin(), v.OptimalMax()});
+            GetSaveSQLList().at(11)->Execute({id, group, v.Min(), v.Max(), v.OptimalMin(), v.OptimalMax()});
     }
 }
 
@@ -788,11 +669,11 @@ void TProdImporter::InsertProd(TImportingObjectHolder& holder)
     int id = asRaw ? asRaw->DstID() : 0;
     if (id == 0) {
         id = NewIDFromGenerator(QStringLiteral("RAW_DICT_GEN"));
-        ExecPreparedFIBSQL(sql.at(8), {id, prod.Comment(), prod.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
+        sql.at(8)->Execute({id, prod.Comment(), prod.ExternalID(), GUIDToStrNoBraces(holder.SrcGUID())});
         SaveObjectNames(9, id, h.Names(), nullptr);
     }
     holder.SetDstID(id);
-    ExecPreparedFIBSQL(sql.at(1), {id, group, OrNull(prod.ProdKindID()), h.SequenceID(), QVariant(), norm, beast, prod.OKP(), prod.DefaultStorageTime(),
+    sql.at(1)->Execute({id, group, OrNull(prod.ProdKindID()), h.SequenceID(), QVariant(), norm, beast, prod.OKP(), prod.DefaultStorageTime(),
                                    prod.DefaultUsabilityPeriod(), prod.Certificate(), prod.NormativeDocument(), QVariant(),
                                    Owner().GetNameFromXML(prod.KProd()), Owner().GetNameFromXML(prod.ProdDestination())});
     if (!prod.QltRequirements().IsNull())
@@ -803,14 +684,14 @@ void TProdImporter::InsertProd(TImportingObjectHolder& holder)
             if (qlt.isNull())
                 continue;
             const QVariant unit = GetDstIDByID(iotMeasureUnit, rq.MeasureID(), false);
-            ExecPreparedFIBSQL(sql.at(3), {id, qlt, rq.Min(), rq.Max(), GenID(Owner().Database(), QStringLiteral("PRODQREQ_GEN"), 1),
+            sql.at(3)->Execute({id, qlt, rq.Min(), rq.Max(), Owner().Store().GenID(QStringLiteral("PRODQREQ_GEN")),
                                            GetDstIDByID(iotQlt, rq.QltID2(), false), rq.Balanced() ? 1 : 0, unit});
         }
     if (!prod.ProdInputNorms().IsNull())
         for (const TXMLProdInputNormType_prod& n : prod.ProdInputNorms().Items()) {
             const QVariant raw = GetDstIDByID(iotRaw, n.RawID(), false);
             if (!raw.isNull())
-                ExecPreparedFIBSQL(sql.at(5), {id, raw, n.RawMin(), n.RawMax()});
+                sql.at(5)->Execute({id, raw, n.RawMin(), n.RawMax()});
         }
 }
 

@@ -21,8 +21,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::ClientsDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotClient, iotClientGroup, iotEmploye, iotEmployeFlag}; }
     TExportType GetExportType() const override { return etClient; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -51,8 +49,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::PriceListDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotPriceList}; }
     TExportType GetExportType() const override { return etPriceList; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override { AddHolders(iotPriceList); }
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -63,9 +59,9 @@ public:
 protected:
     std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
     int XMLObjectID(pugi::xml_node node) const override { return TXMLPriceListType_price(node).ID(); }
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("HOT_RAW_FMNT_AFF_RAW_GEN"); }
 };
 
@@ -76,8 +72,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RawDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRaw, iotRawGroup}; }
     TExportType GetExportType() const override { return etRaw; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -88,15 +82,15 @@ public:
 
 protected:
     std::vector<pugi::xml_node> XMLObjects(TImportingObjectType type) const override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("RAW_FMNT_AFF_RAW_GEN"); }
 
 private:
     void InsertRaw(TImportingObjectHolder& holder);
     void InsertRawGroup(TImportingObjectHolder& holder);
-    IGCFIBQuery FFindByFullName;
+    IStoredQuery FFindByFullName;
 };
 
 class TProdImporter : public TDictImporterBase {
@@ -106,8 +100,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::ProdDict(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotProd, iotProdGroup, iotRawInputNorm}; }
     TExportType GetExportType() const override { return etProd; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void AddAllObjects() override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void PrepareSaveSQL() override;

@@ -107,10 +107,10 @@ QString NamingTitle(const TXMLOVPNamingType_rcp& naming, const QString& inDataLa
 int TIndexedImporter::NextID(const QString& generator)
 {
     // Documents and their rows take the generator's value as it comes.
-    return int(GenID(Owner().Database(), generator, 1));
+    return Owner().Store().GenID(generator);
 }
 
-QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQuery& taken)
+QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IStoredQuery& taken)
 {
     // The package's GUID, so that the object sent back and forth or
     // imported again is found as itself; a fresh one when it has none or
@@ -118,7 +118,7 @@ QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQue
     // the package's then becoming its synonym.
     QUuid guid = h.SrcGUID();
     if (!guid.isNull()) {
-        ExecPreparedFIBSQL(taken, {GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
+        taken->Execute({GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()});
         if (!taken->Eof())
             guid = QUuid();
     }
@@ -154,25 +154,12 @@ void TRcpImporter::InitImporter()
 {
     FVersion = 2;
     FFileName = QStringLiteral("RcpList.xml");
-    PrepareFindByGUIDSQL(iotRcp, QStringLiteral("RCPLIST"), QStringLiteral("RCP_ID"), QStringLiteral("RCP_GUID"));
-    PrepareFindByGUIDSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING"), QStringLiteral("OAVN_ID"), QStringLiteral("GUID"));
-    AddFindByNamesSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("NAMING"), QString(), QStringLiteral("OAVN_ID"));
-}
-
-QString TRcpImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    if (type == iotRcp)
-        return QStringLiteral("Рецепты");
-    if (type == iotOVPNaming)
-        return QStringLiteral("Стоимостные показатели");
-    return TAbstObjImporter::GetImportTypeName(type);
 }
 
 void TRcpImporter::FillExistingObjects(TImportingObjectType type)
 {
     if (type == iotOVPNaming) {
-        LoadExistingObjects(type, QStringLiteral("V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID"),
-                            QStringLiteral("n.OAVN_ID"), QStringLiteral("n.OAVN_NAME"), QStringLiteral("g.GUID"));
+        LoadExistingObjects(type);
         return;
     }
     if (type != iotRcp)
@@ -180,10 +167,7 @@ void TRcpImporter::FillExistingObjects(TImportingObjectType type)
     std::vector<TExistingObject>& list = GetOrCreateObjectList(type).ExistingObjects();
     list.clear();
     const QString from = LC("от");
-    for (IGCFIBQuery q = ExecFIBSQL(Owner().Database(),
-                                    QStringLiteral("select d.DOC_ID, d.STRNUM, d.MDATE, r.RCP_GUID from DOC_DCT d join RCPLIST r "
-                                                   "on r.RCP_ID = d.DOC_ID order by d.DOC_ID"),
-                                    {}, &Owner().Transaction());
+    for (IStoredQuery q = Owner().Store().Run(TImportSql::SelectDocDct, {});
          !q->Eof(); q->Next()) {
         const QString guid = q->Fields(3).AsString().trimmed();
         list.push_back({q->Fields(0).AsInteger(), guid.isEmpty() ? QString() : QStringLiteral("{%1}").arg(guid),
@@ -359,40 +343,19 @@ enum TRcpSaveSQL {
 
 void TRcpImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(sqlDocDct, QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, CDATE, MDATE, CLIENT_ID, COMMENT, STRNUM, "
-                                         "PRODTYPE_ID, DOC_GROUP_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlRcpList,
-               QStringLiteral("insert into RCPLIST (RCP_ID, PROD_ID, CLONE_ID, QNT, PROD_PRICE, PRODTYPE_ID, BST_ID, CALC_MODE, CALC_STATE, "
-                              "IS_ECONOMICS, MSG_STATUS_CALC, CALC_CONCENTRATES, OVP_ALG_TEMPLATE_ID, CONC_OVP_ALG_TEMPLATE_ID, "
-                              "PACKING_TYPE_ID, ECONOMIC_TYPE, ENTERPRISE_ID, PRMX_CONC, PRMX_MIXER_CAPACITY, IS_CONTRACTED_RCP, "
-                              "MONTH_NUMBER, CALC_FMNT_AFFECTION, RACION_STRUCTURE_BY_DM, RACION_STRUCTURE_ENABLED, "
-                              "RACION_CALC_METHOD_NRC, PRICE_CALC_PER_KG, RACION_MIN_VOLUME, RACION_MAX_VOLUME, MIN_PRICE, MAX_PRICE, "
-                              "PRINT_QLT_WOFMNT, COMMERCE_MODE, SUPP_NUMBER, QLT_CALC_SYSTEM, RAW_DISPLAY_MODE, RCP_GUID, HOT_RAW_LIST_ID, "
-                              "FERMENT_ADD_MX_ID, FTL_ID, RSL_ID, PROD_HUMIDITY_NORM, EXTERNAL_ID, CALC_NATIVE_BAV) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlRcpRep,
-               QStringLiteral("insert into RCPREP (RCP_ID, RAW_ID, RAW_PERCENT, RAW_PRICE, RAW_MIN, RAW_MAX, DOC_ID, QLT_ID, LIMIT_TYPE, "
-                              "PRICE_DELTA_MIN, PRICE_DELTA_MAX, SHADOW_PRICE, IS_OUTER_DOZE, MANUAL_QLT_CALC, QLT_BY_DM, CONCENTRATED, "
-                              "RCPREP_ID, RCPRAW_GUID, HOT_RAW_LIST_ID, CURRENCY_ID, ROUND_DIGITS, CURRENCY_PRICE, IS_DAVAL_RAW, "
-                              "CREDIT_PCT, COEFF_LOST, DOSE_PER_MIXER, DOSE_PER_QUANTUM, DM_VAL, SEQUENCE_ID, IS_RAW_DISABLED) values "
-                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlRcpCorrQ,
-               QStringLiteral("insert into RCPCORRQ (RCP_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_IN_CALC, PKGEN_ID, QLT_ID_2, BALANCED, LIMIT_TYPE, "
-                              "PRICE_DELTA_MIN, PRICE_DELTA_MAX, ROUND_DIGITS, QLT_MIN_IN_FEED, VALUE_IN_DM, PRINTABLE, VISIBLE, "
-                              "PRINTABLE2, VALUE_NATIVE, VALUE_PREMIX, MEASURE_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?)"));
-    AddSaveSQL(sqlRcpRawQlt, QStringLiteral("insert into RCP_RAW_QLT (RCPREP_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, VALUE_NATIVE, VALUE_PREMIX, "
-                                            "IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlRcpOvp, QStringLiteral("insert into RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, ARGUMENT, ALG_TYPE_ID, FLAG, "
-                                         "ROUND_DIGITS, VAL, EXPRESSION, OAVN_ID) values (gen_id(RCP_OVP_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlNaming, QStringLiteral("insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (?, ?)"));
-    AddSaveSQL(sqlNamingLng, QStringLiteral("insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (?, ?, ?)"));
-    AddSaveSQL(sqlPrmxRawList, QStringLiteral("update or insert into PRMX_RAW_LIST (RCPREP_ID, IS_FILLER, IN_FEED, RAW_RATIO) values (?, ?, ?, ?) "
-                                              "matching (RCPREP_ID)"));
-    AddSaveSQL(sqlNestedIngrs, QStringLiteral("insert into RCP_NESTED_INGRS (RCPREP_ID, NESTED_ING_ID, PCT) values (?, ?, ?)"));
-    AddSaveSQL(sqlPackingType, QStringLiteral("select count(*) from V_PACKING_TYPES where PACKING_TYPE_ID = ?"));
-    AddSaveSQL(sqlEconomic, QStringLiteral("update RCPLIST set ECONOMIC = ? where RCP_ID = ?"));
-    AddSaveSQL(sqlRcpGuidTaken, QStringLiteral("select 1 from RCPLIST where RCP_GUID = ? or RCP_GUID = ?"));
+    AddSaveSQL(sqlDocDct, TImportSql::InsertDocDct);
+    AddSaveSQL(sqlRcpList, TImportSql::InsertRcplist);
+    AddSaveSQL(sqlRcpRep, TImportSql::InsertRcprep);
+    AddSaveSQL(sqlRcpCorrQ, TImportSql::InsertRcpcorrq);
+    AddSaveSQL(sqlRcpRawQlt, TImportSql::InsertRcpRawQlt);
+    AddSaveSQL(sqlRcpOvp, TImportSql::InsertRcpOvp);
+    AddSaveSQL(sqlNaming, TImportSql::InsertOvpAlgValNaming);
+    AddSaveSQL(sqlNamingLng, TImportSql::InsertOvpAlgValNamingLng);
+    AddSaveSQL(sqlPrmxRawList, TImportSql::UpsertPrmxRawList);
+    AddSaveSQL(sqlNestedIngrs, TImportSql::InsertRcpNestedIngrs);
+    AddSaveSQL(sqlPackingType, TImportSql::CountPackingType);
+    AddSaveSQL(sqlEconomic, TImportSql::UpdateRcplist);
+    AddSaveSQL(sqlRcpGuidTaken, TImportSql::SelectRcpGuidTaken);
 }
 
 void TRcpImporter::AddObjectAsNew(TImportingObjectHolder& h)
@@ -407,7 +370,7 @@ void TRcpImporter::SaveOVPNaming(TImportingObjectHolder& h)
 {
     const int id = NextID(QStringLiteral("OVP_ALG_VAL_NAMING_GEN"));
     h.SetDstID(id);
-    ExecPreparedFIBSQL(GetSaveSQLList().at(sqlNaming), {id, h.SrcGUID().isNull() ? QVariant() : QVariant(GUIDToStrNoBraces(h.SrcGUID()))});
+    GetSaveSQLList().at(sqlNaming)->Execute({id, h.SrcGUID().isNull() ? QVariant() : QVariant(GUIDToStrNoBraces(h.SrcGUID()))});
     SaveObjectNames(sqlNamingLng, id, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr);
 }
 
@@ -447,7 +410,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
 
     const int docType = r.DocType();
     const TXMLRcp_V_2_Type_rcp v2 = r.V_2(); // absent: reads 0 and empty
-    ExecPreparedFIBSQL(sql.at(sqlDocDct), {id, docType, r.DocNum(), LocalTime(r.CreationDate()), QVariant(),
+    sql.at(sqlDocDct)->Execute({id, docType, r.DocNum(), LocalTime(r.CreationDate()), QVariant(),
                                            GetDstIDByID(iotClient, r.ClientID(), false), r.Comment(), r.StrNum(), r.ProdtypeID(),
                                            NullIfZero(GetHomeGroupID(docType))});
     QVariant enterprise = GetDstIDByID(iotClient, r.EnterpriseID(), false);
@@ -455,13 +418,12 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
         enterprise = 1;
     QVariant packing;
     if (r.PackingTypeID() != 0) {
-        IGCFIBQuery& count = sql.at(sqlPackingType);
-        ExecPreparedFIBSQL(count, {r.PackingTypeID()});
+        IStoredQuery& count = sql.at(sqlPackingType);
+        count->Execute({r.PackingTypeID()});
         if (!count->Eof() && count->Fields(0).AsInteger() > 0)
             packing = r.PackingTypeID();
     }
-    ExecPreparedFIBSQL(sql.at(sqlRcpList),
-                       {id, GetDstIDByID(iotProd, r.ProdID(), false), QVariant(), r.Qnt(), r.ProdPrice(), r.ProdtypeID(),
+    sql.at(sqlRcpList)->Execute({id, GetDstIDByID(iotProd, r.ProdID(), false), QVariant(), r.Qnt(), r.ProdPrice(), r.ProdtypeID(),
                         GetDstIDByID(iotBst, r.BeastID(), false), r.CalcMode(), r.CalcState(), Bool01(r.IsEconomics()),
                         r.MSGStatusCalc(), Bool01(r.CalcConcentrates()), QVariant(), QVariant(), packing, r.EconomicType(), enterprise,
                         r.PrmxConc(), r.PrmxMixerCapacity(), Bool01(r.IsContractedRcp()), r.MonthNumber(),
@@ -475,12 +437,12 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
 
     for (const auto& sheet : r.OVPAlgList().Items())
         for (const auto& item : sheet.Items())
-            ExecPreparedFIBSQL(sql.at(sqlRcpOvp), {id, sheet.DocTypeID(), item.SequenceID(), item.Argument(), item.AlgTypeID(),
+            sql.at(sqlRcpOvp)->Execute({id, sheet.DocTypeID(), item.SequenceID(), item.Argument(), item.AlgTypeID(),
                                                    item.Flag(), item.RoundDigits(), item.Val(), item.Expression(),
                                                    GetDstIDByID(iotOVPNaming, item.NamingID(), false)});
 
     if (!r.EconomicFile().isEmpty())
-        ExecPreparedFIBSQL(sql.at(sqlEconomic), {Owner().LoadBlob(r.EconomicFile()), id});
+        sql.at(sqlEconomic)->Execute({Owner().LoadBlob(r.EconomicFile()), id});
 
     for (const auto& c : r.RcpQltList().Items()) {
         if (ApplyActionByID(iotQlt, c.QltID()) == oaIgnore)
@@ -493,8 +455,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
             second = GetDstIDByID(iotQlt, c.QltID2(), false);
         }
         const int pkgen = NextID(QStringLiteral("RCPCORRQ_GEN"));
-        ExecPreparedFIBSQL(sql.at(sqlRcpCorrQ),
-                           {id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
+        sql.at(sqlRcpCorrQ)->Execute({id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
                             Bool01(c.Balanced()), c.LimitType(), c.PriceDeltaMin(), c.PriceDeltaMax(), c.RoundDigits(), c.QltMinInFeed(),
                             c.ValueInDM(), Bool01(c.Printable()), Bool01(c.Visible()), Bool01(c.Printable2()), c.ValueNative(),
                             c.ValuePremix(), GetDstIDByID(iotMeasureUnit, c.MeasureID(), false)});
@@ -509,8 +470,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
         ApplyActionByID(iotPriceList, line.HotRawListID());
         const int rep = NextID(QStringLiteral("RCPREP_GEN"));
         const TXMLRcpRaw_V_2_Type_rcp lv2 = line.V_2();
-        ExecPreparedFIBSQL(sql.at(sqlRcpRep),
-                           {id, rawID, line.RawPercent(), line.RawPrice(), line.RawMin(), line.RawMax(), used,
+        sql.at(sqlRcpRep)->Execute({id, rawID, line.RawPercent(), line.RawPrice(), line.RawMin(), line.RawMax(), used,
                             GetDstIDByID(iotQlt, line.QltID(), false), line.LimitType(), line.PriceDeltaMin(), line.PriceDeltaMax(),
                             line.ShadowPrice(), Bool01(line.IsOuterDoze()), Bool01(line.ManualQltCalc()), Bool01(line.QltByDM()),
                             Bool01(line.Concentrated()), rep, QVariant(), GetDstIDByID(iotPriceList, line.HotRawListID(), false),
@@ -519,33 +479,31 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
                             line.DosePerQuantum() == 0.0 ? QVariant() : QVariant(line.DosePerQuantum()), lv2.DMVal(), lv2.SequenceID(),
                             Bool01(lv2.IsRawDisabled())});
         for (const auto& n : line.NestedIngredingredientsList().Items())
-            ExecPreparedFIBSQL(sql.at(sqlNestedIngrs), {rep, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
+            sql.at(sqlNestedIngrs)->Execute({rep, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
         for (const auto& v : line.RcpRawQltList().Items()) {
             if (ApplyActionByID(iotQlt, v.ID()) == oaIgnore)
                 continue;
-            ExecPreparedFIBSQL(sql.at(sqlRcpRawQlt), {rep, GetDstIDByID(iotQlt, v.ID(), false), v.Val(), v.InDM(), v.Native(), v.Prmx(),
+            sql.at(sqlRcpRawQlt)->Execute({rep, GetDstIDByID(iotQlt, v.ID(), false), v.Val(), v.InDM(), v.Native(), v.Prmx(),
                                                       Bool01(v.IsCalc())});
         }
         SaveFmntAffection(rep, line.FmntAff());
         if (premix) {
             const TXMLPrmxRawExtType_rcp ext = line.PrmxRawExt();
-            ExecPreparedFIBSQL(sql.at(sqlPrmxRawList), {rep, Bool01(ext.IsFiller()), ext.InFeed(), ext.RawRatio()});
+            sql.at(sqlPrmxRawList)->Execute({rep, Bool01(ext.IsFiller()), ext.InFeed(), ext.RawRatio()});
         }
     }
 }
 
-QString TRcpImporter::GetFmntAffClearSQLText() const { return QStringLiteral("delete from RCP_FMNT_AFF_RAW where RCPREP_ID = ?"); }
+TImportSql TRcpImporter::GetFmntAffClearSQLText() const { return TImportSql::DeleteRcpFmntAffRaw; }
 
-QString TRcpImporter::GetFmntAffRawInsertSQLText() const
+TImportSql TRcpImporter::GetFmntAffRawInsertSQLText() const
 {
-    return QStringLiteral("insert into RCP_FMNT_AFF_RAW (RCP_FMNT_AFF_RAW_ID, RCPREP_ID, RAW_GROUP_ID, EFFECTIVE_MIN, EFFECTIVE_MAX) "
-                          "values (?, ?, ?, ?, ?)");
+    return TImportSql::InsertRcpFmntAffRaw;
 }
 
-QString TRcpImporter::GetFmntAffQltInsertSQLText() const
+TImportSql TRcpImporter::GetFmntAffQltInsertSQLText() const
 {
-    return QStringLiteral("insert into RCP_FMNT_AFF_QLT (RCP_FMNT_AFF_QLT_ID, RCP_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
-                          "values (gen_id(RCP_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+    return TImportSql::InsertRcpFmntAffQlt;
 }
 
 // ---------------------------------------------------------------- programmes
@@ -554,19 +512,6 @@ void TFeedPrgImporter::InitImporter()
 {
     FVersion = 1;
     FFileName = QStringLiteral("FeedPrg.xml");
-    PrepareFindByGUIDSQL(iotFeedPrg, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("GUID"));
-}
-
-QString TFeedPrgImporter::GetImportTypeName(TImportingObjectType type) const
-{
-    return type == iotFeedPrg ? QStringLiteral("Кормовые программы") : TAbstObjImporter::GetImportTypeName(type);
-}
-
-void TFeedPrgImporter::FillExistingObjects(TImportingObjectType type)
-{
-    if (type == iotFeedPrg)
-        LoadExistingObjects(type, QStringLiteral("FEED_PRG_LIST"), QStringLiteral("FEED_PRG_ID"), QStringLiteral("FEED_PRG_NAME"),
-                            QStringLiteral("GUID"));
 }
 
 void TFeedPrgImporter::IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index)
@@ -636,18 +581,12 @@ enum TFeedPrgSaveSQL { sqlFeedPrg = 1, sqlFeedPrgRaw, sqlFeedPrgNested, sqlFeedP
 
 void TFeedPrgImporter::PrepareSaveSQL()
 {
-    AddSaveSQL(sqlFeedPrg, QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FP_GROUP_ID, FEED_PRG_NUM, FEED_PRG_DATE, FEED_PRG_NAME, "
-                                          "DESCRIPTION, CLIENT_ID, ECONOMIC_TYPE, FP_CMP_MODE, SEL, ENTERPRISE_ID, FEED_PRG_TYPE, "
-                                          "RAW_DISPLAY_MODE, APPLY_OVP_DATA_FOR_ALL_RCPS, HOT_RAW_LIST_ID, LAST_EDITOR, FEED_PRG_MDATE, "
-                                          "RSL_ID, GUID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlFeedPrgRaw, QStringLiteral("insert into FEED_PRG_RAW_LIST (FEED_PRG_RAW_LIST_ID, FEED_PRG_ID, RAW_ID, RAW_MIN, RAW_MAX, "
-                                             "PRICE_DELTA_MIN, PRICE_DELTA_MAX, SHADOW_PRICE, LIMIT_TYPE) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlFeedPrgNested, QStringLiteral("insert into FEED_PRG_NESTED_INGRS (FEED_PRG_RAW_LIST_ID, NESTED_ING_ID, PCT) values (?, ?, ?)"));
-    AddSaveSQL(sqlFeedPrgRawQlt, QStringLiteral("insert into FEED_PRG_RAW_QLT (FEED_PRG_RAW_LIST_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, "
-                                                "VALUE_NATIVE, VALUE_PREMIX, IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)"));
-    AddSaveSQL(sqlFeedPrgRcp, QStringLiteral("insert into FEED_PRG_RCP (FP_RCP_ID, FEED_PRG_ID, RCP_ID, SEQUENCE_ID) "
-                                             "values (gen_id(FEED_PRG_RCP_GEN, 1), ?, ?, ?)"));
-    AddSaveSQL(sqlFeedPrgGuidTaken, QStringLiteral("select 1 from FEED_PRG_LIST where GUID = ? or GUID = ?"));
+    AddSaveSQL(sqlFeedPrg, TImportSql::InsertFeedPrgList);
+    AddSaveSQL(sqlFeedPrgRaw, TImportSql::InsertFeedPrgRawList);
+    AddSaveSQL(sqlFeedPrgNested, TImportSql::InsertFeedPrgNestedIngrs);
+    AddSaveSQL(sqlFeedPrgRawQlt, TImportSql::InsertFeedPrgRawQlt);
+    AddSaveSQL(sqlFeedPrgRcp, TImportSql::InsertFeedPrgRcp);
+    AddSaveSQL(sqlFeedPrgGuidTaken, TImportSql::SelectFeedPrgGuidTaken);
 }
 
 void TFeedPrgImporter::AddObjectAsNew(TImportingObjectHolder& h)
@@ -667,8 +606,7 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
     const QVariant client = GetDstIDByID(iotClient, p.ClientID(), false);
     const QVariant enterprise = GetDstIDByID(iotClient, p.EnterpriseID(), false);
     const QVariant priceList = GetDstIDByID(iotPriceList, p.HotRawListID(), false);
-    ExecPreparedFIBSQL(sql.at(sqlFeedPrg),
-                       {id, NullIfZero(GetHomeGroupID(p.FeedPrgType())), p.FeedPrgNum(), LocalTime(p.FeedPrgDate()), p.FeedPrgName(),
+    sql.at(sqlFeedPrg)->Execute({id, NullIfZero(GetHomeGroupID(p.FeedPrgType())), p.FeedPrgNum(), LocalTime(p.FeedPrgDate()), p.FeedPrgName(),
                         p.Description(), client, NullIfZero(p.EconomicType()), NullIfZero(p.FPCmpMode()), 0, enterprise, p.FeedPrgType(),
                         NullIfZero(p.RawDisplayMode()), Bool01(p.ApplyOVPDataForAllRCPS()), priceList, p.LastEditor(),
                         LocalTime(p.FeedPrgMDate()), v2.RSLID(), GUIDToStrNoBraces(guid)});
@@ -676,14 +614,14 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
         ApplyActionByID(iotRaw, raw.RawID());
         const int listID = NextID(QStringLiteral("FEED_PRG_RAW_LIST_GEN"));
         const TXMLFeedPrgRaw_V_2_Type_feedprg rv2 = raw.V_2();
-        ExecPreparedFIBSQL(sql.at(sqlFeedPrgRaw), {listID, id, GetDstIDByID(iotRaw, raw.RawID(), false), raw.RawMin(), raw.RawMax(),
+        sql.at(sqlFeedPrgRaw)->Execute({listID, id, GetDstIDByID(iotRaw, raw.RawID(), false), raw.RawMin(), raw.RawMax(),
                                                    rv2.PriceDeltaMin(), rv2.PriceDeltaMax(), rv2.ShadowPrice(), rv2.LimitType()});
         for (const auto& n : raw.NestedIngredingredientsList().Items())
-            ExecPreparedFIBSQL(sql.at(sqlFeedPrgNested), {listID, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
+            sql.at(sqlFeedPrgNested)->Execute({listID, GetDstIDByID(iotRaw, n.RawID(), false), n.Percent()});
         for (const auto& q : raw.QltList().Items()) {
             if (ApplyActionByID(iotQlt, q.QltID()) == oaIgnore)
                 continue;
-            ExecPreparedFIBSQL(sql.at(sqlFeedPrgRawQlt), {listID, GetDstIDByID(iotQlt, q.QltID(), false), q.Value(), q.ValueInDM(),
+            sql.at(sqlFeedPrgRawQlt)->Execute({listID, GetDstIDByID(iotQlt, q.QltID(), false), q.Value(), q.ValueInDM(),
                                                           q.ValueNative(), q.ValuePremix(), Bool01(q.IsCalcByFormula())});
         }
         SaveFmntAffection(listID, raw.FmntAff());
@@ -692,25 +630,23 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
         const QVariant rcpID = GetDstIDByID(iotRcp, rcp.RcpID(), false);
         if (rcpID.isNull())
             continue; // an ignored recipe is not listed
-        ExecPreparedFIBSQL(sql.at(sqlFeedPrgRcp), {id, rcpID, rcp.SequenceID()});
+        sql.at(sqlFeedPrgRcp)->Execute({id, rcpID, rcp.SequenceID()});
     }
 }
 
-QString TFeedPrgImporter::GetFmntAffClearSQLText() const
+TImportSql TFeedPrgImporter::GetFmntAffClearSQLText() const
 {
-    return QStringLiteral("delete from FEED_PRG_FMNT_AFF_RAW where FEED_PRG_RAW_LIST_ID = ?");
+    return TImportSql::DeleteFeedPrgFmntAffRaw;
 }
 
-QString TFeedPrgImporter::GetFmntAffRawInsertSQLText() const
+TImportSql TFeedPrgImporter::GetFmntAffRawInsertSQLText() const
 {
-    return QStringLiteral("insert into FEED_PRG_FMNT_AFF_RAW (FEED_PRG_FMNT_AFF_RAW_ID, FEED_PRG_RAW_LIST_ID, RAW_GROUP_ID, EFFECTIVE_MIN, "
-                          "EFFECTIVE_MAX) values (?, ?, ?, ?, ?)");
+    return TImportSql::InsertFeedPrgFmntAffRaw;
 }
 
-QString TFeedPrgImporter::GetFmntAffQltInsertSQLText() const
+TImportSql TFeedPrgImporter::GetFmntAffQltInsertSQLText() const
 {
-    return QStringLiteral("insert into FEED_PRG_FMNT_AFF_QLT (FEED_PRG_FMNT_AFF_QLT_ID, FEED_PRG_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, "
-                          "QLT_DIFF) values (gen_id(FP_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
+    return TImportSql::InsertFeedPrgFmntAffQlt;
 }
 
 void AddRcpImporters(TImporterCatalogue& catalogue)

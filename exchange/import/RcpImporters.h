@@ -33,7 +33,7 @@ protected:
     // The GUID an object added as new is written with, made its DstGUID:
     // the package's unless `taken` (a query of the GUID in both spellings)
     // finds it here.
-    QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IGCFIBQuery& taken);
+    QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IStoredQuery& taken);
 
 private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FIndex;
@@ -46,7 +46,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RcpList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRcp, iotOVPNaming}; }
     TExportType GetExportType() const override { return etRcp; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
     void FillExistingObjects(TImportingObjectType type) override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
@@ -61,9 +60,9 @@ public:
 
 protected:
     void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("RCP_FMNT_AFF_RAW_GEN"); }
 
 private:
@@ -84,8 +83,6 @@ public:
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::FeedPrgList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotFeedPrg}; }
     TExportType GetExportType() const override { return etFeedPrg; }
-    QString GetImportTypeName(TImportingObjectType type) const override;
-    void FillExistingObjects(TImportingObjectType type) override;
     void ReadObjectHeader(TImportingObjectHolder& holder) override;
     void AddChildObjects(TImportingObjectHolder& holder) override;
     void AddAllObjects() override;
@@ -97,9 +94,9 @@ public:
 
 protected:
     void IndexObjects(TImportingObjectType type, std::map<int, pugi::xml_node>& index) override;
-    QString GetFmntAffClearSQLText() const override;
-    QString GetFmntAffRawInsertSQLText() const override;
-    QString GetFmntAffQltInsertSQLText() const override;
+    TImportSql GetFmntAffClearSQLText() const override;
+    TImportSql GetFmntAffRawInsertSQLText() const override;
+    TImportSql GetFmntAffQltInsertSQLText() const override;
     QString GetFmntAffRawGenName() const override { return QStringLiteral("FP_FMNT_AFF_RAW_GEN"); }
 
 private:

@@ -159,8 +159,8 @@ void TdmXMLImportWizard::ReopenXMLPackage()
     if (FPackageFileName.isEmpty())
         return;
     // Committed here so that a failing commit reaches the caller.
-    if (FImporter && FImporter->Transaction().Active())
-        FImporter->Transaction().Commit();
+    if (FImporter && FImporter->Store().Active())
+        FImporter->Store().Commit();
     LoadPackage();
     RebuildBadImpObjectList();
 }

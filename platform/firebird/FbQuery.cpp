@@ -1,5 +1,6 @@
 #include "platform/firebird/FbQuery.h"
 
+#include "platform/base/ColumnValue.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbInternal.h"
 #include "platform/firebird/FbScript.h"
@@ -819,65 +820,15 @@ QVariant ReadFbBlob(TFbDatabase* db, TFbTransaction* tr, quint64 blobId, bool te
 
 // ---- TFbField -------------------------------------------------------------
 
-int TFbField::AsInteger() const
-{
-    if (FIsNull)
-        return 0;
-    if (FValue.typeId() == QMetaType::Double)
-        return static_cast<int>(std::llround(FValue.toDouble()));
-    return FValue.toInt();
-}
-
-qint64 TFbField::AsInt64() const
-{
-    if (FIsNull)
-        return 0;
-    if (FValue.typeId() == QMetaType::Double)
-        return std::llround(FValue.toDouble());
-    return FValue.toLongLong();
-}
-
-double TFbField::AsDouble() const { return FIsNull ? 0.0 : FValue.toDouble(); }
-
-bool TFbField::AsBoolean() const
-{
-    if (FIsNull)
-        return false;
-    if (FValue.typeId() == QMetaType::QString)
-        return FValue.toString().trimmed() != QLatin1String("0") && !FValue.toString().trimmed().isEmpty();
-    return FValue.toBool();
-}
-
-QString TFbField::AsString() const
-{
-    if (FIsNull)
-        return {};
-    if (FValue.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(FValue.toByteArray());
-    if (FValue.typeId() == QMetaType::QDateTime)
-        return FValue.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    return FValue.toString();
-}
-
-QDate TFbField::AsDate() const { return FIsNull ? QDate() : FValue.toDateTime().date().isValid() ? FValue.toDateTime().date() : FValue.toDate(); }
-QTime TFbField::AsTime() const { return FIsNull ? QTime() : FValue.typeId() == QMetaType::QTime ? FValue.toTime() : FValue.toDateTime().time(); }
-QDateTime TFbField::AsDateTime() const
-{
-    if (FIsNull)
-        return {};
-    if (FValue.typeId() == QMetaType::QDate)
-        return QDateTime(FValue.toDate(), QTime(0, 0));
-    return FValue.toDateTime();
-}
-
-QByteArray TFbField::AsBytes() const
-{
-    if (FIsNull)
-        return {};
-    if (FValue.typeId() == QMetaType::QByteArray)
-        return FValue.toByteArray();
-    return AsString().toUtf8();
-}
+int TFbField::AsInteger() const { return ColumnValue::AsInteger(FValue, FIsNull); }
+qint64 TFbField::AsInt64() const { return ColumnValue::AsInt64(FValue, FIsNull); }
+double TFbField::AsDouble() const { return ColumnValue::AsDouble(FValue, FIsNull); }
+bool TFbField::AsBoolean() const { return ColumnValue::AsBoolean(FValue, FIsNull); }
+QString TFbField::AsString() const { return ColumnValue::AsString(FValue, FIsNull); }
+QDate TFbField::AsDate() const { return ColumnValue::AsDate(FValue, FIsNull); }
+QTime TFbField::AsTime() const { return ColumnValue::AsTime(FValue, FIsNull); }
+QDateTime TFbField::AsDateTime() const { return ColumnValue::AsDateTime(FValue, FIsNull); }
+QByteArray TFbField::AsBytes() const { return ColumnValue::AsBytes(FValue, FIsNull); }
 
 // ---- named parameters -------------------------------------------------------
 

@@ -5,6 +5,7 @@
 // and the exchange benchmark.
 
 #include "exchange/export/Exporter.h"
+#include "core/QueryHelpers.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "platform/base/Values.h"
 
@@ -137,12 +138,10 @@ public:
     std::optional<double> QuantityOverride;
 
 protected:
-    void GetFmntAffectionSQL(QString& rawSQL, QString& qltSQL) override
+    void GetFmntAffectionSQL(TExportSql& rawSQL, TExportSql& qltSQL) override
     {
-        rawSQL = QStringLiteral("select RCP_FMNT_AFF_RAW_ID AffRawID, RAW_GROUP_ID RawGroupID, EFFECTIVE_MIN EffectiveMin, "
-                                "EFFECTIVE_MAX EffectiveMax from RCP_FMNT_AFF_RAW where RCPREP_ID = ?");
-        qltSQL = QStringLiteral("select QLT_ID QltID, QLT_DIFF QltDiff, QLT_GROUP_ID QltGroupID from RCP_FMNT_AFF_QLT "
-                                "where RCP_FMNT_AFF_RAW_ID = ?");
+        rawSQL = TExportSql::SelectRcpFmntAffRaw;
+        qltSQL = TExportSql::SelectRcpFmntAffQlt;
     }
 
     void ExportObject(TExportType type, int id) override

@@ -6,6 +6,7 @@
 
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "exchange/import/Importer.h"
+#include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
 
 namespace exchange_test {
@@ -21,9 +22,7 @@ public:
     {
         FVersion = 2;
         FFileName = QStringLiteral("RcpList.xml");
-        PrepareFindByGUIDSQL(iotRcp, QStringLiteral("RCPLIST"), QStringLiteral("RCP_ID"), QStringLiteral("RCP_GUID"));
-        PrepareFindByGUIDSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING"), QStringLiteral("OAVN_ID"), QStringLiteral("GUID"));
-        AddFindByNamesSQL(iotOVPNaming, QStringLiteral("OVP_ALG_VAL_NAMING_LNG"), QStringLiteral("NAMING"), QString(), QStringLiteral("OAVN_ID"));
+        // Matched by GUID and the namings by name, as the engine keeps the kinds.
     }
     const TXmlShape& DocumentShape() const override { return ExchangeShapes::RcpList(); }
     std::vector<TImportingObjectType> ImportTypeArr() const override { return {iotRcp, iotOVPNaming}; }
@@ -32,12 +31,6 @@ public:
     {
         return type == iotRcp ? QStringLiteral("Рецепты") : type == iotOVPNaming ? QStringLiteral("Статьи затрат")
                                                                                 : TAbstObjImporter::GetImportTypeName(type);
-    }
-    void FillExistingObjects(TImportingObjectType type) override
-    {
-        if (type == iotOVPNaming)
-            LoadExistingObjects(type, QStringLiteral("V_OVP_ALG_VAL_NAMING n join OVP_ALG_VAL_NAMING g on g.OAVN_ID = n.OAVN_ID"),
-                                QStringLiteral("n.OAVN_ID"), QStringLiteral("n.OAVN_NAME"), QStringLiteral("g.GUID"));
     }
 
     TXMLRcpListType_rcp Doc() const { return TXMLRcpListType_rcp(Root()); }
@@ -105,8 +98,15 @@ public:
         return FindObjectByNameList(iotOVPNaming, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr, id);
     }
 
-    void PrepareSaveSQL() override
+    // The names through the engine's statement, the rest its own.
+    void PrepareSaveSQL() override { AddSaveSQL(2, TImportSql::InsertOvpAlgValNamingLng); }
+    std::map<int, IGCFIBQuery>& Statements()
     {
+        if (!FSql.empty())
+            return FSql;
+        const auto AddSaveSQL = [&](int key, const QString& sql) {
+            FSql[key] = PrepareFIBSQLQuery(Owner().Database(), sql, &Owner().Transaction());
+        };
         AddSaveSQL(1, QStringLiteral("insert into OVP_ALG_VAL_NAMING (OAVN_ID, GUID) values (?, ?)"));
         AddSaveSQL(2, QStringLiteral("insert into OVP_ALG_VAL_NAMING_LNG (OAVN_ID, LANG_ID, NAMING) values (?, ?, ?)"));
         AddSaveSQL(3, QStringLiteral("insert into DOC_DCT (DOC_ID, DOC_TYPE_ID, DOC_NUM, STRNUM, DOC_GROUP_ID, CDATE) values (?, ?, ?, ?, ?, ?)"));
@@ -114,15 +114,17 @@ public:
         AddSaveSQL(5, QStringLiteral("insert into RCP_OVP (RCP_OVP_ID, RCP_ID, DOC_TYPE_ID, SEQUENCE_ID, ARGUMENT, ALG_TYPE_ID, VAL, FLAG, "
                                      "ROUND_DIGITS, EXPRESSION, OAVN_ID) values (gen_id(RCP_OVP_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         AddSaveSQL(6, QStringLiteral("insert into RCPREP (RCPREP_ID, RCP_ID, RAW_ID, RAW_PERCENT, DOC_ID, SEQUENCE_ID) values (?, ?, ?, ?, ?, ?)"));
+        return FSql;
     }
 
     void AddObjectAsNew(TImportingObjectHolder& h) override
     {
-        auto& sql = GetSaveSQLList();
+        auto& sql = Statements();
         if (h.Type() == iotOVPNaming) {
             const int id = NewIDFromGenerator(QStringLiteral("OVP_ALG_VAL_NAMING_GEN"));
             h.SetDstID(id);
             ExecPreparedFIBSQL(sql.at(1), {id, GUIDToStrNoBraces(h.SrcGUID())});
+            GetSaveSQLList();
             SaveObjectNames(2, id, TXMLOVPNamingType_rcp(h.XMLObject()).Naming(), nullptr);
             return;
         }
@@ -153,21 +155,14 @@ public:
     }
 
 protected:
-    QString GetFmntAffClearSQLText() const override { return QStringLiteral("delete from RCP_FMNT_AFF_RAW where RCPREP_ID = ?"); }
-    QString GetFmntAffRawInsertSQLText() const override
-    {
-        return QStringLiteral("insert into RCP_FMNT_AFF_RAW (RCP_FMNT_AFF_RAW_ID, RCPREP_ID, RAW_GROUP_ID, EFFECTIVE_MIN, EFFECTIVE_MAX) "
-                              "values (?, ?, ?, ?, ?)");
-    }
-    QString GetFmntAffQltInsertSQLText() const override
-    {
-        return QStringLiteral("insert into RCP_FMNT_AFF_QLT (RCP_FMNT_AFF_QLT_ID, RCP_FMNT_AFF_RAW_ID, QLT_ID, QLT_GROUP_ID, QLT_DIFF) "
-                              "values (gen_id(RCP_FMNT_AFF_QLT_GEN, 1), ?, ?, ?, ?)");
-    }
+    TImportSql GetFmntAffClearSQLText() const override { return TImportSql::DeleteRcpFmntAffRaw; }
+    TImportSql GetFmntAffRawInsertSQLText() const override { return TImportSql::InsertRcpFmntAffRaw; }
+    TImportSql GetFmntAffQltInsertSQLText() const override { return TImportSql::InsertRcpFmntAffQlt; }
     QString GetFmntAffRawGenName() const override { return QStringLiteral("RCP_FMNT_AFF_RAW_GEN"); }
 
 private:
     int FWritten = 0;
+    std::map<int, IGCFIBQuery> FSql;
 };
 
 inline TImporterCatalogue RcpTestCatalogue()
