@@ -1,5 +1,6 @@
 #include "app/ImportWiring.h"
 
+#include "app/AppServices.h"
 #include "app/ExchangeWiring.h"
 #include "app/ThisApp.h"
 #include "core/forms/WindowList.h"
@@ -63,8 +64,9 @@ bool AppImportsKind(TImportingObjectTypeUI kind)
 
 void WireImport()
 {
-    DctPackageExchange().ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
-    DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
+    TDctPackageExchange& exchange = AppPackageExchange();
+    exchange.ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
+    exchange.Import = [](QWidget* owner, int importType, int groupID) {
         return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
     };
 }

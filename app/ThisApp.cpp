@@ -1,5 +1,6 @@
 #include "app/ThisApp.h"
 
+#include "app/AppServices.h"
 #include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
 #include "formulas/scripts/RawGlobalScripts.h"
@@ -238,6 +239,7 @@ void TThisApp::ConnectServices()
             InvalidateDocumentList(list->DocumentListType());
     };
     FContext.Browsers = &AppBrowserHost();
+    FContext.Services = AppServices();
 }
 
 void TThisApp::DisconnectServices()
@@ -246,6 +248,7 @@ void TThisApp::DisconnectServices()
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
+    FContext.Services = TContextServices();
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }

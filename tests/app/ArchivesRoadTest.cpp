@@ -7,6 +7,7 @@
 // prints its raw consumption; programmes are made from the delivered
 // templates in the compound-feed and ration programme archives. Each archive
 // leaves a picture when PABULON_SHOTS names a folder.
+#include "app/AppServices.h"
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
+        AppFeedPrgEditorOpeners().Register(TMultiBlendDM::fptCompoundFeed, {});
         ArchiveRoadTest::TearDown();
     }
     template <class T>
@@ -159,7 +160,7 @@ TEST_F(ArchivesRoad, EachArchiveOpensFromItsEntryOnItsDemoDocuments)
 TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheDemoProgrammeThroughTheRegisteredOpener)
 {
     std::vector<int> opened;
-    RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, [&](TFeedPrgOpenRequest& r) {
+    AppFeedPrgEditorOpeners().Register(TMultiBlendDM::fptCompoundFeed, [&](TFeedPrgOpenRequest& r) {
         opened.push_back(r.Params.GetVar(QStringLiteral("SelKey")).toInt());
         return true;
     });

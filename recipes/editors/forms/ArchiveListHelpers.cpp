@@ -110,10 +110,9 @@ bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField)
     return exceeded;
 }
 
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
-                                   TFbTransaction* tran)
+void SaveArchiveDocumentsToPackage(const TDctPackageExchange& exchange, QWidget* owner, TDocumentsPackage documents,
+                                   const QString& numberSql, TFbDatabase* db, TFbTransaction* tran)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
     if (!exchange.CanWriteDocuments(documents.RootType))
         return;
     if (documents.IDs.size() == 1) {

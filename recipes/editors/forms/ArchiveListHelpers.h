@@ -52,6 +52,7 @@ void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, in
 // reads the list to its end and stands on the row it began on again.
 bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField);
 
+struct TDctPackageExchange;
 struct TDocumentsPackage;
 class QWidget;
 
@@ -60,5 +61,5 @@ class QWidget;
 // for their kind; for the proposed file name the number of a single
 // document is read by `numberSql` (its key bound) in the archive's
 // transaction.
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents, const QString& numberSql, TFbDatabase* db,
-                                   TFbTransaction* tran);
+void SaveArchiveDocumentsToPackage(const TDctPackageExchange& exchange, QWidget* owner, TDocumentsPackage documents,
+                                   const QString& numberSql, TFbDatabase* db, TFbTransaction* tran);

@@ -60,7 +60,7 @@ void TRcpArchiveExports::UpdateActions()
     const int system = ExportToProgramm();
     acExportSingleRcp->setVisible(system == 1 || system == 2);
     acExportSingleRcp->setText(system == 2 ? LC("Экспорт в ПК Зерно") : LC("Экспорт в АИС КХП"));
-    const bool excel = bool(RcpArchiveHost().SaveRecipesToExcel);
+    const bool excel = bool(RcpArchiveHostOf(FBrowser.Context()).SaveRecipesToExcel);
     const bool hasRows = FBrowser.CurrentRcpID() != 0;
     for (QAction* a : {acSaveRcpToExcel, acSaveRecipesToExcel}) {
         a->setVisible(excel);
@@ -70,7 +70,7 @@ void TRcpArchiveExports::UpdateActions()
 
 void TRcpArchiveExports::SaveRecipesToExcel(bool marked)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = RcpArchiveHostOf(FBrowser.Context());
     if (!host.SaveRecipesToExcel || FBrowser.CurrentRcpID() == 0)
         return;
     const std::vector<int> ids = marked ? FBrowser.GetMarkedRcpIDs() : std::vector<int>{FBrowser.CurrentRcpID()};

@@ -3,11 +3,14 @@
 // windows' host (BrowserHost): the recipes' context for new recipes, the
 // connection's failure flag, the recipe-saved event, the end of the program
 // after a failed connection and the price-list and product pickers. Every answer has a harmless default (no failure, no event, no
-// picker); the application installs its own when it registers the
-// compound-feed module, tests install theirs.
+// picker); the application puts its answers into the context it hands
+// the archives (TAppContext::Services), tests put theirs into their own.
 //
-//   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
+//   TRcpArchiveHost host;
+//   host.DBFailed = [] { return true; };
+//   context.Services.Provide(&host); // the archives opened in `context` ask `host`
 
+#include "dictionaries/framework/AppContext.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/print/AbstRcpListDM.h"
 
@@ -67,5 +70,8 @@ struct TRcpArchiveHost {
     bool IsDBFailed() const { return DBFailed && DBFailed(); }
 };
 
-// The installed answers.
-TRcpArchiveHost& RcpArchiveHost();
+// The answers of the context the archive works in, else the defaults.
+inline const TRcpArchiveHost& RcpArchiveHostOf(const TAppContext& context)
+{
+    return ServiceOr<TRcpArchiveHost>(context);
+}

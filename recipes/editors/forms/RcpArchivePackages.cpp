@@ -43,7 +43,7 @@ int TRcpArchivePackages::ImportKind() const
 
 void TRcpArchivePackages::UpdateActions()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(FBrowser.Context());
     const bool writes = exchange.CanWriteDocuments(kRecipePackage);
     const bool hasRows = FBrowser.CurrentRcpID() != 0;
     for (QAction* a : {acSaveRcpToXML, acSaveRecipesToXML}) {
@@ -68,13 +68,14 @@ void TRcpArchivePackages::SaveToPackage(bool marked)
     documents.KindPlural = FBrowser.GetNameProdType(true);
     documents.NothingChosen = LC("Выберите рецепты для выгрузки в XML.");
     documents.DialogTitle = LC("Сохранить рецепты в файл");
-    SaveArchiveDocumentsToPackage(&FBrowser, std::move(documents), QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"),
-                                  FBrowser.Database(), FBrowser.fibtDct());
+    SaveArchiveDocumentsToPackage(DctPackageExchangeOf(FBrowser.Context()), &FBrowser, std::move(documents),
+                                  QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), FBrowser.Database(),
+                                  FBrowser.fibtDct());
 }
 
 void TRcpArchivePackages::LoadFromPackage()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(FBrowser.Context());
     if (!exchange.CanImport(ImportKind()))
         return;
     exchange.Import(&FBrowser, ImportKind(), FBrowser.CurrentFolderOrRoot());

@@ -106,12 +106,12 @@ protected:
         Host.WorkArea = [] { return nullptr; };
         Rcp.Load(Db.get());
         // The windows' context: the recipes' own (the database copy and its
-        // price lists) with the test's host.
+        // price lists) with the test's hosts.
         Context = Rcp.App;
         Context.Browsers = &Host;
-        TRcpArchiveHost& archive = RcpArchiveHost();
-        SavedHost = archive;
-        archive = TRcpArchiveHost();
+        Context.Services.Provide(&Archive);
+        Context.Services.Provide(&Exchange);
+        TRcpArchiveHost& archive = Archive;
         archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
         archive.DBFailed = [this] { return Failed; };
         archive.EndProgram = [this](int code) { ExitCode = code; };
@@ -125,7 +125,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
                 delete b;
-        RcpArchiveHost() = SavedHost;
         Rcp.Unload();
         Vars.reset();
         Db.reset();
@@ -192,7 +191,9 @@ protected:
     std::map<QString, std::optional<TAccessType>> Privileges;
     std::map<int, TAccessType> Folders;
     TDbContext Rcp;
-    TRcpArchiveHost SavedHost;
+    // What the archives ask of the program, and the package exchange.
+    TRcpArchiveHost Archive;
+    TDctPackageExchange Exchange;
     std::map<const void*, TRcpSavedHandler> Saved;
     bool Failed = false;
     int ExitCode = -1;
@@ -341,7 +342,7 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
                            .toInt();
     ASSERT_NE(prodID, 0);
     int asked = 0;
-    RcpArchiveHost().SelectProduct = [&](int docType) {
+    Archive.SelectProduct = [&](int docType) {
         asked = docType;
         return prodID;
     };
@@ -576,7 +577,7 @@ TEST_F(RcpArchive, ThePremixArchiveMakesAPremixComposedFromItsProductsRequiremen
                            .toInt();
     ASSERT_NE(prodID, 0);
     int asked = 0;
-    RcpArchiveHost().SelectProduct = [&](int docType) {
+    Archive.SelectProduct = [&](int docType) {
         asked = docType;
         return prodID;
     };
@@ -675,7 +676,7 @@ TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlant
 TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkbookTheUserChose)
 {
     std::vector<std::pair<std::vector<int>, QString>> written;
-    RcpArchiveHost().SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
+    Archive.SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
         written.emplace_back(ids, file);
         return true;
     };
@@ -728,8 +729,6 @@ TToolBarMenuButton* SaveButton(QWidget* archive)
 
 TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInAReadOnlyArchive)
 {
-    const TDctPackageExchange savedExchange = DctPackageExchange();
-    const auto restore = ScopeExit([&] { DctPackageExchange() = savedExchange; });
     const struct {
         const char* Name;
         bool Workbooks;
@@ -743,9 +742,9 @@ TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInARea
         {"both writers, read-only archive", true, true, true, false},
     };
     for (const auto& c : cases) {
-        RcpArchiveHost().SaveRecipesToExcel = c.Workbooks ? [](const std::vector<int>&, const QString&) { return true; }
+        Archive.SaveRecipesToExcel = c.Workbooks ? [](const std::vector<int>&, const QString&) { return true; }
                                                           : std::function<bool(const std::vector<int>&, const QString&)>();
-        DctPackageExchange().WriteDocuments =
+        Exchange.WriteDocuments =
             c.Packages ? [](QWidget*, const TDocumentsPackage&) { return true; } : std::function<bool(QWidget*, const TDocumentsPackage&)>();
         Privileges[QStringLiteral("TfmRcpListBrowser")] = c.ReadOnly ? std::optional<TAccessType>(atReadOnly) : std::nullopt;
         auto* b = Open<TRcpArchive>();
@@ -771,7 +770,7 @@ TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInARea
 
 TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
 {
-    RcpArchiveHost().SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
+    Archive.SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
     const auto captions = [](TfmAbstRcpBrowser* b) {
         const TRcpArchivePackages& p = *b->Packages();
         return QStringList{SaveButton(b)->text(), p.acLoadRecipesFromXML->text(), p.acSaveRcpToXML->text(),
