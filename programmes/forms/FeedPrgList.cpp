@@ -559,17 +559,11 @@ void TfmFeedPrgList::RefreshDetails()
 
 void TfmFeedPrgList::ChangePeriod()
 {
-    TDatePeriod period{DateTimeToQt(FStart), DateTimeToQt(FFinish)};
-    if (!TfmSelPeriod::SelectPeriod(period))
+    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({FStart, FFinish});
+    if (!period)
         return;
-    const TDateTime start = std::floor(VariantToDateTime(period.Start));
-    const TDateTime finish = std::floor(VariantToDateTime(period.Finish)) + kArchiveEndOfDay;
-    if (finish < start) {
-        AppMessageBox(LC("Окончание периода ранее начала!"), CONFMSG_ERROR);
-        return;
-    }
     const int current = CurrentFeedPrgID();
-    SetPeriod(start, finish);
+    SetPeriod(period->Start, period->Finish);
     OpenList();
     if (current != 0)
         fdsDct.Locate(kFeedPrgID, current);

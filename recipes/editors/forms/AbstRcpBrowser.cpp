@@ -1017,11 +1017,11 @@ void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& 
 
 void TfmAbstRcpBrowser::SelectPeriod()
 {
-    TDatePeriod period{DateTimeToQt(GetFilterStartDate()), DateTimeToQt(GetFilterFinishDate())};
-    if (!TfmSelPeriod::SelectPeriod(period))
+    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({GetFilterStartDate(), GetFilterFinishDate()});
+    if (!period)
         return;
-    SetFilterStartDate(VariantToDateTime(period.Start));
-    SetFilterFinishDate(VariantToDateTime(period.Finish));
+    SetFilterStartDate(period->Start);
+    SetFilterFinishDate(period->Finish);
     LoadLocalPeriod();
     if (TAbstAttributesList* vars = Vars())
         vars->SaveUserVars();

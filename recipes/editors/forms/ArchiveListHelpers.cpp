@@ -4,7 +4,9 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "core/QueryHelpers.h"
+#include "core/VersionInfo.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/firebird/FbQuery.h"
 
@@ -45,6 +47,14 @@ TArchivePeriod NormalisedArchivePeriod(TArchivePeriod period)
     if (Date() > period.Finish)
         period.Finish = Date() + kArchiveEndOfDay;
     return period;
+}
+
+std::optional<TArchivePeriod> ChooseArchivePeriod(const TArchivePeriod& current)
+{
+    TDatePeriod period{DateTimeToQt(current.Start), DateTimeToQt(current.Finish)};
+    if (!TfmSelPeriod::SelectPeriod(period))
+        return std::nullopt;
+    return TArchivePeriod{VariantToDateTime(period.Start), VariantToDateTime(period.Finish)};
 }
 
 QString ArchivePeriodCaption(const QString& caption, const TArchivePeriod& period)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TDataSet;
 
@@ -29,6 +30,11 @@ struct TArchivePeriod {
 // A period that ends before it starts takes the day before its end; one that
 // ends before today runs to the end of today.
 TArchivePeriod NormalisedArchivePeriod(TArchivePeriod period);
+
+// The period the user chooses in the period dialog, which starts on
+// `current`: whole days, the finish to the end of its day (the dialog
+// refuses one that ends before it starts). None when cancelled.
+std::optional<TArchivePeriod> ChooseArchivePeriod(const TArchivePeriod& current);
 
 // "Caption (dd.MM.yyyy-dd.MM.yyyy)".
 QString ArchivePeriodCaption(const QString& caption, const TArchivePeriod& period);

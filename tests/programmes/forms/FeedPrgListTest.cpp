@@ -10,6 +10,7 @@
 #include "tests/recipes/print/forms/PrintSupport.h"
 
 #include "core/AttributesList.h"
+#include "core/forms/FormSupport.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
@@ -17,19 +18,24 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "core/forms/GridUtils.h"
+#include "platform/base/DateTime.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -210,6 +216,25 @@ TEST_F(FeedPrgList, ListsTheDemoProgrammeInTheRootWithItsRecipesBelow)
     auto* premixes = Open<TfmPremixPrgList>();
     EXPECT_TRUE(Listed(premixes).empty());
     EXPECT_TRUE(premixes->windowTitle().startsWith(QStringLiteral("Программы премиксов")));
+}
+
+TEST_F(FeedPrgList, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndIsKeptForTheNextOpening)
+{
+    auto* archive = Open<TfmFeedPrgList>();
+    TDialogDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
+        d.dtpStartPeriod->setDate(QDate(2019, 2, 1));
+        d.dtpFinishPeriod->setDate(QDate(2019, 2, 28));
+        d.bbOK->click();
+    });
+    archive->acSelPeriod->trigger();
+    EXPECT_DOUBLE_EQ(archive->FilterStartDate(), EncodeDateTime(2019, 2, 1));
+    EXPECT_DOUBLE_EQ(archive->FilterFinishDate(), EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
+    EXPECT_TRUE(archive->windowTitle().endsWith(QStringLiteral("(01.02.2019-28.02.2019)")))
+        << archive->windowTitle().toStdString();
+    EXPECT_TRUE(Listed(archive).empty()) << "the demo programme was made later";
+    archive->close();
+    auto* again = Open<TfmFeedPrgList>();
+    EXPECT_DOUBLE_EQ(again->FilterStartDate(), EncodeDateTime(2019, 2, 1));
 }
 
 TEST_F(FeedPrgList, EnterOpensTheProgrammeThroughTheOpenerItsEditorsRegistered)

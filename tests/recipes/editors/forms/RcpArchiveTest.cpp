@@ -8,6 +8,7 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
@@ -15,12 +16,15 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
@@ -34,7 +38,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -410,6 +416,22 @@ TEST_F(RcpArchive, ARecipeOfAFeedProgrammeIsNotDeletedAnOtherIsAfterTheQuestion)
     Press(b, Qt::Key_Delete);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {DemoIDs[3]}).toInt(), 0);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"), {DemoIDs[3]}).toInt(), 0);
+}
+
+TEST_F(RcpArchive, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndListsTheRecipesMadeThen)
+{
+    Exec(QStringLiteral("update DOC_DCT set CDATE = timestamp '2019-02-28 23:00:00' where DOC_ID = ?"), {DemoIDs[2]});
+    auto* b = Open<TRcpArchive>();
+    TDialogDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
+        d.dtpStartPeriod->setDate(QDate(2019, 2, 1));
+        d.dtpFinishPeriod->setDate(QDate(2019, 2, 28));
+        d.bbOK->click();
+    });
+    b->acSelPeriod->trigger();
+    EXPECT_DOUBLE_EQ(b->GetFilterStartDate(), EncodeDateTime(2019, 2, 1));
+    EXPECT_DOUBLE_EQ(b->GetFilterFinishDate(), EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
+    EXPECT_TRUE(b->windowTitle().endsWith(QStringLiteral("(01.02.2019-28.02.2019)"))) << b->windowTitle().toStdString();
+    EXPECT_EQ(Listed(b), std::vector<int>{DemoIDs[2]}) << "the recipe of the last evening, alone";
 }
 
 TEST_F(RcpArchive, FindByNumberWidensThePeriodForTheRecipeOrSaysWhyNot)
