@@ -13,6 +13,7 @@
 #include "app/mainwindow/PluginList.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/xlsx/XlsxReader.h"
@@ -214,7 +215,7 @@ TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInT
     auto* archive = OpenFromMenu<TfmRcpListBrowser>();
     ASSERT_NE(archive, nullptr);
     const QString file = Dir.filePath(QStringLiteral("compositions.xlsx"));
-    auto& dialog = TRcpArchiveExports::TextFileDialog();
+    auto& dialog = AppRcpArchiveHost().SaveFileDialog;
     const auto saved = dialog;
     dialog = [&file](QWidget*, const QString&, const QString&) { return file; };
     auto* current = archive->findChild<QAction*>(QStringLiteral("acSaveRcpToExcel"));

@@ -63,6 +63,10 @@ struct TRcpArchiveHost {
     // file; false when they have no line (nothing written). None: the
     // archive offers no Excel export.
     std::function<bool(const std::vector<int>& rcpIDs, const QString& fileName)> SaveRecipesToExcel;
+    // The save dialog of the text file and of the workbook the archive
+    // writes: the owner, the title and the proposed path; the chosen path or
+    // empty. None: the standard save dialog.
+    std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)> SaveFileDialog;
     // What the archive reports print through (the database, the reports,
     // the settings, the enterprise); none: the archives print no reports.
     std::function<TRcpListReportEnv()> ListReportEnv;

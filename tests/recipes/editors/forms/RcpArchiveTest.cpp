@@ -665,12 +665,10 @@ TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlant
     const QString chosen = Dir.filePath(QStringLiteral("export/khp.txt"));
     QDir().mkpath(Dir.filePath(QStringLiteral("export")));
     QString proposed;
-    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
-    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+    Archive.SaveFileDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return chosen;
     };
-    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
     Boxes.Clear();
     int asked = 0;
     Boxes.SetAnswerer([&](const TMessageBoxRequest&) { return ++asked == 1 ? TMsgAnswer::Yes : TMsgAnswer::No; });
@@ -704,12 +702,10 @@ TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkb
     };
     QString proposed;
     const QString chosen = Dir.filePath(QStringLiteral("recipes.xlsx"));
-    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
-    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+    Archive.SaveFileDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return chosen;
     };
-    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
     auto* b = Open<TRcpArchive>();
     TRcpArchiveExports& exports = *b->OutsideExports();
     ASSERT_TRUE(exports.acSaveRcpToExcel->isVisible());
