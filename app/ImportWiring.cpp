@@ -24,9 +24,16 @@ const TImporterCatalogue& AppImporterCatalogue()
     return catalogue;
 }
 
+std::function<QString(QWidget*, const QString&)>& AppPackageChooser()
+{
+    static std::function<QString(QWidget*, const QString&)> chooser;
+    return chooser;
+}
+
 TXMLImportEnv AppXMLImportEnv()
 {
     TXMLImportEnv env;
+    env.ChoosePackage = AppPackageChooser();
     env.MakeImporter = [] { return std::make_unique<TImporter>(AppExchangeContext(), AppImporterCatalogue()); };
     env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
     env.DocumentsDir = ThisApp ? ThisApp->MyDocumentsDir : QString();
