@@ -1,5 +1,6 @@
 #include "app/ExchangeWiring.h"
 
+#include "app/AppServices.h"
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
 #include "core/AccessTypes.h"
@@ -37,11 +38,11 @@ TExchangeContext AppExchangeContext()
 
 void WireExchange()
 {
-    TPackageExportHost& host = PackageExportHost();
+    TPackageExportHost& host = AppPackageExportHost();
     host.Context = [] { return AppExchangeContext(); };
     host.Settings = []() -> TAbstAttributesList* { return ThisApp ? ThisApp->VList.get() : nullptr; };
     AddDictExporters(host.Catalogue);
     AddRawExporters(host.Catalogue);
     AddRcpExporters(host.Catalogue);
-    WireExchangeExportForms();
+    PackageWritersOver(host, AppPackageExchange());
 }

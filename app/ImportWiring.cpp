@@ -1,5 +1,6 @@
 #include "app/ImportWiring.h"
 
+#include "app/AppServices.h"
 #include "app/ExchangeWiring.h"
 #include "app/ThisApp.h"
 #include "core/forms/WindowList.h"
@@ -23,9 +24,16 @@ const TImporterCatalogue& AppImporterCatalogue()
     return catalogue;
 }
 
+std::function<QString(QWidget*, const QString&)>& AppPackageChooser()
+{
+    static std::function<QString(QWidget*, const QString&)> chooser;
+    return chooser;
+}
+
 TXMLImportEnv AppXMLImportEnv()
 {
     TXMLImportEnv env;
+    env.ChoosePackage = AppPackageChooser();
     env.MakeImporter = [] { return std::make_unique<TImporter>(AppExchangeContext(), AppImporterCatalogue()); };
     env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
     env.DocumentsDir = ThisApp ? ThisApp->MyDocumentsDir : QString();
@@ -63,8 +71,9 @@ bool AppImportsKind(TImportingObjectTypeUI kind)
 
 void WireImport()
 {
-    DctPackageExchange().ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
-    DctPackageExchange().Import = [](QWidget* owner, int importType, int groupID) {
+    TDctPackageExchange& exchange = AppPackageExchange();
+    exchange.ImportsKind = [](int importType) { return AppImportsKind(TImportingObjectTypeUI(importType)); };
+    exchange.Import = [](QWidget* owner, int importType, int groupID) {
         return AppDoImport(owner, TImportingObjectTypeUI(importType), groupID);
     };
 }

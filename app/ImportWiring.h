@@ -11,6 +11,9 @@ const TImporterCatalogue& AppImporterCatalogue();
 // Whether the program has the importer of the main objects a window of that kind imports.
 bool AppImportsKind(TImportingObjectTypeUI kind);
 TXMLImportEnv AppXMLImportEnv();
+// The package chooser the program's wizard uses (tests of the application
+// put their own and take it back); none: the standard open dialog.
+std::function<QString(QWidget* owner, const QString& startPath)>& AppPackageChooser();
 // Opens the wizard for a window of that kind (new main objects into the group).
 bool AppDoImport(QWidget* owner, TImportingObjectTypeUI kind, int groupID);
 void WireImport();

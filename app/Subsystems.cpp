@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "app/AppServices.h"
 #include "app/ThisApp.h"
 #include "app/ImportWiring.h"
 #include "app/ExchangeWiring.h"
@@ -15,6 +16,7 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
 #include "formulas/rations/RacionServices.h"
+#include "planning/forms/PlanReports.h"
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/data/OVPTemplateList.h"
@@ -44,5 +46,8 @@ void RegisterSubsystems()
     // The import command of the windows opens the import wizard.
     WireImport();
     WireExchange();
-    RegisterPlanningPlugin([](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); });
+    AppPlanReports().Load = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
+    // A client request in the plan picks from the dictionaries.
+    AppPlanRequestPickers();
+    RegisterPlanningPlugin();
 }

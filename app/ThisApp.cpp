@@ -1,5 +1,6 @@
 #include "app/ThisApp.h"
 
+#include "app/AppServices.h"
 #include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
 #include "formulas/scripts/RawGlobalScripts.h"
@@ -246,6 +247,7 @@ void TThisApp::ConnectServices()
             InvalidateDocumentList(list->DocumentListType());
     };
     FContext.Browsers = &AppBrowserHost();
+    FContext.Services = AppServices();
 }
 
 void TThisApp::DisconnectServices()
@@ -254,6 +256,7 @@ void TThisApp::DisconnectServices()
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
+    FContext.Services = TContextServices();
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }

@@ -54,11 +54,11 @@ TWizardBenchData& Data()
 void BM_WizardOpensAPackageOf1000Recipes(benchmark::State& state)
 {
     TWizardBenchData& data = Data();
-    TfmXMLImportWizard::PackageDialog() = [&data](QWidget*, const QString&) { return data.Source.Package; };
     int rows = 0, candidates = 0;
     for (auto _ : state) {
         TXMLImportEnv env;
         env.MakeImporter = [&data] { return std::make_unique<TImporter>(data.Context(), exchange_test::RcpTestCatalogue()); };
+        env.ChoosePackage = [&data](QWidget*, const QString&) { return data.Source.Package; };
         TfmXMLImportWizard wizard(nullptr, iotUINone, 0, env);
         wizard.resize(1280, 800);
         wizard.show();

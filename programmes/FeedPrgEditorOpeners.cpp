@@ -1,27 +1,23 @@
 #include "programmes/FeedPrgEditorOpeners.h"
 
-#include <map>
+#include "dictionaries/framework/AppContext.h"
 
-namespace {
-
-std::map<int, TFeedPrgEditorOpener>& Openers()
-{
-    static std::map<int, TFeedPrgEditorOpener> openers;
-    return openers;
-}
-
-} // namespace
-
-void RegisterFeedPrgEditorOpener(int feedPrgType, TFeedPrgEditorOpener opener)
+void TFeedPrgEditorOpeners::Register(int feedPrgType, TFeedPrgEditorOpener opener)
 {
     if (opener)
-        Openers()[feedPrgType] = std::move(opener);
+        ByKind[feedPrgType] = std::move(opener);
     else
-        Openers().erase(feedPrgType);
+        ByKind.erase(feedPrgType);
 }
 
-const TFeedPrgEditorOpener* FeedPrgEditorOpener(int feedPrgType)
+const TFeedPrgEditorOpener* TFeedPrgEditorOpeners::Of(int feedPrgType) const
 {
-    const auto it = Openers().find(feedPrgType);
-    return it != Openers().end() ? &it->second : nullptr;
+    const auto it = ByKind.find(feedPrgType);
+    return it != ByKind.end() ? &it->second : nullptr;
+}
+
+const TFeedPrgEditorOpener* FeedPrgEditorOpener(const TAppContext& context, int feedPrgType)
+{
+    const auto* openers = context.Services.Find<TFeedPrgEditorOpeners>();
+    return openers ? openers->Of(feedPrgType) : nullptr;
 }

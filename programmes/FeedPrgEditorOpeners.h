@@ -1,13 +1,15 @@
 #pragma once
 // How a programme archive opens a programme in its editor. The archives
-// know no editor: the programme editors' module registers one opener per
-// kind of programme (FEED_PRG_TYPE 1 compound-feed, 2 ration, 3 premix)
-// when the program wires its subsystems; an archive without an opener for
-// its kind offers no way into its programmes.
+// know no editor: the program puts one opener per kind of programme
+// (FEED_PRG_TYPE 1 compound-feed, 2 ration, 3 premix) into the context it
+// hands the archives (TAppContext::Services); an archive without an opener
+// for its kind offers no way into its programmes.
 //
-//   RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, [](TFeedPrgOpenRequest& r) {
+//   TFeedPrgEditorOpeners openers;
+//   openers.Register(TMultiBlendDM::fptCompoundFeed, [](TFeedPrgOpenRequest& r) {
 //       return TfmFeedPrgEditor::ShowModalBrowser(env, r.Params, r.Owner) != mrCancel;
 //   });
+//   context.Services.Provide(&openers);
 //
 // The parameters are those of every editor's modal opening: "SelKey" (the
 // programme's id), "ReadOnly", "IsNewRcp" (a programme just made by the
@@ -23,8 +25,10 @@
 #include "core/ParamStore.h"
 
 #include <functional>
+#include <map>
 
 class QObject;
+class TAppContext;
 class TMultiBlendDM;
 
 struct TFeedPrgOpenRequest {
@@ -41,7 +45,16 @@ struct TFeedPrgOpenRequest {
 // True when the editor was left without cancelling.
 using TFeedPrgEditorOpener = std::function<bool(TFeedPrgOpenRequest& request)>;
 
-// Replaces the opener of the kind (an empty one removes it).
-void RegisterFeedPrgEditorOpener(int feedPrgType, TFeedPrgEditorOpener opener);
-// The opener of the kind; null when none was registered.
-const TFeedPrgEditorOpener* FeedPrgEditorOpener(int feedPrgType);
+// The openers by kind of programme.
+struct TFeedPrgEditorOpeners {
+    std::map<int, TFeedPrgEditorOpener> ByKind;
+
+    // Replaces the opener of the kind (an empty one removes it).
+    void Register(int feedPrgType, TFeedPrgEditorOpener opener);
+    // The opener of the kind; null when none was registered.
+    const TFeedPrgEditorOpener* Of(int feedPrgType) const;
+};
+
+// The opener of the kind in the context the archive works in; null when
+// the context has none.
+const TFeedPrgEditorOpener* FeedPrgEditorOpener(const TAppContext& context, int feedPrgType);

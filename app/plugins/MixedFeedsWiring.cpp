@@ -1,6 +1,7 @@
 #include "app/plugins/MixedFeedsWiring.h"
 #include "planning/Export4Brevanta.h"
 
+#include "app/AppServices.h"
 #include "app/ProcessContext.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
@@ -334,7 +335,7 @@ TFeedPrgEditorEnv FeedPrgEditorEnv()
 
 void WireMixedFeeds()
 {
-    TRcpArchiveHost& host = RcpArchiveHost();
+    TRcpArchiveHost& host = AppRcpArchiveHost();
     host.RcpContext = [] { return static_cast<IRcpContext*>(&AppRcpContext()); };
     host.RecipeEditorEnv = [] { return RecipeEditorEnv(); };
     host.DBFailed = [] { return ThisApp && ThisApp->dm() && ThisApp->dm()->DBFailed(); };
@@ -383,9 +384,8 @@ void WireMixedFeeds()
     };
     // The programme archives join the modules' menus and open their
     // programmes in the editors of their kinds.
-    RegisterFeedPrgArchives();
     for (const int type : {TMultiBlendDM::fptCompoundFeed, TMultiBlendDM::fptRacion, TMultiBlendDM::fptPremix})
-        RegisterFeedPrgEditorOpener(type, [type](TFeedPrgOpenRequest& r) {
+        AppFeedPrgEditorOpeners().Register(type, [type](TFeedPrgOpenRequest& r) {
             if (r.FillNew) {
                 r.NewFeedPrgID =
                     NewFeedPrgInEditor(FeedPrgEditorEnv(), type, r.FolderID, r.FillNew, qobject_cast<QWidget*>(r.Owner));
@@ -426,10 +426,11 @@ void WireMixedFeeds()
             list.push_back({row[0], row[1], row[2]});
         return CombineRcpsToFeedPrg(env, feedPrgType, rcpIDs, list, folderID, owner);
     };
-    RegisterMixedFeedsPlugin();
+    const TFeedPrgArchiveClasses programmes = FeedPrgArchives();
+    RegisterMixedFeedsPlugin(programmes);
     // The premix and ration archives open their recipes through the same editors' environment.
-    RegisterPremixPlugin();
-    RegisterRacionPlugin();
+    RegisterPremixPlugin(programmes);
+    RegisterRacionPlugin(programmes);
 }
 
 IRcpContext& ProgramRcpContext()

@@ -18,6 +18,7 @@
 //   ctx.DocLists->InvalidateDocumentList(dltQltDict);
 
 #include "core/UserPrompt.h"
+#include "dictionaries/framework/ContextServices.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QString>
@@ -61,6 +62,9 @@ public:
     // What the list windows ask of the program (null: the defaults,
     // BrowserHostOf).
     const TBrowserHost* Browsers = nullptr;
+    // The services the subsystems' windows ask of the program, each of its
+    // subsystem's type (none: each subsystem's defaults).
+    TContextServices Services;
 
     // The working database; raises when there is none.
     TFbDatabase* MainDatabase() const;

@@ -305,7 +305,7 @@ bool TfmBirdsGroupsBrowser::PrepareRequirementReport(TBirdReport kind, TfrxRepor
             ds->Close();
     };
     try {
-        LoadPlanReport(report, byRaws ? QStringLiteral("Common/RawSummaryByHouses") : QStringLiteral("Common/RcpsByHouses"));
+        LoadPlanReport(Context(), report, byRaws ? QStringLiteral("Common/RawSummaryByHouses") : QStringLiteral("Common/RcpsByHouses"));
         report.ReportTitle = caption;
         report.SetVariable(QStringLiteral("начало"), edStartDate->date());
         report.SetVariable(QStringLiteral("конец"), edEndDate->date());

@@ -1,29 +1,29 @@
 #include "planning/forms/PlanReports.h"
 #include "platform/base/Format.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 
 namespace {
 
-TPlanReportLoader& Loader()
+const TPlanReportLoader* Loader(const TAppContext& context)
 {
-    static TPlanReportLoader loader;
-    return loader;
+    const auto* reports = context.Services.Find<TPlanReports>();
+    return reports && reports->Load ? &reports->Load : nullptr;
 }
 
 } // namespace
 
-void SetPlanReportLoader(TPlanReportLoader loader) { Loader() = std::move(loader); }
+bool PlanReportsAvailable(const TAppContext& context) { return Loader(context) != nullptr; }
 
-bool PlanReportsAvailable() { return static_cast<bool>(Loader()); }
-
-void LoadPlanReport(TfrxReport& report, const QString& name)
+void LoadPlanReport(const TAppContext& context, TfrxReport& report, const QString& name)
 {
-    if (!Loader())
+    const TPlanReportLoader* loader = Loader(context);
+    if (!loader)
         throw Exception(Format(LC("Не найден шаблон отчета: %s"), {name}));
-    Loader()(report, name);
+    (*loader)(report, name);
 }
 
 QString EnterpriseName(TFbDatabase* db)

@@ -1,22 +1,31 @@
 #pragma once
 // What the planning windows print with: the program's report templates,
-// loaded by relative name through the loader the application sets when it
-// registers the module, and the name of the enterprise that prints.
+// loaded by relative name through the loader the application puts into the
+// context it hands the windows (TAppContext::Services), and the name of
+// the enterprise that prints.
+//
+//   TPlanReports reports{[](TfrxReport& report, const QString& name) { ... }};
+//   context.Services.Provide(&reports);
 
 #include <QString>
 #include <functional>
 
 class TfrxReport;
+class TAppContext;
 class TFbDatabase;
 
 // Loads a report template of the program by its relative name (the
-// application's LoadReport); the application sets it when it registers the module.
+// application's LoadReport).
 using TPlanReportLoader = std::function<void(TfrxReport& report, const QString& name)>;
 
-void SetPlanReportLoader(TPlanReportLoader loader);
-// Whether the windows can print (a loader was set).
-bool PlanReportsAvailable();
-// Loads the template through the loader (a missing template raises).
-void LoadPlanReport(TfrxReport& report, const QString& name);
+struct TPlanReports {
+    TPlanReportLoader Load;
+};
+
+// Whether the windows of the context can print (it has a loader).
+bool PlanReportsAvailable(const TAppContext& context);
+// Loads the template through the context's loader (a missing template or
+// loader raises).
+void LoadPlanReport(const TAppContext& context, TfrxReport& report, const QString& name);
 // The full name of the enterprise (client 1) of the database, else its short name.
 QString EnterpriseName(TFbDatabase* db);

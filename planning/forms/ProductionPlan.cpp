@@ -171,9 +171,9 @@ private:
 
 } // namespace
 
-TPlanRequestPickers& PlanRequestPickers()
+TPlanRequestPickers PlanRequestPickersOf(const TAppContext& context)
 {
-    static TPlanRequestPickers pickers{
+    TPlanRequestPickers pickers{
         [](const TAppContext& context, int clientID) { return TfmClientsDct::SelectClient(context, clientID); },
         [](const TAppContext& context, int rawID) {
             TParamStore params;
@@ -181,6 +181,12 @@ TPlanRequestPickers& PlanRequestPickers()
             const TAbstDctBrowserParams r = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
             return r.Canceled ? 0 : r.SelKey;
         }};
+    if (const auto* provided = context.Services.Find<TPlanRequestPickers>()) {
+        if (provided->Client)
+            pickers.Client = provided->Client;
+        if (provided->Raw)
+            pickers.Raw = provided->Raw;
+    }
     return pickers;
 }
 
@@ -396,12 +402,12 @@ void TfmProductionPlan::BuildForm()
     acAddRequest = action("acAddRequest", LC("Добавить"), &TfmProductionPlan::AddRequest);
     acDeleteRequest = action("acDeleteRequest", LC("Удалить"), &TfmProductionPlan::DeleteRequest);
     acReportByDate = action("acReportByDate", LC("Вывод результатов"), &TfmProductionPlan::acReportByDateExecute);
-    acReportByDate->setVisible(PlanReportsAvailable());
+    acReportByDate->setVisible(PlanReportsAvailable(FContext));
     acReportByClients = action("acReportByClients", LC("Отчет по клиентам"), &TfmProductionPlan::acReportByClientsExecute);
     acReportByClientsAndRcp = action("acReportByClientsAndRcp", LC("Отчет по клиентам и рецептам"),
                                      &TfmProductionPlan::acReportByClientsAndRcpExecute);
     for (QAction* a : {acReportByClients, acReportByClientsAndRcp})
-        a->setVisible(PlanReportsAvailable());
+        a->setVisible(PlanReportsAvailable(FContext));
 
     auto* info = new QWidget(this);
     auto* infoLayout = new QHBoxLayout(info);
@@ -514,10 +520,11 @@ void TfmProductionPlan::AddRequest()
 {
     if (pgcInputRaw->currentWidget() != dgrUserReq)
         return;
-    const int client = PlanRequestPickers().Client ? PlanRequestPickers().Client(FContext, 0) : 0;
+    const TPlanRequestPickers pickers = PlanRequestPickersOf(FContext);
+    const int client = pickers.Client(FContext, 0);
     if (client == 0)
         return;
-    const int raw = PlanRequestPickers().Raw ? PlanRequestPickers().Raw(FContext, 0) : 0;
+    const int raw = pickers.Raw(FContext, 0);
     if (raw == 0)
         return;
     const int id = FPlan->AddRequest(client, raw, 0, QDate::currentDate());
@@ -531,10 +538,10 @@ void TfmProductionPlan::AddRequest()
 void TfmProductionPlan::PickRequestClient()
 {
     const TPlanClientRequest* r = CurrentRequest();
-    if (!r || !PlanRequestPickers().Client)
+    if (!r)
         return;
     const TPlanClientRequest current = *r;
-    const int client = PlanRequestPickers().Client(FContext, current.ClientID);
+    const int client = PlanRequestPickersOf(FContext).Client(FContext, current.ClientID);
     if (client == 0 || client == current.ClientID)
         return;
     FPlan->UpdateRequest(current.ID, client, current.RawID, current.Qnt, current.ReqDate);
@@ -544,10 +551,10 @@ void TfmProductionPlan::PickRequestClient()
 void TfmProductionPlan::PickRequestRaw()
 {
     const TPlanClientRequest* r = CurrentRequest();
-    if (!r || !PlanRequestPickers().Raw)
+    if (!r)
         return;
     const TPlanClientRequest current = *r;
-    const int raw = PlanRequestPickers().Raw(FContext, current.RawID);
+    const int raw = PlanRequestPickersOf(FContext).Raw(FContext, current.RawID);
     if (raw == 0 || raw == current.RawID)
         return;
     FPlan->UpdateRequest(current.ID, current.ClientID, raw, current.Qnt, current.ReqDate);
@@ -699,7 +706,7 @@ void TfmProductionPlan::PrepareReportByDate(TfrxReport& report)
     TfrxDataSetOwner* owner = report.Owner();
     TfrxDBDataset frdsRawForDayReport(owner, QStringLiteral("frdsRawForDayReport"), &raws);
     TfrxDBDataset frdsDaysForDayReport(owner, QStringLiteral("frdsDaysForDayReport"), &days);
-    LoadPlanReport(report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
+    LoadPlanReport(FContext, report, QStringLiteral("Common/RawReqPlan/PlanningByDays"));
     SetPrintVariables(report, acReportByDate);
     report.OnGetValue = [&](const QString& name, QVariant& value) {
         const int row = raws.FieldByName(QStringLiteral("ROW_NO")).AsInteger();
@@ -743,7 +750,7 @@ void TfmProductionPlan::PrepareReportByClients(TfrxReport& report, bool byRecipe
                           r.XDate.isValid() ? QVariant(r.XDate) : QVariant()});
     clients.AppendRows(std::move(values));
     TfrxDBDataset frdsClientsRcp(report.Owner(), QStringLiteral("frdsClientsRcp"), &clients);
-    LoadPlanReport(report, byRecipes ? QStringLiteral("Common/RawReqPlan/PlanningByClientsAndRcps")
+    LoadPlanReport(FContext, report, byRecipes ? QStringLiteral("Common/RawReqPlan/PlanningByClientsAndRcps")
                                      : QStringLiteral("Common/RawReqPlan/PlanningByClients"));
     SetPrintVariables(report, byRecipes ? acReportByClientsAndRcp : acReportByClients);
     report.PrepareReport();
@@ -835,8 +842,7 @@ void OpenProductionPlan(const TAppContext& context, int docType, const QString& 
     ExecModal(dlg);
 }
 
-void RegisterPlanningPlugin(TPlanReportLoader loadReport)
+void RegisterPlanningPlugin()
 {
-    SetPlanReportLoader(std::move(loadReport));
     RegisterAppPlugin(QStringLiteral("TPlanningPlugin"), 6, PluginFactory<TPlanningPlugin>());
 }

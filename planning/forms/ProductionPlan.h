@@ -74,13 +74,14 @@ public:
 // A quantity cell: empty for 0, else right-aligned with three decimals in ten characters.
 QString PlanCellText(double value);
 
-// Where a client request takes its client and raw material: the pickers of
-// the clients' and raw materials' dictionaries (0: cancelled); tests install their own.
+// Where a client request takes its client and raw material (0: cancelled):
+// each picker the window's context has (TAppContext::Services; tests put
+// theirs there), else the clients' or raw materials' dictionary.
 struct TPlanRequestPickers {
     std::function<int(const TAppContext& context, int clientID)> Client;
     std::function<int(const TAppContext& context, int rawID)> Raw;
 };
-TPlanRequestPickers& PlanRequestPickers();
+TPlanRequestPickers PlanRequestPickersOf(const TAppContext& context);
 
 class TfmProductionPlan : public QDialog {
     Q_OBJECT
@@ -192,4 +193,4 @@ public:
 void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner);
 
 // The module entry of the planning windows in the main menu.
-void RegisterPlanningPlugin(TPlanReportLoader loadReport);
+void RegisterPlanningPlugin();

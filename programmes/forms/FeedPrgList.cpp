@@ -70,6 +70,8 @@ void InOwnTransaction(IRcpContext& context, TFbDatabase* db, const std::function
 
 } // namespace
 
+const TRcpArchiveHost& TfmFeedPrgList::ArchiveHost() const { return RcpArchiveHostOf(Context()); }
+
 TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmFeedPrgList"));
@@ -329,11 +331,11 @@ void TfmFeedPrgList::PrepareData()
     if (TColumnEh* name = FindGridColumn(dgrRcpList, QStringLiteral("STRNUM")))
         name->SetVisible(GetFeedPrgType() == TMultiBlendDM::fptRacion);
     // The import shows once the program reads packages of the kind's programmes.
-    const bool canImport = !BrowserIsSelectionMode() && DctPackageExchange().CanImport(ImportKind());
+    const bool canImport = !BrowserIsSelectionMode() && DctPackageExchangeOf(Context()).CanImport(ImportKind());
     acLoadFeedPrgListFromXML->setVisible(canImport);
     acLoadFeedPrgListFromXML->setEnabled(canImport);
     // So does the export once it writes programme packages.
-    const bool canExport = !BrowserIsSelectionMode() && DctPackageExchange().CanWriteDocuments(kFeedPrgPackage);
+    const bool canExport = !BrowserIsSelectionMode() && DctPackageExchangeOf(Context()).CanWriteDocuments(kFeedPrgPackage);
     for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML}) {
         a->setVisible(canExport);
         a->setEnabled(canExport);
@@ -361,7 +363,7 @@ int TfmFeedPrgList::GetHomeGroupID() const
 
 void TfmFeedPrgList::SelectPriceList()
 {
-    if (const int chosen = TArchivePickerBar::PickPriceList(GetPriceListID()); chosen != 0)
+    if (const int chosen = TArchivePickerBar::PickPriceList(ArchiveHost(), GetPriceListID()); chosen != 0)
         SetPriceListID(chosen);
 }
 
@@ -375,7 +377,7 @@ void TfmFeedPrgList::SetPriceListID(int priceListID)
     ShowPriceListName();
 }
 
-void TfmFeedPrgList::ShowPriceListName() { tbPriceList->ShowPriceList(GetPriceListID()); }
+void TfmFeedPrgList::ShowPriceListName() { tbPriceList->ShowPriceList(ArchiveHost(), GetPriceListID()); }
 
 void TfmFeedPrgList::SelectHomeFolder()
 {
@@ -416,8 +418,8 @@ int TfmFeedPrgList::ImportKind() const
 
 void TfmFeedPrgList::ImportFeedPrgs()
 {
-    if (DctPackageExchange().CanImport(ImportKind()))
-        DctPackageExchange().Import(this, ImportKind(), CurrentGroupOrRoot());
+    if (DctPackageExchangeOf(Context()).CanImport(ImportKind()))
+        DctPackageExchangeOf(Context()).Import(this, ImportKind(), CurrentGroupOrRoot());
 }
 
 void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
@@ -433,7 +435,8 @@ void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
     documents.NothingChosen = LC("Выберите кормовые программы для выгрузки в XML.");
     documents.DialogTitle = (marked ? acSaveFeedPrgListToXML : acSaveFeedPrgToXML)->text();
     const TFeedPrgArchiveStorage storage(Database(), fibtDct());
-    SaveArchiveDocumentsToPackage(this, std::move(documents), [&storage](int id) { return storage.ProgrammeNumber(id); });
+    SaveArchiveDocumentsToPackage(DctPackageExchangeOf(Context()), this, std::move(documents),
+                                  [&storage](int id) { return storage.ProgrammeNumber(id); });
 }
 
 int TfmFeedPrgList::CurrentGroupOrRoot() const
@@ -535,17 +538,11 @@ void TfmFeedPrgList::RefreshDetails()
 
 void TfmFeedPrgList::ChangePeriod()
 {
-    TDatePeriod period{DateTimeToQt(FStart), DateTimeToQt(FFinish)};
-    if (!TfmSelPeriod::SelectPeriod(period))
+    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({FStart, FFinish});
+    if (!period)
         return;
-    const TDateTime start = std::floor(VariantToDateTime(period.Start));
-    const TDateTime finish = std::floor(VariantToDateTime(period.Finish)) + kArchiveEndOfDay;
-    if (finish < start) {
-        AppMessageBox(LC("Окончание периода ранее начала!"), CONFMSG_ERROR);
-        return;
-    }
     const int current = CurrentFeedPrgID();
-    SetPeriod(start, finish);
+    SetPeriod(period->Start, period->Finish);
     OpenList();
     if (current != 0)
         fdsDct.Locate(kFeedPrgID, current);
@@ -638,7 +635,7 @@ bool TfmFeedPrgList::EditGridRecord()
 
 bool TfmFeedPrgList::OpenFeedPrg(int feedPrgID)
 {
-    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(GetFeedPrgType());
+    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(Context(), GetFeedPrgType());
     if (!opener) {
         AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
         return false;
@@ -670,7 +667,7 @@ bool TfmFeedPrgList::OpenFeedPrg(int feedPrgID)
 
 void TfmFeedPrgList::OpenCurrentRcp()
 {
-    if (!DataSetHasRecords(&fdsRcpList) || !RcpArchiveHost().RecipeEditorEnv)
+    if (!DataSetHasRecords(&fdsRcpList) || !ArchiveHost().RecipeEditorEnv)
         return;
     // A recipe of a programme is read here; it is changed in the programme's editor.
     TParamStore params;
@@ -678,7 +675,7 @@ void TfmFeedPrgList::OpenCurrentRcp()
     params.SetVar(QStringLiteral("ReadOnly"), true);
     params.SetVar(QStringLiteral("DocType"), GetRcpDocTypeID());
     const int rcpID = params.GetVar(QStringLiteral("SelKey")).toInt();
-    const TRcpEditorEnv env = RcpArchiveHost().RecipeEditorEnv();
+    const TRcpEditorEnv env = ArchiveHost().RecipeEditorEnv();
     switch (GetRcpDocTypeID()) {
     case 24: TfmRacionEditor::ShowModalBrowser(env, params, this); break;
     case 22: TfmPremixEditor::ShowModalBrowser(env, params, this); break;
@@ -691,7 +688,7 @@ void TfmFeedPrgList::OpenCurrentRcp()
 
 std::unique_ptr<TMultiBlendDM> TfmFeedPrgList::NewMixDM(TRcpDbStore& store) const
 {
-    TMultiBlendHost host = RcpArchiveHost().RecipeEditorEnv().Host;
+    TMultiBlendHost host = ArchiveHost().RecipeEditorEnv().Host;
     return std::make_unique<TMultiBlendDM>(host, &store);
 }
 
@@ -707,7 +704,7 @@ bool TfmFeedPrgList::InsertGridRecord()
 
 int TfmFeedPrgList::NewFeedPrg()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.RecipeEditorEnv)
         return 0;
@@ -716,7 +713,7 @@ int TfmFeedPrgList::NewFeedPrg()
         ShowNoRightsMessage();
         return 0;
     }
-    if (!FeedPrgEditorOpener(GetFeedPrgType())) {
+    if (!FeedPrgEditorOpener(Context(), GetFeedPrgType())) {
         AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
         return 0;
     }
@@ -745,7 +742,7 @@ int TfmFeedPrgList::NewFeedPrg()
 
 int TfmFeedPrgList::NewFeedPrgFromTemplate()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (!host.RecipeEditorEnv || !GridIsActive())
         return 0;
     const int folder = CurrentGroupOrRoot();
@@ -753,7 +750,7 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
         ShowNoRightsMessage();
         return 0;
     }
-    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(GetFeedPrgType());
+    const TFeedPrgEditorOpener* opener = FeedPrgEditorOpener(Context(), GetFeedPrgType());
     if (!opener) {
         AppMessageBox(LC("Редактор кормовых программ этого вида недоступен."), CONFMSG_WARNING);
         return 0;
@@ -806,7 +803,7 @@ std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
 {
     std::vector<int> marked;
     std::vector<int> copies;
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.RecipeEditorEnv || !DataSetHasRecords(&fdsDct))
         return copies;
@@ -1005,7 +1002,7 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     acConfirmRcp->setChecked(status == kArchiveStatusApproved);
     acSelPrg->setEnabled(hasRows && control == dgrDDB);
     acUnSelPrg->setEnabled(acSelPrg->isEnabled());
-    acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
+    acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(ArchiveHost().RecipeEditorEnv));
     acFeedPrgsCompare->setEnabled(hasRows);
     // An empty list has no programme to write.
     for (QAction* a : {acSaveFeedPrgToXML, acSaveFeedPrgListToXML})
@@ -1015,7 +1012,7 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     if (GetFeedPrgType() != TMultiBlendDM::fptPremix) {
         const bool list = control == dgrDDB;
         acNewFeedPrgByFPTmpl->setVisible(list);
-        acNewFeedPrgByFPTmpl->setEnabled(list && full && static_cast<bool>(RcpArchiveHost().RecipeEditorEnv));
+        acNewFeedPrgByFPTmpl->setEnabled(list && full && static_cast<bool>(ArchiveHost().RecipeEditorEnv));
     }
 }
 
@@ -1040,7 +1037,7 @@ void TfmFeedPrgList::PrintRawReport(int reportType, const QString& caption)
                       CONFMSG_INFO);
         return;
     }
-    RunRcpListReport([&](TAbstRcpListDM& dm) {
+    RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) {
         dm.PrintReport(reportType, rcps, GetRcpDocTypeID(), FStart, FFinish, caption);
     });
 }
@@ -1050,12 +1047,12 @@ void TfmFeedPrgList::CompareFeedPrgs()
     if (!DataSetHasRecords(&fdsDct))
         return;
     const int id = CurrentFeedPrgID();
-    RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintFeedPrgComparison(acFeedPrgsCompare->text(), id); });
+    RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) { dm.PrintFeedPrgComparison(acFeedPrgsCompare->text(), id); });
 }
 
 void TfmFeedPrgList::PlanPurchases()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (!host.ShowProductionPlan)
         return;
     const int rations = TFeedPrgArchiveStorage(Database(), fibtDct()).MarkedRecipeCount(GetRcpDocTypeID());
@@ -1080,7 +1077,7 @@ TfmRacionPrgList::TfmRacionPrgList(const TBrowserArgs& args) : TfmFeedPrgList(ar
     acSaveFeedPrgListToXML->setText(LC("Сохранить выбранные программы кормления КРС в файл"));
     tbSaveFeedPrgListToXML->SetCaption(LC("Сохранить программы кормления КРС в файл"));
     miReportRawByProd->setText(LC("Расход сырья по рационам"));
-    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
+    miProductionPlan->setVisible(static_cast<bool>(ArchiveHost().ShowProductionPlan));
     for (const char* hidden : {"SUM_QNT", "AVG_WEIGHT"})
         if (TColumnEh* c = FindGridColumn(dgrDDB, QString::fromLatin1(hidden)))
             c->SetVisible(false);
@@ -1132,10 +1129,11 @@ TPluginWindowClass FeedPrgArchiveClass()
 
 } // namespace
 
-void RegisterFeedPrgArchives()
+TFeedPrgArchiveClasses FeedPrgArchives()
 {
-    TFeedPrgArchiveClasses& classes = FeedPrgArchiveClasses();
+    TFeedPrgArchiveClasses classes;
     classes.FeedPrg = FeedPrgArchiveClass<TfmFeedPrgList>();
     classes.RacionPrg = FeedPrgArchiveClass<TfmRacionPrgList>();
     classes.PremixPrg = FeedPrgArchiveClass<TfmPremixPrgList>();
+    return classes;
 }

@@ -28,6 +28,8 @@ class QLineEdit;
 class QMenu;
 class TArchivePickerBar;
 class TToolBarMenuButton;
+struct TFeedPrgArchiveClasses;
+struct TRcpArchiveHost;
 
 class TfmFeedPrgList : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     static constexpr int GroupRootID = 2;
 
     // ---- Operations
+    // What the archive asks of the program, from the context it works in.
+    const TRcpArchiveHost& ArchiveHost() const;
     // The questions before opening the current programme; false: not opened.
     bool CanOpenCurrFeedPrg();
     // Opens the programme in the kind's editor; true when it was left without cancelling.
@@ -221,6 +225,6 @@ protected:
     int GetGroupRootID() const override { return GroupRootID; }
 };
 
-// Puts the three programme archives into the modules' menus (called when
-// the program wires its subsystems, before the modules are made).
-void RegisterFeedPrgArchives();
+// The three programme archives as the modules' menus list them (the
+// program hands them to the modules when it registers them).
+TFeedPrgArchiveClasses FeedPrgArchives();

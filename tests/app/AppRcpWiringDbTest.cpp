@@ -6,6 +6,7 @@
 // the dumps of its solves where only the user may read them; the editors'
 // price-list rights are the signed-in user's and nobody's without the
 // security manager.
+#include "app/AppServices.h"
 #include "AppDbTestSupport.h"
 
 #include "app/ProcessContext.h"
@@ -51,7 +52,7 @@ protected:
     bool WithDemoRecipes() const override { return true; }
     IRcpContext& Context() const
     {
-        IRcpContext* context = RcpArchiveHost().RcpContext ? RcpArchiveHost().RcpContext() : nullptr;
+        IRcpContext* context = AppRcpArchiveHost().RcpContext ? AppRcpArchiveHost().RcpContext() : nullptr;
         EXPECT_NE(context, nullptr) << "the application hands the archives its recipe context";
         return *context;
     }
@@ -118,7 +119,7 @@ TEST_F(AppRcpWiringDb, RecipesTakeTheUsersLastPriceListAndTheApplicationsNames)
     // module a recipe without one offers it for new recipes.
     TFbTransaction tran(Db());
     TRcpDbStore store(context, tran);
-    TSingleRcpDM dm(RcpArchiveHost().RecipeEditorEnv().Host, &store, false);
+    TSingleRcpDM dm(AppRcpArchiveHost().RecipeEditorEnv().Host, &store, false);
     ASSERT_EQ(dm.Load(stored), 1);
     EXPECT_EQ(dm.ActiveRcp()->Header().HotRawListID(), kDemoPriceList);
     dm.SetHotRawListID(0);
@@ -147,7 +148,7 @@ TEST_F(AppRcpWiringDb, TheEditorOptimisesARationWithItsOwnOptimiserAndDumpsForTh
     ASSERT_TRUE(Online());
     App->SetSimplexDebugFlag(true); // "Отладка симплекс-метода"
     IRcpContext& context = Context();
-    const TMultiBlendHost host = RcpArchiveHost().RecipeEditorEnv().Host;
+    const TMultiBlendHost host = AppRcpArchiveHost().RecipeEditorEnv().Host;
     ASSERT_TRUE(host.SolverOptions);
     TFbTransaction tran(Db());
     tran.StartTransaction();
@@ -249,7 +250,7 @@ TEST_F(AppRcpWiringDb, F5InTheEditorLeavesTheDumpsOnlyWhileTheDebugSettingIsOn)
                     editor->close();
                 }
         });
-        EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params), 1);
+        EXPECT_EQ(TfmRecipeEditor::ShowModalBrowser(AppRcpArchiveHost().RecipeEditorEnv(), params), 1);
         ASSERT_FALSE(status.isEmpty()) << "optimised";
         EXPECT_EQ(status.front(), QStringLiteral("Получен оптимальный рецепт")) << status.join(QLatin1Char('\n')).toStdString();
     };
@@ -267,7 +268,7 @@ TEST_F(AppRcpWiringDb, ThePriceListRightsAreTheSignedInUsersAndNobodysWithoutSec
 {
     Start();
     ASSERT_TRUE(Online());
-    const TMultiBlendHost host = RcpArchiveHost().RecipeEditorEnv().Host;
+    const TMultiBlendHost host = AppRcpArchiveHost().RecipeEditorEnv().Host;
     EXPECT_TRUE(host.HasPriceListAccess(kDemoPriceList)) << "the administrator's";
     EXPECT_FALSE(host.HasPriceListAccess(0)) << "no price list: nobody's";
     TSecDM::Free();

@@ -6,6 +6,7 @@
 // common norms (Ins), which opens on its nutrients; the ration editor
 // offers the cattle economic sheet only. Each step leaves a picture when
 // PABULON_SHOTS names a folder.
+#include "app/AppServices.h"
 #include "ArchiveRoadSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -129,7 +130,7 @@ TEST_F(ArchiveKindsRoad, TheRationArchiveMakesARationTheFactorialWayOrByTheCommo
     // A new ration of the demo ration's product (the product picker answered).
     const int product = archive->fdsDct.FieldByName(QStringLiteral("PROD_ID")).AsInteger();
     ASSERT_NE(product, 0);
-    TRcpArchiveHost& host = RcpArchiveHost();
+    TRcpArchiveHost& host = AppRcpArchiveHost();
     const auto picker = host.SelectProduct;
     const auto restore = ScopeExit([&] { host.SelectProduct = picker; });
     host.SelectProduct = [product](int docTypeID) { return docTypeID == 24 ? product : 0; };

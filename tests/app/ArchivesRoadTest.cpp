@@ -7,11 +7,13 @@
 // prints its raw consumption; programmes are made from the delivered
 // templates in the compound-feed and ration programme archives. Each archive
 // leaves a picture when PABULON_SHOTS names a folder.
+#include "app/AppServices.h"
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/xlsx/XlsxReader.h"
@@ -40,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
+        AppFeedPrgEditorOpeners().Register(TMultiBlendDM::fptCompoundFeed, {});
         ArchiveRoadTest::TearDown();
     }
     template <class T>
@@ -159,7 +161,7 @@ TEST_F(ArchivesRoad, EachArchiveOpensFromItsEntryOnItsDemoDocuments)
 TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheDemoProgrammeThroughTheRegisteredOpener)
 {
     std::vector<int> opened;
-    RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, [&](TFeedPrgOpenRequest& r) {
+    AppFeedPrgEditorOpeners().Register(TMultiBlendDM::fptCompoundFeed, [&](TFeedPrgOpenRequest& r) {
         opened.push_back(r.Params.GetVar(QStringLiteral("SelKey")).toInt());
         return true;
     });
@@ -213,7 +215,7 @@ TEST_F(ArchivesRoad, TheCompoundFeedArchiveWritesTheCurrentRecipesCompositionInT
     auto* archive = OpenFromMenu<TfmRcpListBrowser>();
     ASSERT_NE(archive, nullptr);
     const QString file = Dir.filePath(QStringLiteral("compositions.xlsx"));
-    auto& dialog = TRcpArchiveExports::TextFileDialog();
+    auto& dialog = AppRcpArchiveHost().SaveFileDialog;
     const auto saved = dialog;
     dialog = [&file](QWidget*, const QString&, const QString&) { return file; };
     auto* current = archive->findChild<QAction*>(QStringLiteral("acSaveRcpToExcel"));

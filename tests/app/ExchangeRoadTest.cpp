@@ -4,6 +4,7 @@
 // database reads back and adds; the nutrients marked in the nutrient
 // window's own picker go into one package in the order marked; the other
 // reference windows offer their command for the writers the program has.
+#include "app/AppServices.h"
 #include "tests/app/AppDbTestSupport.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
@@ -131,8 +132,8 @@ TEST_F(ExchangeRoad, TheReferenceWindowsOfferOneExportCommandEach)
     // The raw, product and price-list windows write theirs too; the clients
     // travel only with what names them.
     for (const char* window : {"TfmRawDict", "TfmRcpProdDict", "TfmPriceList"})
-        EXPECT_TRUE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
-    EXPECT_FALSE(DctPackageExchange().CanWrite(QStringLiteral("TfmClientsDct")));
+        EXPECT_TRUE(AppPackageExchange().CanWrite(QLatin1String(window))) << window;
+    EXPECT_FALSE(AppPackageExchange().CanWrite(QStringLiteral("TfmClientsDct")));
 }
 
 TEST_F(ExchangeRoad, TheNutrientWindowWritesTheNutrientsMarkedInItsPickerInTheOrderMarked)

@@ -4,6 +4,7 @@
 // requirement, remainder and shortage colours; OK keeps them, the window
 // opens again with them, a remainder file is written, and a damaged file
 // is refused with its line and leaves the stock unchanged.
+#include "app/AppServices.h"
 #include "ArchiveRoadSupport.h"
 
 #include "core/forms/FormSupport.h"
@@ -347,11 +348,11 @@ TEST_F(ProductionPlanRoad, AClientsRequestIsAddedWithItsPickedClientAndRawTypedI
     }
     ASSERT_NE(client, 0);
     ASSERT_NE(raw, 0);
-    const TPlanRequestPickers saved = PlanRequestPickers();
-    const auto restore = ScopeExit([&] { PlanRequestPickers() = saved; });
+    const TPlanRequestPickers saved = AppPlanRequestPickers();
+    const auto restore = ScopeExit([&] { AppPlanRequestPickers() = saved; });
     int askedClients = 0, askedRaws = 0;
-    PlanRequestPickers().Client = [&](const TAppContext&, int) { ++askedClients; return client; };
-    PlanRequestPickers().Raw = [&](const TAppContext&, int) { ++askedRaws; return raw; };
+    AppPlanRequestPickers().Client = [&](const TAppContext&, int) { ++askedClients; return client; };
+    AppPlanRequestPickers().Raw = [&](const TAppContext&, int) { ++askedRaws; return raw; };
     ShowMainWindow();
     OpenPlanFromMenu([&](TfmProductionPlan& plan) {
         const auto close = ScopeExit([&] { plan.reject(); });

@@ -446,10 +446,9 @@ void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, st
 
 // ---------------------------------------------------------------- exchange packages
 
-TDctPackageExchange& DctPackageExchange()
+const TDctPackageExchange& DctPackageExchangeOf(const TAppContext& context)
 {
-    static TDctPackageExchange exchange;
-    return exchange;
+    return ServiceOr<TDctPackageExchange>(context);
 }
 
 bool ConfirmSaveBeforePackage()
@@ -469,7 +468,7 @@ bool TdmAbstDict::AskToSaveFirst()
 
 bool TdmAbstDict::LoadFromXMLPackage(int importType, int groupID, bool saveFirst)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(Context());
     if (!exchange.CanImport(importType))
         return false;
     if (saveFirst && !AskToSaveFirst())
@@ -534,10 +533,10 @@ std::function<QString(QWidget*, const QString&, const QString&)>& PackageSaveDia
     return dialog;
 }
 
-bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, const QString& dictionary,
-                             const QString& dictionaryName, const std::vector<int>& ids, const QString& objectName)
+bool SaveDctObjectsToPackage(const TDctPackageExchange& exchange, QWidget* browser, TAbstAttributesList* settings,
+                             const QString& dictionary, const QString& dictionaryName, const std::vector<int>& ids,
+                             const QString& objectName)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
     if (!exchange.CanWrite(dictionary) || ids.empty())
         return false;
     const QString proposed = TdmAbstDict::PackageFileName(dictionaryName, ids.size() == 1 ? objectName : QString(), int(ids.size()));
@@ -578,7 +577,7 @@ QString TdmAbstDict::PackageObjectName(int id) const
 void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids, bool saveFirst)
 {
     const QString dictionary = browser ? QString::fromLatin1(browser->metaObject()->className()) : QString();
-    if (!DctPackageExchange().CanWrite(dictionary))
+    if (!DctPackageExchangeOf(Context()).CanWrite(dictionary))
         return;
     if (saveFirst && !AskToSaveFirst())
         return;
@@ -588,5 +587,6 @@ void TdmAbstDict::SaveToXMLPackage(QWidget* browser, const std::vector<int>* ids
         return;
     const QString dictionaryName = window ? window->DictionaryName() : QString();
     const QString objectName = chosen.size() == 1 ? PackageObjectName(chosen.front()) : QString();
-    SaveDctObjectsToPackage(browser, Host().SettingsOrNull(), dictionary, dictionaryName, chosen, objectName);
+    SaveDctObjectsToPackage(DctPackageExchangeOf(Context()), browser, Host().SettingsOrNull(), dictionary, dictionaryName,
+                            chosen, objectName);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // What the exchange subsystem gives the dictionary windows: the writer of a
-// package of dictionary objects and the reader that imports one. Until the
-// exchange subsystem installs them the windows hide their package commands,
-// so that no visible command does nothing.
+// package of dictionary objects and the reader that imports one. The
+// program puts them into the context it hands the windows
+// (TAppContext::Services); a window whose context has none hides its
+// package commands, so that no visible command does nothing.
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 class QWidget;
+class TAppContext;
 class TAbstAttributesList;
 class TfmWinWait;
 
@@ -56,8 +58,8 @@ struct TDctPackageExchange {
     bool CanImport(int importType) const { return bool(Import) && (!ImportsKind || ImportsKind(importType)); }
 };
 
-// The installed writer and reader (none by default).
-TDctPackageExchange& DctPackageExchange();
+// The writer and reader of the context a window works in (none without them).
+const TDctPackageExchange& DctPackageExchangeOf(const TAppContext& context);
 
 // "…все внесенные изменения будут сохранены. Продолжить?": whether the user
 // lets the window save its changes before a package is written or read.
@@ -78,6 +80,7 @@ QString ExportPackageFileName(const QString& base, const QString& extra);
 // The export of dictionary objects from a window: proposes the file name
 // (the dictionary's name and, for one object, the object's; for several the
 // count in parentheses), asks for the file, writes the package under the
-// wait window with the installed writer. False when nothing was written.
-bool SaveDctObjectsToPackage(QWidget* browser, TAbstAttributesList* settings, const QString& dictionary,
+// wait window with the exchange's writer. False when nothing was written.
+bool SaveDctObjectsToPackage(const TDctPackageExchange& exchange, QWidget* browser, TAbstAttributesList* settings,
+                             const QString& dictionary,
                              const QString& dictionaryName, const std::vector<int>& ids, const QString& objectName);

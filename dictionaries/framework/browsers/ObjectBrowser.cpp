@@ -269,7 +269,7 @@ void TfmAbstObjectBrowser::UpdateActions(QWidget* control)
 void TfmAbstObjectBrowser::HidePackageCommandsNotBuilt()
 {
     // A package command whose writer or reader is not in the program stays out of sight.
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(Context());
     if (!exchange.CanWrite(QString::fromLatin1(metaObject()->className()))) {
         for (QAction* a : {acSaveObjToXML, acSaveObjListToXML}) {
             a->setVisible(false);
@@ -304,7 +304,7 @@ void TfmAbstObjectBrowser::SetSaveToXMLVisible(bool visible)
 {
     // Made while the window is built; the commands of a dictionary without
     // a writer are hidden again with the actions' first update.
-    FSaveToXMLAction->setVisible(visible && DctPackageExchange().CanWrite());
+    FSaveToXMLAction->setVisible(visible && DctPackageExchangeOf(Context()).CanWrite());
 }
 
 bool TfmAbstObjectBrowser::SaveToXMLVisible() const { return FSaveToXMLAction->isVisible(); }

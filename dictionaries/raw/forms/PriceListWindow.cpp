@@ -415,7 +415,7 @@ void TfmPriceList::UpdateActions(QWidget* control)
     for (QAction* a : {acPrintPriceList, acPrintCross, acPrintCrossComp})
         a->setEnabled(isList && dm->TypeDataDisplay() == TdmPriceList::tddPriceList && hasRows);
     // A list is exported from the tree's selection, whatever the grid shows.
-    acSaveObjToXML->setEnabled(DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())));
+    acSaveObjToXML->setEnabled(DctPackageExchangeOf(Context()).CanWrite(QString::fromLatin1(metaObject()->className())));
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
@@ -788,7 +788,7 @@ bool TfmPriceList::MayExport() const
 
 void TfmPriceList::DoSaveObjToXML()
 {
-    if (!DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())) || !MayExport())
+    if (!DctPackageExchangeOf(Context()).CanWrite(QString::fromLatin1(metaObject()->className())) || !MayExport())
         return;
     const int id = frmGroups->SelGroupID();
     TPriceListOrFolder* node = AppPriceListNode(Context(), id);
@@ -804,7 +804,7 @@ void TfmPriceList::DoSaveObjToXML()
 void TfmPriceList::DoSaveObjListToXML()
 {
     // Nothing is saved or asked while the program cannot write a package.
-    if (!DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())) || !MayExport())
+    if (!DctPackageExchangeOf(Context()).CanWrite(QString::fromLatin1(metaObject()->className())) || !MayExport())
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"),
                       CONFMSG_QUESTION) != TMsgAnswer::Yes)

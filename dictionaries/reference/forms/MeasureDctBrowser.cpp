@@ -50,7 +50,7 @@ TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 
 void TfmMeasureDct::LoadObjListFromXML()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(Context());
     if (!exchange.CanImport(0))
         return;
     // What is typed into the list is written before the import reads the database.
@@ -75,8 +75,8 @@ void TfmMeasureDct::SaveObjToXML()
             fibtDct()->CommitRetaining();
     }
     const std::vector<int> one{fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger()};
-    SaveDctObjectsToPackage(this, Host().SettingsOrNull(), ClassName(), GetWindowCaption(), one,
-                            fdsDct.FieldByName(QStringLiteral("MEASURE_NAME")).AsString());
+    SaveDctObjectsToPackage(DctPackageExchangeOf(Context()), this, Host().SettingsOrNull(), ClassName(), GetWindowCaption(),
+                            one, fdsDct.FieldByName(QStringLiteral("MEASURE_NAME")).AsString());
 }
 
 int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureID)
@@ -129,10 +129,10 @@ void TfmMeasureDct::UpdateActions(QWidget* control)
     for (QAction* a : {acCopy, acEdit, acPrint, acWhatIsThis})
         a->setEnabled(false);
     // Without the exchange, or in a picker, there is nothing to import.
-    const bool canImport = DctPackageExchange().CanImport(0) && !BrowserIsSelectionMode() && !FBrowserReadOnly;
+    const bool canImport = DctPackageExchangeOf(Context()).CanImport(0) && !BrowserIsSelectionMode() && !FBrowserReadOnly;
     acLoadObjListFromXML->setVisible(canImport);
     acLoadObjListFromXML->setEnabled(canImport);
-    acSaveObjToXML->setVisible(BrowseMode != bm4Select && DctPackageExchange().CanWrite(ClassName()));
+    acSaveObjToXML->setVisible(BrowseMode != bm4Select && DctPackageExchangeOf(Context()).CanWrite(ClassName()));
     acSaveObjToXML->setEnabled(acSaveObjToXML->isVisible() && DataSetHasRecords(&fdsDct));
 }
 

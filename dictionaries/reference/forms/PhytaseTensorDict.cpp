@@ -172,7 +172,7 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
                                      {.Icon = "document-open"});
     tbrMain->addAction(acLoadObjListFromXML);
     acSaveObjToXML = NewAction(this, "acSaveObjToXML", LC("Сохранить выделенный объект в файл"), {.Icon = "document-save-as"});
-    acSaveObjToXML->setVisible(DctPackageExchange().CanWrite(QString::fromLatin1(metaObject()->className())));
+    acSaveObjToXML->setVisible(DctPackageExchangeOf(FContext).CanWrite(QString::fromLatin1(metaObject()->className())));
     tbrMain->addAction(acSaveObjToXML);
     root->addWidget(tbrMain);
     dgrDDB = new TDBGridEh(this);
@@ -258,14 +258,14 @@ void TfmPhytaseTensorDict::UpdateActions()
     acEdit->setEnabled(current);
     acCopy->setEnabled(current);
     // Without the exchange, or in a picker, there is nothing to import.
-    const bool canImport = DctPackageExchange().CanImport(0) && FBrowseMode != bm4Select && FDct;
+    const bool canImport = DctPackageExchangeOf(FContext).CanImport(0) && FBrowseMode != bm4Select && FDct;
     acLoadObjListFromXML->setVisible(canImport);
     acLoadObjListFromXML->setEnabled(canImport);
 }
 
 void TfmPhytaseTensorDict::LoadObjListFromXML()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(FContext);
     if (ReadOnly() || !exchange.CanImport(0))
         return;
     if (AppMessageBox(LC("Для дальнейшего выполнения операции, все внесенные изменения будут сохранены.\r\nПродолжить?"), CONFMSG_QUESTION,
@@ -329,8 +329,9 @@ void TfmPhytaseTensorDict::SaveVersionToXML()
         FDM->Save();
     }
     const std::vector<int> one{version->ID()};
-    SaveDctObjectsToPackage(this, BrowserHostOf(FContext).SettingsOrNull(), QString::fromLatin1(metaObject()->className()),
-                            LCKey(QStringLiteral("Phytase_TENSOR")), one, version->Name());
+    SaveDctObjectsToPackage(DctPackageExchangeOf(FContext), this, BrowserHostOf(FContext).SettingsOrNull(),
+                            QString::fromLatin1(metaObject()->className()), LCKey(QStringLiteral("Phytase_TENSOR")), one,
+                            version->Name());
 }
 
 void TfmPhytaseTensorDict::AddVersion()

@@ -10,12 +10,6 @@
 
 #include <map>
 
-TPackageExportHost& PackageExportHost()
-{
-    static TPackageExportHost host;
-    return host;
-}
-
 TExportType DictionaryExportType(const QString& windowClass)
 {
     static const std::map<QString, TExportType> kinds = {
@@ -29,12 +23,11 @@ TExportType DictionaryExportType(const QString& windowClass)
     return it == kinds.end() ? etUnknown : it->second;
 }
 
-bool CanExportKind(TExportType rootType) { return PackageExportHost().Catalogue.count(rootType) != 0; }
+bool CanExportKind(const TPackageExportHost& host, TExportType rootType) { return host.Catalogue.count(rootType) != 0; }
 
-bool RunPackageExport(TExportType rootType, const std::vector<int>& ids, const QString& fileName,
-                      const TParamStore& options, TfmWinWait* wait)
+bool RunPackageExport(const TPackageExportHost& host, TExportType rootType, const std::vector<int>& ids,
+                      const QString& fileName, const TParamStore& options, TfmWinWait* wait)
 {
-    const TPackageExportHost& host = PackageExportHost();
     if (!host.Context)
         throw EExchangeError(QStringLiteral("The export has no context"));
     TExchangeContext context = host.Context();
@@ -75,13 +68,12 @@ QString DocumentsPackageFileName(const TDocumentsExport& request)
     return ExportPackageFileName(QString(), request.KindPlural + QStringLiteral("(%1)").arg(request.IDs.size()));
 }
 
-bool ExportDocumentsToPackage(QWidget* owner, const TDocumentsExport& request)
+bool ExportDocumentsToPackage(const TPackageExportHost& host, QWidget* owner, const TDocumentsExport& request)
 {
     if (request.IDs.empty()) {
         AppMessageBox(request.NothingChosen, CONFMSG_ERROR);
         return false;
     }
-    const TPackageExportHost& host = PackageExportHost();
     const TExchangeContext context = host.Context ? host.Context() : TExchangeContext();
     TParamStore options;
     if (!AskExportParameters(options, context.HoldsRight))
@@ -94,22 +86,22 @@ bool ExportDocumentsToPackage(QWidget* owner, const TDocumentsExport& request)
     TWaitCompletion::Start(owner, wait, LC("Сохранение в файл"), fileName, nullptr);
     TWaitScope finish(wait);
     wait->InitProgress(qint64(request.IDs.size()), 0, 0);
-    return RunPackageExport(TExportType(request.RootType), request.IDs, fileName, options, wait.get());
+    return RunPackageExport(host, TExportType(request.RootType), request.IDs, fileName, options, wait.get());
 }
 
-void WireExchangeExportForms()
+void PackageWritersOver(const TPackageExportHost& host, TDctPackageExchange& exchange)
 {
-    TDctPackageExchange& exchange = DctPackageExchange();
-    exchange.Writes = [](const QString& dictionary) { return CanExportKind(DictionaryExportType(dictionary)); };
-    exchange.Write = [](const QString& dictionary, const std::vector<int>& ids, const QString& fileName, TfmWinWait* wait) {
+    const TPackageExportHost* h = &host;
+    exchange.Writes = [h](const QString& dictionary) { return CanExportKind(*h, DictionaryExportType(dictionary)); };
+    exchange.Write = [h](const QString& dictionary, const std::vector<int>& ids, const QString& fileName, TfmWinWait* wait) {
         const TExportType kind = DictionaryExportType(dictionary);
-        if (!CanExportKind(kind))
+        if (!CanExportKind(*h, kind))
             return false;
         // The dictionary commands show no options: the driver's defaults by the rights.
-        return RunPackageExport(kind, ids, fileName, TParamStore(), wait);
+        return RunPackageExport(*h, kind, ids, fileName, TParamStore(), wait);
     };
-    exchange.WritesDocuments = [](int rootType) { return CanExportKind(TExportType(rootType)); };
-    exchange.WriteDocuments = [](QWidget* owner, const TDocumentsPackage& documents) {
-        return ExportDocumentsToPackage(owner, documents);
+    exchange.WritesDocuments = [h](int rootType) { return CanExportKind(*h, TExportType(rootType)); };
+    exchange.WriteDocuments = [h](QWidget* owner, const TDocumentsPackage& documents) {
+        return ExportDocumentsToPackage(*h, owner, documents);
     };
 }

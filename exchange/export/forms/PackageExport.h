@@ -2,8 +2,10 @@
 // The export commands of the exchange packages: one sequence for every
 // window that sends objects to a package. A dictionary window hands its
 // chosen objects to the dictionary framework, which asks for the file and
-// calls the writer installed here; an archive or programme window calls
-// ExportDocumentsToPackage with its kind and its chosen documents. Both end
+// calls the writer of its context's package exchange (made here over the
+// program's export host, PackageWritersOver); an archive or programme
+// window hands its kind and its chosen documents to the same exchange
+// (ExportDocumentsToPackage). Both end
 // in RunPackageExport: the driver of the root kind with the options, the
 // objects added in the order chosen under the wait window's progress, the
 // package written; the driver and the wait window are released also when a
@@ -20,7 +22,7 @@ class TAbstAttributesList;
 class TfmWinWait;
 
 // What the export commands need of the running program; the application
-// installs it (a test its own).
+// keeps it (a test its own) and hands it to the commands.
 struct TPackageExportHost {
     // The context of one run (database, languages, enterprise, user, rights).
     std::function<TExchangeContext()> Context;
@@ -29,19 +31,18 @@ struct TPackageExportHost {
     // The writers in the program, by kind.
     TExporterCatalogue Catalogue;
 };
-TPackageExportHost& PackageExportHost();
 
 // The kind a dictionary window (its class name) exports; etUnknown for a
 // window that exports nothing.
 TExportType DictionaryExportType(const QString& windowClass);
-// Whether the program has a writer for packages of this root kind.
-bool CanExportKind(TExportType rootType);
+// Whether the host has a writer for packages of this root kind.
+bool CanExportKind(const TPackageExportHost& host, TExportType rootType);
 
 // Runs the driver: `options` replace the driver's defaults, the objects go
 // to the root exporter in the order given, `wait` (if any) advancing by one
 // each. False when the driver declined the file (nothing written).
-bool RunPackageExport(TExportType rootType, const std::vector<int>& ids, const QString& fileName,
-                      const TParamStore& options, TfmWinWait* wait);
+bool RunPackageExport(const TPackageExportHost& host, TExportType rootType, const std::vector<int>& ids,
+                      const QString& fileName, const TParamStore& options, TfmWinWait* wait);
 
 // The options of a recipe or programme package: the store is emptied; when
 // the user holds an export right (or nobody is signed in to hold none) the
@@ -57,8 +58,9 @@ using TDocumentsExport = TDocumentsPackage;
 QString DocumentsPackageFileName(const TDocumentsExport& request);
 // An archive's export command: nothing chosen (the error), the options, the
 // file, the run. True when a package was written.
-bool ExportDocumentsToPackage(QWidget* owner, const TDocumentsExport& request);
+bool ExportDocumentsToPackage(const TPackageExportHost& host, QWidget* owner, const TDocumentsExport& request);
 
-// Installs the writer of the dictionary windows' packages into the
-// dictionary framework (for the kinds the program has writers for).
-void WireExchangeExportForms();
+// Puts the writers over the host (which outlives them) into the windows'
+// package exchange: the dictionary windows' packages and the archives'
+// documents, for the kinds the host has writers for.
+void PackageWritersOver(const TPackageExportHost& host, TDctPackageExchange& exchange);

@@ -55,13 +55,12 @@ QString ExportTimeText(const TPackageInfo& info)
 
 } // namespace
 
-std::function<QString(QWidget*, const QString&)>& TfmXMLImportWizard::PackageDialog()
+QString TfmXMLImportWizard::ChoosePackage(const QString& start)
 {
-    static std::function<QString(QWidget*, const QString&)> dialog = [](QWidget* owner, const QString& start) {
-        return QFileDialog::getOpenFileName(owner, LC("Импортировать данные"), start,
-                                            QStringLiteral("Пакет данных Пабулон Оврант (*.pbq);;Все файлы (*.*)"));
-    };
-    return dialog;
+    if (FEnv.ChoosePackage)
+        return FEnv.ChoosePackage(this, start);
+    return QFileDialog::getOpenFileName(this, LC("Импортировать данные"), start,
+                                        QStringLiteral("Пакет данных Пабулон Оврант (*.pbq);;Все файлы (*.*)"));
 }
 
 bool TfmXMLImportWizard::DoImport(QWidget* owner, TImportingObjectTypeUI impObjTypeUI, int groupIDToImport, const TXMLImportEnv& env)
@@ -217,7 +216,7 @@ void TfmXMLImportWizard::showEvent(QShowEvent* event)
     // The package dialog opens as soon as the window stands; cancelling it closes the window.
     QTimer::singleShot(0, this, [this] {
         RunReported([this] {
-            const QString file = PackageDialog()(this, ImportPath());
+            const QString file = ChoosePackage(ImportPath());
             if (file.isEmpty()) {
                 QTimer::singleShot(0, this, &QDialog::reject);
                 return;
@@ -238,7 +237,7 @@ QString TfmXMLImportWizard::ImportPath() const
 
 void TfmXMLImportWizard::ChoosePackage()
 {
-    const QString file = PackageDialog()(this, ImportPath());
+    const QString file = ChoosePackage(ImportPath());
     if (!file.isEmpty())
         LoadPackage(file);
 }

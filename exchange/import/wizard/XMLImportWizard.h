@@ -35,6 +35,9 @@ struct TXMLImportEnv {
     // After a successful import: the dictionaries reload, the windows are told.
     std::function<void()> ReloadDictionaries;
     std::function<void(int message)> BroadcastMessage;
+    // The package chooser: the chosen file, empty when cancelled; none: the
+    // standard open dialog.
+    std::function<QString(QWidget* owner, const QString& startPath)> ChoosePackage;
 };
 
 class TfmXMLImportWizard : public QDialog {
@@ -45,8 +48,6 @@ public:
 
     // Opens the wizard modally; true when an import ran to its end.
     static bool DoImport(QWidget* owner, TImportingObjectTypeUI impObjTypeUI, int groupIDToImport, const TXMLImportEnv& env);
-    // The package chooser (tests put their own): the chosen file, empty when cancelled.
-    static std::function<QString(QWidget* owner, const QString& startPath)>& PackageDialog();
 
     TdmXMLImportWizard& DM() { return *FDM; }
     int GroupIDToImport() const { return FGroupIDToImport; }
@@ -99,6 +100,9 @@ private:
     void TellOtherWindows();
     void ShowNothingLoaded();
     QString ImportPath() const;
+    // The package the user chooses, starting at `start` (the env's chooser,
+    // else the open dialog); empty when cancelled.
+    QString ChoosePackage(const QString& start);
 
     TXMLImportEnv FEnv;
     std::unique_ptr<TdmXMLImportWizard> FDM;

@@ -69,6 +69,8 @@ constexpr int kDefaultHeight = 760;
 
 } // namespace
 
+const TRcpArchiveHost& TfmAbstRcpBrowser::ArchiveHost() const { return RcpArchiveHostOf(Context()); }
+
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     fdsDct.SetSelectSQL(ListSelectSQL(false));
@@ -99,8 +101,8 @@ QString TfmAbstRcpBrowser::ListSelectSQL(bool makedInKg)
 
 TfmAbstRcpBrowser::~TfmAbstRcpBrowser()
 {
-    if (FRcpSavedBound && RcpArchiveHost().RemoveRcpSavedHandler)
-        RcpArchiveHost().RemoveRcpSavedHandler(this);
+    if (FRcpSavedBound && ArchiveHost().RemoveRcpSavedHandler)
+        ArchiveHost().RemoveRcpSavedHandler(this);
 }
 
 void TfmAbstRcpBrowser::BuildArchiveParts()
@@ -232,7 +234,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
             if (!CheckDBFailure())
                 return;
             const std::vector<int> marked = GetMarkedRcpIDs();
-            RunRcpListReport([&](TAbstRcpListDM& dm) { dm.PrintCommPropos(miPrintRcpPropos->text(), marked); });
+            RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) { dm.PrintCommPropos(miPrintRcpPropos->text(), marked); });
         });
     });
     report(mReportConsumRaws, "mReportConsumRaws", LC("Расход сырья"), rtRAWO1);
@@ -241,15 +243,15 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     report(miReportNormCalc, "miReportNormCalc", LC("Нормативная калькуляция"), rtNORM_CALC);
     miProductionPlan = miReports->addAction(LC("Планирование закупок сырья"));
     miProductionPlan->setObjectName(QStringLiteral("miProductionPlan"));
-    miProductionPlan->setVisible(static_cast<bool>(RcpArchiveHost().ShowProductionPlan));
+    miProductionPlan->setVisible(static_cast<bool>(ArchiveHost().ShowProductionPlan));
     connect(miProductionPlan, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
-            if (!RcpArchiveHost().ShowProductionPlan || !CheckDBFailure())
+            if (!ArchiveHost().ShowProductionPlan || !CheckDBFailure())
                 return;
             // The plan reads the marks of this window: what it changed is committed first.
             PostIfEditing(&fdsDct);
             CommitDctRetaining(fibtDct());
-            RcpArchiveHost().ShowProductionPlan(DocType(), false, miProductionPlan->text(), this);
+            ArchiveHost().ShowProductionPlan(DocType(), false, miProductionPlan->text(), this);
         });
     });
     miReports->addSeparator();
@@ -258,7 +260,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     connect(miRcpsUserActions, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
             if (CheckDBFailure())
-                RunRcpListReport([this](TAbstRcpListDM& dm) { dm.PrintUserActions(DocType()); });
+                RunRcpListReport(ArchiveHost(), [this](TAbstRcpListDM& dm) { dm.PrintUserActions(DocType()); });
         });
     });
     if (mmWindowMenu)
@@ -383,7 +385,7 @@ int TfmAbstRcpBrowser::GetPriceListID() const
     TAbstAttributesList* vars = Vars();
     const int id = vars ? vars->GetVarValues(KindVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
     // A price list removed since is no choice any more.
-    if (id != 0 && RcpArchiveHost().PriceListName && RcpArchiveHost().PriceListName(id).isEmpty())
+    if (id != 0 && ArchiveHost().PriceListName && ArchiveHost().PriceListName(id).isEmpty())
         return 0;
     return id;
 }
@@ -430,8 +432,8 @@ void TfmAbstRcpBrowser::NormalisePeriod()
 void TfmAbstRcpBrowser::InitBrowser()
 {
     fLockRcpOpen = false;
-    if (RcpArchiveHost().AddRcpSavedHandler) {
-        RcpArchiveHost().AddRcpSavedHandler(this, [this](int docTypeID, int rcpID) {
+    if (ArchiveHost().AddRcpSavedHandler) {
+        ArchiveHost().AddRcpSavedHandler(this, [this](int docTypeID, int rcpID) {
             RunUserOperation([&] { RcpSaved(docTypeID, rcpID); });
         });
         FRcpSavedBound = true;
@@ -443,13 +445,13 @@ void TfmAbstRcpBrowser::InitBrowser()
     dbtGroups->SetRootID(GetGroupRootID());
     // The folders' access lists are there only with logins.
     acSetACLGroup->setVisible(UseACL());
-    acOVPrice->setVisible(static_cast<bool>(RcpArchiveHost().ShowSellingPrice));
-    miReports->menuAction()->setVisible(static_cast<bool>(RcpArchiveHost().ListReportEnv));
+    acOVPrice->setVisible(static_cast<bool>(ArchiveHost().ShowSellingPrice));
+    miReports->menuAction()->setVisible(static_cast<bool>(ArchiveHost().ListReportEnv));
 }
 
 bool TfmAbstRcpBrowser::CheckDBFailure()
 {
-    if (!RcpArchiveHost().IsDBFailed())
+    if (!ArchiveHost().IsDBFailed())
         return true;
     const QString text = LC("Неверная работа БД, восстановите архивную копию");
     if (AppLogger())
@@ -709,7 +711,7 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     acCopy->setEnabled(copyable);
     acCopySelRcp->setEnabled(copyable);
     // Offered where the program can make programmes of the archive's kind.
-    acCombineRcpsToFeedPrg->setVisible(!BrowserReadOnly() && RcpArchiveHost().CombineRcps && GetFeedPrgType() != 0);
+    acCombineRcpsToFeedPrg->setVisible(!BrowserReadOnly() && ArchiveHost().CombineRcps && GetFeedPrgType() != 0);
     acCombineRcpsToFeedPrg->setEnabled(acCombineRcpsToFeedPrg->isVisible() && hasRows);
     acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
     acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
@@ -830,7 +832,7 @@ int TfmAbstRcpBrowser::NewRecipe()
 {
     if (!CheckDBFailure())
         return 0;
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.SelectProduct)
         return 0;
@@ -864,7 +866,7 @@ int TfmAbstRcpBrowser::NewRecipe()
 
 void TfmAbstRcpBrowser::OpenInEditor(const TParamStore& params, TAbstDctBrowseMode mode, const TRcpEditorOpener& show)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (!host.RecipeEditorEnv)
         return;
     TParamStore bag = params;
@@ -970,11 +972,11 @@ void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& 
 
 void TfmAbstRcpBrowser::SelectPeriod()
 {
-    TDatePeriod period{DateTimeToQt(GetFilterStartDate()), DateTimeToQt(GetFilterFinishDate())};
-    if (!TfmSelPeriod::SelectPeriod(period))
+    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({GetFilterStartDate(), GetFilterFinishDate()});
+    if (!period)
         return;
-    SetFilterStartDate(VariantToDateTime(period.Start));
-    SetFilterFinishDate(VariantToDateTime(period.Finish));
+    SetFilterStartDate(period->Start);
+    SetFilterFinishDate(period->Finish);
     LoadLocalPeriod();
     if (TAbstAttributesList* vars = Vars())
         vars->SaveUserVars();
@@ -1013,7 +1015,7 @@ QAction* TfmAbstRcpBrowser::AddRawReportItem(const char* name, const QString& ca
 void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)
 {
     const std::vector<int> marked = GetMarkedRcpIDs();
-    RunRcpListReport([&](TAbstRcpListDM& dm) {
+    RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) {
         dm.PrintReport(reportType, marked, DocType(), FLocalFilterStartDate, FLocalFilterFinishDate, caption);
     });
 }
@@ -1077,7 +1079,7 @@ void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
 std::vector<int> TfmAbstRcpBrowser::CopyRecipes(const std::vector<int>& rcpIDs, int folderID)
 {
     std::vector<int> copies;
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || rcpIDs.empty() || !CheckDBFailure())
         return copies;
@@ -1105,7 +1107,7 @@ int TfmAbstRcpBrowser::CopyRecord(int key)
 
 void TfmAbstRcpBrowser::AfterCopy()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying())
         EditCurrentRecord();
 }
@@ -1126,7 +1128,7 @@ int TfmAbstRcpBrowser::GetFeedPrgType() const
 
 void TfmAbstRcpBrowser::CombineRcps()
 {
-    if (!DataSetHasRecords(&fdsDct) || !RcpArchiveHost().CombineRcps || !CheckDBFailure())
+    if (!DataSetHasRecords(&fdsDct) || !ArchiveHost().CombineRcps || !CheckDBFailure())
         return;
     std::vector<int> ids;
     std::vector<std::array<QString, 3>> rows;
@@ -1150,7 +1152,7 @@ void TfmAbstRcpBrowser::CombineRcps()
     TAbstAttributesList* vars = Vars();
     const QString folderVar = KindVarName(QStringLiteral(".LastCombineFolderID"));
     int folderID = vars ? vars->GetVarValues(folderVar).toInt() : 0;
-    const int created = RcpArchiveHost().CombineRcps(GetFeedPrgType(), ids, rows, folderID, this);
+    const int created = ArchiveHost().CombineRcps(GetFeedPrgType(), ids, rows, folderID, this);
     if (created != 0 && vars) {
         vars->SetVarValues(folderVar, folderID);
         vars->SaveUserVars();
@@ -1192,7 +1194,7 @@ void TfmAbstRcpBrowser::CopySelectedRecipes()
     OpenList();
     fdsDct.Locate(kRcpID, copies.front());
     UpdateActions(ActiveControl());
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (host.OpenRcpAfterCopying && host.OpenRcpAfterCopying() && CurrentRcpID() == copies.front())
         EditCurrentRecord();
 }
@@ -1242,7 +1244,7 @@ void TfmAbstRcpBrowser::ToggleRcpTransacted()
 
 void TfmAbstRcpBrowser::ShowSellingPrice()
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = ArchiveHost();
     if (host.ShowSellingPrice)
         host.ShowSellingPrice(RcpDataDocType(), this);
 }
@@ -1301,7 +1303,7 @@ void TfmAbstRcpBrowser::FindRcpByNumUI()
 
 void TfmAbstRcpBrowser::SelectPriceList()
 {
-    const int chosen = TArchivePickerBar::PickPriceList(GetPriceListID());
+    const int chosen = TArchivePickerBar::PickPriceList(ArchiveHost(), GetPriceListID());
     if (chosen == 0)
         return;
     SetPriceListID(chosen);
@@ -1310,7 +1312,7 @@ void TfmAbstRcpBrowser::SelectPriceList()
     ShowPriceListName();
 }
 
-void TfmAbstRcpBrowser::ShowPriceListName() { tbPriceList->ShowPriceList(GetPriceListID()); }
+void TfmAbstRcpBrowser::ShowPriceListName() { tbPriceList->ShowPriceList(ArchiveHost(), GetPriceListID()); }
 
 void TfmAbstRcpBrowser::SelectHomeFolder()
 {
@@ -1398,12 +1400,12 @@ void TfmAbstRcpBrowser::SaveFrameSize()
 
 void TfmAbstRcpBrowser::DoCloseBrowser()
 {
-    if (FRcpSavedBound && RcpArchiveHost().RemoveRcpSavedHandler) {
-        RcpArchiveHost().RemoveRcpSavedHandler(this);
+    if (FRcpSavedBound && ArchiveHost().RemoveRcpSavedHandler) {
+        ArchiveHost().RemoveRcpSavedHandler(this);
         FRcpSavedBound = false;
     }
     SaveFrameSize();
-    if (RcpArchiveHost().IsDBFailed()) {
+    if (ArchiveHost().IsDBFailed()) {
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.
         CancelDataSetUpdates(&fdsDct, false, true);
@@ -1415,8 +1417,8 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
                     AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
             }
         }
-        if (RcpArchiveHost().EndProgram)
-            RcpArchiveHost().EndProgram(6);
+        if (ArchiveHost().EndProgram)
+            ArchiveHost().EndProgram(6);
         return;
     }
     PostIfEditing(&fdsDct);

@@ -39,6 +39,7 @@ class TPriceListDct;
 class TRcpArchiveExports;
 class TRcpArchivePackages;
 class TToolBarMenuButton;
+struct TRcpArchiveHost;
 
 class TfmAbstRcpBrowser : public TfmGroupDctBrowser {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     void RcpSaved(int docTypeID, int rcpID);
     // False (after the message) when the main connection has failed.
     bool CheckDBFailure();
+    // What the archive asks of the program, from the context it works in.
+    const TRcpArchiveHost& ArchiveHost() const;
     // Finds a recipe by its number: 0 found (the list stands on it), 1 no
     // such number, 2 its folder is hidden from the user, 3 not listed.
     int FindRcpByNum(int num);
@@ -96,7 +99,7 @@ public:
     // ration, 3 premix programme, 0 none.
     int GetFeedPrgType() const;
     // The marked recipes combined into a new programme (the program's
-    // combining, RcpArchiveHost().CombineRcps); a warning without marks.
+    // combining, TRcpArchiveHost::CombineRcps); a warning without marks.
     void CombineRcps();
     // Toggles the produced mark of the current recipe.
     void ToggleRcpTransacted();

@@ -3,7 +3,9 @@
 #include "core/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "core/VersionInfo.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "platform/dataset/DataSet.h"
 #include "recipes/data/RcpArchiveStorage.h"
 
@@ -44,6 +46,14 @@ TArchivePeriod NormalisedArchivePeriod(TArchivePeriod period)
     if (Date() > period.Finish)
         period.Finish = Date() + kArchiveEndOfDay;
     return period;
+}
+
+std::optional<TArchivePeriod> ChooseArchivePeriod(const TArchivePeriod& current)
+{
+    TDatePeriod period{DateTimeToQt(current.Start), DateTimeToQt(current.Finish)};
+    if (!TfmSelPeriod::SelectPeriod(period))
+        return std::nullopt;
+    return TArchivePeriod{VariantToDateTime(period.Start), VariantToDateTime(period.Finish)};
 }
 
 QString ArchivePeriodCaption(const QString& caption, const TArchivePeriod& period)
@@ -109,10 +119,9 @@ bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField)
     return exceeded;
 }
 
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents,
+void SaveArchiveDocumentsToPackage(const TDctPackageExchange& exchange, QWidget* owner, TDocumentsPackage documents,
                                    const std::function<int(int id)>& documentNumber)
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
     if (!exchange.CanWriteDocuments(documents.RootType))
         return;
     if (documents.IDs.size() == 1)

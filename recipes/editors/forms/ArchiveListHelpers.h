@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TDataSet;
 
@@ -29,6 +30,11 @@ struct TArchivePeriod {
 // A period that ends before it starts takes the day before its end; one that
 // ends before today runs to the end of today.
 TArchivePeriod NormalisedArchivePeriod(TArchivePeriod period);
+
+// The period the user chooses in the period dialog, which starts on
+// `current`: whole days, the finish to the end of its day (the dialog
+// refuses one that ends before it starts). None when cancelled.
+std::optional<TArchivePeriod> ChooseArchivePeriod(const TArchivePeriod& current);
 
 // "Caption (dd.MM.yyyy-dd.MM.yyyy)".
 QString ArchivePeriodCaption(const QString& caption, const TArchivePeriod& period);
@@ -52,6 +58,7 @@ void SetArchiveRowStatus(TDataSet& ds, TFbDatabase* db, TFbTransaction* tran, in
 // reads the list to its end and stands on the row it began on again.
 bool ArchiveLimitExceeded(TDataSet& ds, const QString& keyField);
 
+struct TDctPackageExchange;
 struct TDocumentsPackage;
 class QWidget;
 
@@ -60,5 +67,5 @@ class QWidget;
 // for their kind; for the proposed file name the number of a single
 // document is read by `documentNumber` (its key given; 0 without one) in
 // the archive's transaction.
-void SaveArchiveDocumentsToPackage(QWidget* owner, TDocumentsPackage documents,
+void SaveArchiveDocumentsToPackage(const TDctPackageExchange& exchange, QWidget* owner, TDocumentsPackage documents,
                                    const std::function<int(int id)>& documentNumber);

@@ -32,15 +32,13 @@ TArchivePickerBar::TArchivePickerBar(QWidget* parent, std::function<void()> pick
            LC("Выберите домашнюю папку"), LC("Выбор домашней папки"), std::move(pickHomeFolder));
 }
 
-void TArchivePickerBar::ShowPriceList(int priceListID)
+void TArchivePickerBar::ShowPriceList(const TRcpArchiveHost& host, int priceListID)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
     edtPriceList->setText(priceListID != 0 && host.PriceListName ? host.PriceListName(priceListID) : QString());
 }
 
-int TArchivePickerBar::PickPriceList(int current)
+int TArchivePickerBar::PickPriceList(const TRcpArchiveHost& host, int current)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
     const int chosen = host.SelectPriceList ? host.SelectPriceList(current) : 0;
     return chosen == current ? 0 : chosen;
 }

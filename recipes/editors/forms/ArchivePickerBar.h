@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLineEdit;
+struct TRcpArchiveHost;
 
 class TArchivePickerBar : public QToolBar {
     Q_OBJECT
@@ -18,10 +19,10 @@ public:
     TArchivePickerBar(QWidget* parent, std::function<void()> pickPriceList, std::function<void()> pickHomeFolder);
 
     // The name of the archive's price list (0: none chosen), through the archives' host.
-    void ShowPriceList(int priceListID);
+    void ShowPriceList(const TRcpArchiveHost& host, int priceListID);
     // A price list picked starting at `current`; 0 when cancelled, unchanged
     // or when the program offers no picker.
-    static int PickPriceList(int current);
+    static int PickPriceList(const TRcpArchiveHost& host, int current);
     // The home folder's name, in navy as the folder in the tree.
     void ShowHomeFolder(const QString& name);
 

@@ -1,11 +1,5 @@
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 
-TFeedPrgArchiveClasses& FeedPrgArchiveClasses()
-{
-    static TFeedPrgArchiveClasses classes;
-    return classes;
-}
-
 void AddFeedPrgArchiveEntry(TAbstAppPlugin& plugin, const QString& name, const TPluginWindowClass& cls,
                             const QKeySequence& shortCut)
 {

@@ -1,10 +1,10 @@
 #pragma once
 // The programme archives as the modules' menu entries know them. The
-// programmes' windows sit above the recipe modules: they fill these when
-// the program wires its subsystems, before the modules are created; an
-// empty class leaves its entry out of the menu.
+// programmes' windows sit above the recipe modules: the program hands
+// their classes to the modules when it registers them (the modules keep
+// them for their plug-ins); an empty class leaves its entry out of the menu.
 //
-//   FeedPrgArchiveClasses().FeedPrg = DctBrowserClass<TfmFeedPrgList>();
+//   RegisterMixedFeedsPlugin(FeedPrgArchives());
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
 
@@ -13,8 +13,6 @@ struct TFeedPrgArchiveClasses {
     TPluginWindowClass RacionPrg; // ration programmes
     TPluginWindowClass PremixPrg; // premix programmes
 };
-
-TFeedPrgArchiveClasses& FeedPrgArchiveClasses();
 
 // Adds the programme archive `cls` to the module's archive entries when it is known.
 void AddFeedPrgArchiveEntry(TAbstAppPlugin& plugin, const QString& name, const TPluginWindowClass& cls,

@@ -4,7 +4,7 @@
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 
-TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes) : TAbstAppPlugin(app)
 {
     Num = 3;
     InternalName = QStringLiteral("Pabulon.Calc.MixedFeed.V2008");
@@ -14,11 +14,12 @@ TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app) : TAbstAppPlugin(a
                     QKeySequence(Qt::SHIFT | Qt::Key_F4), 11, true);
     AddArchiveEntry(1, LC("Рецепты концентратов"), RcpArchiveClass<TfmConcListBrowser>(),
                     QKeySequence(Qt::SHIFT | Qt::Key_F5), 162, true);
-    AddFeedPrgArchiveEntry(*this, LC("Кормовые программы"), FeedPrgArchiveClasses().FeedPrg,
+    AddFeedPrgArchiveEntry(*this, LC("Кормовые программы"), programmes,
                            QKeySequence(Qt::SHIFT | Qt::Key_F7));
 }
 
-void RegisterMixedFeedsPlugin()
+void RegisterMixedFeedsPlugin(const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TMixedFeedsPlugin"), 3, PluginFactory<TMixedFeedsPlugin>());
+    RegisterAppPlugin(QStringLiteral("TMixedFeedsPlugin"), 3,
+                      [cls = programmes.FeedPrg](TAbstDBApplication* app) { return std::make_unique<TMixedFeedsPlugin>(app, cls); });
 }

@@ -4,11 +4,13 @@
 // compound-feed programmes (Shift+F7) into the main window's archive menu.
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 
 class TMixedFeedsPlugin : public TAbstAppPlugin {
 public:
-    explicit TMixedFeedsPlugin(TAbstDBApplication* app);
+    // `programmes`: the archive of the module's programmes (empty: none listed).
+    TMixedFeedsPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes);
     QString FileName() const override { return QStringLiteral("MixedFeeds"); }
 };
 
-void RegisterMixedFeedsPlugin();
+void RegisterMixedFeedsPlugin(const TFeedPrgArchiveClasses& programmes);

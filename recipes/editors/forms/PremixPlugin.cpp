@@ -5,7 +5,7 @@
 #include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 
-TPremixPlugin::TPremixPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+TPremixPlugin::TPremixPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes) : TAbstAppPlugin(app)
 {
     Num = 4;
     InternalName = QStringLiteral("Pabulon.Calc.Premix.V2008");
@@ -13,11 +13,12 @@ TPremixPlugin::TPremixPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
     Desc = Name;
     AddArchiveEntry(0, LC("Рецепты премиксов"), RcpArchiveClass<TfmPrmxListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F6),
                     14, true);
-    AddFeedPrgArchiveEntry(*this, LC("Программы премиксов"), FeedPrgArchiveClasses().PremixPrg,
+    AddFeedPrgArchiveEntry(*this, LC("Программы премиксов"), programmes,
                            QKeySequence(Qt::SHIFT | Qt::Key_F9));
 }
 
-void RegisterPremixPlugin()
+void RegisterPremixPlugin(const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TPremixPlugin"), 4, PluginFactory<TPremixPlugin>());
+    RegisterAppPlugin(QStringLiteral("TPremixPlugin"), 4,
+                      [cls = programmes.PremixPrg](TAbstDBApplication* app) { return std::make_unique<TPremixPlugin>(app, cls); });
 }

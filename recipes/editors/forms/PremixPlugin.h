@@ -4,11 +4,13 @@
 // archive menu.
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 
 class TPremixPlugin : public TAbstAppPlugin {
 public:
-    explicit TPremixPlugin(TAbstDBApplication* app);
+    // `programmes`: the archive of the module's programmes (empty: none listed).
+    TPremixPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes);
     QString FileName() const override { return QStringLiteral("Premix"); }
 };
 
-void RegisterPremixPlugin();
+void RegisterPremixPlugin(const TFeedPrgArchiveClasses& programmes);

@@ -11,7 +11,7 @@ constexpr int kRacionDocType = 24;
 
 } // namespace
 
-TRacionPlugin::TRacionPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
+TRacionPlugin::TRacionPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes) : TAbstAppPlugin(app)
 {
     Num = 5;
     InternalName = QStringLiteral("Pabulon.Calc.Racion.V2008");
@@ -20,7 +20,7 @@ TRacionPlugin::TRacionPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
     // Shift+F5 opens the concentrates, which both modules list: the rations
     // take Shift+F3, before the compound feeds' Shift+F4.
     AddArchiveEntry(0, Name, RcpArchiveClass<TfmRacionListBrowser>(), QKeySequence(Qt::SHIFT | Qt::Key_F3), 68, true);
-    AddFeedPrgArchiveEntry(*this, LC("Программы кормления КРС"), FeedPrgArchiveClasses().RacionPrg,
+    AddFeedPrgArchiveEntry(*this, LC("Программы кормления КРС"), programmes,
                            QKeySequence(Qt::SHIFT | Qt::Key_F8));
     AddArchiveEntry(static_cast<int>(Archives.size()), LC("Рецепты концентратов"), RcpArchiveClass<TfmConcListBrowser>(),
                     QKeySequence(Qt::SHIFT | Qt::Key_F5), 162, true);
@@ -32,7 +32,8 @@ TRacionPlugin::TRacionPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
                        QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
 }
 
-void RegisterRacionPlugin()
+void RegisterRacionPlugin(const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TRacionPlugin"), 5, PluginFactory<TRacionPlugin>());
+    RegisterAppPlugin(QStringLiteral("TRacionPlugin"), 5,
+                      [cls = programmes.RacionPrg](TAbstDBApplication* app) { return std::make_unique<TRacionPlugin>(app, cls); });
 }

@@ -5,11 +5,13 @@
 // the ration product dictionary (Ctrl+F9).
 
 #include "dictionaries/framework/plugins/AppPlugin.h"
+#include "recipes/editors/forms/FeedPrgArchiveClasses.h"
 
 class TRacionPlugin : public TAbstAppPlugin {
 public:
-    explicit TRacionPlugin(TAbstDBApplication* app);
+    // `programmes`: the archive of the module's programmes (empty: none listed).
+    TRacionPlugin(TAbstDBApplication* app, const TPluginWindowClass& programmes);
     QString FileName() const override { return QStringLiteral("Racion"); }
 };
 
-void RegisterRacionPlugin();
+void RegisterRacionPlugin(const TFeedPrgArchiveClasses& programmes);

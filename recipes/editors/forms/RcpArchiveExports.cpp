@@ -32,15 +32,14 @@ TRcpArchiveExports::TRcpArchiveExports(TfmAbstRcpBrowser& browser) : QObject(&br
     UpdateActions();
 }
 
-std::function<QString(QWidget*, const QString&, const QString&)>& TRcpArchiveExports::TextFileDialog()
+QString TRcpArchiveExports::AskSaveFile(const QString& title, const QString& proposed) const
 {
-    static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
-                                                                                         const QString& proposed) {
-        const bool workbook = proposed.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
-        return QFileDialog::getSaveFileName(owner, title, proposed,
-                                            workbook ? QStringLiteral("Excel (*.xlsx)") : LC("Текстовые файлы") + QStringLiteral(" (*.txt)"));
-    };
-    return dialog;
+    const TRcpArchiveHost& host = RcpArchiveHostOf(FBrowser.Context());
+    if (host.SaveFileDialog)
+        return host.SaveFileDialog(&FBrowser, title, proposed);
+    const bool workbook = proposed.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+    return QFileDialog::getSaveFileName(&FBrowser, title, proposed,
+                                        workbook ? QStringLiteral("Excel (*.xlsx)") : LC("Текстовые файлы") + QStringLiteral(" (*.txt)"));
 }
 
 int TRcpArchiveExports::ExportToProgramm() const
@@ -58,7 +57,7 @@ void TRcpArchiveExports::UpdateActions()
     const int system = ExportToProgramm();
     acExportSingleRcp->setVisible(system == 1 || system == 2);
     acExportSingleRcp->setText(system == 2 ? LC("Экспорт в ПК Зерно") : LC("Экспорт в АИС КХП"));
-    const bool excel = bool(RcpArchiveHost().SaveRecipesToExcel);
+    const bool excel = bool(RcpArchiveHostOf(FBrowser.Context()).SaveRecipesToExcel);
     const bool hasRows = FBrowser.CurrentRcpID() != 0;
     for (QAction* a : {acSaveRcpToExcel, acSaveRecipesToExcel}) {
         a->setVisible(excel);
@@ -68,7 +67,7 @@ void TRcpArchiveExports::UpdateActions()
 
 void TRcpArchiveExports::SaveRecipesToExcel(bool marked)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
+    const TRcpArchiveHost& host = RcpArchiveHostOf(FBrowser.Context());
     if (!host.SaveRecipesToExcel || FBrowser.CurrentRcpID() == 0)
         return;
     const std::vector<int> ids = marked ? FBrowser.GetMarkedRcpIDs() : std::vector<int>{FBrowser.CurrentRcpID()};
@@ -78,8 +77,8 @@ void TRcpArchiveExports::SaveRecipesToExcel(bool marked)
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = MakeTimeStampedName(LC("Рецепты"), QString()) + QStringLiteral(".xlsx");
-    const QString fileName = TextFileDialog()(&FBrowser, (marked ? acSaveRecipesToExcel : acSaveRcpToExcel)->text(),
-                                              QDir(folder).filePath(proposed));
+    const QString fileName =
+        AskSaveFile((marked ? acSaveRecipesToExcel : acSaveRcpToExcel)->text(), QDir(folder).filePath(proposed));
     if (fileName.isEmpty())
         return;
     if (!host.SaveRecipesToExcel(ids, fileName))
@@ -106,7 +105,7 @@ void TRcpArchiveExports::ExportToText()
         return;
     const TGrainPlantSystem system = GrainPlantSystem(ExportToProgramm());
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = TextFileDialog()(&FBrowser, acExportSingleRcp->text(), QDir(folder).filePath(system.FileName));
+    const QString fileName = AskSaveFile(acExportSingleRcp->text(), QDir(folder).filePath(system.FileName));
     if (fileName.isEmpty())
         return;
     TGrainPlantReader reader(FBrowser.Database());

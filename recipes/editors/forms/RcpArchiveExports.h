@@ -38,11 +38,10 @@ public:
     // The current recipe or the marked ones into a workbook.
     void SaveRecipesToExcel(bool marked);
 
-    // The save dialog of the text file and of the workbook (tests replace
-    // it): the owner, the title and the proposed path; the chosen path or empty.
-    static std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)>& TextFileDialog();
-
 private:
+    // The file the user chooses for the text file or the workbook (the
+    // archive's host's dialog, else the standard one); empty when cancelled.
+    QString AskSaveFile(const QString& title, const QString& proposedPath) const;
     int ExportToProgramm() const;
 
     TfmAbstRcpBrowser& FBrowser;

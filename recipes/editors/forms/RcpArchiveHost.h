@@ -3,11 +3,14 @@
 // windows' host (BrowserHost): the recipes' context for new recipes, the
 // connection's failure flag, the recipe-saved event, the end of the program
 // after a failed connection and the price-list and product pickers. Every answer has a harmless default (no failure, no event, no
-// picker); the application installs its own when it registers the
-// compound-feed module, tests install theirs.
+// picker); the application puts its answers into the context it hands
+// the archives (TAppContext::Services), tests put theirs into their own.
 //
-//   RcpArchiveHost().DBFailed = [] { return ThisApp->DBFailed(); };
+//   TRcpArchiveHost host;
+//   host.DBFailed = [] { return true; };
+//   context.Services.Provide(&host); // the archives opened in `context` ask `host`
 
+#include "dictionaries/framework/AppContext.h"
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "recipes/print/AbstRcpListDM.h"
 
@@ -60,6 +63,10 @@ struct TRcpArchiveHost {
     // file; false when they have no line (nothing written). None: the
     // archive offers no Excel export.
     std::function<bool(const std::vector<int>& rcpIDs, const QString& fileName)> SaveRecipesToExcel;
+    // The save dialog of the text file and of the workbook the archive
+    // writes: the owner, the title and the proposed path; the chosen path or
+    // empty. None: the standard save dialog.
+    std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)> SaveFileDialog;
     // What the archive reports print through (the database, the reports,
     // the settings, the enterprise); none: the archives print no reports.
     std::function<TRcpListReportEnv()> ListReportEnv;
@@ -67,5 +74,8 @@ struct TRcpArchiveHost {
     bool IsDBFailed() const { return DBFailed && DBFailed(); }
 };
 
-// The installed answers.
-TRcpArchiveHost& RcpArchiveHost();
+// The answers of the context the archive works in, else the defaults.
+inline const TRcpArchiveHost& RcpArchiveHostOf(const TAppContext& context)
+{
+    return ServiceOr<TRcpArchiveHost>(context);
+}

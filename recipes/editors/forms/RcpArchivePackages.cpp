@@ -44,7 +44,7 @@ int TRcpArchivePackages::ImportKind() const
 
 void TRcpArchivePackages::UpdateActions()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(FBrowser.Context());
     const bool writes = exchange.CanWriteDocuments(kRecipePackage);
     const bool hasRows = FBrowser.CurrentRcpID() != 0;
     for (QAction* a : {acSaveRcpToXML, acSaveRecipesToXML}) {
@@ -70,12 +70,13 @@ void TRcpArchivePackages::SaveToPackage(bool marked)
     documents.NothingChosen = LC("Выберите рецепты для выгрузки в XML.");
     documents.DialogTitle = LC("Сохранить рецепты в файл");
     const TRcpArchiveStorage storage(FBrowser.Database(), FBrowser.fibtDct());
-    SaveArchiveDocumentsToPackage(&FBrowser, std::move(documents), [&storage](int id) { return storage.DocumentNumber(id); });
+    SaveArchiveDocumentsToPackage(DctPackageExchangeOf(FBrowser.Context()), &FBrowser, std::move(documents),
+                                  [&storage](int id) { return storage.DocumentNumber(id); });
 }
 
 void TRcpArchivePackages::LoadFromPackage()
 {
-    const TDctPackageExchange& exchange = DctPackageExchange();
+    const TDctPackageExchange& exchange = DctPackageExchangeOf(FBrowser.Context());
     if (!exchange.CanImport(ImportKind()))
         return;
     exchange.Import(&FBrowser, ImportKind(), FBrowser.CurrentFolderOrRoot());

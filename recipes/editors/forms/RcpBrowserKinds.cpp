@@ -36,8 +36,8 @@ TfmRcpListBrowser::TfmRcpListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrows
     addAction(miConcOverPrice);
     connect(miConcOverPrice, &QAction::triggered, this, [this] {
         RunUserOperation([this] {
-            if (RcpArchiveHost().ShowSellingPrice)
-                RcpArchiveHost().ShowSellingPrice(TfmConcListBrowser::kDocType, this);
+            if (const TRcpArchiveHost& host = RcpArchiveHostOf(Context()); host.ShowSellingPrice)
+                host.ShowSellingPrice(TfmConcListBrowser::kDocType, this);
         });
     });
     pmOverPrice = new QMenu(this);

@@ -39,9 +39,8 @@ void ShowRefusal(const ERcpPrintRefused& e) { AppMessageBox(ExceptionMessage(e),
 
 } // namespace
 
-bool RunRcpListReport(const std::function<void(TAbstRcpListDM& dm)>& run)
+bool RunRcpListReport(const TRcpArchiveHost& host, const std::function<void(TAbstRcpListDM& dm)>& run)
 {
-    const TRcpArchiveHost& host = RcpArchiveHost();
     if (!host.ListReportEnv)
         return false;
     TRcpListReportEnv env = host.ListReportEnv();

@@ -10,6 +10,7 @@
 #include "tests/recipes/print/forms/PrintSupport.h"
 
 #include "core/AttributesList.h"
+#include "core/forms/FormSupport.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
@@ -17,20 +18,24 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "core/forms/GridUtils.h"
-#include "platform/base/ScopeGuard.h"
+#include "platform/base/DateTime.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -78,9 +83,10 @@ protected:
         Rcp.Load(Db.get());
         Context = Rcp.App;
         Context.Browsers = &Host;
-        TRcpArchiveHost& archive = RcpArchiveHost();
-        SavedHost = archive;
-        archive = TRcpArchiveHost();
+        Context.Services.Provide(&Archive);
+        Context.Services.Provide(&Exchange);
+        Context.Services.Provide(&Editors);
+        TRcpArchiveHost& archive = Archive;
         archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
         archive.RecipeEditorEnv = [this] {
             TRcpEditorEnv env;
@@ -102,7 +108,7 @@ protected:
         };
         Pdf.Settings.SetCurrencyShortName(QStringLiteral("руб."));
         // The programme editors' module is a stub: it notes what it was asked.
-        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, [this](TFeedPrgOpenRequest& r) {
+        Editors.Register(TMultiBlendDM::fptCompoundFeed, [this](TFeedPrgOpenRequest& r) {
             Opened.push_back({r.Params.GetVar(QStringLiteral("SelKey")).toInt(), r.Params.GetVar(QStringLiteral("ReadOnly")).toBool(),
                               r.Params.GetVar(QStringLiteral("IsNewRcp")).toBool(),
                               r.Params.GetVar(QStringLiteral("DocType")).toInt()});
@@ -111,13 +117,11 @@ protected:
     }
     void TearDown() override
     {
-        RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
         Windows.CloseAllWindows();
         QApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
                 delete b;
-        RcpArchiveHost() = SavedHost;
         Rcp.Unload();
         Vars.reset();
         Db.reset();
@@ -179,7 +183,11 @@ protected:
     TAppContext Context;
     std::map<int, TAccessType> Folders;
     TDbContext Rcp;
-    TRcpArchiveHost SavedHost;
+    // What the archive asks of the program, the package exchange and the
+    // programme editors.
+    TRcpArchiveHost Archive;
+    TDctPackageExchange Exchange;
+    TFeedPrgEditorOpeners Editors;
     print_test::TPdfPrints Pdf;
     std::vector<TOpened> Opened;
     std::vector<TRcpListReportParams> Asked;
@@ -210,6 +218,25 @@ TEST_F(FeedPrgList, ListsTheDemoProgrammeInTheRootWithItsRecipesBelow)
     EXPECT_TRUE(premixes->windowTitle().startsWith(QStringLiteral("Программы премиксов")));
 }
 
+TEST_F(FeedPrgList, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndIsKeptForTheNextOpening)
+{
+    auto* archive = Open<TfmFeedPrgList>();
+    TDialogDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
+        d.dtpStartPeriod->setDate(QDate(2019, 2, 1));
+        d.dtpFinishPeriod->setDate(QDate(2019, 2, 28));
+        d.bbOK->click();
+    });
+    archive->acSelPeriod->trigger();
+    EXPECT_DOUBLE_EQ(archive->FilterStartDate(), EncodeDateTime(2019, 2, 1));
+    EXPECT_DOUBLE_EQ(archive->FilterFinishDate(), EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
+    EXPECT_TRUE(archive->windowTitle().endsWith(QStringLiteral("(01.02.2019-28.02.2019)")))
+        << archive->windowTitle().toStdString();
+    EXPECT_TRUE(Listed(archive).empty()) << "the demo programme was made later";
+    archive->close();
+    auto* again = Open<TfmFeedPrgList>();
+    EXPECT_DOUBLE_EQ(again->FilterStartDate(), EncodeDateTime(2019, 2, 1));
+}
+
 TEST_F(FeedPrgList, EnterOpensTheProgrammeThroughTheOpenerItsEditorsRegistered)
 {
     TfmFeedPrgList* archive = Open();
@@ -222,7 +249,7 @@ TEST_F(FeedPrgList, EnterOpensTheProgrammeThroughTheOpenerItsEditorsRegistered)
     EXPECT_FALSE(archive->fCancelCreateFeedPrg);
     EXPECT_TRUE(BoxTexts().isEmpty());
     // Without an opener for its kind the archive says so and opens nothing.
-    RegisterFeedPrgEditorOpener(TMultiBlendDM::fptCompoundFeed, {});
+    Editors.Register(TMultiBlendDM::fptCompoundFeed, {});
     PressEnter(archive);
     EXPECT_EQ(Opened.size(), 1u);
     EXPECT_TRUE(archive->fCancelCreateFeedPrg);
@@ -437,7 +464,7 @@ TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
     archive->MarkAll(1);
     const std::vector<int> rcps = archive->GetMarkedRcpIDs();
     ASSERT_GT(rcps.size(), 1u);
-    RcpArchiveHost().ListReportEnv = [this] {
+    Archive.ListReportEnv = [this] {
         TRcpListReportEnv env;
         env.Database = Db.get();
         env.Print = Pdf.Env;
@@ -446,7 +473,7 @@ TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
     // Another workstation deletes one recipe after the user marked them.
     std::vector<int> withGone = rcps;
     withGone.push_back(999999);
-    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv());
     dm.PrintReport(rtRAWO1, withGone, 21, 0, Date() + 1, QStringLiteral("Расход сырья"));
     EXPECT_EQ(Pdf.Texts.size(), 1);
     EXPECT_TRUE(Pdf.Notices.join(QLatin1Char('|')).contains(QStringLiteral("удалённых с другого рабочего места после выбора: 1")))
@@ -476,7 +503,7 @@ TEST_F(FeedPrgList, TheCommercialProposalPrintsTheMarkedRecipesSharesAndNutrient
     archive->MarkAll(1);
     const std::vector<int> rcps = archive->GetMarkedRcpIDs();
     ASSERT_EQ(rcps.size(), 3u);
-    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv());
     Pdf.ShotName = QStringLiteral("commercial-proposal");
     dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), rcps);
     ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
@@ -596,7 +623,7 @@ TEST_F(FeedPrgList, TheBrigadeReportsCountTheBrigadesProductionByDayAndUnit)
                             "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, ?, ?, ?)"),
              {rcp, QDate::fromString(QString::fromLatin1(r.Day), Qt::ISODate), r.Kg, r.Brigade, r.Unit});
     const TDateTime start = DateFromQt(QDate(2026, 3, 1)), finish = DateFromQt(QDate(2026, 3, 31)) + 0.999988;
-    TAbstRcpListDM dm(RcpArchiveHost().ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv());
     for (const int kind : {rtROBYWG, rtROBYWG_INC}) {
         SCOPED_TRACE(kind);
         Pdf.Texts.clear();
@@ -647,7 +674,7 @@ TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt
     Exec(QStringLiteral("insert into \"QZW Rcp Make\" (ID, RCP_ID, XDATE, QNT, WGROUP_ID, UNIT_ID) "
                         "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, 5000, 1, 1)"),
          {rcps[0], QDate::currentDate()});
-    TRcpListReportEnv env = RcpArchiveHost().ListReportEnv();
+    TRcpListReportEnv env = Archive.ListReportEnv();
     env.SAcctEnabled = true;
     TAbstRcpListDM dm(env);
     TRcpListReportParams p;
@@ -724,17 +751,15 @@ TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt
 
 TEST_F(FeedPrgList, TheSaveButtonOffersTheTwoSaveCommandsWhileThePackagesAreWrittenAndNotReadOnly)
 {
-    const TDctPackageExchange savedExchange = DctPackageExchange();
-    const auto restore = ScopeExit([&] { DctPackageExchange() = savedExchange; });
     const auto button = [](TfmFeedPrgList* b) {
         return b->findChild<TToolBarMenuButton*>(QStringLiteral("tbSaveFeedPrgListToXML"));
     };
     // No package writer: no command, no button.
-    DctPackageExchange().WriteDocuments = {};
+    Exchange.WriteDocuments = {};
     auto* none = Open<TfmFeedPrgList>();
     ASSERT_NE(button(none), nullptr);
     EXPECT_FALSE(button(none)->Shown());
-    DctPackageExchange().WriteDocuments = [](QWidget*, const TDocumentsPackage&) { return true; };
+    Exchange.WriteDocuments = [](QWidget*, const TDocumentsPackage&) { return true; };
     const struct {
         TfmFeedPrgList* Archive;
         const char* Caption;

@@ -5,6 +5,7 @@
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "app/AppServices.h"
 #include "app/ProcessContext.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/FormSupport.h"
@@ -486,9 +487,9 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
 TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
     // A program without the exchange's writer and reader.
-    const TDctPackageExchange saved = DctPackageExchange();
-    DctPackageExchange() = TDctPackageExchange();
-    const auto restore = ScopeExit([&] { DctPackageExchange() = saved; });
+    const TDctPackageExchange saved = AppPackageExchange();
+    AppPackageExchange() = TDctPackageExchange();
+    const auto restore = ScopeExit([&] { AppPackageExchange() = saved; });
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);
@@ -510,12 +511,12 @@ TEST_F(PriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFolde
     EXPECT_TRUE(b->acLoadObjListFromXML->isVisible()) << "the program reads price lists";
     EXPECT_TRUE(b->acLoadObjListFromXML->isEnabled());
     std::vector<std::pair<int, int>> opened;
-    const auto savedImport = DctPackageExchange().Import;
-    DctPackageExchange().Import = [&](QWidget*, int kind, int group) {
+    const auto savedImport = AppPackageExchange().Import;
+    AppPackageExchange().Import = [&](QWidget*, int kind, int group) {
         opened.emplace_back(kind, group);
         return false;
     };
-    const auto restore = ScopeExit([&] { DctPackageExchange().Import = savedImport; });
+    const auto restore = ScopeExit([&] { AppPackageExchange().Import = savedImport; });
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
     Boxes.Clear();
     Boxes.SetAnswer(TMsgAnswer::Yes); // pending edits are saved first
@@ -530,9 +531,9 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
     std::vector<std::pair<QString, std::vector<int>>> written;
     QString fileWritten;
     // A stand-in writer of every dictionary's packages.
-    const TDctPackageExchange savedExchange = DctPackageExchange();
-    DctPackageExchange().Writes = nullptr;
-    DctPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
+    const TDctPackageExchange savedExchange = AppPackageExchange();
+    AppPackageExchange().Writes = nullptr;
+    AppPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
         written.emplace_back(dictionary, ids);
         fileWritten = file;
         return true;
@@ -544,7 +545,7 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
         return Dir.filePath(QStringLiteral("lists.xml"));
     };
     const auto restore = ScopeExit([&] {
-        DctPackageExchange() = savedExchange;
+        AppPackageExchange() = savedExchange;
         PackageSaveDialog() = savedDialog;
     });
     TfmPriceList* b = Open();

@@ -4,6 +4,7 @@
 // yet shows no command.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ImportWiring.h"
 #include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
@@ -32,12 +33,12 @@ protected:
         AppDbTest::SetUp();
         Start();
         ASSERT_TRUE(Online());
-        FSavedDialog = TfmXMLImportWizard::PackageDialog();
-        TfmXMLImportWizard::PackageDialog() = [this](QWidget*, const QString&) { return Package; };
+        FSavedDialog = AppPackageChooser();
+        AppPackageChooser() = [this](QWidget*, const QString&) { return Package; };
     }
     void TearDown() override
     {
-        TfmXMLImportWizard::PackageDialog() = FSavedDialog;
+        AppPackageChooser() = FSavedDialog;
         AppDbTest::TearDown();
     }
 

@@ -15,7 +15,6 @@
 #include "dictionaries/framework/browsers/AbstDict.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/export/DictExporters.h"
-#include "platform/base/ScopeGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,16 +156,14 @@ protected:
         ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("src.fdb")), false));
         Db = testing_support::OpenDb(Dir.filePath(QStringLiteral("src.fdb")));
-        SavedHost = PackageExportHost();
         SavedDialog = PackageSaveDialog();
-        TPackageExportHost& host = PackageExportHost();
+        TPackageExportHost& host = Host;
         host.Context = [this] {
             TExchangeContext ctx = ContextOn(Db.get());
             ctx.HoldsRight = [this](const QString& right) { return Rights.count(right) != 0; };
             return ctx;
         };
         host.Settings = nullptr;
-        host.Catalogue.clear();
         AddDictExporters(host.Catalogue);
         PackageSaveDialog() = [this](QWidget*, const QString& title, const QString& proposed) {
             Asked.push_back({title, proposed});
@@ -175,7 +172,6 @@ protected:
     }
     void TearDown() override
     {
-        PackageExportHost() = SavedHost;
         PackageSaveDialog() = SavedDialog;
     }
     TDocumentsExport Units(std::vector<int> ids) const
@@ -205,7 +201,8 @@ protected:
     QString Answer;
     std::vector<std::pair<QString, QString>> Asked;
     testing_support::TMessageBoxRecorder Boxes;
-    TPackageExportHost SavedHost;
+    // What the export commands run with: the test's database and rights.
+    TPackageExportHost Host;
     std::function<QString(QWidget*, const QString&, const QString&)> SavedDialog;
 };
 
@@ -216,7 +213,7 @@ TEST_F(ExportRunner, WritesTheChosenObjectsWithTheOptionsIntoTheFileChosen)
     Rights = {QStringLiteral("export_clients")};
     Answer = Dir.filePath(QStringLiteral("units.pbq"));
     TDialogDriver<TfmExportParametersDlg> options([](TfmExportParametersDlg& dlg) { dlg.bbOK->click(); });
-    ASSERT_TRUE(ExportDocumentsToPackage(nullptr, Units({1, 2})));
+    ASSERT_TRUE(ExportDocumentsToPackage(Host, nullptr, Units({1, 2})));
     EXPECT_EQ(options.Count, 1);
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0].first, QStringLiteral("Сохранить единицы в файл"));
@@ -236,7 +233,7 @@ TEST_F(ExportRunner, NothingChosenOrACancelWritesNothing)
     // Nothing chosen: the window's message, no dialog.
     {
         TDialogDriver<TfmExportParametersDlg> options([](TfmExportParametersDlg& dlg) { dlg.bbOK->click(); });
-        EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({})));
+        EXPECT_FALSE(ExportDocumentsToPackage(Host, nullptr, Units({})));
         EXPECT_EQ(options.Count, 0);
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Выберите единицы для выгрузки в XML."));
@@ -244,7 +241,7 @@ TEST_F(ExportRunner, NothingChosenOrACancelWritesNothing)
     // The options cancelled: no file asked for, no package.
     {
         TDialogDriver<TfmExportParametersDlg> options([](TfmExportParametersDlg& dlg) { dlg.bbCancel->click(); });
-        EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1})));
+        EXPECT_FALSE(ExportDocumentsToPackage(Host, nullptr, Units({1})));
         EXPECT_EQ(options.Count, 1);
         EXPECT_TRUE(Asked.empty());
     }
@@ -252,7 +249,7 @@ TEST_F(ExportRunner, NothingChosenOrACancelWritesNothing)
     {
         Answer.clear();
         TDialogDriver<TfmExportParametersDlg> options([](TfmExportParametersDlg& dlg) { dlg.bbOK->click(); });
-        EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1})));
+        EXPECT_FALSE(ExportDocumentsToPackage(Host, nullptr, Units({1})));
         EXPECT_EQ(Asked.size(), 1u);
     }
     EXPECT_EQ(FilesInDir(), QStringList{QStringLiteral("src.fdb")});
@@ -262,7 +259,7 @@ TEST_F(ExportRunner, NothingChosenOrACancelWritesNothing)
 TEST_F(ExportRunner, AFailedRunReleasesTheDriverAndTheWaitWindowAndLeavesTheEarlierPackage)
 {
     Answer = Dir.filePath(QStringLiteral("units.pbq"));
-    ASSERT_TRUE(ExportDocumentsToPackage(nullptr, Units({1})));
+    ASSERT_TRUE(ExportDocumentsToPackage(Host, nullptr, Units({1})));
     const QByteArray before = [&] {
         QFile f(Answer);
         f.open(QIODevice::ReadOnly);
@@ -271,7 +268,7 @@ TEST_F(ExportRunner, AFailedRunReleasesTheDriverAndTheWaitWindowAndLeavesTheEarl
     ASSERT_FALSE(before.isEmpty());
     // A unit that is not in the database fails the run halfway (the file replaced at Yes).
     Boxes.SetAnswer(TMsgAnswer::Yes);
-    EXPECT_THROW(ExportDocumentsToPackage(nullptr, Units({1, 987654})), Exception);
+    EXPECT_THROW(ExportDocumentsToPackage(Host, nullptr, Units({1, 987654})), Exception);
     EXPECT_EQ(WaitWindowsOpen(), 0);
     QFile f(Answer);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -286,7 +283,7 @@ TEST_F(ExportRunner, AFailedRunReleasesTheDriverAndTheWaitWindowAndLeavesTheEarl
 TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
 {
     Answer = Dir.filePath(QStringLiteral("units.pbq"));
-    ASSERT_TRUE(ExportDocumentsToPackage(nullptr, Units({1})));
+    ASSERT_TRUE(ExportDocumentsToPackage(Host, nullptr, Units({1})));
     EXPECT_TRUE(Boxes.Boxes().empty()) << "a new file is not asked about";
     const auto bytes = [this] {
         QFile f(Answer);
@@ -303,7 +300,7 @@ TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
     const QString question = QStringLiteral("Файл %1 уже существует. Перезаписать?").arg(Answer);
     // No: the package stays as it was, no run is logged.
     Boxes.SetAnswer(TMsgAnswer::No);
-    EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1, 2})));
+    EXPECT_FALSE(ExportDocumentsToPackage(Host, nullptr, Units({1, 2})));
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, question);
     EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Question);
@@ -314,7 +311,7 @@ TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
     // Yes: the new package takes its place.
     Boxes.Clear();
     Boxes.SetAnswer(TMsgAnswer::Yes);
-    EXPECT_TRUE(ExportDocumentsToPackage(nullptr, Units({1, 2})));
+    EXPECT_TRUE(ExportDocumentsToPackage(Host, nullptr, Units({1, 2})));
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_NE(bytes(), first);
     EXPECT_EQ(logRows(), 2);
@@ -323,7 +320,7 @@ TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
     ASSERT_TRUE(QDir().mkdir(folder));
     Answer = folder;
     Boxes.Clear();
-    EXPECT_FALSE(ExportDocumentsToPackage(nullptr, Units({1})));
+    EXPECT_FALSE(ExportDocumentsToPackage(Host, nullptr, Units({1})));
     ASSERT_EQ(Boxes.Boxes().size(), 2u);
     EXPECT_EQ(Boxes.Boxes()[1].Text, QStringLiteral("Не удалось перезаписать файл!"));
     EXPECT_EQ(Boxes.Boxes()[1].Icon, TMsgIcon::Error);
@@ -334,18 +331,15 @@ TEST_F(ExportRunner, AnExistingFileIsReplacedOnlyWhenTheUserSaysYesAndItCanBe)
 
 TEST_F(ExportRunner, TheDictionaryWindowsWriterKnowsTheKindsItHasWritersFor)
 {
-    WireExchangeExportForms();
-    const auto restore = ScopeExit([] {
-        DctPackageExchange().Write = nullptr;
-        DctPackageExchange().Writes = nullptr;
-    });
+    TDctPackageExchange exchange;
+    PackageWritersOver(Host, exchange);
     for (const char* window : {"TfmMeasureDct", "TfmQltDict", "TfmPhytaseTensorDict", "TfmFermentAddMXDict"})
-        EXPECT_TRUE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
+        EXPECT_TRUE(exchange.CanWrite(QLatin1String(window))) << window;
     // Their writers come later: the windows keep the command hidden.
     for (const char* window : {"TfmRawDict", "TfmPriceList", "TfmRcpProdDict", "TfmClientsDct"})
-        EXPECT_FALSE(DctPackageExchange().CanWrite(QLatin1String(window))) << window;
+        EXPECT_FALSE(exchange.CanWrite(QLatin1String(window))) << window;
     const QString file = Dir.filePath(QStringLiteral("qlt.pbq"));
-    ASSERT_TRUE(DctPackageExchange().Write(QStringLiteral("TfmQltDict"), {1}, file, nullptr));
+    ASSERT_TRUE(exchange.Write(QStringLiteral("TfmQltDict"), {1}, file, nullptr));
     std::vector<QString> names;
     for (const TZipEntry& e : ReadZip(file))
         names.push_back(e.Name);

@@ -63,16 +63,14 @@ protected:
         ASSERT_TRUE(run.MakePkt(Package));
         run.RootExporter().AddObjID(etRcp, Rcp);
         run.DoExport();
-        FSavedDialog = TfmXMLImportWizard::PackageDialog();
-        TfmXMLImportWizard::PackageDialog() = [this](QWidget*, const QString&) { return Package; };
     }
-    void TearDown() override { TfmXMLImportWizard::PackageDialog() = FSavedDialog; }
 
     TXMLImportEnv Env()
     {
         TXMLImportEnv env;
         env.MakeImporter = [this] { return std::make_unique<TImporter>(exchange_test::ContextOn(Dst.get()), exchange_test::EveryImporter()); };
         env.DocumentsDir = Dir.path();
+        env.ChoosePackage = [this](QWidget*, const QString&) { return Package; };
         return env;
     }
 
@@ -94,7 +92,6 @@ protected:
     std::unique_ptr<TFbDatabase> Src, Dst;
     int Rcp = 0, DocNum = 0;
     QString Naming, Package;
-    std::function<QString(QWidget*, const QString&)> FSavedDialog;
 };
 
 TEST_F(WizardRecipesTest, TheUserSeesWhatHeDecidesAboutAndAChoiceFromTheListCountsAtOnce)

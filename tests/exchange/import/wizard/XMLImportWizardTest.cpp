@@ -43,13 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(P.Make());
-        FSavedDialog = TfmXMLImportWizard::PackageDialog();
-        TfmXMLImportWizard::PackageDialog() = [this](QWidget*, const QString& start) {
-            Starts << start;
-            return Files.isEmpty() ? QString() : Files.takeFirst();
-        };
     }
-    void TearDown() override { TfmXMLImportWizard::PackageDialog() = FSavedDialog; }
 
     TXMLImportEnv Env()
     {
@@ -59,6 +53,10 @@ protected:
         env.DocumentsDir = P.Dir.path();
         env.ReloadDictionaries = [this] { ++Reloads; };
         env.BroadcastMessage = [this](int m) { Messages.push_back(m); };
+        env.ChoosePackage = [this](QWidget*, const QString& start) {
+            Starts << start;
+            return Files.isEmpty() ? QString() : Files.takeFirst();
+        };
         return env;
     }
 
@@ -111,7 +109,6 @@ protected:
     QStringList Files, Starts;
     int Reloads = 0;
     std::vector<int> Messages;
-    std::function<QString(QWidget*, const QString&)> FSavedDialog;
 };
 
 TEST_F(WizardWindowTest, CancellingTheFirstDialogClosesTheWindowAndImportsNothing)

@@ -8,6 +8,7 @@
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/QueryHelpers.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
@@ -15,12 +16,15 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
@@ -34,7 +38,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -106,12 +112,12 @@ protected:
         Host.WorkArea = [] { return nullptr; };
         Rcp.Load(Db.get());
         // The windows' context: the recipes' own (the database copy and its
-        // price lists) with the test's host.
+        // price lists) with the test's hosts.
         Context = Rcp.App;
         Context.Browsers = &Host;
-        TRcpArchiveHost& archive = RcpArchiveHost();
-        SavedHost = archive;
-        archive = TRcpArchiveHost();
+        Context.Services.Provide(&Archive);
+        Context.Services.Provide(&Exchange);
+        TRcpArchiveHost& archive = Archive;
         archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
         archive.DBFailed = [this] { return Failed; };
         archive.EndProgram = [this](int code) { ExitCode = code; };
@@ -125,7 +131,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<TfmAbstDctBrowser*>(w))
                 delete b;
-        RcpArchiveHost() = SavedHost;
         Rcp.Unload();
         Vars.reset();
         Db.reset();
@@ -192,7 +197,9 @@ protected:
     std::map<QString, std::optional<TAccessType>> Privileges;
     std::map<int, TAccessType> Folders;
     TDbContext Rcp;
-    TRcpArchiveHost SavedHost;
+    // What the archives ask of the program, and the package exchange.
+    TRcpArchiveHost Archive;
+    TDctPackageExchange Exchange;
     std::map<const void*, TRcpSavedHandler> Saved;
     bool Failed = false;
     int ExitCode = -1;
@@ -341,7 +348,7 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
                            .toInt();
     ASSERT_NE(prodID, 0);
     int asked = 0;
-    RcpArchiveHost().SelectProduct = [&](int docType) {
+    Archive.SelectProduct = [&](int docType) {
         asked = docType;
         return prodID;
     };
@@ -409,6 +416,22 @@ TEST_F(RcpArchive, ARecipeOfAFeedProgrammeIsNotDeletedAnOtherIsAfterTheQuestion)
     Press(b, Qt::Key_Delete);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from DOC_DCT where DOC_ID = ?"), {DemoIDs[3]}).toInt(), 0);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"), {DemoIDs[3]}).toInt(), 0);
+}
+
+TEST_F(RcpArchive, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndListsTheRecipesMadeThen)
+{
+    Exec(QStringLiteral("update DOC_DCT set CDATE = timestamp '2019-02-28 23:00:00' where DOC_ID = ?"), {DemoIDs[2]});
+    auto* b = Open<TRcpArchive>();
+    TDialogDriver<TfmSelPeriod> driver([](TfmSelPeriod& d) {
+        d.dtpStartPeriod->setDate(QDate(2019, 2, 1));
+        d.dtpFinishPeriod->setDate(QDate(2019, 2, 28));
+        d.bbOK->click();
+    });
+    b->acSelPeriod->trigger();
+    EXPECT_DOUBLE_EQ(b->GetFilterStartDate(), EncodeDateTime(2019, 2, 1));
+    EXPECT_DOUBLE_EQ(b->GetFilterFinishDate(), EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
+    EXPECT_TRUE(b->windowTitle().endsWith(QStringLiteral("(01.02.2019-28.02.2019)"))) << b->windowTitle().toStdString();
+    EXPECT_EQ(Listed(b), std::vector<int>{DemoIDs[2]}) << "the recipe of the last evening, alone";
 }
 
 TEST_F(RcpArchive, FindByNumberWidensThePeriodForTheRecipeOrSaysWhyNot)
@@ -576,7 +599,7 @@ TEST_F(RcpArchive, ThePremixArchiveMakesAPremixComposedFromItsProductsRequiremen
                            .toInt();
     ASSERT_NE(prodID, 0);
     int asked = 0;
-    RcpArchiveHost().SelectProduct = [&](int docType) {
+    Archive.SelectProduct = [&](int docType) {
         asked = docType;
         return prodID;
     };
@@ -642,12 +665,10 @@ TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlant
     const QString chosen = Dir.filePath(QStringLiteral("export/khp.txt"));
     QDir().mkpath(Dir.filePath(QStringLiteral("export")));
     QString proposed;
-    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
-    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+    Archive.SaveFileDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return chosen;
     };
-    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
     Boxes.Clear();
     int asked = 0;
     Boxes.SetAnswerer([&](const TMessageBoxRequest&) { return ++asked == 1 ? TMsgAnswer::Yes : TMsgAnswer::No; });
@@ -675,18 +696,16 @@ TEST_F(RcpArchive, TheMarkedRecipesGoToTheProductionLineTablesAndToTheGrainPlant
 TEST_F(RcpArchive, TheExcelCommandsWriteTheCurrentOrTheMarkedRecipesIntoTheWorkbookTheUserChose)
 {
     std::vector<std::pair<std::vector<int>, QString>> written;
-    RcpArchiveHost().SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
+    Archive.SaveRecipesToExcel = [&](const std::vector<int>& ids, const QString& file) {
         written.emplace_back(ids, file);
         return true;
     };
     QString proposed;
     const QString chosen = Dir.filePath(QStringLiteral("recipes.xlsx"));
-    const auto savedDialog = TRcpArchiveExports::TextFileDialog();
-    TRcpArchiveExports::TextFileDialog() = [&](QWidget*, const QString&, const QString& path) {
+    Archive.SaveFileDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return chosen;
     };
-    const auto restore = ScopeExit([&] { TRcpArchiveExports::TextFileDialog() = savedDialog; });
     auto* b = Open<TRcpArchive>();
     TRcpArchiveExports& exports = *b->OutsideExports();
     ASSERT_TRUE(exports.acSaveRcpToExcel->isVisible());
@@ -728,8 +747,6 @@ TToolBarMenuButton* SaveButton(QWidget* archive)
 
 TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInAReadOnlyArchive)
 {
-    const TDctPackageExchange savedExchange = DctPackageExchange();
-    const auto restore = ScopeExit([&] { DctPackageExchange() = savedExchange; });
     const struct {
         const char* Name;
         bool Workbooks;
@@ -743,9 +760,9 @@ TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInARea
         {"both writers, read-only archive", true, true, true, false},
     };
     for (const auto& c : cases) {
-        RcpArchiveHost().SaveRecipesToExcel = c.Workbooks ? [](const std::vector<int>&, const QString&) { return true; }
+        Archive.SaveRecipesToExcel = c.Workbooks ? [](const std::vector<int>&, const QString&) { return true; }
                                                           : std::function<bool(const std::vector<int>&, const QString&)>();
-        DctPackageExchange().WriteDocuments =
+        Exchange.WriteDocuments =
             c.Packages ? [](QWidget*, const TDocumentsPackage&) { return true; } : std::function<bool(QWidget*, const TDocumentsPackage&)>();
         Privileges[QStringLiteral("TfmRcpListBrowser")] = c.ReadOnly ? std::optional<TAccessType>(atReadOnly) : std::nullopt;
         auto* b = Open<TRcpArchive>();
@@ -771,7 +788,7 @@ TEST_F(RcpArchive, TheSaveButtonStandsWhileOneOfItsCommandsIsOfferedAndNotInARea
 
 TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
 {
-    RcpArchiveHost().SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
+    Archive.SaveRecipesToExcel = [](const std::vector<int>&, const QString&) { return true; };
     const auto captions = [](TfmAbstRcpBrowser* b) {
         const TRcpArchivePackages& p = *b->Packages();
         return QStringList{SaveButton(b)->text(), p.acLoadRecipesFromXML->text(), p.acSaveRcpToXML->text(),

@@ -6,7 +6,7 @@
 // the concentrate prints in concentrate mode; a recipe that is not
 // calculated is refused in the program's words, and a missing template is
 // named without a half-made document.
-#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
+#include "tests/app/recipes/DemoRecipeEditing.h"
 
 #include "core/NumericHelpers.h"
 #include "localisation/LangDct.h"

@@ -3,7 +3,7 @@
 // archive), centred on it; once the user has moved and sized an editor,
 // the next one of its kind opens there at that size, kept in the user's
 // settings as the lists keep their placement.
-#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
+#include "tests/app/recipes/DemoRecipeEditing.h"
 
 #include "core/AbstApplication.h"
 #include "core/forms/WindowPlacement.h"

@@ -4,7 +4,7 @@
 // the product's is refused in the program's words), the supplementary
 // number is typed; a recipe that belongs to a feed programme opens for
 // reading only.
-#include "tests/recipes/editors/forms/app/DemoRecipeEditing.h"
+#include "tests/app/recipes/DemoRecipeEditing.h"
 #include "tests/support/Shots.h"
 
 #include "app/ThisApp.h"

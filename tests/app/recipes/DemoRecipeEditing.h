@@ -4,6 +4,7 @@
 //
 //   Edit([&](TfmRecipeEditor& editor) { ... });   // the editor stands; closed after
 
+#include "app/AppServices.h"
 #include "tests/app/AppDbTestSupport.h"
 
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -51,7 +52,7 @@ protected:
         QTimer::singleShot(0, *poll);
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), RcpID);
-        const int result = TfmRecipeEditor::ShowModalBrowser(RcpArchiveHost().RecipeEditorEnv(), params, owner);
+        const int result = TfmRecipeEditor::ShowModalBrowser(AppRcpArchiveHost().RecipeEditorEnv(), params, owner);
         *stop = true;
         ASSERT_EQ(result, 1);
         ASSERT_TRUE(*worked);
