@@ -94,7 +94,7 @@ std::function<bool(const TAppContext&)>& TfmAbstProdEntryEditor::LossesByRawMate
 {
     // The database's flag, as the raw-material dialog reads it.
     static std::function<bool(const TAppContext&)> hook = [](const TAppContext& context) {
-        return RawFormsHost().IsPctLostByRaw(context);
+        return RawFormsHostOf(context).IsPctLostByRaw(context);
     };
     return hook;
 }
