@@ -27,18 +27,13 @@ void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
-    WireRawForms();
     RegisterFormulas();
-    WireFormulaForms();
     RegisterRacionFormulas();
     RegisterSmallLists();
     RegisterRecipeDictionaries();
     RegisterRecipeDocumentLists();
     RegisterProgrammeDocumentLists();
     RegisterFeedPrgTemplates();
-    // The raw-material and product dialogs take the loss flag the
-    // application reads at each connection.
-    RawFormsHost().PctLostByRaw = [](const TAppContext&) { return ThisApp && ThisApp->PctLostByRaw(); };
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin();
     RegisterOVPDctPlugin();
@@ -50,4 +45,19 @@ void RegisterSubsystems()
     // A client request in the plan picks from the dictionaries.
     AppPlanRequestPickers();
     RegisterPlanningPlugin();
+}
+
+void WireContextServices(const TAppContext& context, TThisApp& app)
+{
+    WireRawForms(context);
+    WireFormulaForms(context);
+    // The raw-material and product dialogs take the loss flag the
+    // application reads at each connection.
+    TRawFormsHost& raws = RawFormsHostOf(context);
+    raws.PctLostByRaw = [&app](const TAppContext&) { return app.PctLostByRaw(); };
+    // The raw-material windows print the program's templates.
+    raws.LoadReport = [&app](TfrxReport& report, const QString& repName, const QString& exportFileName, const QString& exportDir) {
+        LoadReport(app, report, repName, exportFileName, exportDir);
+    };
+    raws.SetReportExportPath = [&app](const QString& folder) { app.SetFRExportPath(folder); };
 }

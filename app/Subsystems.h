@@ -6,3 +6,12 @@
 // it too. Calling it again puts the same entries back.
 
 void RegisterSubsystems();
+
+class TAppContext;
+class TThisApp;
+
+// The services the subsystems' windows find in the application's context
+// (what the raw-material frames open of other windows, what the raw
+// dialogs ask of the program): the application wires them into its
+// context when it makes it.
+void WireContextServices(const TAppContext& context, TThisApp& app);

@@ -1,6 +1,8 @@
 #include "app/ThisApp.h"
 
 #include "app/AppServices.h"
+#include "app/Subsystems.h"
+
 #include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
 #include "formulas/scripts/RawGlobalScripts.h"
@@ -90,6 +92,7 @@ TThisApp::TThisApp()
     FContext.WriteEventLog = [this](const QString& message, const QString& context, int type, TFbTransaction* transaction) {
         WriteLogMessage(message, context, type, transaction);
     };
+    WireContextServices(FContext, *this);
     FRefreshTimer->IsOnline = [this] { return MainDBConnection() && MainDBConnection()->DBOnline(); };
     FRefreshTimer->Broadcast = [this](int msg) { BroadcastMessage(msg); };
     FRefreshTimer->ReloadPriceLists = [this] {

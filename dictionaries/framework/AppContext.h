@@ -19,10 +19,12 @@
 
 #include "core/UserPrompt.h"
 #include "dictionaries/framework/ContextServices.h"
+#include "dictionaries/framework/ContextSlots.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class TCustomerSwitches;
 struct TBrowserHost;
@@ -65,6 +67,10 @@ public:
     // The services the subsystems' windows ask of the program, each of its
     // subsystem's type (none: each subsystem's defaults).
     TContextServices Services;
+    // What the subsystems keep for this context (Slot<T>): the caches of
+    // its database's rows, the services installed for their windows. A copy
+    // of the context shares them, a new context has its own.
+    std::shared_ptr<TContextSlots> Slots = std::make_shared<TContextSlots>();
 
     // The working database; raises when there is none.
     TFbDatabase* MainDatabase() const;
@@ -88,6 +94,12 @@ public:
     T* FirstUseDct(TOwnedDctKey slot) const
     {
         return Dictionaries ? dynamic_cast<T*>(Dictionaries->OnFirstUse(slot)) : nullptr;
+    }
+    // The subsystem's slot of type T of this context, made on first use.
+    template <class T>
+    T& Slot() const
+    {
+        return Slots->Get<T>();
     }
     // Notes a change of the list for the other workstations (nothing without notification).
     void InvalidateDocumentList(TDocumentListType list) const;

@@ -168,7 +168,7 @@ void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString
         if (record->StepBefore && startupEvent)
             startupEvent(LC(record->StepBefore));
         if (record->BeforeLoad)
-            record->BeforeLoad();
+            record->BeforeLoad(FContext);
         IOwnedDictionary* d = Ensure(record->Key, record->AlwaysAnew);
         if (!d)
             continue;

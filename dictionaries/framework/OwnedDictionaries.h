@@ -67,7 +67,7 @@ struct TOwnedDctRecord {
     // before it loads (null: none); work done before it loads.
     const char* StartupName = nullptr;
     const char* StepBefore = nullptr;
-    std::function<void()> BeforeLoad{};
+    std::function<void(const TAppContext& context)> BeforeLoad{};
     bool AlwaysAnew = false; // replaced at every preparation
     bool Emptied = false;    // LoadDictionaries empties instead of loading
     // The dictionaries it is built on: a reload of one of them (or of one

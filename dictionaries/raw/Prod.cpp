@@ -607,7 +607,7 @@ QVariantList TProd::ProdLoadParams(int prodID)
 void TProd::Load(int id, TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
-    RawNamesCache().SmartLoad(db, tran);
+    RawCachesOf(Raws()).Names.SmartLoad(db, tran);
     IGCFIBQuery q = ExecFIBSQL(db, ProdLoadSQL(), ProdLoadParams(id), tran);
     if (!q->Eof())
         LoadFromQuery(q.get());
@@ -768,9 +768,9 @@ void TProdDct::Load(TFbTransaction* tran)
     Clear();
     if (tran)
         SetTran(tran);
-    RawNamesCache().SmartLoad(db, tran);
+    RawCachesOf(*FRaws).Names.SmartLoad(db, tran);
     // The animal kinds of the products are read with those of the raws.
-    RawBeastMap().Load(db, tran);
+    RawCachesOf(*FRaws).Beasts.Load(db, tran);
     IGCFIBQuery q = ExecFIBSQL(db, TProd::ProdLoadSQL(), TProd::ProdLoadParams(0), tran);
     for (; !q->Eof(); q->Next()) {
         auto prod = std::make_unique<TProd>(this);
@@ -797,13 +797,13 @@ void TProdDct::LoadGroups(TFbTransaction* tran)
 
 void TProdDct::ForceLoad(TFbTransaction* tran)
 {
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(*FRaws).Names.ResetLoadingTimeStamp();
     Load(tran);
 }
 
 void TProdDct::Reload(TFbTransaction* tran)
 {
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(*FRaws).Names.ResetLoadingTimeStamp();
     TAbstDct::Reload(tran);
 }
 

@@ -184,7 +184,7 @@ void TAbstRaw::Load(int id, TFbTransaction* tran)
     SetBatchMode(false);
     // The cache is read again when a save made it stale: a raw saved a
     // moment ago gets its names.
-    RawNamesCache().SmartLoad(Database(), tran);
+    RawCachesOf(Raws()).Names.SmartLoad(Database(), tran);
     FID = id;
     IGCFIBQuery q = ExecFIBSQL(Database(), LoadQuerySQL(false), {id}, tran);
     LoadFromQuery(q.get());
@@ -195,7 +195,7 @@ void TAbstRaw::Load(int id, TFbTransaction* tran)
 
 void TAbstRaw::LoadFromQuery(TFbQuery*)
 {
-    if (const TVRawDictRec* rec = RawNamesCache().Find(RawID())) {
+    if (const TVRawDictRec* rec = RawCachesOf(Raws()).Names.Find(RawID())) {
         FName = rec->RawName();
         FRawName4Report = rec->RawNameRpt();
         FComment = rec->Comment();
@@ -249,7 +249,7 @@ void TAbstRaw::WriteCore(TFbTransaction* tran)
     // After the raw's row: the constraints of a new raw refer to it.
     FRawUseConstraints->SetTransaction(tran);
     RawUseConstraints().WriteChanges(tran);
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(Raws()).Names.ResetLoadingTimeStamp();
     FExclusionChanged = false;
     TRawDct* raws = dynamic_cast<TRawDct*>(Owner());
     if (!raws || IsThisStubRawId() || !FExcludeFromValidation)
@@ -473,7 +473,7 @@ bool TRaw::Blocked()
     if (!Raws().EnableRawBlocking())
         return false;
     if (!FBlocked)
-        FBlocked = RawBlockingList().Contains(Raws().MainDatabase(), RawID());
+        FBlocked = RawCachesOf(Raws()).Blocked.Contains(Raws().MainDatabase(), RawID());
     return *FBlocked;
 }
 
@@ -604,7 +604,7 @@ TBeastList& TRaw::BeastList()
 {
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
-        if (const std::vector<int>* ids = RawBeastMap().Find(RawID())) {
+        if (const std::vector<int>* ids = RawCachesOf(Raws()).Beasts.Find(RawID())) {
             const TBeastDct* kinds = Raws().BeastDct();
             if (!kinds)
                 throw EListError(DctIndexMsg::ItemNotFound());
@@ -989,7 +989,7 @@ void TRaw::MarkSaved()
         if (descendant)
             return;
         if (FOldBlocked && FBlocked && *FBlocked != *FOldBlocked)
-            RawBlockingList().Drop();
+            RawCachesOf(Raws()).Blocked.Drop();
         FOldBlocked.reset();
     }
     if (FBeastList)
@@ -1029,6 +1029,6 @@ void TRaw::Delete(TFbTransaction* tran)
         std::vector<int>& ids = raws->ExcludeFromValidationIDs();
         ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     }
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(Raws()).Names.ResetLoadingTimeStamp();
     TAbstDctObject::Delete(tran);
 }

@@ -11,13 +11,20 @@
 #include <algorithm>
 
 // ---------------------------------------------------------------------------
-// The raw-name cache
+// The caches of a context
 
-TVRawDictRecList& RawNamesCache()
+TRawRowCaches& RawCachesOf(const TAppContext& app)
 {
-    static TVRawDictRecList cache;
-    return cache;
+    return app.Slot<TRawRowCaches>();
 }
+
+TRawRowCaches& RawCachesOf(IRawContext& raws)
+{
+    return RawCachesOf(raws.App());
+}
+
+// ---------------------------------------------------------------------------
+// The raw-name cache
 
 void TVRawDictRecList::Load(TFbDatabase* db, TFbTransaction* tran)
 {
@@ -51,12 +58,6 @@ const TVRawDictRec* TVRawDictRecList::Find(int rawID) const
 // ---------------------------------------------------------------------------
 // The animal kinds of the raws
 
-TRawBeastList& RawBeastMap()
-{
-    static TRawBeastList map;
-    return map;
-}
-
 void TRawBeastList::Load(TFbDatabase* db, TFbTransaction* tran)
 {
     FItems.clear();
@@ -86,12 +87,6 @@ const std::vector<int>* TRawBeastList::Find(int rawID) const
 
 // ---------------------------------------------------------------------------
 // The blocking list
-
-TRawBlockingList& RawBlockingList()
-{
-    static TRawBlockingList list;
-    return list;
-}
 
 bool TRawBlockingList::Contains(TFbDatabase* db, int rawID)
 {
@@ -135,13 +130,13 @@ void TRawDct::Load(TFbTransaction* tran)
     TFbDatabase* db = Database();
     Clear();
     FExcludeFormValidationIdList.clear();
-    RawBlockingList().Drop();
+    RawCachesOf(*FRaws).Blocked.Drop();
     if (tran)
         SetTran(tran);
     // Asked for at each load: the connection is the application's current one.
     DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, GroupTableDef());
-    RawBeastMap().Load(db, tran);
-    RawNamesCache().SmartLoad(db, tran);
+    RawCachesOf(*FRaws).Beasts.Load(db, tran);
+    RawCachesOf(*FRaws).Names.SmartLoad(db, tran);
     TRaw::BatchLoad(*this, tran);
     LoadGroupRows(ReadGroupRows(db, tran, GroupTableDef()));
     FileLoadedObjects();
@@ -153,13 +148,13 @@ void TRawDct::Load(TFbTransaction* tran)
 
 void TRawDct::ForceLoad(TFbTransaction* tran)
 {
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(*FRaws).Names.ResetLoadingTimeStamp();
     Load(tran);
 }
 
 void TRawDct::Reload(TFbTransaction* tran)
 {
-    RawNamesCache().ResetLoadingTimeStamp();
+    RawCachesOf(*FRaws).Names.ResetLoadingTimeStamp();
     TAbstDct::Reload(tran);
 }
 
@@ -169,7 +164,7 @@ bool TRawDct::Save(TFbTransaction* tran)
     const bool written = tran || Tran() ? save(tran) : SaveInOwnTransaction(Database(), save);
     // Names may have changed: the light cache reads them again on next use.
     if (written && !LastSaveReloaded())
-        RawNamesCache().ResetLoadingTimeStamp();
+        RawCachesOf(*FRaws).Names.ResetLoadingTimeStamp();
     return written;
 }
 

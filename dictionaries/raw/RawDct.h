@@ -44,7 +44,7 @@ private:
     QUuid FGUID;
 };
 
-// The program-wide raw-name cache by raw key.
+// The raw-name cache by raw key (one per context: RawCachesOf).
 class TVRawDictRecList {
 public:
     static constexpr qint64 FreshForMs = 30 * 1000;
@@ -66,9 +66,8 @@ private:
     QString FDatabaseName;
     int FLoadCount = 0;
 };
-TVRawDictRecList& RawNamesCache();
 
-// The program-wide map of the animal kinds each raw is allowed for.
+// The map of the animal kinds each raw is allowed for.
 class TRawBeastList {
 public:
     // Reads RAW_BEAST grouped by raw.
@@ -82,9 +81,8 @@ public:
 private:
     std::unordered_map<int, std::vector<int>> FItems;
 };
-TRawBeastList& RawBeastMap();
 
-// The program-wide list of blocked raws, read on first use after a drop.
+// The list of blocked raws, read on first use after a drop.
 class TRawBlockingList {
 public:
     // Read from `db` when dropped.
@@ -95,7 +93,16 @@ private:
     std::vector<int> FIDs;
     bool FLoaded = false;
 };
-TRawBlockingList& RawBlockingList();
+
+// The raw materials' caches of their database's rows, kept by the
+// application context they work in: two contexts on two databases, two sets.
+struct TRawRowCaches {
+    TVRawDictRecList Names;
+    TRawBeastList Beasts;
+    TRawBlockingList Blocked;
+};
+TRawRowCaches& RawCachesOf(IRawContext& raws);
+TRawRowCaches& RawCachesOf(const TAppContext& app);
 
 using TRawGroup = TDctObjectGroup<TRaw>;
 

@@ -36,7 +36,7 @@ void RegisterRawDictionaries()
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TRawDct>(&ctx, nullptr); },
                              .LoadOrder = 160,
                              .StartupName = "Ингредиенты",
-                             .BeforeLoad = [] { RawNamesCache().ResetLoadingTimeStamp(); },
+                             .BeforeLoad = [](const TAppContext& ctx) { RawCachesOf(ctx).Names.ResetLoadingTimeStamp(); },
                              .DependsOn = {OwnedDct::QltDct},
                              .Reloads = {OwnedDct::PhytaseTensorDct},
                              .OnReloadOfBase = TOwnedDctReload::ForceLoad,

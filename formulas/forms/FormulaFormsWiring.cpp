@@ -19,9 +19,9 @@ int CurrentFormulaBook(const TAppContext& context)
 
 } // namespace
 
-void WireFormulaForms()
+void WireFormulaForms(const TAppContext& context)
 {
-    TRawFrameHooks& hooks = RawFrameHooks();
+    TRawFrameHooks& hooks = RawFrameHooksOf(context);
     hooks.CreateScriptEditor = [](const TAppContext& context, QWidget* parent) -> QWidget* {
         if (!context.DatabaseOrNull())
             return nullptr;

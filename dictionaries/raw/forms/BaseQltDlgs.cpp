@@ -151,7 +151,7 @@ void TfmRawBaseQltList::FillList()
 
 void TfmRawBaseQltList::PickAltQltGroup()
 {
-    const TRawFormsHost& host = RawFormsHost();
+    const TRawFormsHost& host = RawFormsHostOf(Context());
     int id = FAltQltGroupID;
     QString name;
     if (!host.PickAltQltGroup || !host.PickAltQltGroup(Context(), id, name))

@@ -322,7 +322,7 @@ TframeFmntAffected::TQltChoice TframeFmntAffected::ChooseQlt()
         {LC("Показатель питательности"), LC("Группа показателей питательности")}, LC("Добавить"), 1);
     if (variant == 1) {
         QString name;
-        const TRawFormsHost& host = RawFormsHost();
+        const TRawFormsHost& host = RawFormsHostOf(FContext);
         if (host.PickQlt && host.PickQlt(FContext, selKey, name))
             choice.ID = selKey;
     } else if (variant == 2) {

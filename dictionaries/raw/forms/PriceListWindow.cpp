@@ -32,6 +32,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "core/AbstApplication.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/report/Report.h"
 #include "platform/grid/DBGridEh.h"
@@ -883,7 +884,10 @@ void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAc
         // and the name its export proposes.
         const QString listName = dm->ReportValue(listID, QStringLiteral("PriceListName")).toString();
         const QString caption = sender ? sender->text().remove(QLatin1Char('&')).trimmed() : windowTitle();
-        LoadReport(*AbstApp(), report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName);
+        const TRawFormsHost& host = RawFormsHostOf(Context());
+        if (!host.LoadReport)
+            return;
+        host.LoadReport(report, repName, listName.isEmpty() ? caption : caption + QStringLiteral(" ") + listName, QString());
     } catch (const EReportTemplateNotFound& e) {
         AppMessageBox(e.Message(), CONFMSG_ERROR);
         return;

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 
-#include "core/AbstApplication.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
@@ -201,14 +201,18 @@ void TfmAbstProdDict::DoPrint()
 {
     TdmAbstProdDict* dm = ProdDM();
     TProd* prod = dm ? dm->CurrProd() : nullptr;
-    if (!prod || !AbstApp())
+    const TRawFormsHost& host = RawFormsHostOf(Context());
+    if (!prod || !host.LoadReport)
         return;
     const TProgramSettings* settings = Context().Settings;
     const QString exportDir = settings ? settings->ReportsExportPath() : QString();
     TProdReqReportData data(*dm);
     TfrxReport report(&data.Owner());
-    const auto restore = ScopeExit([&] { AbstApp()->SetFRExportPath(exportDir); });
-    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
+    const auto restore = ScopeExit([&] {
+        if (host.SetReportExportPath)
+            host.SetReportExportPath(exportDir);
+    });
+    host.LoadReport(report, QStringLiteral("Dcts/ProdDictNutrReq"), prod->Name(), exportDir);
     data.Apply(report);
     report.ShowReport(true, this);
 }

@@ -90,25 +90,16 @@ bool PickProdGroup(const TAppContext& context, TProd* prod, int& groupID)
 
 // ================================================================ product
 
-std::function<bool(const TAppContext&)>& TfmAbstProdEntryEditor::LossesByRawMaterial()
-{
+TfmAbstProdEntryEditor::THooks::THooks()
     // The database's flag, as the raw-material dialog reads it.
-    static std::function<bool(const TAppContext&)> hook = [](const TAppContext& context) {
-        return RawFormsHost().IsPctLostByRaw(context);
-    };
-    return hook;
+    : LossesByRawMaterial([](const TAppContext& context) { return RawFormsHostOf(context).IsPctLostByRaw(context); }),
+      PickBeast(&::PickBeast), PickGroup(&PickProdGroup)
+{
 }
 
-std::function<bool(const TAppContext&, int&)>& TfmAbstProdEntryEditor::BeastPickHook()
+TfmAbstProdEntryEditor::THooks& TfmAbstProdEntryEditor::HooksOf(const TAppContext& context)
 {
-    static std::function<bool(const TAppContext&, int&)> hook = &PickBeast;
-    return hook;
-}
-
-std::function<bool(const TAppContext&, TProd*, int&)>& TfmAbstProdEntryEditor::GroupPickHook()
-{
-    static std::function<bool(const TAppContext&, TProd*, int&)> hook = &PickProdGroup;
-    return hook;
+    return context.Slot<THooks>();
 }
 
 TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly,
@@ -243,7 +234,8 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
     edtExternalID->setText(externalID);
     FShownLoss = FloatToStr(prod->PctLost());
     edtCoeffLost->setText(FShownLoss);
-    const bool losses = LossesByRawMaterial() && LossesByRawMaterial()(Context());
+    const THooks& hooks = HooksOf(Context());
+    const bool losses = hooks.LossesByRawMaterial && hooks.LossesByRawMaterial(Context());
     lblCoeffLost->setVisible(losses);
     edtCoeffLost->setVisible(losses);
 }
@@ -378,7 +370,7 @@ void TfmAbstProdEntryEditor::ConfirmSharedCode(const TProd* prod)
 void TfmAbstProdEntryEditor::ChooseBeast()
 {
     int id = FBstID;
-    if (DlgReadOnly() || !BeastPickHook() || !BeastPickHook()(Context(), id))
+    if (DlgReadOnly() || !HooksOf(Context()).PickBeast || !HooksOf(Context()).PickBeast(Context(), id))
         return;
     FBstID = id;
     const TBeastDct* kinds = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
@@ -389,7 +381,7 @@ void TfmAbstProdEntryEditor::ChooseBeast()
 void TfmAbstProdEntryEditor::ChooseGroup()
 {
     int id = FGroupID;
-    if (DlgReadOnly() || !GroupPickHook() || !GroupPickHook()(Context(), Prod(), id))
+    if (DlgReadOnly() || !HooksOf(Context()).PickGroup || !HooksOf(Context()).PickGroup(Context(), Prod(), id))
         return;
     FGroupID = id;
     TProd* prod = Prod();

@@ -25,12 +25,16 @@ class TfmAbstProdEntryEditor : public TfmAbstDctObjEditor {
 public:
     TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew);
 
-    // Whether losses are kept per raw material in the context (shows the loss edit).
-    static std::function<bool(const TAppContext& context)>& LossesByRawMaterial();
-    // The pickers of the animal kind and the group in the dialog's context
-    // (tests answer them).
-    static std::function<bool(const TAppContext& context, int& beastID)>& BeastPickHook();
-    static std::function<bool(const TAppContext& context, TProd* prod, int& groupID)>& GroupPickHook();
+    // What the dialog asks around it, kept by the context it works in (a
+    // test answers it in its own): whether losses are kept per raw material
+    // (shows the loss edit), the pickers of the animal kind and the group.
+    struct THooks {
+        THooks();
+        std::function<bool(const TAppContext& context)> LossesByRawMaterial;
+        std::function<bool(const TAppContext& context, int& beastID)> PickBeast;
+        std::function<bool(const TAppContext& context, TProd* prod, int& groupID)> PickGroup;
+    };
+    static THooks& HooksOf(const TAppContext& context);
 
     TProd* Prod() const;
 

@@ -228,8 +228,8 @@ TDctDMClass TfmRawDict::GetDctDMClass() const
 
 TDctObjEditorClass TfmRawDict::GetDctObjEditorClass() const
 {
-    if (RawFrameHooks().EditRaw)
-        return RawFrameHooks().EditRaw;
+    if (RawFrameHooksOf(Context()).EditRaw)
+        return RawFrameHooksOf(Context()).EditRaw;
     return TfmAbstGroupDict::GetDctObjEditorClass();
 }
 
@@ -314,8 +314,8 @@ void TfmRawDict::DoAdd()
 {
     if (NutrientGridActive())
         frmRawProps->frmRawQlt->AddRawQltOrIngredient();
-    else if (EnzymeGridActive() && RawFrameHooks().AddFmntAffectedGroup)
-        RawFrameHooks().AddFmntAffectedGroup(frmRawProps->frmFmntAffected);
+    else if (EnzymeGridActive() && RawFrameHooksOf(Context()).AddFmntAffectedGroup)
+        RawFrameHooksOf(Context()).AddFmntAffectedGroup(frmRawProps->frmFmntAffected);
     else
         TfmAbstGroupDict::DoAdd();
 }
@@ -324,8 +324,8 @@ void TfmRawDict::DoDelete()
 {
     if (NutrientGridActive())
         frmRawProps->frmRawQlt->DeleteCurrentRow();
-    else if (EnzymeGridActive() && RawFrameHooks().DeleteFmntAffectedGroup)
-        RawFrameHooks().DeleteFmntAffectedGroup(frmRawProps->frmFmntAffected);
+    else if (EnzymeGridActive() && RawFrameHooksOf(Context()).DeleteFmntAffectedGroup)
+        RawFrameHooksOf(Context()).DeleteFmntAffectedGroup(frmRawProps->frmFmntAffected);
     else {
         // The panel lets go of the raw before it is deleted.
         if (ObjectGridActive())
@@ -362,8 +362,8 @@ void TfmRawDict::DoCopy()
     // The copy is written at once, with the source's digestibility and
     // regression coefficients of every quality system.
     copy->Save(DctDM()->Tran());
-    if (RawFrameHooks().CopyRawCoeffs)
-        RawFrameHooks().CopyRawCoeffs(sourceID, copy->RawID(), 0, DctDM()->Tran());
+    if (RawFrameHooksOf(Context()).CopyRawCoeffs)
+        RawFrameHooksOf(Context()).CopyRawCoeffs(sourceID, copy->RawID(), 0, DctDM()->Tran());
     // Written, not yet committed: OK keeps it, "Отмена" asks before it drops it.
     if (TBaseDct* raws = DctDM()->Dct())
         raws->NoteWrittenAhead();
@@ -393,8 +393,8 @@ TReportPreviewSources TfmRawDict::ReportPreviewSources()
 
 void TfmRawDict::WhatIsThis(QObject*)
 {
-    if (TRaw* raw = CurrRaw(); raw && RawFrameHooks().ShowBook)
-        RawFrameHooks().ShowBook(Context(), 1, raw->RawName());
+    if (TRaw* raw = CurrRaw(); raw && RawFrameHooksOf(Context()).ShowBook)
+        RawFrameHooksOf(Context()).ShowBook(Context(), 1, raw->RawName());
 }
 
 QString TfmRawDict::GetCurrentObjectInfo(const QString&, const QString&) const
@@ -445,7 +445,7 @@ QString TfmRawDict::GetCurrRawErrorMessage() const
 
 bool TfmRawDict::ShowBaseQltListDlg()
 {
-    return RawFrameHooks().ShowBaseQltList && RawFrameHooks().ShowBaseQltList(Context(), LC("Базовые показатели питательности"));
+    return RawFrameHooksOf(Context()).ShowBaseQltList && RawFrameHooksOf(Context()).ShowBaseQltList(Context(), LC("Базовые показатели питательности"));
 }
 
 void TfmRawDict::PopupMenuOpening()
@@ -486,10 +486,10 @@ void TfmRawDict::PerformAllRawQltListCalc()
 void TfmRawDict::ConvertRawQltListToRawQlt()
 {
     TRaw* raw = CurrRaw();
-    if (!raw || !RawFrameHooks().ConvertRawQltListToRawQlt)
+    if (!raw || !RawFrameHooksOf(Context()).ConvertRawQltListToRawQlt)
         return;
     double dose = 0;
-    if (!RawFrameHooks().ConvertRawQltListToRawQlt(Context(), raw, dose))
+    if (!RawFrameHooksOf(Context()).ConvertRawQltListToRawQlt(Context(), raw, dose))
         return;
     raw->ConvertRawQltListToTensor(DctDM()->Tran(), dose, true);
     frmRawProps->ReloadRawProperty();

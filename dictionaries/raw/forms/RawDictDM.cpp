@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/RawDictDM.h"
 
-#include "core/AbstApplication.h"
+#include "dictionaries/raw/forms/RawFormsHost.h"
 #include "core/ProgramSettings.h"
 #include "core/QueryHelpers.h"
 #include "core/forms/ReportGlue.h"
@@ -271,8 +271,11 @@ void TdmRawDict::PrintRawQltCross(QAction* sender, int rawGroupID)
     const auto* group = raws ? raws->GetGroup(rawGroupID) : nullptr;
     const QString groupName = group ? group->Name() : QString();
     const QString exportName = (sender ? sender->text().trimmed() : QString()) + QLatin1Char(' ') + groupName;
-    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
-               Context().Settings ? Context().Settings->ReportsExportPath() : QString());
+    const TRawFormsHost& host = RawFormsHostOf(Context());
+    if (!host.LoadReport)
+        return;
+    host.LoadReport(report, QStringLiteral("Dcts/RawDictNutrValue"), exportName,
+                    Context().Settings ? Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }
@@ -283,8 +286,11 @@ void TdmRawDict::DoPrintQlt(QAction* sender, TfrmRawQlt& frame)
     const QString exportName = (sender ? sender->text() : QString()) + QLatin1Char(' ') + rawName;
     TRawQltReportData data(frame);
     TfrxReport report(&data.Owner());
-    LoadReport(*AbstApp(), report, QStringLiteral("Dcts/RawNutrValue"), exportName,
-               frame.Context().Settings ? frame.Context().Settings->ReportsExportPath() : QString());
+    const TRawFormsHost& host = RawFormsHostOf(frame.Context());
+    if (!host.LoadReport)
+        return;
+    host.LoadReport(report, QStringLiteral("Dcts/RawNutrValue"), exportName,
+                    frame.Context().Settings ? frame.Context().Settings->ReportsExportPath() : QString());
     data.Apply(report);
     report.ShowReport();
 }

@@ -39,19 +39,14 @@ bool PctLostFlagOfDatabase(const TAppContext& context)
     return db && GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
 }
 
-TRawFormsHost Defaults()
-{
-    TRawFormsHost host;
-    host.PctLostByRaw = PctLostFlagOfDatabase;
-    host.PickQlt = PickQltInDictionary;
-    host.PickAltQltGroup = PickAltQltGroupInDictionary;
-    return host;
-}
-
 } // namespace
 
-TRawFormsHost& RawFormsHost()
+TRawFormsHost::TRawFormsHost()
+    : PctLostByRaw(PctLostFlagOfDatabase), PickQlt(PickQltInDictionary), PickAltQltGroup(PickAltQltGroupInDictionary)
 {
-    static TRawFormsHost host = Defaults();
-    return host;
+}
+
+TRawFormsHost& RawFormsHostOf(const TAppContext& context)
+{
+    return context.Slot<TRawFormsHost>();
 }

@@ -4,17 +4,22 @@
 // flags, and the two pickers (the nutrient dictionary and the alternative
 // nutrient groups in selection mode). Every answer has a default: no
 // modules, no storage accounting, the loss flag read from the database,
-// and the two dictionary windows as pickers. The application replaces what
-// it knows better at start-up; tests set their own.
+// and the two dictionary windows as pickers. The answers are kept by the
+// context the dialogs work in: the application replaces what it knows
+// better in its context at start-up, a test in its own.
 //
-//   RawFormsHost().PremixModulePresent = [] { return true; };
+//   RawFormsHostOf(context).PremixModulePresent = [] { return true; };
 
 #include <QString>
 #include <functional>
 
 class TAppContext;
+class TfrxReport;
 
 struct TRawFormsHost {
+    // The defaults.
+    TRawFormsHost();
+
     std::function<bool()> PremixModulePresent;
     std::function<bool()> RacionModulePresent;
     std::function<bool()> StorageAccounting;
@@ -26,6 +31,13 @@ struct TRawFormsHost {
     std::function<bool(const TAppContext& context, int& id, QString& name)> PickQlt;
     // One alternative nutrient group, the same way.
     std::function<bool(const TAppContext& context, int& id, QString& name)> PickAltQltGroup;
+    // Loads the program's report template `repName` into the report, with
+    // the name and folder its export proposes (the application's
+    // LoadReport); empty: nothing prints.
+    std::function<void(TfrxReport& report, const QString& repName, const QString& exportFileName, const QString& exportDir)>
+        LoadReport;
+    // The folder the report engine proposes to exports from now on.
+    std::function<void(const QString& folder)> SetReportExportPath;
 
     bool IsPremixModulePresent() const { return PremixModulePresent && PremixModulePresent(); }
     bool IsRacionModulePresent() const { return RacionModulePresent && RacionModulePresent(); }
@@ -33,5 +45,5 @@ struct TRawFormsHost {
     bool IsPctLostByRaw(const TAppContext& context) const { return PctLostByRaw && PctLostByRaw(context); }
 };
 
-// The installed answers (filled with the defaults on first use).
-TRawFormsHost& RawFormsHost();
+// The answers of a context (the defaults until the program sets its own).
+TRawFormsHost& RawFormsHostOf(const TAppContext& context);

@@ -15,9 +15,9 @@ TframeFmntAffected* EnzymeFrame(QWidget* frame) { return qobject_cast<TframeFmnt
 
 } // namespace
 
-void WireRawForms()
+void WireRawForms(const TAppContext& context)
 {
-    TRawFrameHooks& hooks = RawFrameHooks();
+    TRawFrameHooks& hooks = RawFrameHooksOf(context);
     hooks.EditRaw = EditorClass<TfmRawEntryEditor>();
     hooks.CreateFmntAffectedFrame = [](const TAppContext& context, QWidget* parent) -> QWidget* {
         return new TframeFmntAffected(context, parent);

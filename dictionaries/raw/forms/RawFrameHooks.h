@@ -3,10 +3,11 @@
 // built apart from them (the nutrient picker, the enzyme-effects frame,
 // the formula editor, the reference book, the property dialog and the
 // dialogs of the base nutrients and the enzyme conversion); the set
-// picker is the dialogs' own (RawFormsHost). The program wires each hook
-// once those windows exist; an empty hook leaves its command without
-// effect. A hook that opens or makes a window gets the context of the
-// window that asks, and the new window works in it.
+// picker is the dialogs' own (RawFormsHost). The hooks are kept by the
+// context the windows work in (RawFrameHooksOf): the program wires them into
+// its context once those windows exist, a test into its own; an empty hook
+// leaves its command without effect. A hook that opens or makes a window
+// gets the context of the window that asks, and the new window works in it.
 
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,10 @@ class TRaw;
 class TAbstDctObject;
 
 struct TRawFrameHooks {
+    // The pickers the raw-material windows answer themselves (the unit
+    // list, the nutrient dictionary, the raw dictionary).
+    TRawFrameHooks();
+
     // Nutrients chosen in the nutrient dictionary (several may be), starting
     // at `selKey`; empty when cancelled.
     std::function<std::vector<int>(const TAppContext& context, int selKey)> PickQlts;
@@ -61,4 +66,5 @@ struct TRawFrameHooks {
     std::function<bool(const TAppContext& context, TRaw* raw, double& dose)> ConvertRawQltListToRawQlt;
 };
 
-TRawFrameHooks& RawFrameHooks();
+// The hooks of a context (made with the defaults on first use).
+TRawFrameHooks& RawFrameHooksOf(const TAppContext& context);

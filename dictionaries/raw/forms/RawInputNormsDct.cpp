@@ -1,5 +1,7 @@
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
 
+#include "dictionaries/framework/AppContext.h"
+
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
@@ -81,10 +83,18 @@ bool PickRawGroupFromTree(TFbDatabase* db, int& groupID, const QString& caption)
 
 } // namespace
 
-TRawGroupPickHook& RawGroupPickHook()
+namespace {
+
+// The slot of the picker in a context.
+struct TRawGroupPicker {
+    TRawGroupPickHook Pick = &PickRawGroupFromTree;
+};
+
+} // namespace
+
+TRawGroupPickHook& RawGroupPickHookOf(const TAppContext& context)
 {
-    static TRawGroupPickHook hook = &PickRawGroupFromTree;
-    return hook;
+    return context.Slot<TRawGroupPicker>().Pick;
 }
 
 TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
@@ -236,10 +246,11 @@ void TfmRawInputNorms::NewRowDefaults(TDataSet* dataSet)
 void TfmRawInputNorms::AddValueRow()
 {
     const int normID = CurrentNormID();
-    if (normID == 0 || !IsNormEditable(normID) || !RawGroupPickHook())
+    const TRawGroupPickHook& pick = RawGroupPickHookOf(Context());
+    if (normID == 0 || !IsNormEditable(normID) || !pick)
         return;
     int groupID = DataSetHasRecords(&fdsValues) ? fdsValues.FieldByName(kGroupID).AsInteger() : 0;
-    if (!RawGroupPickHook()(Database(), groupID, LC("Выберите группу ингредиентов")))
+    if (!pick(Database(), groupID, LC("Выберите группу ингредиентов")))
         return;
     PostIfEditing(&fdsValues);
     FValueGroupToLocate = groupID;

@@ -14,9 +14,10 @@
 
 // The raw-material group of the database chosen starting at `groupID`
 // under `caption`; false when cancelled. A plain tree picker until the
-// dictionary framework's group picker takes it over.
+// dictionary framework's group picker takes it over. Kept by the context
+// the window works in (a test answers it in its own).
 using TRawGroupPickHook = std::function<bool(TFbDatabase* db, int& groupID, const QString& caption)>;
-TRawGroupPickHook& RawGroupPickHook();
+TRawGroupPickHook& RawGroupPickHookOf(const TAppContext& context);
 
 class TfmRawInputNorms : public TfmGroupDctBrowser {
     Q_OBJECT

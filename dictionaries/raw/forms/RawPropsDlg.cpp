@@ -447,7 +447,7 @@ void TfmRawEntryEditor::FillPhytaseTensors()
 
 void TfmRawEntryEditor::ApplyVisibility()
 {
-    const TRawFormsHost& host = RawFormsHost();
+    const TRawFormsHost& host = RawFormsHostOf(Context());
     if (host.IsStorageAccounting())
         cbIsTara->setVisible(true);
     if (host.IsPremixModulePresent()) {
@@ -471,7 +471,7 @@ void TfmRawEntryEditor::ApplyVisibility()
 
 void TfmRawEntryEditor::PremixSourceClicked()
 {
-    const bool premix = RawFormsHost().IsPremixModulePresent();
+    const bool premix = RawFormsHostOf(Context()).IsPremixModulePresent();
     if (gbActiveQlt->isHidden() && !premix)
         return;
     const bool show = premix && cbIsForPremix->isChecked();
@@ -565,7 +565,7 @@ void TfmRawEntryEditor::EditRawQltTensors()
 
 void TfmRawEntryEditor::PickActiveQlt()
 {
-    const TRawFormsHost& host = RawFormsHost();
+    const TRawFormsHost& host = RawFormsHostOf(Context());
     int id = FPrimaryQltID;
     QString name;
     if (!host.PickQlt || !host.PickQlt(Context(), id, name))

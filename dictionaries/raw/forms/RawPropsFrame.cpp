@@ -28,7 +28,7 @@ TfrmRawProps::TfrmRawProps(const TAppContext& context, QWidget* owner) : QWidget
     tsFormulas = NewTabPage(pgcRawProps, "tsFormulas", QStringLiteral("Формулы"));
     frmRawQlt = new TfrmRawQlt(context, tsRawQlt);
     tsRawQlt->layout()->addWidget(frmRawQlt);
-    const TRawFrameHooks& hooks = RawFrameHooks();
+    const TRawFrameHooks& hooks = RawFrameHooksOf(FContext);
     if (hooks.CreateFmntAffectedFrame) {
         frmFmntAffected = hooks.CreateFmntAffectedFrame(context, tsFmntAffected);
         if (frmFmntAffected)
@@ -59,8 +59,8 @@ void TfrmRawProps::SetRaw(TRaw* raw)
     // The pages not showing keep nothing of a raw that may go.
     if (!raw) {
         frmRawQlt->SetRaw(nullptr);
-        if (frmFmntAffected && RawFrameHooks().InitFmntAffectedFrame)
-            RawFrameHooks().InitFmntAffectedFrame(frmFmntAffected, nullptr, nullptr);
+        if (frmFmntAffected && RawFrameHooksOf(FContext).InitFmntAffectedFrame)
+            RawFrameHooksOf(FContext).InitFmntAffectedFrame(frmFmntAffected, nullptr, nullptr);
     }
     LoadActivePage();
 }
@@ -76,7 +76,7 @@ void TfrmRawProps::ReloadRawProperty()
 void TfrmRawProps::LoadActivePage()
 {
     QWidget* page = pgcRawProps->currentWidget();
-    const TRawFrameHooks& hooks = RawFrameHooks();
+    const TRawFrameHooks& hooks = RawFrameHooksOf(FContext);
     if (page == tsRawQlt) {
         frmRawQlt->SetRaw(FRaw);
     } else if (page == tsFmntAffected) {
@@ -95,8 +95,8 @@ void TfrmRawProps::SetReadOnly(bool value)
 {
     FReadOnly = value;
     frmRawQlt->SetReadOnly(value);
-    if (frmFmntAffected && RawFrameHooks().SetFmntAffectedReadOnly)
-        RawFrameHooks().SetFmntAffectedReadOnly(frmFmntAffected, value);
+    if (frmFmntAffected && RawFrameHooksOf(FContext).SetFmntAffectedReadOnly)
+        RawFrameHooksOf(FContext).SetFmntAffectedReadOnly(frmFmntAffected, value);
 }
 
 void TfrmRawProps::SetOnLog(TOnLogEventProc handler)

@@ -48,23 +48,21 @@ QColor BtnFace() { return QWidget().palette().color(QPalette::Button); }
 
 } // namespace
 
-TRawFrameHooks& RawFrameHooks()
+TRawFrameHooks::TRawFrameHooks()
 {
-    static TRawFrameHooks hooks = [] {
-        TRawFrameHooks h;
-        h.PickMeasure = [](const TAppContext& context, int measureID) {
-            return TfmMeasureDct::SelectMeasure(context, measureID);
-        };
-        h.PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
-        h.PickQlts = [](const TAppContext& context, int selKey) {
-            std::vector<int> ids;
-            if (!TfmQltDict::SelectQltList(context, ids, selKey))
-                ids.clear();
-            return ids;
-        };
-        return h;
-    }();
-    return hooks;
+    PickMeasure = [](const TAppContext& context, int measureID) { return TfmMeasureDct::SelectMeasure(context, measureID); };
+    PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+    PickQlts = [](const TAppContext& context, int selKey) {
+        std::vector<int> ids;
+        if (!TfmQltDict::SelectQltList(context, ids, selKey))
+            ids.clear();
+        return ids;
+    };
+}
+
+TRawFrameHooks& RawFrameHooksOf(const TAppContext& context)
+{
+    return context.Slot<TRawFrameHooks>();
 }
 
 TfrmRawQlt::TfrmRawQlt(const TAppContext& context, QWidget* owner)
@@ -223,8 +221,8 @@ void TfrmRawQlt::BuildActions()
     connect(acPerformRawQltListCalc, &QAction::triggered, this,
             [this] { RunReported([this] { FRawQltDM->PerformCalculation(); }); });
     connect(acQltComment, &QAction::triggered, this, [this] {
-        if (FRawQltDM->GetCurrentQltID() != 0 && RawFrameHooks().ShowBook)
-            RawFrameHooks().ShowBook(FContext, 2, FRawQltDM->GetCurrentObjectName());
+        if (FRawQltDM->GetCurrentQltID() != 0 && RawFrameHooksOf(FContext).ShowBook)
+            RawFrameHooksOf(FContext).ShowBook(FContext, 2, FRawQltDM->GetCurrentObjectName());
     });
 }
 
@@ -355,7 +353,7 @@ void TfrmRawQlt::ShowSortingQltGroup()
 
 void TfrmRawQlt::PickSortingQltGroup()
 {
-    const TRawFormsHost& host = RawFormsHost();
+    const TRawFormsHost& host = RawFormsHostOf(FContext);
     int id = FRawQltDM->SortingQltGroupID();
     QString name;
     if (!host.PickAltQltGroup || !host.PickAltQltGroup(FContext, id, name))
@@ -395,9 +393,9 @@ void TfrmRawQlt::AddRawQltOrIngredient()
                 SetRaw(again);
     };
     if (!additive) {
-        if (!RawFrameHooks().PickQlts)
+        if (!RawFrameHooksOf(FContext).PickQlts)
             return;
-        const std::vector<int> ids = RawFrameHooks().PickQlts(FContext, HasRows() ? rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger() : 0);
+        const std::vector<int> ids = RawFrameHooksOf(FContext).PickQlts(FContext, HasRows() ? rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger() : 0);
         retake();
         for (int id : ids)
             if (id != 0)
@@ -405,10 +403,10 @@ void TfrmRawQlt::AddRawQltOrIngredient()
         if (!ids.empty() && FRawQltDM->CalcByFormulas())
             FRawQltDM->PerformCalculation();
     } else {
-        if (!RawFrameHooks().PickNestedIngredients)
+        if (!RawFrameHooksOf(FContext).PickNestedIngredients)
             return;
         const int selKey = HasRows() ? rows.FieldByName(QStringLiteral("NESTED_ING_ID")).AsInteger() : 0;
-        const std::vector<int> ids = RawFrameHooks().PickNestedIngredients(FContext, selKey, FRaw);
+        const std::vector<int> ids = RawFrameHooksOf(FContext).PickNestedIngredients(FContext, selKey, FRaw);
         retake();
         for (int id : ids) {
             if (id == 0)
@@ -477,9 +475,9 @@ void TfrmRawQlt::ChangeCurrentMeasure()
         AppMessageBox(LC("У вложенных ингредиентов нельзя изменить единицу измерения."), CONFMSG_ERROR);
         return;
     }
-    if (!RawFrameHooks().PickMeasure)
+    if (!RawFrameHooksOf(FContext).PickMeasure)
         return;
-    const int measureID = RawFrameHooks().PickMeasure(FContext, rows.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger());
+    const int measureID = RawFrameHooksOf(FContext).PickMeasure(FContext, rows.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger());
     TMeasureDct* measures = FContext.Dct<TMeasureDct>(OwnedDct::MeasureDct);
     if (measureID != 0 && measures)
         FRawQltDM->ChangeCurrQltMeasure(measures->GetByID(measureID));

@@ -51,12 +51,20 @@ QString KindName(const TAbstQltTensor* tensor)
 
 } // namespace
 
-TQltMultiSelectHook& QltMultiSelectHook()
-{
-    static TQltMultiSelectHook hook = [](const TAppContext& context, std::vector<int>& ids) {
+namespace {
+
+// The slot of the picker in a context.
+struct TQltMultiSelect {
+    TQltMultiSelectHook Pick = [](const TAppContext& context, std::vector<int>& ids) {
         return TfmQltDict::SelectQltList(context, ids);
     };
-    return hook;
+};
+
+} // namespace
+
+TQltMultiSelectHook& QltMultiSelectHookOf(const TAppContext& context)
+{
+    return context.Slot<TQltMultiSelect>().Pick;
 }
 
 // ---------------------------------------------------------------- TdmQltTensorEntryEditor
@@ -490,7 +498,7 @@ void TfmQltTensorEntryEditor::UpdateActions()
     const bool hasRows = FDM->mdsMain.Active() && !FDM->mdsMain.IsEmpty();
     acAddCol->setEnabled(FQltTensor && hasRows);
     acDelCol->setEnabled(FQltTensor && TdmQltTensorEntryEditor::IsCoeffField(dgrQltTensor->SelectedField()));
-    acEditQltList->setEnabled(FQltTensor && QltMultiSelectHook() != nullptr);
+    acEditQltList->setEnabled(FQltTensor && QltMultiSelectHookOf(FContext) != nullptr);
 }
 
 void TfmQltTensorEntryEditor::ApplyReadOnly()
@@ -549,11 +557,11 @@ void TfmQltTensorEntryEditor::DeleteColumn()
 
 void TfmQltTensorEntryEditor::EditQltList()
 {
-    if (FFormReadOnly || !FQltTensor || !QltMultiSelectHook())
+    if (FFormReadOnly || !FQltTensor || !QltMultiSelectHookOf(FContext))
         return;
     PostIfEditing(&FDM->mdsMain);
     std::vector<int> ids = FQltTensor->QltIDs();
-    if (!QltMultiSelectHook()(FContext, ids))
+    if (!QltMultiSelectHookOf(FContext)(FContext, ids))
         return;
     // Only nutrients the dictionary knows.
     const TQltDct* qlts = FContext.Dct<TQltDct>(OwnedDct::QltDct);

@@ -40,9 +40,10 @@ class TField;
 
 // The nutrients chosen in a multi-selection in the editor's context starting
 // from `qltIDs` (the current ones); false when the user cancelled. Empty:
-// the editor offers no change of its nutrients.
+// the editor offers no change of its nutrients. Kept by the context (a test
+// answers it in its own).
 using TQltMultiSelectHook = std::function<bool(const TAppContext& context, std::vector<int>& qltIDs)>;
-TQltMultiSelectHook& QltMultiSelectHook();
+TQltMultiSelectHook& QltMultiSelectHookOf(const TAppContext& context);
 
 class TdmQltTensorEntryEditor : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/QltTensor.h"
@@ -38,10 +39,18 @@ QString OperationRefusedText() { return LC("Выполнить операцию 
 
 // ---------------------------------------------------------------- kind picker
 
-TBeastPickHook& BeastPickHook()
+namespace {
+
+// The slot of the picker in a context.
+struct TBeastPicker {
+    TBeastPickHook Pick = &PickBeastFromTree;
+};
+
+} // namespace
+
+TBeastPickHook& BeastPickHookOf(const TAppContext& context)
 {
-    static TBeastPickHook hook = &PickBeastFromTree;
-    return hook;
+    return context.Slot<TBeastPicker>().Pick;
 }
 
 // ---------------------------------------------------------------- TdmQltTensorList
@@ -337,7 +346,8 @@ void TfmAbstQltTensorList::AddTensor()
     if (FFormReadOnly)
         return;
     int bstID = FDM->CurrBstID();
-    if (!BeastPickHook() || !BeastPickHook()(FDM->Kinds(), bstID, LCKey(QStringLiteral("SELECT_GROUP"))))
+    const TBeastPickHook& pick = BeastPickHookOf(FContext);
+    if (!pick || !pick(FDM->Kinds(), bstID, LCKey(QStringLiteral("SELECT_GROUP"))))
         return;
     QString error;
     if (!FDM->AddRawQltTensor(bstID, &error))
@@ -366,7 +376,8 @@ void TfmAbstQltTensorList::CopyTensor()
     if (source == 0)
         return;
     int target = source;
-    if (!BeastPickHook() || !BeastPickHook()(FDM->Kinds(), target, LCKey(QStringLiteral("SELECT_GROUP"))) || target == source)
+    const TBeastPickHook& pick = BeastPickHookOf(FContext);
+    if (!pick || !pick(FDM->Kinds(), target, LCKey(QStringLiteral("SELECT_GROUP"))) || target == source)
         return;
     QString error;
     if (!FDM->CloneRawQltTensor(source, target, &error))

@@ -34,9 +34,10 @@ class TPhytaseTensorList;
 class TfmQltTensorEntryEditor;
 
 // Asks for an animal kind of `kinds` starting at `beastID` under `caption`;
-// false when cancelled.
+// false when cancelled. Kept by the context the window works in (a test
+// answers it in its own).
 using TBeastPickHook = std::function<bool(const TBeastDct* kinds, int& beastID, const QString& caption)>;
-TBeastPickHook& BeastPickHook();
+TBeastPickHook& BeastPickHookOf(const TAppContext& context);
 
 class TdmQltTensorList : public QObject {
     Q_OBJECT

@@ -267,11 +267,11 @@ void TMixEditorRawActions::AddNestedIngredients()
 {
     TAbstMultiBlendDM& dm = FEditor.MixDM();
     TMixedFeedRcpData* rcp = FEditor.ActiveRcp();
-    if (!rcp || !dm.Raws().CurrentRcpRawIsPremix() || !RawFrameHooks().PickNestedIngredients)
+    if (!rcp || !dm.Raws().CurrentRcpRawIsPremix() || !RawFrameHooksOf(dm.Host().WindowContext()).PickNestedIngredients)
         return;
     TRcpRaw* host = dm.Grids().GetCurrentRaw();
     const std::vector<int> chosen =
-        RawFrameHooks().PickNestedIngredients(dm.Host().WindowContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
+        RawFrameHooksOf(dm.Host().WindowContext()).PickNestedIngredients(dm.Host().WindowContext(), TMixEditorCommands::CurrentInt(&dm.RawQlt().mdsRawQltData, kRawID), host);
     if (chosen.empty())
         return;
     TRawDct* raws = dm.Host().Rcp ? dm.Host().Rcp->RawDct() : nullptr;

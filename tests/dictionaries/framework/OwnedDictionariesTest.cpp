@@ -60,7 +60,7 @@ protected:
         Register({.Key = Key::Raws,
                   .LoadOrder = 25,
                   .StepBefore = "Raw materials next",
-                  .BeforeLoad = [this] { Journal << QStringLiteral("before raws"); },
+                  .BeforeLoad = [this](const TAppContext&) { Journal << QStringLiteral("before raws"); },
                   .DependsOn = {Key::Nutrients},
                   .Reloads = {Key::Tensors},
                   .OnReloadOfBase = TOwnedDctReload::ForceLoad,

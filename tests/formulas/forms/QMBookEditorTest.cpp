@@ -531,7 +531,7 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
 
 TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
 {
-    WireFormulaForms();
+    WireFormulaForms(App->Context());
     // The page shows the formula of the book the program calculates with.
     ASSERT_TRUE(AppContext().Settings);
     AppContext().Settings->SetCurrentQltCalcSystem(UserBook);

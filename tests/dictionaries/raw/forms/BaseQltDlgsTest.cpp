@@ -28,7 +28,6 @@ public:
 
 class BaseQltList : public RawDbTest {
 protected:
-    TRawFormsHost FSavedHost = RawFormsHost();
     // Choline chloride is an additive of the premix.
     QStringList BeforeStart() const override
     {
@@ -36,11 +35,6 @@ protected:
                                "matching (RAW_ID, NESTED_ING_ID)")
                     .arg(Premix)
                     .arg(Chol60)};
-    }
-    void TearDown() override
-    {
-        RawFormsHost() = FSavedHost;
-        RawDbTest::TearDown();
     }
     // Runs the dialog with `work`; the modal result.
     int Show(const std::function<void(TfmTestBaseQltList&)>& work)
@@ -116,7 +110,7 @@ TEST_F(BaseQltList, OkRewritesTheTableWithTheTickedItems)
 
 TEST_F(BaseQltList, TheAnalyticGroupReplacesTheNutrientMarksOnly)
 {
-    RawFormsHost().PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(App->Context()).PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
         id = 1;
         name = QStringLiteral("Основные показатели");
         return true;

@@ -156,11 +156,12 @@ TEST_F(DictionaryClose, CancelAsksBeforeItDropsARawJustMadeWithItsValues)
     b->ShowCurrentRaw();
     // Its first nutrient added in the panel (the nutrient picker answers
     // crude protein), then its value typed.
-    const TRawFrameHooks saved = RawFrameHooks();
-    RawFrameHooks().PickQlts = [](const TAppContext&, int) { return std::vector<int>{CrudeProtein}; };
+    TRawFrameHooks& hooks = RawFrameHooksOf(App->Context());
+    const TRawFrameHooks saved = hooks;
+    hooks.PickQlts = [](const TAppContext&, int) { return std::vector<int>{CrudeProtein}; };
     b->SetActiveControl(b->frmRawProps->frmRawQlt->dgrRawQlt);
     b->acAdd->trigger();
-    RawFrameHooks() = saved;
+    hooks = saved;
     SetValue(b, CrudeProtein, "12.5");
 
     const QString question = QStringLiteral("Внесённые изменения не будут сохранены.\r\nЗакрыть окно?");

@@ -25,7 +25,6 @@ constexpr int kProtein = 7, kHumidity = 17;
 
 class FmntAffectionFrame : public RawDbTest {
 protected:
-    TRawFormsHost FSavedHost = RawFormsHost();
     void SetUp() override
     {
         RawDbTest::SetUp();
@@ -35,7 +34,6 @@ protected:
     void TearDown() override
     {
         Frame.reset();
-        RawFormsHost() = FSavedHost;
         RawDbTest::TearDown();
     }
     TFmntAffection& Effects() { return Raw(Premix).FmntAffection(); }
@@ -92,7 +90,7 @@ TEST_F(FmntAffectionFrame, AnEmptySetShowsOnlyTheGroupColumnAndInsertAsksForANut
     EXPECT_EQ(Frame->mdsMainData.RecordCount(), 0);
     EXPECT_FALSE(Frame->acRawGroupDelete->isEnabled());
     EXPECT_NE(Frame->PopupMenu(), nullptr);
-    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = kProtein;
         name = QStringLiteral("Протеин");
         return true;
@@ -144,7 +142,7 @@ TEST_F(FmntAffectionFrame, AddingAndDeletingNutrientsAndRawGroups)
     Effects().SetQltDiff(GrainsGroup, QVariant(), kProtein, 5.0);
     Effects().SetQltDiff(ProteinGroup, QVariant(), kHumidity, 2.0);
     Frame->Init(nullptr, &Effects());
-    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString&) {
+    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString&) {
         id = kHumidity;
         return true;
     };
@@ -180,7 +178,7 @@ TEST_F(FmntAffectionFrame, ANoAnswerAndACancelledPickerChangeNothing)
     Effects().SetModified(false);
     Boxes.SetAnswer(TMsgAnswer::No);
     Frame->RawGroupDelete();
-    RawFormsHost().PickQlt = [](const TAppContext&, int&, QString&) { return false; };
+    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int&, QString&) { return false; };
     {
         TModalDriverScope driver(TPickers{1, 0, 0});
         Frame->AddQlt();

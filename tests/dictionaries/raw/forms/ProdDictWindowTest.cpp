@@ -719,8 +719,7 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
 TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return true; };
-    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return false; }; });
+    TfmAbstProdEntryEditor::HooksOf(App->Context()).LossesByRawMaterial = [](const TAppContext&) { return true; };
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
     TProd* prod = b->ProdDM()->CurrProd();
@@ -752,8 +751,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return true; };
-    const auto restore = ScopeExit([] { TfmAbstProdEntryEditor::LossesByRawMaterial() = [](const TAppContext&) { return false; }; });
+    TfmAbstProdEntryEditor::HooksOf(App->Context()).LossesByRawMaterial = [](const TAppContext&) { return true; };
     TProd* other = AppProdDct(AppContext())->GetByID(2102);
     other->SetKPROD(QStringLiteral("К-7"));
     auto* b = Open<TfmRcpProdDict>();

@@ -5,7 +5,10 @@
 // another workstation.
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
+#include "tests/support/TestDb.h"
+
 #include "app/ProcessContext.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -16,6 +19,9 @@
 #include "dictionaries/reference/Qlt.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -301,17 +307,17 @@ TEST_F(RawDct, AValueDeletedGoesWithItsRow)
 
 TEST_F(RawDct, TheNameCacheIsReadOnceWithinThirtySecondsUnlessASaveMadeItStale)
 {
-    const int reads = RawNamesCache().LoadCount();
+    const int reads = RawCachesOf(Raws().Raws()).Names.LoadCount();
     Raws().Load(nullptr);
     Raws().Load(nullptr);
-    EXPECT_EQ(RawNamesCache().LoadCount(), reads);
+    EXPECT_EQ(RawCachesOf(Raws().Raws()).Names.LoadCount(), reads);
     Raw(Maize).SetComment(QStringLiteral("Урожай этого года"));
     Raw(Maize).Save(nullptr);
     Raws().Load(nullptr);
-    EXPECT_EQ(RawNamesCache().LoadCount(), reads + 1);
+    EXPECT_EQ(RawCachesOf(Raws().Raws()).Names.LoadCount(), reads + 1);
     EXPECT_EQ(Raw(Maize).Comment(), QStringLiteral("Урожай этого года"));
     Raws().ForceLoad(nullptr);
-    EXPECT_EQ(RawNamesCache().LoadCount(), reads + 2);
+    EXPECT_EQ(RawCachesOf(Raws().Raws()).Names.LoadCount(), reads + 2);
 }
 
 TEST_F(RawDct, AnotherWorkstationsSaveReloadsTheRawsButOurOwnDoesNot)
@@ -332,13 +338,47 @@ TEST_F(RawDct, AnotherWorkstationsSaveReloadsTheRawsButOurOwnDoesNot)
     EXPECT_EQ(Raw(Wheat).Comment(), QStringLiteral("3 класс"));
 }
 
+TEST_F(RawDct, TwoContextsOnTwoDatabasesKeepTwoSetsOfTheRawRowCaches)
+{
+    // A second copy where the maize has another name and the barley an animal kind.
+    const QString otherFile = Dir.filePath(QStringLiteral("other.fdb"));
+    ASSERT_TRUE(testing_support::CopyDistributionDb(otherFile));
+    const std::unique_ptr<TFbDatabase> otherDb = testing_support::OpenDb(otherFile);
+    testing_support::ExecSql(otherDb.get(), QStringLiteral("update V_RAW_DICT set RAW_NAME = 'Кукуруза второй базы' where RAW_ID = ?"),
+                             {Maize});
+    testing_support::ExecSql(otherDb.get(), QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 5)"), {Barley});
+    // The program's context on the second database, with caches of its own.
+    TAppContext other = App->Context();
+    other.Slots = std::make_shared<TContextSlots>();
+    other.Database = [&otherDb] { return otherDb.get(); };
+    TRawDct otherRaws(&other, nullptr);
+    otherRaws.Load(nullptr);
+    Raws().ForceLoad(nullptr);
+
+    ASSERT_NE(&RawCachesOf(other), &RawCachesOf(App->Context()));
+    const TVRawDictRec* there = RawCachesOf(other).Names.Find(Maize);
+    const TVRawDictRec* here = RawCachesOf(App->Context()).Names.Find(Maize);
+    ASSERT_TRUE(there && here);
+    EXPECT_EQ(there->RawName(), QStringLiteral("Кукуруза второй базы"));
+    EXPECT_NE(here->RawName(), there->RawName());
+    EXPECT_EQ(otherRaws.GetByID(Maize)->RawName(), QStringLiteral("Кукуруза второй базы"));
+    EXPECT_EQ(Raw(Maize).RawName(), here->RawName());
+
+    const std::vector<int>* kindsThere = RawCachesOf(other).Beasts.Find(Barley);
+    ASSERT_TRUE(kindsThere);
+    EXPECT_EQ(*kindsThere, std::vector<int>{5});
+    const std::vector<int>* kindsHere = RawCachesOf(App->Context()).Beasts.Find(Barley);
+    EXPECT_TRUE(!kindsHere || std::find(kindsHere->begin(), kindsHere->end(), 5) == kindsHere->end())
+        << "the first database gives the barley no such kind";
+}
+
 TEST_F(RawDct, AnimalKindsOfEveryRawComeFromOneMap)
 {
     Exec(QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 3)"), {Barley});
     Exec(QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 5)"), {Barley});
     Exec(QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 12)"), {Barley});
     Raws().Load(nullptr);
-    const std::vector<int>* kinds = RawBeastMap().Find(Barley);
+    const std::vector<int>* kinds = RawCachesOf(Raws().Raws()).Beasts.Find(Barley);
     ASSERT_TRUE(kinds);
     std::vector<int> sorted = *kinds;
     std::sort(sorted.begin(), sorted.end());

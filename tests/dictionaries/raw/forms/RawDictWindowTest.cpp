@@ -53,8 +53,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        FSaved = RawFrameHooks();
-        RawFrameHooks().EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);
@@ -70,7 +69,6 @@ protected:
                 open.emplace_back(b);
         for (const QPointer<TfmRawDict>& b : open)
             delete b.data();
-        RawFrameHooks() = FSaved;
         RawDbTest::TearDown();
     }
     // The window shown on the grains with maize current, every kind's raws listed.
@@ -138,7 +136,6 @@ protected:
     int Edits = 0;
 
 private:
-    TRawFrameHooks FSaved;
 };
 
 TEST_F(RawDictWindow, TheGridShowsTheGroupAndFindTextButNeverTheHiddenRaws)
@@ -485,7 +482,7 @@ namespace {
 TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheChosen)
 {
     TRaw& premix = Raw(Premix);
-    RawFrameHooks().PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+    RawFrameHooksOf(App->Context()).PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
     std::unique_ptr<TNestedIngredient> entry = std::make_unique<TNestedIngredient>(&premix, &Raw(Limestone), 0.1);
     premix.NestedIngredients().Add(std::move(entry));
     std::vector<int> marked;
@@ -499,7 +496,7 @@ TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheCh
         b->SelRecManager()->SelectRecord(Chol60, false);
         b->bbOk->click();
     });
-    const std::vector<int> chosen = RawFrameHooks().PickNestedIngredients(AppContext(), Limestone, &premix);
+    const std::vector<int> chosen = RawFrameHooksOf(App->Context()).PickNestedIngredients(AppContext(), Limestone, &premix);
     EXPECT_EQ(marked, std::vector<int>{Limestone});
     EXPECT_TRUE(readOnly); // a picker changes nothing in its panel
     EXPECT_EQ(chosen, (std::vector<int>{Limestone, Chol60}));

@@ -26,24 +26,11 @@ using namespace DemoRaw;
 
 class RawFrames : public RawDbTest {
 protected:
-    void SetUp() override
-    {
-        RawDbTest::SetUp();
-        FSaved = RawFrameHooks();
-    }
-    void TearDown() override
-    {
-        RawFrameHooks() = FSaved;
-        RawDbTest::TearDown();
-    }
     static bool Go(TfrmRawQlt& f, int qltID) { return f.RawQltDM()->mdsRawQlt.Locate(QStringLiteral("QLT_ID"), qltID); }
     static double Val(TfrmRawQlt& f, int qltID)
     {
         return f.RawQltDM()->mdsRawQlt.Lookup(QStringLiteral("QLT_ID"), qltID, QStringLiteral("QLT_VAL")).toDouble();
     }
-
-private:
-    TRawFrameHooks FSaved;
 };
 
 // Types `text` into the prompt and confirms it.
@@ -147,7 +134,7 @@ TEST_F(RawFrames, TheUnitOfAValueIsPickedNeverOfANestedIngredient)
     TfrmRawQlt f(App->Context());
     f.SetRaw(&Raw(Maize));
     int offered = -1;
-    RawFrameHooks().PickMeasure = [&offered](const TAppContext&, int measureID) {
+    RawFrameHooksOf(App->Context()).PickMeasure = [&offered](const TAppContext&, int measureID) {
         offered = measureID;
         return 12;
     };
@@ -162,11 +149,11 @@ TEST_F(RawFrames, APremixOffersTheAdditiveOtherRawsAddNutrientsOnly)
 {
     TfrmRawQlt f(App->Context());
     std::vector<int> qltSelKeys;
-    RawFrameHooks().PickQlts = [&](const TAppContext&, int selKey) {
+    RawFrameHooksOf(App->Context()).PickQlts = [&](const TAppContext&, int selKey) {
         qltSelKeys.push_back(selKey);
         return std::vector<int>{19};
     };
-    RawFrameHooks().PickNestedIngredients = [](const TAppContext&, int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
+    RawFrameHooksOf(App->Context()).PickNestedIngredients = [](const TAppContext&, int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
     int variants = 0;
     TModalDriverScope driver([&variants](QDialog& d) {
         if (auto* v = dynamic_cast<TfmChooseVariantDlg*>(&d)) {

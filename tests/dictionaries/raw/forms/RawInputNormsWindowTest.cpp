@@ -25,11 +25,9 @@ protected:
         AppDbTest::SetUp();
         Start();
         ASSERT_TRUE(Online());
-        FSaved = RawGroupPickHook();
     }
     void TearDown() override
     {
-        RawGroupPickHook() = FSaved;
         SetDBDeveloperMode(false);
         AppDbTest::TearDown();
     }
@@ -54,14 +52,13 @@ protected:
     }
     void PickGroup(int group)
     {
-        RawGroupPickHook() = [group](TFbDatabase*, int& id, const QString&) {
+        RawGroupPickHookOf(App->Context()) = [group](TFbDatabase*, int& id, const QString&) {
             id = group;
             return true;
         };
     }
 
 private:
-    TRawGroupPickHook FSaved;
 };
 
 TEST_F(RawInputNormsWindow, ASetIsTypedUnderTheKindAndItsGroupRowsAreWrittenOnClose)

@@ -44,7 +44,6 @@ struct TLogEntry {
 
 class RawPropsDlg : public RawDbTest {
 protected:
-    TRawFormsHost FSavedHost = RawFormsHost();
     void SetUp() override
     {
         RawDbTest::SetUp();
@@ -58,7 +57,6 @@ protected:
     void TearDown() override
     {
         BeastMultiPickHook() = FSavedKinds;
-        RawFormsHost() = FSavedHost;
         RawDbTest::TearDown();
     }
 
@@ -273,7 +271,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 
 TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
-    RawFormsHost().PctLostByRaw = [](const TAppContext&) { return true; };
+    RawFormsHostOf(App->Context()).PctLostByRaw = [](const TAppContext&) { return true; };
     // As the raw-material window opens a raw of the program: the window may change raws.
     TfmAbstDctObjEditor::KeptFieldsWritable = true;
     const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
@@ -342,8 +340,8 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
 
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)
 {
-    RawFormsHost().PremixModulePresent = [] { return true; };
-    RawFormsHost().PickQlt = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(App->Context()).PremixModulePresent = [] { return true; };
+    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = 7;
         name = QStringLiteral("Протеин");
         return true;
@@ -417,24 +415,24 @@ TEST_F(RawPropsDlg, TheEnzymeCategoriesOfAnEnzymeUsedWithAMatrixStay)
 
 TEST_F(RawPropsDlg, TheRawWindowsHooksOpenTheseDialogs)
 {
-    ASSERT_TRUE(RawFrameHooks().EditRaw);
+    ASSERT_TRUE(RawFrameHooksOf(App->Context()).EditRaw);
     std::vector<QString> shown;
     TModalDriverScope driver([&](QDialog& dialog) {
         shown.push_back(dialog.metaObject()->className());
         dialog.reject();
     });
-    EXPECT_EQ(RawFrameHooks().EditRaw(App->Context(), &Raw(Maize), false, false, nullptr), mrCancel);
+    EXPECT_EQ(RawFrameHooksOf(App->Context()).EditRaw(App->Context(), &Raw(Maize), false, false, nullptr), mrCancel);
     int id = 7;
     QString name;
-    EXPECT_FALSE(RawFormsHost().PickQlt(App->Context(), id, name)); // the nutrient dictionary, cancelled
-    EXPECT_FALSE(RawFormsHost().PickAltQltGroup(App->Context(), id, name));
+    EXPECT_FALSE(RawFormsHostOf(App->Context()).PickQlt(App->Context(), id, name)); // the nutrient dictionary, cancelled
+    EXPECT_FALSE(RawFormsHostOf(App->Context()).PickAltQltGroup(App->Context(), id, name));
     double dose = 10;
-    EXPECT_FALSE(RawFrameHooks().ConvertRawQltListToRawQlt(App->Context(), &Raw(Maize), dose));
-    EXPECT_FALSE(RawFrameHooks().ShowBaseQltList(App->Context(), QStringLiteral("Базовые показатели питательности")));
+    EXPECT_FALSE(RawFrameHooksOf(App->Context()).ConvertRawQltListToRawQlt(App->Context(), &Raw(Maize), dose));
+    EXPECT_FALSE(RawFrameHooksOf(App->Context()).ShowBaseQltList(App->Context(), QStringLiteral("Базовые показатели питательности")));
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("TfmRawEntryEditor"), QStringLiteral("TfmQltDict"),
                                            QStringLiteral("TfmAltQltGroupsDict"),
                                            QStringLiteral("TfmConvertRawQltListToRawQltDlg"),
                                            QStringLiteral("TfmRawBaseQltList")}));
-    std::unique_ptr<QWidget> frame(RawFrameHooks().CreateFmntAffectedFrame(App->Context(), nullptr));
+    std::unique_ptr<QWidget> frame(RawFrameHooksOf(App->Context()).CreateFmntAffectedFrame(App->Context(), nullptr));
     EXPECT_NE(qobject_cast<TframeFmntAffected*>(frame.get()), nullptr);
 }

@@ -39,11 +39,9 @@ protected:
         AppDbTest::SetUp();
         Start();
         ASSERT_TRUE(Online());
-        FSavedPick = BeastPickHook();
     }
     void TearDown() override
     {
-        BeastPickHook() = FSavedPick;
         SetDBDeveloperMode(false);
         AppDbTest::TearDown();
     }
@@ -63,14 +61,13 @@ protected:
     // The kind the picker answers.
     void PickKind(int kind)
     {
-        BeastPickHook() = [kind](const TBeastDct*, int& id, const QString&) {
+        BeastPickHookOf(App->Context()) = [kind](const TBeastDct*, int& id, const QString&) {
             id = kind;
             return true;
         };
     }
 
 private:
-    TBeastPickHook FSavedPick;
 };
 
 // ---------------------------------------------------------------- entry editor

@@ -159,7 +159,7 @@ protected:
             Answers.pop_front();
             return answer;
         });
-        KeptPickNested = RawFrameHooks().PickNestedIngredients;
+        KeptPickNested = RawFrameHooksOf(*Host.App).PickNestedIngredients;
         RcpID = StoreLayerFeed();
     }
     void TearDown() override
@@ -170,7 +170,7 @@ protected:
         if (Tran && Tran->Active())
             Tran->Rollback();
         Tran.reset();
-        RawFrameHooks().PickNestedIngredients = KeptPickNested;
+        RawFrameHooksOf(*Host.App).PickNestedIngredients = KeptPickNested;
         LogViewerSessionProvider() = nullptr;
         SetMessageBoxHook({});
         TSettingsStore::SetStoreFolderOverride({}, {});
@@ -448,7 +448,7 @@ TEST_F(MixEditorCommands, InsAndDelInTheValuesOfAPremixLineAddAndRemoveItsNested
     });
     ASSERT_NE(added, 0);
     TRaw* asked = nullptr;
-    RawFrameHooks().PickNestedIngredients = [&](const TAppContext&, int, TRaw* host) {
+    RawFrameHooksOf(*Host.App).PickNestedIngredients = [&](const TAppContext&, int, TRaw* host) {
         asked = host;
         return std::vector<int>{plain, added};
     };
