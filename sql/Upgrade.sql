@@ -6482,7 +6482,7 @@ update or insert into LIB_TOOLS_MIXER (MIXER_ID, NAME, UNIFORMITY_MIXING, CAPACI
 update or insert into LIB_TOOLS_MIXER (MIXER_ID, NAME, UNIFORMITY_MIXING, CAPACITY, MIXER_TYPE_ID) values (2, 'СГК-2000', 0.95, 2000, 3) matching (MIXER_ID);
 set generator LIB_TOOLS_MIXER_GEN to 2;
 
-/* The archives' raw-consumption reports count in production mode what was produced in the period */
+/* v.1.0.5.1 : release 1.0.5 to 1.0.6, the archives' raw-consumption reports count in production mode what was produced in the period */
 set term ^ ;
 create or alter procedure SP_REPORT_RCP_QNT (ISSUE integer, SA integer, SDATE timestamp, EDATE timestamp)
 returns (RCP_ID integer, PROD_ID integer, QNT double precision)

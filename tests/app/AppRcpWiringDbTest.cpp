@@ -287,7 +287,7 @@ TEST_F(AppRcpWiringDb, ARawTickedInTheEditorIsTakenAsAnotherWorkstationLeftIt)
     ASSERT_TRUE(Online());
     TFbTransaction tran(Db());
     TRcpDbStore store(Context(), tran);
-    TSingleRcpDM dm(RcpArchiveHost().RecipeEditorEnv().Host, &store, false);
+    TSingleRcpDM dm(AppRcpArchiveHost().RecipeEditorEnv().Host, &store, false);
     ASSERT_EQ(dm.Load(stored), 1);
     TMultiBlendSources& sources = dm.Sources();
     sources.OpenRawGroups();
