@@ -478,7 +478,7 @@ bool TFeedPrgRptDM::CalcReportFunction(const QString& name, const QVariantList& 
     else if (name == QLatin1String("RCPRAWSUM") || name == QLatin1String("CONCRAWSUM"))
         result = SumOf(name == QLatin1String("CONCRAWSUM"), col, args.value(1), args.value(2));
     else if (name == QLatin1String("RCPOVP"))
-        result = NumberCellOf(mdsRcpOvpRptData, col, QStringLiteral("OVP"), QStringLiteral("0.00"));
+        result = NumberCellOf(mdsRcpOvpRptData, col, QStringLiteral("OVP"), MoneyPicture(FEnv.Settings->PrimaryCurrencyHasParts()));
     else if (name == QLatin1String("GETECONOMICVALUE")) {
         const TField* field = mdsRptEconomic.FindField(QStringLiteral("RCP_%1").arg(col.toInt()));
         result = field && !mdsRptEconomic.IsEmpty() ? field->Value().toString() : QString();

@@ -56,7 +56,10 @@ TEST_F(RecipeEditorPlacement, OpensOverItsArchiveThenWhereAndAsLargeAsTheUserLef
                 << "editor " << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height()
                 << ", archive " << Archive.frameGeometry().x() << "," << Archive.frameGeometry().y() << ", screen "
                 << room.width() << "x" << room.height();
-            EXPECT_NE(opened.topLeft(), QPoint(0, 0)) << "not the screen's corner";
+            // Not the screen's corner, unless the editor is as large as the screen.
+            if (opened.width() < room.width() && opened.height() < room.height()) {
+                EXPECT_NE(opened.topLeft(), QPoint(0, 0)) << "not the screen's corner";
+            }
             testing_support::SaveShot(&editor, "recipe-editor-opened-over-archive");
             // The user moves it and makes it larger.
             editor.setGeometry(room.left() + 10, room.top() + 5, editor.width() + 40, editor.height() - 30);
