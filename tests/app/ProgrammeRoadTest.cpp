@@ -1958,6 +1958,14 @@ TEST_F(ProgrammeRoad, TheProgrammeReportsBuildUpConcentrateAndPremixesStandInCol
         EXPECT_GT(text.indexOf(meal->RawShortName4Report(), conc), conc);
         const int premixes = text.indexOf(QStringLiteral("Премиксы"), conc);
         ASSERT_GT(premixes, conc) << text.toStdString();
+        // The concentrate's total share reads as its lines do, its cost as money.
+        const QString concPart = text.mid(conc, premixes - conc);
+        const QRegularExpression total(QStringLiteral("Итого\\s+(\\S+ %)"));
+        const QRegularExpressionMatch totalShare = total.match(concPart);
+        ASSERT_TRUE(totalShare.hasMatch()) << concPart.toStdString();
+        EXPECT_TRUE(concPart.contains(QStringLiteral("Стоимость, руб./т")));
+        const QRegularExpression cost(QStringLiteral("Стоимость, руб\\./т\\s+(\\d{1,3}(?:[\\x{a0} ]\\d{3})*,\\d{2})"));
+        EXPECT_TRUE(cost.match(concPart).hasMatch()) << concPart.toStdString();
         // The premix of the recipes heads its column once, its nutrients on rows.
         QString premix;
         for (const auto& line : dm.GetRcp(0)->RawList())
