@@ -6,8 +6,8 @@
 // everything depending on it recalculated), and the load and save of the
 // sheet as the recipe stores it (.xlsx bytes).
 
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/SheetXlsx.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/SheetXlsx.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // recipe), leaving, their order, a copy of one, a new empty programme and
 // the copy of a whole programme.
 #include "programmes/MultiBlendDataModule.h"
-#include "recipes/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
 
 #include "core/ParamStore.h"
 #include "core/QueryHelpers.h"

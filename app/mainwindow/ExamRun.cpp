@@ -2,8 +2,8 @@
 
 #include "app/ProcessContext.h"
 #include "app/ThisApp.h"
-#include "app/exam/Exam.h"
-#include "app/exam/RacionExam.h"
+#include "exam/Exam.h"
+#include "exam/RacionExam.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"

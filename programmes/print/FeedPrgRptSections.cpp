@@ -10,7 +10,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "programmes/MultiBlendDataModule.h"
-#include "recipes/economics/SheetDocument.h"
+#include "recipes/model/economics/SheetDocument.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"

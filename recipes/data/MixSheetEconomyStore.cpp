@@ -4,8 +4,8 @@
 
 #include "core/QueryHelpers.h"
 #include "platform/base/LogSink.h"
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/SheetXlsx.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/SheetXlsx.h"
 
 namespace {
 

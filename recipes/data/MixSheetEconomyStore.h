@@ -8,8 +8,8 @@
 //   if (TMixSheetEconomyStore::Load(&sheet, rcpID, emRcp, tran) == TMixSheetEconomyStore::slLoaded) ...
 //   TMixSheetEconomyStore::Copy(sourceID, copyID, emRcp, db);
 
-#include "recipes/economics/EconomicMix.h"
-#include "recipes/economics/SheetDocument.h"
+#include "recipes/model/economics/EconomicMix.h"
+#include "recipes/model/economics/SheetDocument.h"
 
 class TFbDatabase;
 class TFbTransaction;

@@ -6,7 +6,7 @@
 //   TMultiBlendEconomicMix mix(dm);
 //   TMixSheetEconomy::Load(&sheet, &mix);
 
-#include "recipes/economics/EconomicMix.h"
+#include "recipes/model/economics/EconomicMix.h"
 
 class TAbstMultiBlendDM;
 

@@ -3,7 +3,7 @@
 
 #include "dictionaries/reference/ClientInfo.h"
 #include "platform/base/ScopeGuard.h"
-#include "recipes/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
 #include "recipes/model/RcpKinds.h"
 
 void TRcpRaw::AssignProperties(const TAbstDctObject& source)

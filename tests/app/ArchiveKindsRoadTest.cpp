@@ -15,7 +15,7 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
-#include "recipes/economics/forms/BeastEconomyDlg.h"
+#include "recipes/editing/forms/economics/BeastEconomyDlg.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editing/AbstMultiBlendDM.h"

@@ -4,8 +4,8 @@
 #include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/forms/SheetView.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/editing/forms/economics/SheetView.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 
 #include <QAction>

@@ -11,8 +11,8 @@
 //   FEconomics->PrepareData();        // the window opened
 //   FEconomics->StoreSheet();         // before saving
 
-#include "recipes/economics/SheetDocument.h"
-#include "recipes/economics/forms/BeastEconomyDlg.h"
+#include "recipes/model/economics/SheetDocument.h"
+#include "recipes/editing/forms/economics/BeastEconomyDlg.h"
 #include "recipes/editing/MultiBlendEconomicMix.h"
 
 #include <QObject>

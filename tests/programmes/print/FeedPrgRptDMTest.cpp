@@ -13,7 +13,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "localisation/LCStrings.h"
 #include "programmes/print/FeedPrgRptDM.h"
-#include "recipes/economics/SheetDocument.h"
+#include "recipes/model/economics/SheetDocument.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQltRelation.h"

@@ -7,9 +7,9 @@
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/economics/EconomicTemplates.h"
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/SheetXlsx.h"
+#include "recipes/model/economics/EconomicTemplates.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/SheetXlsx.h"
 #include "recipes/model/RcpCopy.h"
 #include "tests/support/TestDb.h"
 

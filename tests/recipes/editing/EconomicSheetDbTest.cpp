@@ -5,15 +5,15 @@
 // recipe of the editing module started from the broiler template, its
 // values following the recipe, the user's formula recalculating, saved
 // with the recipe and reopened equal.
-#include "tests/recipes/economics/OrcusReader.h"
+#include "tests/recipes/model/economics/OrcusReader.h"
 #include "tests/recipes/editing/MultiBlendDbFixture.h"
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
 #include "recipes/data/MixSheetEconomyStore.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/economics/EconomicTemplates.h"
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/SheetXlsx.h"
+#include "recipes/model/economics/EconomicTemplates.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/SheetXlsx.h"
 #include "recipes/editing/MultiBlendEconomicMix.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/model/RcpQlt.h"

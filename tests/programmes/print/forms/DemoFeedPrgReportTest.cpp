@@ -17,7 +17,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "recipes/data/RcpNumbering.h"
-#include "recipes/economics/SheetDocument.h"
+#include "recipes/model/economics/SheetDocument.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"

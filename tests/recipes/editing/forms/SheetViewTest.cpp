@@ -3,8 +3,8 @@
 // formulas following, cut and pasted, cells inserted and deleted with the
 // neighbours moving, cleared, all undone and redone by keys; text from
 // another program pasted; the economy dialog choosing an animal kind.
-#include "recipes/economics/forms/BeastEconomyDlg.h"
-#include "recipes/economics/forms/SheetView.h"
+#include "recipes/editing/forms/economics/BeastEconomyDlg.h"
+#include "recipes/editing/forms/economics/SheetView.h"
 #include "tests/support/Shots.h"
 
 #include <QAction>

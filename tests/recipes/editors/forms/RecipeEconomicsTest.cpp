@@ -5,15 +5,15 @@
 // formula typed, a block pasted and undone by keys; the recipe saved with
 // its sheet (orcus reads the stored workbook with the same values) and
 // reopened with it; switched off, the page goes and so does the sheet.
-#include "tests/recipes/economics/OrcusReader.h"
+#include "tests/recipes/model/economics/OrcusReader.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "core/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/economics/MixSheetEconomy.h"
-#include "recipes/economics/SheetXlsx.h"
-#include "recipes/economics/forms/BeastEconomyDlg.h"
-#include "recipes/economics/forms/SheetView.h"
+#include "recipes/model/economics/MixSheetEconomy.h"
+#include "recipes/model/economics/SheetXlsx.h"
+#include "recipes/editing/forms/economics/BeastEconomyDlg.h"
+#include "recipes/editing/forms/economics/SheetView.h"
 #include "recipes/editing/SingleRcpDM.h"
 #include "recipes/editors/forms/RecipeEconomics.h"
 #include "recipes/editors/forms/RecipeEditor.h"
