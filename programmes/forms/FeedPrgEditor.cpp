@@ -343,6 +343,10 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     acAddRcp->setToolTip(LC("Добавить рецепт"));
     acDelRcp = NewAction(this, "acDelRcp", LC("Удалить активный рецепт"));
     acCopyRecipe = NewAction(this, "acCopyRecipe", LC("Скопировать рецепт"));
+    // The menu lists the copy among the list's commands; a button or hint says what it does.
+    acCopyRecipe->setIconText(acCopyRecipe->text());
+    acCopyRecipe->setToolTip(acCopyRecipe->text());
+    acCopyRecipe->setText(LC("Копировать рецепт"));
     acMoveLeftRcp = NewAction(this, "acMoveLeftRcp", LC("Переместить рецепт влево"));
     acMoveRightRcp = NewAction(this, "acMoveRightRcp", LC("Переместить рецепт вправо"));
     acPrintFeedPrg = NewAction(this, "acPrintFeedPrg", LC("Печать кормовой программы"));
@@ -413,6 +417,9 @@ void TfmFeedPrgEditor::CreateFeedPrgActions()
     // A recipe of a programme is saved with the programme only.
     if (QAction* saveRcp = findChild<QAction*>(QStringLiteral("acSaveRcp")))
         HideAction(saveRcp);
+    // The raw sweep of the mix editor looks at the active recipe of the programme.
+    if (QAction* sweep = findChild<QAction*>(QStringLiteral("acAnalizeParamRaw")))
+        sweep->setText(LC("Параметрический анализ сырья активного рецепта"));
     // What waits for its own part of the program stays hidden until handed in.
     if (!FHooks.OptimizeJointly) {
         HideAction(acFeedPrgOptimization);

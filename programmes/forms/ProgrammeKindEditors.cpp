@@ -57,7 +57,9 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
     acDelRcp->setText(LC("Удалить активный рацион"));
     acMoveLeftRcp->setText(LC("Переместить рацион влево"));
     acMoveRightRcp->setText(LC("Переместить рацион вправо"));
-    acCopyRecipe->setText(LC("Скопировать рацион"));
+    acCopyRecipe->setIconText(LC("Скопировать рацион"));
+    acCopyRecipe->setToolTip(acCopyRecipe->iconText());
+    acCopyRecipe->setText(LC("Копировать рацион"));
     acRcpOptWithoutVolumeRaws->setText(LC("Оптимизация активного рациона"));
     // Rations are optimised one by one: one command for the programme.
     HideAction(acFeedPrgOptWithoutVolumeRaws);

@@ -620,6 +620,8 @@ TEST_F(ProgrammeRoad, RationAndPremixProgrammesShowTheirOwnColumns)
         EXPECT_NE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_HEAD_NUMBER")), nullptr);
         EXPECT_FALSE(editor.acFeedPrgOptWithoutVolumeRaws->isVisible());
         EXPECT_TRUE(editor.windowTitle().startsWith(QStringLiteral("Программа кормления КРС")));
+        EXPECT_EQ(editor.acCopyRecipe->text(), QStringLiteral("Копировать рацион"));
+        EXPECT_EQ(editor.acCopyRecipe->iconText(), QStringLiteral("Скопировать рацион"));
         // The stored rations were optimal: combined, each nutrient's value
         // still lies within its limits, in whichever unit both are shown.
         for (const auto& rcp : editor.MixDM().Recipes())
@@ -1643,6 +1645,12 @@ TEST_F(ProgrammeRoad, TheProgrammeEditorComparesItsRecipesAndKeepsTheMode)
         EXPECT_EQ(at("RCP_SUPP_NUMBER"), at("RCP_NUM") + 1);
         EXPECT_EQ(at("RCP_COST_W_LOST"), at("RCP_COST") + 1);
         EXPECT_EQ(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_SUPP_NUMBER"))->Title().Caption(), QStringLiteral("Доп. №"));
+        // The programme menu's copy and the raw sweep say what they work on.
+        EXPECT_EQ(editor.acCopyRecipe->text(), QStringLiteral("Копировать рецепт"));
+        EXPECT_EQ(editor.acCopyRecipe->iconText(), QStringLiteral("Скопировать рецепт"));
+        const auto* sweep = editor.findChild<QAction*>(QStringLiteral("acAnalizeParamRaw"));
+        ASSERT_NE(sweep, nullptr);
+        EXPECT_EQ(sweep->text(), QStringLiteral("Параметрический анализ сырья активного рецепта"));
         EXPECT_TRUE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_COST_W_LOST"))->ReadOnly());
         EXPECT_TRUE(FindGridColumn(editor.dgrRcpQnt, QStringLiteral("RCP_COST_W_LOST"))
                         ->Title()
