@@ -3,6 +3,7 @@
 // under a second), and the whole plan saved again.
 #include "bench/BenchMain.h"
 #include "planning/ProductionPlanModel.h"
+#include "planning/storage/ProductionPlanStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ void BM_PlanOpenedToItsTable(benchmark::State& state)
 {
     TFbDatabase& db = PlanDb();
     for (auto _ : state) {
-        TProductionPlanModel plan(&db, {21, -1});
+        TProductionPlanModel plan(ProductionPlanStoreOf(&db), {21, -1});
         plan.Open(kStart, kEnd, true);
         if (static_cast<int>(plan.Recipes().size()) != kRecipes)
             state.SkipWithError("the plan lost recipes");
@@ -63,7 +64,7 @@ BENCHMARK(BM_PlanOpenedToItsTable)->Unit(benchmark::kMillisecond);
 void BM_PlanSaved(benchmark::State& state)
 {
     TFbDatabase& db = PlanDb();
-    TProductionPlanModel plan(&db, {21, -1});
+    TProductionPlanModel plan(ProductionPlanStoreOf(&db), {21, -1});
     plan.Open(kStart, kEnd, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(plan.SavePlan());

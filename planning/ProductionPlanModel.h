@@ -8,7 +8,7 @@
 // stock, and writes the user's quantities and stock back in one
 // transaction.
 //
-//   TProductionPlanModel plan(db, {21, userID});
+//   TProductionPlanModel plan(ProductionPlanStoreOf(db), {21, userID});
 //   plan.Open(start, end, true);          // the recipes of the user's plan
 //   plan.SetDayQnt(0, 1, 40);             // recipe 0, second day, 40 t
 //   plan.CalcRequirements();
@@ -18,79 +18,25 @@
 // The model shows nothing: failures are raised (EProductionPlan) with the
 // program's own words, and questions are the window's.
 
+#include "planning/ProductionPlanStore.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
 #include <QString>
-#include <functional>
+#include <QStringList>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class TFbDatabase;
-class TFbTransaction;
 
 PABULON_EXCEPTION_CLASS(EProductionPlan, Exception)
 
-// One recipe of the plan (a row of mdsMain).
-struct TPlanRecipeRow {
-    int RcpID = 0;
-    QString ProdTypeName, Comment, Strnum, ClientName;
-    double ReqQnt = 0;          // the planned quantity of the whole period
-    std::vector<double> Days;   // the planned quantity of each day of the period
-    int HeadNumber = 0, DaysCount = 0; // rations: heads and days of feeding
-    double FactQnt() const;     // the sum of the days
-};
-
-// One raw material (or nested document) the plan needs (a row of mdsResult).
-struct TPlanRawRow {
-    int RawID = 0;
-    int DocID = 0;              // the nested document the row stands for, 0: none
-    QString RawName, ExternalID;
-    double InitQnt = 0;         // stock on hand at the start of the period
-    double ReqQnt = 0;          // requirement of the period (without detail by days)
-    std::vector<double> Days;   // requirement of each day
-    double FactQnt() const;     // the sum of the days
-    // Stock minus requirement (the days' sum with detail by days).
-    double RemQnt(bool detailByDays) const { return InitQnt - (detailByDays ? FactQnt() : ReqQnt); }
-    // The requirement of the days up to and including `day`.
-    double CumulatedUpTo(int day) const;
-};
-
-// A client's request for a raw material.
-struct TPlanClientRequest {
-    int ID = 0;
-    int RawID = 0, ClientID = 0, UserID = 0;
-    double Qnt = 0;
-    QDate ReqDate;
-    QString RawName, ClientName;
-};
-
-// A row of the client reports: per raw material its stock, requirement and
-// remainder (the label in ClientName, the value in Qnt), then what each
-// client's recipes need of it (with losses) on each day.
-struct TPlanClientReportRow {
-    QString RawName, ClientName, Strnum;
-    double Qnt = 0;
-    QString ProdQnt; // the recipe's planned quantity, as text
-    QDate XDate;
-};
-
-// Which recipes a plan is made of.
-enum class TPlanKind {
-    pkRecipes,       // the user's plan selection of a document type
-    pkRacion,        // rations: the quantity is the ration's own, no detail by days
-    pkRacionFeedPrg  // the rations of the selected ration programmes
-};
-
-struct TPlanScope {
-    int DocType = 21;
-    int UserID = -1;
-    TPlanKind Kind = TPlanKind::pkRecipes;
-};
-
 class TProductionPlanModel {
 public:
-    TProductionPlanModel(TFbDatabase* db, TPlanScope scope);
+    // The plan reads and writes through the store it is given.
+    TProductionPlanModel(std::unique_ptr<IProductionPlanStore> store, TPlanScope scope);
     ~TProductionPlanModel();
     TProductionPlanModel(const TProductionPlanModel&) = delete;
     TProductionPlanModel& operator=(const TProductionPlanModel&) = delete;
@@ -167,25 +113,22 @@ public:
 
     // The ids of the plan's recipes, in plan order.
     std::vector<int> RecipeIDs() const;
-    TFbDatabase* Database() const { return FDb; }
+    // The database the plan is kept in (the enterprise's name and the raw
+    // keys of the remainder file are read there).
+    TFbDatabase* Database() const { return FStore->Database(); }
 
 private:
     struct TLine {
         double Percent = 0;
         double Coeff = 1;
     };
-    void SeedPlanSelection();
     void ReadRecipes();
     void ReadLines();
     void ReadRaws();
     void ReadRequests();
     void SizeDays();
-    QString PlanListSql() const;
-    QString LinesSql() const;
-    void InsertTotal(TFbTransaction& tran, const TPlanRecipeRow& row);
-    void ResyncGenerator();
 
-    TFbDatabase* FDb;
+    std::unique_ptr<IProductionPlanStore> FStore;
     TPlanScope FScope;
     QDate FStart, FEnd;
     bool FDetailByDays = true;

@@ -13,6 +13,7 @@
 #include "localisation/LCStrings.h"
 #include "planning/RawRemainStock.h"
 #include "planning/forms/BirdsGroupsBrowser.h"
+#include "planning/storage/ProductionPlanStore.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/MemTable.h"
@@ -342,7 +343,8 @@ void TPlanRawsModel::RequirementsChanged()
 TfmProductionPlan::TfmProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* parent,
                                      TPlanKind kind)
     : QDialog(parent), FContext(context),
-      FPlan(std::make_unique<TProductionPlanModel>(context.MainDatabase(), TPlanScope{docType, context.UserID(), kind}))
+      FPlan(std::make_unique<TProductionPlanModel>(ProductionPlanStoreOf(context.MainDatabase()),
+                                                   TPlanScope{docType, context.UserID(), kind}))
 {
     setObjectName(QStringLiteral("TfmProductionPlan"));
     setWindowTitle(caption);

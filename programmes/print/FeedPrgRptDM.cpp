@@ -15,7 +15,7 @@
 #include "recipes/model/RcpRawQlt.h"
 #include "recipes/print/AbstRcpDM.h"
 #include "recipes/print/RcpHeaderVariables.h"
-#include "recipes/print/RcpPrintQueries.h"
+#include "recipes/print/storage/RcpPrintQueries.h"
 
 #include <utility>
 

@@ -26,18 +26,19 @@ TAbstMultiBlendDM::TAbstMultiBlendDM(TMultiBlendHost host, IMultiBlendStore* sto
 {
     // Without a signed-in user or a security manager the prices stay hidden.
     FAllowedShowRcpPrices = FHost.HasPrivilege(kRcpPricesPrivilege, false);
-    FGrids = std::make_unique<TMultiBlendGrids>(*this);
-    FRawQlt = std::make_unique<TMultiBlendRawQltTable>(*this);
-    FEdits = std::make_unique<TMultiBlendEdits>(*this);
-    FHistory = std::make_unique<TMultiBlendHistory>(*this);
-    FAttributes = std::make_unique<TMultiBlendAttributes>(*this);
-    FCosts = std::make_unique<TMultiBlendCosts>(*this);
-    FConcentrate = std::make_unique<TMultiBlendConcentrate>(*this);
-    FPriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
-    FRaws = std::make_unique<TMultiBlendRaws>(*this);
-    FQlts = std::make_unique<TMultiBlendQltLists>(*this);
+    FParts.Document = std::make_unique<TMultiBlendDocument>(*this);
+    FParts.Grids = std::make_unique<TMultiBlendGrids>(*this);
+    FParts.RawQlt = std::make_unique<TMultiBlendRawQltTable>(*this);
+    FParts.Edits = std::make_unique<TMultiBlendEdits>(*this);
+    FParts.History = std::make_unique<TMultiBlendHistory>(*this);
+    FParts.Attributes = std::make_unique<TMultiBlendAttributes>(*this);
+    FParts.Costs = std::make_unique<TMultiBlendCosts>(*this);
+    FParts.Concentrate = std::make_unique<TMultiBlendConcentrate>(*this);
+    FParts.PriceLists = std::make_unique<TMultiBlendPriceLists>(*this);
+    FParts.Raws = std::make_unique<TMultiBlendRaws>(*this);
+    FParts.Qlts = std::make_unique<TMultiBlendQltLists>(*this);
     // The raw-nutrient table follows the raw grid's cursor.
-    FGrids->mdsMultiBlendData.AfterScroll = [this](TDataSet*) { FRawQlt->RawGridScrolled(); };
+    FParts.Grids->mdsMultiBlendData.AfterScroll = [this](TDataSet*) { FParts.RawQlt->RawGridScrolled(); };
 }
 
 TAbstMultiBlendDM::~TAbstMultiBlendDM()
@@ -45,17 +46,17 @@ TAbstMultiBlendDM::~TAbstMultiBlendDM()
     if (FHost.WriteLog)
         FHost.WriteLog(QStringLiteral("Закрытие"), GetContextName(), ltClosed, false);
     // What the module wired between its parts goes before the parts do.
-    FSources.reset();
-    FGrids->mdsMultiBlendData.AfterScroll = nullptr;
+    FParts.Sources.reset();
+    FParts.Grids->mdsMultiBlendData.AfterScroll = nullptr;
     FActiveRcp = nullptr;
     FRcpList.clear();
 }
 
 TMultiBlendSources& TAbstMultiBlendDM::Sources()
 {
-    if (!FSources)
-        FSources = std::make_unique<TMultiBlendSources>(*this, FHost.Sources);
-    return *FSources;
+    if (!FParts.Sources)
+        FParts.Sources = std::make_unique<TMultiBlendSources>(*this, FHost.Sources);
+    return *FParts.Sources;
 }
 
 // ------------------------------------------------------------------ recipes
@@ -137,8 +138,8 @@ int TAbstMultiBlendDM::AttachRcp(std::unique_ptr<TMixedFeedRcpData>&& rcp, int i
         result = index;
     }
     taken->SetOwnerDataModule(this, IsSingleRcpModule());
-    taken->Calc().SetUndoRedoMgr(&FHistory->UndoRedoMgr());
-    BindRcpEvents(*taken);
+    taken->Calc().SetUndoRedoMgr(&FParts.History->UndoRedoMgr());
+    Document().BindRcpEvents(*taken);
     taken->Options().SetCalcFmntAffection(useFmnt);
     if (!IsLoading())
         Qlts().CorrectRcpLists();
@@ -173,7 +174,7 @@ std::unique_ptr<TMixedFeedRcpData> TAbstMultiBlendDM::ReleaseRcp(TMixedFeedRcpDa
         throw EMultiBlendError(QStringLiteral("Rcp not found in list"));
     if (FActiveRcp == rcp)
         FActiveRcp = nullptr;
-    FCosts->RecipeLeft(*rcp);
+    FParts.Costs->RecipeLeft(*rcp);
     std::unique_ptr<TMixedFeedRcpData> taken = std::move(FRcpList[static_cast<size_t>(index)]);
     FRcpList.erase(FRcpList.begin() + index);
     if (!FActiveRcp && !FRcpList.empty())
@@ -195,100 +196,25 @@ void TAbstMultiBlendDM::SwapRcps(int index1, int index2)
 void TAbstMultiBlendDM::ClearRcpList()
 {
     FActiveRcp = nullptr;
-    FCosts->AllRecipesLeft();
+    FParts.Costs->AllRecipesLeft();
     FRcpList.clear();
-}
-
-void TAbstMultiBlendDM::BindRcpEvents(TMixedFeedRcpData& rcp)
-{
-    rcp.Events().OnRawRoundDigitsChange = [this](int rawID) { FGrids->LocateRawRow(rawID); };
-    rcp.Events().OnCalcStateChange = [this] { RcpCalcStateChange(); };
-    rcp.Events().OnCalcModeChange = [this] { RcpCalcModeChange(); };
-    rcp.Events().OnRefreshRequired = [this](const void*) { RcpRefreshRequired(); };
-    TMixedFeedRcpData* changed = &rcp;
-    rcp.OnQltRoundDigitsChange = [this, changed](int) { Qlts().RcpQltRoundDigitsChange(*changed); };
-}
-
-void TAbstMultiBlendDM::RcpCalcStateChange()
-{
-    if (!IsLoading())
-        Grids().ShowRecipeChanges();
-    if (OnCalcStateChange)
-        OnCalcStateChange();
-}
-
-void TAbstMultiBlendDM::RcpCalcModeChange()
-{
-    if (FEdits->TakeCalcModeAfterHeaderEdit())
-        return;
-    if (!IsLoading())
-        Grids().ShowRecipeChanges();
-    if (OnCalcModeChange)
-        OnCalcModeChange();
-}
-
-void TAbstMultiBlendDM::RcpRefreshRequired()
-{
-    if (!IsLoading())
-        Grids().BuildData(false);
 }
 
 // ---------------------------------------------------------------- documents
 
 int TAbstMultiBlendDM::LoadMix(int mixID)
 {
-    return AttachStoredRecipes({mixID});
-}
-
-int TAbstMultiBlendDM::AttachStoredRecipes(const std::vector<int>& rcpIDs)
-{
-    if (!FStore)
-        throw EMultiBlendError(QStringLiteral("Recipe is not loaded"));
-    // Every recipe is read before the module takes any.
-    std::vector<std::unique_ptr<TMixedFeedRcpData>> loaded;
-    for (const int id : rcpIDs) {
-        std::unique_ptr<TAbstRcpData> rcp = FStore->Load(id, FNeedLock);
-        auto* mixed = dynamic_cast<TMixedFeedRcpData*>(rcp.get());
-        if (!mixed)
-            throw EMultiBlendError(QStringLiteral("Recipe ID=%1 not found").arg(id));
-        rcp.release();
-        loaded.emplace_back(mixed);
-    }
-    for (auto& rcp : loaded)
-        AttachRcp(std::move(rcp));
-    if (!FRcpList.empty())
-        FActiveRcp = FRcpList.back().get();
-    return static_cast<int>(loaded.size());
-}
-
-int TAbstMultiBlendDM::OpenDocument(int mixID, const std::function<int()>& attach)
-{
-    FIsNew = false;
-    if (IsLoading())
-        return 0;
-    FActiveRcp = nullptr;
-    int result = 0;
-    {
-        BeginLoading();
-        const auto endLoading = ScopeExit([this] { EndLoading(); });
-        FMixID = mixID;
-        result = attach();
-    }
-    Grids().BuildData(true);
-    FCosts->DocumentOpened();
-    if (FHost.WriteLog)
-        FHost.WriteLog(QStringLiteral(" Открытие"), GetContextName(), ltOpened, false);
-    return result;
+    return Document().AttachStored({mixID});
 }
 
 int TAbstMultiBlendDM::Load(int mixID)
 {
-    return OpenDocument(mixID, [this, mixID] { return LoadMix(mixID); });
+    return Document().Open(mixID, [this, mixID] { return LoadMix(mixID); });
 }
 
 int TAbstMultiBlendDM::LoadRecipes(const std::vector<int>& rcpIDs)
 {
-    return OpenDocument(rcpIDs.empty() ? 0 : rcpIDs.front(), [this, &rcpIDs] { return AttachStoredRecipes(rcpIDs); });
+    return Document().Open(rcpIDs.empty() ? 0 : rcpIDs.front(), [this, &rcpIDs] { return Document().AttachStored(rcpIDs); });
 }
 
 void TAbstMultiBlendDM::Save(bool showProgress)
@@ -302,10 +228,10 @@ void TAbstMultiBlendDM::Save(bool showProgress)
         FStore->Save(*rcp);
     FStore->CommitRetaining();
     // Only a committed save ends the history: a failed one can still be undone.
-    FHistory->UndoRedoMgr().Clear();
+    FParts.History->UndoRedoMgr().Clear();
     if (FActiveRcp && FHost.InvalidateDocumentList)
         FHost.InvalidateDocumentList(FActiveRcp->DocTypeID());
-    FIsNew = false;
+    Document().SetIsNew(false);
 }
 
 void TAbstMultiBlendDM::Cancel()
@@ -354,42 +280,56 @@ TSimplexPBlockOptions TAbstMultiBlendDM::SolverOptions() const
     return options;
 }
 
+bool TAbstMultiBlendDM::CanPrint(int rcpID) const
+{
+    // A recipe prints once it has been calculated.
+    const auto printable = [](const TMixedFeedRcpData& rcp) { return rcp.Calc().CalcState() != rcsRcpNotCalc; };
+    if (rcpID != 0) {
+        const TMixedFeedRcpData* rcp = GetRcpByID(rcpID);
+        return rcp && printable(*rcp);
+    }
+    for (const auto& rcp : FRcpList)
+        if (!printable(*rcp))
+            return false;
+    return true;
+}
+
 // ------------------------------------------------- the kinds' operations
 
 TRcpRaw* TAbstMultiBlendDM::AddIngredientToRcp(TMixedFeedRcpData& rcp, int rawID, int hotRawListID,
                                                const TNestedRecipeRead* nested)
 {
-    return FRaws->AddLine(rcp, rawID, hotRawListID, nested);
+    return FParts.Raws->AddLine(rcp, rawID, hotRawListID, nested);
 }
 
 void TAbstMultiBlendDM::RemoveIngredientFromAllRcps(int rawID, int nestedRcpID, TMultiobjectUndoRedoItem* undoItem)
 {
-    FRaws->RemoveFromEveryRcp(rawID, nestedRcpID, undoItem);
+    FParts.Raws->RemoveFromEveryRcp(rawID, nestedRcpID, undoItem);
 }
 
 void TAbstMultiBlendDM::DelCurrRaw()
 {
-    FRaws->DeleteCurrentRaw();
+    FParts.Raws->DeleteCurrentRaw();
 }
 
 void TAbstMultiBlendDM::SetRawPriceInAllRcps(int rawID, double newValue)
 {
-    FRaws->SetPriceInEveryRcp(rawID, newValue);
+    FParts.Raws->SetPriceInEveryRcp(rawID, newValue);
 }
 
 void TAbstMultiBlendDM::ReloadRawFromPrice()
 {
-    FPriceLists->ComposeFromPriceLists();
+    FParts.PriceLists->ComposeFromPriceLists();
 }
 
 void TAbstMultiBlendDM::SetRawDisplayMode(TRawDisplayMode mode)
 {
-    FGrids->ShowRawDisplayMode(mode);
+    FParts.Grids->ShowRawDisplayMode(mode);
 }
 
 void TAbstMultiBlendDM::AddRcpQlt(int qltID)
 {
-    FQlts->ShowInEveryRcp(qltID);
+    FParts.Qlts->ShowInEveryRcp(qltID);
 }
 
 // -------------------------------------------------------------------- costs
@@ -403,12 +343,12 @@ QString TAbstMultiBlendDM::GetMixName() const
 
 QString TAbstMultiBlendDM::GetContextName() const
 {
-    return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), KindWord(), GetMixName(), FMixID);
+    return Fmt(QStringLiteral("%s \"%s\" (ID=%d)"), KindWord(), GetMixName(), MixID());
 }
 
 QString TAbstMultiBlendDM::GetContextFilterForLog() const
 {
-    return Fmt(QStringLiteral("%s \"%%\" (ID=%d)%%"), KindWord(), FMixID);
+    return Fmt(QStringLiteral("%s \"%%\" (ID=%d)%%"), KindWord(), MixID());
 }
 
 INestedRecipeSource& TAbstMultiBlendDM::NestedRecipes() const

@@ -17,6 +17,8 @@
 //   PriceLists()   the price lists in use, prices and values read again
 //   Concentrate()  the concentrate of rations
 //   Sources()      the lists beside the editor to pick raws and recipes from
+//   Document()     the document: its id, its opening from the stored recipes,
+//                  what the module hears of each recipe, its number check
 //
 // The parts record undo steps and apply them (each part the steps it
 // records); the module's virtual operations are those the kinds of module
@@ -37,6 +39,7 @@
 #include "recipes/editing/MultiBlendAttributes.h"
 #include "recipes/editing/MultiBlendConcentrate.h"
 #include "recipes/editing/MultiBlendCosts.h"
+#include "recipes/editing/MultiBlendDocument.h"
 #include "recipes/editing/MultiBlendEdits.h"
 #include "recipes/editing/MultiBlendGrids.h"
 #include "recipes/editing/MultiBlendHistory.h"
@@ -73,6 +76,7 @@ class TAbstMultiBlendDM : public IRawRecipeSet {
     friend class TMultiBlendAttributes;
     friend class TMultiBlendConcentrate;
     friend class TMultiBlendCosts;
+    friend class TMultiBlendDocument;
     friend class TMultiBlendEdits;
     friend class TMultiBlendGrids;
     friend class TMultiBlendHistory;
@@ -93,16 +97,17 @@ public:
     TAbstMultiBlendDM& operator=(const TAbstMultiBlendDM&) = delete;
 
     // ---- The parts
-    TMultiBlendGrids& Grids() const { return *FGrids; }
-    TMultiBlendRawQltTable& RawQlt() const { return *FRawQlt; }
-    TMultiBlendEdits& Edits() const { return *FEdits; }
-    TMultiBlendHistory& History() const { return *FHistory; }
-    TMultiBlendAttributes& Attributes() const { return *FAttributes; }
-    TMultiBlendCosts& Costs() const { return *FCosts; }
-    TMultiBlendRaws& Raws() const { return *FRaws; }
-    TMultiBlendQltLists& Qlts() const { return *FQlts; }
-    TMultiBlendPriceLists& PriceLists() const { return *FPriceLists; }
-    TMultiBlendConcentrate& Concentrate() const { return *FConcentrate; }
+    TMultiBlendGrids& Grids() const { return *FParts.Grids; }
+    TMultiBlendRawQltTable& RawQlt() const { return *FParts.RawQlt; }
+    TMultiBlendEdits& Edits() const { return *FParts.Edits; }
+    TMultiBlendHistory& History() const { return *FParts.History; }
+    TMultiBlendAttributes& Attributes() const { return *FParts.Attributes; }
+    TMultiBlendCosts& Costs() const { return *FParts.Costs; }
+    TMultiBlendRaws& Raws() const { return *FParts.Raws; }
+    TMultiBlendQltLists& Qlts() const { return *FParts.Qlts; }
+    TMultiBlendPriceLists& PriceLists() const { return *FParts.PriceLists; }
+    TMultiBlendConcentrate& Concentrate() const { return *FParts.Concentrate; }
+    TMultiBlendDocument& Document() const { return *FParts.Document; }
     // Made when first asked for: a module without a window reads no lists.
     TMultiBlendSources& Sources();
 
@@ -133,8 +138,8 @@ public:
     void ClearRcpList();
 
     // ---- The document
-    int MixID() const { return FMixID; }
-    bool IsNew() const { return FIsNew; }
+    int MixID() const { return FParts.Document->MixID(); }
+    bool IsNew() const { return FParts.Document->IsNew(); }
     // Opens the document (its recipes) and returns the number of recipes;
     // 0 while loading.
     int Load(int mixID);
@@ -152,13 +157,11 @@ public:
     // parameters) and goes on with the new one.
     TParamStore& SaveAsNew(TParamStore& params);
     // True unless another document of the kind has the number (in the
-    // numbering period) and the user declines to keep it.
-    bool CheckDocNumIsUnique(int newNum);
+    // numbering period) and the user declines to keep it (Document()).
+    bool CheckDocNumIsUnique(int newNum) { return FParts.Document->CheckDocNumIsUnique(newNum); }
     // The recipe of that id (0: every recipe) can be printed; false for an
     // id not in the module.
     bool CanPrint(int rcpID) const;
-    // The economics template of the recipes' animal kind, when economics is on.
-    bool GetEconomicTemplate(QByteArray& stream);
     IMultiBlendStore* Store() const { return FStore; }
     // The store's stored recipes to nest; EMultiBlendError for a store without.
     INestedRecipeSource& NestedRecipes() const;
@@ -283,8 +286,6 @@ public:
 protected:
     // ---- The document of a kind
     virtual int LoadMix(int mixID);
-    // Reads the stored recipes (all of them, or none is taken) and attaches them.
-    int AttachStoredRecipes(const std::vector<int>& rcpIDs);
     virtual bool GetIsRacion() const;
     virtual bool IsSingleRcpModule() const { return RcpCount() <= 1; }
     // The kind, type and folder of the recipes CreateRecipes makes.
@@ -300,8 +301,8 @@ protected:
     }
     TFbTransaction& NewRecipeTransaction() const;
     bool NeedLock() const { return FNeedLock; }
-    void SetIsNew(bool value) { FIsNew = value; }
-    void SetMixID(int value) { FMixID = value; }
+    void SetIsNew(bool value) { FParts.Document->SetIsNew(value); }
+    void SetMixID(int value) { FParts.Document->SetMixID(value); }
     // Exchanges two recipes of the list (no undo step: the kind records it);
     // the tables are built anew.
     void SwapRcps(int index1, int index2);
@@ -340,36 +341,31 @@ protected:
     virtual void AssignStorageID(TRcpRaw& line) {}
 
 private:
-    int OpenDocument(int mixID, const std::function<int()>& attach);
-    // The module hears of a recipe's changes of its rounding digits, its
-    // calculation state and mode, and of its wish to be shown anew.
-    void BindRcpEvents(TMixedFeedRcpData& rcp);
-    void RcpCalcStateChange();
-    void RcpCalcModeChange();
-    void RcpRefreshRequired();
+    // The parts, each made before those that use it and gone after them.
+    struct TParts {
+        std::unique_ptr<TMultiBlendDocument> Document;
+        std::unique_ptr<TMultiBlendGrids> Grids;
+        std::unique_ptr<TMultiBlendRawQltTable> RawQlt;
+        std::unique_ptr<TMultiBlendEdits> Edits;
+        std::unique_ptr<TMultiBlendHistory> History;
+        std::unique_ptr<TMultiBlendAttributes> Attributes;
+        std::unique_ptr<TMultiBlendCosts> Costs;
+        std::unique_ptr<TMultiBlendConcentrate> Concentrate;
+        std::unique_ptr<TMultiBlendPriceLists> PriceLists;
+        std::unique_ptr<TMultiBlendRaws> Raws;
+        std::unique_ptr<TMultiBlendQltLists> Qlts;
+        std::unique_ptr<TMultiBlendSources> Sources;
+    };
 
     TMultiBlendHost FHost;
     IMultiBlendStore* FStore;
     bool FNeedLock;
     std::vector<std::unique_ptr<TMixedFeedRcpData>> FRcpList;
     TMixedFeedRcpData* FActiveRcp = nullptr;
-    int FMixID = 0;
-    bool FIsNew = true;
     int FLoading = 0;
     int FOptimizationProgress = 0;
     std::function<bool()> FSolveBreak;
     int FClientID = 0;
     bool FAllowedShowRcpPrices = false;
-    // The parts, each made before those that use it and gone after them.
-    std::unique_ptr<TMultiBlendGrids> FGrids;
-    std::unique_ptr<TMultiBlendRawQltTable> FRawQlt;
-    std::unique_ptr<TMultiBlendEdits> FEdits;
-    std::unique_ptr<TMultiBlendHistory> FHistory;
-    std::unique_ptr<TMultiBlendAttributes> FAttributes;
-    std::unique_ptr<TMultiBlendCosts> FCosts;
-    std::unique_ptr<TMultiBlendConcentrate> FConcentrate;
-    std::unique_ptr<TMultiBlendPriceLists> FPriceLists;
-    std::unique_ptr<TMultiBlendRaws> FRaws;
-    std::unique_ptr<TMultiBlendQltLists> FQlts;
-    std::unique_ptr<TMultiBlendSources> FSources;
+    TParts FParts;
 };

@@ -91,12 +91,12 @@ void TMultiBlendAttributes::FireAll()
 
 void TAbstMultiBlendDM::AttributeChange(TParamAttribute attribute, const QVariant& value)
 {
-    FAttributes->Apply(attribute, value);
+    FParts.Attributes->Apply(attribute, value);
 }
 
 void TAbstMultiBlendDM::RefreshAttributes()
 {
-    FAttributes->FireAll();
+    FParts.Attributes->FireAll();
 }
 
 void TAbstMultiBlendDM::RefreshAll()

@@ -36,7 +36,7 @@ void TAbstMultiBlendDM::CreateRecipes(const std::vector<int>& prodIDs,
                                       const std::function<void(TMixedFeedRcpData& rcp, int count, int done)>& progress)
 {
     const bool noRecipesBefore = FRcpList.empty();
-    const int mixID = noRecipesBefore ? 0 : FMixID;
+    const int mixID = noRecipesBefore ? 0 : MixID();
     const int hotRawListID = GetHotRawListID();
     const int calcSystem = FActiveRcp ? FActiveRcp->CurrentQltCalcSystem() : FHost.CurrentQltCalcSystem;
     TMixedFeedRcpData* source = FActiveRcp && !FActiveRcp->IsPremix() ? FActiveRcp : nullptr;
@@ -128,7 +128,7 @@ TParamStore& TAbstMultiBlendDM::SaveAsNew(TParamStore& params)
         SetActiveRcp(nullptr);
         SetActiveRcp(active);
         if (FHost.BroadcastMessage)
-            FHost.BroadcastMessage(SavedAsNewMessage, FMixID, 0);
+            FHost.BroadcastMessage(SavedAsNewMessage, MixID(), 0);
     }
     return params;
 }
@@ -151,14 +151,14 @@ void TAbstMultiBlendDM::InternalSaveAsNew(TParamStore& params)
     {
         const auto endLoading = ScopeExit([this] { EndLoading(); });
         FActiveRcp = nullptr;
-        FCosts->RecipeReplaced(*FRcpList[index], *fresh);
+        FParts.Costs->RecipeReplaced(*FRcpList[index], *fresh);
         FRcpList.erase(FRcpList.begin() + index);
         AttachRcp(std::move(fresh), index);
     }
     FActiveRcp = GetRcp(index);
-    FMixID = FActiveRcp->RcpID();
-    FIsNew = false;
-    FHistory->UndoRedoMgr().Clear();
+    Document().SetMixID(FActiveRcp->RcpID());
+    Document().SetIsNew(false);
+    FParts.History->UndoRedoMgr().Clear();
     Grids().BuildData(true);
     params.SetVar(QStringLiteral("ID"), FActiveRcp->RcpID());
     params.SetVar(QStringLiteral("DOC_NUM"), FActiveRcp->Header().DOC_NUM());

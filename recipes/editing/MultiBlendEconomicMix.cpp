@@ -14,5 +14,5 @@ void TMultiBlendEconomicMix::SetEconomicData(const QByteArray& data) { FDM.SetMi
 QByteArray TMultiBlendEconomicMix::GetEconomicTemplate() const
 {
     QByteArray stream;
-    return FDM.GetEconomicTemplate(stream) ? stream : QByteArray();
+    return FDM.Document().EconomicTemplate(stream) ? stream : QByteArray();
 }

@@ -183,17 +183,17 @@ void TMultiBlendEdits::QltCellTyped(TField* field, TMultiBlendCollumnType kind, 
 
 void TAbstMultiBlendDM::FieldDataChange(TField* field)
 {
-    FEdits->FieldTyped(field);
+    FParts.Edits->FieldTyped(field);
 }
 
 void TAbstMultiBlendDM::RawGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    FEdits->RawCellTyped(field, kind, value);
+    FParts.Edits->RawCellTyped(field, kind, value);
 }
 
 void TAbstMultiBlendDM::QltGridEdit(TField* field, TMultiBlendCollumnType kind, double value)
 {
-    FEdits->QltCellTyped(field, kind, value);
+    FParts.Edits->QltCellTyped(field, kind, value);
 }
 
 // ------------------------------------------------------- checks at entry

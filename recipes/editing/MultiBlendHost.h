@@ -10,6 +10,7 @@
 #include "core/AccessTypes.h"
 #include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
+#include "recipes/editing/MultiBlendSourceReads.h"
 #include "recipes/data/RcpNestedSource.h"
 #include "solver/SimplexPBlock.h"
 
@@ -69,6 +70,9 @@ public:
     // The stored recipes a recipe may take in as ingredients (nested
     // recipes), read in the store's transaction; none: nothing can be nested.
     virtual INestedRecipeSource* NestedRecipes() { return nullptr; }
+    // What the source lists and the archive values beside the editor read,
+    // in the store's transaction; none: there are no such lists.
+    virtual IMultiBlendSourceReads* SourceReads() { return nullptr; }
     // A recipe the module makes for a product (a programme's phase) starts
     // as one made in its archive: it calculates as the product's recipes
     // before it did and has its number. A store in memory leaves it as made.
@@ -100,7 +104,8 @@ public:
 // The documents in the database through the recipe storage, on one transaction.
 class TRcpDbStore : public IMultiBlendStore {
 public:
-    TRcpDbStore(IRcpContext& context, TFbTransaction& tran) : FContext(context), FTran(tran), FNested(&tran) {}
+    TRcpDbStore(IRcpContext& context, TFbTransaction& tran);
+    ~TRcpDbStore() override;
     std::unique_ptr<TAbstRcpData> Load(int rcpID, bool needLock) override;
     std::vector<std::unique_ptr<TAbstRcpData>> LoadMany(const std::vector<int>& rcpIDs, bool needLock,
                                                         const std::set<int>& rawsValuedElsewhere = {}) override;
@@ -112,6 +117,7 @@ public:
     TFbTransaction* Transaction() override { return &FTran; }
     void InSeparateTransaction(const std::function<void(TFbTransaction* tran)>& write) override;
     INestedRecipeSource* NestedRecipes() override { return &FNested; }
+    IMultiBlendSourceReads* SourceReads() override { return FSourceReads.get(); }
     void StartNewRecipe(TAbstRcpData& rcp) override;
     std::vector<int> ChangedPriceLists(int feedPrgID, const std::vector<int>& rcpIDs) override;
     void ForgetPriceListChanges(int feedPrgID, const std::vector<int>& rcpIDs) override;
@@ -124,6 +130,7 @@ private:
     IRcpContext& FContext;
     TFbTransaction& FTran;
     TDbNestedRecipeSource FNested;
+    std::unique_ptr<IMultiBlendSourceReads> FSourceReads;
 };
 
 // What the source lists beside the editor need of the program.

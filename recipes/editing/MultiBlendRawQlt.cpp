@@ -10,11 +10,9 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
@@ -35,22 +33,6 @@ enum TRawQltColumn {
 };
 
 constexpr int kIngredientSeqShift = 1000000000;
-
-// An archived recipe's ingredients in percent of the recipe: each nested
-// ingredient of a line by its share in the line, and each line whose raw
-// lies under the raw group of other additives (28) by its own share.
-const QString kArchiveIngredientsSql = QStringLiteral(
-    "select a.raw_id, sum(a.raw_percent) raw_percent from ("
-    " select ni.nested_ing_id raw_id, ni.pct * rr.raw_percent / 100 raw_percent"
-    " from rcprep rr join rcp_nested_ingrs ni on ni.rcprep_id = rr.rcprep_id"
-    " where rr.rcp_id = :ARCPID"
-    " union all"
-    " select rr.raw_id, rr.raw_percent from rcprep rr join raw_dict_raw d on d.raw_id = rr.raw_id"
-    " where rr.rcp_id = :ARCPID and d.raw_group_id in (select raw_group_id from sp_sel_raw_groups(28, 0))"
-    ") a group by a.raw_id");
-// Its calculated nutrients (a ratio's row names its first nutrient too and is left out).
-const QString kArchiveQltSql = QStringLiteral(
-    "select q.QLT_ID, q.qlt_in_calc from rcpcorrq q where q.rcp_id = :ARCPID and q.qlt_id_2 is null");
 
 // One row per nested ingredient, in grams per tonne, ahead of the nutrients.
 void AppendIngredientRows(TGridRows& rows, const TNestedIngredientsList* ingredients, bool fullNames)
@@ -387,12 +369,12 @@ void TMultiBlendRawQltTable::FillRawQltTableFromArchiveRcp(int rcpID)
         t.EnableControls();
         FDM.EndLoading();
     });
-    TFbTransaction* tran = FDM.Store() ? FDM.Store()->Transaction() : nullptr;
-    if (!tran || !FDM.Host().Rcp)
+    IMultiBlendSourceReads* reads = FDM.Store() ? FDM.Store()->SourceReads() : nullptr;
+    if (!reads || !FDM.Host().Rcp)
         return;
     TRawDct* raws = FDM.Host().Rcp->RawDct();
-    for (IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(), kArchiveIngredientsSql, {rcpID, rcpID}, tran); !q->Eof(); q->Next()) {
-        const TRaw* raw = raws ? raws->GetByID(q->Fields(0).AsInteger()) : nullptr;
+    for (const auto& [rawID, share] : reads->ArchivedIngredients(rcpID)) {
+        const TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
         if (!raw)
             continue;
         std::vector<QVariant> row(rqColumnCount);
@@ -404,14 +386,12 @@ void TMultiBlendRawQltTable::FillRawQltTableFromArchiveRcp(int rcpID)
         row[rqQltName] = raw->RawName();
         row[rqMeasureName] = QStringLiteral("г/т");
         row[rqCanEdit] = true;
-        row[rqQltVal] = q->Fields(1).AsDouble() * 10000;
+        row[rqQltVal] = share * 10000;
         rows.push_back(std::move(row));
     }
     if (!FDM.ActiveRcp())
         return;
-    std::map<int, double> values;
-    for (IGCFIBQuery q = ExecFIBSQL(tran->DefaultDatabase(), kArchiveQltSql, {rcpID}, tran); !q->Eof(); q->Next())
-        values.emplace(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
+    const std::map<int, double> values = reads->ArchivedNutrients(rcpID);
     for (const TRcpQlt* qlt : FDM.ActiveRcp()->DisplayedQltList()) {
         const auto value = values.find(qlt->ID());
         if (value == values.end())

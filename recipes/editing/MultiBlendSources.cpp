@@ -4,13 +4,11 @@
 // tick brings its raw or recipe into every recipe of the module.
 #include "recipes/editing/MultiBlendSources.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
@@ -24,35 +22,6 @@ const QString kRawID = QStringLiteral("RAW_ID");
 const QString kRcpID = QStringLiteral("RCP_ID");
 const QString kProdID = QStringLiteral("PROD_ID");
 const QString kDocID = QStringLiteral("DOC_ID");
-
-// The raws of a group and of every group below it; blocked raws are left
-// out, a short name marked hidden gives way to the full name. The price
-// list's variant adds the list's price and priority.
-QString RawListSql(bool priced)
-{
-    QString sql = QStringLiteral(
-        "with recursive TREE (RAW_GROUP_ID, LVL) as (\n"
-        "  select RAW_GROUP_ID, 0 from V_RAW_GROUPS where RAW_GROUP_ID = ?\n"
-        "  union all\n"
-        "  select g.RAW_GROUP_ID, t.LVL + 1 from TREE t\n"
-        "    join V_RAW_GROUPS g on g.PARENT = t.RAW_GROUP_ID and g.RAW_GROUP_ID <> t.RAW_GROUP_ID\n"
-        "    where t.LVL < 100)\n"
-        "select d.EXTERNAL_ID, r.RAW_ID,\n"
-        "  iif(r.RAW_SHORT_NAME starting with '#$%^&*', d.RAW_NAME, r.RAW_SHORT_NAME) RAW_NAME%1\n"
-        "from TREE t\n"
-        "join V_RAW_DICT_RAW r on r.RAW_GROUP_ID = t.RAW_GROUP_ID\n"
-        "%2"
-        "join V_RAW_DICT d on d.RAW_ID = r.RAW_ID\n"
-        "where not exists (select 1 from RAW_BLOCKING_LIST b where b.RAW_ID = r.RAW_ID)\n"
-        "order by %3r.RAW_SEQUENCE_ID, r.RAW_ID");
-    return priced ? sql.arg(QStringLiteral(", h.PRICE, h.PRIORITY"),
-                            QStringLiteral("join HOT_RAW_LIST h on h.RAW_ID = r.RAW_ID and h.HOT_RAW_LIST_ID = ?\n"),
-                            QStringLiteral("h.PRIORITY desc, "))
-                  : sql.arg(QString(), QString(), QString());
-}
-
-const QString kRcpListColumns = QStringLiteral(
-    "RCP_ID, PROD_ID, DOC_NUM, CDATE, STRNUM, KPROD, PROD_NAME, CLIENT_NAME, PROD_PRICE, COMMENT, LIMIT_EXCEEDED, PRMX_CONC");
 
 // Whether the row's value of the field passes the archive lists' text filter.
 bool RcpRowPasses(const TDataSet& list, const QString& fieldName, const QString& text)
@@ -120,17 +89,12 @@ TMultiBlendSources::~TMultiBlendSources()
     FDM.PriceLists().OnUsedHotRawListChange = nullptr;
 }
 
-TFbTransaction* TMultiBlendSources::Transaction() const
+IMultiBlendSourceReads& TMultiBlendSources::Reads() const
 {
-    TFbTransaction* tran = FDM.Store() ? FDM.Store()->Transaction() : nullptr;
-    if (!tran)
+    IMultiBlendSourceReads* reads = FDM.Store() ? FDM.Store()->SourceReads() : nullptr;
+    if (!reads)
         throw EMultiBlendError(QStringLiteral("The source lists need the module's database"));
-    return tran;
-}
-
-TFbDatabase* TMultiBlendSources::Database() const
-{
-    return Transaction()->DefaultDatabase();
+    return *reads;
 }
 
 std::vector<TMemTableEh*> TMultiBlendSources::RcpLists()
@@ -215,8 +179,7 @@ void TMultiBlendSources::OpenRawGroups()
     const auto restore = ScopeExit([this] { fdsRawGroups.EnableScrollEvents(); });
     fdsRawGroups.Close();
     fdsRawGroups.ClearFields();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from SP_SEL_RAW_GROUPS(1, 0)"), {}, Transaction());
-    fdsRawGroups.LoadFromQuery(*q);
+    Reads().RawGroups(fdsRawGroups);
     fdsRawGroups.First();
 }
 
@@ -226,21 +189,18 @@ int TMultiBlendSources::RawGroupID() const
                                                             : 1;
 }
 
-void TMultiBlendSources::ReadRawList(TMemTableEh& list, TFbTransaction* tran)
+void TMultiBlendSources::ReadRawList(TMemTableEh& list, bool fresh)
 {
     const bool priced = &list == &fdsExistsRaw;
-    QVariantList params{RawGroupID()};
+    std::optional<int> priceListID;
     if (priced) {
         FExistsRawListID = FDM.PriceLists().CurrentUsedHotRawListID();
-        params << FExistsRawListID;
+        priceListID = FExistsRawListID;
     }
-    std::vector<std::vector<QVariant>> rows;
-    for (IGCFIBQuery q = ExecFIBSQL(Database(), RawListSql(priced), params, tran ? tran : Transaction()); !q->Eof(); q->Next()) {
-        std::vector<QVariant> row{0};
-        for (int i = 0; i < q->FieldCount(); ++i)
-            row.push_back(q->Fields(i).AsVariant());
-        rows.push_back(std::move(row));
-    }
+    std::vector<std::vector<QVariant>> rows = Reads().RawList(RawGroupID(), priceListID, fresh);
+    // The tick column comes first.
+    for (std::vector<QVariant>& row : rows)
+        row.insert(row.begin(), 0);
     list.Close();
     list.CreateDataSet();
     list.AppendRows(std::move(rows));
@@ -262,17 +222,12 @@ void TMultiBlendSources::OpenRawList(TMemTableEh& list)
 
 void TMultiBlendSources::RereadRawList(TMemTableEh& list)
 {
-    // The module's transaction sees the database as it was when it started.
-    TFbTransaction fresh(Database());
-    fresh.SetReadCommitted();
-    fresh.StartTransaction();
     const QVariant current = list.Active() && !list.IsEmpty() ? list.FieldByName(kRawID).Value() : QVariant();
     Quietly({&list}, [&] {
-        ReadRawList(list, &fresh);
+        ReadRawList(list, true);
         if (!current.isNull())
             list.Locate(kRawID, current);
     });
-    fresh.Commit();
     MarkSelectedSources();
     if (list.AfterScroll)
         list.AfterScroll(&list);
@@ -316,19 +271,10 @@ void TMultiBlendSources::SetRawDSFilterText(const QString& value)
 void TMultiBlendSources::RefreshRcpList(TMemTableEh& list, TDateTime start, TDateTime end)
 {
     const int docType = &list == &fdsRcpList_RCP ? FeedDocType : &list == &fdsRcpList_Prmx ? PremixDocType : ConcentrateDocType;
-    // No end: the procedure reads an empty end as open (a last day of the
-    // calendar would overflow when it takes the day whole).
-    const QVariant to = end == 0 ? QVariant() : QVariant(DateTimeToQt(end));
-    std::vector<std::vector<QVariant>> rows;
-    for (IGCFIBQuery q = ExecFIBSQL(Database(),
-                                    QStringLiteral("select %1 from SP_SEL_RCP_LIST(?, ?, ?, 1, ?)").arg(kRcpListColumns),
-                                    {docType, DateTimeToQt(start), to, FRcpFetchingLimit ? 1 : 0}, Transaction());
-         !q->Eof(); q->Next()) {
-        std::vector<QVariant> row{0};
-        for (int i = 0; i < q->FieldCount(); ++i)
-            row.push_back(q->Fields(i).AsVariant());
-        rows.push_back(std::move(row));
-    }
+    std::vector<std::vector<QVariant>> rows = Reads().RecipeList(docType, start, end, FRcpFetchingLimit);
+    // The tick column comes first.
+    for (std::vector<QVariant>& row : rows)
+        row.insert(row.begin(), 0);
     Quietly({&list}, [&] {
         list.Close();
         list.CreateDataSet();
@@ -454,11 +400,7 @@ bool TMultiBlendSources::CheckSelfInclusion(int rcpID) const
 
 bool TMultiBlendSources::IsOldVersionRcp(int rcpID) const
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(),
-                               QStringLiteral("select count(*), (select count(*) from RCPCORRQ rr where rr.RCP_ID = ? "
-                                              "and rr.PURE_VALUE is not null) from RCPCORRQ r where r.RCP_ID = ?"),
-                               {rcpID, rcpID}, Transaction());
-    return q->Fields(0).AsInteger() != 0 && q->Fields(1).AsInteger() == 0;
+    return Reads().IsOldVersionRecipe(rcpID);
 }
 
 bool TMultiBlendSources::RawGridHas(const QString& fieldName, int value) const

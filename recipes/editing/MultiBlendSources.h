@@ -33,8 +33,7 @@
 #include <set>
 
 class TAbstMultiBlendDM;
-class TFbDatabase;
-class TFbTransaction;
+class IMultiBlendSourceReads;
 
 class TMultiBlendSources {
 public:
@@ -140,14 +139,15 @@ private:
     THoldings Holdings() const;
     // The raw grid's rows changed: the ticks follow when the holdings did.
     void RecipesChanged();
-    TFbTransaction* Transaction() const;
-    TFbDatabase* Database() const;
+    // The store's reads; EMultiBlendError for a store without them.
+    IMultiBlendSourceReads& Reads() const;
     std::vector<TMemTableEh*> Lists();
     std::vector<TMemTableEh*> RcpLists();
     void CreateRawListFields(TMemTableEh& list, bool priced);
     void CreateRcpListFields(TMemTableEh& list);
-    // Reads in the module's transaction, or in the one given.
-    void ReadRawList(TMemTableEh& list, TFbTransaction* tran = nullptr);
+    // Reads in the module's transaction, or (`fresh`) as the database
+    // holds it now.
+    void ReadRawList(TMemTableEh& list, bool fresh = false);
     // Runs the change with the lists' controls and scroll events off and
     // their tick handlers quiet.
     void Quietly(const std::vector<TMemTableEh*>& lists, const std::function<void()>& change);

@@ -130,13 +130,13 @@ void TAbstMultiBlendDM::UndoRedoProc(TAbstUndoRedoItem& item)
     case rutOVPAlg:
     case 56: // nutrient calculation system
         // Recipes put back whole from their copies.
-        FHistory->RestoreRcpCopy(item);
+        FParts.History->RestoreRcpCopy(item);
         return;
     default:
         // The parts apply the steps they record; a step none of them knows changes nothing.
-        [[maybe_unused]] const bool applied = FConcentrate->ApplyUndo(item) || FRaws->ApplyUndo(item)
-                                              || FQlts->ApplyUndo(item) || FAttributes->ApplyUndo(item)
-                                              || FRawQlt->ApplyUndo(item) || FEdits->ApplyUndo(item);
+        [[maybe_unused]] const bool applied = FParts.Concentrate->ApplyUndo(item) || FParts.Raws->ApplyUndo(item)
+                                              || FParts.Qlts->ApplyUndo(item) || FParts.Attributes->ApplyUndo(item)
+                                              || FParts.RawQlt->ApplyUndo(item) || FParts.Edits->ApplyUndo(item);
         return;
     }
 }

@@ -404,7 +404,7 @@ int TSingleRcpDM::LoadMix(int mixID)
     if (const std::optional<int> docType = Store() ? Store()->StoredDocType(mixID) : std::nullopt)
         if (*docType == 0)
             throw EMultiBlendError(Fmt(QStringLiteral("Recipe ID=%d not found"), mixID));
-    const int count = AttachStoredRecipes({mixID});
+    const int count = Document().AttachStored({mixID});
     if (count > 0) {
         SetActiveRcp(GetRcp(0));
         SetClientID(GetRcp(0)->Header().CLIENT_ID());

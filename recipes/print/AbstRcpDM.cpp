@@ -4,7 +4,6 @@
 #include "dictionaries/raw/Prod.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/OVPCalculator.h"
@@ -135,10 +134,7 @@ void TAbstRcpDM::LoadEntprsAndClient()
 
 TEmployee TAbstRcpDM::EnterpriseResponsible(int responsibility) const
 {
-    TFbDatabase* db = FRcp->Tran() ? FRcp->Tran()->DefaultDatabase() : nullptr;
-    if (!db || FRcp->Header().EnterpriseID() == 0)
-        return {};
-    return TClientInfo::GetResponsibleFor(db, FRcp->Header().EnterpriseID(), responsibility);
+    return Queries().EnterpriseResponsible(FRcp->Header().EnterpriseID(), responsibility);
 }
 
 void TAbstRcpDM::OpenEmployees()

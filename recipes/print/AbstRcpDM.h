@@ -15,7 +15,7 @@
 #include "platform/dataset/MemTable.h"
 #include "recipes/model/RcpPrintModule.h"
 #include "recipes/print/RcpPrintEnv.h"
-#include "recipes/print/RcpPrintQueries.h"
+#include "recipes/print/storage/RcpPrintQueries.h"
 
 #include <QString>
 #include <memory>

@@ -1,13 +1,10 @@
 #include "recipes/print/AbstRcpListDM.h"
 
-#include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
+#include "recipes/print/storage/RcpListReportStore.h"
 
 #include <QDate>
 #include <QHash>
@@ -69,10 +66,14 @@ struct TAbstRcpListDM::TCross {
     bool ByPrice = false;
 };
 
-TAbstRcpListDM::TAbstRcpListDM(TRcpListReportEnv env) : FEnv(std::move(env))
+TAbstRcpListDM::TAbstRcpListDM(TRcpListReportEnv env, std::unique_ptr<IRcpListReportStore> store)
+    : FEnv(std::move(env)), FStore(std::move(store))
 {
-    for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-        ds->SetDatabase(FEnv.Database);
+}
+
+TAbstRcpListDM::TAbstRcpListDM(TRcpListReportEnv env)
+    : TAbstRcpListDM(env, RcpListReportStoreOf(env.Database))
+{
 }
 
 TAbstRcpListDM::~TAbstRcpListDM() = default;
@@ -96,32 +97,20 @@ void TAbstRcpListDM::PrintReport(int reportType, const std::vector<int>& rcps, i
         BuildRawReport(p);
 }
 
-void TAbstRcpListDM::FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const
+void TAbstRcpListDM::FillIDList(const TRcpListReportParams& p, IRcpListReportRun& run) const
 {
-    TFbDatabase* db = FEnv.Database;
-    ExecFIBSQL(db, QStringLiteral("delete from TTBL_IDLIST where ISSUE = ?"), {issue}, &tran);
-    if (p.SelMode != 0) {
-        for (const int id : p.Rcps)
-            ExecFIBSQL(db, QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) values (?, ?)"), {issue, id}, &tran);
-        return;
-    }
-    // The period's recipes: those made in it, or in production mode those produced in it.
-    const bool produced = FEnv.SAcctEnabled && !p.Plan;
-    ExecFIBSQL(db,
-               (produced ? QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
-                                          "where d.DOC_TYPE_ID = ? and exists (select 1 from \"QZW Rcp Make\" m where "
-                                          "m.RCP_ID = d.DOC_ID and m.XDATE between ? and ? and m.QNT > 0)")
-                         : QStringLiteral("insert into TTBL_IDLIST (ISSUE, DID) select distinct %1, d.DOC_ID from DOC_DCT d "
-                                          "where d.DOC_TYPE_ID = ? and d.CDATE between ? and ?"))
-                   .arg(issue),
-               {p.DocType, DateTimeToQt(p.start), DateTimeToQt(p.finish)}, &tran);
+    if (p.SelMode != 0)
+        run.ListRecipes(p.Rcps);
+    else
+        // The period's recipes: those made in it, or in production mode those produced in it.
+        run.ListPeriod(p.DocType, p.start, p.finish, FEnv.SAcctEnabled && !p.Plan);
 }
 
-int TAbstRcpListDM::NewIssue() const
+std::unique_ptr<IRcpListReportRun> TAbstRcpListDM::BeginRun()
 {
-    return ExecFIBSQLCommit(FEnv.Database, QStringLiteral("select gen_id(TTBL_ISSUE_GEN, 1) from RDB$DATABASE"))
-        ->Fields(0)
-        .AsInteger();
+    if (!FStore)
+        throw ERcpPrintRefused(NoData());
+    return FStore->BeginRun();
 }
 
 void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
@@ -143,45 +132,28 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
     // Production is counted only where the storage accounting keeps it.
     const int sa = FEnv.SAcctEnabled && !p.Plan ? 1 : 0;
     const int singleRawOutput = !byPrice && p.RepType != rtRAWO1 ? 1 : 0;
-    TFbDatabase* db = FEnv.Database;
-    const int issue = NewIssue();
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
-    FillIDList(p, tran, issue);
+    std::unique_ptr<IRcpListReportRun> run = BeginRun();
+    const auto cleanUp = ScopeExit([&] { EndRun(run); });
+    FillIDList(p, *run);
     // Marked recipes another workstation deleted meanwhile count nothing: the user is told.
     if (p.SelMode != 0) {
-        const int gone = ExecFIBSQL(db,
-                                    QStringLiteral("select count(*) from TTBL_IDLIST t where t.ISSUE = ? and not exists "
-                                                   "(select 1 from RCPLIST l where l.RCP_ID = t.DID)"),
-                                    {issue}, &tran)
-                             ->Fields(0)
-                             .AsInteger();
+        const int gone = run->ListedButGone();
         if (gone == static_cast<int>(p.Rcps.size()))
             throw ERcpPrintRefused(LC("Выбранные рецепты удалены с другого рабочего места: отчёт не из чего строить."));
         if (gone > 0)
             FEnv.Print.Inform(Fmt(LC("Рецептов, удалённых с другого рабочего места после выбора: %d. Отчёт построен без них."),
                                   gone));
     }
-    const QString args = QStringLiteral("(:SDATE, :EDATE, :ISSUE, :SA, :DOC_TYPE, :DIGITS, :SINGLERAWOUTPUT)");
-    const auto bind = [&](TpFIBDataSet& ds) {
-        ds.SetTransaction(&tran);
-        for (const auto& [name, value] :
-             std::initializer_list<std::pair<const char*, QVariant>>{{"SDATE", DateTimeToQt(p.start)},
-                                                                     {"EDATE", DateTimeToQt(p.finish)},
-                                                                     {"ISSUE", issue},
-                                                                     {"SA", sa},
-                                                                     {"DOC_TYPE", p.DocType},
-                                                                     {"DIGITS", kDigits},
-                                                                     {"SINGLERAWOUTPUT", singleRawOutput}})
-            if (TFIBParam* param = ds.FindParam(QString::fromLatin1(name)))
-                param->SetValue(value);
-    };
+    TRawReportArgs args;
+    args.Start = p.start;
+    args.Finish = p.finish;
+    args.SA = sa;
+    args.DocType = p.DocType;
+    args.Digits = kDigits;
+    args.SingleRawOutput = singleRawOutput;
     const bool cross = p.RepType == rtRAWBYP || p.RepType == rtRAWBYRCP;
-    TpFIBDataSet& main = cross ? fdsRbyX : fdsMain;
-    main.SetSelectSQL(QStringLiteral("select * from sp_report_") + QString::fromLatin1(kind.Suffix) + args);
-    bind(main);
-    main.Open();
+    TMemTableEh& main = cross ? fdsRbyX : fdsMain;
+    run->RawReport(QString::fromLatin1(kind.Suffix), args, main);
     if (main.IsEmpty() || (p.RepType == rtRAWO1 && main.RecordCount() <= 1))
         throw ERcpPrintRefused(NoData());
 
@@ -198,28 +170,8 @@ void TAbstRcpListDM::BuildRawReport(const TRcpListReportParams& p)
                               main.FieldByName(QStringLiteral("RAW_COST")).AsFloat()};
         // The columns: the products of the recipes with their tonnes, or the recipes; in production
         // mode the tonnes produced in the period, and only what was produced.
-        if (p.RepType == rtRAWBYP)
-            fdsRcpsX.SetSelectSQL(QStringLiteral(
-                "select p.RAW_ID as PROD_ID, p.KPROD, sum(l.QNT) as SUMX from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) l\n"
-                "join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
-                "left join V_PROD_GROUPS g on g.PROD_GROUP_ID = p.PROD_GROUP_ID\n"
-                "group by p.RAW_ID, p.KPROD\n"
-                "order by max(g.SEQUENCE_ID), max(p.PROD_SEQUENCE_ID), p.KPROD"));
-        else
-            fdsRcpsX.SetSelectSQL(QStringLiteral(
-                "select l.RCP_ID, p.KPROD, l.QNT as SUMX, d.STRNUM, c.CLIENT_NAME from SP_REPORT_RCP_QNT(:ISSUE, :SA, :SDATE, :EDATE) l\n"
-                "join DOC_DCT d on d.DOC_ID = l.RCP_ID\n"
-                "left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
-                "left join V_PROD_GROUPS g on g.PROD_GROUP_ID = p.PROD_GROUP_ID\n"
-                "left join CLIENTS_DICT c on c.CLIENT_ID = d.CLIENT_ID\n"
-                "order by g.SEQUENCE_ID, p.PROD_SEQUENCE_ID, p.KPROD, d.DOC_NUM"));
-        bind(fdsRcpsX);
-        fdsRcpsX.Open();
-        fdsRcpsRawX.SetSelectSQL(QStringLiteral("select RAW_ID, RAW_NAME, PRICE, QNT, QNT_WLOST, COST, EXTERNAL_ID "
-                                                "from sp_report_out_raw")
-                                 + args + QStringLiteral(" where IS_SUMMARY = 0"));
-        bind(fdsRcpsRawX);
-        fdsRcpsRawX.Open();
+        run->RawReportColumns(p.RepType == rtRAWBYP, args, fdsRcpsX);
+        run->RawReportRaws(args, fdsRcpsRawX);
         dataSets = {{QStringLiteral("frdsRcpsX"), &fdsRcpsX}, {QStringLiteral("frdsRcpsRawX"), &fdsRcpsRawX}};
     } else {
         RawCost = RawQnt = RawQntWLost = 0;
@@ -257,19 +209,9 @@ void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
     // The brigade's production records, not the recipes' plan: the selection is the brigade.
     FReportParams = p;
     FReportParams.SelMode = 0;
-    TFbDatabase* db = FEnv.Database;
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
-    const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
-        ds.SetTransaction(&tran);
-        ds.SetSelectSQL(sql);
-        ds.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(p.start));
-        ds.ParamByName(QStringLiteral("EDATE")).SetValue(DateTimeToQt(p.finish));
-        ds.ParamByName(QStringLiteral("WGROUP")).SetValue(p.wgroup);
-        ds.Open();
-    };
-    open(fdsMain, QStringLiteral("select * from \"sp_ReportRawByWg\"(:SDATE, :EDATE, :WGROUP)"));
+    std::unique_ptr<IRcpListReportRun> run = BeginRun();
+    const auto cleanUp = ScopeExit([&] { EndRun(run); });
+    run->BrigadeCells(p.start, p.finish, p.wgroup, fdsMain);
     if (fdsMain.IsEmpty())
         throw ERcpPrintRefused(NoData());
     // The cells by unit and day; day 0 is the unit's total, unit 0 the day's.
@@ -280,10 +222,8 @@ void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
         cells[fdsMain.FieldByName(QStringLiteral("UNIT_ID")).AsInteger()][key] = {
             fdsMain.FieldByName(QStringLiteral("QNT")).AsFloat(), fdsMain.FieldByName(QStringLiteral("IQNT")).AsFloat()};
     }
-    const QString records = QStringLiteral(
-        " from \"QZW Rcp Make\" m where m.WGROUP_ID = :WGROUP and m.XDATE between :SDATE and :EDATE and m.QNT > 0 ");
-    open(fdsRcpsX, QStringLiteral("select m.XDATE") + records + QStringLiteral("group by m.XDATE order by m.XDATE"));
-    open(fdsRcpsRawX, QStringLiteral("select m.UNIT_ID") + records + QStringLiteral("group by m.UNIT_ID order by m.UNIT_ID"));
+    run->BrigadeDays(p.start, p.finish, p.wgroup, fdsRcpsX);
+    run->BrigadeUnits(p.start, p.finish, p.wgroup, fdsRcpsRawX);
     if (!FEnv.Print.NewReport)
         return;
     std::unique_ptr<IRcpReport> report =
@@ -338,13 +278,12 @@ void TAbstRcpListDM::BuildBrigadeReport(const TRcpListReportParams& p)
     ShowReport(*report, FReportTypeName);
 }
 
-void TAbstRcpListDM::EndRun(TFbTransaction& tran)
+void TAbstRcpListDM::EndRun(std::unique_ptr<IRcpListReportRun>& run)
 {
-    for (TpFIBDataSet* ds : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
-        ds->Close();
+    for (TMemTableEh* table : {&fdsMain, &fdsRcpsX, &fdsRcpsRawX, &fdsRbyX})
+        table->Close();
     FCross.reset();
-    if (tran.Active())
-        tran.Rollback();
+    run.reset();
 }
 
 void TAbstRcpListDM::SetProposalVariables(IRcpReport& report) const
@@ -429,81 +368,29 @@ void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<i
 {
     if (rcps.empty())
         throw ERcpPrintRefused(LC("Не выбраны рецепты для подготовки отчета"));
-    TFbDatabase* db = FEnv.Database;
-    const int issue = NewIssue();
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
+    std::unique_ptr<IRcpListReportRun> run = BeginRun();
+    const auto cleanUp = ScopeExit([&] { EndRun(run); });
     // The recipes go into the id list of this run, never committed.
-    TRcpListReportParams ids;
-    ids.SelMode = 1;
-    ids.Rcps = rcps;
-    FillIDList(ids, tran, issue);
-    const auto open = [&](TpFIBDataSet& ds, const QString& sql) {
-        ds.SetTransaction(&tran);
-        ds.SetSelectSQL(sql);
-        ds.ParamByName(QStringLiteral("ISSUE")).SetValue(issue);
-        if (TFIBParam* trace = ds.FindParam(QStringLiteral("TRACE")))
-            trace->SetValue(&ds == &fdsRbyX ? 1 : 0);
-        ds.Open();
-    };
+    run->ListRecipes(rcps);
     // The columns: the recipes still there.
-    // A recipe without a printable number is titled by its product's code and its number.
-    open(fdsRcpsX, QStringLiteral("select d.DOC_ID, d.STRNUM, coalesce(nullif(trim(d.STRNUM), ''),\n"
-                                  "  coalesce(p.KPROD, '') || '-' || coalesce(d.DOC_NUM, 0)) as RCP_NAME\n"
-                                  "from TTBL_IDLIST t join DOC_DCT d on d.DOC_ID = t.DID\n"
-                                  "join RCPLIST l on l.RCP_ID = d.DOC_ID left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
-                                  "where t.ISSUE = :ISSUE order by d.DOC_ID"));
+    run->ProposalRecipes(fdsRcpsX);
     if (fdsRcpsX.IsEmpty())
         throw ERcpPrintRefused(LC("Выбранные рецепты удалены с другого рабочего места: отчёт не из чего строить."));
-    // The raws of the compositions (not the concentrate line, not an empty share),
-    // named as the archive names them: a nested recipe by its number.
-    open(fdsRcpsRawX, QStringLiteral(
-        "select rep.RAW_ID, min(coalesce(nd.STRNUM, iif(r.RAW_SHORT_NAME starting with '#$%^&*', d.RAW_NAME,\n"
-        "  coalesce(r.RAW_SHORT_NAME, d.RAW_NAME)))) as RAW_NAME,\n"
-        "  min(coalesce(r.RAW_SEQUENCE_ID, p.PROD_SEQUENCE_ID + 79000000)) as SEQ\n"
-        "from TTBL_IDLIST t join RCPREP rep on rep.RCP_ID = t.DID\n"
-        "left join DOC_DCT nd on nd.DOC_ID = rep.DOC_ID\n"
-        "left join V_RAW_DICT_RAW r on r.RAW_ID = rep.RAW_ID left join V_RAW_DICT d on d.RAW_ID = rep.RAW_ID\n"
-        "left join V_PROD_DICT p on p.RAW_ID = rep.RAW_ID\n"
-        "where t.ISSUE = :ISSUE and rep.RAW_ID <> 100 and round(coalesce(rep.RAW_PERCENT, 0), 6) <> 0\n"
-        "group by rep.RAW_ID order by 3, 2"));
-    // The printable nutrients of the recipes, the trace elements apart.
-    const QString nutrients = QStringLiteral(
-        "select q.QLT_ID, min(v.QLT_SHORT_NAME) as QLT_SHORT_NAME, min(m.MEASURE_NAME) as MEASURE_NAME,\n"
-        "  min(v.SEQUENCE_ID) as SEQ\n"
-        "from TTBL_IDLIST t join RCPCORRQ q on q.RCP_ID = t.DID join V_QLT_DICT v on v.QLT_ID = q.QLT_ID\n"
-        "left join V_MEA_DICT m on m.MEASURE_ID = coalesce(q.MEASURE_ID, v.MEASURE_ID)\n"
-        "where t.ISSUE = :ISSUE and q.PRINTABLE = 1 and q.QLT_ID_2 is null and v.IS_TRACE_ELEMENT = :TRACE\n"
-        "group by q.QLT_ID order by 4, 1");
-    open(fdsMain, nutrients);
-    open(fdsRbyX, nutrients);
+    // The raws of the compositions, the printable nutrients of the recipes, the trace elements apart.
+    run->ProposalRaws(fdsRcpsRawX);
+    run->ProposalNutrients(false, fdsMain);
+    run->ProposalNutrients(true, fdsRbyX);
     // The cells, read once: shares, nutrient values, prices without VAT.
     QHash<QPair<int, int>, double> pct, qlt;
     QHash<int, double> price;
-    const auto read = [&](const QString& sql, const std::function<void(TFbQuery&)>& take) {
-        IGCFIBQuery q = ExecFIBSQL(db, sql, {issue}, &tran);
-        for (; !q->Eof(); q->Next())
-            take(*q);
-    };
-    read(QStringLiteral("select rep.RCP_ID, rep.RAW_ID, sum(rep.RAW_PERCENT), max(coalesce(r.ROUND_DIGITS, 3))\n"
-                        "from TTBL_IDLIST t join RCPREP rep on rep.RCP_ID = t.DID\n"
-                        "left join V_RAW_DICT_RAW r on r.RAW_ID = rep.RAW_ID where t.ISSUE = ?\n"
-                        "group by rep.RCP_ID, rep.RAW_ID"),
-         [&](TFbQuery& q) {
-             // A raw the recipe does not take prints empty.
-             if (const double share = Round(q.Fields(2).AsDouble(), q.Fields(3).AsInteger()); share != 0)
-                 pct.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()}, share);
-         });
-    read(QStringLiteral("select q.RCP_ID, q.QLT_ID, q.QLT_IN_CALC, coalesce(q.ROUND_DIGITS, 2) from TTBL_IDLIST t\n"
-                        "join RCPCORRQ q on q.RCP_ID = t.DID where t.ISSUE = ? and q.QLT_ID_2 is null"),
-         [&](TFbQuery& q) {
-             qlt.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()},
-                        Round(q.Fields(2).AsDouble(), q.Fields(3).AsInteger()));
-         });
-    read(QStringLiteral("select o.RCP_ID, o.VAL from TTBL_IDLIST t join RCP_OVP o on o.RCP_ID = t.DID\n"
-                        "where t.ISSUE = ? and o.DOC_TYPE_ID = 21 and bin_and(o.FLAG, 8) <> 0"),
-         [&](TFbQuery& q) { price.insert(q.Fields(0).AsInteger(), Round(q.Fields(1).AsDouble(), 2)); });
+    for (const auto& [rcp, raw, share, digits] : run->ProposalShares())
+        // A raw the recipe does not take prints empty.
+        if (const double rounded = Round(share, digits); rounded != 0)
+            pct.insert({rcp, raw}, rounded);
+    for (const auto& [rcp, qltID, value, digits] : run->ProposalNutrientValues())
+        qlt.insert({rcp, qltID}, Round(value, digits));
+    for (const auto& [rcp, value] : run->ProposalPrices())
+        price.insert(rcp, Round(value, 2));
     if (!FEnv.Print.NewReport)
         return;
     std::unique_ptr<IRcpReport> report = FEnv.Print.NewReport({{QStringLiteral("frdsRcpProposRcpList"), &fdsRcpsX},
@@ -537,45 +424,17 @@ void TAbstRcpListDM::PrintCommPropos(const QString& caption, const std::vector<i
 
 void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgID)
 {
-    TFbDatabase* db = FEnv.Database;
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
+    std::unique_ptr<IRcpListReportRun> run = BeginRun();
+    const auto cleanUp = ScopeExit([&] { EndRun(run); });
     // The columns: the programme's recipes beside their base recipes, only
     // for a programme based on another.
-    fdsRcpsX.SetTransaction(&tran);
-    fdsRcpsX.SetSelectSQL(QStringLiteral(
-        "select d.DOC_ID, d.STRNUM, p.FEED_PRG_NAME, b.FEED_PRG_NAME as BASE_FEED_PRG_NAME, l.BASED_ON,\n"
-        "  bd.STRNUM as BASE_STRNUM\n"
-        "from FEED_PRG_RCP f join FEED_PRG_LIST p on p.FEED_PRG_ID = f.FEED_PRG_ID\n"
-        "join FEED_PRG_LIST b on b.FEED_PRG_ID = p.BASED_ON\n"
-        "join DOC_DCT d on d.DOC_ID = f.RCP_ID join RCPLIST l on l.RCP_ID = f.RCP_ID\n"
-        "left join DOC_DCT bd on bd.DOC_ID = l.BASED_ON\n"
-        "where f.FEED_PRG_ID = :FEED_PRG_ID order by d.DOC_ID"));
-    fdsRcpsX.ParamByName(QStringLiteral("FEED_PRG_ID")).SetValue(feedPrgID);
-    fdsRcpsX.Open();
+    run->ComparisonRecipes(feedPrgID, fdsRcpsX);
     if (fdsRcpsX.IsEmpty())
         throw ERcpPrintRefused(LC("Кормовая программа не основана на другой программе: сравнивать не с чем."));
-    fdsRcpsRawX.SetTransaction(&tran);
-    fdsRcpsRawX.SetSelectSQL(QStringLiteral(
-        "select distinct r.RAW_ID, coalesce(v.RAW_NAME, '') as RAW_NAME from FEED_PRG_RCP f\n"
-        "join RCPLIST l on l.RCP_ID = f.RCP_ID\n"
-        "join RCPREP r on r.RCP_ID = l.RCP_ID or r.RCP_ID = l.BASED_ON\n"
-        "left join V_RAW_DICT v on v.RAW_ID = r.RAW_ID\n"
-        "where f.FEED_PRG_ID = :FEED_PRG_ID and r.RAW_ID <> 100 and round(coalesce(r.RAW_PERCENT, 0), 6) <> 0\n"
-        "order by 2"));
-    fdsRcpsRawX.ParamByName(QStringLiteral("FEED_PRG_ID")).SetValue(feedPrgID);
-    fdsRcpsRawX.Open();
+    run->ComparisonRaws(feedPrgID, fdsRcpsRawX);
     QHash<QPair<int, int>, double> pct;
-    IGCFIBQuery q = ExecFIBSQL(db,
-                               QStringLiteral("select r.RCP_ID, r.RAW_ID, sum(r.RAW_PERCENT) from RCPREP r\n"
-                                              "where r.RCP_ID in (select RCP_ID from FEED_PRG_RCP where FEED_PRG_ID = ?\n"
-                                              "  union select l.BASED_ON from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = f.RCP_ID\n"
-                                              "  where f.FEED_PRG_ID = ? and l.BASED_ON is not null)\n"
-                                              "group by r.RCP_ID, r.RAW_ID"),
-                               {feedPrgID, feedPrgID}, &tran);
-    for (; !q->Eof(); q->Next())
-        pct.insert({q->Fields(0).AsInteger(), q->Fields(1).AsInteger()}, q->Fields(2).AsDouble());
+    for (const auto& [rcp, raw, share] : run->ComparisonShares(feedPrgID))
+        pct.insert({rcp, raw}, share);
     if (!FEnv.Print.NewReport)
         return;
     std::unique_ptr<IRcpReport> report = FEnv.Print.NewReport(
@@ -596,38 +455,18 @@ void TAbstRcpListDM::PrintFeedPrgComparison(const QString& caption, int feedPrgI
 
 void TAbstRcpListDM::PrintUserActions(int docType)
 {
-    TFbDatabase* db = FEnv.Database;
-    TFbTransaction tran(db);
-    tran.StartTransaction();
-    const auto cleanUp = ScopeExit([&] { EndRun(tran); });
+    std::unique_ptr<IRcpListReportRun> run = BeginRun();
+    const auto cleanUp = ScopeExit([&] { EndRun(run); });
     // The marked recipes, then for each the entries naming it ("STRNUM" or (ID=n)).
-    fdsRcpsX.SetTransaction(&tran);
-    fdsRcpsX.SetSelectSQL(QStringLiteral(
-        "select s.RCP_ID, d.DOC_NUM, p.KPROD, d.STRNUM, d.CDATE, d.COMMENT from SEL_RCPLIST s\n"
-        "join DOC_DCT d on d.DOC_ID = s.RCP_ID join RCPLIST l on l.RCP_ID = s.RCP_ID\n"
-        "left join V_PROD_DICT p on p.RAW_ID = l.PROD_ID\n"
-        "where s.DOC_TYPE_ID = :DOC_TYPE and s.USER_ID = "
-        "coalesce(cast(rdb$get_context('USER_SESSION', 'CURRENT_PB_USER_ID') as integer), -1)\n"
-        "order by d.CDATE"));
-    fdsRcpsX.ParamByName(QStringLiteral("DOC_TYPE")).SetValue(docType);
-    fdsRcpsX.Open();
+    run->MarkedRecipes(docType, fdsRcpsX);
     if (fdsRcpsX.IsEmpty())
         throw ERcpPrintRefused(LC("Не выбраны рецепты для подготовки отчета"));
-    fdsRcpsRawX.SetTransaction(&tran);
-    fdsRcpsRawX.SetSelectSQL(QStringLiteral(
-        "select m.MOMENT, m.CONTEXT, m.MSG, m.PB_USER as USERNAME from LOG_MESSAGES m\n"
-        "where ((m.LMT_ID in (2, 5, 6) and m.CONTEXT like :P1 escape '\\') or m.MSG like :P1 escape '\\'\n"
-        "  or m.CONTEXT like :P2 or m.MSG like :P2)\n"
-        "order by m.MOMENT"));
-    fdsRcpsX.AfterScroll = [this](TDataSet*) {
+    IRcpListReportRun& reads = *run;
+    fdsRcpsX.AfterScroll = [this, &reads](TDataSet*) {
         if (!fdsRcpsX.Active() || fdsRcpsX.IsEmpty())
             return;
-        fdsRcpsRawX.Close();
-        fdsRcpsRawX.ParamByName(QStringLiteral("P1"))
-            .SetValue(QStringLiteral("%\"%1\"%").arg(EscapeLikeText(fdsRcpsX.FieldByName(QStringLiteral("STRNUM")).AsString())));
-        fdsRcpsRawX.ParamByName(QStringLiteral("P2"))
-            .SetValue(QStringLiteral("%(ID=%1)%").arg(fdsRcpsX.FieldByName(QStringLiteral("RCP_ID")).AsInteger()));
-        fdsRcpsRawX.Open();
+        reads.UserActions(fdsRcpsX.FieldByName(QStringLiteral("STRNUM")).AsString(),
+                          fdsRcpsX.FieldByName(QStringLiteral("RCP_ID")).AsInteger(), fdsRcpsRawX);
     };
     const auto unhook = ScopeExit([this] { fdsRcpsX.AfterScroll = nullptr; });
     fdsRcpsX.First();

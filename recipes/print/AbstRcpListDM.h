@@ -6,17 +6,19 @@
 // brigade used by day and unit (from the production records) and the
 // users' actions on the marked recipes. An archive makes one for a report command and drops it after.
 //
-// A raw-consumption run numbers its recipe list (TTBL_ISSUE_GEN), writes it
-// into TTBL_IDLIST in a transaction of its own and rolls that back at the
-// end, so the list is never committed and runs of several users never meet.
+// A report is one run of its store (IRcpListReportStore): the recipe list
+// it writes under a number of its own is never committed, and runs of
+// several users never meet. The tables the report prints are the module's
+// own, in memory.
 // A report that finds nothing raises ERcpPrintRefused with the message the
 // window shows; nothing is shown then.
 //
-//   TAbstRcpListDM dm(env);
+//   TAbstRcpListDM dm(env);              // the reports of env.Database
 //   dm.PrintReport(rtRAWBYRCP, markedIDs, 21, start, finish, "Расход сырья по рецептам");
 
 #include "platform/base/DateTime.h"
-#include "platform/dataset/FIBDataSet.h"
+#include "platform/dataset/MemTable.h"
+#include "recipes/print/RcpListReportStore.h"
 #include "recipes/print/RcpPrintEnv.h"
 
 #include <functional>
@@ -24,7 +26,6 @@
 #include <vector>
 
 class TFbDatabase;
-class TFbTransaction;
 
 enum TReportType { rtRAWO1 = 0, rtRAWBYP = 1, rtNORM_CALC = 2, rtROBYWG = 3, rtROBYWG_INC = 4, rtRAWBYRCP = 5 };
 
@@ -43,6 +44,7 @@ struct TRcpListReportParams {
 };
 
 struct TRcpListReportEnv {
+    // The database the store of the reports is made on (RcpListReportStoreOf).
     TFbDatabase* Database = nullptr;
     // The reports (NewReport), the settings they read and DocumentShown.
     TRcpPrintEnv Print;
@@ -57,6 +59,9 @@ struct TRcpListReportEnv {
 
 class TAbstRcpListDM {
 public:
+    // The reports read through the store; the single argument: through the
+    // store of the env's database.
+    TAbstRcpListDM(TRcpListReportEnv env, std::unique_ptr<IRcpListReportStore> store);
     explicit TAbstRcpListDM(TRcpListReportEnv env);
     ~TAbstRcpListDM();
 
@@ -81,25 +86,26 @@ private:
     void SetCommonVariables(IRcpReport& report) const;
     // "Enterprise", "EnterprisePhones" and "CurrencyName" of the proposal and the comparison.
     void SetProposalVariables(IRcpReport& report) const;
-    // Closes a run's datasets and takes its transaction back (its id list
-    // is never committed), on every path.
-    void EndRun(TFbTransaction& tran);
+    // Starts a report's run; its end (EndRun, on every path) closes the
+    // tables and takes the run back (its id list is never committed).
+    std::unique_ptr<IRcpListReportRun> BeginRun();
+    void EndRun(std::unique_ptr<IRcpListReportRun>& run);
     // Prepares and shows the report; the program learns a document was shown.
     void ShowReport(IRcpReport& report, const QString& caption) const;
-    void FillIDList(const TRcpListReportParams& p, TFbTransaction& tran, int issue) const;
-    int NewIssue() const;
+    void FillIDList(const TRcpListReportParams& p, IRcpListReportRun& run) const;
     // The brigade reports (kinds 3 and 4) over the production records.
     void BuildBrigadeReport(const TRcpListReportParams& p);
     QVariant RawOutputValue(const QString& name) const;
     bool CrossValue(const QString& name, QVariant& value);
 
     TRcpListReportEnv FEnv;
+    std::unique_ptr<IRcpListReportStore> FStore;
     QString FReportTypeName;
     TRcpListReportParams FReportParams;
-    TpFIBDataSet fdsMain{QStringLiteral("fdsMain")};
-    TpFIBDataSet fdsRcpsX{QStringLiteral("fdsRcpsX")};
-    TpFIBDataSet fdsRcpsRawX{QStringLiteral("fdsRcpsRawX")};
-    TpFIBDataSet fdsRbyX{QStringLiteral("fdsRbyX")};
+    TMemTableEh fdsMain{QStringLiteral("fdsMain")};
+    TMemTableEh fdsRcpsX{QStringLiteral("fdsRcpsX")};
+    TMemTableEh fdsRcpsRawX{QStringLiteral("fdsRcpsRawX")};
+    TMemTableEh fdsRbyX{QStringLiteral("fdsRbyX")};
     double RawCost = 0, RawQnt = 0, RawQntWLost = 0;
     std::unique_ptr<TCross> FCross;
 };

@@ -2,6 +2,7 @@
 // in total with losses, stock and client requests, saved and read again,
 // the user's own rows cleaned, a total whose key collides retried.
 #include "planning/ProductionPlanModel.h"
+#include "planning/storage/ProductionPlanStore.h"
 #include "tests/planning/PlanDbFixture.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(ProductionPlanDbTest, TheUsersArchiveMarksBecomeThePlanWithEveryRawMaterialOfItsRecipes)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, true);
     EXPECT_EQ(plan.RecipeIDs(), Broilers);
     EXPECT_EQ(plan.DayCount(), 31);
@@ -52,7 +53,7 @@ TEST_F(ProductionPlanDbTest, TheRequirementIsShareTimesQuantityTimesLosses)
         double expected; // on that day, or in total
     } cases[] = {{false, -1, 40, 5.1}, {true, 1, 10, 1.275}, {true, 30, 40, 5.1}, {false, -1, 0, 0}};
     for (const TCase& c : cases) {
-        TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+        TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
         plan.Open(Start, End, c.detail);
         if (c.detail)
             plan.SetDayQnt(0, c.day, c.qnt);
@@ -87,7 +88,7 @@ TEST_F(ProductionPlanDbTest, ARationLineIsItsShareOfTheRationsKilograms)
                         "and RAW_ID <> ? and RAW_ID not in (100, 110))"),
          {ration, Broilers[2], Raw});
     Exec(QStringLiteral("update SEL_RCPLIST set DOC_TYPE_ID = 24 where RCP_ID = ? and USER_ID = ?"), {ration, kUser});
-    TProductionPlanModel plan(Db.get(), {24, kUser, TPlanKind::pkRacion});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {24, kUser, TPlanKind::pkRacion});
     plan.Open(Start, End, true);
     EXPECT_FALSE(plan.DetailByDays());
     EXPECT_NEAR(plan.GetRawRequirement(Raw, ration, 40), 1.02 * 0.1 * 40, kEps);
@@ -103,7 +104,7 @@ TEST_F(ProductionPlanDbTest, AClientRequestCountsOnItsDayOrInTheTotal)
         double expected;
     } cases[] = {{QDate(2026, 12, 5), true, 7}, {QDate(2027, 1, 5), true, 0}, {QDate(2027, 1, 5), false, 7}};
     for (const TCase& c : cases) {
-        TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+        TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
         plan.Open(Start, End, c.detail);
         const int id = plan.AddRequest(client, Raw, 7, c.day);
         const TPlanRawRow& row = plan.Raws()[static_cast<size_t>(plan.FindRaw(Raw))];
@@ -115,7 +116,7 @@ TEST_F(ProductionPlanDbTest, AClientRequestCountsOnItsDayOrInTheTotal)
 TEST_F(ProductionPlanDbTest, APlanIsSavedAndReadAgainAsItWasLeft)
 {
     {
-        TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+        TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
         plan.Open(Start, End, true);
         plan.SetReqQnt(0, 100);
         plan.SetDayQnt(1, 0, 3);
@@ -123,7 +124,7 @@ TEST_F(ProductionPlanDbTest, APlanIsSavedAndReadAgainAsItWasLeft)
         plan.SetInitQnt(plan.FindRaw(Raw), 12.5);
         EXPECT_TRUE(plan.SavePlan().isEmpty());
     }
-    TProductionPlanModel again(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel again(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     again.Open(Start, End, true);
     EXPECT_EQ(again.Recipes()[0].ReqQnt, 100);
     EXPECT_EQ(again.Recipes()[1].Days[0], 3);
@@ -143,7 +144,7 @@ TEST_F(ProductionPlanDbTest, CleaningRemovesOnlyTheCurrentUsersRows)
                         "(gen_id(PRODUCTION_PLAN_GEN, 1), ?, 5, ?)"),
          {Broilers[0], other});
     Exec(QStringLiteral("insert into PRODUCTION_PLAN_REM_RAW (RAW_ID, INIT_QNT, USER_ID) values (?, 9, ?)"), {Raw, other});
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     plan.SetReqQnt(0, 10);
     plan.SetInitQnt(plan.FindRaw(Raw), 3);
@@ -163,7 +164,7 @@ TEST_F(ProductionPlanDbTest, ATotalWhoseKeyIsTakenIsRetriedAndTheNextRecipeIsSti
          {next, Broilers[0]});
     Exec(QStringLiteral("insert into PRODUCTION_PLAN (PRODUCTION_PLAN_ID, RCP_ID, QNT, USER_ID) values (?, ?, 1, 7)"),
          {next + 1, Broilers[0]});
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     plan.SetReqQnt(0, 10);
     plan.SetReqQnt(1, 20);
@@ -174,7 +175,7 @@ TEST_F(ProductionPlanDbTest, ATotalWhoseKeyIsTakenIsRetriedAndTheNextRecipeIsSti
 
 TEST_F(ProductionPlanDbTest, AnEmptyArchiveSelectionLeavesThePlanAsItWas)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     Exec(QStringLiteral("delete from SEL_RCPLIST"));
     EXPECT_FALSE(plan.LoadSelRecipes());

@@ -2,6 +2,7 @@
 // damaged or foreign, moved from one database into another, and a damaged
 // file leaves the stock as it was.
 #include "planning/RawRemainStock.h"
+#include "planning/storage/ProductionPlanStore.h"
 #include "tests/planning/PlanDbFixture.h"
 
 #include <QFile>
@@ -101,7 +102,7 @@ protected:
 
 TEST_F(RawRemainDbTest, AFileWrittenByOneDatabaseIsReadIntoAnother)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     ASSERT_GE(plan.Raws().size(), 2u);
     const int a = plan.Raws()[0].RawID, b = plan.Raws()[1].RawID;
@@ -131,7 +132,7 @@ TEST_F(RawRemainDbTest, AFileWrittenByOneDatabaseIsReadIntoAnother)
     EXPECT_EQ(stock[1], std::make_pair(b, 3.0));      // by the id, which the file writes as its key
     testing_support::ExecSql(other.get(), QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) "
                                                          "select RCP_ID, 21, -1 from FEED_PRG_RCP"));
-    TProductionPlanModel there(other.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel there(ProductionPlanStoreOf(other.get()), {kCompoundFeed, kUser});
     there.Open(Start, End, false);
     there.ReplaceStock(stock);
     EXPECT_EQ(Stock(there, b), 3);
@@ -142,7 +143,7 @@ TEST_F(RawRemainDbTest, AFileWrittenByOneDatabaseIsReadIntoAnother)
 
 TEST_F(RawRemainDbTest, ADamagedFileOrAnUnknownRawLeavesTheStockUnchanged)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     plan.SetInitQnt(0, 5);
     plan.SavePlan();
@@ -169,7 +170,7 @@ TEST_F(RawRemainDbTest, ADamagedFileOrAnUnknownRawLeavesTheStockUnchanged)
 
 TEST_F(RawRemainDbTest, KeptElsewhereTheStockIsSummedByKeyInMemoryOnly)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'K' where RAW_ID = ?"), {plan.Raws()[0].RawID});
     plan.LoadPlanData();
@@ -184,7 +185,7 @@ TEST_F(RawRemainDbTest, KeptElsewhereTheStockIsSummedByKeyInMemoryOnly)
 // and neither the database nor the plan in memory changes.
 TEST_F(RawRemainDbTest, ItemsWhoseSumIsNotFiniteRefuseTheFileAndWriteNothing)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     ASSERT_EQ(Scalar(QStringLiteral("select count(*) from RAW_DICT where RAW_ID = 100")).toInt(), 1);
     Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = 'EXT-100' where RAW_ID = 100"));
@@ -221,7 +222,7 @@ TEST_F(RawRemainDbTest, ItemsWhoseSumIsNotFiniteRefuseTheFileAndWriteNothing)
 
 TEST_F(RawRemainDbTest, AStockThatIsNotAFiniteNonNegativeNumberIsRefused)
 {
-    TProductionPlanModel plan(Db.get(), {kCompoundFeed, kUser});
+    TProductionPlanModel plan(ProductionPlanStoreOf(Db.get()), {kCompoundFeed, kUser});
     plan.Open(Start, End, false);
     plan.SetInitQnt(0, 5);
     const int raw = plan.Raws()[0].RawID;

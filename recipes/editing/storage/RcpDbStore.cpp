@@ -5,10 +5,18 @@
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editing/storage/MultiBlendSourceReads.h"
 #include "recipes/model/AbstRcpData.h"
 #include "recipes/model/RcpContext.h"
 
 #include <algorithm>
+
+TRcpDbStore::TRcpDbStore(IRcpContext& context, TFbTransaction& tran)
+    : FContext(context), FTran(tran), FNested(&tran), FSourceReads(std::make_unique<TDbMultiBlendSourceReads>(tran))
+{
+}
+
+TRcpDbStore::~TRcpDbStore() = default;
 
 std::unique_ptr<TAbstRcpData> TRcpDbStore::Load(int rcpID, bool needLock)
 {

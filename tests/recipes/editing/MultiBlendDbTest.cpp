@@ -213,13 +213,13 @@ TEST_F(MultiBlendDbTest, TheEconomicsTemplateOfTheRecipesAnimalKind)
     TSingleRcpDM dm(Host, &store, true);
     dm.Load(RcpID);
     QByteArray stream;
-    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "economics off";
+    EXPECT_FALSE(dm.Document().EconomicTemplate(stream)) << "economics off";
     dm.ActiveRcp()->Header().SetIsEconomics(true);
     dm.ActiveRcp()->Header().SetEconomicType(etLayer);
-    ASSERT_TRUE(dm.GetEconomicTemplate(stream));
+    ASSERT_TRUE(dm.Document().EconomicTemplate(stream));
     EXPECT_EQ(stream, QByteArray("layer template"));
     dm.ActiveRcp()->Header().SetEconomicType(etBroiler);
-    EXPECT_FALSE(dm.GetEconomicTemplate(stream)) << "no template";
+    EXPECT_FALSE(dm.Document().EconomicTemplate(stream)) << "no template";
     tran.Rollback();
 }
 

@@ -2,7 +2,7 @@
 // What the prints read from the database beside the recipe: the employees
 // who sign, the packing of the recipe, the product types and kinds, the
 // columns of the wide price calculation, the lot of a premix and the
-// nested documents. Each read runs in the recipe's transaction; on a
+// nested documents, the enterprise's responsible employees. Each read runs in the recipe's transaction; on a
 // transaction without a database it finds nothing.
 
 #include <QString>
@@ -13,6 +13,7 @@
 
 class TFbTransaction;
 class TMemTableEh;
+struct TEmployee;
 
 // A column of the wide price calculation: a product type with a packing.
 struct TPlanCalcColumn {
@@ -49,6 +50,8 @@ public:
     int DocTypeOf(int docID) const;
     // "<name>:" of a raw-material group; empty without the group.
     QString RawGroupCaption(int rawGroupID) const;
+    // The enterprise's employee with the responsibility; none without one.
+    TEmployee EnterpriseResponsible(int enterpriseID, int responsibility) const;
 
 private:
     TFbTransaction* FTran;

@@ -1,6 +1,7 @@
-#include "recipes/print/RcpPrintQueries.h"
+#include "recipes/print/storage/RcpPrintQueries.h"
 
 #include "core/QueryHelpers.h"
+#include "dictionaries/reference/ClientInfo.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
@@ -143,4 +144,12 @@ QString TRcpPrintQueries::RawGroupCaption(int rawGroupID) const
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_group_name||':' R from v_raw_groups where raw_group_id = :p"),
                                {rawGroupID}, FTran);
     return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+TEmployee TRcpPrintQueries::EnterpriseResponsible(int enterpriseID, int responsibility) const
+{
+    TFbDatabase* db = FTran ? FTran->DefaultDatabase() : nullptr;
+    if (!db || enterpriseID == 0)
+        return {};
+    return TClientInfo::GetResponsibleFor(db, enterpriseID, responsibility);
 }
