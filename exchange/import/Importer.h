@@ -46,6 +46,10 @@ private:
 // a value outside its rule, a reference to what this database lacks): the
 // message names the object and what is wrong, in the program's words.
 PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
+// Throws EImportObjectRefused of a row the database refused: named after the
+// object the row was written for when the store wrote it later, else after
+// the object `name` of the kind `kind`.
+[[noreturn]] void ThrowObjectRefused(const EStoredRowRefused& refused, const QString& name, const QString& kind);
 
 // The name from its fourth character on ("Raw" for iotRaw).
 QString ImportingObjectTypeToStr(TImportingObjectType type);
