@@ -311,8 +311,9 @@ public:
     using TAbstObjImporter::TAbstObjImporter;
     // Effects name their groups and nutrients by the package's ids: each is
     // translated through its holder where the package carries it; an effect
-    // on an ignored group, or on no nutrient left, is not kept.
-    void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list);
+    // on an ignored group, or on no nutrient left, is not kept. A row just
+    // made under a new id (`newRow`) has no effects to replace.
+    void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list, bool newRow = false);
     // Makes the groups and nutrients of the effects subholders of `holder`.
     void AddFmntAffectionReferences(TImportingObjectHolder& holder, const TXMLFermentAffectionListType_ct& list);
     void ClearFmntAffection(int objectDstID);

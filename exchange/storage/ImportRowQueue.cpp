@@ -19,6 +19,8 @@ constexpr int kMaxStreams = 200;
 constexpr int kMaxParams = 1000;
 constexpr int kMaxBytes = 32000;
 constexpr int kMaxText = 48000;
+// Fewer rows than this, written before another statement, go one by one.
+constexpr int kFewRows = 8;
 // Blocks kept prepared; a package of many kinds of rows makes many orders.
 constexpr int kMaxPreparedBlocks = 32;
 
@@ -182,7 +184,10 @@ void TImportRowQueue::Add(const QString& sql, const QVariantList& params, const 
 
 void TImportRowQueue::Flush()
 {
-    if (!FRows.empty())
+    // A few rows cost less one by one than a block not prepared yet.
+    if (FRows.size() < size_t(kFewRows))
+        WriteOneByOne();
+    else
         WriteQueued();
 }
 
