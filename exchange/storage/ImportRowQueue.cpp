@@ -5,9 +5,10 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
 
-#include <QByteArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,10 +20,8 @@ constexpr int kMaxStreams = 200;
 constexpr int kMaxParams = 1000;
 constexpr int kMaxBytes = 32000;
 constexpr int kMaxText = 48000;
-// Fewer rows than this, written before another statement, go one by one.
+// Fewer rows than this go one by one: a block costs its preparing.
 constexpr int kFewRows = 8;
-// Blocks kept prepared; a package of many kinds of rows makes many orders.
-constexpr int kMaxPreparedBlocks = 32;
 
 // The items of a list between commas outside parentheses and literals.
 QStringList SplitTopLevel(const QString& list)
@@ -71,6 +70,7 @@ bool QueuedStatementShape(const QString& sql, const std::function<int(const QStr
     if (columns.size() != values.size())
         return false;
     TQueuedStatementShape s;
+    s.Table = table;
     for (int i = 0; i < values.size(); ++i) {
         if (values[i] == QLatin1String("?")) {
             const QString column = columns[i].toUpper();
@@ -100,21 +100,50 @@ struct TImportRowQueue::TStatement {
     QString Sql;
     bool Queued = false;
     TQueuedStatementShape Shape;
-    int Index = 0;
-    int TextLength = 0; // of one row's statement in a block, about
-    IGCFIBQuery One;    // the statement itself, for a row written alone
+    int MaxRows = 1; // in one block
+    struct TRow {
+        QVariantList Params;
+        TRowWriterRef Writer;
+    };
+    std::vector<TRow> Rows; // waiting
+    QHash<int, IGCFIBQuery> Blocks; // prepared, by their rows
+    IGCFIBQuery One;                // the statement itself, for a row written alone
 };
 
-struct TImportRowQueue::TBlocks {
-    QHash<QByteArray, IGCFIBQuery> Prepared;
+// What the database tells of its tables: the tables each refers to by its
+// foreign keys, and the tables with triggers of their own or checks that
+// read other rows.
+struct TImportRowQueue::TSchema {
+    QHash<QString, QSet<QString>> References;
+    QSet<QString> Triggered;
 };
 
-TImportRowQueue::TImportRowQueue(TFbDatabase* db, TFbTransaction* tran)
-    : FDb(db), FTran(tran), FBlocks(std::make_unique<TBlocks>()), FMaxRows(kMaxRows)
-{
-}
+TImportRowQueue::TImportRowQueue(TFbDatabase* db, TFbTransaction* tran) : FDb(db), FTran(tran) {}
 
 TImportRowQueue::~TImportRowQueue() = default;
+
+const TImportRowQueue::TSchema& TImportRowQueue::Schema()
+{
+    if (FSchema)
+        return *FSchema;
+    auto schema = std::make_unique<TSchema>();
+    for (IGCFIBQuery q = ExecFIBSQL(FDb,
+                                    QStringLiteral("select trim(c.RDB$RELATION_NAME), trim(p.RDB$RELATION_NAME) from RDB$RELATION_CONSTRAINTS c "
+                                                   "join RDB$REF_CONSTRAINTS r on r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+                                                   "join RDB$RELATION_CONSTRAINTS p on p.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                                                   "where c.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'"),
+                                    {}, FTran);
+         !q->Eof(); q->Next())
+        schema->References[q->Fields(0).AsString()].insert(q->Fields(1).AsString());
+    for (IGCFIBQuery q = ExecFIBSQL(FDb,
+                                    QStringLiteral("select distinct trim(RDB$RELATION_NAME) from RDB$TRIGGERS where RDB$RELATION_NAME is not null "
+                                                   "and (coalesce(RDB$SYSTEM_FLAG, 0) = 0 or RDB$TRIGGER_SOURCE containing 'select')"),
+                                    {}, FTran);
+         !q->Eof(); q->Next())
+        schema->Triggered.insert(q->Fields(0).AsString());
+    FSchema = std::move(schema);
+    return *FSchema;
+}
 
 int TImportRowQueue::ColumnBytes(const QString& table, const QString& column)
 {
@@ -143,11 +172,21 @@ TImportRowQueue::TStatement& TImportRowQueue::StatementOf(const QString& sql)
         return *s;
     auto s = std::make_unique<TStatement>();
     s->Sql = sql;
-    s->Index = int(FStatements.size());
     s->Queued = QueuedStatementShape(
         sql, [this](const QString& table, const QString& column) { return ColumnBytes(table, column); }, s->Shape);
-    // A row's statement and its parameters' declarations in a block.
-    s->TextLength = int(sql.size()) + int(s->Shape.ParamTypes.size()) * 64;
+    if (s->Queued && Schema().Triggered.contains(s->Shape.Table))
+        s->Queued = false;
+    if (s->Queued) {
+        const TQueuedStatementShape& shape = s->Shape;
+        const int params = std::max(1, int(shape.ParamTypes.size()));
+        // A row's statement and its parameters' declarations in a block, about.
+        const int text = int(sql.size()) + params * 64;
+        const int most = std::max(1, std::min({kMaxRows, kMaxParams / params, kMaxBytes / std::max(1, shape.Bytes),
+                                               kMaxStreams / shape.Streams, kMaxText / text}));
+        // A power of two: the blocks of a flush, halved and halved again, are the same few texts.
+        while (s->MaxRows * 2 <= most)
+            s->MaxRows *= 2;
+    }
     TStatement* kept = s.get();
     FStatements.push_back(std::move(s));
     FStatementOf.insert(sql, kept);
@@ -159,10 +198,42 @@ bool TImportRowQueue::Queues(const QString& sql) { return StatementOf(sql).Queue
 bool TImportRowQueue::Advances(const QString& generator) const
 {
     const QString name = generator.toUpper();
-    for (const TRow& r : FRows)
-        if (r.Statement->Shape.Generators.contains(name))
+    for (const TStatement* s : FWaiting)
+        if (s->Shape.Generators.contains(name))
             return true;
     return false;
+}
+
+bool TImportRowQueue::Reaches(const QString& from, const QString& to)
+{
+    if (from == to)
+        return false;
+    const TSchema& schema = Schema();
+    QSet<QString> seen{from};
+    std::vector<QString> next{from};
+    while (!next.empty()) {
+        const QString t = next.back();
+        next.pop_back();
+        for (const QString& r : schema.References.value(t)) {
+            if (r == to)
+                return true;
+            if (!seen.contains(r)) {
+                seen.insert(r);
+                next.push_back(r);
+            }
+        }
+    }
+    return false;
+}
+
+bool TImportRowQueue::Precedes(const TStatement& referred, const TStatement& referring)
+{
+    const QString key = referring.Shape.Table + QLatin1Char('>') + referred.Shape.Table;
+    if (const auto it = FReaches.constFind(key); it != FReaches.constEnd())
+        return it.value();
+    const bool reaches = Reaches(referring.Shape.Table, referred.Shape.Table);
+    FReaches.insert(key, reaches);
+    return reaches;
 }
 
 void TImportRowQueue::Add(const QString& sql, const QVariantList& params, const TRowWriterRef& writer)
@@ -170,102 +241,114 @@ void TImportRowQueue::Add(const QString& sql, const QVariantList& params, const 
     TStatement& s = StatementOf(sql);
     if (!s.Queued || params.size() != s.Shape.ParamTypes.size())
         throw EExchangeError(QStringLiteral("A row of %1 values cannot wait for the statement \"%2\"").arg(params.size()).arg(sql));
-    const TQueuedStatementShape& shape = s.Shape;
-    if (!FRows.empty()
-        && (int(FRows.size()) + 1 > FMaxRows || FParams + shape.ParamTypes.size() > kMaxParams || FBytes + shape.Bytes > kMaxBytes
-            || FStreams + shape.Streams > kMaxStreams || FTextLength + s.TextLength > kMaxText))
-        WriteQueued();
-    FRows.push_back({&s, params, writer});
-    FParams += int(shape.ParamTypes.size());
-    FBytes += shape.Bytes;
-    FStreams += shape.Streams;
-    FTextLength += s.TextLength;
+    // The rows that wait are written referred tables first; what cannot be
+    // put in such an order with this row is written now: another statement
+    // on its table, a table that refers to its table and is referred to by it.
+    for (size_t i = 0; i < FWaiting.size();) {
+        TStatement* w = FWaiting[i];
+        if (w != &s && (w->Shape.Table == s.Shape.Table || (Precedes(*w, s) && Precedes(s, *w))))
+            WriteWithReferred(*w); // leaves the waiting list
+        else
+            ++i;
+    }
+    if (s.Rows.empty())
+        FWaiting.push_back(&s);
+    s.Rows.push_back({params, writer});
+    if (int(s.Rows.size()) >= s.MaxRows)
+        WriteWithReferred(s);
 }
 
 void TImportRowQueue::Flush()
 {
-    // A few rows cost less one by one than a block not prepared yet.
-    if (FRows.size() < size_t(kFewRows))
-        WriteOneByOne();
-    else
-        WriteQueued();
+    while (!FWaiting.empty())
+        WriteWithReferred(*FWaiting.front());
+}
+
+void TImportRowQueue::WriteWithReferred(TStatement& s)
+{
+    // What its rows may refer to first (the waiting statements are in no circle).
+    for (size_t i = 0; i < FWaiting.size();) {
+        TStatement* w = FWaiting[i];
+        if (w != &s && Precedes(*w, s)) {
+            WriteWithReferred(*w);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    Write(s);
 }
 
 void TImportRowQueue::Discard()
 {
-    FRows.clear();
-    FParams = FBytes = FStreams = FTextLength = 0;
+    for (TStatement* s : FWaiting)
+        s->Rows.clear();
+    FWaiting.clear();
 }
 
-QString TImportRowQueue::BlockText() const
+void TImportRowQueue::Write(TStatement& s)
 {
-    // Made of the program's own statements and names; the values are parameters.
-    QStringList inputs;
-    QString body;
-    for (size_t r = 0; r < FRows.size(); ++r) {
-        const TQueuedStatementShape& shape = FRows[r].Statement->Shape;
-        for (int p = 0; p < shape.ParamTypes.size(); ++p) {
-            const QString name = QStringLiteral("P%1_%2").arg(r).arg(p);
-            inputs << name + QLatin1Char(' ') + shape.ParamTypes[p] + QStringLiteral(" = ?");
-            body += shape.Pieces[p] + QLatin1Char(':') + name;
-        }
-        body += shape.Pieces.last() + QStringLiteral(";\n");
+    // Blocks of the statement's most rows, then of half as many and so on:
+    // a few texts per statement, prepared once.
+    for (int rows = s.MaxRows; rows >= kFewRows;) {
+        if (int(s.Rows.size()) >= rows)
+            WriteBlock(s, rows);
+        else
+            rows /= 2;
     }
-    return QStringLiteral("execute block (") + inputs.join(QStringLiteral(", ")) + QStringLiteral(")\nas\nbegin\n") + body
-           + QStringLiteral("end");
+    WriteOneByOne(s, int(s.Rows.size()));
+    if (const auto it = std::find(FWaiting.begin(), FWaiting.end(), &s); it != FWaiting.end())
+        FWaiting.erase(it);
 }
 
-void TImportRowQueue::WriteQueued()
+void TImportRowQueue::WriteBlock(TStatement& s, int rows)
 {
-    if (FRows.size() == 1) {
-        WriteOneByOne();
-        return;
-    }
-    QByteArray key;
-    key.reserve(int(FRows.size()) * 2);
-    for (const TRow& r : FRows) {
-        key += char(r.Statement->Index & 0xff);
-        key += char(r.Statement->Index >> 8);
-    }
-    IGCFIBQuery& block = FBlocks->Prepared[key];
+    IGCFIBQuery& block = s.Blocks[rows];
     if (!block) {
+        // Made of the program's own statement and names; the values are parameters.
+        const TQueuedStatementShape& shape = s.Shape;
+        QStringList inputs;
+        QString body;
+        for (int r = 0; r < rows; ++r) {
+            for (int p = 0; p < shape.ParamTypes.size(); ++p) {
+                const QString name = QStringLiteral("P%1_%2").arg(r).arg(p);
+                inputs << name + QLatin1Char(' ') + shape.ParamTypes[p] + QStringLiteral(" = ?");
+                body += shape.Pieces[p] + QLatin1Char(':') + name;
+            }
+            body += shape.Pieces.last() + QStringLiteral(";\n");
+        }
+        const QString text = (inputs.isEmpty() ? QStringLiteral("execute block") : QStringLiteral("execute block (") + inputs.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                             + QStringLiteral("\nas\nbegin\n") + body + QStringLiteral("end");
         try {
-            block = PrepareFIBSQLQuery(FDb, BlockText(), FTran);
+            block = PrepareFIBSQLQuery(FDb, text, FTran);
         } catch (const EFIBInterBaseError&) {
             // Beyond what this engine takes in one block: smaller blocks from now on.
-            FBlocks->Prepared.remove(key);
-            FMaxRows = std::max(1, FMaxRows / 2);
-            WriteOneByOne();
+            s.Blocks.remove(rows);
+            s.MaxRows = std::max(1, rows / 2);
+            WriteOneByOne(s, rows);
             return;
-        }
-        if (FBlocks->Prepared.size() > kMaxPreparedBlocks) {
-            IGCFIBQuery kept = block;
-            FBlocks->Prepared.clear();
-            FBlocks->Prepared.insert(key, kept);
         }
     }
     QVariantList params;
-    params.reserve(FParams);
-    for (const TRow& r : FRows)
-        params += r.Params;
+    params.reserve(rows * int(s.Shape.ParamTypes.size()));
+    for (int r = 0; r < rows; ++r)
+        params += s.Rows[size_t(r)].Params;
     try {
-        ExecPreparedFIBSQL(FBlocks->Prepared[key], params);
+        ExecPreparedFIBSQL(s.Blocks[rows], params);
     } catch (const EFIBInterBaseError&) {
         // The block is undone as one statement: each row again on its own,
         // so that the one refused is told as itself.
-        WriteOneByOne();
+        WriteOneByOne(s, rows);
         return;
     }
-    Discard();
+    s.Rows.erase(s.Rows.begin(), s.Rows.begin() + rows);
 }
 
-void TImportRowQueue::WriteOneByOne()
+void TImportRowQueue::WriteOneByOne(TStatement& s, int rows)
 {
-    std::vector<TRow> rows;
-    rows.swap(FRows);
-    Discard();
-    for (const TRow& r : rows) {
-        TStatement& s = *r.Statement;
+    std::vector<TStatement::TRow> written(std::make_move_iterator(s.Rows.begin()), std::make_move_iterator(s.Rows.begin() + rows));
+    s.Rows.erase(s.Rows.begin(), s.Rows.begin() + rows);
+    for (const TStatement::TRow& r : written) {
         if (!s.One)
             s.One = PrepareFIBSQLQuery(FDb, s.Sql, FTran);
         try {
