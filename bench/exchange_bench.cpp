@@ -153,8 +153,11 @@ void BM_ReadAndMatchPackageOf20000Units(benchmark::State& state)
 BENCHMARK(BM_ReadAndMatchPackageOf20000Units)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From the package chosen to the units written, as an import without the
-// wizard runs it; the writes are rolled back for the next run.
-void BM_ImportPackageOf20000Units(benchmark::State& state)
+// wizard runs it; the writes are rolled back for the next run. The rows go
+// to the database many at a time; beside it, the yardstick: the same
+// import with every row written when it is asked (the transaction handed
+// out before the writes).
+void ImportUnits(benchmark::State& state, bool rowByRow)
 {
     TUnitsPackage& data = Units();
     int written = 0;
@@ -162,6 +165,8 @@ void BM_ImportPackageOf20000Units(benchmark::State& state)
         std::unique_ptr<TImporter> imp = data.NewImporter();
         imp->LoadFile(data.Package, etPktHeader);
         imp->AddUndecidedAsNew();
+        if (rowByRow)
+            benchmark::DoNotOptimize(&imp->Transaction());
         imp->MakeImport();
         state.PauseTiming();
         written = ExecFIBSQL(data.Dst.get(), QStringLiteral("select count(*) from MEA_DICT where MEASURE_ID >= 500000"), {},
@@ -175,7 +180,12 @@ void BM_ImportPackageOf20000Units(benchmark::State& state)
         state.SkipWithError("not every unit was written");
     state.counters["units"] = written;
 }
+
+void BM_ImportPackageOf20000Units(benchmark::State& state) { ImportUnits(state, false); }
 BENCHMARK(BM_ImportPackageOf20000Units)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportPackageOf20000UnitsRowByRow(benchmark::State& state) { ImportUnits(state, true); }
+BENCHMARK(BM_ImportPackageOf20000UnitsRowByRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The recipe document as a tree of plain values, to be written both ways.
 struct TPlainNode {

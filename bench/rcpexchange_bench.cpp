@@ -119,8 +119,11 @@ BENCHMARK(BM_ExportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Itera
 // Reading, matching and writing the kinds `roots` of the package (each as
 // the root of an import of its own) into a fresh database each time; its
 // copy and `prepare` are not timed.
+// With `rowByRow` every row is written when it is asked (the transaction
+// handed out before the writes), the yardstick of the rows written many
+// at a time.
 void ImportInto(benchmark::State& state, const QString& package, const std::vector<TExportType>& roots, int expected,
-                const std::function<void(TFbDatabase*)>& prepare = {})
+                const std::function<void(TFbDatabase*)>& prepare = {}, bool rowByRow = false)
 {
     int n = 0, written = 0;
     for (auto _ : state) {
@@ -139,6 +142,8 @@ void ImportInto(benchmark::State& state, const QString& package, const std::vect
             TImporter imp(ctx, EveryImporter());
             imp.LoadFile(package, root);
             imp.AddUndecidedAsNew();
+            if (rowByRow)
+                benchmark::DoNotOptimize(&imp.Transaction());
             imp.MakeImport();
         }
         state.PauseTiming();
@@ -166,6 +171,9 @@ BENCHMARK(BM_ImportOfTheWholeDemoDatabase)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_ImportOf1000Recipes(benchmark::State& state) { ImportInto(state, RecipePackage(), {etRcp}, kRecipes); }
 BENCHMARK(BM_ImportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+
+void BM_ImportOf1000RecipesRowByRow(benchmark::State& state) { ImportInto(state, RecipePackage(), {etRcp}, kRecipes, {}, true); }
+BENCHMARK(BM_ImportOf1000RecipesRowByRow)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 } // namespace
 

@@ -522,9 +522,10 @@ QVariant EffectTarget(TAbstObjImporter& imp, TImportingObjectType type, int id)
 
 } // namespace
 
-void TTAbstObjImporterWithFmntAffection::SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list)
+void TTAbstObjImporterWithFmntAffection::SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list, bool newRow)
 {
-    ClearFmntAffection(objectDstID);
+    if (!newRow)
+        ClearFmntAffection(objectDstID);
     if (list.IsNull())
         return;
     for (const TXMLFermentAffectionType_ct& fa : list.Items()) {

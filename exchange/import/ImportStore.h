@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 class TFbTransaction;
 
@@ -17,6 +18,26 @@ class TFbTransaction;
 // reference to what this database lacks): the reason in the program's
 // words (WriteRefusalReason).
 PABULON_EXCEPTION_CLASS(EStoredRowRefused, EExchangeError)
+
+// The object the rows written from now on are written for: the store may
+// write them later, and a refusal then names that object.
+struct TRowWriter {
+    QString Name;
+    QString Kind;
+};
+using TRowWriterRef = std::shared_ptr<const TRowWriter>;
+
+// A row refused when the store wrote it later than it was asked to: the
+// object it was written for (null: none).
+class EQueuedRowRefused : public EStoredRowRefused {
+public:
+    EQueuedRowRefused(const QString& reason, TRowWriterRef writer) : EStoredRowRefused(reason), FWriter(std::move(writer)) {}
+    QString ClassName() const override { return QStringLiteral("EQueuedRowRefused"); }
+    const TRowWriterRef& Writer() const { return FWriter; }
+
+private:
+    TRowWriterRef FWriter;
+};
 
 // The kinds of the objects an import reads.
 enum TImportingObjectType {
@@ -141,6 +162,9 @@ class IImportStore {
 public:
     virtual ~IImportStore() = default;
     // A new statement, prepared in the import's transaction.
+    // An insert may be written later, with others, in the order asked;
+    // every other statement, a read of the store, a commit and the
+    // transaction handed out write what waits first.
     virtual IStoredQuery Prepare(TImportSql which) = 0;
     // A new statement run once with the parameters.
     virtual IStoredQuery Run(TImportSql which, const QVariantList& params) = 0;
@@ -162,9 +186,28 @@ public:
     virtual int GenID(const QString& generator) = 0;
     // A value as new objects of the program get them (GetNewID).
     virtual int NewID(const QString& generator) = 0;
-    // The import's transaction, for the documents' own storage.
+    // The import's transaction, for the documents' own storage: from then
+    // on every row is written when it is asked, since the caller may read
+    // or write beside the store.
     virtual TFbTransaction& Transaction() = 0;
+    // Writes every row that waits.
+    virtual void Flush() = 0;
+    // The rows asked from now on are written for `writer`; the one before.
+    virtual TRowWriterRef SetRowWriter(TRowWriterRef writer) = 0;
     virtual bool Active() = 0;
     virtual void Commit() = 0;
     virtual void RollbackRetaining() = 0;
+};
+
+// The rows asked for while it lives are written for its writer.
+class TRowWriterScope {
+public:
+    TRowWriterScope(IImportStore& store, TRowWriterRef writer) : FStore(store), FBefore(store.SetRowWriter(std::move(writer))) {}
+    ~TRowWriterScope() { FStore.SetRowWriter(FBefore); }
+    TRowWriterScope(const TRowWriterScope&) = delete;
+    TRowWriterScope& operator=(const TRowWriterScope&) = delete;
+
+private:
+    IImportStore& FStore;
+    TRowWriterRef FBefore;
 };

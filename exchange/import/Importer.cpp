@@ -357,6 +357,15 @@ void TImporter::MakeImport()
                 if (OnProgress)
                     OnProgress(*this, h);
             }
+        // What still waits is written inside the import: its refusal rolls
+        // the import back as any other.
+        try {
+            FStore->Flush();
+        } catch (const EQueuedRowRefused& refused) {
+            if (!refused.Writer())
+                throw;
+            ThrowObjectRefused(refused, QString(), QString());
+        }
     } catch (...) {
         FStore->RollbackRetaining();
         ForgetDatabaseIndexes(); // nothing of what was written stays

@@ -46,6 +46,10 @@ private:
 // a value outside its rule, a reference to what this database lacks): the
 // message names the object and what is wrong, in the program's words.
 PABULON_EXCEPTION_CLASS(EImportObjectRefused, EPackageRefused)
+// Throws EImportObjectRefused of a row the database refused: named after the
+// object the row was written for when the store wrote it later, else after
+// the object `name` of the kind `kind`.
+[[noreturn]] void ThrowObjectRefused(const EStoredRowRefused& refused, const QString& name, const QString& kind);
 
 // The name from its fourth character on ("Raw" for iotRaw).
 QString ImportingObjectTypeToStr(TImportingObjectType type);
@@ -307,8 +311,9 @@ public:
     using TAbstObjImporter::TAbstObjImporter;
     // Effects name their groups and nutrients by the package's ids: each is
     // translated through its holder where the package carries it; an effect
-    // on an ignored group, or on no nutrient left, is not kept.
-    void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list);
+    // on an ignored group, or on no nutrient left, is not kept. A row just
+    // made under a new id (`newRow`) has no effects to replace.
+    void SaveFmntAffection(int objectDstID, const TXMLFermentAffectionListType_ct& list, bool newRow = false);
     // Makes the groups and nutrients of the effects subholders of `holder`.
     void AddFmntAffectionReferences(TImportingObjectHolder& holder, const TXMLFermentAffectionListType_ct& list);
     void ClearFmntAffection(int objectDstID);

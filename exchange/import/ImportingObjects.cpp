@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 
 #include <algorithm>
+#include <memory>
 
 QString ImportingObjectTypeToStr(TImportingObjectType type)
 {
@@ -13,6 +14,14 @@ QString ImportingObjectTypeToStr(TImportingObjectType type)
                                         "FeedPrg"};
     const int i = int(type);
     return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QString::number(i);
+}
+
+void ThrowObjectRefused(const EStoredRowRefused& refused, const QString& name, const QString& kind)
+{
+    const auto* queued = dynamic_cast<const EQueuedRowRefused*>(&refused);
+    const TRowWriter* writer = queued ? queued->Writer().get() : nullptr;
+    throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), writer ? writer->Name : name,
+                                   writer ? writer->Kind : kind, refused.Message()));
 }
 
 QString ImportingObjectTypeCaption(TImportingObjectType type)
@@ -103,10 +112,12 @@ TObjectAction TImportingObjectHolder::ApplyAction()
         if (state == stMustBeIgnored)
             break;
         try {
+            // The rows may be written later: a refusal of one still names this object.
+            const TRowWriterScope writer(Driver().Store(), std::make_shared<const TRowWriter>(TRowWriter{FName, FOwner.Name()}));
             FOwner.Owner().AddObjectAsNew(*this);
         } catch (const EStoredRowRefused& refused) {
-            // What the database refused is told of this object, not in the server's words.
-            throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(), refused.Message()));
+            // What the database refused is told of its object, not in the server's words.
+            ThrowObjectRefused(refused, FName, FOwner.Name());
         } catch (const EPackageMissingObject& missing) {
             throw EImportObjectRefused(Fmt(LC("Объект \"%s\" (%s) не может быть импортирован: %s."), FName, FOwner.Name(),
                                            Fmt(LC("он ссылается на объект вида \"%s\" с ID=%d, которого в пакете нет"), missing.Kind(),

@@ -486,7 +486,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
             sql.at(sqlRcpRawQlt)->Execute({rep, GetDstIDByID(iotQlt, v.ID(), false), v.Val(), v.InDM(), v.Native(), v.Prmx(),
                                                       Bool01(v.IsCalc())});
         }
-        SaveFmntAffection(rep, line.FmntAff());
+        SaveFmntAffection(rep, line.FmntAff(), true);
         if (premix) {
             const TXMLPrmxRawExtType_rcp ext = line.PrmxRawExt();
             sql.at(sqlPrmxRawList)->Execute({rep, Bool01(ext.IsFiller()), ext.InFeed(), ext.RawRatio()});
@@ -624,7 +624,7 @@ void TFeedPrgImporter::SaveFeedPrg(TImportingObjectHolder& h)
             sql.at(sqlFeedPrgRawQlt)->Execute({listID, GetDstIDByID(iotQlt, q.QltID(), false), q.Value(), q.ValueInDM(),
                                                           q.ValueNative(), q.ValuePremix(), Bool01(q.IsCalcByFormula())});
         }
-        SaveFmntAffection(listID, raw.FmntAff());
+        SaveFmntAffection(listID, raw.FmntAff(), true);
     }
     for (const auto& rcp : p.RCPList().Items()) {
         const QVariant rcpID = GetDstIDByID(iotRcp, rcp.RcpID(), false);

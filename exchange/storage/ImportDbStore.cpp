@@ -2,8 +2,12 @@
 
 #include "exchange/import/WriteRefusal.h"
 #include "exchange/storage/DbStoredQuery.h"
+#include "exchange/storage/ImportRowQueue.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbTransaction.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -80,9 +84,15 @@ const TKindTables* KindTables(TImportingObjectType type)
 // the program's words.
 class TDbImportQuery : public TDbStoredQuery {
 public:
-    using TDbStoredQuery::TDbStoredQuery;
+    // `before` runs before each execution (the rows that wait written).
+    TDbImportQuery(TFbDatabase* db, const QString& sql, TFbTransaction* tran, std::function<void()> before)
+        : TDbStoredQuery(db, sql, tran), FBefore(std::move(before))
+    {
+    }
     void Execute(const QVariantList& params) override
     {
+        if (FBefore)
+            FBefore();
         try {
             TDbStoredQuery::Execute(params);
         } catch (const EFIBInterBaseError& e) {
@@ -92,17 +102,74 @@ public:
             throw EStoredRowRefused(why);
         }
     }
+
+private:
+    std::function<void()> FBefore;
+};
+
+// An insert whose rows the store may keep waiting; it reads no rows.
+class TQueuedImportQuery : public IStoredRows {
+public:
+    TQueuedImportQuery(TDbImportStore& store, QString sql) : FStore(store), FSql(std::move(sql)) {}
+    void Execute(const QVariantList& params) override { FStore.Write(FSql, params); }
+    bool Eof() const override { return true; }
+    void Next() override {}
+    TStoredField Fields(int) const override { throw EExchangeError(QStringLiteral("An insert reads no rows: ") + FSql); }
+    TStoredField FieldByName(const QString&) const override { return Fields(0); }
+
+private:
+    TDbImportStore& FStore;
+    QString FSql;
 };
 
 } // namespace
 
-TDbImportStore::TDbImportStore(TFbDatabase* db) : FDb(db), FTransaction(CreateReadCommittedTransaction(db)) {}
+TDbImportStore::TDbImportStore(TFbDatabase* db)
+    : FDb(db), FTransaction(CreateReadCommittedTransaction(db)), FQueue(std::make_unique<TImportRowQueue>(db, FTransaction.get()))
+{
+}
 
 TDbImportStore::~TDbImportStore() = default;
 
-IStoredQuery TDbImportStore::PrepareText(const QString& sql) { return std::make_shared<TDbImportQuery>(FDb, sql, FTransaction.get()); }
+IStoredQuery TDbImportStore::PrepareText(const QString& sql)
+{
+    return std::make_shared<TDbImportQuery>(FDb, sql, FTransaction.get(), [this] { Flush(); });
+}
 
-IStoredQuery TDbImportStore::Prepare(TImportSql which) { return PrepareText(Text(which)); }
+IStoredQuery TDbImportStore::Prepare(TImportSql which)
+{
+    const QString sql = Text(which);
+    if (FQueue->Queues(sql))
+        return std::make_shared<TQueuedImportQuery>(*this, sql);
+    return PrepareText(sql);
+}
+
+void TDbImportStore::Write(const QString& sql, const QVariantList& params)
+{
+    if (FQueueing) {
+        FQueue->Add(sql, params, FWriter);
+        return;
+    }
+    IStoredQuery& direct = FDirect[sql];
+    if (!direct)
+        direct = PrepareText(sql);
+    direct->Execute(params);
+}
+
+void TDbImportStore::Flush() { FQueue->Flush(); }
+
+TRowWriterRef TDbImportStore::SetRowWriter(TRowWriterRef writer)
+{
+    std::swap(FWriter, writer);
+    return writer;
+}
+
+TFbTransaction& TDbImportStore::Transaction()
+{
+    Flush();
+    FQueueing = false;
+    return *FTransaction;
+}
 
 IStoredQuery TDbImportStore::Run(TImportSql which, const QVariantList& params)
 {
@@ -161,8 +228,13 @@ int TDbImportStore::GenID(const QString& generator)
     IStoredQuery& next = FGenerators[generator];
     if (!next) {
         RequireIdentifiers({generator});
-        next = PrepareText(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(generator));
+        // No table is read: the rows that wait stay waiting, unless they
+        // advance the same generator themselves.
+        next = std::make_shared<TDbStoredQuery>(FDb, QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(generator),
+                                                FTransaction.get());
     }
+    if (FQueue->Advances(generator))
+        Flush();
     next->Execute({});
     return int(next->Fields(0).AsInt64());
 }
@@ -175,9 +247,17 @@ int TDbImportStore::NewID(const QString& generator)
 
 bool TDbImportStore::Active() { return FTransaction && FTransaction->Active(); }
 
-void TDbImportStore::Commit() { FTransaction->Commit(); }
+void TDbImportStore::Commit()
+{
+    Flush();
+    FTransaction->Commit();
+}
 
-void TDbImportStore::RollbackRetaining() { FTransaction->RollbackRetaining(); }
+void TDbImportStore::RollbackRetaining()
+{
+    FQueue->Discard();
+    FTransaction->RollbackRetaining();
+}
 
 QString TDbImportStore::Text(TImportSql which)
 {

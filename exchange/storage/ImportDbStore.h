@@ -2,7 +2,8 @@
 // The import's statements on the database (`IImportStore`): their texts,
 // prepared in the import's one read-committed transaction. A row the
 // database refuses to write for a reason the user can act on comes back as
-// EStoredRowRefused with that reason.
+// EStoredRowRefused with that reason. The inserts wait in a queue and are
+// written many at a time (TImportRowQueue), in the order asked.
 
 #include "exchange/import/ImportStore.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 class TFbDatabase;
+class TImportRowQueue;
 
 class TDbImportStore : public IImportStore {
 public:
@@ -25,13 +27,18 @@ public:
     IStoredQuery ReadIDs(const QString& table, const QString& idField) override;
     int GenID(const QString& generator) override;
     int NewID(const QString& generator) override;
-    TFbTransaction& Transaction() override { return *FTransaction; }
+    TFbTransaction& Transaction() override;
+    void Flush() override;
+    TRowWriterRef SetRowWriter(TRowWriterRef writer) override;
     bool Active() override;
     void Commit() override;
     void RollbackRetaining() override;
 
     // The text of the statement.
     static QString Text(TImportSql which);
+
+    // Writes a row of the insert `sql`: queued while the store queues.
+    void Write(const QString& sql, const QVariantList& params);
 
 private:
     IStoredQuery PrepareText(const QString& sql);
@@ -40,4 +47,8 @@ private:
     TFbDatabase* FDb;
     std::unique_ptr<TFbTransaction> FTransaction;
     QHash<QString, IStoredQuery> FGenerators; // the next value of each generator, prepared once
+    std::unique_ptr<TImportRowQueue> FQueue;
+    bool FQueueing = true;
+    TRowWriterRef FWriter;
+    QHash<QString, IStoredQuery> FDirect; // the inserts written at once, once the queue is off
 };
