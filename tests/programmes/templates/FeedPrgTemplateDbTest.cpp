@@ -22,7 +22,7 @@ TEST_F(FeedPrgTemplateDbTest, TheDeliveredTemplatesLoadWithTheirPhasesGroupsAndE
 {
     ASSERT_EQ(Templates().Count(), 2);
     EXPECT_EQ(Describe(Template(kBroilerTemplate)),
-              (QStringList{QStringLiteral("1|Бройлеры: старт, рост, финиш|2|25|1"), QStringLiteral("  1|Старт|25|2101|0"),
+              (QStringList{QStringLiteral("1|Бройлеры: старт, рост, финиш|2|25|0"), QStringLiteral("  1|Старт|25|2101|0"),
                            QStringLiteral("    1=0.45"), QStringLiteral("    2=40"), QStringLiteral("  2|Рост|25|2102|10"),
                            QStringLiteral("    1=1.4"), QStringLiteral("    2=75"), QStringLiteral("  3|Финиш|25|2103|20"),
                            QStringLiteral("    1=2.6"), QStringLiteral("    2=90")}));
@@ -67,7 +67,7 @@ TEST_F(FeedPrgTemplateDbTest, ASaveFailingHalfwayLeavesTheStoredTemplateAsItWasA
     EXPECT_TRUE(tpl.Save(nullptr));
     EXPECT_FALSE(tpl.HasUnsavedChanges());
     EXPECT_EQ(Describe(*StoredTemplates()->GetByID(kBroilerTemplate)),
-              (QStringList{QStringLiteral("1|Бройлеры, две фазы|2|25|1"), QStringLiteral("  2|Рост|25|2102|10"),
+              (QStringList{QStringLiteral("1|Бройлеры, две фазы|2|25|0"), QStringLiteral("  2|Рост|25|2102|10"),
                            QStringLiteral("    1=1.5"), QStringLiteral("    2=75"), QStringLiteral("  3|Финиш|25|2103|20"),
                            QStringLiteral("    1=2.6"), QStringLiteral("    2=95")}));
 }
@@ -217,11 +217,14 @@ TEST_F(FeedPrgTemplateDbTest, TheDairyTemplateMakesARationProgrammeWhoseRationsT
         // The requirements of the stage by the factorial norms of system 1.
         const TRcpQlt* nel = racion->GetQltByID(102);
         ASSERT_NE(nel, nullptr);
-        double energy = 0.293 * std::pow(weight, 0.75) + milk * (0.38 * fat + 0.21 * protein + 0.95);
+        double energy = 0.335 * std::pow(weight, 0.75) + milk * (0.39 * fat + 0.23 * protein + 0.945);
         if (const TFeedPrgTemplateItemRow* pregnancy = phase.GetRowByParamID(10); pregnancy && pregnancy->Value() > 220)
             energy += 13;
-        EXPECT_NEAR(nel->QltMin(), energy, 0.01);
-        EXPECT_NEAR(racion->GetQltByID(18)->QltMin(), 0.95 * (0.025 * weight + 0.1 * milk), 0.01);
+        EXPECT_DOUBLE_EQ(nel->QltMin(), std::round(energy)) << "whole MJ";
+        EXPECT_DOUBLE_EQ(nel->QltMax(), std::round(energy) + 12);
+        const double dryMatter = std::round((0.025 * weight + 0.175 * milk) * 10) / 10;
+        EXPECT_NEAR(racion->GetQltByID(18)->QltMin(), dryMatter - 1, 1e-9);
+        EXPECT_NEAR(racion->GetQltByID(18)->QltMax(), dryMatter + 1, 1e-9);
     }
     dm.Save();
     tran.Commit();
