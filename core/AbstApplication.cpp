@@ -5,6 +5,7 @@
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/Logger.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
@@ -53,6 +54,7 @@ TAbstApplication::~TAbstApplication()
     FileVersion.reset();
     if (gApplication == this) {
         SetLCStringSource(nullptr);
+        SetLCReportStringSource(nullptr);
         gApplication = nullptr;
     }
     TransUIMgr.reset();
@@ -144,6 +146,8 @@ void TAbstApplication::Create()
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
     // The message table takes its translations from this translator.
     SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
+    // What the prints write themselves speaks the report language.
+    SetLCReportStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->ReportLangID(), key); });
 }
 
 void TAbstApplication::CheckScreenSize()

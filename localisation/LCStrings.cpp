@@ -1,4 +1,5 @@
 #include "localisation/LCStrings.h"
+#include "localisation/LCReport.h"
 
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
@@ -18,6 +19,7 @@ struct TLCState {
     // them, so they live in nodes that later insertions never move.
     std::set<QString> unknown;
     TLCStringSource source;
+    TLCStringSource reportSource;
 };
 
 TLCState& State()
@@ -54,6 +56,8 @@ void SetLCStringDefaults()
 }
 
 void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
+
+void SetLCReportStringSource(TLCStringSource source) { State().reportSource = std::move(source); }
 
 bool TranslationFits(const QString& builtIn, const QString& translation)
 {
@@ -112,6 +116,18 @@ const QString& LC(const char* russianDefault)
     if (it != s.byDefault.constEnd())
         return s.current[*it];
     return *s.unknown.insert(def).first;
+}
+
+QString LCReport(const char* russianDefault)
+{
+    auto& s = State();
+    const QString def = QString::fromUtf8(russianDefault);
+    const auto it = s.byDefault.constFind(def);
+    if (it == s.byDefault.constEnd() || !s.reportSource)
+        return def;
+    const QString key = QString::fromUtf8(LCStringTable()[*it].Key);
+    const QString text = s.reportSource(key);
+    return !text.isEmpty() && LCTranslationFits(key, text) ? text : def;
 }
 
 const QString& LCKey(const QString& key)

@@ -6690,3 +6690,19 @@ begin
     execute statement 'grant usage on generator "' || N || '" to public';
 end^
 set term ; ^
+
+/* v.1.0.6.1 : release 1.0.6 to 1.0.7 */
+-- The broiler template has no cattle equation system.
+update FEED_PRG_TEMPLATE set FPCM_ID = null where FPT_ID = 1 and FPCM_ID = 1;
+-- The demo products name whom they are for, as the recipe print says "Для ...".
+update PROD_DICT set PROD_DESTINATION = 'бройлеров в возрасте 1-10 дней' where RAW_ID = 2101 and PROD_DESTINATION = 'Комбикорм для бройлеров: старт (1-10 дней)';
+update PROD_DICT set PROD_DESTINATION = 'бройлеров в возрасте 11-24 дней' where RAW_ID = 2102 and PROD_DESTINATION = 'Комбикорм для бройлеров: рост (11-24 дня)';
+update PROD_DICT set PROD_DESTINATION = 'бройлеров в возрасте 25-42 дней' where RAW_ID = 2103 and PROD_DESTINATION = 'Комбикорм для бройлеров: финиш (25-42 дня)';
+update PROD_DICT set PROD_DESTINATION = 'кур-несушек в пик яйцекладки' where RAW_ID = 2104 and PROD_DESTINATION = 'Комбикорм для кур-несушек: пик яйцекладки';
+update PROD_DICT set PROD_DESTINATION = 'откорма свиней живой массой 30-60 кг' where RAW_ID = 2105 and PROD_DESTINATION = 'Комбикорм для откорма свиней: 30-60 кг';
+update PROD_DICT set PROD_DESTINATION = 'откорма свиней живой массой 60-110 кг' where RAW_ID = 2106 and PROD_DESTINATION = 'Комбикорм для откорма свиней: 60-110 кг';
+update PROD_DICT set PROD_DESTINATION = 'подсосных свиноматок' where RAW_ID = 2107 and PROD_DESTINATION = 'Комбикорм для подсосных свиноматок';
+update PROD_DICT set PROD_DESTINATION = 'дойных коров' where RAW_ID = 2108 and PROD_DESTINATION = 'Комбикорм-концентрат для дойных коров';
+update PROD_DICT set PROD_DESTINATION = 'дойной коровы 650 кг живой массы с удоем 30 кг молока в сутки' where RAW_ID = 2109 and PROD_DESTINATION = 'Рацион дойной коровы: 650 кг живой массы и 30 кг молока в сутки';
+update PROD_DICT set PROD_DESTINATION = 'ввода в комбикорма для бройлеров в дозе 1 %' where RAW_ID = 2110 and PROD_DESTINATION = 'Премикс для бройлеров 1 %: аминокислоты и холин';
+update PROD_DICT set PROD_DESTINATION = 'ввода в комбикорма для свиней в дозе 0,5 %' where RAW_ID = 2111 and PROD_DESTINATION = 'Премикс для свиней 0,5 %: лизин и треонин';

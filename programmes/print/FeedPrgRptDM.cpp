@@ -3,6 +3,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/ProgramSettings.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "programmes/MultiBlendDataModule.h"
@@ -32,7 +33,7 @@ QString TFeedPrgRptDM::ShareText(const TMixedFeedRcpData& rcp, const TRcpRaw& li
     // A premix programme's lines and an outer dose in grams per tonne, a
     // ration's in kilograms per head and day without a unit.
     if (FDM.IsPremix() || (line.IsOuterDoze() && !FDM.IsRacion()))
-        return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LC("г/т")).trimmed();
+        return Fmt(QStringLiteral("%5.0f %s"), line.RawPct() * 10000, LCReport("г/т")).trimmed();
     const QString unit = FDM.IsRacion() ? QString() : QStringLiteral(" %");
     if (rcp.Calc().CalcMode() == rcmManually)
         return Fmt(QStringLiteral("%g"), line.RawPct()) + unit;
@@ -161,7 +162,7 @@ QString TFeedPrgRptDM::RawName(const TRcpRaw& line, bool fullNames) const
     TRcpRaw* activeLine = active ? TAbstMultiBlendDM::GetRcpRawByID(active, line.RawID()) : nullptr;
     const TRcpRawQlt* protein = activeLine ? activeLine->RcpRawQltList().Find(kCrudeProtein) : nullptr;
     if (protein && protein->ValueWOFerment() != 0)
-        name = Fmt(QStringLiteral("%s (%s %n%%)"), name, LC("СП"), protein->ValueWOFerment());
+        name = Fmt(QStringLiteral("%s (%s %n%%)"), name, LCReport("СП"), protein->ValueWOFerment());
     return name;
 }
 
@@ -277,7 +278,7 @@ void TFeedPrgRptDM::BuildQlt()
             // A nutrient of 0 prints as an empty cell.
             const QString text = value == 0 ? QString() : Fmt(QStringLiteral("%3.*f"), qlt->RoundDigits(), value).trimmed();
             // A value enzymes change says so after its name; a ratio is named by its sides.
-            QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LC("+Ф")
+            QString name = qlt->FmntAffected() ? qlt->QltShortName4Report() + QLatin1Char(' ') + LCReport("+Ф")
                                                : qlt->QltShortName4Report();
             if (relation && relation->Quotent() && relation->Divisor())
                 name = relation->Quotent()->QltShortName4Report() + QLatin1Char('/') +
@@ -344,7 +345,7 @@ void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
     header.Comment = FDM.GetDescription();
     header.ClientName = FDM.GetClientName();
     header.RcpNumber = Fmt(QStringLiteral("%s %d"), QStringLiteral("№"), FDM.MultiblendNumber());
-    header.ProdName = Fmt(LC("Кормовая программа №%d"), FDM.MultiblendNumber());
+    header.ProdName = Fmt(LCReport("Кормовая программа №%d"), FDM.MultiblendNumber());
     header.ShowValidityPeriod = FEnv.Settings->ShowPeriodUsability();
     // The client's quality officer agrees the programme.
     header.Agreed = &FClient.QResponsible;

@@ -7,7 +7,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/raw/NestedIngredients.h"
-#include "localisation/LCStrings.h"
+#include "localisation/LCReport.h"
 #include "platform/base/Format.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/model/economics/SheetDocument.h"
@@ -31,7 +31,7 @@ QString ValueText(double value, int digits)
 
 QString QltReportName(const TRcpQlt& qlt, bool enzymeRow)
 {
-    return enzymeRow ? qlt.QltShortName4Report() + QLatin1Char(' ') + LC("+Ф") : qlt.QltShortName4Report();
+    return enzymeRow ? qlt.QltShortName4Report() + QLatin1Char(' ') + LCReport("+Ф") : qlt.QltShortName4Report();
 }
 
 // Where the economic worksheet's rows and columns of values begin.

@@ -243,23 +243,28 @@ void TMixedFeedRcpData::CheckPhytaseMatrix()
         const TRawQlt* phytase = line->RawQltList().GetByID(RcpIDs::Phytase);
         if (!phytase || phytase->Value() == 0)
             continue;
-        QString reason;
-        if (Options().PhytaseTensorListVersionID() == 0 || !tensors)
-            reason = LC("не выбрана матрица фитазной активности");
-        else if (Header().BeastType() == 0)
-            reason = LC("в текущем рецепте не указан вид животных");
-        else if (!tensors->FindByBeast(Header().BeastType()))
-            reason = Fmt(LC("в текущем рецепте указан вид животных <%s>,\r\nдля которого не введена "
-                                        "матрица активности фитазы"),
-                         BeastName(*this));
-        if (reason.isEmpty())
-            continue;
+        // Each reason is a whole sentence of its own, so that a language
+        // can put its words in its own order.
         const TRcpQlt* qlt = GetQltByID(RcpIDs::Phytase);
-        StopCalculation(0,
-                        Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет "
-                               "учитываться, поскольку %s"),
-                            qlt ? qlt->Value() : 0.0, qlt ? qlt->MeasureName() : QString(), reason),
-                        nullptr, TStatusOnStop::Keep);
+        const double amount = qlt ? qlt->Value() : 0.0;
+        const QString unit = qlt ? qlt->MeasureName() : QString();
+        QString message;
+        if (Options().PhytaseTensorListVersionID() == 0 || !tensors)
+            message = Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет учитываться, "
+                             "поскольку не выбрана матрица фитазной активности"),
+                          amount, unit);
+        else if (Header().BeastType() == 0)
+            message = Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет учитываться, "
+                             "поскольку в текущем рецепте не указан вид животных"),
+                          amount, unit);
+        else if (!tensors->FindByBeast(Header().BeastType()))
+            message = Fmt(LC("В текущий рецепт введена фитаза в количестве %f%s, но она не будет учитываться, "
+                             "поскольку в текущем рецепте указан вид животных <%s>,\r\nдля которого не введена "
+                             "матрица активности фитазы"),
+                          amount, unit, BeastName(*this));
+        if (message.isEmpty())
+            continue;
+        StopCalculation(0, message, nullptr, TStatusOnStop::Keep);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ProgramSettings.h"
 #include "dictionaries/raw/Prod.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/data/RcpNumbering.h"
@@ -157,15 +158,15 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     const QString okp = FRcp->Header().OKP();
     const QString destination = prod ? prod->ProdDestination4Report() : QString();
     TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
-    header.Certificate = certif.isEmpty() ? QString() : Fmt(LC("Декларация о соответствии: %s"), certif);
+    header.Certificate = certif.isEmpty() ? QString() : Fmt(LCReport("Декларация о соответствии: %s"), certif);
     header.CurrencyName = settings.CurrencyShortName();
     header.EnterprisePhones = settings.EnterprisePhones();
     header.NormativeDocument = prod ? prod->NormativeDocument() : QString();
-    header.OKPCode = okp.isEmpty() ? QString() : Fmt(LC("Код ОКПД 2: %s"), okp);
+    header.OKPCode = okp.isEmpty() ? QString() : Fmt(LCReport("Код ОКПД 2: %s"), okp);
     header.Comment = settings.ShowRcpComment() ? FRcp->Header().COMMENT() : QString();
     header.ClientName = FClient.ClientFName;
-    header.RcpNumber = Fmt(QStringLiteral("%s %s"), LC("№"), StrNum());
-    header.ProdDestination = destination.isEmpty() ? QStringLiteral(" ") : Fmt(LC("Для %s"), destination);
+    header.RcpNumber = Fmt(QStringLiteral("%s %s"), LCReport("№"), StrNum());
+    header.ProdDestination = destination.isEmpty() ? QStringLiteral(" ") : Fmt(LCReport("Для %s"), destination);
     header.ShowValidityPeriod = settings.ShowPeriodUsability();
     header.ProdName = GetExtraTitle();
     // Who agrees: the quality officer for a quality agreement (or every
@@ -176,7 +177,7 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     else if (isPrintPHS)
         header.Agreed = &FClient.PResponsible;
     if ((isPrintPHS && isPrintQHS) || headSogl)
-        header.AgreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LC("г.");
+        header.AgreementDate = QStringLiteral("\"__\" ___________ ") + QString::number(FEnv.CurrentDate().year()) + LCReport("г.");
     SetRcpHeaderVariables(report, header);
     report.SetVariable(QStringLiteral("BatchAmount"), FRcp->Header().ProdQnt());
     if (settings.PrintRcpBarCode()) {

@@ -1,6 +1,11 @@
 #include "recipes/print/AbstRcpListDM.h"
 
 #include "core/ProgramSettings.h"
+<<<<<<< HEAD
+=======
+#include "core/QueryHelpers.h"
+#include "localisation/LCReport.h"
+>>>>>>> i90r
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -307,7 +312,7 @@ void TAbstRcpListDM::SetCommonVariables(IRcpReport& report) const
 {
     const QString period = FReportParams.SelMode != 0
                                ? FReportParams.comment
-                               : Fmt(LC("За период с %s по %s"), ShortDate(FReportParams.start), ShortDate(FReportParams.finish));
+                               : Fmt(LCReport("За период с %s по %s"), ShortDate(FReportParams.start), ShortDate(FReportParams.finish));
     report.SetStrVariable(QStringLiteral("Period"), period);
     report.SetStrVariable(QStringLiteral("CurrencyName"),
                           FEnv.Print.Settings ? FEnv.Print.Settings->CurrencyShortName() : QString());

@@ -6,6 +6,7 @@
 #include "core/NumericHelpers.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/raw/Prod.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -22,11 +23,11 @@ void TMixedFeedRcpDM::SetReportVariables(IRcpReport& report)
     const auto type = FProdTypes.find(rcp.Header().ProdTypeID());
     report.SetStrVariable(QStringLiteral("ProdTypeName"),
                           rcp.Header().ProdTypeID() != 0 && type != FProdTypes.end() && !type->second.isEmpty()
-                              ? Fmt(LC("Вид комбикорма: %s"), type->second)
+                              ? Fmt(LCReport("Вид комбикорма: %s"), type->second)
                               : QString());
     report.SetStrVariable(QStringLiteral("DailyFeedIntake"),
                           rcp.Header().IsBirdRecept() && rcp.FeedConsumption() > 0
-                              ? Fmt(LC("%s Суточная дача корма: %g грамм/голову"), QString(), rcp.FeedConsumption())
+                              ? Fmt(LCReport("%s Суточная дача корма: %g грамм/голову"), QString(), rcp.FeedConsumption())
                               : QString());
     double batch = rcp.Header().ProdQnt();
     if (isPrintConc && Settings().ReCalcConcRawAtPrint())
@@ -49,17 +50,17 @@ QString TMixedFeedRcpDM::GetExtraTitle()
                        : altKind;
         else
             kind = !racion && rcp.ConcPct() > 0
-                       ? Fmt(LC("%10.*f%% КОНЦЕНТРАТА"), rcp.Sums().MaxRoundDigits(), rcp.ConcPct())
-                       : LC("КОНЦЕНТРАТА");
+                       ? Fmt(LCReport("%10.*f%% КОНЦЕНТРАТА"), rcp.Sums().MaxRoundDigits(), rcp.ConcPct())
+                       : LCReport("КОНЦЕНТРАТА");
     } else if (!racion) {
-        kind = altKind.isEmpty() ? LC("КОМБИКОРМА") : altKind;
+        kind = altKind.isEmpty() ? LCReport("КОМБИКОРМА") : altKind;
     }
-    const QString numbered = Fmt(QStringLiteral("%s %s %s"), kind, LC("№"), StrNum());
+    const QString numbered = Fmt(QStringLiteral("%s %s %s"), kind, LCReport("№"), StrNum());
     if (IsPrintWConc)
-        return Fmt(LC("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА № %s"), RcpNum(isPrintQHS ? 2 : -1, isPrintConc));
+        return Fmt(LCReport("СХЕМА СМЕШИВАНИЯ КОНЦЕНТРАТА № %s"), RcpNum(isPrintQHS ? 2 : -1, isPrintConc));
     if (racion && !isPrintConc)
-        return Fmt(LC("РАЦИОН %s"), numbered);
-    return Fmt(LC("РЕЦЕПТ %s"), numbered);
+        return Fmt(LCReport("РАЦИОН %s"), numbered);
+    return Fmt(LCReport("РЕЦЕПТ %s"), numbered);
 }
 
 void TMixedFeedRcpDM::PrepareData(IRcpReport& report)
@@ -94,11 +95,11 @@ void TMixedFeedRcpDM::SetQltAndPriceParams(IRcpReport& report)
     const TProgramSettings& settings = Settings();
     QString basComment;
     if (isPrintRacion)
-        basComment = LC("Дополнительно введено БАВ в рационе, не менее");
+        basComment = LCReport("Дополнительно введено БАВ в рационе, не менее");
     else if (isPrintConc || MixedFeedRcp().IsConc())
-        basComment = LC("Дополнительно введено БАВ в 1кг. концентрата, не менее");
+        basComment = LCReport("Дополнительно введено БАВ в 1кг. концентрата, не менее");
     else
-        basComment = LC("Дополнительно введено БАВ в 1кг. комбикорма, не менее");
+        basComment = LCReport("Дополнительно введено БАВ в 1кг. комбикорма, не менее");
     report.SetStrVariable(QStringLiteral("BASComment"), basComment);
     report.SetVariable(QStringLiteral("IsQltAgreement"), false);
     report.SetVariable(QStringLiteral("PrimaryCurrencyHasParts"), settings.PrimaryCurrencyHasParts());
@@ -108,7 +109,7 @@ void TMixedFeedRcpDM::SetQltAndPriceParams(IRcpReport& report)
     const bool showBAS = ShowBAS();
     report.SetVariable(QStringLiteral("ShowBAS"), showBAS);
     report.SetVariable(QStringLiteral("IsConcCommPropos"), showBAS ? false : isPrintConcCommPropos);
-    report.SetStrVariable(QStringLiteral("PackingSize"), Fmt(LC("В таре %d кг"), PackingSize()));
+    report.SetStrVariable(QStringLiteral("PackingSize"), Fmt(LCReport("В таре %d кг"), PackingSize()));
 }
 
 void TMixedFeedRcpDM::SetMainVariables(IRcpReport& report, const QString& callerSignature)
@@ -175,14 +176,14 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
     report->LoadTemplate(QStringLiteral("MixedFeed/MixedFeedRcpQltAndPrice"));
     report->SetStrVariable(QStringLiteral("CallerSignature"), callerSignature);
     report->SetStrVariable(QStringLiteral("CaptionRcpAdditives"),
-                           isPrintRacion ? LC("В концентрат/премикс введены добавки, г/кг рациона")
-                                         : LC("В премикс введены добавки, г/т комбикорма"));
+                           isPrintRacion ? LCReport("В концентрат/премикс введены добавки, г/кг рациона")
+                                         : LCReport("В премикс введены добавки, г/т комбикорма"));
     SetQltAndPriceParams(*report);
     report->SetVariable(QStringLiteral("isPrintRacion"), IsRacionRcp());
     report->SetVariable(QStringLiteral("isPrintConc"), isPrintConc);
     report->SetVariable(QStringLiteral("IsQltAgreement"), isPrintQHS || (isPrintConcCommPropos && !ShowBAS()));
     report->SetStrVariable(QStringLiteral("PerWeightUnit"),
-                           IsRacionRcp() ? LC("1 голову") : rcp.Doc().PriceCalcPerKg ? LC("1 кг.") : LC("1 тонну"));
+                           IsRacionRcp() ? LCReport("1 голову") : rcp.Doc().PriceCalcPerKg ? LCReport("1 кг.") : LCReport("1 тонну"));
     report->Prepare(false);
 
     if (settings.ExtendedPlanCalculation()) {

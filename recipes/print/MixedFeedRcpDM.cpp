@@ -8,6 +8,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/reference/Measure.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "recipes/model/OVPCalculator.h"
@@ -159,8 +160,8 @@ void TMixedFeedRcpDM::FillRcpRaw(bool crudeProtein)
         if (const TRcpRaw* conc = rcp.Concentrate()) {
             TRawRowArgs args;
             args.Share = IsRacionRcp() ? rcp.ConcPct() * rcp.RawPctSum() * 0.01 : rcp.ConcPct();
-            args.Name = IsRacionRcp() ? LC("КОНЦЕНТРАТ")
-                                      : Fmt(QStringLiteral("%s %10.*f%%"), LC("КОНЦЕНТРАТ"),
+            args.Name = IsRacionRcp() ? LCReport("КОНЦЕНТРАТ")
+                                      : Fmt(QStringLiteral("%s %10.*f%%"), LCReport("КОНЦЕНТРАТ"),
                                             rcp.Sums().MaxRoundDigits(), rcp.ConcPct());
             args.Price = rcp.ConcOutCost();
             args.CoeffLost = rcp.Prices().ConcOVPCalculator() ? rcp.Prices().ConcOVPCalculator()->CoeffLost() : 1.0;
@@ -213,7 +214,7 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     const TProgramSettings& settings = Settings();
     QString pct;
     if (args.OuterDose) {
-        pct = Fmt(QStringLiteral("%5.0f %s"), args.Share * 10000, LC("г/т"));
+        pct = Fmt(QStringLiteral("%5.0f %s"), args.Share * 10000, LCReport("г/т"));
     } else if (rcp.Calc().CalcMode() == rcmManually) {
         pct = Fmt(QStringLiteral("%g"), args.Share);
     } else {
@@ -228,9 +229,9 @@ void TMixedFeedRcpDM::AddRawRow(const TRcpRaw& line, const TRawRowArgs& args)
     TRcpRaw& mutableLine = const_cast<TRcpRaw&>(line);
     const TRcpRawQlt* protein = mutableLine.RcpRawQltList().Find(kCrudeProtein);
     QString name = args.Name;
-    if (args.CrudeProtein && protein && protein->ValueWOFerment() > 0 && !name.contains(LC("СП") + QLatin1Char(' ')) &&
+    if (args.CrudeProtein && protein && protein->ValueWOFerment() > 0 && !name.contains(LCReport("СП") + QLatin1Char(' ')) &&
         !name.contains(QLatin1Char('%')) && settings.PrintCPInRawList())
-        name = Fmt(QStringLiteral("%s %s %10.2f%%"), name.trimmed(), LC("СП"), protein->ValueWOFerment());
+        name = Fmt(QStringLiteral("%s %s %10.2f%%"), name.trimmed(), LCReport("СП"), protein->ValueWOFerment());
     if (settings.AddingCommentToRawNameInReports())
         name = Fmt(QStringLiteral("%s %s"), name, line.Comment());
 
@@ -343,7 +344,7 @@ void TMixedFeedRcpDM::FillRcpQlt()
         if (rcp.PrintQltWOFmnt() || !qlt->FmntAffected()) {
             AddQltRow(mdsRcpQlt, *qlt, qlt->ID(), name, value, qlt->QltMin(), qlt->QltMax(), qlt->Delta());
         } else {
-            AddQltRow(mdsRcpQlt, *qlt, qlt->ID(), name + LC("+Ф"), value, qlt->QltMin(), qlt->QltMax(), qlt->Delta());
+            AddQltRow(mdsRcpQlt, *qlt, qlt->ID(), name + LCReport("+Ф"), value, qlt->QltMin(), qlt->QltMax(), qlt->Delta());
             AddQltRow(mdsRcpQlt, *qlt, qlt->ID(), name, isPrintConc ? qlt->PureValueInConc() : qlt->PureValue(),
                       qlt->QltMin(), qlt->QltMax(), qlt->Delta());
         }
@@ -484,7 +485,7 @@ void TMixedFeedRcpDM::FillPlanCalc()
     Recreate(mdsPlanCalcColumns);
     Recreate(mdsOVPData);
     Recreate(mdsPlanCalcRows);
-    const std::vector<TPlanCalcColumn> columns = Queries().PlanCalcColumns(rcp.RcpID(), LC("без упаковки"));
+    const std::vector<TPlanCalcColumn> columns = Queries().PlanCalcColumns(rcp.RcpID(), LCReport("без упаковки"));
     bool first = true;
     for (const TPlanCalcColumn& column : columns) {
         AppendRow(mdsPlanCalcColumns)("CID", column.CID)("NM", column.NM)("PROD_OVER_PRICE", column.ProdOverPrice)(

@@ -9,6 +9,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
+#include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -135,7 +136,7 @@ void TPrmxRcpDM::FillQlt()
                 .Post();
         };
         if (qlt->FmntAffected())
-            add(qlt->QltShortName4Report() + LC("+Ф"), qlt->Value());
+            add(qlt->QltShortName4Report() + LCReport("+Ф"), qlt->Value());
         add(qlt->QltShortName4Report(), qlt->PureValue());
     }
     mdsQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
@@ -283,7 +284,7 @@ bool TPrmxRcpDM::FillTables()
     if (rcp.FillerQnt() < 0)
         return false;
     const bool totals = !isPrintTechQuindel && Settings().PrmxShowVitAndMinerals();
-    const QString total = LC("ИТОГО");
+    const QString total = LCReport("ИТОГО");
     double cost1 = 0, cost2 = 0, cost3 = 0, cost4 = 0;
     const double s1 = FillComponents(1, cost1);
     if (totals && rcp.VitaminsSummary() > 0)
@@ -298,7 +299,7 @@ bool TPrmxRcpDM::FillTables()
     const double s3 = FillComponents(3, cost3);
     const double s4 = FillComponents(4, cost4);
     if (!isPrintTechQuindel && rcp.IsMultiFiller())
-        AddTotalRow(LC("НАПОЛНИТЕЛЬ"), rcp.FillerQnt() * 10000,
+        AddTotalRow(LCReport("НАПОЛНИТЕЛЬ"), rcp.FillerQnt() * 10000,
                     rcp.MixerDozeCount() * rcp.FirstFillerDoze() + rcp.LastFillerDoze(), rcp.FillerPrice() * 10,
                     rcp.FirstFillerDoze(), rcp.LastFillerDoze(), cost4, 5);
     // The row appended last takes what the rounding of the shares left.
@@ -427,11 +428,11 @@ void TPrmxRcpDM::RawGroupsAfterScroll()
 QString TPrmxRcpDM::GetExtraTitle()
 {
     if (IsCertificate())
-        return LC("КАЧЕСТВЕННОЕ УДОСТОВЕРЕНИЕ");
+        return LCReport("КАЧЕСТВЕННОЕ УДОСТОВЕРЕНИЕ");
     const int kind = Rcp().Header().ProdKindID();
     if (isPrintRequest)
-        return Fmt(LC("ЗАЯВКА НА %s %s"), Queries().ProdKindName(kind, false).value_or(LC("ПРЕМИКС")), StrNum());
-    return Fmt(LC("РЕЦЕПТ %s %s"), Queries().ProdKindName(kind, true).value_or(LC("ПРЕМИКСА")), RcpNum(-1, false));
+        return Fmt(LCReport("ЗАЯВКА НА %s %s"), Queries().ProdKindName(kind, false).value_or(LCReport("ПРЕМИКС")), StrNum());
+    return Fmt(LCReport("РЕЦЕПТ %s %s"), Queries().ProdKindName(kind, true).value_or(LCReport("ПРЕМИКСА")), RcpNum(-1, false));
 }
 
 void TPrmxRcpDM::PrepareData(IRcpReport& report)
@@ -459,13 +460,13 @@ void TPrmxRcpDM::SetTemplateVariables(IRcpReport& report)
     report.SetVariable(QStringLiteral("CalcPremixOutInKg"), settings.CalcPremixOutInKg());
     report.SetVariable(QStringLiteral("PrintExternalIDs"), settings.PrintExternalIDs());
     report.SetVariable(QStringLiteral("PrimaryCurrencyHasParts"), settings.PrimaryCurrencyHasParts());
-    report.SetStrVariable(QStringLiteral("OutputMeasure"), settings.CalcPremixOutInKg() ? LC("кг") : LC("г"));
+    report.SetStrVariable(QStringLiteral("OutputMeasure"), settings.CalcPremixOutInKg() ? LCReport("кг") : LCReport("г"));
     report.SetVariable(QStringLiteral("MixerVolume"), rcp.FirstDoze());
     report.SetVariable(QStringLiteral("CyclesCount"), rcp.MixerDozeCount());
     report.SetVariable(QStringLiteral("RoundingMode05"), settings.RoundPremixTechCard05());
     report.SetVariable(QStringLiteral("LastCycleWeight"), rcp.LastDoze());
     report.SetStrVariable(QStringLiteral("CurrencyName"), settings.CurrencyShortName());
-    report.SetStrVariable(QStringLiteral("WeightUnit"), settings.PremixRawPricePerTonna() ? LC("т") : LC("кг"));
+    report.SetStrVariable(QStringLiteral("WeightUnit"), settings.PremixRawPricePerTonna() ? LCReport("т") : LCReport("кг"));
     report.SetStrVariable(QStringLiteral("LotNumber"), Queries().LotNumber(rcp.RcpID()));
     report.SetVariable(QStringLiteral("PremixConcentration"), rcp.Concentration() / 100);
     report.SetStrVariable(QStringLiteral("PackingTypeName"), Queries().PackingTypeName(rcp.Doc().PackingTypeID));
@@ -513,7 +514,7 @@ void TPrmxRcpDM::Print(const QString& callerSignature)
         SetReportVariables(*report);
         report->SetVariable(QStringLiteral("IsAgreement"), IsPrintAgreement);
         if (isPrintRequest)
-            report->SetStrVariable(QStringLiteral("ClientNaming"), LC("Заказчик"));
+            report->SetStrVariable(QStringLiteral("ClientNaming"), LCReport("Заказчик"));
         report->SetVariable(QStringLiteral("PremixConcentration"), rcp.Concentration());
         report->Prepare(true);
         body = isPrintTech ? QStringLiteral("PremixTechCard-1")
@@ -554,7 +555,7 @@ void TPrmxRcpDM::PrintAllQlt(const QString& caption)
     FillAllQlt(false);
     std::unique_ptr<IRcpReport> report = NewReport();
     report->LoadTemplate(QStringLiteral("Premix/PremixRcpFullNutrValue"));
-    report->SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %s"), LC("№"), RcpNum(-1, false)));
+    report->SetStrVariable(QStringLiteral("RcpNumber"), Fmt(QStringLiteral("%s %s"), LCReport("№"), RcpNum(-1, false)));
     report->Prepare(true);
     ShowDocument(*report, caption);
 }

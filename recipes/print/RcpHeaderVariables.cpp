@@ -1,6 +1,6 @@
 #include "recipes/print/RcpHeaderVariables.h"
 
-#include "localisation/LCStrings.h"
+#include "localisation/LCReport.h"
 #include "recipes/print/RcpReport.h"
 
 void SetRcpHeaderVariables(IRcpReport& report, const TRcpHeaderVariables& header)
@@ -18,7 +18,7 @@ void SetRcpHeaderVariables(IRcpReport& report, const TRcpHeaderVariables& header
     report.SetStrVariable(QStringLiteral("OKPCode"), header.OKPCode);
     report.SetStrVariable(QStringLiteral("Comment"), header.Comment);
     report.SetStrVariable(QStringLiteral("Client"), header.ClientName);
-    report.SetStrVariable(QStringLiteral("ClientNaming"), LC("Получатель"));
+    report.SetStrVariable(QStringLiteral("ClientNaming"), LCReport("Получатель"));
     report.SetStrVariable(QStringLiteral("ClientAddress"), client.Address);
     report.SetStrVariable(QStringLiteral("RcpNumber"), header.RcpNumber);
     report.SetStrVariable(QStringLiteral("ProdDestionation"), header.ProdDestination);

@@ -22,7 +22,7 @@ update or insert into FEED_PRG_TPL_GROUPS (FPTG_ID, FPTG_PARENT_ID, SEQUENCE_ID,
 update or insert into FEED_PRG_TPL_GROUPS (FPTG_ID, FPTG_PARENT_ID, SEQUENCE_ID, FPTG_NAME) values (2, 1, 10, 'Птица') matching (FPTG_ID);
 update or insert into FEED_PRG_TPL_GROUPS (FPTG_ID, FPTG_PARENT_ID, SEQUENCE_ID, FPTG_NAME) values (3, 1, 20, 'Крупный рогатый скот') matching (FPTG_ID);
 
-update or insert into FEED_PRG_TEMPLATE (FPT_ID, FPTG_ID, SEQUENCE_ID, BST_ID, FPCM_ID, FPT_NAME, FPT_NAME_RPT) values (1, 2, 10, 25, 1, 'Бройлеры: старт, рост, финиш', 'Бройлеры') matching (FPT_ID);
+update or insert into FEED_PRG_TEMPLATE (FPT_ID, FPTG_ID, SEQUENCE_ID, BST_ID, FPCM_ID, FPT_NAME, FPT_NAME_RPT) values (1, 2, 10, 25, null, 'Бройлеры: старт, рост, финиш', 'Бройлеры') matching (FPT_ID);
 update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME, FPTI_NAME_RPT) values (1, 1, 25, 2101, 0, 'Старт', 'Старт') matching (FPTI_ID);
 update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME, FPTI_NAME_RPT) values (2, 1, 25, 2102, 10, 'Рост', 'Рост') matching (FPTI_ID);
 update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME, FPTI_NAME_RPT) values (3, 1, 25, 2103, 20, 'Финиш', 'Финиш') matching (FPTI_ID);

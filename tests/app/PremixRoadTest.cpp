@@ -17,6 +17,7 @@
 #include "core/forms/FormSupport.h"
 #include "recipes/editing/PremixBlendDM.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
+#include "recipes/editing/forms/MixEditorTypes.h"
 #include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
 #include "recipes/editors/forms/PrmxDoseDlgs.h"
@@ -46,6 +47,8 @@ constexpr int kLysineSource = 2025;
 constexpr int kCholineSource = 2029;
 constexpr int kFiller = 2007;
 constexpr int kCholine = 88;
+constexpr int kLysine = 20;
+constexpr int kMethionine = 22;
 
 class PremixRoad : public ArchiveRoadTest {
 protected:
@@ -148,6 +151,42 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
         EXPECT_EQ(editor.edtMixerVolume->text(), QStringLiteral("500"));
         EXPECT_TRUE(editor.edtAttrHotRawList->isVisibleTo(editor.pnlMixAttributes)) << "the premix's price list";
         Shot(&editor, "premix-02-editor-opened");
+
+        // Lysine and methionine stand red: the filler carries some of its
+        // own, so the premix gives more than their norms, and their hint
+        // says so in the user's words.
+        for (const int qltID : {kLysine, kMethionine}) {
+            TDBGridEh& grid = *editor.dgrRcpQM;
+            TDataSet& table = editor.MixDM().Grids().mdsRcpQltData;
+            ASSERT_TRUE(table.Locate(QStringLiteral("QLT_ID"), qltID));
+            const int row = table.CurrentDisplayRow();
+            TColumnEh* value = editor.ColumnsCache().RcpColumn(0, mdstRcpQltData, mbctPercent);
+            ASSERT_NE(value, nullptr);
+            TColCellParamsEh look;
+            look.Row = row;
+            look.Font = grid.font();
+            THintParamsEh hint;
+            bool processed = false;
+            {
+                const TDataSet::TRecordScope scope(table, row);
+                grid.OnGetCellParams(&grid, value, look);
+                grid.OnDataHintShow(&grid, {}, {value->Index(), row}, {}, value, hint, processed);
+            }
+            EXPECT_EQ(look.FontColor, MixColors::Violated) << qltID;
+            EXPECT_TRUE(processed) << qltID;
+            EXPECT_TRUE(hint.HintStr.startsWith(QStringLiteral("Выделено красным: состав премикса с наполнителем даёт ")))
+                << hint.HintStr.toStdString();
+            EXPECT_TRUE(hint.HintStr.contains(QStringLiteral(", больше нормы "))) << hint.HintStr.toStdString();
+        }
+        // The hint shown as the user sees it, over the lysine's value.
+        if (TColumnEh* value = editor.ColumnsCache().RcpColumn(0, mdstRcpQltData, mbctPercent)) {
+            TDataSet& table = editor.MixDM().Grids().mdsRcpQltData;
+            table.Locate(QStringLiteral("QLT_ID"), kLysine);
+            editor.dgrRcpQM->setFocus();
+            editor.dgrRcpQM->SetSelectedIndex(value->Index());
+            QApplication::processEvents();
+            Shot(&editor, "premix-02a-lysine-over-its-norm");
+        }
 
         // Twice as concentrated: every content in the premix halves, the
         // contents in the feed stay.

@@ -1,4 +1,4 @@
-// Scans the program's sources for LC("...") texts (and the lower layers'
+// Scans the program's sources for LC("...") and LCReport("...") texts (and the lower layers'
 // PlatformText("...")) that the table lacks.
 // Such a text would be shown untranslated: every one is a failure, and one
 // that is only a slip away from a table entry (a typo or a different line
@@ -44,7 +44,7 @@ std::vector<TLiteral> ScanSources()
     // LC( then one or more adjacent literals, then ")"; the lower layers'
     // texts for the user (PlatformText and its names there) likewise.
     static const QRegularExpression call(
-        QStringLiteral(R"re(\b(?:LC|PlatformText|GridText|UserText)\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\))re"));
+        QStringLiteral(R"re(\b(?:LC|LCReport|PlatformText|GridText|UserText)\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\))re"));
     static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     const QString root = QStringLiteral(PABULON_SOURCE_DIR);
     std::vector<TLiteral> found;

@@ -72,6 +72,25 @@ bool TypesIntoFixedLimit(const TDBGridEh& grid, int key)
         && (name.contains(QLatin1String("MIN")) || name.contains(QLatin1String("MAX")));
 }
 
+// A premix's nutrient drawn red gives what its doses give against its norm,
+// so that the colour is not taken for a broken limit of an optimal recipe.
+void DeviationFromNormHint(const TDBGridEh& grid, const TFieldsCache& fc, int rcpIndex, THintParamsEh& params,
+                           bool& processed)
+{
+    const TField* value = fc.RcpField(rcpIndex, mdstRcpQltData, mbctPercent);
+    const TField* norm = fc.RcpField(rcpIndex, mdstRcpQltData, mbctNorm);
+    if (!value || !norm || value->AsFloat() == norm->AsFloat())
+        return;
+    QString unit;
+    if (const TField* measure = grid.DataSet() ? grid.DataSet()->FindField(QStringLiteral("MEASURE_NAME")) : nullptr)
+        unit = measure->AsString();
+    const QString& text = value->AsFloat() > norm->AsFloat()
+        ? LC("Выделено красным: состав премикса с наполнителем даёт %s %s, больше нормы %s %s.")
+        : LC("Выделено красным: состав премикса с наполнителем даёт %s %s, меньше нормы %s %s.");
+    params.HintStr = Fmt(text, value->DisplayText().trimmed(), unit, norm->DisplayText().trimmed(), unit);
+    processed = true;
+}
+
 } // namespace
 
 int TfmAbstMixEditor::ColumnRcpIndex(const TColumnEh* column) const
@@ -358,6 +377,10 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
 {
     const TField* field = column ? column->Field() : nullptr;
     TMixedFeedRcpData* active = ActiveRcp();
+    if (field && grid == dgrRcpQM && IsPremixMixType(GetMixType()) && IsKind(field->Tag(), {mbctPercent, mbctName})) {
+        DeviationFromNormHint(*grid, FMixDM->Grids().FieldsCache(), ColumnRcpIndex(column), params, processed);
+        return;
+    }
     if (!field || !active || !IsKind(field->Tag(), {mbctMinPercent, mbctMaxPercent, mbctMaxPrice}))
         return;
     const int kind = field->Tag();

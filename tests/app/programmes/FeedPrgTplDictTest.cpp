@@ -147,10 +147,17 @@ TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClos
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle().contains(QStringLiteral("Шаблоны кормовой программы")), true);
 
+    // The broilers' template has no cattle equation system.
+    window->frmGroups->SetSelGroupID(2);
+    QApplication::processEvents();
+    TDataSet* list = window->DefaultDataSet();
+    ASSERT_TRUE(list->Locate(QStringLiteral("FPT_ID"), 1));
+    EXPECT_EQ(list->FieldByName(QStringLiteral("CALC_METHOD_NAME")).AsString(), QString());
+    testing_support::SaveShot(window, "feed-prg-tpl-broilers");
+
     // The dairy herd's group and template.
     window->frmGroups->SetSelGroupID(3);
     QApplication::processEvents();
-    TDataSet* list = window->DefaultDataSet();
     ASSERT_TRUE(list->Locate(QStringLiteral("FPT_ID"), 2));
     EXPECT_EQ(list->FieldByName(QStringLiteral("CALC_METHOD_NAME")).AsString(), QStringLiteral("Нормы по чистой энергии лактации"));
     EXPECT_EQ(list->FieldByName(QStringLiteral("BST_NAME")).AsString(), QStringLiteral("Коровы"));

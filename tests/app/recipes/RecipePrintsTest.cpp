@@ -159,6 +159,9 @@ TEST_F(RecipePrints, F9ShowsTheRecipeWithItsNumberSharesNutrientsAndCosts)
         }
         EXPECT_GT(nutrients, 3);
         EXPECT_TRUE(text.contains(QStringLiteral("Расчёт цены"))) << "the selling-price rows";
+        // Whom the feed is for, after the product's name, not its name again.
+        EXPECT_TRUE(text.contains(QStringLiteral("Для бройлеров в возрасте 1-10 дней"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Для Комбикорм")));
     });
 }
 
@@ -178,6 +181,29 @@ TEST_F(RecipePrints, WithThePrintLanguageEnglishTheRecipeHasEnglishHeads)
             EXPECT_TRUE(text.contains(QString::fromUtf8(head))) << head << "\n" << text.toStdString();
         for (const char* head : {"Наименование сырья", "Норма ввода", "Питательность", "Показатель", "Лист 1"})
             EXPECT_FALSE(text.contains(QString::fromUtf8(head))) << head;
+        // What the program writes into the document itself speaks English too.
+        for (const char* words : {"RECIPE ", " No. ", "For "})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+        for (const char* words : {"РЕЦЕПТ", "Для "})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
+    });
+}
+
+// The print language is the print's own: with the interface in English and
+// the print language Russian, the document's own words stay Russian.
+TEST_F(RecipePrints, WithTheInterfaceEnglishARussianPrintWritesRussian)
+{
+    App->LangDct->SetUILangID(2);
+    const auto russian = ScopeExit([this] { App->LangDct->SetUILangID(1); });
+    Edit([&](TfmRecipeEditor& editor) {
+        Activate(editor);
+        const QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QStringLiteral("recipe-print-ru-ui-en"));
+        ASSERT_EQ(texts.size(), 1);
+        const QString& text = texts[0];
+        for (const char* words : {"РЕЦЕПТ ", " № ", "Для бройлеров", "Лист 1 из"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n" << text.toStdString();
+        for (const char* words : {"RECIPE", " No. ", "For "})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
     });
 }
 

@@ -22,7 +22,7 @@ TEST_F(FeedPrgTemplateDbTest, TheDeliveredTemplatesLoadWithTheirPhasesGroupsAndE
 {
     ASSERT_EQ(Templates().Count(), 2);
     EXPECT_EQ(Describe(Template(kBroilerTemplate)),
-              (QStringList{QStringLiteral("1|Бройлеры: старт, рост, финиш|2|25|1"), QStringLiteral("  1|Старт|25|2101|0"),
+              (QStringList{QStringLiteral("1|Бройлеры: старт, рост, финиш|2|25|0"), QStringLiteral("  1|Старт|25|2101|0"),
                            QStringLiteral("    1=0.45"), QStringLiteral("    2=40"), QStringLiteral("  2|Рост|25|2102|10"),
                            QStringLiteral("    1=1.4"), QStringLiteral("    2=75"), QStringLiteral("  3|Финиш|25|2103|20"),
                            QStringLiteral("    1=2.6"), QStringLiteral("    2=90")}));
@@ -67,7 +67,7 @@ TEST_F(FeedPrgTemplateDbTest, ASaveFailingHalfwayLeavesTheStoredTemplateAsItWasA
     EXPECT_TRUE(tpl.Save(nullptr));
     EXPECT_FALSE(tpl.HasUnsavedChanges());
     EXPECT_EQ(Describe(*StoredTemplates()->GetByID(kBroilerTemplate)),
-              (QStringList{QStringLiteral("1|Бройлеры, две фазы|2|25|1"), QStringLiteral("  2|Рост|25|2102|10"),
+              (QStringList{QStringLiteral("1|Бройлеры, две фазы|2|25|0"), QStringLiteral("  2|Рост|25|2102|10"),
                            QStringLiteral("    1=1.5"), QStringLiteral("    2=75"), QStringLiteral("  3|Финиш|25|2103|20"),
                            QStringLiteral("    1=2.6"), QStringLiteral("    2=95")}));
 }

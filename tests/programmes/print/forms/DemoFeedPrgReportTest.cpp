@@ -134,6 +134,15 @@ TEST_F(DemoFeedPrgReport, EachRecipePrintsItsNumberTonnesLinesNutrientsAndCostsA
     // The footer: the programme's quantity and the pages.
     EXPECT_TRUE(text.contains(QStringLiteral("партию 1000 т")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Лист \\d+ из \\d+"))));
+    // Every page says which of how many it is.
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    EXPECT_GT(pages.size(), 1);
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_EQ(pages[page].count(QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages.size())), 1)
+            << "page " << page + 1 << " of " << pages.size();
+    // The summary's price per tonne is the recipes' selling price, named so.
+    EXPECT_TRUE(text.contains(QStringLiteral("Отпускная цена,"))) << "the summary's head";
+    EXPECT_FALSE(text.contains(QStringLiteral("Цена корма")));
     EXPECT_TRUE(Prints.Notices.isEmpty());
     if (HasFailure())
         std::cerr << text.toStdString();
