@@ -1,8 +1,8 @@
 #include "dictionaries/framework/browsers/BrowserLayout.h"
 
+#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/Logger.h"
-#include "core/AbstApplication.h"
 #include "core/forms/ControlUtils.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "localisation/LCStrings.h"
@@ -10,7 +10,6 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "platform/system/SettingsStore.h"
-#include "platform/ui/AppForms.h"
 #include "platform/ui/WindowFit.h"
 
 #include <QLayout>
