@@ -186,7 +186,7 @@ void TfmSecurityMember::InitBrowser()
         SecDM->RefreshDataSets(0, 0);
     dgrDDB->SetDataSource(dsAllMembers);
     TfmAbstDctBrowser::InitBrowser();
-    SetCopyDisabled(true);
+    Commands().SetCopyDisabled(true);
     dgrPrivileges->SetDataSource(dsMemberPrivileges);
 }
 
@@ -255,8 +255,8 @@ void TfmSecurityMember::TabChanged()
     dgrDDB->SetDataSource(source);
     if (SecDM && source->DataSet())
         SecDM->Presentation().SynchroDS(source->DataSet());
-    if (IsMultiSelect() && SelRecManager()) {
-        FSelRecManager = std::make_unique<TRecordsSelectionManager>(dgrDDB, KeyField(), true);
+    if (IsMultiSelect() && Selection().Manager()) {
+        Selection().StartMarking();
         for (const auto& column : dgrDDB->Columns())
             column->SetReadOnly(column->FieldName() != TSecPresentation::MarkFieldName());
     }
@@ -287,13 +287,13 @@ void TfmSecurityMember::SelectPrivilege(int privilegeID)
 void TfmSecurityMember::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
-    ShowAction(acExpand, false);
+    Commands().HideCopyEditPrint();
+    Commands().ShowAction(acExpand, false);
     const bool readOnly = BrowserReadOnly() || BrowserIsSelectionMode();
     const bool memberGrid = control != dgrPrivileges;
     const bool hasRow = CurrentMember() != nullptr;
-    SetAddDisabled(readOnly || !memberGrid || Tab() == tabAll);
-    SetDeleteDisabled(readOnly || !memberGrid || !hasRow);
+    Commands().SetAddDisabled(readOnly || !memberGrid || Tab() == tabAll);
+    Commands().SetDeleteDisabled(readOnly || !memberGrid || !hasRow);
     acPropertyMember->setEnabled(memberGrid && hasRow);
 }
 

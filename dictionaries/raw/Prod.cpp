@@ -6,7 +6,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"

@@ -13,7 +13,7 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/reference/RawContext.h"
 

@@ -8,7 +8,7 @@
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/framework/model/Dct.h"
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 
 #include <QString>
 #include <memory>

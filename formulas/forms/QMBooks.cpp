@@ -137,7 +137,7 @@ void TfmQMBooks::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();
     Flag |= dfSmartInsert;
-    SetCopyDisabled(true);
+    Commands().SetCopyDisabled(true);
     if (stbDctStatus)
         stbDctStatus->showMessage(LC("Красным цветом выделен текущий активный справочник"));
 }
@@ -160,7 +160,7 @@ bool TfmQMBooks::DeleteCurrentRecord()
 void TfmQMBooks::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
 }
 
 QString TfmQMBooks::GetWindowCaption() const { return LC("Справочники систем оценки питательности ингредиентов"); }

@@ -11,7 +11,7 @@
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
-#include "dictionaries/framework/browsers/DctTransaction.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -942,8 +942,8 @@ void TfmFeedPrgList::GridSortMarkerChanged(TDBGridEh* grid)
     TAbstAttributesList* vars = Host().SettingsOrNull();
     if (grid != dgrDDB || !vars)
         return;
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortField")), SortField() ? SortField()->FieldName() : QString());
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag")), SortFlag());
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortField")), Search().SortField() ? Search().SortField()->FieldName() : QString());
+    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag")), Search().SortFlag());
     vars->SaveUserVars();
 }
 
@@ -958,7 +958,7 @@ void TfmFeedPrgList::ApplySavedSort()
     if (!field || flag == 0)
         return;
     // 1 ascending, any other mark descending.
-    DoSort(field, flag == 1 ? 1 : 2);
+    Search().DoSort(field, flag == 1 ? 1 : 2);
     for (const auto& column : dgrDDB->Columns())
         column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
                                       : flag == 1                                                   ? smUpEh

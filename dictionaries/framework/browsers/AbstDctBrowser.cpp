@@ -7,21 +7,27 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/AppDlg.h"
 #include "core/forms/HelpViewer.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/browsers/BrowserCommands.h"
+#include "dictionaries/framework/browsers/BrowserData.h"
+#include "dictionaries/framework/browsers/BrowserGrids.h"
+#include "dictionaries/framework/browsers/BrowserLayout.h"
+#include "dictionaries/framework/browsers/BrowserSearch.h"
+#include "dictionaries/framework/browsers/BrowserSelection.h"
+#include "dictionaries/framework/browsers/BrowserWindowLink.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/storage/DctQueries.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/DBControls.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
-#include "platform/system/SettingsStore.h"
 #include "platform/ui/AppForms.h"
 #include "platform/ui/WindowFit.h"
 
@@ -56,32 +62,21 @@ QToolButton* ButtonOf(QToolBar* bar, QAction* action, const char* name, int tag)
     return button;
 }
 
-// The data-aware control (grid, tree, edit) a focused widget belongs to.
-QWidget* OwningControl(QWidget* widget, const QWidget* form)
-{
-    for (QWidget* w = widget; w && w != form; w = w->parentWidget()) {
-        if (qobject_cast<TDBGridEh*>(w) || qobject_cast<TDBTreeView*>(w) || dynamic_cast<TDataAwareControl*>(w)
-            || qobject_cast<QLineEdit*>(w))
-            return w;
-    }
-    return widget;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- construction
 
-TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args) : QDialog(args.Owner), FContext(args.Context)
+TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args)
+    : QDialog(args.Owner), FContext(args.Context),
+      FData(std::make_unique<TBrowserData>(*this, args.UsedTransaction)),
+      FCommands(std::make_unique<TBrowserCommands>(*this)), FSearch(std::make_unique<TBrowserSearch>(*this)),
+      FLayout(std::make_unique<TBrowserLayout>(*this)), FSelection(std::make_unique<TBrowserSelection>(*this)),
+      FWindowLink(std::make_unique<TBrowserWindowLink>(*this)), FGrids(std::make_unique<TBrowserGrids>(*this))
 {
     // The steps of construction that need no override: parameters and transaction.
-    FFindClass = [](QWidget* parent) -> std::unique_ptr<TfmAbstSearch> { return std::make_unique<TfmSimpleSearch>(parent); };
     if (args.Params)
         InParams.Add(args.Params);
     Params.SelKey = InParams.CheckExists(QStringLiteral("SelKey")) ? InParams.GetVar(QStringLiteral("SelKey")).toInt() : 0;
-    if (args.UsedTransaction) {
-        FfibtDct = args.UsedTransaction;
-        UseInheritedTran = true;
-    }
     FModal = args.UseAsModalWindow;
     setObjectName(QStringLiteral("fmAbstDctBrowser"));
     setWindowTitle(LCKey(QStringLiteral("DICTIONARY")));
@@ -94,11 +89,12 @@ TfmAbstDctBrowser::TfmAbstDctBrowser(const TBrowserArgs& args) : QDialog(args.Ow
 
 TfmAbstDctBrowser::~TfmAbstDctBrowser()
 {
-    disconnect(FFocusConnection);
+    // The focus no longer reaches a window on its way out.
+    FGrids->StopFollowingFocus();
     // A window deleted without closing keeps nothing of its work: its own
     // transaction rolls back when it goes.
     if (!FFinished)
-        RemoveFromWindowList();
+        FWindowLink->RemoveFromWindowList();
 }
 
 void TfmAbstDctBrowser::BuildActions()
@@ -128,11 +124,11 @@ void TfmAbstDctBrowser::BuildActions()
 
     connect(acAdd, &QAction::triggered, this, [this] { RunUserOperation([this] { AddRecord(acAdd); }); });
     connect(acDelete, &QAction::triggered, this, [this] { RunUserOperation([this] { DeleteRecord(acDelete); }); });
-    connect(acDelSelRecords, &QAction::triggered, this, [this] { RunUserOperation([this] { DeleteSelectedRecords(); }); });
+    connect(acDelSelRecords, &QAction::triggered, this, [this] { RunUserOperation([this] { FSelection->DeleteSelectedRecords(); }); });
     connect(acEdit, &QAction::triggered, this, [this] { RunUserOperation([this] { EditCurrentRecord(); }); });
-    connect(acCopy, &QAction::triggered, this, [this] { RunUserOperation([this] { acCopyExecute(); }); });
-    connect(acExpand, &QAction::triggered, this, [this] { RunUserOperation([this] { acExpandExecute(); }); });
-    connect(acFind, &QAction::triggered, this, [this] { RunUserOperation([this] { acFindExecute(); }); });
+    connect(acCopy, &QAction::triggered, this, [this] { RunUserOperation([this] { FCommands->Copy(); }); });
+    connect(acExpand, &QAction::triggered, this, [this] { RunUserOperation([this] { FCommands->Expand(); }); });
+    connect(acFind, &QAction::triggered, this, [this] { RunUserOperation([this] { FSearch->Find(); }); });
     connect(acExit, &QAction::triggered, this, [this] { FrameWindow()->close(); });
     connect(acWhatIsThis, &QAction::triggered, this, [this] { RunUserOperation([this] { WhatIsThis(acWhatIsThis); }); });
 }
@@ -150,7 +146,7 @@ void TfmAbstDctBrowser::BuildForm()
     miEdit->menuAction()->setProperty("GroupIndex", 2);
     acResetLayout = new QAction(LC("Сброс настройки интерфейса"), miEdit);
     acResetLayout->setObjectName(QStringLiteral("miResetLayout"));
-    connect(acResetLayout, &QAction::triggered, this, [this] { RunUserOperation([this] { ResetLayout(); }); });
+    connect(acResetLayout, &QAction::triggered, this, [this] { RunUserOperation([this] { FLayout->Reset(); }); });
     miEdit->addActions({acAdd, acDelete, acEdit});
     miEdit->addSeparator();
     miEdit->addActions({acCopy, acFind, acExpand, acPrint, acResetLayout});
@@ -285,11 +281,8 @@ void TfmAbstDctBrowser::BuildForm()
     connect(bbOk, &QPushButton::clicked, this, [this] { RunUserOperation([this] { bbOkClick(); }); });
     connect(bbCancel, &QPushButton::clicked, this, [this] { RunUserOperation([this] { bbCancelClick(); }); });
     connect(bbHelp, &QPushButton::clicked, this, [this] { ShowHelpTopic(0); });
-    connect(edFindText, &QLineEdit::textChanged, this, [this] { RunUserOperation([this] { edFindTextChange(); }); });
+    connect(edFindText, &QLineEdit::textChanged, this, [this] { RunUserOperation([this] { FSearch->FindTextChanged(); }); });
     edFindText->installEventFilter(this);
-
-    // The active control follows the focus inside this window.
-    FFocusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 void TfmAbstDctBrowser::Initialize()
@@ -336,21 +329,23 @@ TAbstDctBrowserParams TfmAbstDctBrowser::RunModal(TAbstDctBrowseMode bm)
     return answer;
 }
 
-TAbstDctBrowserParams TfmAbstDctBrowser::ShowInstanceModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm)
+TAbstDctBrowserParams TBrowserOpening::ShowInstanceModal(TfmAbstDctBrowser& browser, const TParamStore* params,
+                                                         TAbstDctBrowseMode bm)
 {
-    FrameWindow()->hide();
-    InParams.Clear();
+    browser.FrameWindow()->hide();
+    browser.InParams.Clear();
     if (params)
-        InParams.Add(params);
-    Params.SelKey = InParams.CheckExists(QStringLiteral("SelKey")) ? InParams.GetVar(QStringLiteral("SelKey")).toInt() : 0;
-    BrowseMode = bm;
-    FModal = true;
-    if (!FPrepared)
-        FShownOnce = false;
-    const int result = ExecModal(*this);
+        browser.InParams.Add(params);
+    const TParamStore& in = browser.InParams;
+    browser.Params.SelKey = in.CheckExists(QStringLiteral("SelKey")) ? in.GetVar(QStringLiteral("SelKey")).toInt() : 0;
+    browser.BrowseMode = bm;
+    browser.FModal = true;
+    if (!browser.FPrepared)
+        browser.FShownOnce = false;
+    const int result = ExecModal(browser);
     if (result != mrOk)
-        Params.SelKey = 0;
-    return Params;
+        browser.Params.SelKey = 0;
+    return browser.Params;
 }
 
 TAbstDctBrowserParams TfmAbstDctBrowser::ShowOwnClassModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm) const
@@ -363,7 +358,7 @@ TAbstDctBrowserParams TfmAbstDctBrowser::ShowOwnClassModalBrowser(const TParamSt
     return FOwnClassModal(FContext, params, bm, nullptr);
 }
 
-void TfmAbstDctBrowser::ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* dataSet, const QString& keyField,
+void TBrowserOpening::ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* dataSet, const QString& keyField,
                                      bool forInsert, bool isDataSetUnique, int violKey)
 {
     if (result.SelKey == 0)
@@ -398,11 +393,11 @@ QString TfmAbstDctBrowser::ClassName() const { return QString::fromLatin1(metaOb
 void TfmAbstDctBrowser::InitBrowser()
 {
     Flag = 0;
-    SetActionHints();
+    FCommands->SetActionHints();
     TFbDatabase* db = Database();
     if (db && !TblName().isEmpty())
-        isSequenced = FieldExists(db, TblName().toUpper(), QStringLiteral("SEQUENCE_ID"));
-    FFindWindow = FFindClass(this);
+        isSequenced = DctTableHasField(db, TblName().toUpper(), QStringLiteral("SEQUENCE_ID"));
+    FSearch->Open();
     if (db)
         BindRowPosVar();
     if (TDataSet* ds = GetDefaultDataSet()) {
@@ -411,59 +406,15 @@ void TfmAbstDctBrowser::InitBrowser()
         if (!ds->OnFilterRecord)
             ds->OnFilterRecord = [this](TDataSet* d, bool& accept) { FilterRecord(d, accept); };
     }
-    StartDictionaryTransaction();
+    FData->StartTransaction(db);
     BindTransaction();
-    SetFetchAllOnDataSets();
-    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : dgrDDB->FindFieldColumn(NamingField()))
-        FNamingColumnTitle = column->Title().Caption();
 }
 
 void TfmAbstDctBrowser::TranslateForm() { ::TranslateForm(this); }
 
-void TfmAbstDctBrowser::StartDictionaryTransaction()
-{
-    TFbDatabase* db = Database();
-    if (!db)
-        return;
-    if (!UseInheritedTran) {
-        FOwnTransaction = CreateReadCommittedTransaction(db);
-        FfibtDct = FOwnTransaction.get();
-    }
-    if (!FfibtDct->Active()) {
-        if (!FfibtDct->DefaultDatabase())
-            FfibtDct->SetDefaultDatabase(db);
-        FfibtDct->StartTransaction();
-    }
-}
+void TfmAbstDctBrowser::BindTransaction() { FData->BindTransaction(Database()); }
 
-std::vector<TDataSet*> TfmAbstDctBrowser::FormDataSets() const
-{
-    std::vector<TDataSet*> result{const_cast<TpFIBDataSet*>(&fdsDct)};
-    for (TDataSource* source : findChildren<TDataSource*>())
-        if (TDataSet* ds = source->DataSet(); ds && std::find(result.begin(), result.end(), ds) == result.end())
-            result.push_back(ds);
-    return result;
-}
-
-void TfmAbstDctBrowser::BindTransaction()
-{
-    TFbDatabase* db = Database();
-    if (!db || !FfibtDct)
-        return;
-    if (!FfibtDct->DefaultDatabase())
-        FfibtDct->SetDefaultDatabase(db);
-    AssignDatabaseToDataSets(FormDataSets(), db, FfibtDct);
-}
-
-// Every database dataset of ours reads all its rows when it opens.
-void TfmAbstDctBrowser::SetFetchAllOnDataSets() {}
-
-void TfmAbstDctBrowser::SetActionHints()
-{
-    for (QAction* a : alDct->findChildren<QAction*>())
-        if (a->toolTip().isEmpty() || a->toolTip() == a->iconText())
-            a->setToolTip(a->text());
-}
+TFbTransaction* TfmAbstDctBrowser::fibtDct() const { return FData->Transaction(); }
 
 // ---------------------------------------------------------------- preparation
 
@@ -471,8 +422,8 @@ void TfmAbstDctBrowser::PrepareData()
 {
     EnsureFormOnWorkArea(this);
     if (IsMultiSelect())
-        FSelRecManager = std::make_unique<TRecordsSelectionManager>(GetMultiSelGrid(), GetMultiSelKeyField(), true);
-    AddToWindowList();
+        FSelection->StartMarking();
+    FWindowLink->AddToWindowList();
     TDataSet* ds = GetDefaultDataSet();
     if (AutoOpenDataSet() && ds && !ds->Active()) {
         if (auto* table = dynamic_cast<TMemTableEh*>(ds))
@@ -480,9 +431,9 @@ void TfmAbstDctBrowser::PrepareData()
         else
             ds->Open();
     }
-    LocateInitialRow();
-    PrepareGrids();
-    RestoreLayout();
+    FLayout->LocateInitialRow();
+    FGrids->PrepareGrids();
+    FLayout->Restore();
     TDBGridEh* main = GetMainGrid();
     if (main && OwnsWidget(main) && !main->isHidden())
         SetActiveControl(main);
@@ -500,35 +451,10 @@ void TfmAbstDctBrowser::PrepareData()
     edFindText->setVisible(ShowFindFilter());
     if (auto* grid = qobject_cast<TDBGridEh*>(ActiveControl()))
         SetupGridEditing(grid);
-    FixMenuBarColumnColours();
     UpdateActions(ActiveControl());
     FPrepared = true;
     if (InParams.CheckExists(QStringLiteral("FindText")))
         edFindText->setText(InParams.GetVar(QStringLiteral("FindText")).toString());
-}
-
-// Columns coloured like the menu bar keep their colour: nothing to change here.
-void TfmAbstDctBrowser::FixMenuBarColumnColours() {}
-
-void TfmAbstDctBrowser::LocateInitialRow()
-{
-    TDataSet* ds = GetDefaultDataSet();
-    if (!ds || !ds->Active())
-        return;
-    if (BrowserIsSelectionMode() && Params.SelKey != 0) {
-        if (!KeyField().isEmpty() && ds->FindField(KeyField()))
-            ds->Locate(KeyField(), Params.SelKey);
-        return;
-    }
-    TDataSet* rowPos = GetRowPosDataSet();
-    if (ds != rowPos || !UseLastRowPosition() || BrowserIsSelectionMode())
-        return;
-    const int last = GetLastRowPos();
-    if (last == 0 || !rowPos->FindField(GetRowPosKeyField()))
-        return;
-    if (!rowPos->Active())
-        rowPos->Open();
-    rowPos->Locate(GetRowPosKeyField(), last);
 }
 
 void TfmAbstDctBrowser::showEvent(QShowEvent* event)
@@ -544,124 +470,18 @@ void TfmAbstDctBrowser::showEvent(QShowEvent* event)
             SetBrowserReadOnly();
         ApplyPrivileges();
         UpdateActions(ActiveControl());
-        GiveMainGridItsWidth();
+        FLayout->GiveMainGridItsWidth();
     });
-}
-
-void TfmAbstDctBrowser::GiveMainGridItsWidth()
-{
-    TDBGridEh* grid = GetMainGrid();
-    if (!isWindow() || !grid || grid->window() != this || grid->isHidden())
-        return;
-    if (layout())
-        layout()->activate();
-    int wanted = 0;
-    for (int i = 0; i < grid->Columns().Count(); ++i)
-        if (const TColumnEh* column = grid->Columns()[i]; column->Visible())
-            wanted += column->Width();
-    // Room for the scroll bar a long list shows.
-    wanted += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int missing = wanted - grid->viewport()->width();
-    if (missing <= 0)
-        return;
-    resize(width() + missing, height());
-    FitWindowToScreen(this);
 }
 
 void TfmAbstDctBrowser::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && FPrepared)
-        AddToWindowList();
-}
-
-// ---------------------------------------------------------------- window list
-
-void TfmAbstDctBrowser::AddToWindowList()
-{
-    if (FModal && !parentWidget())
-        return;
-    TAppWindowList* list = Host().WindowListOrNull();
-    if (!list)
-        return;
-    std::lock_guard lock(list->ThreadLock());
-    if (list->FindWindow(this) < 0)
-        list->AddWindow(this);
-}
-
-void TfmAbstDctBrowser::RemoveFromWindowList()
-{
-    TAppWindowList* list = Host().WindowListOrNull();
-    if (!list)
-        return;
-    std::lock_guard lock(list->ThreadLock());
-    const int index = list->FindWindow(this);
-    if (index >= 0)
-        list->RemoveWindowByIdx(index);
+        FWindowLink->AddToWindowList();
 }
 
 // ---------------------------------------------------------------- actions
-
-void TfmAbstDctBrowser::ShowAction(QAction* action, bool show)
-{
-    if (!action || IsLockedInReadOnly(action) || action->property(kActionUpdateRemoved).toBool())
-        return;
-    action->setEnabled(show);
-    action->setVisible(show);
-}
-
-void TfmAbstDctBrowser::SetAddDisabled(bool disabled)
-{
-    if (!IsLockedInReadOnly(acAdd) && !acAdd->property(kActionUpdateRemoved).toBool())
-        acAdd->setEnabled(!disabled);
-    UpdateToolbarMask();
-}
-
-void TfmAbstDctBrowser::SetDeleteDisabled(bool disabled)
-{
-    if (!IsLockedInReadOnly(acDelete) && !acDelete->property(kActionUpdateRemoved).toBool()) {
-        acDelete->setEnabled(!disabled);
-        if (!disabled)
-            acDelete->setVisible(true);
-    }
-    UpdateToolbarMask();
-}
-
-void TfmAbstDctBrowser::SetEditDisabled(bool disabled)
-{
-    if (!acEdit->property(kActionUpdateRemoved).toBool())
-        acEdit->setEnabled(!disabled);
-    if (tbEdit)
-        tbEdit->setEnabled(!disabled);
-    UpdateToolbarMask();
-}
-
-void TfmAbstDctBrowser::SetCopyDisabled(bool disabled)
-{
-    FCopyDisabled = disabled;
-    if (disabled)
-        ShowAction(acCopy, false);
-    UpdateToolbarMask();
-}
-
-void TfmAbstDctBrowser::HideCopyEditPrint()
-{
-    for (QAction* a : {acCopy, acEdit, acPrint}) {
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
-}
-
-void TfmAbstDctBrowser::UpdateToolbarMask()
-{
-    if (FTBParams == -1)
-        return;
-    for (QToolButton* button : tbrMain->findChildren<QToolButton*>()) {
-        const int tag = ControlTag(button);
-        if (tag != 0 && button->defaultAction())
-            button->defaultAction()->setEnabled((FTBParams & tag) != 0);
-    }
-}
 
 bool TfmAbstDctBrowser::IsDeleteDisabled(QObject*) const { return !(acDelete->isVisible() && acDelete->isEnabled()); }
 bool TfmAbstDctBrowser::IsAddDisabled(QObject*) const { return !acAdd->isEnabled(); }
@@ -669,42 +489,35 @@ bool TfmAbstDctBrowser::IsEditDisabled(QObject*) const { return !acEdit->isEnabl
 
 void TfmAbstDctBrowser::UpdateActions(QWidget* control)
 {
-    ShowAction(acFind, acFind->isVisible() && FFindWindow != nullptr);
-    ShowAction(acCopy, false);
-    ShowAction(acPrint, false);
+    TBrowserCommands& commands = *FCommands;
+    commands.ShowAction(acFind, acFind->isVisible() && FSearch->FindWindow() != nullptr);
+    commands.ShowAction(acCopy, false);
+    commands.ShowAction(acPrint, false);
     const bool readOnly = BrowserReadOnly();
     if (readOnly)
-        SetCopyDisabled(true);
-    SetAddDisabled(readOnly);
+        commands.SetCopyDisabled(true);
+    commands.SetAddDisabled(readOnly);
     auto* grid = qobject_cast<TDBGridEh*>(control);
     if (TDataSet* ds = grid ? GetGridDataSet(grid) : nullptr) {
-        SetAddDisabled(readOnly);
-        SetDeleteDisabled(readOnly || !DataSetHasRecords(ds));
-        SetEditDisabled(readOnly || !acDelete->isEnabled());
-        const bool copy = !FCopyDisabled && DataSetHasRecords(ds);
-        ShowAction(acCopy, copy);
+        commands.SetAddDisabled(readOnly);
+        commands.SetDeleteDisabled(readOnly || !DataSetHasRecords(ds));
+        commands.SetEditDisabled(readOnly || !acDelete->isEnabled());
+        const bool copy = !commands.CopyDisabled() && DataSetHasRecords(ds);
+        commands.ShowAction(acCopy, copy);
     }
-    UpdateActionStates();
-}
-
-// What the action list's update keeps true: an invisible action is never enabled.
-void TfmAbstDctBrowser::UpdateActionStates()
-{
-    for (QAction* a : alDct->findChildren<QAction*>())
-        if (!a->isVisible() && a->isEnabled())
-            a->setEnabled(false);
+    commands.UpdateActionStates();
 }
 
 // ---------------------------------------------------------------- active control
 
 QWidget* TfmAbstDctBrowser::ActiveControl() const
 {
-    // The focus changes reach BrowserActiveControl; before the first, the
+    // The focus changes reach the grids part; before the first, the
     // window's focus control stands for it.
-    if (BrowserActiveControl)
-        return BrowserActiveControl;
+    if (QWidget* active = FGrids->ActiveControl())
+        return active;
     QWidget* focus = focusWidget();
-    return OwnsWidget(focus) ? OwningControl(focus, this) : nullptr;
+    return OwnsWidget(focus) ? FGrids->OwningControl(focus) : nullptr;
 }
 
 bool TfmAbstDctBrowser::OwnsWidget(const QWidget* widget) const
@@ -729,20 +542,10 @@ void TfmAbstDctBrowser::SetActiveControl(QWidget* control)
     OnActiveControlChange(control);
 }
 
-void TfmAbstDctBrowser::FocusChanged(QWidget* now)
-{
-    if (!OwnsWidget(now))
-        return;
-    QWidget* control = OwningControl(now, this);
-    if (control == BrowserActiveControl)
-        return;
-    RunUserOperation([this, control] { OnActiveControlChange(control); });
-}
-
 void TfmAbstDctBrowser::OnActiveControlChange(QWidget* sender)
 {
-    BrowserActiveControl = sender ? sender : ActiveControl();
-    QWidget* control = BrowserActiveControl;
+    FGrids->SetActiveControl(sender ? sender : ActiveControl());
+    QWidget* control = FGrids->ActiveControl();
     UpdateActions(control);
     if (control && control == GetMainGrid()) {
         auto* fds = dynamic_cast<TpFIBDataSet*>(GetDefaultDataSet());
@@ -790,23 +593,7 @@ void TfmAbstDctBrowser::SetBrowserReadOnly()
             edit->setReadOnly(true);
         }
     }
-    HideDoubleSeparators();
-}
-
-void TfmAbstDctBrowser::HideDoubleSeparators()
-{
-    for (QToolBar* bar : findChildren<QToolBar*>()) {
-        QAction* previousVisible = nullptr;
-        for (QAction* a : bar->actions()) {
-            if (!a->isVisible())
-                continue;
-            if (a->isSeparator() && previousVisible && previousVisible->isSeparator()) {
-                a->setVisible(false);
-                continue;
-            }
-            previousVisible = a;
-        }
-    }
+    FCommands->HideDoubleSeparators();
 }
 
 void TfmAbstDctBrowser::ApplyPrivileges()
@@ -814,14 +601,6 @@ void TfmAbstDctBrowser::ApplyPrivileges()
     const std::optional<TAccessType> access = Host().PrivilegeAccessOf(ClassName());
     if (access && IsAccessReadOnly(*access) && !BrowserReadOnly())
         SetBrowserReadOnly();
-}
-
-void TfmAbstDctBrowser::LockGrids()
-{
-    for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
-        grid->SetReadOnly(true);
-        grid->SetEditing(false);
-    }
 }
 
 // ---------------------------------------------------------------- choosing and closing
@@ -842,20 +621,6 @@ void TfmAbstDctBrowser::ChooseCurrent(bool aEdit)
     }
 }
 
-void TfmAbstDctBrowser::FillSelectedRecords()
-{
-    if (!FSelRecManager)
-        return;
-    if (FSelRecManager->SelectedRecordCount() == 0) {
-        TDataSet* ds = GetGridDataSet(GetMultiSelGrid());
-        if (DataSetHasRecords(ds))
-            FSelRecManager->SelRecords.push_back(ds->FieldByName(GetMultiSelKeyField()).AsInteger());
-    }
-    auto list = NewGCIDList();
-    AssignIntList(list->IDList(), FSelRecManager->SelRecords);
-    Params.SelectedRecords = list;
-}
-
 void TfmAbstDctBrowser::bbOkClick()
 {
     if (BrowserIsSelectionMode()) {
@@ -865,7 +630,7 @@ void TfmAbstDctBrowser::bbOkClick()
             Params.SelName = NamingField().isEmpty() ? QString() : ds->FieldByName(NamingField()).AsString();
         }
         if (IsMultiSelect())
-            FillSelectedRecords();
+            FSelection->FillSelectedRecords();
     } else {
         MResult = 1;
     }
@@ -950,44 +715,15 @@ void TfmAbstDctBrowser::DoCloseBrowser()
         if (TAbstAttributesList* settings = Host().SettingsOrNull())
             settings->Save();
     tmNavigationDelay->stop();
-    SaveLayout();
+    FLayout->Save();
     const bool dropChanges = MResult == 2 || BrowserReadOnly();
-    if (FfibtDct && FfibtDct->Active()) {
-        for (TDataSet* ds : FormDataSets()) {
-            auto* fds = dynamic_cast<TpFIBDataSet*>(ds);
-            if (!fds || !fds->Active())
-                continue;
-            if (dropChanges)
-                CancelDataSetUpdates(fds, false, true);
-            else if (DataSetHasRecords(fds) || fds->UpdatesPending())
-                FlushDataSet(fds, false, true);
-        }
-        if (UseInheritedTran) {
-            if (!BrowserReadOnly()) {
-                FfibtDct->CommitRetaining();
-                AfterCommit();
-                BroadcastDocListChange();
-            }
-        } else if (dropChanges) {
-            FfibtDct->Rollback();
-        } else {
-            FfibtDct->Commit();
-            AfterCommit();
-            BroadcastDocListChange();
-        }
+    if (FData->Finish(dropChanges, BrowserReadOnly())) {
+        AfterCommit();
+        FWindowLink->BroadcastDocListChange();
     }
-    RemoveFromWindowList();
-    FSelRecManager.reset();
-    FFindWindow.reset();
-}
-
-void TfmAbstDctBrowser::BroadcastDocListChange()
-{
-    const TDocumentListType type = GetChangedDocListType();
-    if (type == dltUnknown)
-        return;
-    if (TAppWindowList* list = Host().WindowListOrNull())
-        list->BroadcastMessage(WM_DOCLIST_CHANGED, type, 0);
+    FWindowLink->RemoveFromWindowList();
+    FSelection->Reset();
+    FSearch->Close();
 }
 
 // ---------------------------------------------------------------- row position
@@ -1000,65 +736,18 @@ void TfmAbstDctBrowser::BindRowPosVar()
         settings->BindUserVar(RowPosVarName(RowPosVarSuffix()), CFGVT_INT, 0);
 }
 
-int TfmAbstDctBrowser::GetLastRowPos() const
-{
-    TAbstAttributesList* settings = Host().SettingsOrNull();
-    return settings ? settings->GetVarValues(RowPosVarName(RowPosVarSuffix())).toInt() : 0;
-}
-
-void TfmAbstDctBrowser::SetLastRowPos(int key)
-{
-    if (TAbstAttributesList* settings = Host().SettingsOrNull())
-        settings->SetVarValues(RowPosVarName(RowPosVarSuffix()), key);
-}
-
-TDataSet* TfmAbstDctBrowser::GetRowPosDataSet() const
-{
-    if (!FRowPosDS) {
-        TDataSet* ds = GetMainGrid() ? GetGridDataSet(GetMainGrid()) : nullptr;
-        FRowPosDS = ds ? ds : const_cast<TpFIBDataSet*>(&fdsDct);
-    }
-    return FRowPosDS;
-}
-
 void TfmAbstDctBrowser::StoreRowPosition()
 {
-    TDataSet* ds = GetRowPosDataSet();
+    TDataSet* ds = FLayout->RowPosDataSet();
     if (!DataSetHasRecords(ds))
         return;
     if (TField* key = ds->FindField(GetRowPosKeyField()))
-        SetLastRowPos(key->AsInteger());
+        FLayout->SetLastRowPos(key->AsInteger());
 }
 
 // ---------------------------------------------------------------- accessors
 
-TDataSet* TfmAbstDctBrowser::GetDefaultDataSet() const
-{
-    return const_cast<TfmAbstDctBrowser*>(this)->CachedDefaultDataSet();
-}
-
-TDataSet* TfmAbstDctBrowser::CachedDefaultDataSet()
-{
-    if (FDefaultDataSet)
-        return FDefaultDataSet;
-    TDBGridEh* grid = GetMainGrid();
-    FDefaultDataSet = grid ? GetGridDataSet(grid) : nullptr;
-    if (!FDefaultDataSet && !FDefaultDataSetReported) {
-        FDefaultDataSetReported = true;
-        AppMessageBox(ClassName() + QStringLiteral(".GetDefaultDataSet: Unassigned DataSet"), CONFMSG_ERROR);
-    }
-    return FDefaultDataSet;
-}
-
-TDataSet* TfmAbstDctBrowser::GetDataSetFromGrid(const QAbstractItemView* grid)
-{
-    if (!grid)
-        throw Exception(QStringLiteral("nil GetDataSetFromGrid"));
-    TDataSet* ds = GetGridDataSet(grid);
-    if (!ds)
-        throw Exception(QStringLiteral("nil GetDataSetFromGrid DataSet"));
-    return ds;
-}
+TDataSet* TfmAbstDctBrowser::GetDefaultDataSet() const { return FData->DefaultDataSet(); }
 
 QString TfmAbstDctBrowser::GetWindowCaption() const
 {
@@ -1074,13 +763,6 @@ TEntryEditorFactory TfmAbstDctBrowser::GetEntryEditorClass() const
     return [](TfmAbstDctBrowser& owner) -> std::unique_ptr<TfmAbstDctEditor> {
         return std::make_unique<TfmAbstDctEntryEditor>(owner);
     };
-}
-
-int TfmAbstDctBrowser::GetGridKeyValue(TDBGridEh* grid) const
-{
-    TDataSet* ds = grid ? GetGridDataSet(grid) : nullptr;
-    TField* key = ds && ds->Active() && !KeyField().isEmpty() ? ds->FindField(KeyField()) : nullptr;
-    return key ? key->AsInteger() : 0;
 }
 
 // ---------------------------------------------------------------- messages, keys, help
@@ -1126,70 +808,6 @@ void TfmAbstDctBrowser::keyPressEvent(QKeyEvent* event)
 }
 
 bool TfmAbstDctBrowser::ShowHelpTopic(int helpContext) { return Host().ShowHelp(this, helpContext); }
-
-// ---------------------------------------------------------------- layout
-
-QString TfmAbstDctBrowser::PlacementKey() const
-{
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    return storage ? storage->Path + QLatin1Char('\\') + ClassName() + QStringLiteral("\\Placement") : QString();
-}
-
-void TfmAbstDctBrowser::RestoreLayout()
-{
-    for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
-        grid->SetLayoutSection(ClassName());
-        grid->RestoreColumnsLayout();
-    }
-    const QString key = PlacementKey();
-    if (key.isEmpty() || FMdiChild)
-        return;
-    TSettingsStore reg(TRegRoot::CurrentUser, true);
-    if (!reg.OpenKeyReadOnly(key))
-        return;
-    const int width = reg.ReadInteger(QStringLiteral("Width"));
-    const int height = reg.ReadInteger(QStringLiteral("Height"));
-    if (width > 0 && height > 0)
-        setGeometry(reg.ReadInteger(QStringLiteral("Left")), reg.ReadInteger(QStringLiteral("Top")), width, height);
-    if (reg.ReadInteger(QStringLiteral("WindowState")) == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    EnsureFormOnWorkArea(this);
-}
-
-void TfmAbstDctBrowser::SaveLayout()
-{
-    const QString key = PlacementKey();
-    // The grids write their columns when they go away.
-    if (key.isEmpty() || property("LayoutReset").toBool())
-        return;
-    if (FMdiChild)
-        return;
-    TSettingsStore reg(TRegRoot::CurrentUser);
-    if (!reg.OpenKey(key, true))
-        return;
-    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
-    reg.WriteInteger(QStringLiteral("Left"), g.left());
-    reg.WriteInteger(QStringLiteral("Top"), g.top());
-    reg.WriteInteger(QStringLiteral("Width"), g.width());
-    reg.WriteInteger(QStringLiteral("Height"), g.height());
-    reg.WriteInteger(QStringLiteral("WindowState"), isMaximized() ? 2 : 0);
-}
-
-void TfmAbstDctBrowser::ResetLayout()
-{
-    // Nothing is written at close, so that the next opening starts afresh.
-    setProperty("LayoutReset", true);
-    for (TDBGridEh* grid : findChildren<TDBGridEh*>())
-        grid->DiscardColumnsLayout();
-    if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager()) {
-        TSettingsStore reg(TRegRoot::CurrentUser);
-        if (reg.OpenKeyReadOnly(storage->Path)) {
-            reg.CloseKey();
-            reg.DeleteKey(storage->Path + QLatin1Char('\\') + ClassName());
-        }
-    }
-    AppMessageBox(LC("Закройте окно и откройте его снова!"), CONFMSG_INFO);
-}
 
 // ---------------------------------------------------------------- shared helpers
 

@@ -32,17 +32,24 @@
 // Closing runs DoCloseBrowser before the window goes away: it commits or
 // rolls back the window's transaction.
 //
-// Row operations (add, edit, delete, copy, find, sort, grid keys) live in
-// AbstDctBrowserRows.cpp.
+// Row operations (add, edit, delete, copy, grid keys) live in
+// AbstDctBrowserRows.cpp. The window composes parts of one job each: its
+// commands' state (Commands()), finding and sorting (Search()), what it
+// remembers per user (Layout()), its transaction and datasets, its place
+// in the window list, its marked rows and its grids' handlers.
 
 #include "core/DocListVersions.h"
 #include "core/ParamStore.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/BrowserTypes.h"
-#include "dictionaries/framework/controls/AbstSearch.h"
+#include "dictionaries/framework/browsers/BrowserCommands.h"
+#include "dictionaries/framework/browsers/BrowserComponents.h"
+#include "dictionaries/framework/browsers/BrowserLayout.h"
+#include "dictionaries/framework/browsers/BrowserSearch.h"
+#include "dictionaries/framework/browsers/BrowserSelection.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/dataset/FIBDataSet.h"
+#include "dictionaries/framework/storage/DctDataSet.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -52,16 +59,6 @@
 
 class QAbstractItemView;
 class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QStatusBar;
-class QToolBar;
-class QToolButton;
-class QVBoxLayout;
-class QHBoxLayout;
 class TAppMessageEvent;
 class TColumnEh;
 class TDBGridEh;
@@ -72,6 +69,14 @@ class TRecordsSelectionManager;
 class TfmAbstDctBrowser;
 class TfmAbstDctEditor;
 class TAppContext;
+class TBrowserCommands;
+class TBrowserData;
+class TBrowserGrids;
+class TBrowserLayout;
+class TBrowserSearch;
+class TBrowserSelection;
+class TBrowserWindowLink;
+struct TBrowserOpening;
 
 // What the constructor of every browser takes.
 struct TBrowserArgs {
@@ -92,66 +97,24 @@ using TEntryEditorFactory = std::function<std::unique_ptr<TfmAbstDctEditor>(TfmA
 // a document list (WParam the list's type).
 inline constexpr int WM_DOCLIST_CHANGED = 1025;
 
-class TfmAbstDctBrowser : public QDialog, public ICloseableForm {
+class TfmAbstDctBrowser : public QDialog, public ICloseableForm, public TDctBrowserComponents {
     Q_OBJECT
+    // The context and the parts come first: they outlive the window's datasets.
+    const TAppContext& FContext;
+    std::unique_ptr<TBrowserData> FData;
+    std::unique_ptr<TBrowserCommands> FCommands;
+    std::unique_ptr<TBrowserSearch> FSearch;
+    std::unique_ptr<TBrowserLayout> FLayout;
+    std::unique_ptr<TBrowserSelection> FSelection;
+    std::unique_ptr<TBrowserWindowLink> FWindowLink;
+    std::unique_ptr<TBrowserGrids> FGrids;
+
 public:
     ~TfmAbstDctBrowser() override;
 
-    // ---- Opening (T is the concrete browser)
-    // Builds the window and runs its initialisation.
-    template <class T>
-    static T* Create(const TBrowserArgs& args)
-    {
-        auto* browser = new T(args);
-        static_cast<TfmAbstDctBrowser*>(browser)->FOwnClassModal = &ShowModalBrowser<T>;
-        try {
-            browser->Initialize();
-        } catch (...) {
-            delete browser;
-            throw;
-        }
-        return browser;
-    }
-    // A window of its own (a child of the work area when the class prepares
-    // its data on creation), shown and returned; it frees itself when closed.
-    template <class T>
-    static T* ShowBrowser(const TAppContext& context, QWidget* owner, const TParamStore* params = nullptr,
-                          TAbstDctBrowseMode bm = bm4Browse, TFbTransaction* usedTransaction = nullptr)
-    {
-        T* browser = Create<T>({context, owner, params, usedTransaction, false});
-        browser->ShowNonModal(bm);
-        return browser;
-    }
-    // A modal window and its result; Cancel gives key 0 and Canceled.
-    template <class T>
-    static TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, const TParamStore* params,
-                                                  TAbstDctBrowseMode bm, TFbTransaction* usedTransaction = nullptr)
-    {
-        std::unique_ptr<T> browser(Create<T>({context, nullptr, params, usedTransaction, true}));
-        return browser->RunModal(bm);
-    }
-    // Picks a key for the current row of another dataset: the picker opens
-    // on the row's current value; the chosen key is written into `keyField`
-    // (a new row when forInsert) and the dataset reopened on it. A key
-    // already present (isDataSetUnique) or equal to violKey is refused.
-    template <class T>
-    static TAbstDctBrowserParams XSelect(const TAppContext& context, TDataSet* dataSet, const QString& keyField,
-                                         bool forInsert, bool isDataSetUnique, int violKey)
-    {
-        TAbstDctBrowserParams result;
-        result.Canceled = true;
-        if (!dataSet || !dataSet->FindField(keyField))
-            return result;
-        TParamStore params;
-        params.SetVar(QStringLiteral("SelKey"), dataSet->FieldByName(keyField).AsInteger());
-        result = ShowModalBrowser<T>(context, &params, bm4Select);
-        ApplyXSelect(result, dataSet, keyField, forInsert, isDataSetUnique, violKey);
-        return result;
-    }
-    // Shows this (already created) window modally.
-    TAbstDctBrowserParams ShowInstanceModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm);
+    // ---- Opening: CreateBrowser, ShowBrowser, ShowModalBrowser, XSelect below.
     // A new modal window of this window's own class (the picker of its own
-    // objects); Canceled when the window was not made through Create.
+    // objects); Canceled when the window was not made through CreateBrowser.
     TAbstDctBrowserParams ShowOwnClassModalBrowser(const TParamStore* params, TAbstDctBrowseMode bm) const;
 
     // ---- State
@@ -164,7 +127,6 @@ public:
     bool BrowserIsSelectionMode() const { return BrowseMode == bm4Select || BrowseMode == bm4MultiSelect; }
     bool BrowserReadOnly() const { return GetBrowserReadOnly(); }
     bool DataChanged() const { return FDataChanged; }
-    void ClearDataChanged() { FDataChanged = false; }
     // The context the window works in and what it asks of the program.
     const TAppContext& Context() const { return FContext; }
     const TBrowserHost& Host() const;
@@ -177,16 +139,11 @@ public:
     QString KeyField() const { return GetKeyField(); }
     QString NamingField() const { return GetNamingField(); }
     QString ShortNamingField() const { return GetShortNamingField(); }
-    QString DefaultNewObjectName() const { return GetDefaultNewObjectName(); }
     TDataSet* DefaultDataSet() const { return GetDefaultDataSet(); }
-    TFbTransaction* fibtDct() const { return FfibtDct; }
+    // The window's transaction: the caller's, else its own.
+    TFbTransaction* fibtDct() const;
     TFbDatabase* Database() const;
-    TRecordsSelectionManager* SelRecManager() const { return FSelRecManager.get(); }
     int CurrKey() const { return FCurrKey; }
-    TField* SortField() const { return FSortField; }
-    int SortFlag() const { return FSortFlag; }
-    const QString& FindingText() const { return FFindingText; }
-    TfmAbstSearch* FindWindow() const { return FFindWindow.get(); }
     // The control the browser treats as active: the window's focus control
     // (a grid, tree or edit it belongs to).
     QWidget* ActiveControl() const;
@@ -196,65 +153,27 @@ public:
     // Gives the control the focus and runs OnActiveControlChange.
     void SetActiveControl(QWidget* control);
 
+    // ---- Parts other windows call
+    // What the commands may do now (shown, enabled).
+    TBrowserCommands& Commands() const { return *FCommands; }
+    // The find box, the search window and the sort order.
+    TBrowserSearch& Search() const { return *FSearch; }
+    // The placement, the grids' columns and the last row, per user.
+    TBrowserLayout& Layout() const { return *FLayout; }
+    // The marked rows (the marks of a multi-selection picker: Selection().Manager()).
+    TBrowserSelection& Selection() const { return *FSelection; }
+
     // ---- Operations other windows call
     TCloseAction CloseForm() override;
-    void PrepareGrids();
-    void DoSort(TField* field, int flag);
     void DeleteRecord(QObject* sender = nullptr);
-    void LocateInitialRow();
-    void ShowAction(QAction* action, bool show);
-    void SetAddDisabled(bool disabled);
-    void SetDeleteDisabled(bool disabled);
-    void SetEditDisabled(bool disabled);
-    void SetCopyDisabled(bool disabled);
-    void HideCopyEditPrint();
     // The data of the window change after an operation elsewhere: re-read
     // the list on the current row; an edit in progress is kept and the list
     // is read once it ends.
     void RefreshList();
     bool RefreshPending() const { return FRefreshPending; }
 
-    // ---- Components (names as the language files and layouts know them)
-    QToolBar* tbrMain;
-    QToolButton* tbIns;
-    QToolButton* tbDel;
-    QToolButton* tbEdit;
-    QAction* tbSep1;
-    QToolButton* tbClone;
-    QToolButton* tbPrint;
-    QToolButton* tbExpand;
-    QToolButton* tbFind;
-    QWidget* TopPanel;
-    QWidget* LeftPanel;
-    QWidget* MainPanel;
-    QWidget* RightPanel;
-    QWidget* BottomPanel;
-    QWidget* ButtonsPanel;
-    QPushButton* bbOk;
-    QPushButton* bbCancel;
-    QPushButton* bbHelp;
-    QLabel* lblFindFilter;
-    QLineEdit* edFindText;
-    TDBGridEh* dgrDDB;
-    QStatusBar* stbDctStatus;
-    TDataSource* dsDDB;
+    // The dataset the list shows (names as the language files and layouts know it).
     TpFIBDataSet fdsDct{QStringLiteral("fdsDct")};
-    QObject* alDct;
-    QAction* acAdd;
-    QAction* acDelete;
-    QAction* acDelSelRecords;
-    QAction* acEdit;
-    QAction* acCopy;
-    QAction* acPrint;
-    QAction* acExpand;
-    QAction* acFind;
-    QAction* acExit;
-    QAction* acWhatIsThis;
-    QAction* acResetLayout;
-    QMenu* pmDefault;
-    QMenuBar* mmWindowMenu;
-    QMenu* miEdit;
-    QTimer* tmNavigationDelay;
 
     // Answers of the row operations that tests and descendants read.
     int okey = 0;
@@ -302,7 +221,6 @@ protected:
     virtual void BindTransaction();
     virtual bool IsRecordEditable(int key) const { return true; }
     virtual bool CanDeleteMarked() { return true; }
-    virtual int GetGridKeyValue(TDBGridEh* grid) const;
     virtual void RefreshDetails() {}
     virtual TDataSet* GetDefaultDataSet() const;
     virtual QString GetWindowCaption() const;
@@ -318,7 +236,6 @@ protected:
     virtual bool AutoOpenDataSet() const { return true; }
     virtual QString GetDefaultNewObjectName() const;
     virtual TDBGridEh* GetMainGrid() const { return dgrDDB; }
-    virtual TDataSet* GetRowPosDataSet() const;
     virtual QString GetRowPosKeyField() const { return KeyField(); }
     virtual bool GetDefaultFiltered() const { return false; }
     virtual bool UseLastRowPosition() const { return false; }
@@ -326,8 +243,8 @@ protected:
     virtual QString RowPosVarSuffix() const { return QStringLiteral(".LastRowID"); }
     // Whether the navigation delay refreshes the details (the detail panel is shown).
     virtual bool RefreshesDetailsOnTimer() const;
-    // Narrows the list to the find box's text (FindingText); the filter of
-    // the default dataset here, a refill in the object dictionaries.
+    // Narrows the list to the find box's text (Search().FindingText()); the
+    // filter of the default dataset here, a refill in the object dictionaries.
     virtual void ApplyFindText();
     virtual void BindRowPosVar();
     virtual void StoreRowPosition();
@@ -345,13 +262,10 @@ protected:
     // prepared while it is created.
     virtual bool PrepareDataOnCreate() const { return false; }
     virtual bool ShowFindFilter() const { return false; }
-    virtual void LockGrids();
     virtual void SetupGridEditing(TDBGridEh* grid);
     virtual bool ShowHelpTopic(int helpContext);
     virtual void GridSortMarkerChanged(TDBGridEh* grid);
     virtual bool HideWindowMenu() const { return false; }
-    virtual TDBGridEh* GetMultiSelGrid() const { return dgrDDB; }
-    virtual QString GetMultiSelKeyField() const { return KeyField(); }
     virtual bool IsMultiSelect() const { return BrowseMode == bm4MultiSelect; }
     virtual bool IsLockedInReadOnly(QObject* component) const;
     virtual void ApplyPrivileges();
@@ -369,129 +283,133 @@ protected:
     virtual void bbCancelClick();
 
     // ---- Helpers for descendants
-    // The dataset of a grid; raises without one.
-    static TDataSet* GetDataSetFromGrid(const QAbstractItemView* grid);
-    // The cached default dataset (reports a missing one once).
-    TDataSet* CachedDefaultDataSet();
     bool GridIsActive() const;
     // Runs an operation started by the user: failures are reported, a
     // silent abort is not.
     void RunUserOperation(const std::function<void()>& operation);
-    // Announces a committed change of the window's document list.
-    void BroadcastDocListChange();
-    void AddToWindowList();
-    void RemoveFromWindowList();
-    void SetActionHints();
-    void UpdateToolbarMask();
-    void HideDoubleSeparators();
-    void SetEditFlag(bool dataChanged) { FDataChanged = FDataChanged || dataChanged; }
-    int GetLastRowPos() const;
-    void SetLastRowPos(int key);
     // The configuration variable of the window (class name followed by `suffix`).
     QString RowPosVarName(const QString& suffix) const;
     // The window's class name, as privileges, variables and layouts know it.
     QString ClassName() const;
-    // The per-user settings key of the window's placement ("Left", "Top",
-    // "Width", "Height", "WindowState"); empty without a settings store.
-    QString PlacementKey() const;
-    // Stores and restores the window's placement and its grids' columns.
-    void RestoreLayout();
-    void SaveLayout();
-    // "Сброс настройки интерфейса"
-    void ResetLayout();
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // A window opened too narrow for its list's columns (the panels beside
-    // the list take their room) widens by what the list lacks, within the
-    // screen.
-    void GiveMainGridItsWidth();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
-    // The grid handlers every grid of the window gets.
+    // The grid handler of Enter, Esc, Delete and the arrows every grid of the window gets.
     void dgrDDBKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift);
-    void dgrDDBKeyPress(TDBGridEh* grid, QChar& key);
-    void dgrDDBColEnter(TDBGridEh* grid);
-    void edFindTextChange();
-    bool edFindTextKeyDown(int key);
 
-    TFbTransaction* FfibtDct = nullptr;
-    bool UseInheritedTran = false;
     bool FBrowserReadOnly = false;
     bool isSequenced = false;
-    bool UpdateInProgress = false;
     bool FDataChanged = false;
-    bool FCopyDisabled = false;
-    int FTBParams = -1;
-    int FCurrKey = 0;
-    TField* FSortField = nullptr;
-    int FSortFlag = 0;
-    QString FFindingText;
-    QString FNamingColumnTitle;
-    TFindClass FFindClass;
-    std::unique_ptr<TfmAbstSearch> FFindWindow;
-    std::unique_ptr<TRecordsSelectionManager> FSelRecManager;
-    QPointer<QWidget> BrowserActiveControl;
 
 private:
     friend class TBrowserRowsAccess;
+    friend class TBrowserCommands;
+    friend class TBrowserData;
+    friend class TBrowserGrids;
+    friend class TBrowserLayout;
+    friend class TBrowserSearch;
+    friend class TBrowserSelection;
+    friend class TBrowserWindowLink;
+    friend struct TBrowserOpening;
     void Initialize();
     void ShowNonModal(TAbstDctBrowseMode bm);
     TAbstDctBrowserParams RunModal(TAbstDctBrowseMode bm);
-    static void ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* dataSet, const QString& keyField,
-                             bool forInsert, bool isDataSetUnique, int violKey);
     void BuildForm();
     void BuildActions();
-    void StartDictionaryTransaction();
-    void SetFetchAllOnDataSets();
-    void FixMenuBarColumnColours();
-    void ActivateGrid(TDBGridEh* grid);
-    void FillSelectedRecords();
-    void acCopyExecute();
-    void acFindExecute();
-    void acExpandExecute();
     void NavigationTimerFired();
-    void UpdateActionStates();
-    void FocusChanged(QWidget* now);
     void DoRefreshList();
     // Runs DoCloseBrowser once; false when it failed (the window stays).
     bool FinishBrowser();
     QWidget* FrameWindow();
-    void DeleteSelectedRecords();
-    std::vector<TDataSet*> FormDataSets() const;
 
-    const TAppContext& FContext;
     // Opens a modal window of the class this one was made as.
     TAbstDctBrowserParams (*FOwnClassModal)(const TAppContext&, const TParamStore*, TAbstDctBrowseMode, TFbTransaction*) = nullptr;
-    std::unique_ptr<TFbTransaction> FOwnTransaction;
-    TDataSet* FDefaultDataSet = nullptr;
-    mutable TDataSet* FRowPosDS = nullptr;
+    int FCurrKey = 0;
+    bool UpdateInProgress = false;
     bool FModal = false;
     bool FMdiChild = false;
     bool FPrepared = false;
     bool FFinished = false;
     bool FShownOnce = false;
     bool FRefreshPending = false;
-    bool FDefaultDataSetReported = false;
-    QMetaObject::Connection FFocusConnection;
 };
 
+// Opening a list window (T is the concrete browser).
+struct TBrowserOpening {
+    template <class T>
+    static T* Create(const TBrowserArgs& args);
+    static void ShowNonModal(TfmAbstDctBrowser& browser, TAbstDctBrowseMode bm) { browser.ShowNonModal(bm); }
+    static TAbstDctBrowserParams RunModal(TfmAbstDctBrowser& browser, TAbstDctBrowseMode bm) { return browser.RunModal(bm); }
+    // Shows an already created window modally again, with new parameters.
+    static TAbstDctBrowserParams ShowInstanceModal(TfmAbstDctBrowser& browser, const TParamStore* params,
+                                                   TAbstDctBrowseMode bm);
+    // Writes the chosen key of XSelect into the dataset.
+    static void ApplyXSelect(TAbstDctBrowserParams& result, TDataSet* dataSet, const QString& keyField,
+                             bool forInsert, bool isDataSetUnique, int violKey);
+};
+
+// Builds the window and runs its initialisation.
+template <class T>
+T* CreateBrowser(const TBrowserArgs& args)
+{
+    return TBrowserOpening::Create<T>(args);
+}
 // The one way to open a list window: ShowBrowser<TfmRawDict>(context, owner)
-// opens it in the work area, ShowModalBrowser<T>(context, &params,
-// bm4Select) as a picker.
+// opens it in the work area (a child of the work area when the class
+// prepares its data on creation), shown and returned; it frees itself when
+// closed.
 template <class T>
 T* ShowBrowser(const TAppContext& context, QWidget* owner, const TParamStore* params = nullptr,
                TAbstDctBrowseMode bm = bm4Browse, TFbTransaction* usedTransaction = nullptr)
 {
-    return TfmAbstDctBrowser::ShowBrowser<T>(context, owner, params, bm, usedTransaction);
+    T* browser = CreateBrowser<T>({context, owner, params, usedTransaction, false});
+    TBrowserOpening::ShowNonModal(*browser, bm);
+    return browser;
 }
+// ShowModalBrowser<T>(context, &params, bm4Select): a modal window and its
+// result; Cancel gives key 0 and Canceled.
 template <class T>
 TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, const TParamStore* params, TAbstDctBrowseMode bm,
                                        TFbTransaction* usedTransaction = nullptr)
 {
-    return TfmAbstDctBrowser::ShowModalBrowser<T>(context, params, bm, usedTransaction);
+    std::unique_ptr<T> browser(CreateBrowser<T>({context, nullptr, params, usedTransaction, true}));
+    return TBrowserOpening::RunModal(*browser, bm);
+}
+// Picks a key for the current row of another dataset: the picker opens
+// on the row's current value; the chosen key is written into `keyField`
+// (a new row when forInsert) and the dataset reopened on it. A key
+// already present (isDataSetUnique) or equal to violKey is refused.
+template <class T>
+TAbstDctBrowserParams XSelect(const TAppContext& context, TDataSet* dataSet, const QString& keyField, bool forInsert,
+                              bool isDataSetUnique, int violKey)
+{
+    TAbstDctBrowserParams result;
+    result.Canceled = true;
+    if (!dataSet || !dataSet->FindField(keyField))
+        return result;
+    TParamStore params;
+    params.SetVar(QStringLiteral("SelKey"), dataSet->FieldByName(keyField).AsInteger());
+    result = ShowModalBrowser<T>(context, &params, bm4Select);
+    TBrowserOpening::ApplyXSelect(result, dataSet, keyField, forInsert, isDataSetUnique, violKey);
+    return result;
+}
+
+template <class T>
+T* TBrowserOpening::Create(const TBrowserArgs& args)
+{
+    auto* browser = new T(args);
+    static_cast<TfmAbstDctBrowser*>(browser)->FOwnClassModal = &ShowModalBrowser<T>;
+    try {
+        static_cast<TfmAbstDctBrowser*>(browser)->Initialize();
+    } catch (...) {
+        delete browser;
+        throw;
+    }
+    return browser;
 }

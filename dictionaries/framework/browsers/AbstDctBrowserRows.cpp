@@ -1,8 +1,8 @@
 // The row operations every dataset list window inherits: inserting under a
 // new generator key, editing in the entry editor or in the grid, deleting
-// one row or every marked row, copying, the find box and the search
-// window, sorting by the grids' sort markers, the grids' keys and the
-// delayed refresh of the detail panel.
+// one row, copying, the find box's filter, the grids' keys and the delayed
+// refresh of the detail panel. The marked rows' deletion, the search
+// window, the sort and the grids' other handlers are parts of their own.
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
@@ -10,17 +10,16 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FKViolationHandler.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
-#include "core/forms/WinWait.h"
+#include "dictionaries/framework/browsers/BrowserGrids.h"
+#include "dictionaries/framework/browsers/BrowserSearch.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
-#include "dictionaries/framework/controls/RecordsSelectionManager.h"
+#include "dictionaries/framework/storage/DctQueries.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/MemTable.h"
-#include "platform/firebird/FbError.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
 #include "platform/ui/AppForms.h"
@@ -125,7 +124,7 @@ bool TfmAbstDctBrowser::InsertGridRecord()
     ds->FieldByName(KeyField()).SetValue(ikey);
     if (isSequenced && ds->FindField(QStringLiteral("SEQUENCE_ID")))
         ds->FieldByName(QStringLiteral("SEQUENCE_ID"))
-            .SetValue(GenID(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN"), 1));
+            .SetValue(DctNextKey(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN")));
     NewRowDefaults(ds);
     const bool result = ShowEntryEditor(true);
     if (result && !ds->CachedUpdates() && ds->State() != dsInsert)
@@ -138,7 +137,7 @@ int TfmAbstDctBrowser::GetNewKey(bool negate, const QString& tableName)
     QString generator = GetGeneratorName();
     if (generator.isEmpty())
         generator = (tableName.isEmpty() ? TblName() : tableName) + QStringLiteral("_GEN");
-    const int value = static_cast<int>(GenID(Database(), generator, 1));
+    const int value = DctNextKey(Database(), generator);
     return negate ? -value : value;
 }
 
@@ -171,12 +170,15 @@ bool TfmAbstDctBrowser::ShowEntryEditor(bool inserting)
         else
             CancelIfEditing(ds);
         return false;
-    } catch (const EFIBInterBaseError& e) {
+    } catch (const std::exception& error) {
+        const TDctDbError refused = DctDbErrorOf(error);
+        if (!refused.FromServer)
+            throw;
         // The edit is given up; what the server refused is said once.
-        if (e.IsLockConflict())
+        if (refused.LockConflict)
             AppMessageBox(LC("Объект используется другим пользователем!"), CONFMSG_ERROR);
         else
-            LogAndShowError(e.Message());
+            LogAndShowError(refused.Message);
         try {
             if (fds)
                 CancelDataSetUpdates(fds, false, false);
@@ -254,7 +256,9 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
         const QString name = GetTrimmedFieldText(ds, NamingField());
         try {
             ds->Delete();
-        } catch (const EFIBError&) {
+        } catch (const std::exception& error) {
+            if (!DctDbErrorOf(error).FromDatabase)
+                throw;
             LogAndShowError(Fmt(LC("Нельзя удалить %s. Возможно, на эту запись есть ссылки."), name));
             return false;
         }
@@ -267,73 +271,6 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
         &TfmFKViolationHandler::ShowDependedObjects);
     ShowOutcome(deletion.Refusal);
     return deletion.Deleted;
-}
-
-void TfmAbstDctBrowser::DeleteSelectedRecords()
-{
-    TDataSet* ds = GetDefaultDataSet();
-    if (!ds || !ds->Active() || !ds->FindField(QStringLiteral("SEL"))) {
-        AppMessageBox(LC("Не удалось выполнить операцию."), CONFMSG_ERROR);
-        return;
-    }
-    if (AppMessageBox(LC("Вы действительно хотите удалить выбранные записи?"), CONFMSG_QUESTION) != TMsgAnswer::Yes)
-        return;
-    const int currentKey = CurrentKeyOf(ds, KeyField());
-    // The marked rows are taken first: a deletion moves the cursor and reopens the list.
-    std::vector<int> marked;
-    DisableDataSetEvents(ds);
-    try {
-        for (int row = 0; row < ds->DisplayRowCount(); ++row) {
-            const TDataSet::TRecordScope scope(*ds, row);
-            if (ds->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
-                marked.push_back(ds->FieldByName(KeyField()).AsInteger());
-        }
-    } catch (...) {
-        EnableDataSetEvents(ds);
-        throw;
-    }
-    EnableDataSetEvents(ds);
-
-    std::unique_ptr<TfmWinWait> wait;
-    TWaitCompletion::Start(this, wait, QString(), QString(), {});
-    TWaitScope finish(wait);
-    wait->InitProgress(static_cast<qint64>(marked.size()), 0, 0);
-    auto* fds = dynamic_cast<TpFIBDataSet*>(ds);
-    const bool autoCommit = fds && fds->AutoCommit;
-    if (fds)
-        fds->AutoCommit = false;
-    bool incomplete = false;
-    try {
-        for (int key : marked) {
-            bool deleted = false;
-            try {
-                if (ds->Locate(KeyField(), key) && CanDeleteMarked()) {
-                    const TRecordDeletion deletion = DeleteDataSetRecord(
-                        ds, KeyField(), NamingField(),
-                        [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, true, {},
-                        &TfmFKViolationHandler::ShowDependedObjects);
-                    ShowOutcome(deletion.Refusal);
-                    deleted = deletion.Deleted;
-                }
-            } catch (const std::exception&) {
-                deleted = false;
-            }
-            incomplete = incomplete || !deleted;
-            wait->Bump(1);
-        }
-    } catch (...) {
-        if (fds)
-            fds->AutoCommit = autoCommit;
-        throw;
-    }
-    if (fds)
-        fds->AutoCommit = autoCommit;
-    LocateKey(ds, KeyField(), currentKey);
-    FDataChanged = true;
-    TWaitCompletion::Finish(wait);
-    if (incomplete)
-        AppMessageBox(LC("Не все выбранные записи удалось удалить."), CONFMSG_ERROR);
-    AfterDataChanged();
 }
 
 // ---------------------------------------------------------------- copying
@@ -364,7 +301,7 @@ int TfmAbstDctBrowser::CopyRecord(int key)
             fields[i]->SetValue(values[static_cast<int>(i)]);
         if (isSequenced && ds->FindField(QStringLiteral("SEQUENCE_ID")))
             ds->FieldByName(QStringLiteral("SEQUENCE_ID"))
-                .SetValue(GenID(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN"), 1));
+                .SetValue(DctNextKey(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN")));
         ds->Post();
         if (ds->CachedUpdates())
             ds->ApplyUpdates();
@@ -376,85 +313,13 @@ int TfmAbstDctBrowser::CopyRecord(int key)
     return newKey;
 }
 
-void TfmAbstDctBrowser::acCopyExecute()
-{
-    if (KeyField().isEmpty() || !CopyAllowed())
-        return;
-    TDataSet* ds = GetDefaultDataSet();
-    const int key = CurrentKeyOf(ds, KeyField());
-    if (key == 0)
-        return;
-    const int cursor = ChangeScreenCursor(crHourGlass);
-    int newKey = 0;
-    auto reopen = [&] {
-        ReopenDataSet(ds);
-        LocateKey(ds, KeyField(), newKey != 0 ? newKey : key);
-        TAppForms::ProcessMessages();
-        RestoreScreenCursor(cursor);
-    };
-    try {
-        newKey = CopyRecord(key);
-    } catch (...) {
-        try {
-            reopen();
-        } catch (...) {
-        }
-        throw;
-    }
-    reopen();
-    if (newKey != 0) {
-        FDataChanged = true;
-        AfterCopy();
-    }
-}
-
-// ---------------------------------------------------------------- finding
-
-void TfmAbstDctBrowser::acFindExecute()
-{
-    QWidget* control = ActiveControl();
-    if (!control)
-        return;
-    TDataSet* ds = nullptr;
-    if (auto* grid = qobject_cast<TDBGridEh*>(control))
-        ds = GetGridDataSet(grid);
-    else if (findChildren<TDBGridEh*>().size() == 1)
-        ds = GetDefaultDataSet();
-    // The find fields the data set has.
-    QStringList fields;
-    for (const QString& field : GetFindFields().split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (ds && ds->FindField(field))
-            fields << field;
-    if (fields.isEmpty()) {
-        AppMessageBox(LC("Нет источника данных для поиска"), CONFMSG_ERROR);
-        return;
-    }
-    FFindWindow->FindX(ds, fields.join(QLatin1Char(';')), false);
-}
-
-void TfmAbstDctBrowser::edFindTextChange()
-{
-    FFindingText = edFindText->text().toUpper();
-    ApplyFindText();
-    TDBGridEh* grid = GetMainGrid();
-    if (!grid)
-        return;
-    grid->SetColor(FFindingText.isEmpty() ? QColor() : QColor(242, 242, 255));
-    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : grid->FindFieldColumn(NamingField())) {
-        if (FFindingText.isEmpty())
-            column->Title().SetCaption(FNamingColumnTitle);
-        else
-            column->Title().SetCaption(FNamingColumnTitle + QStringLiteral(" (")
-                                       + LCKey(QStringLiteral("D21F7DD7-8AFA-4EF3-B485-6E31991019F3"))
-                                       + Fmt(QStringLiteral(" \"%s\")"), FFindingText));
-    }
-}
+// ---------------------------------------------------------------- the find box's filter
 
 void TfmAbstDctBrowser::ApplyFindText()
 {
     TDataSet* ds = GetDefaultDataSet();
     if (ds && !NamingField().isEmpty() && ds->Active()) {
-        if (FFindingText.isEmpty()) {
+        if (FSearch->FindingText().isEmpty()) {
             ds->SetFiltered(GetDefaultFiltered());
             if (ds->Filtered())
                 ds->RefreshFilter();
@@ -467,42 +332,12 @@ void TfmAbstDctBrowser::ApplyFindText()
     }
 }
 
-bool TfmAbstDctBrowser::edFindTextKeyDown(int key)
-{
-    TDataSet* ds = GetDefaultDataSet();
-    switch (key) {
-    case Qt::Key_Up:
-        if (ds && ds->Active())
-            ds->Prior();
-        return true;
-    case Qt::Key_Down:
-        if (ds && ds->Active())
-            ds->Next();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (BrowseMode == bm4Select) {
-            ChooseCurrent(true);
-        } else if (IsMultiSelect()) {
-            // Enter marks the current row (or takes the mark off).
-            if (FSelRecManager && DataSetHasRecords(ds))
-                FSelRecManager->SelectCurrentRecord();
-        } else if (TDBGridEh* grid = GetMainGrid()) {
-            SetActiveControl(grid);
-            EditGridRecord();
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool TfmAbstDctBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edFindText && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         bool handled = false;
-        RunUserOperation([&] { handled = edFindTextKeyDown(key); });
+        RunUserOperation([&] { handled = FSearch->FindTextKeyDown(key); });
         if (handled)
             return true;
     }
@@ -511,129 +346,29 @@ bool TfmAbstDctBrowser::eventFilter(QObject* watched, QEvent* event)
 
 void TfmAbstDctBrowser::FilterRecord(TDataSet* dataSet, bool& accept)
 {
-    if (NamingField().isEmpty() || FFindingText.isEmpty()) {
+    const QString& text = FSearch->FindingText();
+    if (NamingField().isEmpty() || text.isEmpty()) {
         accept = true;
         return;
     }
     const TField* field = dataSet->FindField(NamingField());
-    accept = field && field->AsString().toUpper().contains(FFindingText);
+    accept = field && field->AsString().toUpper().contains(text);
 }
 
 // ---------------------------------------------------------------- sorting
 
-void TfmAbstDctBrowser::GridSortMarkerChanged(TDBGridEh* grid)
-{
-    const std::vector<TColumnEh*> marked = grid->SortMarkedColumns();
-    TColumnEh* column = nullptr;
-    for (const auto& c : grid->Columns())
-        if (c->Title().SortMarker() != smNoneEh) {
-            column = c.get();
-            break;
-        }
-    if (!column && !marked.empty())
-        column = marked.front();
-    // Up is ascending and down descending, as the grid draws them.
-    int flag = 0;
-    if (column && column->Title().SortMarker() == smUpEh)
-        flag = 1;
-    else if (column && column->Title().SortMarker() == smDownEh)
-        flag = 2;
-    TField* field = column ? column->Field() : FSortField;
-    if (!field && flag == 0)
-        if (TDataSet* ds = GetGridDataSet(grid))
-            field = ds->FindField(QStringLiteral("SEQUENCE_ID"));
-    DoSort(field, flag);
-}
-
-void TfmAbstDctBrowser::DoSort(TField* field, int flag)
-{
-    TDataSet* ds = field ? field->DataSet() : GetDefaultDataSet();
-    if (!ds)
-        return;
-    int key = 0;
-    if (!KeyField().isEmpty() && ds->FindField(KeyField()))
-        key = CurrentKeyOf(ds, KeyField());
-    ds->DisableControls();
-    TDataSetNotifyEvent afterScroll = std::move(ds->AfterScroll);
-    ds->AfterScroll = nullptr;
-    auto restore = [&] {
-        LocateKey(ds, KeyField(), key);
-        ds->EnableControls();
-        ds->AfterScroll = std::move(afterScroll);
-    };
-    try {
-        if (ds->Active()) {
-            if (flag == 0) {
-                // Back to the list's own order: SEQUENCE_ID, else the order it was read in.
-                ds->SetSortOrder(ds->FindField(QStringLiteral("SEQUENCE_ID")) ? QStringLiteral("SEQUENCE_ID") : QString());
-            } else if (field) {
-                ds->SetSortOrder(field->FieldName() + (flag == 2 ? QStringLiteral(" desc") : QString()));
-            }
-        }
-        FSortField = field;
-        FSortFlag = flag;
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-}
+void TfmAbstDctBrowser::GridSortMarkerChanged(TDBGridEh* grid) { FSearch->SortByMarkers(grid); }
 
 // ---------------------------------------------------------------- grids
-
-void TfmAbstDctBrowser::PrepareGrids()
-{
-    for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
-        if (!OwnsWidget(grid))
-            continue;
-        grid->SetAllowedOperations(grid->AllowedOperations() & ~alopAppendEh);
-        if (grid->minimumHeight() == 0)
-            grid->setMinimumHeight(90);
-        if (!grid->OnColEnter)
-            grid->OnColEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
-        if (!grid->OnEnter)
-            grid->OnEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
-        if (!grid->OnKeyPress)
-            grid->OnKeyPress = [this](TDBGridEh* g, QChar& key) { dgrDDBKeyPress(g, key); };
-        if (!grid->OnKeyDown)
-            grid->OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) {
-                RunUserOperation([&] { dgrDDBKeyDown(g, key, shift); });
-            };
-        if (!grid->OnDblClick)
-            grid->OnDblClick = [this](TDBGridEh*) {
-                if (!(Flag & dfSmartReturnKey))
-                    RunUserOperation([this] { ChooseCurrent(true); });
-            };
-        if (!grid->OnEditButtonClick)
-            grid->OnEditButtonClick = [this](TDBGridEh* g, TColumnEh*, bool& handled) {
-                handled = true;
-                TDataSet* ds = GetGridDataSet(g);
-                RunUserOperation([&] {
-                    if (ds && ds->State() == dsInsert)
-                        AddRecord(g);
-                    else
-                        EditCurrentRecord();
-                });
-            };
-        grid->SetOptionEh(dghAutoSortMarking, true);
-        grid->OnSortMarkingChanged = [this](TDBGridEh* g) { RunUserOperation([&] { GridSortMarkerChanged(g); }); };
-        grid->SetCheckBoxesAlwaysEditable(true);
-        for (const auto& column : grid->Columns())
-            if (column->MinWidth() == 0)
-                column->SetMinWidth(15);
-    }
-}
 
 void TfmAbstDctBrowser::SetupGridEditing(TDBGridEh* grid)
 {
     if (!grid)
         return;
     UpdateGridEditingForColumn(grid);
-    if (grid->Editing() && !IsRecordEditable(GetGridKeyValue(grid)))
+    if (grid->Editing() && !IsRecordEditable(FGrids->GridKeyValue(grid)))
         grid->SetEditing(false);
 }
-
-void TfmAbstDctBrowser::dgrDDBColEnter(TDBGridEh* grid) { SetupGridEditing(grid); }
 
 void TfmAbstDctBrowser::dgrDDBKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardModifiers)
 {
@@ -678,28 +413,6 @@ void TfmAbstDctBrowser::dgrDDBKeyDown(TDBGridEh* grid, int& key, Qt::KeyboardMod
     }
 }
 
-void TfmAbstDctBrowser::dgrDDBKeyPress(TDBGridEh* grid, QChar& key)
-{
-    if (key == QLatin1Char('\r'))
-        return;
-    TDataSet* ds = GetGridDataSet(grid);
-    if (ds && ds->Active() && ds->IsEmpty() && ds->State() != dsInsert) {
-        key = QChar();
-        return;
-    }
-    if (ds && ds->Active() && ds->IsEmpty() && ds->State() == dsInsert && !ds->Modified()) {
-        ds->Cancel();
-        key = QChar();
-        return;
-    }
-    const QChar separator = FormatSettings().DecimalSeparator;
-    if ((key == QLatin1Char('.') || key == QLatin1Char(',')) && key != separator) {
-        const TField* field = grid->SelectedField();
-        if (field && IsFloatFieldType(field->DataType()))
-            key = separator;
-    }
-}
-
 // ---------------------------------------------------------------- navigation delay
 
 void TfmAbstDctBrowser::DataScrolled()
@@ -729,14 +442,6 @@ void TfmAbstDctBrowser::NavigationTimerFired()
     }
     RestoreScreenCursor(cursor);
     tmNavigationDelay->stop();
-}
-
-void TfmAbstDctBrowser::acExpandExecute()
-{
-    // The action's own toggle has set the check mark already.
-    RightPanel->setVisible(acExpand->isChecked());
-    if (acExpand->isChecked())
-        RefreshDetails();
 }
 
 // ---------------------------------------------------------------- refresh from other workstations

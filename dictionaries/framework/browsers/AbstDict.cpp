@@ -2,18 +2,17 @@
 
 #include "core/AttributesList.h"
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/framework/browsers/ObjectBrowser.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "core/Logger.h"
 #include "core/forms/WinWait.h"
 #include "platform/base/DateTime.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbError.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -78,9 +77,7 @@ void TdmAbstDict::StartTransaction()
     TFbDatabase* db = Host().DatabaseOrNull();
     if (!db)
         return;
-    FTran = CreateReadCommittedTransaction(db);
-    if (!FTran->Active())
-        FTran->StartTransaction();
+    FTran = StartOwnDctTransaction(db);
 }
 
 // ---------------------------------------------------------------- building
@@ -360,8 +357,7 @@ void TdmAbstDict::Save()
     if (!FDct)
         return;
     const bool written = FDct->Save(FTran.get());
-    if (FTran && FTran->Active())
-        FTran->CommitRetaining();
+    CommitDctRetaining(FTran.get());
     if (!FDct->LastSaveReloaded()) {
         // The objects stayed what they are, and so did what is built on
         // them: only the rows of the saved objects are written again.

@@ -23,6 +23,7 @@
 // window that called shows them.
 
 #include "dictionaries/framework/model/Dct.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
@@ -174,7 +175,7 @@ private:
     const TAppContext& FContext;
     TBaseDct* FDct = nullptr;
     TDataSource* FDctDS = nullptr;
-    std::unique_ptr<TFbTransaction> FTran;
+    TOwnDctTransaction FTran{nullptr, nullptr};
     QString FNamingField;
     int FCurrGroupID = 0;
     QString FFilterText;

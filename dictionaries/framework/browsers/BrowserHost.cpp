@@ -1,7 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 
 #include "dictionaries/framework/AppContext.h"
-#include "platform/firebird/FbDatabase.h"
 #include "platform/ui/AppForms.h"
 
 #include <QMainWindow>

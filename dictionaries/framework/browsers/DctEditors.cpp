@@ -11,7 +11,6 @@
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/dataset/FIBDataSet.h"
 #include "platform/grid/DBEdits.h"
 
 #include <QApplication>

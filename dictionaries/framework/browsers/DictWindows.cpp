@@ -35,7 +35,7 @@ template <class Base>
 TDctWindowOf<Base>::~TDctWindowOf()
 {
     // The grid and the selection let go of the module's table before it goes.
-    this->FSelRecManager.reset();
+    this->Selection().Reset();
     this->dgrDDB->SetDataSource(nullptr);
     FDctDM.reset();
 }
@@ -170,7 +170,7 @@ template <class Base>
 void TDctWindowOf<Base>::ApplyFindText()
 {
     if (FDctDM)
-        FDctDM->RefreshDctData(this->FindingText());
+        FDctDM->RefreshDctData(this->Search().FindingText());
 }
 
 template <class Base>
@@ -234,8 +234,8 @@ void TDctWindowOf<Base>::PrepareData()
 {
     Base::PrepareData();
     // The marker column of a multi-select picker reopened the table empty.
-    if (this->SelRecManager() && FDctDM) {
-        FDctDM->RefreshDctData(this->FindingText());
+    if (this->Selection().Manager() && FDctDM) {
+        FDctDM->RefreshDctData(this->Search().FindingText());
         if (this->Params.SelKey != 0)
             FDctDM->SetCurrDctObjID(this->Params.SelKey);
     }
@@ -276,7 +276,7 @@ void TfmAbstDict::DoLoadObjListFromXML()
 void TfmAbstDict::RefreshDetails()
 {
     TfmAbstObjectBrowser::RefreshDetails();
-    FDctDM->RefreshDctData(0, FindingText());
+    FDctDM->RefreshDctData(0, Search().FindingText());
 }
 
 void TfmAbstDict::PrepareData()
@@ -353,7 +353,7 @@ void TfmAbstGroupDict::RefreshDetails()
 {
     TfmGroupObjectBrowser::RefreshDetails();
     if (const int group = GetSelectedGroupID(); group != 0)
-        FDctDM->RefreshDctData(group, FindingText());
+        FDctDM->RefreshDctData(group, Search().FindingText());
 }
 
 void TfmAbstGroupDict::OnLog(QObject*, const QString& message, const QString& context, int logMessageType)

@@ -7,11 +7,12 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/storage/DctQueries.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
@@ -70,14 +71,6 @@ QMimeData* MakePayload(const char* kind, const void* window, int key)
                                    .arg(key)
                                    .toLatin1());
     return data;
-}
-
-// A plain identifier of the window's own tables, spliced into its statements.
-QString CheckedIdentifier(const QString& name)
-{
-    if (!IsPlainSqlIdentifier(name))
-        throw Exception(QStringLiteral("Invalid SQL identifier \"%1\"").arg(name));
-    return name;
 }
 
 } // namespace
@@ -155,7 +148,7 @@ void TfmGroupDctBrowser::BuildGroupsPart()
         RunUserOperation([this] {
             const int key = CurrentGroupKey();
             if (key != 0)
-                Host().EditFolder(this, GetACLType(), key, FfibtDct);
+                Host().EditFolder(this, GetACLType(), key, fibtDct());
         });
     });
 
@@ -222,17 +215,10 @@ void TfmGroupDctBrowser::BindTransaction()
     if (!fdsGroups.Active())
         fdsGroups.SetSelectSQL(GetGroupsSelectSQL());
     if (!k.isEmpty() && !n.isEmpty() && !GroupTblName().isEmpty()) {
-        const QString t = CheckedIdentifier(GroupTblName());
-        CheckedIdentifier(k);
-        CheckedIdentifier(n);
-        GroupsDeleteSQL = QStringLiteral("delete from ") + t + QStringLiteral(" where ") + k + QStringLiteral(" = ?old_") + k;
-        GroupsInsertSQL = QStringLiteral("insert into ") + t + QStringLiteral(" (") + k + QStringLiteral(", parent, sequence_id,") + n
-            + (UseGroupGUID() ? QStringLiteral(", GUID") : QString()) + QStringLiteral(") ") + QStringLiteral("values(?") + k
-            + QStringLiteral(",?Parent, ?sequence_id,?") + n + (UseGroupGUID() ? QStringLiteral(",?GUID") : QString())
-            + QStringLiteral(")");
-        GroupsUpdateSQL = QStringLiteral("update ") + t + QStringLiteral(" set ") + n + QStringLiteral("=?") + n
-            + QStringLiteral(", parent = ?parent") + (UseGroupGUID() ? QStringLiteral(", GUID=?GUID") : QString())
-            + QStringLiteral(" where ") + k + QStringLiteral("=?OLD_") + k;
+        const TDctGroupStatements statements = DctGroupStatements(GroupTblName(), k, n, UseGroupGUID());
+        GroupsDeleteSQL = statements.Delete;
+        GroupsInsertSQL = statements.Insert;
+        GroupsUpdateSQL = statements.Update;
     }
     fdsGroups.SetFiltered(GetACLType() != aclNone);
     dbtGroups->SetDataField(k);
@@ -310,7 +296,7 @@ int TfmGroupDctBrowser::NewGroupKey()
 {
     if (GroupKeyField().isEmpty() || GroupTblName().isEmpty())
         return 0;
-    OGid = -static_cast<int>(GenID(Database(), CheckedIdentifier(GroupTblName()) + QStringLiteral("_GEN"), 1));
+    OGid = -DctNextKey(Database(), DctCheckedIdentifier(GroupTblName()) + QStringLiteral("_GEN"));
     return OGid;
 }
 
@@ -392,7 +378,7 @@ void TfmGroupDctBrowser::GroupsDataSetEvent(TDataSet* dataSet, TUpdateKind kind,
                             value(GroupNamingField())};
         if (UseGroupGUID())
             params << value(QStringLiteral("GUID"));
-        ExecFIBSQL(db, GroupsInsertSQL, params, FfibtDct);
+        DctExecute(db, GroupsInsertSQL, params, fibtDct());
         break;
     }
     case ukModify: {
@@ -400,11 +386,11 @@ void TfmGroupDctBrowser::GroupsDataSetEvent(TDataSet* dataSet, TUpdateKind kind,
         if (UseGroupGUID())
             params << value(QStringLiteral("GUID"));
         params << key.OldValue();
-        ExecFIBSQL(db, GroupsUpdateSQL, params, FfibtDct);
+        DctExecute(db, GroupsUpdateSQL, params, fibtDct());
         break;
     }
     case ukDelete:
-        ExecFIBSQL(db, GroupsDeleteSQL, {key.OldValue()}, FfibtDct);
+        DctExecute(db, GroupsDeleteSQL, {key.OldValue()}, fibtDct());
         break;
     }
     action = uaApplied;
@@ -421,8 +407,8 @@ void TfmGroupDctBrowser::CommitMove()
 {
     ApplyGroupChanges();
     FlushDataSet(GetDefaultDataSet(), false, false);
-    if (!fdsGroups.AutoCommit && FfibtDct && FfibtDct->Active())
-        FfibtDct->CommitRetaining();
+    if (!fdsGroups.AutoCommit)
+        CommitDctRetaining(fibtDct());
 }
 
 int TfmGroupDctBrowser::CurrentGroupKey() const
@@ -508,7 +494,7 @@ void TfmGroupDctBrowser::LocateLastGroup()
         if (last != 0 && last != CurrentGroupKey())
             fdsGroups.Locate(GroupKeyField(), last);
     }
-    LocateInitialRow();
+    Layout().LocateInitialRow();
 }
 
 // A picker opened on a row opens on the group that holds it.
@@ -518,11 +504,9 @@ void TfmGroupDctBrowser::LocateGroupOfSelKey()
     if (!BrowserIsSelectionMode() || Params.SelKey == 0 || !db || TblName().isEmpty() || KeyField().isEmpty()
         || GroupKeyField().isEmpty())
         return;
-    const QString sql = QStringLiteral("select %1 from %2 where %3 = ?")
-                            .arg(CheckedIdentifier(GroupKeyField()), CheckedIdentifier(TblName()), CheckedIdentifier(KeyField()));
-    IGCFIBQuery q = ExecFIBSQL(db, sql, {Params.SelKey}, FfibtDct);
-    if (!q->Eof() && !q->Fields(0).IsNull() && q->Fields(0).AsInteger() != CurrentGroupKey())
-        fdsGroups.Locate(GroupKeyField(), q->Fields(0).AsInteger());
+    const QVariant group = DctGroupOfRow(db, fibtDct(), TblName(), KeyField(), GroupKeyField(), Params.SelKey);
+    if (!group.isNull() && group.toInt() != CurrentGroupKey())
+        fdsGroups.Locate(GroupKeyField(), group.toInt());
 }
 
 // ---------------------------------------------------------------- access lists
@@ -606,7 +590,7 @@ void TfmGroupDctBrowser::SyncGroupACL(TNodeDataEventKind kind)
         parent = fdsGroups.FieldByName(QStringLiteral("PARENT")).AsInteger();
         name = fdsGroups.FieldByName(GroupNamingField()).AsString();
     }
-    Host().SyncFolder(type, mode, id, parent, name, FfibtDct);
+    Host().SyncFolder(type, mode, id, parent, name, fibtDct());
 }
 
 void TfmGroupDctBrowser::RefreshGroups()
@@ -658,11 +642,11 @@ void TfmGroupDctBrowser::UpdateActions(QWidget* control)
             acGroupUp->setEnabled(node.row() > 0);
             acGroupDown->setEnabled(node.row() < dbtGroups->model()->rowCount(node.parent()) - 1);
         }
-        SetAddDisabled(!treeWritable);
-        SetDeleteDisabled(!treeWritable || !hasGroup);
-        SetEditDisabled(!acDelete->isEnabled());
-        ShowAction(acPrint, false);
-        ShowAction(acCopy, false);
+        Commands().SetAddDisabled(!treeWritable);
+        Commands().SetDeleteDisabled(!treeWritable || !hasGroup);
+        Commands().SetEditDisabled(!acDelete->isEnabled());
+        Commands().ShowAction(acPrint, false);
+        Commands().ShowAction(acCopy, false);
     } else if (gridActive) {
         TDataSet* ds = GetDefaultDataSet();
         if (treeWritable && isSequenced && DataSetHasRecords(ds)) {
@@ -709,8 +693,8 @@ void TfmGroupDctBrowser::DataScrolled()
 void TfmGroupDctBrowser::RestrictToGroupMoveActions()
 {
     const bool gridActive = ActiveControl() == dgrDDB;
-    ShowAction(acGroupUp, gridActive);
-    ShowAction(acGroupDown, gridActive);
+    Commands().ShowAction(acGroupUp, gridActive);
+    Commands().ShowAction(acGroupDown, gridActive);
     for (QAction* a : {acExpand, acCopy, acEdit, acPrint}) {
         a->setEnabled(false);
         a->setVisible(false);
@@ -936,7 +920,7 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
         };
         try {
             CommitMove();
-            MoveRecordSequence(db, CheckedIdentifier(GroupTblName()), CheckedIdentifier(GroupKeyField()), key, down,
+            MoveRecordSequence(db, DctCheckedIdentifier(GroupTblName()), DctCheckedIdentifier(GroupKeyField()), key, down,
                                QStringLiteral("PARENT"), parent);
             fdsGroups.Close();
             fdsGroups.Open();
@@ -964,7 +948,7 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
     };
     try {
         CommitMove();
-        MoveRecordSequence(db, CheckedIdentifier(TblName()), CheckedIdentifier(KeyField()), key, down,
+        MoveRecordSequence(db, DctCheckedIdentifier(TblName()), DctCheckedIdentifier(KeyField()), key, down,
                            groupKey != 0 ? GroupKeyField() : QString(), groupKey != 0 ? QVariant(groupKey) : QVariant());
         FSequenceChanged = true;
     } catch (...) {
@@ -1189,9 +1173,9 @@ void TfmGroupDctBrowser::DoCloseBrowser()
 {
     TFbDatabase* db = Database();
     const QString procedure = GetGroupSequenceProcName();
-    if (MResult != 2 && FSequenceChanged && !procedure.isEmpty() && db && FfibtDct && FfibtDct->Active()) {
-        ExecFIBSQL(db, QStringLiteral("execute procedure \"") + CheckedIdentifier(procedure) + QLatin1Char('"'), {}, FfibtDct);
-        FfibtDct->CommitRetaining();
+    if (MResult != 2 && FSequenceChanged && !procedure.isEmpty() && db && DctTransactionActive(fibtDct())) {
+        DctExecuteProcedure(db, procedure, fibtDct());
+        CommitDctRetaining(fibtDct());
     }
     if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager(); storage && !property("LayoutReset").toBool()) {
         TSettingsStore reg(TRegRoot::CurrentUser);

@@ -1,20 +1,20 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "platform/ui/AppImages.h"
 
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/RightsMessages.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/GroupTreeItems.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,9 +250,7 @@ bool TfrmGroups::DeleteGroup()
     const int parentID = SelGroupParentID();
     if (SynchGroupChangesWithDB) {
         TFbDatabase* db = Host().DatabaseOrNull();
-        std::unique_ptr<TFbTransaction> own = db ? CreateReadCommittedTransaction(db) : nullptr;
-        if (own && !own->Active())
-            own->StartTransaction();
+        TOwnDctTransaction own = db ? StartOwnDctTransaction(db) : TOwnDctTransaction(nullptr, nullptr);
         DeleteGroupOfTreeItem(FDict, item, own.get());
         SaveTree(own.get());
     } else {
@@ -310,18 +308,15 @@ void TfrmGroups::SaveTree(TFbTransaction* tran)
 {
     if (!FObjTree)
         return;
-    std::unique_ptr<TFbTransaction> own;
+    TOwnDctTransaction own(nullptr, nullptr);
     if (!tran) {
         if (TFbDatabase* db = Host().DatabaseOrNull()) {
-            own = CreateReadCommittedTransaction(db);
-            if (!own->Active())
-                own->StartTransaction();
+            own = StartOwnDctTransaction(db);
             tran = own.get();
         }
     }
     FObjTree->Save(tran);
-    if (tran && tran->Active())
-        tran->CommitRetaining();
+    CommitDctRetaining(tran);
 }
 
 void TfrmGroups::UpdateMoveActions()

@@ -130,8 +130,7 @@ void TfmAbstObjectBrowser::AddExtraGridColumns()
 void TfmAbstObjectBrowser::PrepareData()
 {
     TfmAbstDctBrowser::PrepareData();
-    if (TColumnEh* column = NamingField().isEmpty() ? nullptr : dgrDDB->FindFieldColumn(NamingField()))
-        FNamingColumnTitle = column->Title().Caption();
+    Search().RememberNamingColumnTitle();
     // The details of the first row once the window is up.
     tmNavigationDelay->start(300);
 }
@@ -217,7 +216,7 @@ void TfmAbstObjectBrowser::DoFind()
         AppMessageBox(LCKey(QStringLiteral("UNASSIGNED_SEARCH_DATASOURCE")), CONFMSG_ERROR);
         return;
     }
-    FindWindow()->FindX(ds, field, false);
+    Search().FindWindow()->FindX(ds, field, false);
 }
 
 int TfmAbstObjectBrowser::GetCurrentObjID(TDBGridEh* grid) const
@@ -316,7 +315,7 @@ void TfmAbstObjectBrowser::AfterOkClose()
     // The object chosen last with OK in an ordinary list.
     if (MResult == 1 && IsBrowseMode())
         if (const int key = GetCurrentObjID(dgrDDB); key != 0)
-            SetLastRowPos(key);
+            Layout().SetLastRowPos(key);
 }
 
 bool TfmAbstObjectBrowser::event(QEvent* event)

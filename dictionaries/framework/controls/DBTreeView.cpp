@@ -3,7 +3,7 @@
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/dataset/FIBDataSet.h"
+#include "platform/dataset/MemTable.h"
 #include "platform/ui/AppForms.h"
 
 #include <QLineEdit>
@@ -663,7 +663,7 @@ void TDBTreeView::EditLabel(const QModelIndex& index, QString text)
         OnEdited(this, node, text);
     ds->FieldByName(FLabelField).SetAsString(text);
     // A database dataset that caches its updates leaves writing to the window.
-    if (dynamic_cast<TpFIBDataSet*>(ds) && ds->CachedUpdates() && OnAfterEdit)
+    if (!dynamic_cast<TMemTableEh*>(ds) && ds->CachedUpdates() && OnAfterEdit)
         OnAfterEdit(currentIndex());
     else
         ds->Post();

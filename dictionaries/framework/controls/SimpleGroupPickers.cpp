@@ -3,7 +3,6 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -12,8 +11,7 @@
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbTransaction.h"
+#include "platform/dataset/MemTable.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,7 +166,7 @@ TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(const TAppContext& context, QWidg
     dbtGroups->SetRootID(1);
     dbtGroups->SetNavigationDelay(TDBTreeView::DefaultNavigationDelay);
     dbtGroups->setHeaderHidden(true);
-    dsGroups = new TDataSource(&fdsGroups, this);
+    dsGroups = new TDataSource(&GroupRows.Rows(), this);
     dsGroups->setObjectName(QStringLiteral("dsGroups"));
     pnlOpenRcpAfterCopying = new QWidget(InfoPanel);
     pnlOpenRcpAfterCopying->setObjectName(QStringLiteral("pnlOpenRcpAfterCopying"));
@@ -186,10 +184,6 @@ TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(const TAppContext& context, QWidg
     layout->addWidget(pnlOpenRcpAfterCopying);
     layout->addWidget(stbStatus);
     dbtGroups->OnGetImageIndex = [this](const QModelIndex& node) { return DefaultGroupImage(dbtGroups, node); };
-    fdsGroups.BeforeOpen = [this](TDataSet*) {
-        if (TFIBParam* root = fdsGroups.FindParam(QStringLiteral("pMixRoot")))
-            root->SetAsInteger(dbtGroups->RootID());
-    };
     FormCreate();
     ConfirmAsPicker();
 }
@@ -197,7 +191,7 @@ TfmSimpleGroupsBrowser::TfmSimpleGroupsBrowser(const TAppContext& context, QWidg
 TfmSimpleGroupsBrowser::~TfmSimpleGroupsBrowser()
 {
     dbtGroups->SetDataSource(nullptr);
-    fdsGroups.Close();
+    GroupRows.Close();
 }
 
 void TfmSimpleGroupsBrowser::Setup(const QString& namingField, const QString& keyField, const QString& selectSQL,
@@ -258,7 +252,7 @@ TAbstDctBrowserParams TfmSimpleGroupsBrowser::SelectGroup(const TAppContext& con
                 dataSet->FieldByName(keyField).SetValue(result.SelKey);
             dataSet->Post();
         }
-        RefreshDataSetKeepPosition(dataSet, keyField, result.SelKey, dynamic_cast<TpFIBDataSet*>(dataSet) != nullptr);
+        RefreshDataSetKeepPosition(dataSet, keyField, result.SelKey, !dynamic_cast<TMemTableEh*>(dataSet));
     } else if (dataSet->FieldByName(keyField).AsInteger() != result.SelKey || dataSet->FieldByName(keyField).IsNull()) {
         if (dataSet->State() == dsBrowse)
             dataSet->Edit();
@@ -274,13 +268,7 @@ void TfmSimpleGroupsBrowser::OpenGroups()
     TFbDatabase* db = BrowserHostOf(Context()).DatabaseOrNull();
     if (!db)
         return;
-    fibtGroups = CreateReadCommittedTransaction(db);
-    if (!fibtGroups->Active())
-        fibtGroups->StartTransaction();
-    fdsGroups.SetDatabase(db);
-    fdsGroups.SetTransaction(fibtGroups.get());
-    fdsGroups.SetSelectSQL(SelectSQL);
-    fdsGroups.Open();
+    GroupRows.Open(db, SelectSQL, [this] { return dbtGroups->RootID(); });
     dbtGroups->SetLabelField(FNamingField);
     dbtGroups->SetDataField(FKeyField);
     dbtGroups->SetDataSource(dsGroups);
@@ -289,7 +277,7 @@ void TfmSimpleGroupsBrowser::OpenGroups()
             [this](const QModelIndex& node) { stbStatus->showMessage(node.data().toString()); });
     const QModelIndex selected = Params.SelKey != 0 ? dbtGroups->FindNode(Params.SelKey) : QModelIndex();
     if (Params.SelKey != 0)
-        fdsGroups.Locate(FKeyField, Params.SelKey);
+        GroupRows.Rows().Locate(FKeyField, Params.SelKey);
     if (selected.isValid()) {
         dbtGroups->setCurrentIndex(selected);
         dbtGroups->expand(selected);
@@ -319,12 +307,12 @@ QTreeView* TfmSimpleGroupsBrowser::GroupTree() const { return dbtGroups; }
 
 int TfmSimpleGroupsBrowser::ChosenKey() const
 {
-    return DataSetHasRecords(&fdsGroups) ? fdsGroups.FieldByName(FKeyField).AsInteger() : 0;
+    return DataSetHasRecords(&GroupRows.Rows()) ? GroupRows.Rows().FieldByName(FKeyField).AsInteger() : 0;
 }
 
 QString TfmSimpleGroupsBrowser::ChosenName() const
 {
-    return DataSetHasRecords(&fdsGroups) ? fdsGroups.FieldByName(FNamingField).AsString() : QString();
+    return DataSetHasRecords(&GroupRows.Rows()) ? GroupRows.Rows().FieldByName(FNamingField).AsString() : QString();
 }
 
 void TfmSimpleGroupsBrowser::bbOKClick()

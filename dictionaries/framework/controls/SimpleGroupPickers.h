@@ -16,7 +16,7 @@
 #include "dictionaries/framework/browsers/BrowserTypes.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/dataset/FIBDataSet.h"
+#include "dictionaries/framework/storage/DctGroupRows.h"
 
 #include <QModelIndex>
 #include <functional>
@@ -98,7 +98,8 @@ public:
 
     TDBTreeView* dbtGroups;
     TDataSource* dsGroups;
-    TpFIBDataSet fdsGroups{QStringLiteral("fdsGroups")};
+    // The groups the caller's statement reads.
+    TDctGroupRows GroupRows;
     QWidget* pnlOpenRcpAfterCopying;
     QCheckBox* chkOpenObjAfterCopying;
     QStatusBar* stbStatus;
@@ -120,7 +121,6 @@ private:
     QString FNamingField;
     bool FOpenAfterCopyingVisible = false;
     bool FOpened = false;
-    std::unique_ptr<TFbTransaction> fibtGroups;
 };
 
 class TfmSimpleGroupObjectBrowser : public TfmSimpleGroupPickerBase {

@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "dictionaries/framework/AppContext.h"
-#include "platform/firebird/FbTransaction.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 
 #include <algorithm>
 #include <limits>
@@ -286,8 +286,7 @@ void TBaseDct::Load(TFbTransaction*)
 void TBaseDct::Reload(TFbTransaction* tran)
 {
     TTranRestorer restore(*this, tran);
-    if (FTran && FTran->Active())
-        FTran->RollbackRetaining();
+    RollbackDctRetaining(FTran);
     FWrittenAhead = false;
     Clear();
     Load(FTran);
@@ -306,8 +305,7 @@ bool TBaseDct::Save(TFbTransaction* tran)
         if (object->Save(FTran))
             FSavedObjectIDs.push_back(object->ID());
     }
-    if (FTran && FTran->Active())
-        FTran->CommitRetaining();
+    CommitDctRetaining(FTran);
     const bool written = groupsWritten || !FSavedObjectIDs.empty() || FWrittenAhead;
     FWrittenAhead = false;
     if (written)

@@ -118,7 +118,7 @@ TfmPriceList::TfmPriceList(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     BuildColumns();
     BuildActions();
     // A row has no dialog of its own: its properties are edited on the right.
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
     acSaveObjToXML->setText(QStringLiteral("Сохранить выделенный прайс-лист в файл"));
     acSaveObjListToXML->setText(QStringLiteral("Сохранить выбранные прайс-листы в файл"));
     acLoadObjListFromXML->setText(QStringLiteral("Загрузить прайс-листы из файла"));
@@ -282,7 +282,7 @@ void TfmPriceList::BuildActions()
     make(acRefreshPriceList, "acRefreshPriceList", QStringLiteral("Обновить прайс-лист"), "view-refresh", [this] {
         if (const int group = frmGroups->SelGroupID(); group != 0) {
             const auto hourGlass = HourGlassScope();
-            PriceDM()->RefreshDctData(group, FindingText());
+            PriceDM()->RefreshDctData(group, Search().FindingText());
         }
     });
     acRefreshPriceList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));

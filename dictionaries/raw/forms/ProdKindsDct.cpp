@@ -37,7 +37,7 @@ TfmProdKindsDct::TfmProdKindsDct(const TBrowserArgs& args) : TfmAbstDctBrowser(a
 void TfmProdKindsDct::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
 }
 
 bool TfmProdKindsDct::IsRecordEditable(int key) const

@@ -275,7 +275,7 @@ void TfmRawDict::PrepareData()
 
 void TfmRawDict::SelectNestedIngredients(TRaw* host)
 {
-    TRecordsSelectionManager* selection = SelRecManager();
+    TRecordsSelectionManager* selection = Selection().Manager();
     if (!selection || !host)
         return;
     selection->SelRecords.clear();

@@ -42,7 +42,7 @@ void TfmCurrencyDct::InitBrowser()
 void TfmCurrencyDct::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
 }
 
 QString TfmCurrencyDct::GetWindowCaption() const { return LC("Валюты"); }

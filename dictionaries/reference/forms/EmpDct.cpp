@@ -140,7 +140,7 @@ void TfmEmpDct::PrepareData()
 void TfmEmpDct::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
     const bool respActive = control == dgrResp;
     if (respActive) {
         acAdd->setEnabled(false);

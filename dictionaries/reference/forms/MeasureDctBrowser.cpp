@@ -92,7 +92,7 @@ void TfmMeasureDct::InitBrowser()
     TfmAbstDctBrowser::InitBrowser();
     Flag |= dfSmartInsert;
     // Units are edited in the grid only.
-    ShowAction(acEdit, false);
+    Commands().ShowAction(acEdit, false);
     if (TField* name = fdsDct.FindField(QStringLiteral("MEASURE_NAME")))
         name->SetSize(16);
 }

@@ -62,7 +62,7 @@ void TfmPackingTypesDct::InitBrowser()
 void TfmPackingTypesDct::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
 }
 
 QString TfmPackingTypesDct::GetWindowCaption() const { return LCKey(QStringLiteral("PACKING_TYPES")); }

@@ -272,7 +272,7 @@ void TfmQltDict::PrepareData()
 
 void TfmQltDict::PreselectFromParams()
 {
-    if (!SelRecManager() || !InParams.CheckExists(QStringLiteral("Object")))
+    if (!Selection().Manager() || !InParams.CheckExists(QStringLiteral("Object")))
         return;
     const QVariant object = InParams.GetVar(QStringLiteral("Object"));
     std::vector<int> ids;
@@ -302,13 +302,13 @@ void TfmQltDict::PreselectFromParams()
                 ids.push_back(table->FieldByName(kQltID).AsInteger());
     }
     for (int id : ids)
-        SelRecManager()->SelectRecord(id, false);
-    SelRecManager()->SetIsDataChanged(false);
+        Selection().Manager()->SelectRecord(id, false);
+    Selection().Manager()->SetIsDataChanged(false);
 }
 
 void TfmQltDict::SelAltQltGroups()
 {
-    if (BrowseMode != bm4MultiSelect || !SelRecManager())
+    if (BrowseMode != bm4MultiSelect || !Selection().Manager())
         return;
     const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmAltQltGroupsDict>(Context(), nullptr, bm4MultiSelect);
     if (chosen.Canceled || !chosen.SelectedRecords || chosen.SelectedRecords->IDList().empty())
@@ -321,13 +321,13 @@ void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
 {
     TdmQltDict* dm = QltDM();
     const auto* sets = Context().Dct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
-    if (!dm || !sets || !SelRecManager())
+    if (!dm || !sets || !Selection().Manager())
         return;
     TDataSet* table = dm->Table();
     const int remembered = dm->CurrDctObjID();
     table->DisableScrollEvents();
     const auto restore = ScopeExit([&] {
-        dm->RefreshDctData(GetSelectedGroupID(), FindingText());
+        dm->RefreshDctData(GetSelectedGroupID(), Search().FindingText());
         dm->SetCurrDctObjID(remembered);
         table->EnableScrollEvents();
     });
@@ -339,7 +339,7 @@ void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
             continue;
         for (const auto& member : *set)
             if (table->Locate(kQltID, member->QltID()))
-                SelRecManager()->SelectRecord(member->QltID(), false);
+                Selection().Manager()->SelectRecord(member->QltID(), false);
     }
 }
 

@@ -133,7 +133,7 @@ void TfmRcpRawPropDlg::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
     for (QAction* action : {acAdd, acDelete, acEdit, acCopy})
-        ShowAction(action, false);
+        Commands().ShowAction(action, false);
     acChangePriceList->setEnabled(FRcpRawPropDM->CurrRcpRawID() != 0);
     acLoadCurrencyFromDict->setEnabled(FRcpRawPropDM->Rcp() != nullptr);
 }
@@ -192,7 +192,7 @@ TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(const TAppContext& cont
     if (currentRawID != 0)
         params.SetVar(QStringLiteral("SelKey"), currentRawID);
     params.SetVar(QStringLiteral("PriceFormat"), priceFormat);
-    return TfmAbstDctBrowser::ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
+    return ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
 }
 
 // ------------------------------------------------------------ the mix editor's command

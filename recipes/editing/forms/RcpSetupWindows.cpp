@@ -94,7 +94,7 @@ void TfmRcpLineSetup::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
     for (QAction* action : {acAdd, acDelete, acEdit, acCopy})
-        ShowAction(action, false);
+        Commands().ShowAction(action, false);
 }
 
 QVariant TfmRcpLineSetup::SpinValue() const { return FEdit->value(); }

@@ -12,7 +12,7 @@
 #include "core/forms/GridUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/AppContext.h"
-#include "dictionaries/framework/browsers/DctTransaction.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -536,8 +536,8 @@ void TfmAbstRcpBrowser::GridSortMarkerChanged(TDBGridEh* grid)
     TAbstAttributesList* vars = Vars();
     if (grid != dgrDDB || !vars)
         return;
-    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortField")), SortField() ? SortField()->FieldName() : QString());
-    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag")), SortFlag());
+    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortField")), Search().SortField() ? Search().SortField()->FieldName() : QString());
+    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag")), Search().SortFlag());
     vars->SaveUserVars();
 }
 
@@ -552,7 +552,7 @@ void TfmAbstRcpBrowser::ApplySavedSort()
     if (!field || flag == 0)
         return;
     // 1 ascending, any other mark descending.
-    DoSort(field, flag == 1 ? 1 : 2);
+    Search().DoSort(field, flag == 1 ? 1 : 2);
     for (const auto& column : dgrDDB->Columns())
         column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
                                       : flag == 1                                                   ? smUpEh
@@ -1358,7 +1358,7 @@ void TfmAbstRcpBrowser::RestoreFrameSize()
     int width = 0;
     int height = 0;
     bool maximized = false;
-    const QString key = PlacementKey();
+    const QString key = Layout().PlacementKey();
     TSettingsStore reg(TRegRoot::CurrentUser, true);
     if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
         width = reg.ReadInteger(QStringLiteral("Width"));
@@ -1381,7 +1381,7 @@ void TfmAbstRcpBrowser::RestoreFrameSize()
 void TfmAbstRcpBrowser::SaveFrameSize()
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QString key = PlacementKey();
+    const QString key = Layout().PlacementKey();
     // A window of its own is kept by the base; nothing after a reset.
     if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
         return;

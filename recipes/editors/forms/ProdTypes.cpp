@@ -57,7 +57,7 @@ TfmRcpProdTypesDct::TfmRcpProdTypesDct(const TBrowserArgs& args) : TfmAbstProdTy
 void TfmRcpProdTypesDct::UpdateActions(QWidget* control)
 {
     TfmAbstProdTypesDct::UpdateActions(control);
-    HideCopyEditPrint();
+    Commands().HideCopyEditPrint();
 }
 
 bool TfmRcpProdTypesDct::IsRecordEditable(int key) const

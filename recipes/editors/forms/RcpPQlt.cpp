@@ -90,7 +90,7 @@ void TfmRcpPQlt::UpdateActions(QWidget* control)
     TfmAbstDctBrowser::UpdateActions(control);
     for (QAction* action : {acAdd, acDelete, acEdit, acCopy}) {
         action->setEnabled(false);
-        ShowAction(action, false);
+        Commands().ShowAction(action, false);
     }
 }
 

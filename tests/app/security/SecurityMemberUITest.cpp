@@ -52,7 +52,7 @@ protected:
     // test owns it), shown and prepared.
     std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        std::unique_ptr<TfmSecurityMember> w(TfmAbstDctBrowser::Create<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
+        std::unique_ptr<TfmSecurityMember> w(CreateBrowser<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
         w->BrowseMode = mode;
         w->show();
         QApplication::setActiveWindow(w.get());

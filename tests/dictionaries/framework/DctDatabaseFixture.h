@@ -4,7 +4,7 @@
 // and TEST_DICT), for the tests of the dictionary and of its tree views.
 
 #include "core/QueryHelpers.h"
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 #include "platform/base/Values.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbClient.h"

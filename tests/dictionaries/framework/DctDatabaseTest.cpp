@@ -3,7 +3,7 @@
 // loaded again.
 
 #include "core/QueryHelpers.h"
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 #include "platform/firebird/FbClient.h"
 #include "tests/dictionaries/framework/DctDatabaseFixture.h"
 

@@ -108,9 +108,9 @@ TEST_F(BrowserModes, MultiSelectionReturnsTheMarkedKeysOrTheCurrentOne)
     EXPECT_EQ(r.SelectedRecords->IDList(), (TIntList{12}));
 
     r = Pick(Context, bm4MultiSelect, nullptr, [](TfmTestItems& b) {
-        ASSERT_NE(b.SelRecManager(), nullptr);
-        b.SelRecManager()->SelectRecord(21, true);
-        b.SelRecManager()->SelectRecord(10, true);
+        ASSERT_NE(b.Selection().Manager(), nullptr);
+        b.Selection().Manager()->SelectRecord(21, true);
+        b.Selection().Manager()->SelectRecord(10, true);
         b.bbOk->click();
     });
     ASSERT_TRUE(r.SelectedRecords);
@@ -306,7 +306,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     };
     {
         TModalDriverScope driver(pick(30));
-        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_FALSE(r.Canceled);
         EXPECT_EQ(r.SelKey, 30);
     }
@@ -314,7 +314,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     EXPECT_EQ(lines.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 30);
     {
         TModalDriverScope driver(pick(10)); // already a line
-        TAbstDctBrowserParams r = TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_TRUE(r.Canceled);
         EXPECT_TRUE(r.CancelByDuplicate);
     }
@@ -322,7 +322,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     lines.Locate(QStringLiteral("ITEM_ID"), 20);
     {
         TModalDriverScope driver(pick(21)); // replaces the current line's key
-        TfmAbstDctBrowser::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), false, true, 0);
+        XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), false, true, 0);
     }
     EXPECT_EQ(Keys(&lines, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 30, 21}));
 }

@@ -274,14 +274,14 @@ TEST_F(BrowserRows, TitleClicksSortAndNoMarkerRestoresTheSequence)
     TDataSet* ds = b->DefaultDataSet();
     b->dgrDDB->TitleClicked(0, Qt::NoModifier);
     EXPECT_EQ(Keys(ds, QStringLiteral("ITEM_ID")), (std::vector<int>{11, 20, 12, 30, 21, 10}));
-    EXPECT_EQ(b->SortFlag(), 1);
+    EXPECT_EQ(b->Search().SortFlag(), 1);
     EXPECT_EQ(CurrentKey(b), 20);
     b->dgrDDB->TitleClicked(0, Qt::NoModifier);
     EXPECT_EQ(Keys(ds, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 21, 30, 12, 20, 11}));
-    EXPECT_EQ(b->SortFlag(), 2);
+    EXPECT_EQ(b->Search().SortFlag(), 2);
     b->dgrDDB->TitleClicked(0, Qt::NoModifier);
     EXPECT_EQ(Keys(ds, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 11, 12, 20, 21, 30}));
-    EXPECT_EQ(b->SortFlag(), 0);
+    EXPECT_EQ(b->Search().SortFlag(), 0);
     EXPECT_EQ(CurrentKey(b), 20);
 }
 

@@ -44,7 +44,7 @@ TEST_F(GroupsPicker, OpensOnTheGivenGroupAndReturnsTheChosenOne)
         EXPECT_TRUE(d.dbtGroups->ReadOnly());
         d.dbtGroups->SetNavigationDelay(0);
         ASSERT_TRUE(d.FindGroupByText(QStringLiteral("минер")));
-        EXPECT_EQ(d.fdsGroups.FieldValue(QStringLiteral("GRP_ID")).toInt(), 3);
+        EXPECT_EQ(d.GroupRows.Rows().FieldValue(QStringLiteral("GRP_ID")).toInt(), 3);
         d.bbOK->click();
     });
     const TAbstDctBrowserParams r = Pick(Context, 4);

@@ -370,7 +370,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
             kind->bbOK->click(); // a nutrient, the first variant
         } else if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
             ++pickers;
-            picker->SelRecManager()->SelectRecord(added, false);
+            picker->Selection().Manager()->SelectRecord(added, false);
             picker->bbOk->click();
         } else {
             ++others;
@@ -1017,8 +1017,8 @@ TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMark
     std::vector<int> premarked;
     {
         TDialogDriver<TfmQltDict> picker([&premarked](TfmQltDict& nutrients) {
-            premarked = nutrients.SelRecManager()->SelRecords;
-            nutrients.SelRecManager()->SelectRecord(18, false);
+            premarked = nutrients.Selection().Manager()->SelRecords;
+            nutrients.Selection().Manager()->SelectRecord(18, false);
             nutrients.bbOk->click();
         });
         b->RunAction(oaAdd);

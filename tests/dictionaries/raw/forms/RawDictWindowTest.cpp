@@ -491,9 +491,9 @@ TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheCh
         auto* b = dynamic_cast<TfmRawDict*>(&d);
         if (!b)
             return;
-        marked = b->SelRecManager() ? b->SelRecManager()->SelRecords : std::vector<int>{};
+        marked = b->Selection().Manager() ? b->Selection().Manager()->SelRecords : std::vector<int>{};
         readOnly = b->frmRawProps->ReadOnly();
-        b->SelRecManager()->SelectRecord(Chol60, false);
+        b->Selection().Manager()->SelectRecord(Chol60, false);
         b->bbOk->click();
     });
     const std::vector<int> chosen = RawFrameHooksOf(App->Context()).PickNestedIngredients(AppContext(), Limestone, &premix);

@@ -157,7 +157,7 @@ TEST_F(FermentMatrixWindows, ColumnsComeFromTheColumnDialogAndGoAfterAQuestion)
     TModalDriverScope driver([&](QDialog& dialog) {
         if (auto* picker = dynamic_cast<TfmQltDict*>(&dialog)) {
             EXPECT_EQ(picker->BrowseMode, bm4MultiSelect);
-            picker->SelRecManager()->SelectRecord(55, false);
+            picker->Selection().Manager()->SelectRecord(55, false);
             picker->bbOk->click();
             return;
         }

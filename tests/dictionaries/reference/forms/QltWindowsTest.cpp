@@ -125,8 +125,8 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(picker->acSelAltQltGroups->isVisible());
             EXPECT_TRUE(picker->acSelAltQltGroups->isEnabled()) << "not locked by the picker's read-only state";
-            premarked = picker->SelRecManager()->SelRecords;
-            picker->SelRecManager()->SelectRecord(20, false);
+            premarked = picker->Selection().Manager()->SelRecords;
+            picker->Selection().Manager()->SelectRecord(20, false);
             picker->bbOk->click();
         });
         EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
@@ -145,7 +145,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
     {
         TModalDriverScope driver([&](QDialog& dialog) {
             auto* picker = dynamic_cast<TfmQltDict*>(&dialog);
-            premarked = picker->SelRecManager()->SelRecords;
+            premarked = picker->Selection().Manager()->SelRecords;
             picker->bbOk->click();
         });
         EXPECT_TRUE(TfmQltDict::SelectQltListFor(AppContext(), &constraints, chosen));
@@ -172,8 +172,8 @@ TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
     TModalDriverScope driver([&](QDialog& dialog) {
         auto* picker = dynamic_cast<TfmQltDict*>(&dialog);
         ASSERT_NE(picker, nullptr);
-        premarked = picker->SelRecManager()->SelRecords;
-        picker->SelRecManager()->SelectRecord(20, false);
+        premarked = picker->Selection().Manager()->SelRecords;
+        picker->Selection().Manager()->SelectRecord(20, false);
         picker->bbOk->click();
     });
     editor.acEditQltList->trigger();
@@ -200,8 +200,8 @@ TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
         if (auto* sets = dynamic_cast<TfmAltQltGroupsDict*>(&dialog)) {
             ++setPickers;
             EXPECT_EQ(sets->BrowseMode, bm4MultiSelect);
-            sets->SelRecManager()->SelectRecord(1, false);
-            sets->SelRecManager()->SelectRecord(added->ID(), false);
+            sets->Selection().Manager()->SelectRecord(1, false);
+            sets->Selection().Manager()->SelectRecord(added->ID(), false);
             sets->bbOk->click();
             return;
         }
@@ -210,7 +210,7 @@ TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
         picker->frmGroups->SetSelGroupID(2);
         QApplication::processEvents();
         picker->acSelAltQltGroups->trigger();
-        marked = picker->SelRecManager()->SelRecords;
+        marked = picker->Selection().Manager()->SelRecords;
         picker->bbOk->click();
     });
     std::vector<int> ids;
@@ -475,9 +475,9 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
         TModalDriverScope driver([&, add](QDialog& dialog) {
             auto* picker = dynamic_cast<TfmQltDict*>(&dialog);
             ASSERT_NE(picker, nullptr);
-            premarked = picker->SelRecManager()->SelRecords;
+            premarked = picker->Selection().Manager()->SelRecords;
             for (int id : add)
-                picker->SelRecManager()->SelectRecord(id, false);
+                picker->Selection().Manager()->SelectRecord(id, false);
             picker->bbOk->click();
         });
         b->acAdd->trigger();

@@ -1,4 +1,4 @@
-#include "dictionaries/framework/model/GroupTable.h"
+#include "dictionaries/framework/storage/GroupTable.h"
 
 #include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
