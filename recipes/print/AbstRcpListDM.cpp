@@ -1,11 +1,7 @@
 #include "recipes/print/AbstRcpListDM.h"
 
 #include "core/ProgramSettings.h"
-<<<<<<< HEAD
-=======
-#include "core/QueryHelpers.h"
 #include "localisation/LCReport.h"
->>>>>>> i90r
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
