@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
+#include <optional>
 
 namespace {
 
