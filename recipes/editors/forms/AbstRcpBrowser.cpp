@@ -31,6 +31,7 @@
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editors/forms/ArchiveFrameSize.h"
 #include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/ArchivePickerBar.h"
@@ -67,12 +68,8 @@ QString LimitMessage()
     return LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
               "Ограничить их количество можно, сузив период выборки на панели управления.");
 }
-// The first size of an archive: room for the tree and the list's columns,
-// within the space there is.
-constexpr int kDefaultWidth = 1280;
 // Rows of the list read when it opens: more than a maximised window shows.
 constexpr int kListPageRows = 100;
-constexpr int kDefaultHeight = 760;
 
 } // namespace
 
@@ -92,6 +89,7 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     facts.Run = [this](const std::function<void()>& command) { RunUserOperation(command); };
     facts.ACL = aclRecipe;
     FList = std::make_unique<TArchiveList>(*this, std::move(facts));
+    FFrameSize = std::make_unique<TArchiveFrameSize>(*this, [this] { return PlacementKey(); });
     fdsDct.SetSelectSQL(ListSelectSQL(false));
     // A folder of thousands of recipes shows its first rows at once; the
     // rest come as the list scrolls (or a search, a count or a mark of all
@@ -1121,58 +1119,8 @@ void TfmAbstRcpBrowser::FindRcpByNumUI()
 void TfmAbstRcpBrowser::showEvent(QShowEvent* event)
 {
     TfmGroupDctBrowser::showEvent(event);
-    if (FFrameSized)
-        return;
-    FFrameSized = true;
-    RestoreFrameSize();
-}
-
-void TfmAbstRcpBrowser::RestoreFrameSize()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
-    QSize room = screen() ? screen()->availableGeometry().size() : QSize(kDefaultWidth, kDefaultHeight);
-    if (sub && sub->mdiArea())
-        room = sub->mdiArea()->viewport()->size();
-    int width = 0;
-    int height = 0;
-    bool maximized = false;
-    const QString key = PlacementKey();
-    TSettingsStore reg(TRegRoot::CurrentUser, true);
-    if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
-        width = reg.ReadInteger(QStringLiteral("Width"));
-        height = reg.ReadInteger(QStringLiteral("Height"));
-        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
-    }
-    const bool kept = width > 0 && height > 0;
-    // A window of its own has its kept place from the base already.
-    if (kept && !sub)
-        return;
-    if (!kept) {
-        width = kDefaultWidth;
-        height = kDefaultHeight;
-    }
-    frame->resize(std::min(width, std::max(room.width(), 1)), std::min(height, std::max(room.height(), 1)));
-    if (sub && maximized)
-        sub->showMaximized();
-}
-
-void TfmAbstRcpBrowser::SaveFrameSize()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QString key = PlacementKey();
-    // A window of its own is kept by the base; nothing after a reset.
-    if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
-        return;
-    TSettingsStore reg(TRegRoot::CurrentUser);
-    if (!reg.OpenKey(key, true))
-        return;
-    // A maximised window keeps the size it had before.
-    if (!sub->isMaximized()) {
-        reg.WriteInteger(QStringLiteral("Width"), sub->width());
-        reg.WriteInteger(QStringLiteral("Height"), sub->height());
-    }
-    reg.WriteInteger(QStringLiteral("WindowState"), sub->isMaximized() ? 2 : 0);
+    if (!FFrameSize->Restored())
+        FFrameSize->Restore();
 }
 
 // ---------------------------------------------------------------- closing
@@ -1183,7 +1131,7 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
         ArchiveHost().RemoveRcpSavedHandler(this);
         FRcpSavedBound = false;
     }
-    SaveFrameSize();
+    FFrameSize->Save();
     if (ArchiveHost().IsDBFailed()) {
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.

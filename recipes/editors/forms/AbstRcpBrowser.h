@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+class TArchiveFrameSize;
 class TArchiveList;
 class IRcpContext;
 struct TRcpEditorEnv;
@@ -249,11 +250,6 @@ private:
     // The kind's settings; the period of a user who never chose one starts
     // a year back (further to the kind's newest recipe when that is older).
     void BindKindSettings();
-    // The size the user left the archive at, kept per user and kind (a
-    // window of its own keeps its place through the base); a size that
-    // shows the columns the first time.
-    void RestoreFrameSize();
-    void SaveFrameSize();
     void OpenList();
     void WriteRow(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action);
     void SelectPeriod();
@@ -264,9 +260,10 @@ private:
     TRcpArchiveExports* FOutsideExports = nullptr;
     TRcpArchivePackages* FPackages = nullptr;
     std::unique_ptr<TArchiveList> FList;
+    // The size the user left the archive at, kept per user and kind.
+    std::unique_ptr<TArchiveFrameSize> FFrameSize;
 
     bool fLockRcpOpen = false;
     bool FRcpSavedBound = false;
-    bool FFrameSized = false;
     bool FBuildingTree = false;
 };
