@@ -1,30 +1,14 @@
 #include "programmes/FeedPrgRawSubObjects.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "programmes/storage/FeedPrgStore.h"
 
 namespace {
-
-int IntOf(TFbQuery& q, int index)
-{
-    return q.Fields(index).IsNull() ? 0 : q.Fields(index).AsInteger();
-}
-
-double FloatOf(TFbQuery& q, int index)
-{
-    return q.Fields(index).IsNull() ? 0 : q.Fields(index).AsDouble();
-}
-
-QVariant ValueOf(TFbQuery& q, int index)
-{
-    return q.Fields(index).IsNull() ? QVariant() : q.Fields(index).AsVariant();
-}
 
 // Marks every record of the lists for deletion; what the recipe still holds takes the mark off.
 template <class Lists>
@@ -66,57 +50,19 @@ void TFeedPrgRawSubObjects::Clear()
     FFmntAffQltList.clear();
 }
 
-void TFeedPrgRawSubObjects::Load(TFbTransaction* tran, int feedPrgID)
+void TFeedPrgRawSubObjects::Load(const TFeedPrgStore& db, int feedPrgID)
 {
     Clear();
-    TFbDatabase* db = tran->DefaultDatabase();
-    auto values = ExecFIBSQL(db,
-                             QStringLiteral("select rq.feed_prg_raw_list_id, rq.qlt_id, rq.qlt_val, rq.value_in_dm, "
-                                            "rq.value_native, rq.value_premix, rq.is_calc_by_formula from "
-                                            "feed_prg_raw_list rl join feed_prg_raw_qlt rq on rq.feed_prg_raw_list_id = "
-                                            "rl.feed_prg_raw_list_id  where rl.feed_prg_id = ?p"),
-                             {feedPrgID}, tran);
-    for (; !values->Eof(); values->Next()) {
-        const int storageID = IntOf(*values, 0);
-        const int qltID = IntOf(*values, 1);
-        GetRawQltData(storageID)[qltID] =
-            std::make_unique<TFeedPrgRawQltRec>(storageID, qltID, FloatOf(*values, 2), FloatOf(*values, 3),
-                                             FloatOf(*values, 4), FloatOf(*values, 5), IntOf(*values, 6) == 1);
-    }
-    auto nested = ExecFIBSQL(db,
-                             QStringLiteral("select ni.feed_prg_raw_list_id, ni.nested_ing_id, ni.pct from "
-                                            "feed_prg_raw_list rl join feed_prg_nested_ingrs ni on "
-                                            "ni.feed_prg_raw_list_id = rl.feed_prg_raw_list_id  where rl.feed_prg_id = ?p"),
-                             {feedPrgID}, tran);
-    for (; !nested->Eof(); nested->Next()) {
-        const int storageID = IntOf(*nested, 0);
-        const int ingID = IntOf(*nested, 1);
-        GetNestedIngrData(storageID)[ingID] = std::make_unique<TNestedIngrDataRec>(storageID, ingID, FloatOf(*nested, 2));
-    }
-    auto groups = ExecFIBSQL(db,
-                             QStringLiteral("select fa.raw_group_id, fa.FEED_PRG_FMNT_AFF_RAW_ID, fa.feed_prg_raw_list_id "
-                                            "from FEED_PRG_FMNT_AFF_RAW fa join feed_prg_raw_list fprl on "
-                                            "fa.feed_prg_raw_list_id = fprl.feed_prg_raw_list_id where fprl.feed_prg_id = ?p"),
-                             {feedPrgID}, tran);
-    for (; !groups->Eof(); groups->Next()) {
-        const int rowID = IntOf(*groups, 1);
-        const int storageID = IntOf(*groups, 2);
-        GetFmntAffRawData(storageID)[rowID] = std::make_unique<TFmntAffRawDataRec>(rowID, storageID, IntOf(*groups, 0));
-    }
-    auto effects = ExecFIBSQL(
-        db,
-        QStringLiteral("select faq.FEED_PRG_fmnt_aff_qlt_id , faq.feed_prg_fmnt_aff_raw_id, faq.qlt_id, faq.qlt_group_id, "
-                       "faq.qlt_diff from (select f.raw_group_id, f.feed_prg_fmnt_aff_raw_id from  FEED_PRG_FMNT_AFF_RAW f "
-                       "join feed_prg_raw_list frl on f.feed_prg_raw_list_id = frl.feed_prg_raw_list_id where "
-                       "frl.feed_prg_id = ?p ) fa join FEED_PRG_FMNT_AFF_QLT faq on faq.feed_prg_fmnt_aff_raw_id = "
-                       "fa.feed_prg_fmnt_aff_raw_id where faq.qlt_id is not null or faq.qlt_group_id is not null"),
-        {feedPrgID}, tran);
-    for (; !effects->Eof(); effects->Next()) {
-        const int rowID = IntOf(*effects, 0);
-        const int groupRowID = IntOf(*effects, 1);
-        GetFmntAffQltData(groupRowID)[rowID] = std::make_unique<TFmntAffQltDataRec>(
-            rowID, groupRowID, ValueOf(*effects, 2), ValueOf(*effects, 3), ValueOf(*effects, 4));
-    }
+    for (const TFeedPrgRawValueRow& v : db.RawValues(feedPrgID))
+        GetRawQltData(v.StorageID)[v.QltID] = std::make_unique<TFeedPrgRawQltRec>(
+            v.StorageID, v.QltID, v.QltVal, v.ValueInDM, v.ValueNative, v.ValuePremix, v.IsCalcByFormula);
+    for (const TFeedPrgNestedRow& n : db.NestedIngredients(feedPrgID))
+        GetNestedIngrData(n.StorageID)[n.NestedIngID] = std::make_unique<TNestedIngrDataRec>(n.StorageID, n.NestedIngID, n.Pct);
+    for (const TFeedPrgEnzymeGroupRow& g : db.EnzymeGroups(feedPrgID))
+        GetFmntAffRawData(g.StorageID)[g.RowID] = std::make_unique<TFmntAffRawDataRec>(g.RowID, g.StorageID, g.RawGroupID);
+    for (const TFeedPrgEnzymeEffectRow& e : db.EnzymeEffects(feedPrgID))
+        GetFmntAffQltData(e.GroupRowID)[e.RowID] =
+            std::make_unique<TFmntAffQltDataRec>(e.RowID, e.GroupRowID, e.QltID, e.QltGroupID, e.QltDiff);
 }
 
 std::set<int> TFeedPrgRawSubObjects::StorageIDsWithValues() const
@@ -193,60 +139,36 @@ void TFeedPrgRawSubObjects::CollectFromRecipe(const TMixedFeedRcpData& firstRcp)
     }
 }
 
-void TFeedPrgRawSubObjects::Write(TFbTransaction* tran, const TMixedFeedRcpData& firstRcp,
+void TFeedPrgRawSubObjects::Write(const TFeedPrgStore& db, const TMixedFeedRcpData& firstRcp,
                                   const std::set<int>& programmeStorageIDs)
 {
     CollectFromRecipe(firstRcp);
-    TFbDatabase* db = tran->DefaultDatabase();
-    IGCFIBQuery delQlt = PrepareFIBSQLQuery(
-        db, QStringLiteral("delete from FEED_PRG_RAW_QLT where feed_prg_raw_list_id=?a1 and qlt_id=?a2 "), tran);
-    IGCFIBQuery updQlt = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("update FEED_PRG_RAW_QLT  set qlt_val =?a1, value_in_dm=?a2, value_native=?a3, value_premix=?a4, "
-                       "is_calc_by_formula=?a7 where feed_prg_raw_list_id=?a5 and qlt_id=?a6"),
-        tran);
-    IGCFIBQuery insQlt = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("insert into FEED_PRG_RAW_QLT(feed_prg_raw_list_id, QLT_ID, qlt_val, value_in_dm, value_native, "
-                       "value_premix, is_calc_by_formula) Values(?a1, ?a2, ?a3, ?a4, ?a5, ?a6, ?a7) "),
-        tran);
+    const std::unique_ptr<TFeedPrgRawValueWriter> writer = db.RawValueWriter();
     for (const auto& [storageID, list] : FRawQltList) {
         const bool own = programmeStorageIDs.count(storageID) > 0;
         for (const auto& [qltID, rec] : list) {
+            const TFeedPrgRawValueRow row{storageID,        qltID,           rec->QltVal(),         rec->ValueInDM(),
+                                          rec->ValueNative(), rec->ValuePremix(), rec->IsCalcByFormula()};
             if (rec->NeedDelete()) {
                 if (own && !rec->NewObj())
-                    ExecPreparedFIBSQL(delQlt, {storageID, qltID});
+                    writer->DeleteValue(storageID, qltID);
             } else if (rec->NewObj()) {
-                ExecPreparedFIBSQL(insQlt, {storageID, qltID, rec->QltVal(), rec->ValueInDM(), rec->ValueNative(),
-                                            rec->ValuePremix(), rec->IsCalcByFormula() ? 1 : 0});
+                writer->InsertValue(row);
             } else if (rec->Modified()) {
-                ExecPreparedFIBSQL(updQlt, {rec->QltVal(), rec->ValueInDM(), rec->ValueNative(), rec->ValuePremix(),
-                                            rec->IsCalcByFormula() ? 1 : 0, storageID, qltID});
+                writer->UpdateValue(row);
             }
         }
     }
-    IGCFIBQuery delIng = PrepareFIBSQLQuery(
-        db, QStringLiteral("delete from FEED_PRG_NESTED_INGRS where feed_prg_raw_list_id=?a1 and nested_ing_id=?a2"), tran);
-    IGCFIBQuery updIng = PrepareFIBSQLQuery(
-        db, QStringLiteral("update FEED_PRG_NESTED_INGRS  set pct =?a0 where feed_prg_raw_list_id=?a1 and nested_ing_id=?a2"),
-        tran);
-    // The lines of a programme recipe may have written their nested
-    // ingredients under the same key already.
-    IGCFIBQuery insIng = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("update or insert into FEED_PRG_NESTED_INGRS(feed_prg_raw_list_id, nested_ing_id, pct) "
-                       "Values(?a1, ?a2, ?a3) matching (feed_prg_raw_list_id, nested_ing_id)"),
-        tran);
     for (const auto& [storageID, list] : FNestedIngrList) {
         const bool own = programmeStorageIDs.count(storageID) > 0;
         for (const auto& [ingID, rec] : list) {
             if (rec->NeedDelete()) {
                 if (own && !rec->NewObj())
-                    ExecPreparedFIBSQL(delIng, {storageID, ingID});
+                    writer->DeleteNested(storageID, ingID);
             } else if (rec->NewObj()) {
-                ExecPreparedFIBSQL(insIng, {storageID, ingID, rec->Pct()});
+                writer->InsertNested({storageID, ingID, rec->Pct()});
             } else if (rec->Modified()) {
-                ExecPreparedFIBSQL(updIng, {rec->Pct(), storageID, ingID});
+                writer->UpdateNested({storageID, ingID, rec->Pct()});
             }
         }
     }

@@ -8,17 +8,17 @@
 // value changed is updated, a new one inserted, one the line no longer
 // holds deleted. Enzyme effects are written by the lines themselves.
 //
-//   TFeedPrgRawSubObjects store(dm);
-//   store.Load(tran, feedPrgID);
-//   store.Write(tran, firstRecipe, programmeStorageIDs);   // in the save's transaction
-//   store.Written();                                        // after the commit
+//   TFeedPrgRawSubObjects values;
+//   values.Load(db, feedPrgID);                               // db: the programme's TFeedPrgStore
+//   values.Write(db, firstRecipe, programmeStorageIDs);     // in the save's transaction
+//   values.Written(programmeStorageIDs);                    // after the commit
 
 #include <QVariant>
 #include <map>
 #include <memory>
 #include <set>
 
-class TFbTransaction;
+class TFeedPrgStore;
 class TMixedFeedRcpData;
 class TRcpRaw;
 
@@ -161,13 +161,13 @@ public:
     TFeedPrgRawSubObjects& operator=(const TFeedPrgRawSubObjects&) = delete;
 
     // The rows of the programme's raws (what was held before is dropped).
-    void Load(TFbTransaction* tran, int feedPrgID);
+    void Load(const TFeedPrgStore& db, int feedPrgID);
     void Clear();
-    // Writes the state of the first recipe's raw lines in `tran`; rows are
+    // Writes the state of the first recipe's raw lines through `db`; rows are
     // deleted only under the programme's own storage ids (a copy's source
     // keeps its rows). The flags stay until Written(), so that a save
     // taken back by a rollback writes the same again.
-    void Write(TFbTransaction* tran, const TMixedFeedRcpData& firstRcp, const std::set<int>& programmeStorageIDs);
+    void Write(const TFeedPrgStore& db, const TMixedFeedRcpData& firstRcp, const std::set<int>& programmeStorageIDs);
     // The save was committed: deleted records leave the store, records of
     // storage ids no longer in the programme too, the others are stored.
     void Written(const std::set<int>& programmeStorageIDs);

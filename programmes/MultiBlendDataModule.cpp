@@ -7,39 +7,17 @@
 #include "core/DocListVersions.h"
 #include "recipes/editing/GridCells.h"
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbError.h"
-#include "platform/firebird/FbTransaction.h"
+#include "programmes/storage/FeedPrgStore.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpContext.h"
 #include "recipes/model/RcpRaw.h"
 #include "dictionaries/raw/RawDct.h"
 
-#include <QUuid>
 #include <cmath>
 #include <set>
-
-namespace {
-
-int IntOf(TFbField& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
-
-double FloatOf(TFbField& field)
-{
-    return field.IsNull() ? 0 : field.AsDouble();
-}
-
-QVariant IDOrNull(int id)
-{
-    return id == 0 ? QVariant() : QVariant(id);
-}
-
-} // namespace
 
 int TMultiBlendDM::RcpDocTypeOf(int feedPrgType)
 {
@@ -69,13 +47,13 @@ TMultiBlendDM::~TMultiBlendDM() = default;
 
 TFbTransaction& TMultiBlendDM::Tran() const
 {
-    TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr;
-    if (!tran || !tran->DefaultDatabase() || !Host().Rcp)
+    TFbTransaction* tran = Store() && Host().Rcp ? TFeedPrgStore::Started(Store()->Transaction()) : nullptr;
+    if (!tran)
         throw EMultiBlendError(QStringLiteral("Feed program do not loaded"));
-    if (!tran->Active())
-        tran->StartTransaction();
     return *tran;
 }
+
+TFeedPrgStore TMultiBlendDM::Db() const { return TFeedPrgStore(Tran()); }
 
 void TMultiBlendDM::CheckLoaded() const
 {
@@ -98,7 +76,7 @@ int TMultiBlendDM::LoadMix(int feedPrgID)
     // The header first: its lock keeps other workstations out of the rest.
     ReadHeader(feedPrgID);
     ReadRawList(feedPrgID);
-    FSubObjects.Load(&Tran(), feedPrgID);
+    FSubObjects.Load(Db(), feedPrgID);
     ReadLinks(feedPrgID);
     FLoaded = true;
     TAbstMultiBlendDM::SetClientID(FHeader.ClientID);
@@ -149,84 +127,29 @@ void TMultiBlendDM::ReadHeader(int feedPrgID)
     FHeader = ReadHeaderRow(Tran(), feedPrgID);
 }
 
-void TMultiBlendDM::LockHeaderRow(TFbTransaction& tran, int feedPrgID)
-{
-    try {
-        ExecFIBSQL(tran.DefaultDatabase(), QStringLiteral("select FEED_PRG_ID from FEED_PRG_LIST where FEED_PRG_ID = ? with lock"),
-                   {feedPrgID}, &tran);
-    } catch (const EFIBInterBaseError& e) {
-        if (e.IsLockConflict())
-            throw EFeedPrgLocked(LC("Кормовая программа открыта другим пользователем"));
-        throw;
-    }
-}
+void TMultiBlendDM::LockHeaderRow(TFbTransaction& tran, int feedPrgID) { TFeedPrgStore(tran).LockHeader(feedPrgID); }
 
 TFeedPrgHeader TMultiBlendDM::ReadHeaderRow(TFbTransaction& tran, int feedPrgID)
 {
-    LockHeaderRow(tran, feedPrgID);
-    IGCFIBQuery row = ExecFIBSQL(tran.DefaultDatabase(),
-                                 QStringLiteral("select FP_GROUP_ID, SEL, FEED_PRG_TYPE, FEED_PRG_ID, HOT_RAW_LIST_ID as "
-                                                "HotRawListID, FEED_PRG_DATE, FEED_PRG_NAME, DESCRIPTION, CLIENT_ID, ECONOMIC, "
-                                                "FEED_PRG_NUM, ECONOMIC_TYPE, FP_CMP_MODE, ENTERPRISE_ID, RAW_DISPLAY_MODE, "
-                                                "APPLY_OVP_DATA_FOR_ALL_RCPS, LAST_EDITOR, GUID, BASED_ON from FEED_PRG_LIST "
-                                                "where FEED_PRG_ID=:FEED_PRG_ID"),
-                                 {feedPrgID}, &tran);
-    if (row->Eof())
-        throw EMultiBlendError(QStringLiteral("Feed program ID=%1 not found").arg(feedPrgID));
-    TFeedPrgHeader h;
-    h.GroupID = IntOf(row->Fields(0));
-    h.Type = IntOf(row->Fields(2));
-    h.FeedPrgID = feedPrgID;
-    h.HotRawListID = IntOf(row->Fields(4));
-    h.Date = row->Fields(5).IsNull() ? QDateTime() : row->Fields(5).AsDateTime();
-    h.Name = row->Fields(6).AsString();
-    h.Description = row->Fields(7).AsString();
-    h.ClientID = IntOf(row->Fields(8));
-    h.Economic = row->Fields(9).IsNull() ? QByteArray() : row->Fields(9).AsBytes();
-    h.Num = IntOf(row->Fields(10));
-    h.EconomicType = IntOf(row->Fields(11));
-    h.CompareMode = IntOf(row->Fields(12)) == 1;
-    h.EnterpriseID = IntOf(row->Fields(13));
-    h.RawDisplayMode = IntOf(row->Fields(14));
-    h.ApplyOVPDataForAllRcps = IntOf(row->Fields(15)) == 1;
-    h.LastEditor = row->Fields(16).AsString();
-    const QUuid guid(row->Fields(17).AsString().trimmed());
-    h.GUID = guid.isNull() ? QString() : guid.toString(QUuid::WithoutBraces).toUpper();
-    h.BasedOn = IntOf(row->Fields(18));
-    return h;
+    return TFeedPrgStore(tran).ReadHeader(feedPrgID);
 }
 
 void TMultiBlendDM::ReadRawList(int feedPrgID)
 {
-    TFbTransaction& tran = Tran();
-    auto rows = ExecFIBSQL(tran.DefaultDatabase(),
-                           QStringLiteral("select feed_prg_raw_list_id, raw_id, raw_min, raw_max, price_delta_min, "
-                                          "price_delta_max, shadow_price, limit_type from feed_prg_raw_list where "
-                                          "feed_prg_id=?a"),
-                           {feedPrgID}, &tran);
-    for (; !rows->Eof(); rows->Next()) {
-        const int rawID = IntOf(rows->Fields(1));
-        FFeedPrgRawList[rawID] = IntOf(rows->Fields(0));
-        const TFeedPrgRawConstraint limit{FloatOf(rows->Fields(2)), FloatOf(rows->Fields(3)),
-                                          FloatOf(rows->Fields(4)), FloatOf(rows->Fields(5)),
-                                          FloatOf(rows->Fields(6)), IntOf(rows->Fields(7))};
-        if (limit.Min != 0 || limit.Max != 0)
-            FFeedPrgRawMinMax[rawID] = limit;
+    for (const TFeedPrgRawRow& row : Db().RawRows(feedPrgID)) {
+        FFeedPrgRawList[row.RawID] = row.StorageID;
+        if (row.Limit.Min != 0 || row.Limit.Max != 0)
+            FFeedPrgRawMinMax[row.RawID] = row.Limit;
     }
 }
 
 void TMultiBlendDM::ReadLinks(int feedPrgID)
 {
-    TFbTransaction& tran = Tran();
-    auto rows = ExecFIBSQL(tran.DefaultDatabase(),
-                           QStringLiteral("select r.FP_RCP_ID, r.RCP_ID, r.SEQUENCE_ID from FEED_PRG_RCP r join DOC_DCT d "
-                                          "on d.DOC_ID = r.RCP_ID where r.FEED_PRG_ID = ?p order by r.SEQUENCE_ID"),
-                           {feedPrgID}, &tran);
-    for (; !rows->Eof(); rows->Next()) {
+    for (const TFeedPrgLinkRow& row : Db().Links(feedPrgID)) {
         TRcpLink link;
-        link.FpRcpID = IntOf(rows->Fields(0));
-        link.RcpID = IntOf(rows->Fields(1));
-        link.SequenceID = link.StoredSequenceID = IntOf(rows->Fields(2));
+        link.FpRcpID = row.FpRcpID;
+        link.RcpID = row.RcpID;
+        link.SequenceID = link.StoredSequenceID = row.SequenceID;
         link.Stored = true;
         FLinks.push_back(link);
     }
@@ -250,60 +173,36 @@ std::set<int> TMultiBlendDM::StorageIDs() const
     return ids;
 }
 
-void TMultiBlendDM::WriteHeader(TFbTransaction& tran)
+void TMultiBlendDM::WriteHeader(const TFeedPrgStore& db)
 {
-    const TFeedPrgHeader& h = FHeader;
-    // Written whole at every save: the database keeps the last editor and the moment.
-    ExecFIBSQL(tran.DefaultDatabase(),
-               QStringLiteral("update FEED_PRG_LIST set HOT_RAW_LIST_ID=?, FEED_PRG_DATE=?, FEED_PRG_NAME=?, "
-                              "DESCRIPTION=?, CLIENT_ID=?, ECONOMIC=?, FEED_PRG_NUM=?, ECONOMIC_TYPE=?, FP_CMP_MODE=?, "
-                              "ENTERPRISE_ID=?, RAW_DISPLAY_MODE=?, LAST_EDITOR=?, APPLY_OVP_DATA_FOR_ALL_RCPS=? "
-                              "where FEED_PRG_ID=?"),
-               {IDOrNull(h.HotRawListID), h.Date, h.Name, h.Description, IDOrNull(h.ClientID),
-                h.Economic.isEmpty() ? QVariant() : QVariant(h.Economic), MultiblendNumber(), h.EconomicType,
-                h.CompareMode ? 1 : 0, IDOrNull(h.EnterpriseID), h.RawDisplayMode, h.LastEditor,
-                h.ApplyOVPDataForAllRcps ? 1 : 0, h.FeedPrgID},
-               &tran);
+    db.WriteHeader(FHeader, MultiblendNumber());
 }
 
-void TMultiBlendDM::WriteRawList(TFbTransaction& tran)
+void TMultiBlendDM::WriteRawList(const TFeedPrgStore& db)
 {
-    TFbDatabase* db = tran.DefaultDatabase();
     // What hangs on a raw that left goes with its row.
-    for (const int storageID : FDeletedRawList)
-        ExecFIBSQL(db, QStringLiteral("delete from feed_prg_raw_list where feed_prg_raw_list_id=?p"), {storageID}, &tran);
-    IGCFIBQuery upsert =
-        PrepareFIBSQLQuery(db,
-                           QStringLiteral("UPDATE OR INSERT INTO feed_prg_raw_list (feed_prg_raw_list_id, feed_prg_id, "
-                                          "raw_id, raw_min, raw_max, price_delta_min, price_delta_max, shadow_price, "
-                                          "limit_type) values (?p1,?p2,?p3, ?p4,?p5, ?p6, ?p7, ?p8, ?p9)"),
-                           &tran);
+    db.DeleteRawRows(FDeletedRawList);
+    std::vector<TFeedPrgRawRow> rows;
     for (const auto& [rawID, storageID] : FFeedPrgRawList) {
         const auto limit = FFeedPrgRawMinMax.find(rawID);
-        const TFeedPrgRawConstraint c = limit == FFeedPrgRawMinMax.end() ? TFeedPrgRawConstraint{} : limit->second;
-        ExecPreparedFIBSQL(upsert, {storageID, FHeader.FeedPrgID, rawID, c.Min, c.Max, c.PriceDeltaMin, c.PriceDeltaMax,
-                                    c.ShadowPrice, c.LimitType});
+        rows.push_back({storageID, rawID, limit == FFeedPrgRawMinMax.end() ? TFeedPrgRawConstraint{} : limit->second});
     }
+    db.WriteRawRows(FHeader.FeedPrgID, rows);
 }
 
-void TMultiBlendDM::WriteLinks(TFbTransaction& tran)
+void TMultiBlendDM::WriteLinks(const TFeedPrgStore& db)
 {
-    TFbDatabase* db = tran.DefaultDatabase();
     for (const int fpRcpID : FDeletedLinks)
-        ExecFIBSQL(db, QStringLiteral("delete from FEED_PRG_RCP where FP_RCP_ID=?p"), {fpRcpID}, &tran);
+        db.DeleteLink(fpRcpID);
     for (const TRcpLink& link : FLinks) {
         if (!link.Stored)
-            ExecFIBSQL(db,
-                       QStringLiteral("insert into FEED_PRG_RCP (FP_RCP_ID, FEED_PRG_ID, RCP_ID, SEQUENCE_ID) values "
-                                      "(?, ?, ?, ?) returning FP_RCP_ID"),
-                       {link.FpRcpID, FHeader.FeedPrgID, link.RcpID, link.SequenceID}, &tran);
+            db.InsertLink(FHeader.FeedPrgID, {link.FpRcpID, link.RcpID, link.SequenceID});
         else if (link.SequenceID != link.StoredSequenceID)
-            ExecFIBSQL(db, QStringLiteral("update FEED_PRG_RCP set SEQUENCE_ID=? where FP_RCP_ID=?"),
-                       {link.SequenceID, link.FpRcpID}, &tran);
+            db.WriteLinkSequence(link.FpRcpID, link.SequenceID);
     }
 }
 
-void TMultiBlendDM::MarkProgrammeListChanged(TFbTransaction& tran)
+void TMultiBlendDM::MarkProgrammeListChanged(const TFeedPrgStore& db)
 {
     // Inside the save's transaction: other workstations hear of the
     // programme exactly when it is stored.
@@ -315,39 +214,36 @@ void TMultiBlendDM::MarkProgrammeListChanged(TFbTransaction& tran)
     const auto list = lists.find(ActiveRcp()->DocTypeID());
     if (list == lists.end() || !FindDocumentList(list->second))
         return;
-    ExecFIBSQL(tran.DefaultDatabase(),
-               QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(DocListGeneratorName(list->second)), {},
-               &tran);
+    db.MoveListVersion(DocListGeneratorName(list->second));
 }
 
 void TMultiBlendDM::Save(bool /*showProgress*/)
 {
     CheckLoaded();
-    TFbTransaction& tran = Tran();
-    TFbDatabase* db = tran.DefaultDatabase();
+    const TFeedPrgStore db = Db();
     RenumberFeedPrgRcps();
     std::vector<TMixedFeedRcpData*> saved;
     // One savepoint for the whole programme: a failure anywhere takes every
     // row of this save back, and the recipes saved before it are written
     // whole at the next save.
-    ExecFIBSQL(db, QStringLiteral("savepoint FEED_PRG_SAVE"), {}, &tran);
+    db.BeginSave();
     try {
         if (Host().WriteLog)
             Host().WriteLog(QStringLiteral("Сохранение"), GetContextName(), ltSaved, true);
-        WriteHeader(tran);
-        WriteRawList(tran);
+        WriteHeader(db);
+        WriteRawList(db);
         for (const auto& rcp : Recipes()) {
             Store()->Save(*rcp);
             saved.push_back(rcp.get());
         }
         if (RcpCount() > 0)
-            FSubObjects.Write(&tran, *GetRcp(0), StorageIDs());
-        WriteLinks(tran);
-        MarkProgrammeListChanged(tran);
-        ExecFIBSQL(db, QStringLiteral("release savepoint FEED_PRG_SAVE only"), {}, &tran);
+            FSubObjects.Write(db, *GetRcp(0), StorageIDs());
+        WriteLinks(db);
+        MarkProgrammeListChanged(db);
+        db.EndSave();
     } catch (...) {
         try {
-            ExecFIBSQL(db, QStringLiteral("rollback to savepoint FEED_PRG_SAVE"), {}, &tran);
+            db.TakeSaveBack();
         } catch (...) {
         }
         for (TMixedFeedRcpData* rcp : saved)
@@ -374,25 +270,11 @@ int TMultiBlendDM::InsertFeedProgram(int feedPrgType, int groupID, int basedOn)
 {
     if (RcpDocTypeOf(feedPrgType) == 0)
         throw EMultiBlendError(QStringLiteral("Unknown feed program type %1").arg(feedPrgType));
-    TFbTransaction& tran = Tran();
-    TFbDatabase* db = tran.DefaultDatabase();
+    const TFeedPrgStore db = Db();
     const int id = Host().Rcp->GenID(QStringLiteral("FEED_PRG_LIST_GEN"), 1);
-    const int num = ExecFIBSQL(db,
-                               QStringLiteral("select coalesce(max(FEED_PRG_NUM), 0) + 1 from FEED_PRG_LIST where "
-                                              "FEED_PRG_TYPE = ?"),
-                               {feedPrgType}, &tran)
-                        ->Fields(0)
-                        .AsInteger();
+    const int num = db.NextNumber(feedPrgType);
     const int group = groupID > 0 ? groupID : RootGroupOf(feedPrgType);
-    ExecFIBSQL(db,
-               QStringLiteral("insert into FEED_PRG_LIST (FEED_PRG_ID, FP_GROUP_ID, SEL, FEED_PRG_NUM, FEED_PRG_DATE, "
-                              "FEED_PRG_TYPE, FEED_PRG_NAME, HOT_RAW_LIST_ID, DESCRIPTION, RAW_DISPLAY_MODE, "
-                              "APPLY_OVP_DATA_FOR_ALL_RCPS, LAST_EDITOR, GUID, BASED_ON, CDATE) values (?, ?, 0, ?, ?, ?, "
-                              "?, null, '', 0, 0, '', ?, ?, current_timestamp)"),
-               {id, group, num, QDateTime(QDate::currentDate(), QTime()), feedPrgType,
-                Fmt(QStringLiteral("%s №%d"), LC("Кормовая программа"), num),
-                QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), IDOrNull(basedOn)},
-               &tran);
+    db.InsertHeader(id, group, num, feedPrgType, Fmt(QStringLiteral("%s №%d"), LC("Кормовая программа"), num), basedOn);
     return id;
 }
 

@@ -21,6 +21,7 @@
 //   dm.SetFeedPrgRawMax(sunflowerMealID, 40);   // at most 40 t over the programme
 //   dm.Save();
 
+#include "programmes/FeedPrgHeader.h"
 #include "programmes/FeedPrgRawConstraint.h"
 #include "programmes/FeedPrgRawSubObjects.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
@@ -34,6 +35,8 @@
 #include <set>
 #include <vector>
 
+class TFeedPrgStore;
+
 // The programme is open on another workstation; nothing was loaded.
 PABULON_EXCEPTION_CLASS(EFeedPrgLocked, EMultiBlendError)
 
@@ -45,28 +48,6 @@ struct TCombineOutcome {
     QStringList PriceDiffRaws;
     // Raws of the first recipe whose nutrient values differ in another one.
     QStringList QltDiffRaws;
-};
-
-// The header row of a programme, as the module holds it until the save.
-struct TFeedPrgHeader {
-    int FeedPrgID = 0;
-    int GroupID = 0;
-    int Type = 1;
-    int Num = 0;
-    QDateTime Date;
-    QString Name;
-    QString Description;
-    int HotRawListID = 0;
-    int ClientID = 0;
-    QByteArray Economic;
-    int EconomicType = 0;
-    bool CompareMode = false;
-    int EnterpriseID = 0;
-    int RawDisplayMode = 0;
-    bool ApplyOVPDataForAllRcps = false;
-    QString LastEditor;
-    QString GUID;
-    int BasedOn = 0;
 };
 
 class TMultiBlendDM : public TAbstMultiBlendDM, public IFeedPrgOVPApply {
@@ -275,6 +256,8 @@ private:
         int StoredSequenceID = 0;
     };
     TFbTransaction& Tran() const;
+    // The programme's rows in the module's transaction.
+    TFeedPrgStore Db() const;
     void ReadHeader(int feedPrgID);
     // A recipe loaded into the programme: a line for every programme raw it
     // lacks, and every line with the programme's copy of its raw's data.
@@ -289,9 +272,9 @@ private:
     static TFeedPrgHeader ReadHeaderRow(TFbTransaction& tran, int feedPrgID);
     void ReadRawList(int feedPrgID);
     void ReadLinks(int feedPrgID);
-    void WriteHeader(TFbTransaction& tran);
-    void WriteRawList(TFbTransaction& tran);
-    void WriteLinks(TFbTransaction& tran);
+    void WriteHeader(const TFeedPrgStore& db);
+    void WriteRawList(const TFeedPrgStore& db);
+    void WriteLinks(const TFeedPrgStore& db);
     std::set<int> StorageIDs() const;
     // After recipes were put back or composed anew: every line carries its
     // raw's storage id (a raw that came back gets a new one), and a raw no
@@ -304,7 +287,7 @@ private:
     void AlignRawList(TMixedFeedRcpData& rcp, TMixedFeedRcpData& source);
     bool ExchangeRcps(int index1, int index2);
     void SetRawLimit(int rawID, double value, bool isMax);
-    void MarkProgrammeListChanged(TFbTransaction& tran);
+    void MarkProgrammeListChanged(const TFeedPrgStore& db);
     TFeedPrgRawConstraint& Constraint(int rawID);
     // CombineRcpsToFeedProgram without showing the recipes.
     TCombineOutcome CombineRcps(const std::vector<int>& rcpIDs);

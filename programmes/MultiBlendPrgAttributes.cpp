@@ -3,10 +3,9 @@
 // change announced and, where the editor can take it back, one undo step.
 #include "programmes/MultiBlendDataModule.h"
 
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
+#include "programmes/storage/FeedPrgStore.h"
 #include "recipes/model/RcpKinds.h"
 
 QString TMultiBlendDM::GetMixName() const
@@ -94,10 +93,7 @@ QString TMultiBlendDM::GetClientName() const
 {
     if (FHeader.ClientID == 0 || !Store() || !Store()->Transaction())
         return {};
-    TFbTransaction& tran = Tran();
-    const auto row = ExecFIBSQL(tran.DefaultDatabase(), QStringLiteral("select * from clients_dict where client_id=:client_id"),
-                                {FHeader.ClientID}, &tran);
-    return row->Eof() ? QString() : row->FieldByName(QStringLiteral("CLIENT_NAME")).AsString();
+    return Db().ClientName(FHeader.ClientID);
 }
 
 void TMultiBlendDM::SetEnterpriseID(int value)
@@ -111,13 +107,7 @@ QString TMultiBlendDM::GetHotRawListName() const
 {
     if (FHeader.HotRawListID == 0 || !Store() || !Store()->Transaction())
         return {};
-    TFbTransaction& tran = Tran();
-    const auto row = ExecFIBSQL(tran.DefaultDatabase(),
-                                QStringLiteral("select coalesce(c.client_name || '/', '') || rl.List_Name ListName from "
-                                               "Hot_Raw_Lists rl left join clients_dict c on c.client_id = rl.client_id "
-                                               "where rl.hot_raw_list_id = :aid"),
-                                {FHeader.HotRawListID}, &tran);
-    return row->Eof() ? QString() : row->Fields(0).AsString();
+    return Db().PriceListName(FHeader.HotRawListID);
 }
 
 void TMultiBlendDM::SetHotRawListID(int value)

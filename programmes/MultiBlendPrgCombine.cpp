@@ -8,9 +8,8 @@
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/Measure.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbTransaction.h"
+#include "programmes/storage/FeedPrgStore.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpQlt.h"
@@ -72,25 +71,18 @@ TCombineOutcome TMultiBlendDM::CombineRcpsToFeedProgram(const std::vector<int>& 
 
 int TMultiBlendDM::ProgrammeOfRcp(int rcpID) const
 {
-    TFbTransaction* tran = Store() ? Store()->Transaction() : nullptr;
-    if (!tran)
-        return 0;
-    auto rows = ExecFIBSQL(tran->DefaultDatabase(), QStringLiteral("select fr.feed_prg_id from feed_prg_rcp fr  where fr.rcp_id=?p1"),
-                           {rcpID}, tran);
-    return rows->Eof() ? 0 : rows->Fields(0).AsInteger();
+    TFbTransaction* tran = Store() ? TFeedPrgStore::Started(Store()->Transaction()) : nullptr;
+    return tran ? TFeedPrgStore(*tran).ProgrammeOfRecipe(rcpID) : 0;
 }
 
 void TMultiBlendDM::TakeValuesOfProgramme(TMixedFeedRcpData& rcp, int feedPrgID) const
 {
-    TFbTransaction* tran = Store()->Transaction();
+    const TFeedPrgStore db(*Store()->Transaction());
     std::map<int, int> storageOfRaw;
-    for (auto rows = ExecFIBSQL(tran->DefaultDatabase(),
-                                QStringLiteral("select raw_id, feed_prg_raw_list_id from feed_prg_raw_list where feed_prg_id=?a"),
-                                {feedPrgID}, tran);
-         !rows->Eof(); rows->Next())
-        storageOfRaw[rows->Fields(0).AsInteger()] = rows->Fields(1).AsInteger();
+    for (const TFeedPrgRawRow& row : db.RawRows(feedPrgID))
+        storageOfRaw[row.RawID] = row.StorageID;
     TFeedPrgRawSubObjects values;
-    values.Load(tran, feedPrgID);
+    values.Load(db, feedPrgID);
     rcp.SetFeedPrgID(feedPrgID);
     for (const auto& line : rcp.RawList())
         if (const auto it = storageOfRaw.find(line->RawID()); it != storageOfRaw.end()) {

@@ -5,14 +5,13 @@
 #include "recipes/model/economics/MixSheetEconomy.h"
 
 #include "core/ParamStore.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
+#include "programmes/storage/FeedPrgStore.h"
 #include "recipes/model/PremixRcpData.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/RcpContext.h"
@@ -268,7 +267,7 @@ int TMultiBlendDM::CreateNewFeedProgram(int feedPrgType, int groupID, int basedO
 TParamStore& TMultiBlendDM::CopyFeedPrg(TParamStore& result, int sourceID, int groupID)
 {
     TFbTransaction& tran = Tran();
-    TFbDatabase* db = tran.DefaultDatabase();
+    const TFeedPrgStore db(tran);
     // The source as stored: its header (locked, as for editing) and its recipes in order.
     const int source = sourceID != 0 ? sourceID : FHeader.FeedPrgID;
     const TFeedPrgHeader sourceHeader = [&] {
@@ -278,13 +277,7 @@ TParamStore& TMultiBlendDM::CopyFeedPrg(TParamStore& result, int sourceID, int g
         }
         return ReadHeaderRow(tran, sourceID);
     }();
-    std::vector<int> sourceRcps;
-    {
-        auto rows = ExecFIBSQL(db, QStringLiteral("select RCP_ID from FEED_PRG_RCP where FEED_PRG_ID = ?p order by SEQUENCE_ID"),
-                               {source}, &tran);
-        for (; !rows->Eof(); rows->Next())
-            sourceRcps.push_back(rows->Fields(0).AsInteger());
-    }
+    const std::vector<int> sourceRcps = db.RecipeIDs(source);
     const QString sourceContext = Fmt(QStringLiteral("\"%s\" #%s (ID=%s)"), sourceHeader.Name,
                                       QString::number(sourceHeader.Num), QString::number(source));
     // The source's recipes as stored, read before the module takes the copy.
@@ -311,19 +304,9 @@ TParamStore& TMultiBlendDM::CopyFeedPrg(TParamStore& result, int sourceID, int g
         CopyRcp(original.get());
     if (sourceHeader.Name.left(16) != FHeader.Name.left(16))
         SetMixName(sourceHeader.Name + QLatin1Char('+'));
-    {
-        auto rows = ExecFIBSQL(db,
-                               QStringLiteral("select raw_id, raw_min, raw_max, price_delta_min, price_delta_max, "
-                                              "shadow_price, limit_type from feed_prg_raw_list where feed_prg_id=?a"),
-                               {source}, &tran);
-        for (; !rows->Eof(); rows->Next()) {
-            const auto num = [&](int i) { return rows->Fields(i).IsNull() ? 0.0 : rows->Fields(i).AsDouble(); };
-            const TFeedPrgRawConstraint limit{num(1), num(2), num(3), num(4), num(5),
-                                              rows->Fields(6).IsNull() ? 0 : rows->Fields(6).AsInteger()};
-            if (limit.Min != 0 || limit.Max != 0)
-                FFeedPrgRawMinMax[rows->Fields(0).AsInteger()] = limit;
-        }
-    }
+    for (const TFeedPrgRawRow& row : db.RawRows(source))
+        if (row.Limit.Min != 0 || row.Limit.Max != 0)
+            FFeedPrgRawMinMax[row.RawID] = row.Limit;
     SetClientID(sourceHeader.ClientID);
     FHeader.HotRawListID = sourceHeader.HotRawListID;
     // The sheet's recipe columns name the copies, in the programme's order.

@@ -29,6 +29,7 @@
 #include "programmes/templates/FeedPrgTemplateClasses.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/storage/RcpDbStore.h"
+#include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/FeedPrgArchiveClasses.h"
@@ -59,6 +60,12 @@ const QString kFeedPrgID = QStringLiteral("FEED_PRG_ID");
 constexpr int kFeedPrgPackage = 10;
 const QString kSel = QStringLiteral("SEL");
 
+QString LimitMessage()
+{
+    return LC("Максимально допустимое количество кормовых программ должно быть не больше %d!\r\n"
+              "Ограничить их количество можно, сузив период выборки на панели управления.");
+}
+
 // Runs the work on a store in a transaction of its own, committed when the
 // work ends and rolled back when it throws.
 void InOwnTransaction(IRcpContext& context, TFbDatabase* db, const std::function<void(TRcpDbStore&)>& work)
@@ -75,17 +82,20 @@ const TRcpArchiveHost& TfmFeedPrgList::ArchiveHost() const { return RcpArchiveHo
 TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmFeedPrgList"));
+    TArchiveKindFacts facts;
+    facts.KeyField = kFeedPrgID;
+    facts.SortFieldVar = QStringLiteral(".FPSortField");
+    facts.SortFlagVar = QStringLiteral(".FPSortFlag");
+    facts.VarName = [this](const QString& suffix) { return RowPosVarName(suffix); };
+    facts.RootID = [this] { return GetGroupRootID(); };
+    facts.FoldersSQL = [this] { return GetGroupsSelectSQL(); };
+    facts.Caption = [this] { return GetWindowCaption(); };
+    facts.FolderName = [this](int id) { return TFeedPrgArchiveStorage(Database(), fibtDct()).FolderName(id); };
+    facts.Run = [this](const std::function<void()>& command) { RunUserOperation(command); };
+    facts.ACL = aclFeedPrg;
+    FList = std::make_unique<TArchiveList>(*this, std::move(facts));
     fdsDct.SetFetchPageSize(100);
-    fdsDct.AutoUpdateOptions.KeyFields = kFeedPrgID;
-    // A row is written as soon as it is posted or deleted (a mark at once).
-    fdsDct.SetCachedUpdates(true);
-    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
-    const auto apply = [this](TDataSet* ds) {
-        ds->ApplyUpdates();
-        CommitDctRetaining(fibtDct());
-    };
-    fdsDct.AfterPost = apply;
-    fdsDct.AfterDelete = apply;
+    FList->WireWrites([this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); });
     TFeedPrgArchiveStorage::PrepareRecipes(fdsRcpList);
     BuildArchiveParts();
 }
@@ -187,12 +197,7 @@ void TfmFeedPrgList::BuildArchiveParts()
     dgrRcpList->OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
-        a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        pmDefault->addAction(a);
+        FList->AddAction(a, name, caption, key);
     };
     acAdd->setText(LC("Новая кормовая программа по единым нормам кормления"));
     action(acNewFeedPrgByFPTmpl, "acNewFeedPrgByFPTmpl", LC("Новая кормовая программа на базе шаблона"),
@@ -255,49 +260,29 @@ void TfmFeedPrgList::BuildArchiveParts()
     acDelSelRecords->setText(LC("Удалить выбранные кормовые программы"));
 
     // The archive's price list (for programmes made from a template) and the home folder.
-    tbPriceList = new TArchivePickerBar(
-        TopPanel, [this] { RunUserOperation([this] { SelectPriceList(); }); },
-        [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
-    edtPriceList = tbPriceList->edtPriceList;
-    edtHomeFolder = tbPriceList->edtHomeFolder;
-    if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
-        layout->addWidget(tbPriceList);
+    FList->BuildPickerBar();
 }
 
 // ---------------------------------------------------------------- settings and opening
 
 void TfmFeedPrgList::BindSettings()
 {
-    TAbstAttributesList* vars = Host().SettingsOrNull();
     const TDateTime yearStart = DateFromQt(QDate(QDate::currentDate().year(), 1, 1));
-    FStart = yearStart;
-    FFinish = Date() + kArchiveEndOfDay;
-    if (vars) {
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, yearStart);
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortField")), CFGVT_STRING, QString());
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".FPSortFlag")), CFGVT_INT, 0);
-        vars->BindUserVar(RowPosVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
-        FStart = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate"))).toDouble();
-        FFinish = vars->GetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate"))).toDouble();
-    }
-    const TArchivePeriod period = NormalisedArchivePeriod({FStart, FFinish});
-    FStart = period.Start;
-    FFinish = period.Finish;
+    FList->ShowPeriod({yearStart, Date() + kArchiveEndOfDay});
+    FList->BindSettings(yearStart);
+    FList->NormalisePeriod();
 }
 
 void TfmFeedPrgList::SetPeriod(TDateTime start, TDateTime finish)
 {
-    FStart = start;
-    FFinish = finish;
-    if (TAbstAttributesList* vars = Host().SettingsOrNull()) {
-        vars->SetVarValues(RowPosVarName(QStringLiteral(".FilterStartDate")), start);
-        vars->SetVarValues(RowPosVarName(QStringLiteral(".FilterFinishDate")), finish);
-        vars->SaveUserVars();
-    }
+    FList->StorePeriod({start, finish});
+    FList->ShowPeriod({start, finish});
+    FList->SaveSettings();
 }
+
+TDateTime TfmFeedPrgList::FilterStartDate() const { return FList->Period().Start; }
+
+TDateTime TfmFeedPrgList::FilterFinishDate() const { return FList->Period().Finish; }
 
 void TfmFeedPrgList::InitBrowser()
 {
@@ -345,67 +330,11 @@ void TfmFeedPrgList::PrepareData()
         ButtonsPanel->setVisible(false);
     if (!fdsDct.Active())
         AfterGroupMove();
-    ShowPriceListName();
-    ShowHomeFolderName();
+    FList->ShowPriceListName();
+    FList->ShowHomeFolderName();
 }
 
-int TfmFeedPrgList::GetPriceListID() const
-{
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
-}
-
-int TfmFeedPrgList::GetHomeGroupID() const
-{
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    return vars ? vars->GetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID"))).toInt() : 0;
-}
-
-void TfmFeedPrgList::SelectPriceList()
-{
-    if (const int chosen = TArchivePickerBar::PickPriceList(ArchiveHost(), GetPriceListID()); chosen != 0)
-        SetPriceListID(chosen);
-}
-
-void TfmFeedPrgList::SetPriceListID(int priceListID)
-{
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    if (!vars || priceListID == GetPriceListID())
-        return;
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".PriceListID")), priceListID);
-    vars->SaveUserVars();
-    ShowPriceListName();
-}
-
-void TfmFeedPrgList::ShowPriceListName() { tbPriceList->ShowPriceList(ArchiveHost(), GetPriceListID()); }
-
-void TfmFeedPrgList::SelectHomeFolder()
-{
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    if (!vars)
-        return;
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
-        Context(), LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(),
-        GetGroupsSelectSQL(), GetHomeGroupID(),
-        GetGroupRootID(), {}, {}, GetACLType(), false);
-    if (r.Canceled || r.SelKey == 0)
-        return;
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".HomeGroupID")), r.SelKey);
-    vars->SaveUserVars();
-    ShowHomeFolderName();
-    dbtGroups->viewport()->update();
-}
-
-void TfmFeedPrgList::ShowHomeFolderName()
-{
-    const int id = GetHomeGroupID();
-    QString name;
-    if (id != 0 && Database())
-        name = TFeedPrgArchiveStorage(Database(), fibtDct()).FolderName(id);
-    tbPriceList->ShowHomeFolder(name);
-}
-
-int TfmFeedPrgList::CurrentFeedPrgID() const { return ArchiveIntOf(&fdsDct, kFeedPrgID); }
+int TfmFeedPrgList::CurrentFeedPrgID() const { return FList->CurrentKey(); }
 
 int TfmFeedPrgList::ImportKind() const
 {
@@ -419,7 +348,7 @@ int TfmFeedPrgList::ImportKind() const
 void TfmFeedPrgList::ImportFeedPrgs()
 {
     if (DctPackageExchangeOf(Context()).CanImport(ImportKind()))
-        DctPackageExchangeOf(Context()).Import(this, ImportKind(), CurrentGroupOrRoot());
+        DctPackageExchangeOf(Context()).Import(this, ImportKind(), FList->CurrentFolderOrRoot());
 }
 
 void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
@@ -427,7 +356,7 @@ void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
     TDocumentsPackage documents;
     documents.RootType = kFeedPrgPackage;
     if (marked)
-        ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] { documents.IDs.push_back(CurrentFeedPrgID()); });
+        documents.IDs = FList->MarkedKeys();
     else if (CurrentFeedPrgID() != 0)
         documents.IDs.push_back(CurrentFeedPrgID());
     documents.KindSingular = GetKindCaption(false);
@@ -439,15 +368,9 @@ void TfmFeedPrgList::SaveFeedPrgsToPackage(bool marked)
                                   [&storage](int id) { return storage.ProgrammeNumber(id); });
 }
 
-int TfmFeedPrgList::CurrentGroupOrRoot() const
-{
-    const int group = CurrentGroupID().toInt();
-    return group != 0 ? group : GetGroupRootID();
-}
-
 TAccessType TfmFeedPrgList::CurrentRowFolderAccess() const
 {
-    return GetGroupAccessType(ArchiveIntOf(&fdsDct, QStringLiteral("FP_GROUP_ID")));
+    return FList->RowFolderAccess(QStringLiteral("FP_GROUP_ID"));
 }
 
 void TfmFeedPrgList::AfterGroupMove()
@@ -456,57 +379,36 @@ void TfmFeedPrgList::AfterGroupMove()
         return;
     // The base takes the folder the tree stands on; the list then opens on it.
     fdsDct.ParamByName(QStringLiteral("FEEDPRGTYPE")).SetValue(GetFeedPrgType());
-    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FStart));
-    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FFinish));
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FList->Period().Start));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FList->Period().Finish));
     TfmGroupDctBrowser::AfterGroupMove();
     // No folder row (a tree the user may not see): the root's programmes;
     // a folder the user is denied lists nothing.
-    const int folder = IsAccessHidden(GetGroupAccessType(CurrentGroupOrRoot())) ? -1 : CurrentGroupOrRoot();
+    const int folder = IsAccessHidden(GetGroupAccessType(FList->CurrentFolderOrRoot())) ? -1 : FList->CurrentFolderOrRoot();
     TFIBParam& param = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
     if (param.IsNull() || param.AsInteger() != folder || !fdsDct.Active()) {
         param.SetValue(folder);
         ReopenDataSet(&fdsDct);
     }
-    ReadLimitExceeded();
-    ApplySavedSort();
-    UpdateCaption();
+    FList->ListOpened(LimitMessage());
     RefreshDetails();
 }
 
 void TfmFeedPrgList::OpenList()
 {
-    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
+    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(FList->CurrentFolderOrRoot());
     fdsDct.ParamByName(QStringLiteral("FEEDPRGTYPE")).SetValue(GetFeedPrgType());
-    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FStart));
-    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FFinish));
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FList->Period().Start));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FList->Period().Finish));
     // A folder the user may not see lists nothing.
-    if (IsAccessHidden(GetGroupAccessType(CurrentGroupOrRoot())))
+    if (IsAccessHidden(GetGroupAccessType(FList->CurrentFolderOrRoot())))
         fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(-1);
     if (fdsDct.Active())
         ReopenDataSet(&fdsDct);
     else
         fdsDct.Open();
-    ReadLimitExceeded();
-    ApplySavedSort();
-    UpdateCaption();
+    FList->ListOpened(LimitMessage());
     RefreshDetails();
-}
-
-void TfmFeedPrgList::ReadLimitExceeded()
-{
-    const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
-    if (limit <= 0 || !DataSetHasRecords(&fdsDct))
-        return;
-    if (ArchiveLimitExceeded(fdsDct, kFeedPrgID))
-        AppMessageBox(Fmt(LC("Максимально допустимое количество кормовых программ должно быть не больше %d!\r\n"
-                             "Ограничить их количество можно, сузив период выборки на панели управления."),
-                          limit),
-                      CONFMSG_INFO);
-}
-
-void TfmFeedPrgList::UpdateCaption()
-{
-    setWindowTitle(ArchivePeriodCaption(GetWindowCaption(), {FStart, FFinish}));
 }
 
 void TfmFeedPrgList::FilterRecord(TDataSet* dataSet, bool& accept)
@@ -538,11 +440,9 @@ void TfmFeedPrgList::RefreshDetails()
 
 void TfmFeedPrgList::ChangePeriod()
 {
-    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({FStart, FFinish});
-    if (!period)
-        return;
     const int current = CurrentFeedPrgID();
-    SetPeriod(period->Start, period->Finish);
+    if (!FList->ChoosePeriod())
+        return;
     OpenList();
     if (current != 0)
         fdsDct.Locate(kFeedPrgID, current);
@@ -708,7 +608,7 @@ int TfmFeedPrgList::NewFeedPrg()
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.RecipeEditorEnv)
         return 0;
-    const int folder = CurrentGroupOrRoot();
+    const int folder = FList->CurrentFolderOrRoot();
     if (GetGroupAccessType(folder) != atAllAccess) {
         ShowNoRightsMessage();
         return 0;
@@ -745,7 +645,7 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
     const TRcpArchiveHost& host = ArchiveHost();
     if (!host.RecipeEditorEnv || !GridIsActive())
         return 0;
-    const int folder = CurrentGroupOrRoot();
+    const int folder = FList->CurrentFolderOrRoot();
     if (GetGroupAccessType(folder) != atAllAccess) {
         ShowNoRightsMessage();
         return 0;
@@ -768,10 +668,15 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
         return 0;
     }
     // The recipes are composed from a price list: the archive's, or the one chosen now.
-    const int priceList = host.SelectPriceList ? host.SelectPriceList(GetPriceListID()) : GetPriceListID();
+    const int kept = FList->PriceListID();
+    const int priceList = host.SelectPriceList ? host.SelectPriceList(kept) : kept;
     if (priceList == 0)
         return 0;
-    SetPriceListID(priceList);
+    if (priceList != kept) {
+        FList->SetPriceListID(priceList);
+        FList->SaveSettings();
+        FList->ShowPriceListName();
+    }
     TFeedPrgOpenRequest request;
     request.FeedPrgType = GetFeedPrgType();
     request.Owner = this;
@@ -807,12 +712,12 @@ std::vector<int> TfmFeedPrgList::CopySelectedFeedPrgs()
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.RecipeEditorEnv || !DataSetHasRecords(&fdsDct))
         return copies;
-    ForEachMarkedArchiveRow(fdsDct, kFeedPrgID, [&] { marked.push_back(CurrentFeedPrgID()); });
+    marked = FList->MarkedKeys();
     if (marked.empty()) {
         AppMessageBox(LC("Выберите кормовые программы для копирования!"), CONFMSG_WARNING);
         return copies;
     }
-    const int folder = CurrentGroupOrRoot();
+    const int folder = FList->CurrentFolderOrRoot();
     if (GetGroupAccessType(folder) != atAllAccess) {
         ShowNoRightsMessage();
         return copies;
@@ -913,56 +818,26 @@ void TfmFeedPrgList::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& act
 
 void TfmFeedPrgList::MarkAll(int sel)
 {
-    if (MarkAllArchiveRows(fdsDct, kFeedPrgID, sel))
-        AppMessageBox(sel == 1 ? LC("Некоторые кормовые программы не были выделены,\r\nвозможно, они открыты другими "
-                                    "пользователями.")
-                               : LC("С некоторых кормовых программ не удалось снять выделение,\r\nвозможно, они открыты "
-                                    "другими пользователями."),
-                      CONFMSG_ERROR);
+    FList->MarkAll(sel,
+                   LC("Некоторые кормовые программы не были выделены,\r\nвозможно, они открыты другими "
+                      "пользователями."),
+                   LC("С некоторых кормовых программ не удалось снять выделение,\r\nвозможно, они открыты "
+                      "другими пользователями."));
 }
 
 void TfmFeedPrgList::SetFeedPrgStatus(bool approved)
 {
     if (!DataSetHasRecords(&fdsDct))
         return;
-    if (AppMessageBox(LC("Вы действительно хотите изменить статус кормовой программы?"), CONFMSG_QUESTION)
-        != TMsgAnswer::Yes) {
-        UpdateActions(ActiveControl());
-        return;
-    }
-    const int status = approved ? kArchiveStatusApproved : 0;
-    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
-    Context().InvalidateDocumentList(GetDocType());
+    if (FList->ChangeStatus(approved, LC("Вы действительно хотите изменить статус кормовой программы?")))
+        Context().InvalidateDocumentList(GetDocType());
     UpdateActions(ActiveControl());
 }
 
 void TfmFeedPrgList::GridSortMarkerChanged(TDBGridEh* grid)
 {
     TfmGroupDctBrowser::GridSortMarkerChanged(grid);
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    if (grid != dgrDDB || !vars)
-        return;
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortField")), Search().SortField() ? Search().SortField()->FieldName() : QString());
-    vars->SetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag")), Search().SortFlag());
-    vars->SaveUserVars();
-}
-
-void TfmFeedPrgList::ApplySavedSort()
-{
-    TAbstAttributesList* vars = Host().SettingsOrNull();
-    if (!vars || !fdsDct.Active())
-        return;
-    const QString name = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortField"))).toString();
-    const int flag = vars->GetVarValues(RowPosVarName(QStringLiteral(".FPSortFlag"))).toInt();
-    TField* field = name.isEmpty() ? nullptr : fdsDct.FindField(name);
-    if (!field || flag == 0)
-        return;
-    // 1 ascending, any other mark descending.
-    Search().DoSort(field, flag == 1 ? 1 : 2);
-    for (const auto& column : dgrDDB->Columns())
-        column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
-                                      : flag == 1                                                   ? smUpEh
-                                                                                                    : smDownEh);
+    FList->SortChanged(grid);
 }
 
 bool TfmFeedPrgList::IsLockedInReadOnly(QObject* component) const
@@ -982,7 +857,7 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
 {
     TfmGroupDctBrowser::UpdateActions(control);
     const bool hasRows = DataSetHasRecords(&fdsDct);
-    const TAccessType access = GetGroupAccessType(CurrentGroupOrRoot());
+    const TAccessType access = GetGroupAccessType(FList->CurrentFolderOrRoot());
     if (control == dgrDDB) {
         const bool deletable = acDelete->isEnabled() && hasRows;
         acDelete->setEnabled(deletable);
@@ -996,10 +871,8 @@ void TfmFeedPrgList::UpdateActions(QWidget* control)
     }
     // Copying a single row has no meaning of its own here: the marked ones are copied.
     acCopy->setVisible(false);
-    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool full = !BrowserReadOnly() && access == atAllAccess;
-    acConfirmRcp->setEnabled(full && hasRows && (status == 0 || status == kArchiveStatusApproved));
-    acConfirmRcp->setChecked(status == kArchiveStatusApproved);
+    FList->UpdateStatusAction(acConfirmRcp, full);
     acSelPrg->setEnabled(hasRows && control == dgrDDB);
     acUnSelPrg->setEnabled(acSelPrg->isEnabled());
     acCopySelPrg->setEnabled(full && hasRows && static_cast<bool>(ArchiveHost().RecipeEditorEnv));
@@ -1038,7 +911,7 @@ void TfmFeedPrgList::PrintRawReport(int reportType, const QString& caption)
         return;
     }
     RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) {
-        dm.PrintReport(reportType, rcps, GetRcpDocTypeID(), FStart, FFinish, caption);
+        dm.PrintReport(reportType, rcps, GetRcpDocTypeID(), FList->Period().Start, FList->Period().Finish, caption);
     });
 }
 

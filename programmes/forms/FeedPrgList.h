@@ -20,13 +20,13 @@
 #include "platform/base/DateTime.h"
 #include "programmes/MultiBlendDataModule.h"
 
+#include <memory>
 #include <vector>
 
 class TDBGridEh;
 class QAction;
-class QLineEdit;
 class QMenu;
-class TArchivePickerBar;
+class TArchiveList;
 class TToolBarMenuButton;
 struct TFeedPrgArchiveClasses;
 struct TRcpArchiveHost;
@@ -61,11 +61,10 @@ public:
     // recipe per phase, and opens it in the editor; kept only when it is
     // saved there. Its id, 0 when nothing was kept.
     int NewFeedPrgFromTemplate();
-    // The archive's price list and the user's home folder (0: none).
-    int GetPriceListID() const;
-    int GetHomeGroupID() const;
-    void SelectPriceList();
-    void SelectHomeFolder();
+    // The list's part shared with the recipe archives: the kind's settings
+    // (period, price list, home folder, sort), the shown period, the marks,
+    // the fetching limit and the price-list bar.
+    TArchiveList& List() const { return *FList; }
     // Copies the marked programmes with their recipes into the selected folder; the copies' ids.
     std::vector<int> CopySelectedFeedPrgs();
     // Takes the current recipe out of the programme (the recipe stays in its archive).
@@ -96,8 +95,9 @@ public:
     // The current programme, or the marked ones, into an exchange package.
     void SaveFeedPrgsToPackage(bool marked);
 
-    TDateTime FilterStartDate() const { return FStart; }
-    TDateTime FilterFinishDate() const { return FFinish; }
+    TDateTime FilterStartDate() const;
+    TDateTime FilterFinishDate() const;
+    // Keeps, saves and shows the period (the list opens on it next time).
     void SetPeriod(TDateTime start, TDateTime finish);
     // True after the last opening was refused or cancelled.
     bool fCancelCreateFeedPrg = false;
@@ -107,9 +107,6 @@ public:
     TDataSource* dsRcpList;
     TDBGridEh* dgrRcpList;
     QAction* acNewFeedPrgByFPTmpl;
-    TArchivePickerBar* tbPriceList;
-    QLineEdit* edtPriceList;
-    QLineEdit* edtHomeFolder;
     QAction* acSelPeriod;
     QAction* acSelPrg;
     QAction* acUnSelPrg;
@@ -174,26 +171,16 @@ private:
     void BuildArchiveParts();
     void BindSettings();
     void OpenList();
-    void ReadLimitExceeded();
-    void UpdateCaption();
-    // The kept sort, after every opening of the list, with its column's marker.
-    void ApplySavedSort();
-    void ShowPriceListName();
-    // Keeps the archive's price list for the user and shows it.
-    void SetPriceListID(int priceListID);
-    void ShowHomeFolderName();
     void WriteRow(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action);
     void OpenCurrentRcp();
     void NotifyRcpArchives();
-    int CurrentGroupOrRoot() const;
     TAccessType CurrentRowFolderAccess() const;
     // A programme data module over `tran` (the recipes' context of the program).
     std::unique_ptr<TMultiBlendDM> NewMixDM(class TRcpDbStore& store) const;
 
+    std::unique_ptr<TArchiveList> FList;
     bool FIsNewFeedPrg = false;
     bool FBuildingTree = false;
-    TDateTime FStart = 0;
-    TDateTime FFinish = 0;
 };
 
 class TfmRacionPrgList : public TfmFeedPrgList {

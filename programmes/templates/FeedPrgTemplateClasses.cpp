@@ -2,7 +2,6 @@
 
 #include "dictionaries/raw/RawInputNorms.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/reference/Beast.h"
@@ -13,10 +12,8 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "programmes/MultiBlendDataModule.h"
+#include "programmes/storage/FeedPrgTemplateStore.h"
 #include "recipes/model/RacionRcpData.h"
 
 #include <algorithm>
@@ -24,16 +21,6 @@
 #include <set>
 
 namespace {
-
-QVariant IDOrNull(int id)
-{
-    return id == 0 ? QVariant() : QVariant(id);
-}
-
-int IntOrZero(const TFbField& field)
-{
-    return field.IsNull() ? 0 : field.AsInteger();
-}
 
 bool SameValue(double a, double b)
 {
@@ -185,14 +172,9 @@ void TFeedPrgTemplateItem::SetBeast(int beastID)
     while (!FRows.empty())
         RemoveRow(FRows.back().get(), true);
     if (beastID != 0 && FOwner) {
-        IGCFIBQuery q = ExecFIBSQL(FOwner->Database(),
-                                   QStringLiteral("select PB.RACION_PARAM_ID from RACION_PARAMS_BEAST PB "
-                                                  "join V_RACION_PARAMS RP on RP.RACION_PARAM_ID = PB.RACION_PARAM_ID "
-                                                  "where IS_BEAST_INHERITED_FROM(PB.BST_ID, ?p) = 1 order by RP.SEQUENCE_ID"),
-                                   {beastID});
-        for (; !q->Eof(); q->Next())
-            if (!ContainParm(q->Fields(0).AsInteger()))
-                AddRow(q->Fields(0).AsInteger(), 0);
+        for (const int paramID : TFeedPrgTemplateStore(FOwner->Database(), nullptr).BeastParams(beastID))
+            if (!ContainParm(paramID))
+                AddRow(paramID, 0);
     }
     FModified = true;
 }
@@ -251,7 +233,7 @@ bool TFeedPrgTemplateItem::HasUnsavedChanges() const
 void TFeedPrgTemplateItem::InitKey()
 {
     if (FID == 0 && FOwner)
-        FID = -static_cast<int>(GenID(FOwner->Database(), QStringLiteral("FEED_PRG_TPL_ITEM_GEN")));
+        FID = TFeedPrgTemplateStore::NewPhaseKey(FOwner->Database());
 }
 
 void TFeedPrgTemplateItem::Assign(const TFeedPrgTemplateItem& source)
@@ -299,51 +281,30 @@ void TFeedPrgTemplateItem::Delete()
     owner->Detach(this); // frees this phase
 }
 
-void TFeedPrgTemplateItem::LoadRows(TFbTransaction* tran)
+void TFeedPrgTemplateItem::LoadRows(const std::vector<TFeedPrgTemplateValueRow>& rows)
 {
     FRows.clear();
     FDeletedRows.clear();
-    IGCFIBQuery q = ExecFIBSQL(FOwner->Database(),
-                               QStringLiteral("select ftr.RACION_PARAM_ID, ftr.VAL, rp.SEQUENCE_ID from FEED_PRG_TPL_ITM_ROW ftr "
-                                              "join V_RACION_PARAMS rp on rp.RACION_PARAM_ID = ftr.RACION_PARAM_ID "
-                                              "where ftr.FPTI_ID = ?p order by rp.SEQUENCE_ID, ftr.RACION_PARAM_ID"),
-                               {FID}, tran);
-    for (; !q->Eof(); q->Next()) {
-        auto row = std::make_unique<TFeedPrgTemplateItemRow>(this, q->Fields(0).AsInteger(),
-                                                             q->Fields(1).IsNull() ? 0 : q->Fields(1).AsDouble());
-        row->SetSequenceID(IntOrZero(q->Fields(2)));
+    for (const TFeedPrgTemplateValueRow& stored : rows) {
+        auto row = std::make_unique<TFeedPrgTemplateItemRow>(this, stored.ParamID, stored.Value);
+        row->SetSequenceID(stored.SequenceID);
         row->SetModified(false);
         FRows.push_back(std::move(row));
     }
     FModified = false;
 }
 
-void TFeedPrgTemplateItem::Write(TFbTransaction& tran) const
+void TFeedPrgTemplateItem::Write(const TFeedPrgTemplateStore& store) const
 {
-    TFbDatabase* db = FOwner->Database();
     if (FModified)
-        ExecFIBSQL(db,
-                   QStringLiteral("update or insert into V_FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, "
-                                  "FPTI_NAME, FPTI_NAME_RPT) values (?p1, ?p2, ?p3, ?p4, ?p5, ?p6, ?p7) matching (FPTI_ID)"),
-                   {FID, FOwner->ID(), IDOrNull(FBeastID), IDOrNull(FProdID), FSequenceID, FName, FName}, &tran);
-    if (!FDeletedRows.empty()) {
-        IGCFIBQuery del = PrepareFIBSQLQuery(
-            db, QStringLiteral("delete from FEED_PRG_TPL_ITM_ROW where FPTI_ID = ?p1 and RACION_PARAM_ID = ?p2"), &tran);
-        for (const int paramID : FDeletedRows)
-            ExecPreparedFIBSQL(del, {FID, paramID});
-    }
-    IGCFIBQuery upsert;
-    for (const auto& row : FRows) {
-        if (!row->Modified())
-            continue;
-        if (!upsert)
-            upsert = PrepareFIBSQLQuery(db,
-                                        QStringLiteral("update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) "
-                                                       "values (?p1, ?p2, ?p3) matching (FPTI_ID, RACION_PARAM_ID)"),
-                                        &tran);
-        // A computed parameter stores what its script yields now.
-        ExecPreparedFIBSQL(upsert, {FID, row->ParamID(), row->Value()});
-    }
+        store.WritePhase({FID, FOwner->ID(), FBeastID, FProdID, FSequenceID, FName});
+    store.DeletePhaseValues(FID, FDeletedRows);
+    std::vector<std::pair<int, double>> values;
+    // A computed parameter stores what its script yields now.
+    for (const auto& row : FRows)
+        if (row->Modified())
+            values.emplace_back(row->ParamID(), row->Value());
+    store.WritePhaseValues(FID, values);
 }
 
 void TFeedPrgTemplateItem::MarkSaved()
@@ -628,22 +589,22 @@ QStringList TFeedPrgTemplate::MakeRecipes(TMultiBlendDM& programme,
     return warnings;
 }
 
-void TFeedPrgTemplate::Load(TFbQuery& row)
+void TFeedPrgTemplate::Load(const TFeedPrgTemplateRow& row)
 {
-    FID = row.FieldByName(QStringLiteral("FPT_ID")).AsInteger();
-    FGroupID = IntOrZero(row.FieldByName(QStringLiteral("FPTG_ID")));
-    FSequenceID = IntOrZero(row.FieldByName(QStringLiteral("SEQUENCE_ID")));
-    FBeastID = IntOrZero(row.FieldByName(QStringLiteral("BST_ID")));
-    FName = TrimmedText(row.FieldByName(QStringLiteral("FPT_NAME")));
-    FName4RPT = TrimmedText(row.FieldByName(QStringLiteral("FPT_NAME_RPT")));
-    FCalcMethod = IntOrZero(row.FieldByName(QStringLiteral("FPCM_ID")));
+    FID = row.ID;
+    FGroupID = row.GroupID;
+    FSequenceID = row.SequenceID;
+    FBeastID = row.BeastID;
+    FName = row.Name;
+    FName4RPT = row.NameForReport;
+    FCalcMethod = row.CalcMethod;
     FModified = false;
 }
 
 void TFeedPrgTemplate::InitKey()
 {
     if (FID == 0)
-        FID = -static_cast<int>(GenID(Database(), QStringLiteral("FEED_PRG_TEMPLATE_GEN")));
+        FID = TFeedPrgTemplateStore::NewTemplateKey(Database());
 }
 
 bool TFeedPrgTemplate::HasUnsavedChanges() const
@@ -689,23 +650,13 @@ void TFeedPrgTemplate::AssignProperties(const TAbstDctObject& source)
     FModified = true;
 }
 
-void TFeedPrgTemplate::Write(TFbTransaction& tran) const
+void TFeedPrgTemplate::Write(const TFeedPrgTemplateStore& store) const
 {
-    TFbDatabase* db = Database();
-    if (!FDeletedItems.empty()) {
-        IGCFIBQuery del = PrepareFIBSQLQuery(db, QStringLiteral("delete from V_FEED_PRG_TPL_ITEM where FPTI_ID = ?p"), &tran);
-        for (const int itemID : FDeletedItems)
-            ExecPreparedFIBSQL(del, {itemID});
-    }
+    store.DeletePhases(FDeletedItems);
     if (Modified())
-        ExecFIBSQL(db,
-                   QStringLiteral("update or insert into V_FEED_PRG_TEMPLATE (FPT_ID, FPTG_ID, SEQUENCE_ID, BST_ID, FPCM_ID, "
-                                  "FPT_NAME, FPT_NAME_RPT) values (:p1, :p2, :p3, :p4, :p5, :p6, :p7) matching (FPT_ID)"),
-                   {ID(), IDOrNull(GroupID()), SequenceID(), IDOrNull(FBeastID), IDOrNull(FCalcMethod), Name().trimmed(),
-                    FName4RPT},
-                   &tran);
+        store.WriteTemplate({ID(), GroupID(), SequenceID(), FBeastID, FCalcMethod, Name().trimmed(), FName4RPT});
     for (const auto& item : FItems)
-        item->Write(tran);
+        item->Write(store);
 }
 
 void TFeedPrgTemplate::MarkSaved()
@@ -723,39 +674,15 @@ bool TFeedPrgTemplate::Save(TFbTransaction* tran)
     const bool ownRow = Modified();
     // Everything in one transaction: a failure leaves the stored template
     // as it was, and these objects keep what is still to be written.
-    std::unique_ptr<TFbTransaction> own;
-    TFbTransaction* tr = tran;
-    if (!tr) {
-        own = CreateReadCommittedTransaction(Database());
-        tr = own.get();
-    } else if (!tr->Active()) {
-        tr->StartTransaction();
-    }
-    try {
-        Write(*tr);
-        if (own)
-            own->Commit();
-    } catch (...) {
-        if (own && own->Active())
-            own->Rollback();
-        throw;
-    }
+    TFeedPrgTemplateStore::Run(Database(), tran, [this](TFeedPrgTemplateStore& store) { Write(store); });
     MarkSaved();
     return ownRow;
 }
 
 void TFeedPrgTemplate::Delete(TFbTransaction* tran)
 {
-    std::unique_ptr<TFbTransaction> own;
-    TFbTransaction* tr = tran;
-    if (!tr) {
-        own = CreateReadCommittedTransaction(Database());
-        tr = own.get();
-    }
     // The phases and their values go with the template (the schema's cascade).
-    ExecFIBSQL(Database(), QStringLiteral("delete from V_FEED_PRG_TEMPLATE where FPT_ID = :p"), {ID()}, tr);
-    if (own)
-        own->Commit();
+    TFeedPrgTemplateStore::Run(Database(), tran, [this](TFeedPrgTemplateStore& store) { store.DeleteTemplate(ID()); });
     TAbstDctObject::Delete(tran);
 }
 
@@ -786,26 +713,19 @@ TFeedPrgTemplate* TFeedPrgTemplateDct::GetByName(const QString& name) const
 
 int TFeedPrgTemplateDct::WriteGroup(TObjectGroup* group, TNodeDataEventKind kind, TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
-    TFbTransaction* tr = tran ? tran : Tran();
-    const QVariant parent = group->ParentID() == 0 ? QVariant() : QVariant(group->ParentID());
+    const TFeedPrgTemplateStore store(Database(), tran ? tran : Tran());
+    const TFeedPrgTemplateFolderRow row{group->ID(), group->ParentID(), group->SequenceID(), group->Name()};
     switch (kind) {
     case ndekGetKey:
-        return -static_cast<int>(GenID(db, QStringLiteral("FEED_PRG_TPL_GROUPS_GEN")));
+        return TFeedPrgTemplateStore::NewFolderKey(Database());
     case ndekInsert:
-        ExecFIBSQL(db,
-                   QStringLiteral("insert into V_FEED_PRG_TPL_GROUPS (FPTG_ID, FPTG_PARENT_ID, SEQUENCE_ID, FPTG_NAME) "
-                                  "values (:p1, :p2, :p3, :p4)"),
-                   {group->ID(), parent, group->SequenceID(), group->Name()}, tr);
+        store.InsertFolder(row);
         break;
     case ndekUpdate:
-        ExecFIBSQL(db,
-                   QStringLiteral("update V_FEED_PRG_TPL_GROUPS set FPTG_PARENT_ID = :p1, SEQUENCE_ID = :p2, FPTG_NAME = :p3 "
-                                  "where FPTG_ID = :p4"),
-                   {parent, group->SequenceID(), group->Name(), group->ID()}, tr);
+        store.UpdateFolder(row);
         break;
     case ndekDelete:
-        ExecFIBSQL(db, QStringLiteral("delete from V_FEED_PRG_TPL_GROUPS where FPTG_ID = :p"), {group->ID()}, tr);
+        store.DeleteFolder(group->ID());
         break;
     }
     return 0;
@@ -813,57 +733,33 @@ int TFeedPrgTemplateDct::WriteGroup(TObjectGroup* group, TNodeDataEventKind kind
 
 void TFeedPrgTemplateDct::Load(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
+    const TFeedPrgTemplateStore store(Database(), tran);
     Clear();
-    FCalcMethods.clear();
-    {
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS where RSES_ID <> 2"),
-                                   {}, tran);
-        for (; !q->Eof(); q->Next())
-            FCalcMethods[q->Fields(0).AsInteger()] = TrimmedText(q->Fields(1));
-    }
-    IGCFIBQuery q = ExecFIBSQL(db,
-                               QStringLiteral("select FPT_ID, FPTG_ID, SEQUENCE_ID, BST_ID, FPCM_ID, FPT_NAME, FPT_NAME_RPT "
-                                              "from V_FEED_PRG_TEMPLATE order by SEQUENCE_ID, FPT_ID"),
-                               {}, tran);
+    FCalcMethods = store.CalcMethods();
     std::map<int, TFeedPrgTemplate*> byID;
-    for (; !q->Eof(); q->Next()) {
+    for (const TFeedPrgTemplateRow& row : store.Templates()) {
         auto tpl = std::make_unique<TFeedPrgTemplate>(this);
-        tpl->Load(*q);
-        const int id = tpl->ID();
-        byID[id] = AddLoaded(std::move(tpl));
+        tpl->Load(row);
+        byID[row.ID] = AddLoaded(std::move(tpl));
     }
     std::vector<TGroupRow> groups;
-    IGCFIBQuery g = ExecFIBSQL(
-        db,
-        QStringLiteral("with recursive TREE as (select G.FPTG_ID, G.FPTG_PARENT_ID, G.SEQUENCE_ID, G.FPTG_NAME, 0 LVL "
-                       "from V_FEED_PRG_TPL_GROUPS G where G.FPTG_ID = :GROUP_ID union all "
-                       "select G.FPTG_ID, G.FPTG_PARENT_ID, G.SEQUENCE_ID, G.FPTG_NAME, T.LVL + 1 "
-                       "from V_FEED_PRG_TPL_GROUPS G join TREE T on G.FPTG_PARENT_ID = T.FPTG_ID) "
-                       "select * from TREE order by LVL, SEQUENCE_ID"),
-        {1}, tran);
-    for (; !g->Eof(); g->Next())
-        groups.push_back(TGroupRow{g->Fields(0).AsInteger(), IntOrZero(g->Fields(1)), IntOrZero(g->Fields(2)),
-                                   TrimmedText(g->Fields(3)), QUuid()});
+    for (const TFeedPrgTemplateFolderRow& g : store.Folders(1))
+        groups.push_back(TGroupRow{g.ID, g.ParentID, g.SequenceID, g.Name, QUuid()});
     LoadGroupRows(groups);
     FileLoadedObjects();
-    IGCFIBQuery p = ExecFIBSQL(db,
-                               QStringLiteral("select FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME from "
-                                              "V_FEED_PRG_TPL_ITEM order by SEQUENCE_ID, FPTI_ID"),
-                               {}, tran);
-    for (; !p->Eof(); p->Next()) {
-        auto owner = byID.find(p->Fields(1).AsInteger());
+    for (const TFeedPrgTemplatePhaseRow& p : store.Phases()) {
+        auto owner = byID.find(p.TemplateID);
         if (owner == byID.end())
             continue; // a phase of no loaded template
         auto item = std::make_unique<TFeedPrgTemplateItem>(owner->second);
-        item->FID = p->Fields(0).AsInteger();
-        item->FBeastID = IntOrZero(p->Fields(2));
-        item->FProdID = IntOrZero(p->Fields(3));
-        item->FSequenceID = IntOrZero(p->Fields(4));
-        item->FName = TrimmedText(p->Fields(5));
+        item->FID = p.ID;
+        item->FBeastID = p.BeastID;
+        item->FProdID = p.ProdID;
+        item->FSequenceID = p.SequenceID;
+        item->FName = p.Name;
         TFeedPrgTemplateItem* loaded = item.get();
         owner->second->Attach(std::move(item));
-        loaded->LoadRows(tran);
+        loaded->LoadRows(store.PhaseValues(p.ID));
     }
     for (auto& [id, tpl] : byID)
         tpl->MarkSaved();
@@ -904,23 +800,14 @@ void TRcpEnumParamList::Load()
     TFbDatabase* db = FDatabase ? FDatabase() : nullptr;
     if (!db)
         return;
-    auto tr = CreateReadCommittedTransaction(db);
-    IGCFIBQuery q = ExecFIBSQL(db,
-                               QStringLiteral("select v1.RACION_PARAM_ID, v1.NAME RACION_PARAM_NAME, v2.VAL, v2.NAME from "
-                                              "V_RACION_PARAMS v1, V_RCP_PARAMS_VAL_ENUM v2 where v1.RPDT_ID = :p1 and "
-                                              "v2.RACION_PARAM_ID = v1.RACION_PARAM_ID order by abs(v1.RACION_PARAM_ID), v2.VAL"),
-                               {10}, tr.get());
-    for (; !q->Eof(); q->Next()) {
-        const int paramID = q->Fields(0).AsInteger();
-        TRcpEnumParam* entry = GetByParamID(paramID);
+    for (const TRcpEnumValueRow& row : TFeedPrgTemplateStore::EnumValues(db)) {
+        TRcpEnumParam* entry = GetByParamID(row.ParamID);
         if (!entry) {
-            FItems.push_back(std::make_unique<TRcpEnumParam>(paramID, TrimmedText(q->Fields(1))));
+            FItems.push_back(std::make_unique<TRcpEnumParam>(row.ParamID, row.ParamName));
             entry = FItems.back().get();
         }
-        entry->Append(q->Fields(2).AsInteger(), TrimmedText(q->Fields(3)));
+        entry->Append(row.Value, row.Name);
     }
-    q->Close();
-    tr->Commit();
 }
 
 TRcpEnumParam* TRcpEnumParamList::GetByParamID(int paramID) const

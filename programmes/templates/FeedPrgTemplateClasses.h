@@ -29,8 +29,10 @@
 #include <vector>
 
 class TBeast;
-class TFbQuery;
 class TFbTransaction;
+class TFeedPrgTemplateStore;
+struct TFeedPrgTemplateRow;
+struct TFeedPrgTemplateValueRow;
 class TFeedPrgTemplate;
 class TFeedPrgTemplateItem;
 class TMixedFeedRcpData;
@@ -125,8 +127,8 @@ public:
 private:
     friend class TFeedPrgTemplate;
     friend class TFeedPrgTemplateDct;
-    void LoadRows(TFbTransaction* tran);
-    void Write(TFbTransaction& tran) const;
+    void LoadRows(const std::vector<TFeedPrgTemplateValueRow>& rows);
+    void Write(const TFeedPrgTemplateStore& store) const;
     void MarkSaved();
 
     TFeedPrgTemplate* FOwner;
@@ -197,7 +199,7 @@ public:
                             const std::function<void(TMixedFeedRcpData&, int, int)>& progress = {}) const;
 
     // ---- The dictionary object
-    void Load(TFbQuery& row);
+    void Load(const TFeedPrgTemplateRow& row);
     void InitKey();
     bool HasUnsavedChanges() const override;
     std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const override;
@@ -221,7 +223,7 @@ private:
     friend class TFeedPrgTemplateDct;
     void Attach(std::unique_ptr<TFeedPrgTemplateItem> item, int index = -1);
     std::unique_ptr<TFeedPrgTemplateItem> Detach(TFeedPrgTemplateItem* item);
-    void Write(TFbTransaction& tran) const;
+    void Write(const TFeedPrgTemplateStore& store) const;
     void MarkSaved();
 
     int FBeastID = 0;

@@ -13,6 +13,8 @@
 #include "app/mainwindow/PluginList.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
+#include "recipes/editors/forms/ArchiveList.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/grid/DBGridEh.h"
@@ -399,8 +401,8 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                       .toInt(),
                   c.Phases);
         // The price list chosen is the archive's now, shown beside the tool bar.
-        EXPECT_EQ(archive->GetPriceListID(), kDemoPriceList);
-        EXPECT_FALSE(archive->edtPriceList->text().isEmpty());
+        EXPECT_EQ(archive->List().PriceListID(), kDemoPriceList);
+        EXPECT_FALSE(archive->List().PickerBar()->edtPriceList->text().isEmpty());
         // Listed and current in the archive, its recipes below.
         EXPECT_EQ(archive->CurrentFeedPrgID(), made);
         EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), c.Phases);

@@ -25,6 +25,8 @@
 #include "platform/ui/WindowFit.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editing/forms/MixEditorSources.h"
+#include "recipes/editors/forms/ArchiveList.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -120,8 +122,8 @@ TEST_F(RecipeRoad, FromTheMenuToASavedOptimisedBroilerStarterFoundAndReopened)
     });
     archive->findChild<QAction*>(QStringLiteral("acSelectPriceList"))->trigger();
     ASSERT_EQ(priceList.Count, 1);
-    EXPECT_EQ(archive->GetPriceListID(), kDemoPriceList);
-    EXPECT_FALSE(archive->edtPriceList->text().isEmpty());
+    EXPECT_EQ(archive->List().PriceListID(), kDemoPriceList);
+    EXPECT_FALSE(archive->List().PickerBar()->edtPriceList->text().isEmpty());
     Shot(Panel.get(), "03-archive-price-list");
 
     // 3. Insert: the product picker, the broiler starter.

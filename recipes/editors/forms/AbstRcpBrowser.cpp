@@ -31,6 +31,8 @@
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"
+#include "recipes/editors/forms/ArchiveFrameSize.h"
+#include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
@@ -60,12 +62,14 @@ namespace {
 
 const QString kRcpID = QStringLiteral("RCP_ID");
 const QString kSel = QStringLiteral("SEL");
-// The first size of an archive: room for the tree and the list's columns,
-// within the space there is.
-constexpr int kDefaultWidth = 1280;
+
+QString LimitMessage()
+{
+    return LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
+              "Ограничить их количество можно, сузив период выборки на панели управления.");
+}
 // Rows of the list read when it opens: more than a maximised window shows.
 constexpr int kListPageRows = 100;
-constexpr int kDefaultHeight = 760;
 
 } // namespace
 
@@ -73,23 +77,26 @@ const TRcpArchiveHost& TfmAbstRcpBrowser::ArchiveHost() const { return RcpArchiv
 
 TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
+    TArchiveKindFacts facts;
+    facts.KeyField = kRcpID;
+    facts.SortFieldVar = QStringLiteral(".ArchiveSortField");
+    facts.SortFlagVar = QStringLiteral(".ArchiveSortFlag");
+    facts.VarName = [this](const QString& suffix) { return RowPosVarName(suffix); };
+    facts.RootID = [this] { return GetGroupRootID(); };
+    facts.FoldersSQL = [this] { return GetGroupsSelectSQL(); };
+    facts.Caption = [this] { return GetWindowCaption(); };
+    facts.FolderName = [this](int id) { return TRcpArchiveStorage(Database(), fibtDct()).FolderName(id); };
+    facts.Run = [this](const std::function<void()>& command) { RunUserOperation(command); };
+    facts.ACL = aclRecipe;
+    FList = std::make_unique<TArchiveList>(*this, std::move(facts));
+    FFrameSize = std::make_unique<TArchiveFrameSize>(*this, [this] { return Layout().PlacementKey(); });
     fdsDct.SetSelectSQL(ListSelectSQL(false));
     // A folder of thousands of recipes shows its first rows at once; the
     // rest come as the list scrolls (or a search, a count or a mark of all
     // needs them).
     fdsDct.SetFetchPageSize(kListPageRows);
     TRcpArchiveStorage::PrepareDelete(fdsDct);
-    fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
-    // A row is written as soon as it is posted or deleted (a mark at once).
-    fdsDct.SetCachedUpdates(true);
-    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
-    const auto apply = [this](TDataSet* ds) {
-        ds->ApplyUpdates();
-        if (FCommitEachWrite)
-            CommitDctRetaining(fibtDct());
-    };
-    fdsDct.AfterPost = apply;
-    fdsDct.AfterDelete = apply;
+    FList->WireWrites([this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); });
     fdsDct.AfterOpen = [this](TDataSet*) { BindRowFields(); };
     BuildArchiveParts();
 }
@@ -134,12 +141,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     dgrDDB->Model()->AutoPost = true;
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
-        a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        pmDefault->addAction(a);
+        FList->AddAction(a, name, caption, key);
     };
     action(acSelPeriod, "acSelPeriod", LC("Период выборки рецептов из архива"), {});
     action(acFindRcpByNum, "acFindRcpByNum", LC("Поиск рецепта по номеру"), QKeySequence(Qt::Key_F8));
@@ -270,14 +272,7 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     tbDel->setToolTip(LC("Удалить рецепт"));
 
     // The archive's price list and home folder, beside the tool bar.
-    auto* pickers = new TArchivePickerBar(
-        TopPanel, [this] { RunUserOperation([this] { SelectPriceList(); }); },
-        [this] { RunUserOperation([this] { SelectHomeFolder(); }); });
-    tbPriceList = pickers;
-    edtPriceList = pickers->edtPriceList;
-    edtHomeFolder = pickers->edtHomeFolder;
-    if (auto* layout = qobject_cast<QBoxLayout*>(TopPanel->layout()))
-        layout->addWidget(tbPriceList);
+    FList->BuildPickerBar();
 }
 
 void TfmAbstRcpBrowser::SetListColumns(const std::vector<TArchiveColumn>& columns)
@@ -316,115 +311,26 @@ QString TfmAbstRcpBrowser::GetGroupsSelectSQL() const
     return TRcpArchiveStorage::FoldersSelectSQL(GetGroupRootID());
 }
 
-TAbstAttributesList* TfmAbstRcpBrowser::Vars() const { return Host().SettingsOrNull(); }
-
 // ---------------------------------------------------------------- settings
 
 void TfmAbstRcpBrowser::BindKindSettings()
 {
-    TAbstAttributesList* vars = Vars();
-    if (!vars)
-        return;
     // (0: never chosen; the first opening takes the default below.)
-    vars->BindUserVar(KindVarName(QStringLiteral(".FilterStartDate")), CFGVT_DOUBLE, 0.0);
-    vars->BindUserVar(KindVarName(QStringLiteral(".FilterFinishDate")), CFGVT_DOUBLE, Date() + kArchiveEndOfDay);
-    vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortField")), CFGVT_STRING, QString());
-    vars->BindUserVar(KindVarName(QStringLiteral(".ArchiveSortFlag")), CFGVT_INT, 0);
-    vars->BindUserVar(KindVarName(QStringLiteral(".PriceListID")), CFGVT_INT, 0);
-    vars->BindUserVar(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), CFGVT_INT, GetGroupRootID());
-    vars->BindUserVar(KindVarName(QStringLiteral(".LastCombineFolderID")), CFGVT_INT, 0);
-    vars->BindUserVar(KindVarName(QStringLiteral(".HomeGroupID")), CFGVT_INT, 0);
-    if (vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() <= 0)
-        SetFilterStartDate(DefaultFilterStartDate());
-}
-
-TDateTime TfmAbstRcpBrowser::DefaultFilterStartDate() const
-{
+    FList->BindSettings(0.0);
+    if (TAbstAttributesList* vars = FList->Vars())
+        vars->BindUserVar(FList->VarName(QStringLiteral(".LastCombineFolderID")), CFGVT_INT, 0);
+    if (FList->StoredPeriod().Start > 0)
+        return;
     // The last year up to today, and further back to the kind's newest
     // recipe when that is older: the archive never opens empty over the
     // recipes made before (a year's end, a database made long ago).
-    const TDateTime yearAgo = DateFromQt(QDate::currentDate().addYears(-1));
+    TDateTime start = DateFromQt(QDate::currentDate().addYears(-1));
     const QVariant newest = TRcpArchiveStorage::NewestRecipeDate(Database(), DocType());
-    if (newest.isNull())
-        return yearAgo;
-    return std::min(yearAgo, std::floor(VariantToDateTime(newest)));
-}
-
-TDateTime TfmAbstRcpBrowser::GetFilterStartDate() const
-{
-    TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterStartDate"))).toDouble() : DefaultFilterStartDate();
-}
-
-TDateTime TfmAbstRcpBrowser::GetFilterFinishDate() const
-{
-    TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".FilterFinishDate"))).toDouble() : Date() + kArchiveEndOfDay;
-}
-
-void TfmAbstRcpBrowser::SetFilterStartDate(const TDateTime& value)
-{
-    if (TAbstAttributesList* vars = Vars())
-        vars->SetVarValues(KindVarName(QStringLiteral(".FilterStartDate")), value);
-}
-
-void TfmAbstRcpBrowser::SetFilterFinishDate(const TDateTime& value)
-{
-    if (TAbstAttributesList* vars = Vars())
-        vars->SetVarValues(KindVarName(QStringLiteral(".FilterFinishDate")), value);
-}
-
-void TfmAbstRcpBrowser::LoadLocalPeriod()
-{
-    FLocalFilterStartDate = GetFilterStartDate();
-    FLocalFilterFinishDate = GetFilterFinishDate();
-}
-
-int TfmAbstRcpBrowser::GetPriceListID() const
-{
-    TAbstAttributesList* vars = Vars();
-    const int id = vars ? vars->GetVarValues(KindVarName(QStringLiteral(".PriceListID"))).toInt() : 0;
-    // A price list removed since is no choice any more.
-    if (id != 0 && ArchiveHost().PriceListName && ArchiveHost().PriceListName(id).isEmpty())
-        return 0;
-    return id;
-}
-
-void TfmAbstRcpBrowser::SetPriceListID(int value)
-{
-    if (TAbstAttributesList* vars = Vars())
-        vars->SetVarValues(KindVarName(QStringLiteral(".PriceListID")), value);
-}
-
-int TfmAbstRcpBrowser::GetHomeGroupID() const
-{
-    TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".HomeGroupID"))).toInt() : 0;
-}
-
-void TfmAbstRcpBrowser::SetHomeGroupID(int value)
-{
-    if (TAbstAttributesList* vars = Vars())
-        vars->SetVarValues(KindVarName(QStringLiteral(".HomeGroupID")), value);
-}
-
-int TfmAbstRcpBrowser::GetLastCopyFolderID() const
-{
-    TAbstAttributesList* vars = Vars();
-    return vars ? vars->GetVarValues(KindVarName(QStringLiteral(".LastSelectedCopyFolderID"))).toInt() : GetGroupRootID();
-}
-
-void TfmAbstRcpBrowser::SetLastCopyFolderID(int value)
-{
-    if (TAbstAttributesList* vars = Vars())
-        vars->SetVarValues(KindVarName(QStringLiteral(".LastSelectedCopyFolderID")), value);
-}
-
-void TfmAbstRcpBrowser::NormalisePeriod()
-{
-    const TArchivePeriod period = NormalisedArchivePeriod({GetFilterStartDate(), GetFilterFinishDate()});
-    SetFilterStartDate(period.Start);
-    SetFilterFinishDate(period.Finish);
+    if (!newest.isNull())
+        start = std::min(start, std::floor(VariantToDateTime(newest)));
+    // (Without settings the list shows it as it is.)
+    FList->ShowPeriod({start, Date() + kArchiveEndOfDay});
+    FList->StorePeriod({start, FList->StoredPeriod().Finish});
 }
 
 // ---------------------------------------------------------------- initialisation and preparation
@@ -439,8 +345,7 @@ void TfmAbstRcpBrowser::InitBrowser()
         FRcpSavedBound = true;
     }
     BindKindSettings();
-    NormalisePeriod();
-    LoadLocalPeriod();
+    FList->NormalisePeriod();
     TfmGroupDctBrowser::InitBrowser();
     dbtGroups->SetRootID(GetGroupRootID());
     // The folders' access lists are there only with logins.
@@ -475,22 +380,16 @@ void TfmAbstRcpBrowser::PrepareData()
         supp->SetVisible(settings && settings->RcpHasSuppNumber());
     if (!fdsDct.Active())
         AfterGroupMove();
-    ShowPriceListName();
-    ShowHomeFolderName();
+    FList->ShowPriceListName();
+    FList->ShowHomeFolderName();
     if (BrowserIsSelectionMode()) {
         if (TColumnEh* sel = FindGridColumn(dgrDDB, kSel))
             sel->SetVisible(false);
-        tbPriceList->setVisible(false);
+        FList->PickerBar()->setVisible(false);
     }
 }
 
-int TfmAbstRcpBrowser::CurrentRcpID() const { return ArchiveIntOf(&fdsDct, kRcpID); }
-
-int TfmAbstRcpBrowser::CurrentGroupOrRoot() const
-{
-    const int group = CurrentGroupID().toInt();
-    return group != 0 ? group : GetGroupRootID();
-}
+int TfmAbstRcpBrowser::CurrentRcpID() const { return FList->CurrentKey(); }
 
 void TfmAbstRcpBrowser::AfterGroupMove()
 {
@@ -501,84 +400,35 @@ void TfmAbstRcpBrowser::AfterGroupMove()
     // The base reads the folder and opens the list with it: the kind and
     // the period first.
     fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
-    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
-    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FList->Period().Start));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FList->Period().Finish));
     TfmGroupDctBrowser::AfterGroupMove();
     // No folder row (a tree the user may not see): the root's recipes.
     TFIBParam& folder = fdsDct.ParamByName(QStringLiteral("DGROUP_ID"));
-    if (folder.IsNull() || folder.AsInteger() != CurrentGroupOrRoot()) {
-        folder.SetValue(CurrentGroupOrRoot());
+    if (folder.IsNull() || folder.AsInteger() != CurrentFolderOrRoot()) {
+        folder.SetValue(CurrentFolderOrRoot());
         ReopenDataSet(&fdsDct);
     }
-    ReadLimitExceeded();
-    ApplySavedSort();
-    UpdateCaption();
+    FList->ListOpened(LimitMessage());
 }
 
 void TfmAbstRcpBrowser::OpenList()
 {
     fdsDct.ParamByName(QStringLiteral("DOC_TYPE_ID")).SetValue(DocType());
-    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FLocalFilterStartDate));
-    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FLocalFilterFinishDate));
-    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentGroupOrRoot());
+    fdsDct.ParamByName(QStringLiteral("SDATE")).SetValue(DateTimeToQt(FList->Period().Start));
+    fdsDct.ParamByName(QStringLiteral("FDATE")).SetValue(DateTimeToQt(FList->Period().Finish));
+    fdsDct.ParamByName(QStringLiteral("DGROUP_ID")).SetValue(CurrentFolderOrRoot());
     if (fdsDct.Active())
         ReopenDataSet(&fdsDct);
     else
         fdsDct.Open();
-    ReadLimitExceeded();
-    ApplySavedSort();
-    UpdateCaption();
+    FList->ListOpened(LimitMessage());
 }
 
 void TfmAbstRcpBrowser::GridSortMarkerChanged(TDBGridEh* grid)
 {
     TfmGroupDctBrowser::GridSortMarkerChanged(grid);
-    TAbstAttributesList* vars = Vars();
-    if (grid != dgrDDB || !vars)
-        return;
-    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortField")), Search().SortField() ? Search().SortField()->FieldName() : QString());
-    vars->SetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag")), Search().SortFlag());
-    vars->SaveUserVars();
-}
-
-void TfmAbstRcpBrowser::ApplySavedSort()
-{
-    TAbstAttributesList* vars = Vars();
-    if (!vars || !fdsDct.Active())
-        return;
-    const QString name = vars->GetVarValues(KindVarName(QStringLiteral(".ArchiveSortField"))).toString();
-    const int flag = vars->GetVarValues(KindVarName(QStringLiteral(".ArchiveSortFlag"))).toInt();
-    TField* field = name.isEmpty() ? nullptr : fdsDct.FindField(name);
-    if (!field || flag == 0)
-        return;
-    // 1 ascending, any other mark descending.
-    Search().DoSort(field, flag == 1 ? 1 : 2);
-    for (const auto& column : dgrDDB->Columns())
-        column->Title().SetSortMarker(column->FieldName().compare(name, Qt::CaseInsensitive) != 0 ? smNoneEh
-                                      : flag == 1                                                   ? smUpEh
-                                                                                                    : smDownEh);
-}
-
-void TfmAbstRcpBrowser::ReadLimitExceeded()
-{
-    FLimitExceeded = false;
-    // Only a list cut at the fetching limit marks its last row: without a
-    // limit the list is not read to its end here, it reads on as it scrolls.
-    const int limit = Context().Settings ? Context().Settings->FetchingLimit() : 0;
-    if (limit <= 0 || !DataSetHasRecords(&fdsDct))
-        return;
-    FLimitExceeded = ArchiveLimitExceeded(fdsDct, kRcpID);
-    if (FLimitExceeded) {
-        AppMessageBox(Fmt(LC("Максимально допустимое количество рецептов должно быть не больше %d!\r\n"
-                             "Ограничить их количество можно, сузив период выборки на панели управления."),
-                          limit),
-                      CONFMSG_INFO);
-    }
-}
-
-void TfmAbstRcpBrowser::UpdateCaption()
-{
-    setWindowTitle(ArchivePeriodCaption(GetWindowCaption(), {FLocalFilterStartDate, FLocalFilterFinishDate}));
+    FList->SortChanged(grid);
 }
 
 void TfmAbstRcpBrowser::RefreshRcpList(int rcpID)
@@ -639,10 +489,10 @@ bool TfmAbstRcpBrowser::event(QEvent* event)
 
 TAccessType TfmAbstRcpBrowser::CurrentRowFolderAccess() const
 {
-    return GetGroupAccessType(ArchiveIntOf(&fdsDct, QStringLiteral("DOC_GROUP_ID")));
+    return FList->RowFolderAccess(QStringLiteral("DOC_GROUP_ID"));
 }
 
-TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAccessType(CurrentGroupOrRoot()); }
+TAccessType TfmAbstRcpBrowser::SelectedFolderAccess() const { return GetGroupAccessType(CurrentFolderOrRoot()); }
 
 void TfmAbstRcpBrowser::SetEditLock(TAccessType access)
 {
@@ -715,10 +565,8 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     acCombineRcpsToFeedPrg->setEnabled(acCombineRcpsToFeedPrg->isVisible() && hasRows);
     acQZWProcessRcp->setEnabled(!BrowserReadOnly() && hasRows && IsActionFree(acQZWProcessRcp, access));
     acOVPrice->setEnabled(acOVPrice->isVisible() && IsActionFree(acOVPrice, access));
-    const int status = ArchiveIntOf(&fdsDct, QStringLiteral("RSL_ID"));
     const bool fullFolder = access == atAllAccess;
-    acConfirmRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder && (status == 0 || status == kArchiveStatusApproved));
-    acConfirmRcp->setChecked(status == kArchiveStatusApproved);
+    FList->UpdateStatusAction(acConfirmRcp, !BrowserReadOnly() && fullFolder);
     acSelAllRcp->setEnabled(!BrowserReadOnly() && hasRows && fullFolder);
     acUnSelAllRcp->setEnabled(acSelAllRcp->isEnabled());
     UpdatePopupItems();
@@ -836,7 +684,7 @@ int TfmAbstRcpBrowser::NewRecipe()
     IRcpContext* context = host.RcpContext ? host.RcpContext() : nullptr;
     if (!context || !host.SelectProduct)
         return 0;
-    const int folder = CurrentGroupOrRoot();
+    const int folder = CurrentFolderOrRoot();
     if (GetGroupAccessType(folder) != atAllAccess) {
         ShowNoRightsMessage();
         return 0;
@@ -900,7 +748,7 @@ int TfmAbstRcpBrowser::NewRecipePriceListID(const TPriceListDct* lists) const
 {
     // The archive's price list; without one the list marked active, so
     // that a new recipe is not left empty.
-    if (const int chosen = GetPriceListID(); chosen != 0)
+    if (const int chosen = FList->PriceListID(); chosen != 0)
         return chosen;
     const TPriceList* active = lists ? lists->ActivePriceList() : nullptr;
     return active ? active->ID() : 0;
@@ -972,14 +820,8 @@ void TfmAbstRcpBrowser::WriteRow(TDataSet* ds, TUpdateKind kind, TUpdateAction& 
 
 void TfmAbstRcpBrowser::SelectPeriod()
 {
-    const std::optional<TArchivePeriod> period = ChooseArchivePeriod({GetFilterStartDate(), GetFilterFinishDate()});
-    if (!period)
+    if (!FList->ChoosePeriod())
         return;
-    SetFilterStartDate(period->Start);
-    SetFilterFinishDate(period->Finish);
-    LoadLocalPeriod();
-    if (TAbstAttributesList* vars = Vars())
-        vars->SaveUserVars();
     const int current = CurrentRcpID();
     const auto locate = ScopeExit([this, current] {
         if (fdsDct.Active() && current != 0)
@@ -1016,7 +858,7 @@ void TfmAbstRcpBrowser::PrintRawReport(int reportType, const QString& caption)
 {
     const std::vector<int> marked = GetMarkedRcpIDs();
     RunRcpListReport(ArchiveHost(), [&](TAbstRcpListDM& dm) {
-        dm.PrintReport(reportType, marked, DocType(), FLocalFilterStartDate, FLocalFilterFinishDate, caption);
+        dm.PrintReport(reportType, marked, DocType(), FList->Period().Start, FList->Period().Finish, caption);
     });
 }
 
@@ -1034,44 +876,17 @@ void TfmAbstRcpBrowser::SetRcpConfirmed(bool confirmed)
 {
     if (!DataSetHasRecords(&fdsDct))
         return;
-    if (AppMessageBox(LC("Вы действительно хотите изменить статус рецепта?"), CONFMSG_QUESTION) != TMsgAnswer::Yes) {
-        UpdateActions(ActiveControl());
-        return;
-    }
-    const int status = confirmed ? kArchiveStatusApproved : 0;
-    SetArchiveRowStatus(fdsDct, Database(), fibtDct(), status);
+    FList->ChangeStatus(confirmed, LC("Вы действительно хотите изменить статус рецепта?"));
     UpdateActions(ActiveControl());
 }
 
-void TfmAbstRcpBrowser::ForEachMarkedRow(const std::function<void()>& visit)
-{
-    ForEachMarkedArchiveRow(fdsDct, kRcpID, visit);
-}
-
-std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs()
-{
-    std::vector<int> ids;
-    ForEachMarkedRow([&] { ids.push_back(CurrentRcpID()); });
-    return ids;
-}
+std::vector<int> TfmAbstRcpBrowser::GetMarkedRcpIDs() { return FList->MarkedKeys(); }
 
 void TfmAbstRcpBrowser::MarkAllRecipes(int sel)
 {
-    if (!DataSetHasRecords(&fdsDct))
-        return;
-    bool failed = false;
-    // The marks are committed once, after the last.
-    FCommitEachWrite = false;
-    {
-        const auto resume = ScopeExit([this] { FCommitEachWrite = true; });
-        failed = MarkAllArchiveRows(fdsDct, kRcpID, sel);
-    }
-    CommitDctRetaining(fibtDct());
-    if (failed)
-        AppMessageBox(sel == 1 ? LC("Некоторые рецепты не были выделены, возможно,\r\nони открыты другими пользователями.")
-                               : LC("С некоторых рецептов не удалось снять выделение,\r\nвозможно, они открыты другими "
-                                    "пользователями."),
-                      CONFMSG_ERROR);
+    FList->MarkAll(sel, LC("Некоторые рецепты не были выделены, возможно,\r\nони открыты другими пользователями."),
+                   LC("С некоторых рецептов не удалось снять выделение,\r\nвозможно, они открыты другими "
+                      "пользователями."));
 }
 
 // ---------------------------------------------------------------- copying
@@ -1136,7 +951,7 @@ void TfmAbstRcpBrowser::CombineRcps()
         const TField* f = fdsDct.FindField(QLatin1String(field));
         return f ? f->AsString().trimmed() : QString();
     };
-    ForEachMarkedRow([&] {
+    ForEachMarkedArchiveRow(fdsDct, kRcpID, [&] {
         ids.push_back(CurrentRcpID());
         // A recipe without a number text goes by the program's numbering:
         // the product's code and the document's number.
@@ -1149,8 +964,8 @@ void TfmAbstRcpBrowser::CombineRcps()
         AppMessageBox(LC("Выберите рецепты, которые необходимо объединить в кормовую программу"), CONFMSG_WARNING);
         return;
     }
-    TAbstAttributesList* vars = Vars();
-    const QString folderVar = KindVarName(QStringLiteral(".LastCombineFolderID"));
+    TAbstAttributesList* vars = FList->Vars();
+    const QString folderVar = FList->VarName(QStringLiteral(".LastCombineFolderID"));
     int folderID = vars ? vars->GetVarValues(folderVar).toInt() : 0;
     const int created = ArchiveHost().CombineRcps(GetFeedPrgType(), ids, rows, folderID, this);
     if (created != 0 && vars) {
@@ -1170,16 +985,15 @@ void TfmAbstRcpBrowser::CopySelectedRecipes()
     }
     const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
         LC("Выберите папку для сохранения копии рецепта..."), GetGroupNamingField(), GetGroupKeyField(),
-        GetGroupsSelectSQL(), GetLastCopyFolderID(), GetGroupRootID(), {}, {}, GetACLType(), true);
+        GetGroupsSelectSQL(), FList->LastCopyFolderID(), GetGroupRootID(), {}, {}, GetACLType(), true);
     if (r.Canceled || r.SelKey == 0)
         return;
     if (GetGroupAccessType(r.SelKey) != atAllAccess) {
         ShowNoRightsMessage();
         return;
     }
-    SetLastCopyFolderID(r.SelKey);
-    if (TAbstAttributesList* vars = Vars())
-        vars->SaveUserVars();
+    FList->SetLastCopyFolderID(r.SelKey);
+    FList->SaveSettings();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::vector<int> copies;
     {
@@ -1260,14 +1074,13 @@ int TfmAbstRcpBrowser::FindRcpByNum(int num)
     // The folder data set holds only the folders the user may see.
     if (fdsGroups.Lookup(GroupKeyField(), groupID, GroupKeyField()).isNull())
         return 2;
-    if (FLocalFilterStartDate > date) {
-        FLocalFilterStartDate = std::floor(date);
-        FLocalFilterFinishDate = FLocalFilterStartDate + 1;
-    } else if (date > FLocalFilterFinishDate) {
-        FLocalFilterFinishDate = std::ceil(date);
-        FLocalFilterStartDate = FLocalFilterFinishDate - 1;
-    }
-    const auto reload = ScopeExit([this] { LoadLocalPeriod(); });
+    // The list widens its period to the recipe's day for the while.
+    const TArchivePeriod shown = FList->Period();
+    if (shown.Start > date)
+        FList->ShowPeriod({std::floor(date), std::floor(date) + 1});
+    else if (date > shown.Finish)
+        FList->ShowPeriod({std::ceil(date) - 1, std::ceil(date)});
+    const auto reload = ScopeExit([this] { FList->ShowStoredPeriod(); });
     if (CurrentGroupID().toInt() != groupID)
         fdsGroups.Locate(GroupKeyField(), groupID);
     OpenList();
@@ -1301,99 +1114,13 @@ void TfmAbstRcpBrowser::FindRcpByNumUI()
     }
 }
 
-void TfmAbstRcpBrowser::SelectPriceList()
-{
-    const int chosen = TArchivePickerBar::PickPriceList(ArchiveHost(), GetPriceListID());
-    if (chosen == 0)
-        return;
-    SetPriceListID(chosen);
-    if (TAbstAttributesList* vars = Vars())
-        vars->SaveUserVars();
-    ShowPriceListName();
-}
-
-void TfmAbstRcpBrowser::ShowPriceListName() { tbPriceList->ShowPriceList(ArchiveHost(), GetPriceListID()); }
-
-void TfmAbstRcpBrowser::SelectHomeFolder()
-{
-    const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(Context(),
-        LC("Выберите папку..."), GetGroupNamingField(), GetGroupKeyField(), GetGroupsSelectSQL(), GetHomeGroupID(),
-        GetGroupRootID(), {}, {}, GetACLType(), false);
-    if (r.Canceled || r.SelKey == 0)
-        return;
-    SetHomeGroupID(r.SelKey);
-    if (TAbstAttributesList* vars = Vars())
-        vars->SaveUserVars();
-    ShowHomeFolderName();
-    dbtGroups->viewport()->update();
-}
-
-void TfmAbstRcpBrowser::ShowHomeFolderName()
-{
-    const int id = GetHomeGroupID();
-    QString name;
-    if (id != 0 && Database())
-        name = TRcpArchiveStorage(Database(), fibtDct()).FolderName(id);
-    tbPriceList->ShowHomeFolder(name);
-}
-
 // ---------------------------------------------------------------- size
 
 void TfmAbstRcpBrowser::showEvent(QShowEvent* event)
 {
     TfmGroupDctBrowser::showEvent(event);
-    if (FFrameSized)
-        return;
-    FFrameSized = true;
-    RestoreFrameSize();
-}
-
-void TfmAbstRcpBrowser::RestoreFrameSize()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
-    QSize room = screen() ? screen()->availableGeometry().size() : QSize(kDefaultWidth, kDefaultHeight);
-    if (sub && sub->mdiArea())
-        room = sub->mdiArea()->viewport()->size();
-    int width = 0;
-    int height = 0;
-    bool maximized = false;
-    const QString key = Layout().PlacementKey();
-    TSettingsStore reg(TRegRoot::CurrentUser, true);
-    if (!key.isEmpty() && reg.OpenKeyReadOnly(key)) {
-        width = reg.ReadInteger(QStringLiteral("Width"));
-        height = reg.ReadInteger(QStringLiteral("Height"));
-        maximized = reg.ReadInteger(QStringLiteral("WindowState")) == 2;
-    }
-    const bool kept = width > 0 && height > 0;
-    // A window of its own has its kept place from the base already.
-    if (kept && !sub)
-        return;
-    if (!kept) {
-        width = kDefaultWidth;
-        height = kDefaultHeight;
-    }
-    frame->resize(std::min(width, std::max(room.width(), 1)), std::min(height, std::max(room.height(), 1)));
-    if (sub && maximized)
-        sub->showMaximized();
-}
-
-void TfmAbstRcpBrowser::SaveFrameSize()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QString key = Layout().PlacementKey();
-    // A window of its own is kept by the base; nothing after a reset.
-    if (!sub || !FFrameSized || key.isEmpty() || property("LayoutReset").toBool())
-        return;
-    TSettingsStore reg(TRegRoot::CurrentUser);
-    if (!reg.OpenKey(key, true))
-        return;
-    // A maximised window keeps the size it had before.
-    if (!sub->isMaximized()) {
-        reg.WriteInteger(QStringLiteral("Width"), sub->width());
-        reg.WriteInteger(QStringLiteral("Height"), sub->height());
-    }
-    reg.WriteInteger(QStringLiteral("WindowState"), sub->isMaximized() ? 2 : 0);
+    if (!FFrameSize->Restored())
+        FFrameSize->Restore();
 }
 
 // ---------------------------------------------------------------- closing
@@ -1404,7 +1131,7 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
         ArchiveHost().RemoveRcpSavedHandler(this);
         FRcpSavedBound = false;
     }
-    SaveFrameSize();
+    FFrameSize->Save();
     if (ArchiveHost().IsDBFailed()) {
         // Nothing can be written on a failed connection: the window lets
         // its transaction go and closes, then the program ends with code 6.
@@ -1425,8 +1152,4 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
     TfmGroupDctBrowser::DoCloseBrowser();
 }
 
-int TfmAbstRcpBrowser::CurrentFolderOrRoot() const
-{
-    const int group = CurrentGroupID().toInt();
-    return group != 0 ? group : GetGroupRootID();
-}
+int TfmAbstRcpBrowser::CurrentFolderOrRoot() const { return FList->CurrentFolderOrRoot(); }

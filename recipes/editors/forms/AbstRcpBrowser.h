@@ -28,10 +28,10 @@
 #include <memory>
 #include <vector>
 
-class TArchivePickerBar;
+class TArchiveFrameSize;
+class TArchiveList;
 class IRcpContext;
 struct TRcpEditorEnv;
-class QLineEdit;
 class QMenu;
 class TFbTransaction;
 class TMixedFeedRcpData;
@@ -113,28 +113,13 @@ public:
     virtual int RcpDataDocType() const { return 21; }
 
     // ---- Settings of the kind
-    TDateTime GetFilterStartDate() const;
-    TDateTime GetFilterFinishDate() const;
-    void SetFilterStartDate(const TDateTime& value);
-    void SetFilterFinishDate(const TDateTime& value);
-    void LoadLocalPeriod();
-    // The period start of a user who never chose one.
-    TDateTime DefaultFilterStartDate() const;
-    TDateTime LocalStartDate() const { return FLocalFilterStartDate; }
-    TDateTime LocalFinishDate() const { return FLocalFilterFinishDate; }
-    int GetPriceListID() const;
-    void SetPriceListID(int value);
+    // The list's part shared with the other archives: the kind's settings
+    // (period, price list, home folder, sort), the shown period, the marks,
+    // the fetching limit and the price-list bar.
+    TArchiveList& List() const { return *FList; }
     // The price list a new recipe is composed from: the archive's, else the
     // active one of `lists`; 0 for none.
     int NewRecipePriceListID(const TPriceListDct* lists) const;
-    int GetHomeGroupID() const;
-    void SetHomeGroupID(int value);
-    int GetLastCopyFolderID() const;
-    void SetLastCopyFolderID(int value);
-    // The setting's name: the class name and the suffix.
-    QString KindVarName(const QString& suffix) const { return RowPosVarName(suffix); }
-    // The list holds the rows it got up to the fetching limit.
-    bool LimitExceeded() const { return FLimitExceeded; }
 
     // ---- Components
     QAction* acSelPeriod;
@@ -166,9 +151,6 @@ public:
     // The tool bar's drop-down of the package and workbook commands (the
     // kind names it: "Сохранить рецепты в файл").
     TToolBarMenuButton* tbSaveRecipesToXML;
-    TArchivePickerBar* tbPriceList;
-    QLineEdit* edtPriceList;
-    QLineEdit* edtHomeFolder;
 
 protected:
     // A column of the list: its field, title, width and whether it shows
@@ -186,7 +168,6 @@ protected:
     static QString ListSelectSQL(bool makedInKg);
     // The sort the user chose is kept (".ArchiveSortField", ".ArchiveSortFlag").
     void GridSortMarkerChanged(TDBGridEh* grid) override;
-    void ApplySavedSort();
     // An item of the reports menu that runs the raw-consumption or brigade
     // report of the kind over the marked recipes.
     QAction* AddRawReportItem(const char* name, const QString& caption, int reportType);
@@ -266,40 +247,23 @@ protected:
 
 private:
     void BuildArchiveParts();
+    // The kind's settings; the period of a user who never chose one starts
+    // a year back (further to the kind's newest recipe when that is older).
     void BindKindSettings();
-    // The size the user left the archive at, kept per user and kind (a
-    // window of its own keeps its place through the base); a size that
-    // shows the columns the first time.
-    void RestoreFrameSize();
-    void SaveFrameSize();
-    void NormalisePeriod();
     void OpenList();
-    void ReadLimitExceeded();
-    void UpdateCaption();
     void WriteRow(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action);
     void SelectPeriod();
-    void SelectPriceList();
-    void SelectHomeFolder();
-    void ShowPriceListName();
-    void ShowHomeFolderName();
-    // Runs `visit` on every marked row of the list (the list stands on it),
-    // then returns to the current row.
-    void ForEachMarkedRow(const std::function<void()>& visit);
     void BindRowFields();
     void UpdatePopupItems();
     // The kind's document list changed (other windows and workstations reload).
     void InvalidateKindList();
     TRcpArchiveExports* FOutsideExports = nullptr;
     TRcpArchivePackages* FPackages = nullptr;
-    int CurrentGroupOrRoot() const;
-    TAbstAttributesList* Vars() const;
+    std::unique_ptr<TArchiveList> FList;
+    // The size the user left the archive at, kept per user and kind.
+    std::unique_ptr<TArchiveFrameSize> FFrameSize;
 
     bool fLockRcpOpen = false;
-    bool FLimitExceeded = false;
     bool FRcpSavedBound = false;
-    bool FCommitEachWrite = true;
-    bool FFrameSized = false;
     bool FBuildingTree = false;
-    TDateTime FLocalFilterStartDate;
-    TDateTime FLocalFilterFinishDate;
 };

@@ -26,7 +26,9 @@
 #include "platform/ui/AppForms.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "programmes/forms/FeedPrgList.h"
+#include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
+#include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "tests/support/DemoRcpContext.h"
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <QLineEdit>
 #include <map>
 
 namespace {
@@ -235,6 +238,33 @@ TEST_F(FeedPrgList, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndIsKeptF
     archive->close();
     auto* again = Open<TfmFeedPrgList>();
     EXPECT_DOUBLE_EQ(again->FilterStartDate(), EncodeDateTime(2019, 2, 1));
+}
+
+TEST_F(FeedPrgList, ThePriceListAndHomeFolderAreKeptForTheUserAndARemovedPriceListIsNoChoice)
+{
+    const std::map<int, QString> lists{{7, QStringLiteral("Основной")}};
+    Archive.PriceListName = [&lists](int id) {
+        const auto found = lists.find(id);
+        return found == lists.end() ? QString() : found->second;
+    };
+    AddFolder(50, QStringLiteral("Бройлеры"));
+    auto* archive = Open<TfmFeedPrgList>();
+    archive->List().SetPriceListID(7);
+    archive->List().SetHomeFolderID(50);
+    archive->List().SaveSettings();
+    archive->List().ShowPriceListName();
+    archive->List().ShowHomeFolderName();
+    EXPECT_EQ(archive->List().PickerBar()->edtPriceList->text(), QStringLiteral("Основной"));
+    EXPECT_EQ(archive->List().PickerBar()->edtHomeFolder->text(), QStringLiteral("Бройлеры"));
+    archive->close();
+    auto* again = Open<TfmFeedPrgList>();
+    EXPECT_EQ(again->List().PriceListID(), 7);
+    EXPECT_EQ(again->List().HomeFolderID(), 50);
+    // Kept under the archive's class name, apart from the recipe archives' own.
+    EXPECT_EQ(Vars->GetVarValues(QStringLiteral("TfmFeedPrgList.PriceListID")).toInt(), 7);
+    // A price list removed since is none any more.
+    Archive.PriceListName = [](int) { return QString(); };
+    EXPECT_EQ(again->List().PriceListID(), 0);
 }
 
 TEST_F(FeedPrgList, EnterOpensTheProgrammeThroughTheOpenerItsEditorsRegistered)

@@ -24,6 +24,7 @@
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/ui/AppForms.h"
+#include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/PrmxListBrowser.h"
@@ -377,7 +378,7 @@ TEST_F(RcpArchive, InsertMakesAStoredNumberedRecipeOfTheChosenProductInTheFolder
     // Without a price list of the archive's own the recipe is composed from
     // the active one, and it counts the vitamins of every raw as the
     // product's recipe before it (the demo recipe) does.
-    EXPECT_EQ(b->GetPriceListID(), 0);
+    EXPECT_EQ(b->List().PriceListID(), 0);
     EXPECT_EQ(Scalar(QStringLiteral("select HOT_RAW_LIST_ID from RCPLIST where RCP_ID = ?"), {id}).toInt(), 2);
     EXPECT_GT(Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ? and HOT_RAW_LIST_ID = 2"), {id}).toInt(), 5);
     EXPECT_EQ(Scalar(QStringLiteral("select CALC_NATIVE_BAV from RCPLIST where RCP_ID = ?"), {id}).toInt(), 1);
@@ -428,8 +429,8 @@ TEST_F(RcpArchive, ThePeriodChosenInItsDialogRunsToTheEndOfItsLastDayAndListsThe
         d.bbOK->click();
     });
     b->acSelPeriod->trigger();
-    EXPECT_DOUBLE_EQ(b->GetFilterStartDate(), EncodeDateTime(2019, 2, 1));
-    EXPECT_DOUBLE_EQ(b->GetFilterFinishDate(), EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
+    EXPECT_DOUBLE_EQ(b->List().StoredPeriod().Start, EncodeDateTime(2019, 2, 1));
+    EXPECT_DOUBLE_EQ(b->List().StoredPeriod().Finish, EncodeDateTime(2019, 2, 28) + kArchiveEndOfDay);
     EXPECT_TRUE(b->windowTitle().endsWith(QStringLiteral("(01.02.2019-28.02.2019)"))) << b->windowTitle().toStdString();
     EXPECT_EQ(Listed(b), std::vector<int>{DemoIDs[2]}) << "the recipe of the last evening, alone";
 }
@@ -442,11 +443,11 @@ TEST_F(RcpArchive, FindByNumberWidensThePeriodForTheRecipeOrSaysWhyNot)
     auto* b = Open<TRcpArchive>();
     const int num4 = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {DemoIDs[4]}).toInt();
     const int num5 = Scalar(QStringLiteral("select DOC_NUM from DOC_DCT where DOC_ID = ?"), {DemoIDs[5]}).toInt();
-    const double storedStart = b->GetFilterStartDate();
+    const double storedStart = b->List().StoredPeriod().Start;
     EXPECT_EQ(b->FindRcpByNum(num4), 0);
     EXPECT_EQ(Current(b), DemoIDs[4]);
     EXPECT_TRUE(b->windowTitle().contains(QStringLiteral("06.05.2020"))) << b->windowTitle().toStdString();
-    EXPECT_EQ(b->GetFilterStartDate(), storedStart) << "the stored period stays";
+    EXPECT_EQ(b->List().StoredPeriod().Start, storedStart) << "the stored period stays";
     EXPECT_EQ(b->FindRcpByNum(99999), 1);
     EXPECT_EQ(b->FindRcpByNum(num5), 2) << "its folder is hidden from the user";
 }
@@ -505,7 +506,7 @@ namespace {
 TEST_F(RcpArchive, TheFirstPeriodTakesTheLastYearOrReachesBackToTheNewestRecipeAndAChosenOneStays)
 {
     const QDate today = QDate::currentDate();
-    const auto startShown = [](TfmAbstRcpBrowser* b) { return DateTimeToQt(b->LocalStartDate()).date(); };
+    const auto startShown = [](TfmAbstRcpBrowser* b) { return DateTimeToQt(b->List().Period().Start).date(); };
     // No concentrate yet: the last year.
     auto* conc = Open<TConcArchive>();
     EXPECT_EQ(startShown(conc), today.addYears(-1));
