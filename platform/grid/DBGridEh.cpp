@@ -716,7 +716,7 @@ void TDBGridEh::ApplySortMarkers()
     for (TColumnEh* c : FSortOrder)
         if (c->Field())
             parts << c->FieldName() + (c->Title().SortMarker() == smDownEh ? QStringLiteral(" desc") : QString());
-    RunReported([&] { ds->SetSortOrder(parts.join(QLatin1Char(';'))); });
+    RunReported([&] { ds->Filtering().SetSortOrder(parts.join(QLatin1Char(';'))); });
 }
 
 // ---------------------------------------------------------------- layout
@@ -842,7 +842,7 @@ TGridDrawState TDBGridEh::CellState(int row, int column) const
     const int displayRow = FModel->DisplayRowOf(row);
     if (!ds || displayRow < 0)
         return state;
-    const bool currentRow = displayRow == ds->CurrentDisplayRow();
+    const bool currentRow = displayRow == ds->Rows().CurrentDisplayRow();
     const bool currentCell = currentRow && column == SelectedIndex();
     if (currentRow)
         state |= gdCurrent;
@@ -1067,7 +1067,7 @@ bool TDBGridEh::CanEditCell(int column) const
         return false;
     if (c->OnGetCellParams) {
         TColCellParamsEh params;
-        params.Row = ds->CurrentDisplayRow();
+        params.Row = ds->Rows().CurrentDisplayRow();
         c->OnGetCellParams(c, true, params);
         if (params.ReadOnly)
             return false;
@@ -1081,7 +1081,7 @@ bool TDBGridEh::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
         return false;
     // Only a cell of the current row that takes input gets an editor; the
     // cell still sees the event (a check box toggles by it).
-    const bool currentRow = DataSet() && FModel->DisplayRowOf(index.row()) == DataSet()->CurrentDisplayRow();
+    const bool currentRow = DataSet() && FModel->DisplayRowOf(index.row()) == DataSet()->Rows().CurrentDisplayRow();
     if (trigger != QAbstractItemView::NoEditTriggers && (!currentRow || !CanEditCell(index.column())))
         trigger = QAbstractItemView::NoEditTriggers;
     return QTableView::edit(index, trigger, event);
@@ -1097,7 +1097,7 @@ void TDBGridEh::ToggleCheckBox(const QModelIndex& index)
     if (!IsCheckColumn(index.column()))
         return;
     TDataSet* ds = DataSet();
-    if (!ds || FModel->DisplayRowOf(index.row()) != ds->CurrentDisplayRow() || !CanEditCell(index.column()))
+    if (!ds || FModel->DisplayRowOf(index.row()) != ds->Rows().CurrentDisplayRow() || !CanEditCell(index.column()))
         return;
     const bool checked = FModel->data(index, Qt::CheckStateRole).toInt() == Qt::Checked;
     FModel->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
@@ -1282,7 +1282,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
             return true;
         }
         if (ds && ds->Active() && key == Qt::Key_Down && !(mods & Qt::ShiftModifier)
-            && !ds->RowsPending() && ds->CurrentDisplayRow() == ds->FetchedDisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
+            && !ds->Rows().RowsPending() && ds->Rows().CurrentDisplayRow() == ds->Rows().FetchedDisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
             && CanInsert(true)) {
             InsertRow(true);
             return true;
@@ -1404,16 +1404,16 @@ void TDBGridEh::SelectByMouse(const QModelIndex& index, Qt::KeyboardModifiers mo
     if (!ds || !ds->Active() || !index.isValid())
         return;
     const int displayRow = FModel->DisplayRowOf(index.row());
-    const TBookmark clicked = ds->BookmarkAt(displayRow);
+    const TBookmark clicked = ds->Rows().BookmarkAt(displayRow);
     if (modifiers & Qt::ControlModifier) {
         FSelectedRows.Select(clicked, !FSelectedRows.Contains(clicked));
         FSelectAnchor = clicked;
     } else if (modifiers & Qt::ShiftModifier) {
-        const int anchor = FSelectAnchor.isEmpty() ? -1 : ds->DisplayRowOf(FSelectAnchor);
+        const int anchor = FSelectAnchor.isEmpty() ? -1 : ds->Rows().DisplayRowOf(FSelectAnchor);
         const int from = std::min(anchor < 0 ? displayRow : anchor, displayRow);
         const int to = std::max(anchor < 0 ? displayRow : anchor, displayRow);
         for (int r = from; r <= to; ++r)
-            FSelectedRows.Select(ds->BookmarkAt(r), true);
+            FSelectedRows.Select(ds->Rows().BookmarkAt(r), true);
     } else {
         FSelectedRows.Clear();
         FSelectedRows.Select(clicked, true);

@@ -253,7 +253,7 @@ void TGridIndicator::paintSection(QPainter* p, const QRect& rect, int logicalInd
         p->setPen(palette().color(QPalette::ButtonText));
         p->drawText(rect.adjusted(2, 0, -12, 0), Qt::AlignRight | Qt::AlignVCenter, QString::number(logicalIndex + 1));
     }
-    if (ds && displayRow >= 0 && displayRow == ds->CurrentDisplayRow()) {
+    if (ds && displayRow >= 0 && displayRow == ds->Rows().CurrentDisplayRow()) {
         const QRect m(rect.right() - 10, rect.center().y() - 4, 8, 8);
         p->setRenderHint(QPainter::Antialiasing);
         const QColor ink = palette().color(QPalette::ButtonText);
@@ -415,7 +415,7 @@ void TGridFooterSums::Compute()
     }
     if (accs.empty())
         return;
-    for (int r = 0, n = ds->DisplayRowCount(); r < n; ++r) {
+    for (int r = 0, n = ds->Rows().DisplayRowCount(); r < n; ++r) {
         TDataSet::TRecordScope scope(*ds, r);
         for (TAcc& a : accs) {
             if (a.Type == fvtCount && !a.Field) {

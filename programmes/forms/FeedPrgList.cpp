@@ -75,11 +75,11 @@ const TRcpArchiveHost& TfmFeedPrgList::ArchiveHost() const { return RcpArchiveHo
 TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmFeedPrgList"));
-    fdsDct.SetFetchPageSize(100);
+    fdsDct.Rows().SetFetchPageSize(100);
     fdsDct.AutoUpdateOptions.KeyFields = kFeedPrgID;
     // A row is written as soon as it is posted or deleted (a mark at once).
-    fdsDct.SetCachedUpdates(true);
-    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
+    fdsDct.Updates().SetCachedUpdates(true);
+    fdsDct.Updates().OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
     const auto apply = [this](TDataSet* ds) {
         ds->ApplyUpdates();
         CommitDctRetaining(fibtDct());
@@ -306,7 +306,7 @@ void TfmFeedPrgList::InitBrowser()
     dbtGroups->SetRootID(GetGroupRootID());
     acSetACLGroup->setVisible(UseACL());
     // The rows of folders hidden from the user are filtered out (FilterRecord).
-    fdsDct.SetFiltered(true);
+    fdsDct.Filtering().SetFiltered(true);
     fdsRcpList.SetDatabase(Database());
     fdsRcpList.SetTransaction(fibtDct());
     TFeedPrgArchiveStorage::PrepareList(fdsDct, IsRacionList());

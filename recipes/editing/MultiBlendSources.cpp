@@ -163,7 +163,7 @@ void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
         list.AddField(QStringLiteral("PRIORITY"), ftSmallint).SetVisible(false);
     }
     list.FieldByName(kSel).OnChange = [this](TField* field) { RawSelChange(field); };
-    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    list.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = FRawDSFilterText.isEmpty()
                  || ds->FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(FRawDSFilterText);
     };
@@ -198,7 +198,7 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
     concentration.SetDisplayLabel(LC("Конц. премикса, %"));
     concentration.SetVisible(&list == &fdsRcpList_Prmx);
     list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };
-    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    list.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = RcpRowPasses(*ds, FRcpListFilterFieldName, FRcpListFilterText);
     };
     list.AfterScroll = [this](TDataSet* ds) {
@@ -211,8 +211,8 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
 
 void TMultiBlendSources::OpenRawGroups()
 {
-    fdsRawGroups.DisableScrollEvents();
-    const auto restore = ScopeExit([this] { fdsRawGroups.EnableScrollEvents(); });
+    fdsRawGroups.Links().DisableScrollEvents();
+    const auto restore = ScopeExit([this] { fdsRawGroups.Links().EnableScrollEvents(); });
     fdsRawGroups.Close();
     fdsRawGroups.ClearFields();
     IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from SP_SEL_RAW_GROUPS(1, 0)"), {}, Transaction());
@@ -244,7 +244,7 @@ void TMultiBlendSources::ReadRawList(TMemTableEh& list, TFbTransaction* tran)
     list.Close();
     list.CreateDataSet();
     list.AppendRows(std::move(rows));
-    list.SetFiltered(!FRawDSFilterText.isEmpty() || &list == &fdsAllRaw);
+    list.Filtering().SetFiltered(!FRawDSFilterText.isEmpty() || &list == &fdsAllRaw);
 }
 
 void TMultiBlendSources::OpenRawList(TMemTableEh& list)
@@ -305,8 +305,8 @@ void TMultiBlendSources::SetRawDSFilterText(const QString& value)
     FRawDSFilterText = value;
     for (TMemTableEh* list : {&fdsExistsRaw, &fdsAllRaw})
         if (list->Active()) {
-            list->SetFiltered(!value.isEmpty() || list == &fdsAllRaw);
-            list->RefreshFilter();
+            list->Filtering().SetFiltered(!value.isEmpty() || list == &fdsAllRaw);
+            list->Filtering().RefreshFilter();
         }
     MarkSelectedSources();
 }
@@ -333,7 +333,7 @@ void TMultiBlendSources::RefreshRcpList(TMemTableEh& list, TDateTime start, TDat
         list.Close();
         list.CreateDataSet();
         list.AppendRows(std::move(rows));
-        list.SetFiltered(!FRcpListFilterText.isEmpty());
+        list.Filtering().SetFiltered(!FRcpListFilterText.isEmpty());
     });
     MarkSelectedSources();
     if (list.AfterScroll)
@@ -346,8 +346,8 @@ void TMultiBlendSources::FilterRcpIngridients(TDataSet& list, const QString& fie
     FRcpListFilterText = text;
     if (!list.Active())
         return;
-    list.SetFiltered(false);
-    list.SetFiltered(!text.isEmpty());
+    list.Filtering().SetFiltered(false);
+    list.Filtering().SetFiltered(!text.isEmpty());
 }
 
 bool TMultiBlendSources::LimitExceeded(TMemTableEh& list)
@@ -361,11 +361,11 @@ void TMultiBlendSources::Quietly(const std::vector<TMemTableEh*>& lists, const s
 {
     for (TMemTableEh* list : lists) {
         list->DisableControls();
-        list->DisableScrollEvents();
+        list->Links().DisableScrollEvents();
     }
     const auto restore = ScopeExit([&lists] {
         for (TMemTableEh* list : lists) {
-            list->EnableScrollEvents();
+            list->Links().EnableScrollEvents();
             list->EnableControls();
         }
     });

@@ -408,8 +408,8 @@ void TfmAbstDctBrowser::InitBrowser()
     if (TDataSet* ds = GetDefaultDataSet()) {
         if (!ds->AfterScroll)
             ds->AfterScroll = [this](TDataSet*) { DataScrolled(); };
-        if (!ds->OnFilterRecord)
-            ds->OnFilterRecord = [this](TDataSet* d, bool& accept) { FilterRecord(d, accept); };
+        if (!ds->Filtering().OnFilterRecord)
+            ds->Filtering().OnFilterRecord = [this](TDataSet* d, bool& accept) { FilterRecord(d, accept); };
     }
     StartDictionaryTransaction();
     BindTransaction();
@@ -959,7 +959,7 @@ void TfmAbstDctBrowser::DoCloseBrowser()
                 continue;
             if (dropChanges)
                 CancelDataSetUpdates(fds, false, true);
-            else if (DataSetHasRecords(fds) || fds->UpdatesPending())
+            else if (DataSetHasRecords(fds) || fds->Updates().UpdatesPending())
                 FlushDataSet(fds, false, true);
         }
         if (UseInheritedTran) {

@@ -56,16 +56,16 @@ void LogAndShowError(const QString& text)
 // Keeps a dataset's filter state over a scope.
 class TFilterScope {
 public:
-    TFilterScope(TDataSet* ds, bool unfilter) : FDataSet(ds), FFiltered(ds && ds->Filtered())
+    TFilterScope(TDataSet* ds, bool unfilter) : FDataSet(ds), FFiltered(ds && ds->Filtering().Filtered())
     {
         if (ds && unfilter && FFiltered)
-            ds->SetFiltered(false);
+            ds->Filtering().SetFiltered(false);
     }
     ~TFilterScope()
     {
-        if (FDataSet && FDataSet->Active() && FDataSet->Filtered() != FFiltered && !FDataSet->IsEditing()) {
+        if (FDataSet && FDataSet->Active() && FDataSet->Filtering().Filtered() != FFiltered && !FDataSet->IsEditing()) {
             try {
-                FDataSet->SetFiltered(FFiltered);
+                FDataSet->Filtering().SetFiltered(FFiltered);
             } catch (...) {
             }
         }
@@ -119,8 +119,8 @@ bool TfmAbstDctBrowser::InsertGridRecord()
     if (!GridIsActive() || !ds || !ds->Active())
         return false;
     ikey = GetNewKey(true, QString());
-    if (!GetDefaultFiltered() && ds->Filtered())
-        ds->SetFiltered(false);
+    if (!GetDefaultFiltered() && ds->Filtering().Filtered())
+        ds->Filtering().SetFiltered(false);
     ds->Insert();
     ds->FieldByName(KeyField()).SetValue(ikey);
     if (isSequenced && ds->FindField(QStringLiteral("SEQUENCE_ID")))
@@ -128,7 +128,7 @@ bool TfmAbstDctBrowser::InsertGridRecord()
             .SetValue(GenID(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN"), 1));
     NewRowDefaults(ds);
     const bool result = ShowEntryEditor(true);
-    if (result && !ds->CachedUpdates() && ds->State() != dsInsert)
+    if (result && !ds->Updates().CachedUpdates() && ds->State() != dsInsert)
         LocateKey(ds, KeyField(), ikey);
     return result;
 }
@@ -283,7 +283,7 @@ void TfmAbstDctBrowser::DeleteSelectedRecords()
     std::vector<int> marked;
     DisableDataSetEvents(ds);
     try {
-        for (int row = 0; row < ds->DisplayRowCount(); ++row) {
+        for (int row = 0; row < ds->Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(*ds, row);
             if (ds->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
                 marked.push_back(ds->FieldByName(KeyField()).AsInteger());
@@ -366,7 +366,7 @@ int TfmAbstDctBrowser::CopyRecord(int key)
             ds->FieldByName(QStringLiteral("SEQUENCE_ID"))
                 .SetValue(GenID(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN"), 1));
         ds->Post();
-        if (ds->CachedUpdates())
+        if (ds->Updates().CachedUpdates())
             ds->ApplyUpdates();
     } catch (...) {
         CancelIfEditing(ds);
@@ -455,14 +455,14 @@ void TfmAbstDctBrowser::ApplyFindText()
     TDataSet* ds = GetDefaultDataSet();
     if (ds && !NamingField().isEmpty() && ds->Active()) {
         if (FFindingText.isEmpty()) {
-            ds->SetFiltered(GetDefaultFiltered());
-            if (ds->Filtered())
-                ds->RefreshFilter();
-        } else if (dynamic_cast<TMemTableEh*>(ds) || !ds->Filtered()) {
-            ds->SetFiltered(false);
-            ds->SetFiltered(true);
+            ds->Filtering().SetFiltered(GetDefaultFiltered());
+            if (ds->Filtering().Filtered())
+                ds->Filtering().RefreshFilter();
+        } else if (dynamic_cast<TMemTableEh*>(ds) || !ds->Filtering().Filtered()) {
+            ds->Filtering().SetFiltered(false);
+            ds->Filtering().SetFiltered(true);
         } else {
-            ds->RefreshFilter();
+            ds->Filtering().RefreshFilter();
         }
     }
 }
@@ -565,9 +565,9 @@ void TfmAbstDctBrowser::DoSort(TField* field, int flag)
         if (ds->Active()) {
             if (flag == 0) {
                 // Back to the list's own order: SEQUENCE_ID, else the order it was read in.
-                ds->SetSortOrder(ds->FindField(QStringLiteral("SEQUENCE_ID")) ? QStringLiteral("SEQUENCE_ID") : QString());
+                ds->Filtering().SetSortOrder(ds->FindField(QStringLiteral("SEQUENCE_ID")) ? QStringLiteral("SEQUENCE_ID") : QString());
             } else if (field) {
-                ds->SetSortOrder(field->FieldName() + (flag == 2 ? QStringLiteral(" desc") : QString()));
+                ds->Filtering().SetSortOrder(field->FieldName() + (flag == 2 ? QStringLiteral(" desc") : QString()));
             }
         }
         FSortField = field;
@@ -746,7 +746,7 @@ void TfmAbstDctBrowser::RefreshList()
     TDataSet* ds = GetDefaultDataSet();
     if (!ds || !ds->Active())
         return;
-    if (ds->IsEditing() || ds->UpdatesPending()) {
+    if (ds->IsEditing() || ds->Updates().UpdatesPending()) {
         // What is being typed stays; the list is read once the row is
         // posted or given up.
         if (!FRefreshPending) {
@@ -765,7 +765,7 @@ void TfmAbstDctBrowser::RefreshList()
 void TfmAbstDctBrowser::DoRefreshList()
 {
     TDataSet* ds = GetDefaultDataSet();
-    if (!FRefreshPending || !ds || ds->IsEditing() || ds->UpdatesPending())
+    if (!FRefreshPending || !ds || ds->IsEditing() || ds->Updates().UpdatesPending())
         return;
     // After the state change has been seen by everybody.
     QTimer::singleShot(0, this, [this] {

@@ -125,8 +125,8 @@ void TfmGroupDctBrowser::BuildGroupsPart()
 
     dsGroups = new TDataSource(&fdsGroups, this);
     dsGroups->setObjectName(QStringLiteral("dsGroups"));
-    fdsGroups.SetCachedUpdates(true);
-    fdsGroups.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
+    fdsGroups.Updates().SetCachedUpdates(true);
+    fdsGroups.Updates().OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
         fdsGroupsUpdateRecord(ds, kind, action);
     };
     fdsGroups.AfterInsert = [this](TDataSet*) { fdsGroupsAfterInsert(); };
@@ -134,7 +134,7 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     fdsGroups.AfterPost = [this](TDataSet*) { fdsGroupsAfterPost(); };
     fdsGroups.AfterScroll = [this](TDataSet*) { fdsGroupsAfterScroll(); };
     // Folders the access list hides are left out of the tree.
-    fdsGroups.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    fdsGroups.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         const TField* key = ds->FindField(GroupKeyField());
         accept = !key || IsGroupObjVisible(key->AsInteger());
     };
@@ -234,7 +234,7 @@ void TfmGroupDctBrowser::BindTransaction()
             + QStringLiteral(", parent = ?parent") + (UseGroupGUID() ? QStringLiteral(", GUID=?GUID") : QString())
             + QStringLiteral(" where ") + k + QStringLiteral("=?OLD_") + k;
     }
-    fdsGroups.SetFiltered(GetACLType() != aclNone);
+    fdsGroups.Filtering().SetFiltered(GetACLType() != aclNone);
     dbtGroups->SetDataField(k);
     dbtGroups->SetParentField(QStringLiteral("PARENT"));
     dbtGroups->SetLabelField(n);
@@ -281,17 +281,17 @@ void TfmGroupDctBrowser::ShowGroups(bool show)
     if (!show)
         return;
     fdsGroups.DisableControls();
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     try {
         if (fdsGroups.Active())
             fdsGroups.Close();
         fdsGroups.Open();
     } catch (...) {
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
         fdsGroups.EnableControls();
         throw;
     }
-    fdsGroups.EnableScrollEvents();
+    fdsGroups.Links().EnableScrollEvents();
     fdsGroups.EnableControls();
     SetupGroupsDataSet(false);
     GroupsCallback();
@@ -413,7 +413,7 @@ void TfmGroupDctBrowser::GroupsDataSetEvent(TDataSet* dataSet, TUpdateKind kind,
 void TfmGroupDctBrowser::ApplyGroupChanges()
 {
     PostIfEditing(&fdsGroups);
-    if (fdsGroups.Active() && fdsGroups.UpdatesPending())
+    if (fdsGroups.Active() && fdsGroups.Updates().UpdatesPending())
         fdsGroups.ApplyUpdates();
 }
 
@@ -613,9 +613,9 @@ void TfmGroupDctBrowser::RefreshGroups()
 {
     const int key = CurrentGroupKey();
     fdsGroups.DisableControls();
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     auto restore = [&] {
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
         fdsGroups.EnableControls();
     };
     try {
@@ -852,10 +852,10 @@ bool TfmGroupDctBrowser::DeleteGroup()
     const bool isRoot = !node.isValid() || (!node.parent().isValid() && node.row() == 0);
     bool ok = false;
     FIsSynchDocACL = true;
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     auto restore = [&] {
         FIsSynchDocACL = false;
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
     };
     try {
         if (!isRoot) {
@@ -924,12 +924,12 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
         dbtGroups->Reset();
         dbtGroups->SetDataSource(nullptr);
         fdsGroups.DisableControls();
-        fdsGroups.DisableScrollEvents();
+        fdsGroups.Links().DisableScrollEvents();
         auto restore = [&] {
             if (!fdsGroups.Active())
                 fdsGroups.Open();
             dbtGroups->SetDataSource(dsGroups);
-            fdsGroups.EnableScrollEvents();
+            fdsGroups.Links().EnableScrollEvents();
             fdsGroups.EnableControls();
             fdsGroups.Locate(GroupKeyField(), key);
             dbtGroups->setCurrentIndex(dbtGroups->FindNode(key));

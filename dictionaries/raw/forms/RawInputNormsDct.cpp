@@ -134,7 +134,7 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     fdsValues.SetDeleteSQL(QStringLiteral("delete from RAW_INPUT_NORM_VALUES\n"
                                           "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
                                           "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
-    fdsValues.SetCachedUpdates(true);
+    fdsValues.Updates().SetCachedUpdates(true);
     dsValues = new TDataSource(this);
     dsValues->setObjectName(QStringLiteral("dsValues"));
     dsValues->SetDataSet(&fdsValues);

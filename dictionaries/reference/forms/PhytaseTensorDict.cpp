@@ -90,7 +90,7 @@ void TdmPhytaseTensorDict::BuildData(TPhytaseTensorListVersionDct* dct)
             rows.push_back({dct->Items(i)->ID(), dct->Items(i)->Name()});
     mdsMain.AppendRows(std::move(rows));
     // The dictionary has no order of its own: by name.
-    mdsMain.SetSortOrder(kName);
+    mdsMain.Filtering().SetSortOrder(kName);
     mdsMain.First();
 }
 

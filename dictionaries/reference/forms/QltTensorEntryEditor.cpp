@@ -159,7 +159,7 @@ void TdmQltTensorEntryEditor::BuildData(TAbstQltTensor* tensor)
             }
             mdsMain.AppendRows(std::move(rows));
         }
-        mdsMain.SetSortOrder(QStringLiteral("SEQ_GROUP_ID;SEQUENCE_ID"));
+        mdsMain.Filtering().SetSortOrder(QStringLiteral("SEQ_GROUP_ID;SEQUENCE_ID"));
         mdsMain.First();
     }
     RowChanged();

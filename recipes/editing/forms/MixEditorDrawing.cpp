@@ -379,7 +379,7 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
     const int lt = limitType->AsInteger();
     const bool binding = (lt == 1 && kind == mbctMinPercent) || (lt == 2 && kind == mbctMaxPercent);
     TDataSet* table = grid->DataSet();
-    if (binding && table && cellRow == table->CurrentDisplayRow()) {
+    if (binding && table && cellRow == table->Rows().CurrentDisplayRow()) {
         const double step = mainGrid ? TRcpRaw::GetRawDelta(limit) : TRcpQlt::GetQltDelta(limit);
         QString unit = QStringLiteral("%");
         if (!mainGrid)

@@ -77,12 +77,12 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     // A folder of thousands of recipes shows its first rows at once; the
     // rest come as the list scrolls (or a search, a count or a mark of all
     // needs them).
-    fdsDct.SetFetchPageSize(kListPageRows);
+    fdsDct.Rows().SetFetchPageSize(kListPageRows);
     TRcpArchiveStorage::PrepareDelete(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = kRcpID;
     // A row is written as soon as it is posted or deleted (a mark at once).
-    fdsDct.SetCachedUpdates(true);
-    fdsDct.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
+    fdsDct.Updates().SetCachedUpdates(true);
+    fdsDct.Updates().OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); };
     const auto apply = [this](TDataSet* ds) {
         ds->ApplyUpdates();
         if (FCommitEachWrite)

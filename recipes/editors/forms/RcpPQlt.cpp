@@ -36,8 +36,8 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     mdsAllQlt.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     mdsAllQlt.FieldByName(kPrintable).OnChange = [this](TField* field) { PrintableChanged(field); };
     // The search narrows the whole list only.
-    mdsRcpPQlt.OnFilterRecord = [](TDataSet*, bool& accept) { accept = true; };
-    mdsAllQlt.OnFilterRecord = [this](TDataSet* ds, bool& accept) { FilterRecord(ds, accept); };
+    mdsRcpPQlt.Filtering().OnFilterRecord = [](TDataSet*, bool& accept) { accept = true; };
+    mdsAllQlt.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) { FilterRecord(ds, accept); };
     FPrintableSource = new TDataSource(&mdsRcpPQlt, this);
     FPrintableSource->setObjectName(QStringLiteral("dsRcpPQlt"));
     FAllSource = new TDataSource(&mdsAllQlt, this);
@@ -124,7 +124,7 @@ void TfmRcpPQlt::FillAll()
         for (const auto& qlt : FRcp->QltList())
             if (!qlt->IsVirtualNutrient())
                 mdsAllQlt.AppendRecord({qlt->PrintableForWideReport() ? 1 : 0, qlt->ID(), qlt->QltName(), qlt->SequenceID()});
-    mdsAllQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsAllQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsAllQlt.First();
 }
 

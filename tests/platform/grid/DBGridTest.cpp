@@ -48,7 +48,7 @@ protected:
     QStringList Names()
     {
         QStringList names;
-        for (int r = 0; r < T.DisplayRowCount(); ++r) {
+        for (int r = 0; r < T.Rows().DisplayRowCount(); ++r) {
             TDataSet::TRecordScope scope(T, r);
             names << T.FieldByName(QStringLiteral("NAME")).AsString();
         }
@@ -220,25 +220,25 @@ TEST_F(DBGrid, TitleClicksMoveSortMarkersAndSortTheDataSet)
     ClickTitle(2);
     ClickTitle(1, Qt::ControlModifier);
     EXPECT_EQ(Grid.SortMarkedColumns(), (std::vector<TColumnEh*>{price, name}));
-    EXPECT_EQ(T.SortOrder(), QStringLiteral("PRICE;NAME"));
+    EXPECT_EQ(T.Filtering().SortOrder(), QStringLiteral("PRICE;NAME"));
     ClickTitle(1);
     EXPECT_EQ(Grid.SortMarkedColumns(), (std::vector<TColumnEh*>{name}));
     // A window that sorts by itself gets the change instead.
     int changes = 0;
     Grid.OnSortMarkingChanged = [&changes](TDBGridEh*) { ++changes; };
-    const QString before = T.SortOrder();
+    const QString before = T.Filtering().SortOrder();
     price->Title().SetDownFirst(true);
     ClickTitle(2);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(price->Title().SortMarker(), smDownEh);
-    EXPECT_EQ(T.SortOrder(), before);
+    EXPECT_EQ(T.Filtering().SortOrder(), before);
 }
 
 TEST_F(DBGrid, RussianNamesSortAsInADictionary)
 {
     const QLocale saved = TextCollationLocale();
     SetTextCollationLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    T.SetSortOrder(QStringLiteral("NAME"));
+    T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     // Case does not matter and ё sorts with е.
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("абрикос"), QStringLiteral("Банан"), QStringLiteral("Груша"), QStringLiteral("Ёж"),
                                     QStringLiteral("ежевика"), QStringLiteral("Елка"), QStringLiteral("ёлка"), QStringLiteral("Яблоко")}));
@@ -268,14 +268,14 @@ TEST_F(DBGrid, MultiSelectionSurvivesScrollingSortingAndTheCursor)
     T.Last();
     T.First();
     T.MoveBy(120);
-    T.SetSortOrder(QStringLiteral("NAME desc"));
+    T.Filtering().SetSortOrder(QStringLiteral("NAME desc"));
     EXPECT_EQ(Grid.SelectedRows().Bookmarks(), selected);
-    const int row = T.DisplayRowOf(selected[1]);
+    const int row = T.Rows().DisplayRowOf(selected[1]);
     EXPECT_TRUE(Grid.CellState(row, 0) & gdRowSelected);
     EXPECT_FALSE(Grid.CellState(row + 1, 0) & gdRowSelected);
     // Shift extends from the last click; a plain click starts again.
     Grid.scrollToTop();
-    T.SetSortOrder(QString());
+    T.Filtering().SetSortOrder(QString());
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(2, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCenter(5, 1));
     EXPECT_EQ(Grid.SelectedRows().Count(), 4);
@@ -350,14 +350,14 @@ TEST_F(DBGrid, InsertsAndDeletesAnnounceRowsInsteadOfAReset)
     ASSERT_EQ(removed.count(), 2);
     EXPECT_EQ(removed[1][1].toInt(), 4);
     EXPECT_EQ(Grid.currentIndex().row(), T.RecNo() - 1);
-    T.SetFilter(QStringLiteral("PRICE > 40"));
-    T.SetFiltered(true); // rows that leave are announced run by run
-    T.SetFiltered(false);
-    T.SetSortOrder(QStringLiteral("NAME"));
+    T.Filtering().SetFilter(QStringLiteral("PRICE > 40"));
+    T.Filtering().SetFiltered(true); // rows that leave are announced run by run
+    T.Filtering().SetFiltered(false);
+    T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(Grid.horizontalScrollBar()->value(), 150); // the horizontal scroll stayed
-    EXPECT_EQ(m->rowCount(), T.DisplayRowCount());
+    EXPECT_EQ(m->rowCount(), T.Rows().DisplayRowCount());
     T.Close(); // closing and opening again is what resets
     T.Open();
     EXPECT_EQ(resets.count(), 2);

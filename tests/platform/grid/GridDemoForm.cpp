@@ -204,7 +204,7 @@ void TfmGridDemo::SetupGrid()
         params.HintStr = QStringLiteral("Минимум: %1").arg(column->Field()->DisplayText());
         processed = true;
     };
-    mdsRaw.SetSortOrder(QStringLiteral("NAME"));
+    mdsRaw.Filtering().SetSortOrder(QStringLiteral("NAME"));
     mdsRaw.First();
 }
 

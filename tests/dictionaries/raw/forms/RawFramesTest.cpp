@@ -188,7 +188,7 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
     TDataSet& rows = f.RawQltDM()->mdsRawQlt;
     const QColor editable(0xCA, 0xFF, 0xCA);
     auto background = [&](int qltID, const char* field) {
-        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.CurrentDisplayRow() : -1;
+        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.Rows().CurrentDisplayRow() : -1;
         EXPECT_GE(row, 0);
         const TDataSet::TRecordScope scope(rows, row);
         TColCellParamsEh params;
