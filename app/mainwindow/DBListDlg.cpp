@@ -129,7 +129,7 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
             });
         });
     });
-    dgrDBList->OnDblClick = [this](TDBGridEh* grid) {
+    dgrDBList->Events().OnDblClick = [this](TDBGridEh* grid) {
         const int column = grid->SelectedIndex();
         if (column == colServer || column == colFile)
             return; // the cell's edit with its "…" button

@@ -184,7 +184,7 @@ void TfmFeedPrgList::BuildArchiveParts()
     BottomPanel->setVisible(true);
     BottomPanel->setMinimumHeight(160);
     dgrRcpList->installEventFilter(this);
-    dgrRcpList->OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
+    dgrRcpList->Events().OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
         a = new QAction(caption, this);

@@ -1138,8 +1138,8 @@ QString TfmAbstDctBrowser::PlacementKey() const
 void TfmAbstDctBrowser::RestoreLayout()
 {
     for (TDBGridEh* grid : findChildren<TDBGridEh*>()) {
-        grid->SetLayoutSection(ClassName());
-        grid->RestoreColumnsLayout();
+        grid->Layout().SetLayoutSection(ClassName());
+        grid->Layout().RestoreColumnsLayout();
     }
     const QString key = PlacementKey();
     if (key.isEmpty() || FMdiChild)
@@ -1180,7 +1180,7 @@ void TfmAbstDctBrowser::ResetLayout()
     // Nothing is written at close, so that the next opening starts afresh.
     setProperty("LayoutReset", true);
     for (TDBGridEh* grid : findChildren<TDBGridEh*>())
-        grid->DiscardColumnsLayout();
+        grid->Layout().DiscardColumnsLayout();
     if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager()) {
         TSettingsStore reg(TRegRoot::CurrentUser);
         if (reg.OpenKeyReadOnly(storage->Path)) {

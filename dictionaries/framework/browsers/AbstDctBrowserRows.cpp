@@ -523,7 +523,7 @@ void TfmAbstDctBrowser::FilterRecord(TDataSet* dataSet, bool& accept)
 
 void TfmAbstDctBrowser::GridSortMarkerChanged(TDBGridEh* grid)
 {
-    const std::vector<TColumnEh*> marked = grid->SortMarkedColumns();
+    const std::vector<TColumnEh*> marked = grid->Sorting().SortMarkedColumns();
     TColumnEh* column = nullptr;
     for (const auto& c : grid->Columns())
         if (c->Title().SortMarker() != smNoneEh) {
@@ -589,23 +589,23 @@ void TfmAbstDctBrowser::PrepareGrids()
         grid->SetAllowedOperations(grid->AllowedOperations() & ~alopAppendEh);
         if (grid->minimumHeight() == 0)
             grid->setMinimumHeight(90);
-        if (!grid->OnColEnter)
-            grid->OnColEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
-        if (!grid->OnEnter)
-            grid->OnEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
-        if (!grid->OnKeyPress)
-            grid->OnKeyPress = [this](TDBGridEh* g, QChar& key) { dgrDDBKeyPress(g, key); };
-        if (!grid->OnKeyDown)
-            grid->OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) {
+        if (!grid->Events().OnColEnter)
+            grid->Events().OnColEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
+        if (!grid->Events().OnEnter)
+            grid->Events().OnEnter = [this](TDBGridEh* g) { dgrDDBColEnter(g); };
+        if (!grid->Events().OnKeyPress)
+            grid->Events().OnKeyPress = [this](TDBGridEh* g, QChar& key) { dgrDDBKeyPress(g, key); };
+        if (!grid->Events().OnKeyDown)
+            grid->Events().OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) {
                 RunUserOperation([&] { dgrDDBKeyDown(g, key, shift); });
             };
-        if (!grid->OnDblClick)
-            grid->OnDblClick = [this](TDBGridEh*) {
+        if (!grid->Events().OnDblClick)
+            grid->Events().OnDblClick = [this](TDBGridEh*) {
                 if (!(Flag & dfSmartReturnKey))
                     RunUserOperation([this] { ChooseCurrent(true); });
             };
-        if (!grid->OnEditButtonClick)
-            grid->OnEditButtonClick = [this](TDBGridEh* g, TColumnEh*, bool& handled) {
+        if (!grid->Events().OnEditButtonClick)
+            grid->Events().OnEditButtonClick = [this](TDBGridEh* g, TColumnEh*, bool& handled) {
                 handled = true;
                 TDataSet* ds = GetGridDataSet(g);
                 RunUserOperation([&] {
@@ -616,7 +616,7 @@ void TfmAbstDctBrowser::PrepareGrids()
                 });
             };
         grid->SetOptionEh(dghAutoSortMarking, true);
-        grid->OnSortMarkingChanged = [this](TDBGridEh* g) { RunUserOperation([&] { GridSortMarkerChanged(g); }); };
+        grid->Sorting().OnSortMarkingChanged = [this](TDBGridEh* g) { RunUserOperation([&] { GridSortMarkerChanged(g); }); };
         grid->SetCheckBoxesAlwaysEditable(true);
         for (const auto& column : grid->Columns())
             if (column->MinWidth() == 0)

@@ -193,12 +193,12 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     dgrDDB->viewport()->installEventFilter(this);
     dgrDDB->viewport()->setAcceptDrops(true);
 
-    dgrDDB->OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
+    dgrDDB->Events().OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
         if (button == Qt::LeftButton)
             GridMouseDown(pos);
     };
-    dgrDDB->OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { DragInProgress = false; };
-    dgrDDB->OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos,
+    dgrDDB->Events().OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { DragInProgress = false; };
+    dgrDDB->Events().OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos,
                                  bool& handled) {
         if (!DragInProgress || !(buttons & Qt::LeftButton))
             return;

@@ -133,7 +133,7 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(const TAppContext& context, QWidget* parent
     connect(edtClient, &QLineEdit::textChanged, this, [this] { fdsGroups.Filtering().RefreshFilter(); });
     connect(edtPrice, &QLineEdit::textChanged, this, [this] { fdsGroups.Filtering().RefreshFilter(); });
     connect(btnSelPeriod, &QPushButton::clicked, this, [this] { SelectPeriod(); });
-    dgrPriceList->OnDblClick = [this](TDBGridEh*) {
+    dgrPriceList->Events().OnDblClick = [this](TDBGridEh*) {
         if (!FIsMultiSelect)
             bbOK->click();
     };

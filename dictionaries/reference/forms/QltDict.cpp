@@ -209,7 +209,7 @@ TfmQltDict::TfmQltDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
         DisableAction(off);
 
     // A nutrient without external key stands out while the setting asks for it.
-    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
+    dgrDDB->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
         const TProgramSettings* settings = Context().Settings;
         TDataSet* table = DctDM() ? DctDM()->Table() : nullptr;
         if (!settings || !settings->HighlightEmptyExternalID() || !table || !table->Active() || params.Row < 0)

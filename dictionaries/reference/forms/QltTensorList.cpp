@@ -216,7 +216,7 @@ TfmAbstQltTensorList::TfmAbstQltTensorList(const TAppContext& context, QWidget* 
     dgrDDB->SetOption(dgRowSelect, true);
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrDDB->addActions({acAdd, acDelete, acCopy});
-    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete) {
             key = 0;
             if (acDelete->isEnabled())

@@ -129,7 +129,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     dgrBeast->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrBeast->addActions({acEdit, acDelete});
     AddGridColumn(dgrBeast, QStringLiteral("BST_NAME"), QStringLiteral("Вид животных"), 0, 0, true, false, 160);
-    dgrBeast->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrBeast->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete) {
             key = 0;
             if (acDelete->isEnabled())
@@ -167,7 +167,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     AddGridColumn(dgrTrg, QStringLiteral("TRIGGER_TEXT"), {}, 0, 0, false, false, 160);
     dgrTrg->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrTrg->addAction(acHideEmpty);
-    dgrTrg->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrTrg->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         RunReported([&] {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 PostIfEditing(&mdsTrg);

@@ -108,7 +108,7 @@ void TfmAbstMixEditor::InitMixDM()
     BindRcpCalcErrors(true);
     ConnectGridHandlers(*dgrDDB);
     ConnectGridHandlers(*dgrRcpQM);
-    dgrRawQM->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    dgrRawQM->Events().OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && KeepEditingAfterEnter(*grid))
             key = 0;
     };

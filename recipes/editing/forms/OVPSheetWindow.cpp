@@ -157,11 +157,11 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     command(acRefreshFromTemplate, [this] { ApplyTemplate(FOVPAlgTemplateID); });
     connect(btnOVPAlgTemplate, &QToolButton::clicked, this, [this] { ChooseTemplate(); });
     // Enter ends the edit of a cell; it neither chooses nor closes.
-    dgrDDB->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode())
             key = 0;
     };
-    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+    dgrDDB->Events().OnDblClick = [this](TDBGridEh*) {
         if (dgrDDB->SelectedIndex() == colNaming)
             AddRows();
     };

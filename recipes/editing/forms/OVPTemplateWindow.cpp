@@ -87,7 +87,7 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     });
     connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
     if (FSelectionMode)
-        dgrDDB->OnDblClick = [this](TDBGridEh*) { accept(); };
+        dgrDDB->Events().OnDblClick = [this](TDBGridEh*) { accept(); };
     FillGroups();
     TranslateForm(this);
 }

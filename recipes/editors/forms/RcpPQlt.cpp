@@ -50,7 +50,7 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     TopPanel->show();
     connect(tcQT, &QTabBar::currentChanged, this, [this](int index) { RunUserOperation([this, index] { ShowTab(index); }); });
 
-    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
         const bool toggles = key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode());
         if (tcQT->currentIndex() == kAllTab && toggles) {
             RunUserOperation([this] { TogglePrintable(); });

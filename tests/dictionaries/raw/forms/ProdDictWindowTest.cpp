@@ -706,7 +706,7 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
         EXPECT_TRUE(products.Locate(QStringLiteral("PROD_ID"), prodID));
         TColCellParamsEh params;
         params.State = state;
-        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
         return params.Background;
     };
     // Pigs are kind 3.

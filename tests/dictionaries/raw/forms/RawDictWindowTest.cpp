@@ -416,9 +416,9 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
         TColCellParamsEh params;
         params.Row = rows.Rows().CurrentDisplayRow();
         TColumnEh* column = values->dgrRawQlt->FindFieldColumn(QStringLiteral("QLT_VAL"));
-        EXPECT_TRUE(column && values->dgrRawQlt->OnGetCellParams);
-        if (column && values->dgrRawQlt->OnGetCellParams)
-            values->dgrRawQlt->OnGetCellParams(values->dgrRawQlt, column, params);
+        EXPECT_TRUE(column && values->dgrRawQlt->Events().OnGetCellParams);
+        if (column && values->dgrRawQlt->Events().OnGetCellParams)
+            values->dgrRawQlt->Events().OnGetCellParams(values->dgrRawQlt, column, params);
         return params.Background;
     };
     ASSERT_TRUE(b->frmRawProps->ReadOnly());
@@ -520,7 +520,7 @@ TEST_F(RawDictWindow, RowColoursTellOwnRawsAndRawsThatFailValidation)
         EXPECT_GE(row, 0);
         table->First(); // the cell is painted without moving the cursor
         const TDataSet::TRecordScope scope(*table, row);
-        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
         return params;
     };
     const TColCellParamsEh ownCell = paramsOf(own->RawID());
@@ -697,7 +697,7 @@ TEST_F(RawDictWindow, ABlockedRawIsGreyAndTheCommandTogglesIt)
     const int row = table->Rows().CurrentDisplayRow();
     const TDataSet::TRecordScope scope(*table, row);
     TColCellParamsEh params;
-    b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+    b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
     EXPECT_EQ(params.Background, QColor(Qt::gray)); // blocked wins over green
     EXPECT_EQ(params.FontColor, QColor(Qt::white));
 }

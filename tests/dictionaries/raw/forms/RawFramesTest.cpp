@@ -192,7 +192,7 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
         EXPECT_GE(row, 0);
         const TDataSet::TRecordScope scope(rows, row);
         TColCellParamsEh params;
-        f.dgrRawQlt->OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
+        f.dgrRawQlt->Events().OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
         return params.Background;
     };
     EXPECT_EQ(background(7, "QLT_VAL"), editable);

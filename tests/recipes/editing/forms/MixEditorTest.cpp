@@ -89,8 +89,8 @@ TColCellParamsEh CellLook(TDBGridEh& grid, TColumnEh* column, int displayRow, TG
     params.State = state;
     params.Font = grid.font();
     TDataSet::TRecordScope scope(*grid.DataSet(), displayRow);
-    if (grid.OnGetCellParams)
-        grid.OnGetCellParams(&grid, column, params);
+    if (grid.Events().OnGetCellParams)
+        grid.Events().OnGetCellParams(&grid, column, params);
     return params;
 }
 
@@ -408,7 +408,7 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     bool processed = false;
     {
         const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, priced);
-        main.OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
+        main.Events().OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
     }
     EXPECT_TRUE(processed);
     EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
