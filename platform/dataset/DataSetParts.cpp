@@ -620,9 +620,10 @@ std::vector<TRecordData*> TDataSetUpdates::PendingRecords() const
 
 void TDataSetUpdates::CommitUpdates()
 {
-    FDataSet.FStore.FRecords.erase(std::remove_if(FDataSet.FStore.FRecords.begin(), FDataSet.FStore.FRecords.end(), [](const auto& r) { return r->Status == usDeleted; }),
-                   FDataSet.FStore.FRecords.end());
-    for (const auto& r : FDataSet.FStore.FRecords) {
+    auto& records = FDataSet.FStore.FRecords;
+    records.erase(std::remove_if(records.begin(), records.end(), [](const auto& r) { return r->Status == usDeleted; }),
+                  records.end());
+    for (const auto& r : records) {
         r->Status = usUnmodified;
         r->Old.reset();
     }
@@ -630,17 +631,19 @@ void TDataSetUpdates::CommitUpdates()
 
 void TDataSetUpdates::CancelUpdates()
 {
-    if (!FDataSet.Active())
+    TDataSet& ds = FDataSet;
+    if (!ds.Active())
         return;
-    FDataSet.Cancel();
+    ds.Cancel();
     if (HasPostedChanges())
-        FDataSet.NotifyRowChanging();
+        ds.NotifyRowChanging();
     // Read before the inserted rows are freed: the current row may be one of them.
-    const quint64 id = FDataSet.FCurrent >= 0 && FDataSet.FCurrent < static_cast<int>(FDataSet.FView.size()) ? FDataSet.FView[static_cast<size_t>(FDataSet.FCurrent)]->Id : 0;
-    const int oldIndex = FDataSet.FCurrent;
-    FDataSet.FStore.FRecords.erase(std::remove_if(FDataSet.FStore.FRecords.begin(), FDataSet.FStore.FRecords.end(), [](const auto& r) { return r->Status == usInserted; }),
-                   FDataSet.FStore.FRecords.end());
-    for (const auto& r : FDataSet.FStore.FRecords) {
+    const quint64 id = ds.FCurrent >= 0 && ds.FCurrent < static_cast<int>(ds.FView.size()) ? ds.FView[static_cast<size_t>(ds.FCurrent)]->Id : 0;
+    const int oldIndex = ds.FCurrent;
+    auto& records = ds.FStore.FRecords;
+    records.erase(std::remove_if(records.begin(), records.end(), [](const auto& r) { return r->Status == usInserted; }),
+                  records.end());
+    for (const auto& r : records) {
         if (r->Old)
             r->Values = std::move(*r->Old);
         r->Old.reset();
@@ -648,11 +651,11 @@ void TDataSetUpdates::CancelUpdates()
         r->CalcStamp = 0;
     }
     // A removed current row is no longer in the view: clamp to its place.
-    FDataSet.RebuildView();
-    const int i = FDataSet.FIndex.IndexOfId(id);
-    FDataSet.FCurrent = i >= 0 ? i : (FDataSet.FView.empty() ? -1 : std::clamp(oldIndex, 0, static_cast<int>(FDataSet.FView.size()) - 1));
-    FDataSet.FBof = FDataSet.FEof = FDataSet.FView.empty();
-    FDataSet.DataEvent(deDataSetChange);
+    ds.RebuildView();
+    const int i = ds.FIndex.IndexOfId(id);
+    ds.FCurrent = i >= 0 ? i : (ds.FView.empty() ? -1 : std::clamp(oldIndex, 0, static_cast<int>(ds.FView.size()) - 1));
+    ds.FBof = ds.FEof = ds.FView.empty();
+    ds.DataEvent(deDataSetChange);
 }
 
 bool TDataSetUpdates::HasPostedChanges() const
