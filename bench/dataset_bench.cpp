@@ -102,7 +102,7 @@ void BM_DataSetOpenAndScrollModel(benchmark::State& state)
         ds.Open();
         const int rows = model.rowCount(), columns = model.columnCount();
         for (int r = 0; r < rows; ++r) {
-            ds.MoveToDisplayRow(r);
+            ds.Rows().MoveToDisplayRow(r);
             for (int c = 0; c < columns; ++c)
                 benchmark::DoNotOptimize(model.data(model.index(r, c)));
         }
@@ -184,7 +184,7 @@ void BM_Sort100k(benchmark::State& state)
     TLoadedTable t;
     bool flip = false;
     for (auto _ : state) {
-        t.T.SetSortOrder(flip ? QStringLiteral("GRP;NAME desc") : QStringLiteral("PRICE;ID"));
+        t.T.Filtering().SetSortOrder(flip ? QStringLiteral("GRP;NAME desc") : QStringLiteral("PRICE;ID"));
         flip = !flip;
     }
 }
@@ -193,11 +193,11 @@ BENCHMARK(BM_Sort100k)->Unit(benchmark::kMillisecond);
 void BM_FilterExpression100k(benchmark::State& state)
 {
     TLoadedTable t;
-    t.T.SetFilter(QStringLiteral("GRP = 5 or PRICE > 1200 and NAME like '%9%'"));
+    t.T.Filtering().SetFilter(QStringLiteral("GRP = 5 or PRICE > 1200 and NAME like '%9%'"));
     for (auto _ : state) {
-        t.T.SetFiltered(true);
+        t.T.Filtering().SetFiltered(true);
         benchmark::DoNotOptimize(t.T.RecordCount());
-        t.T.SetFiltered(false);
+        t.T.Filtering().SetFiltered(false);
     }
 }
 BENCHMARK(BM_FilterExpression100k)->Unit(benchmark::kMillisecond);
@@ -206,11 +206,11 @@ void BM_FilterCallback100k(benchmark::State& state)
 {
     TLoadedTable t;
     TField* grp = t.T.FindField(QStringLiteral("GRP"));
-    t.T.OnFilterRecord = [grp](TDataSet*, bool& accept) { accept = grp->AsInteger() == 5; };
+    t.T.Filtering().OnFilterRecord = [grp](TDataSet*, bool& accept) { accept = grp->AsInteger() == 5; };
     for (auto _ : state) {
-        t.T.SetFiltered(true);
+        t.T.Filtering().SetFiltered(true);
         benchmark::DoNotOptimize(t.T.RecordCount());
-        t.T.SetFiltered(false);
+        t.T.Filtering().SetFiltered(false);
     }
 }
 BENCHMARK(BM_FilterCallback100k)->Unit(benchmark::kMillisecond);

@@ -91,7 +91,7 @@ void BM_GridOpenAndScrollModel(benchmark::State& state)
         g.DataSet.Open();
         const int rows = model->rowCount(), columns = model->columnCount();
         for (int r = 0; r < rows; ++r) {
-            g.DataSet.MoveToDisplayRow(r);
+            g.DataSet.Rows().MoveToDisplayRow(r);
             for (int c = 0; c < columns; ++c)
                 benchmark::DoNotOptimize(model->data(model->index(r, c)));
         }
@@ -141,7 +141,7 @@ void BM_DataSetSortText(benchmark::State& state)
     ds.Open();
     bool flip = false;
     for (auto _ : state) {
-        ds.SetSortOrder(flip ? QStringLiteral("S3 desc") : QStringLiteral("S3"));
+        ds.Filtering().SetSortOrder(flip ? QStringLiteral("S3 desc") : QStringLiteral("S3"));
         flip = !flip;
     }
 }
@@ -154,7 +154,7 @@ void BM_GridSortText(benchmark::State& state)
     g.Paint();
     bool flip = false;
     for (auto _ : state) {
-        g.DataSet.SetSortOrder(flip ? QStringLiteral("S3 desc") : QStringLiteral("S3"));
+        g.DataSet.Filtering().SetSortOrder(flip ? QStringLiteral("S3 desc") : QStringLiteral("S3"));
         g.Paint();
         flip = !flip;
     }
@@ -165,7 +165,7 @@ BENCHMARK(BM_GridSortText)->Unit(benchmark::kMillisecond);
 void BM_GridInsertOneRow(benchmark::State& state)
 {
     TShownGrid g;
-    g.DataSet.SetCachedUpdates(true); // the benchmark writes nothing to the database
+    g.DataSet.Updates().SetCachedUpdates(true); // the benchmark writes nothing to the database
     g.DataSet.Open();
     g.Paint();
     int id = kRows;

@@ -61,7 +61,7 @@ void BM_RefillAndScrollTheRawListModel(benchmark::State& state)
         window->DctDM()->RefreshDctData(kGroup, QString());
         const int rows = model->rowCount(), columns = model->columnCount();
         for (int r = 0; r < rows; ++r) {
-            table->MoveToDisplayRow(r);
+            table->Rows().MoveToDisplayRow(r);
             for (int c = 0; c < columns; ++c)
                 benchmark::DoNotOptimize(model->data(model->index(r, c)));
         }

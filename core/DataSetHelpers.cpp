@@ -37,13 +37,13 @@ struct TSuspendedState {
 TSuspendedState Suspend(TDataSet* ds)
 {
     TSuspendedState s;
-    s.Filtered = ds->Filtered();
+    s.Filtered = ds->Filtering().Filtered();
     if (s.Filtered)
-        ds->SetFiltered(false);
+        ds->Filtering().SetFiltered(false);
     ds->DisableControls();
     s.CalcFields = std::move(ds->OnCalcFields);
     ds->OnCalcFields = nullptr;
-    ds->DisableScrollEvents();
+    ds->Links().DisableScrollEvents();
     return s;
 }
 
@@ -54,15 +54,15 @@ void Resume(TDataSet* ds, TSuspendedState& s, bool reopen, bool close)
     if (close) {
         ds->Close();
         ds->OnCalcFields = std::move(s.CalcFields);
-        ds->EnableScrollEvents();
-        ds->SetFiltered(s.Filtered);
+        ds->Links().EnableScrollEvents();
+        ds->Filtering().SetFiltered(s.Filtered);
         ds->EnableControls();
         return;
     }
     if (s.Filtered && ds->Active())
-        ds->SetFiltered(true);
+        ds->Filtering().SetFiltered(true);
     ds->OnCalcFields = std::move(s.CalcFields);
-    ds->EnableScrollEvents();
+    ds->Links().EnableScrollEvents();
     ds->EnableControls();
     if (reopen)
         ReopenDataSet(ds);
@@ -172,13 +172,13 @@ void DisableDataSetEvents(TDataSet* ds)
 {
     ds->DisableControls();
     if (AsDatabaseDataSet(ds))
-        ds->DisableScrollEvents();
+        ds->Links().DisableScrollEvents();
 }
 
 void EnableDataSetEvents(TDataSet* ds)
 {
     if (AsDatabaseDataSet(ds))
-        ds->EnableScrollEvents();
+        ds->Links().EnableScrollEvents();
     ds->EnableControls();
 }
 
@@ -214,7 +214,7 @@ void FlushDataSet(TDataSet* ds, bool reopen, bool close)
     TSuspendedState state = Suspend(ds);
     const auto resume = ScopeExit([&] { Resume(ds, state, reopen, close); });
     PostIfEditing(ds);
-    if (ds->CachedUpdates() && ds->UpdatesPending())
+    if (ds->Updates().CachedUpdates() && ds->Updates().UpdatesPending())
         ds->ApplyUpdates();
 }
 
@@ -225,7 +225,7 @@ void CancelDataSetUpdates(TDataSet* ds, bool reopen, bool close)
     CancelIfEditing(ds);
     TSuspendedState state = Suspend(ds);
     const auto resume = ScopeExit([&] { Resume(ds, state, reopen, close); });
-    ds->CancelUpdates();
+    ds->Updates().CancelUpdates();
 }
 
 void RefreshDataSetKeepPosition(TDataSet* ds, const QString& keyField, QVariant key, bool reopen)
@@ -247,7 +247,7 @@ void RefreshDataSetKeepPosition(TDataSet* ds, const QString& keyField, QVariant 
     PostIfEditing(ds);
     if (key.isNull())
         key = ds->FieldByName(keyField).Value();
-    if (AsDatabaseDataSet(ds) && ds->UpdatesPending())
+    if (AsDatabaseDataSet(ds) && ds->Updates().UpdatesPending())
         FlushDataSet(ds, true, false);
     if (reopen) {
         ds->Close();
@@ -346,11 +346,11 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
     }
     TpFIBDataSet* fds = AsDatabaseDataSet(ds);
     if (fds)
-        fds->DisableScrollEvents();
+        fds->Links().DisableScrollEvents();
     bool scrollResumed = false;
     auto resumeScroll = [&] {
         if (fds && !scrollResumed) {
-            fds->EnableScrollEvents();
+            fds->Links().EnableScrollEvents();
             scrollResumed = true;
         }
     };
@@ -382,12 +382,12 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
         throw;
     }
     ds->DisableControls();
-    const bool filtered = ds->Filtered();
+    const bool filtered = ds->Filtering().Filtered();
     QVariant deletedKey;
     QVariant showKey;
     bool movedForward = false;
     try {
-        ds->SetFiltered(false);
+        ds->Filtering().SetFiltered(false);
         if (TField* parent = ds->FindField(QStringLiteral("PARENT"))) {
             showKey = parent->Value();
         } else {
@@ -402,7 +402,7 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
         }
         ds->Delete();
         if (fds) {
-            if (fds->CachedUpdates())
+            if (fds->Updates().CachedUpdates())
                 fds->ApplyUpdates();
             fds->Close();
             fds->Open();
@@ -442,7 +442,7 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
     }
 
     try {
-        ds->SetFiltered(filtered);
+        ds->Filtering().SetFiltered(filtered);
         ds->EnableControls();
         if (ds->Active()) {
             if (movedForward && keyField == QStringLiteral("ROW_ID") && ds->Name() == QStringLiteral("fdsRawQlt")) {

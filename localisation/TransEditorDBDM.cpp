@@ -63,7 +63,7 @@ void TdmTransEditorDB::CreateFields()
     translated.SetDisplayLabel(LC("Перевод"));
     translated.OnSetText = [this](TField* f, const QString& text) { TranslatedSetText(f, text); };
     translated.OnValidate = [this](TField* f) { TranslatedValidate(f); };
-    mdsTrans.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    mdsTrans.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         if (FilterFieldName == QLatin1String("TRANSLATED"))
             accept = ds->FieldByName(QStringLiteral("TRANSLATED")).AsString().toUpper().contains(FFilterByTransText.toUpper());
         else if (FilterFieldName == QLatin1String("NATIVE"))
@@ -101,7 +101,7 @@ void TdmTransEditorDB::FillTableList()
     for (const auto& table : FModel->Tables())
         rows.push_back({table->TableName()});
     mdsTables.AppendRows(std::move(rows));
-    mdsTables.SetSortOrder(QStringLiteral("RELATION_NAME"));
+    mdsTables.Filtering().SetSortOrder(QStringLiteral("RELATION_NAME"));
     mdsTables.First();
 }
 
@@ -142,7 +142,7 @@ void TdmTransEditorDB::FillTransList()
         rows.push_back({native->KeyID(), native->Value(), t ? QVariant(t->Value()) : QVariant()});
     }
     mdsTrans.AppendRows(std::move(rows));
-    mdsTrans.SetSortOrder(QStringLiteral("NATIVE"));
+    mdsTrans.Filtering().SetSortOrder(QStringLiteral("NATIVE"));
     if (!hadRows || !mdsTrans.Locate(QStringLiteral("NATIVE"), remembered))
         mdsTrans.First();
 }
@@ -156,10 +156,10 @@ void TdmTransEditorDB::tmNaviTransTimer()
 
 void TdmTransEditorDB::RefreshFilter(const QString& text)
 {
-    if (mdsTrans.Filtered())
-        mdsTrans.SetFiltered(false);
+    if (mdsTrans.Filtering().Filtered())
+        mdsTrans.Filtering().SetFiltered(false);
     if (!text.isEmpty())
-        mdsTrans.SetFiltered(true);
+        mdsTrans.Filtering().SetFiltered(true);
 }
 
 void TdmTransEditorDB::SetFilterByNativeText(const QString& text)
@@ -375,12 +375,12 @@ void TdmTransEditorDB::DoDataSort(TField* field, int sortMarker, const QString& 
         return;
     const QVariant key = ds->IsEmpty() ? QVariant() : QVariant(ds->FieldByName(keyFieldName).AsInteger());
     ds->DisableControls();
-    ds->DisableScrollEvents();
+    ds->Links().DisableScrollEvents();
     const auto resume = ScopeExit([ds] {
-        ds->EnableScrollEvents();
+        ds->Links().EnableScrollEvents();
         ds->EnableControls();
     });
-    ds->SetSortOrder(field->FieldName() + (sortMarker == 1 ? QStringLiteral(" desc") : QString()));
+    ds->Filtering().SetSortOrder(field->FieldName() + (sortMarker == 1 ? QStringLiteral(" desc") : QString()));
     if (key.isValid())
         ds->Locate(keyFieldName, key);
 }

@@ -65,7 +65,7 @@ void TdmTransEditorUI::CreateFields()
     kind.OnGetText = [](TField* f, QString& text, bool) { text = ObjKindText(f->AsInteger()); };
     mdsObjects.AddField(QStringLiteral("STATE_ERROR"), ftInteger).SetVisible(false);
     mdsObjects.AfterScroll = [this](TDataSet*) { mdsObjectsAfterScroll(); };
-    mdsObjects.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    mdsObjects.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = AsciiUpper(ds->FieldByName(QStringLiteral("OBJ_NAME")).AsString()).contains(AsciiUpper(FFilterByObjName));
     };
 
@@ -127,8 +127,8 @@ QString TdmTransEditorUI::CurrPropTransValue() const { return CurrentText(mdsPro
 
 void TdmTransEditorUI::BuildObjects()
 {
-    const bool filtered = mdsObjects.Filtered();
-    mdsObjects.SetFiltered(false);
+    const bool filtered = mdsObjects.Filtering().Filtered();
+    mdsObjects.Filtering().SetFiltered(false);
     {
         TListFillScope fill(mdsObjects);
         ResetList(mdsObjects);
@@ -146,7 +146,7 @@ void TdmTransEditorUI::BuildObjects()
         for (const IXMLReportType& r : mgr.XMLFR3NewTransTo.Reports().Items())
             add(okReport, r.FileName());
         mdsObjects.AppendRows(std::move(rows));
-        mdsObjects.SetFiltered(filtered);
+        mdsObjects.Filtering().SetFiltered(filtered);
         mdsObjects.First();
     }
 }
@@ -314,10 +314,10 @@ void TdmTransEditorUI::SetFilterByError(TFilterByError filter)
 void TdmTransEditorUI::SetFilterByObjName(const QString& text)
 {
     FFilterByObjName = text;
-    if (mdsObjects.Filtered())
-        mdsObjects.SetFiltered(false);
+    if (mdsObjects.Filtering().Filtered())
+        mdsObjects.Filtering().SetFiltered(false);
     if (!text.isEmpty())
-        mdsObjects.SetFiltered(true);
+        mdsObjects.Filtering().SetFiltered(true);
 }
 
 void TdmTransEditorUI::SetLangIDFrom(int langID)

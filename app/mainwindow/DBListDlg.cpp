@@ -129,7 +129,7 @@ TfmDBListDlg::TfmDBListDlg(QWidget* parent) : QDialog(parent), FMaintenance(*Thi
             });
         });
     });
-    dgrDBList->OnDblClick = [this](TDBGridEh* grid) {
+    dgrDBList->Events().OnDblClick = [this](TDBGridEh* grid) {
         const int column = grid->SelectedIndex();
         if (column == colServer || column == colFile)
             return; // the cell's edit with its "…" button
@@ -294,7 +294,7 @@ void TfmDBListDlg::RowPosted()
 
 int TfmDBListDlg::CurrentRow() const
 {
-    const int row = mdsDBList && mdsDBList->Active() ? mdsDBList->CurrentDisplayRow() : -1;
+    const int row = mdsDBList && mdsDBList->Active() ? mdsDBList->Rows().CurrentDisplayRow() : -1;
     return row >= 0 && row < RowCount() ? row : -1;
 }
 
@@ -302,7 +302,7 @@ void TfmDBListDlg::SetCurrentRow(int index)
 {
     if (index < 0 || index >= RowCount())
         return;
-    mdsDBList->MoveToDisplayRow(index);
+    mdsDBList->Rows().MoveToDisplayRow(index);
     dgrDBList->SetSelectedIndex(colName);
 }
 
@@ -333,7 +333,7 @@ void TfmDBListDlg::DeleteRow()
     {
         // The table drops that row alone.
         const QScopedValueRollback filling(FFilling, true);
-        mdsDBList->MoveToDisplayRow(current);
+        mdsDBList->Rows().MoveToDisplayRow(current);
         mdsDBList->Delete();
     }
     SetCurrentRow(std::min(current, RowCount() - 1));

@@ -90,7 +90,7 @@ TfmACLMemberListUI::TfmACLMemberListUI(QWidget* owner, const TACLInfo& aclInfo)
         CancelClick();
         reject();
     });
-    dgrACLMembers->OnDblClick = [this](TDBGridEh*) {
+    dgrACLMembers->Events().OnDblClick = [this](TDBGridEh*) {
         try {
             GridDoubleClick();
         } catch (const EAbort&) {

@@ -138,12 +138,12 @@ void TfmSecurityMember::BuildMemberForm()
     bold.setBold(true);
     name->SetFont(bold);
     AddGridColumn(dgrDDB, QStringLiteral("DESC"), QString(), 0, 0, true, false, 220);
-    dgrDDB->OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+    dgrDDB->Events().OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
         DrawMemberCell(rect, column);
     };
     AddGridColumn(dgrPrivileges, QStringLiteral("DESC"), QString(), 0, 0, true, false, 220);
     AddGridColumn(dgrPrivileges, QStringLiteral("ACCESS_NAME"), QString(), 0, 0, true, false, 120);
-    dgrPrivileges->OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
+    dgrPrivileges->Events().OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
                                        THintParamsEh& params, bool& processed) {
         if (column->FieldName() != QLatin1String("DESC") || !column->Field())
             return;
@@ -151,7 +151,7 @@ void TfmSecurityMember::BuildMemberForm()
         processed = true;
     };
     // A double click on a level moves it on; elsewhere it does nothing.
-    dgrPrivileges->OnDblClick = [this](TDBGridEh* grid) {
+    dgrPrivileges->Events().OnDblClick = [this](TDBGridEh* grid) {
         const TColumnEh* column = grid->SelectedColumn();
         if (!BrowserReadOnly() && column && column->FieldName().toUpper() == QLatin1String("ACCESS_NAME"))
             RunUserOperation([this] { NextPrivilegeLevel(); });

@@ -71,7 +71,7 @@ void FixColumnWidth(TColumnEh* column, int width)
 
 int IntegerAtRow(const TDataSet& dataSet, int displayRow, const QString& fieldName)
 {
-    if (displayRow < 0 || displayRow >= dataSet.DisplayRowCount())
+    if (displayRow < 0 || displayRow >= dataSet.Rows().DisplayRowCount())
         return 0;
     const TDataSet::TRecordScope scope(dataSet, displayRow);
     return dataSet.FieldByName(fieldName).AsInteger();

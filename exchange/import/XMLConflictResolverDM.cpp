@@ -59,7 +59,7 @@ TdmXMLConflictResolver::TdmXMLConflictResolver(QObject* parent) : QObject(parent
     mdsBadImpObjects.AfterPost = [this](TDataSet*) { BadAfterPost(); };
     mdsBadImpObjects.AfterCancel = [this](TDataSet*) { BadAfterCancel(); };
     mdsBadImpObjects.FieldByName(kActionID).OnChange = [this](TField* f) { ActionChanged(f); };
-    mdsMatchObjects.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    mdsMatchObjects.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = FFilterText.isEmpty() || Upper(ds->FieldByName(kName).AsString()).contains(Upper(FFilterText));
     };
 }
@@ -232,9 +232,9 @@ void TdmXMLConflictResolver::PositionMatchObject()
 void TdmXMLConflictResolver::FilterMatchObjList(const QString& filterText)
 {
     FFilterText = filterText;
-    mdsMatchObjects.SetFiltered(false);
+    mdsMatchObjects.Filtering().SetFiltered(false);
     if (!FFilterText.isEmpty())
-        mdsMatchObjects.SetFiltered(true);
+        mdsMatchObjects.Filtering().SetFiltered(true);
 }
 
 bool TdmXMLConflictResolver::BadRecordAccepted() const { return mdsBadImpObjects.Active() && !mdsBadImpObjects.IsEmpty(); }

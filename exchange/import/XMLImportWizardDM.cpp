@@ -255,7 +255,7 @@ int TdmXMLImportWizard::ImpObjCount() const
         return 0;
     int count = 0;
     const TField& sel = mdsImpObjects.FieldByName(kSel);
-    for (int row = 0, n = mdsImpObjects.DisplayRowCount(); row < n; ++row) {
+    for (int row = 0, n = mdsImpObjects.Rows().DisplayRowCount(); row < n; ++row) {
         const TDataSet::TRecordScope scope(mdsImpObjects, row);
         if (scope.Valid() && sel.AsInteger() == 1)
             ++count;

@@ -43,7 +43,7 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
     dgrDDB->SetOption(dgRowSelect, false);
     AddGridColumn(dgrDDB, name, LC("Название"), 0, 0, false, false, 260);
     AddGridColumn(dgrDDB, QStringLiteral("COMMENT"), LC("Комментарий"), 0, 0, false, false, 300);
-    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
+    dgrDDB->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
         if (params.Row < 0)
             return;
         const TDataSet::TRecordScope row(fdsDct, params.Row);
@@ -57,8 +57,8 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
         else if (MResult != 1)
             TellEmptyName();
     };
-    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
-    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+    dgrDDB->Events().OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
         if (!grid->EditorMode())
             SetupGridEditing(grid);
         RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });

@@ -207,20 +207,20 @@ void TfmTransEditorDB::SetupGrids()
             params.FontColor = palette().color(QPalette::WindowText);
     };
     for (TDBGridEh* grid : {dgrTables, dgrFields})
-        grid->OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
+        grid->Events().OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
             if (FDM->IsLoaded() && !(params.State & gdSelected))
                 paint(params, TablesColor(g));
         };
-    dgrTrans->OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
+    dgrTrans->Events().OnGetCellParams = [this, paint](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
         if (!FDM->IsLoaded() || !g->DataSet())
             return;
         const QString translated = g->DataSet()->FieldByName(QStringLiteral("TRANSLATED")).AsString();
         paint(params, TransColor(translated, params.State & gdSelected));
     };
-    dgrTrans->OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
+    dgrTrans->Events().OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
     // A title click moves the column's marker none, up, down, none; up and
     // none sort ascending, down descending.
-    dgrTrans->OnTitleBtnClick = [this](TDBGridEh* g, int, TColumnEh* column) {
+    dgrTrans->Events().OnTitleBtnClick = [this](TDBGridEh* g, int, TColumnEh* column) {
         const TSortMarkerEh marker = column->Title().NextSortMarker();
         for (int i = 0; i < g->Columns().Count(); ++i)
             g->Columns()[i]->Title().SetSortMarker(smNoneEh);

@@ -146,12 +146,12 @@ void TTransEditorPropStorage::RestoreGrid(TDBGridEh* grid) const
 {
     const QString layout = Read(grid->objectName() + QStringLiteral(".Columns")).toString();
     if (!layout.isEmpty())
-        grid->ApplyColumnsLayout(layout);
+        grid->Layout().ApplyColumnsLayout(layout);
 }
 
 void TTransEditorPropStorage::SaveGrid(const TDBGridEh* grid) const
 {
-    Write(grid->objectName() + QStringLiteral(".Columns"), grid->ColumnsLayout());
+    Write(grid->objectName() + QStringLiteral(".Columns"), grid->Layout().ColumnsLayout());
 }
 
 bool RunTransEditorCommand(const std::function<void()>& command)

@@ -256,7 +256,7 @@ void TfmTransEditorUI::SetupGrids()
     for (TDBGridEh* grid : {dgrObjs, dgrComponents, dgrProperties}) {
         grid->Columns().EndUpdate();
         FStore.RestoreGrid(grid);
-        grid->OnGetCellParams = [this](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
+        grid->Events().OnGetCellParams = [this](TDBGridEh* g, TColumnEh*, TColCellParamsEh& params) {
             if (!FTransEditorDM || !FTransEditorDM->IsLoaded() || !g->DataSet() || (params.State & gdSelected))
                 return;
             const int state = g->DataSet()->FieldByName(QStringLiteral("STATE_ERROR")).AsInteger();
@@ -267,7 +267,7 @@ void TfmTransEditorUI::SetupGrids()
                 params.FontColor = palette().color(QPalette::WindowText);
         };
     }
-    dgrProperties->OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
+    dgrProperties->Events().OnKeyDown = [](TDBGridEh* g, int& key, Qt::KeyboardModifiers) { TransEditorGridKeyDown(g, key); };
     mNative->SetDataSource(&FTransEditorDM->dsProperties);
     mNative->SetDataField(QStringLiteral("NATIVE"));
     mTranslated->SetDataSource(&FTransEditorDM->dsProperties);

@@ -67,7 +67,7 @@ enum TDataEvent {
     deBeforeRowChange,   // the current row is about to change or the rows to be re-read;
                          // delivered even while controls are disabled, a link may refuse by raising
     deRowChange,         // the values of one row changed in place, its position did not;
-                         // the row: TDataSet::ChangedDisplayRow()
+                         // the row: TDataSet::Rows().ChangedDisplayRow()
 };
 
 // Text categories of the layer's messages.

@@ -2,7 +2,13 @@
 // The dataset model: a cursor over rows of fields with the states browse,
 // edit and insert, events around every operation, bookmarks, locate,
 // filters, sorting, calculated and lookup fields, cached updates and the
-// notification of linked views (TDataSource). Rows are held in memory;
+// notification of linked views (TDataSource). The dataset keeps the cursor,
+// the fields and the edit buffer; its parts (DataSetParts.h) keep the rows,
+// the filter and sort, the cached updates and the links:
+//
+//   ds.Filtering().SetFilter("PRICE > 0");  ds.Filtering().SetFiltered(true);
+//   ds.Updates().SetCachedUpdates(true);    ds.Rows().DisplayRowCount();
+//   ds.Links().DisableScrollEvents(); Rows are held in memory;
 // descendants fill them (the database dataset from a select, the in-memory
 // table from code) and write them (the database dataset's statements).
 //
@@ -13,57 +19,17 @@
 // any change) reads the rest first, so that callers see one whole set.
 
 #include "platform/dataset/DBConsts.h"
+#include "platform/dataset/DataSetParts.h"
+#include "platform/dataset/DataSetRecord.h"
 #include "platform/dataset/Field.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <algorithm>
-#include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
 class TDataSource;
-class TFilterExpression;
-
-using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
-using TFilterRecordEvent = std::function<void(TDataSet* dataSet, bool& accept)>;
-// Called for each cached change when updates are applied. The action comes
-// in as uaFail; uaApply lets the dataset run its own statement for the row,
-// uaApplied says the handler wrote it, uaSkip keeps it pending.
-using TUpdateRecordEvent = std::function<void(TDataSet* dataSet, TUpdateKind kind, TUpdateAction& action)>;
-
-using TBookmark = QByteArray;
-
-// A value a descendant reads only when a field asks for it (a blob of a
-// list query): the record keeps the descendant's id until then.
-struct TDeferredValue {
-    quint64 Id = 0;
-};
-Q_DECLARE_METATYPE(TDeferredValue)
-
-// One column of the rows a descendant delivers when it opens.
-struct TFieldDef {
-    QString Name;
-    TFieldType DataType = ftUnknown;
-    int Size = 0;
-    bool Required = false;
-    int Precision = 0;
-    int Scale = 0;
-};
-
-// One row. Values are in slot order: the data fields first (in the order of
-// the field definitions), then the calculated and lookup fields.
-struct TRecordData {
-    std::vector<QVariant> Values;
-    std::unique_ptr<std::vector<QVariant>> Old; // values before cached changes
-    TUpdateStatus Status = usUnmodified;
-    quint64 Id = 0;         // bookmark
-    quint64 ChangeSeq = 0;  // order of cached changes
-    quint64 CalcStamp = 0;  // calculated values are valid when equal to the dataset's generation
-};
 
 class TDataSet {
 public:
@@ -161,84 +127,32 @@ public:
     // key fields are found through an index kept until the rows change.
     QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) const;
 
-    // ---- Filter: the expression (Filter) and the callback (OnFilterRecord)
-    // both apply while Filtered is on.
-    bool Filtered() const { return FFiltered; }
-    void SetFiltered(bool filtered);
-    const QString& Filter() const { return FFilterText; }
-    void SetFilter(const QString& expression);
-    TFilterOptions FilterOptions() const { return FFilterOptions; }
-    void SetFilterOptions(TFilterOptions options);
-    // Applies the filter and the sort again (after the callback's rules changed).
-    void RefreshFilter();
-    TFilterRecordEvent OnFilterRecord;
-
-    // ---- Sorting: "A;B desc" (also "A DESC, B"). Empty: the natural order.
-    const QString& SortOrder() const { return FSortOrder; }
-    void SetSortOrder(const QString& sortOrder);
-    void SortByFields(const QString& sortOrder) { SetSortOrder(sortOrder); }
-
     // ---- Linked views
     void DisableControls();
     void EnableControls();
-    bool ControlsDisabled() const { return FDisableCount > 0; }
-    void DisableScrollEvents() { ++FScrollDisableCount; }
-    void EnableScrollEvents() { if (FScrollDisableCount > 0) --FScrollDisableCount; }
-    bool ScrollEventsDisabled() const { return FScrollDisableCount > 0; }
-    const std::vector<TDataSource*>& DataSources() const { return FDataSources; }
+    bool ControlsDisabled() const { return FLinks.FDisableCount > 0; }
 
-    // ---- Cached updates: posts and deletes are kept until applied.
-    bool CachedUpdates() const { return FCachedUpdates; }
-    void SetCachedUpdates(bool cached);
-    // Posted changes not yet applied, or a modified edit under cached updates.
-    bool UpdatesPending() const;
-    TUpdateStatus UpdateStatus() const;
-    // Writes every pending change in the order they were made, then
-    // forgets them (CommitUpdates). A failure leaves them all pending.
+    // ---- The parts
+    TDataSetFilter& Filtering() { return FFilter; }
+    const TDataSetFilter& Filtering() const { return FFilter; }
+    TDataSetUpdates& Updates() { return FUpdates; }
+    const TDataSetUpdates& Updates() const { return FUpdates; }
+    TDataSetRows& Rows() { return FRows; }
+    const TDataSetRows& Rows() const { return FRows; }
+    TDataSetLinks& Links() { return FLinks; }
+    const TDataSetLinks& Links() const { return FLinks; }
+
+    // ---- Cached updates (Updates()): writes every pending change in the
+    // order they were made, then forgets them. A failure leaves them all
+    // pending.
     virtual void ApplyUpdates();
-    // Reverts every pending change.
-    void CancelUpdates();
-    void CommitUpdates();
-    TUpdateRecordEvent OnUpdateRecord;
 
     // ---- Calculated fields are computed for each row read.
     bool AutoCalcFields = true;
     // Marks every row's calculated values stale (after the handler's inputs changed).
-    void InvalidateCalcFields() { ++FCalcGeneration; }
+    void InvalidateCalcFields() { FCalc.Invalidate(); }
 
-    // ---- Rows read on demand
-    // Rows a descendant reads per page when it reads on demand; 0 (the
-    // default): every row is read when the dataset opens.
-    int FetchPageSize() const { return FFetchPageSize; }
-    void SetFetchPageSize(int rows) { FFetchPageSize = std::max(rows, 0); }
-    // Rows are left for the descendant to deliver.
-    bool RowsPending() const { return FRowsPending; }
-    // Reads up to `count` more rows (views hear of them as rows added); the
-    // number of rows read.
-    int FetchMore(int count);
-    // Reads every row left.
-    void FetchAll();
-    // The display rows read so far (DisplayRowCount reads every row first).
-    int FetchedDisplayRowCount() const;
-
-    // ---- Rows as views see them: the visible rows plus a row being inserted.
-    int DisplayRowCount() const;
-    int CurrentDisplayRow() const;
-    TBookmark BookmarkAt(int displayRow) const;
-    int DisplayRowOf(const TBookmark& bookmark) const;
-    // The same as a number: a row's key stays while the row lives (edits,
-    // posts, sorting and filtering keep it; 0 for none), so that views can
-    // tell which rows came, went or moved.
-    quint64 RowKeyAt(int displayRow) const;
-    int DisplayRowOfKey(quint64 key) const;
-    // Writes values into a row in place, without moving the cursor, running
-    // field events or marking cached updates (the row shows data kept
-    // elsewhere); the views re-read that row only. Not the row being edited.
-    void SetRowValues(int displayRow, const std::vector<std::pair<const TField*, QVariant>>& values);
-    // The row a deRowChange being delivered is about (-1 otherwise).
-    int ChangedDisplayRow() const { return FChangedRow; }
-    // Moves the cursor to a display row (posting a pending edit first).
-    void MoveToDisplayRow(int displayRow);
+    // ---- Rows as views see them (Rows()).
     // While alive, the fields read the values of one display row; no event,
     // no move. Used by views and by code that walks rows without scrolling.
     class TRecordScope {
@@ -295,33 +209,22 @@ protected:
     // left rows pending; false once no rows are left.
     virtual bool DoFetchRows(int count) { return false; }
 
-    // During DoInternalOpen.
-    void SetFieldDefs(std::vector<TFieldDef> defs);
+    // The rows as they are loaded (field definitions, rows, deferred values).
+    TDataSetRecords& Records() { return FStore; }
+    const TDataSetRecords& Records() const { return FStore; }
     // Rows are left for DoFetchRows.
-    void SetRowsPending(bool pending) { FRowsPending = pending; }
-    const std::vector<TFieldDef>& FieldDefs() const { return FFieldDefs; }
+    void SetRowsPending(bool pending) { FRows.FRowsPending = pending; }
     void ClearRows();
-    // Values in the order of the field definitions.
-    void AddLoadedRow(std::vector<QVariant>&& values);
-    // The values a row holds (its fields' and the calculated ones): a row
-    // given to AddLoadedRow with room for them is not made again.
-    size_t RowSlots() const { return FSlotCount; }
-    void ReserveRows(size_t count) { FRecords.reserve(count); }
 
     // Writes a value into the active record without checks or events.
     void SetFieldRaw(TField* field, const QVariant& value);
     // The current row leaves the rows (an edit of it is given up), with the
     // events of a deletion that wrote nothing.
     void DropCurrentRecord();
-    // Some loaded row holds a TDeferredValue.
-    void MarkDeferredValues();
-    // Posted changes wait to be applied.
-    bool HasPostedChanges() const;
     // Makes the given record the active one (nullptr: back to normal).
     TRecordData* ActiveRecord() const;
     TRecordData* SetTempRecord(TRecordData* record) const;
     void DataEvent(TDataEvent event, TField* field = nullptr);
-    void AnnounceRowChange(int displayRow);
     void CheckActive() const;
     void CheckInactive() const;
     // "name: " before the messages about this dataset; empty without a name.
@@ -331,117 +234,60 @@ protected:
 private:
     friend class TField;
     friend class TDataSource;
-    struct TSortKey { int Slot; bool Descending; bool CaseInsensitive; };
+    friend class TDataSetRecords;
+    friend class TDataSetRows;
+    friend class TDataSetFilter;
+    friend class TDataSetUpdates;
+    friend class TDataSetLinks;
+    friend class TDataSetCalcFields;
+    friend class TDataSetViewIndex;
 
     QVariant GetFieldValue(const TField* field) const;
     QVariant GetOldFieldValue(const TField* field) const;
     bool GetFieldIsNull(const TField* field) const;
-    // The value of a slot with a deferred value read and kept.
-    const QVariant& SlotValue(TRecordData* record, size_t slot) const;
-    void ResolveDeferred(TRecordData* record) const;
-    void InvalidateViewIndex() const;
-    // Reads rows until the view holds more than `viewIndex` rows (or none
-    // are left); the rows are the same set whether read or not, so a const
-    // caller may read them.
-    void FetchUpTo(int viewIndex) const;
-    void FetchAllRows() const { FetchUpTo(std::numeric_limits<int>::max()); }
-    // Reads up to `count` rows into the records only; false when none came.
-    bool ReadPendingRows(int count);
-    // Reads up to `count` rows into the records and the view and tells the
-    // views; false when none came.
-    bool FetchPage(int count);
     void NotifyRowChanging();
-    void CheckNoPostedChanges() const;
     void DropRecord(TRecordData* record);
-    int IndexedRow(const std::vector<const TField*>& fields, const QVariantList& keys) const;
-    void AddLookupDependent(TField* field);
-    void RemoveLookupDependent(TField* field);
-    void LookupSourceChanged();
-    bool ChangesLookupValues(TDataEvent event) const;
     void SetFieldValue(TField* field, const QVariant& value);
-    void CalculateFields(TRecordData* record) const;
-    void BindFields();
     void RebuildView();
-    bool RecordPassesFilter(TRecordData* record) const;
-    void BindFilter(TFilterExpression& expr);
-    void SortView();
-    std::vector<TSortKey> ParseSortOrder() const;
     void SetState(TDataSetState state);
     void DoBeforeScroll();
     void DoAfterScroll();
     void BeginInsertAppend();
     void EndInsertAppend();
     void PostRecordValues(const QVariantList& values);
-    std::unique_ptr<TRecordData> NewRecord();
     int FindRow(const QString& keyFields, const QVariant& keyValues, TLocateOptions options, int from) const;
     void MoveTo(int viewIndex);
-    int ViewIndexOfId(quint64 id) const;
-    std::unique_ptr<TRecordData> RemoveFromRecords(TRecordData* record);
-    TRecordData* RecordAtDisplayRow(int displayRow) const;
     void RebuildViewKeepPosition();
     void CheckCanModify() const;
-    bool HasCalcFields() const;
-    void EnsureCalc(TRecordData* record) const;
-    std::vector<TRecordData*> PendingRecords() const;
     void CheckRequiredFields();
-    void Notify(TDataEvent event, TField* field);
-    void NotifyFieldsDestroyed();
-    void RegisterDataSource(TDataSource* source);
-    void UnregisterDataSource(TDataSource* source);
 
     QString FName;
     int FTag = 0;
     TFields FFields;
-    std::vector<TFieldDef> FFieldDefs;
     TDataSetState FState = dsInactive;
     bool FOpening = false;
     bool FReadOnly = false;
     bool FModified = false;
 
-    // Natural order; rows deleted under cached updates stay here, hidden.
-    std::vector<std::unique_ptr<TRecordData>> FRecords;
-    std::vector<TRecordData*> FView;                    // visible rows in order
-    mutable QHash<quint64, int> FViewIndex;             // record id -> index in FView
-    mutable bool FViewIndexValid = false;
-    // Lookup indexes: slots of the key fields -> key text -> first index in FView.
-    mutable QHash<QString, QHash<QString, int>> FLookupIndex;
-    bool FHasDeferred = false;                          // some record holds a deferred value
-    bool FRowsPending = false;                          // the descendant has rows left to deliver
-    bool FFetching = false;
-    int FFetchPageSize = 0;
-    std::vector<TField*> FLookupDependents;             // lookup fields (of any dataset) that read this one
-    bool FNotifyingLookups = false;
-    int FCurrent = -1;                                  // index in FView
+    std::vector<TRecordData*> FView; // visible rows in order
+    int FCurrent = -1;               // index in FView
     bool FBof = true;
     bool FEof = true;
-    quint64 FNextId = 1;
-    quint64 FChangeSeq = 0;
 
     std::unique_ptr<TRecordData> FEditBuf; // edit or insert buffer
     int FInsertIndex = -1;                 // display row of the record being inserted
     int FInsertReturn = -1;                // view index to return to when the insert is cancelled
     bool FAppending = false;
     mutable TRecordData* FTempRecord = nullptr;
-    mutable TRecordData* FCalcRecord = nullptr;
-    mutable quint64 FCalcGeneration = 1;
     const TField* FValidatingField = nullptr;
     QVariant FValidatingValue;
 
-    bool FFiltered = false;
-    QString FFilterText;
-    TFilterOptions FFilterOptions = 0;
-    std::unique_ptr<TFilterExpression> FFilterExpr;
-    std::vector<int> FFilterSlots; // slots the expression reads
-    QString FSortOrder;
-
-    int FDisableCount = 0;
-    int FChangedRow = -1;
-    bool FPendingChange = false;
-    bool FPendingLayout = false; // fields changed while the controls were disabled
-    TDataSetState FStateAtDisable = dsInactive;
-    size_t FSlotCount = 0;
-    std::vector<int> FCoerceSlots; // declared fields whose type differs from the column's
-    int FScrollDisableCount = 0;
-    std::vector<TDataSource*> FDataSources;
-    bool FCachedUpdates = false;
+    // The parts; the records first: the others read them when they go.
+    TDataSetRecords FStore{*this};
+    TDataSetViewIndex FIndex{*this};
+    TDataSetCalcFields FCalc{*this};
+    TDataSetRows FRows{*this};
+    TDataSetFilter FFilter{*this};
+    TDataSetUpdates FUpdates{*this};
+    TDataSetLinks FLinks{*this};
 };

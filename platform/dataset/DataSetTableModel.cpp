@@ -186,10 +186,10 @@ std::vector<quint64> TDataSetTableModel::CurrentKeys() const
     TDataSet* ds = DataSet();
     if (!FLink.Active() || !ds)
         return keys;
-    const int rows = ds->FetchedDisplayRowCount();
+    const int rows = ds->Rows().FetchedDisplayRowCount();
     keys.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        keys.push_back(ds->RowKeyAt(r));
+        keys.push_back(ds->Rows().RowKeyAt(r));
     return keys;
 }
 
@@ -207,7 +207,7 @@ void TDataSetTableModel::ResetAll()
     FRowKeys = CurrentKeys();
     FAnnouncing = false;
     TDataSet* ds = DataSet();
-    FLastCurrent = FLink.Active() && ds ? ds->CurrentDisplayRow() : -1;
+    FLastCurrent = FLink.Active() && ds ? ds->Rows().CurrentDisplayRow() : -1;
     endResetModel();
     SyncView();
 }
@@ -318,8 +318,8 @@ void TDataSetTableModel::RowValuesChanged(int displayRow)
 {
     TDataSet* ds = DataSet();
     const bool sameRows = ds && displayRow >= 0 && displayRow < static_cast<int>(FRowKeys.size())
-        && ds->FetchedDisplayRowCount() == static_cast<int>(FRowKeys.size())
-        && ds->RowKeyAt(displayRow) == FRowKeys[static_cast<size_t>(displayRow)];
+        && ds->Rows().FetchedDisplayRowCount() == static_cast<int>(FRowKeys.size())
+        && ds->Rows().RowKeyAt(displayRow) == FRowKeys[static_cast<size_t>(displayRow)];
     if (!sameRows) {
         RowsChanged();
         return;
@@ -333,7 +333,7 @@ void TDataSetTableModel::RowValuesChanged(int displayRow)
 void TDataSetTableModel::Scrolled()
 {
     TDataSet* ds = DataSet();
-    const int current = ds && FLink.Active() ? ds->CurrentDisplayRow() : -1;
+    const int current = ds && FLink.Active() ? ds->Rows().CurrentDisplayRow() : -1;
     if (current != FLastCurrent) {
         const int previous = FLastCurrent;
         FLastCurrent = current;
@@ -357,7 +357,7 @@ void TDataSetTableModel::CurrentRecordChanged(TField*)
     TDataSet* ds = DataSet();
     if (!ds)
         return;
-    const int row = ds->CurrentDisplayRow();
+    const int row = ds->Rows().CurrentDisplayRow();
     if (row < 0 || row >= static_cast<int>(FRowKeys.size()) || FColumns.empty())
         return;
     // A single field changes its column; calculated columns may follow any change.
@@ -372,9 +372,9 @@ int TDataSetTableModel::DisplayRowOf(int row) const
     TDataSet* ds = DataSet();
     if (!ds || !ds->Active())
         return -1;
-    if (!FAnnouncing && row < ds->FetchedDisplayRowCount())
+    if (!FAnnouncing && row < ds->Rows().FetchedDisplayRowCount())
         return row;
-    return ds->DisplayRowOfKey(FRowKeys[static_cast<size_t>(row)]);
+    return ds->Rows().DisplayRowOfKey(FRowKeys[static_cast<size_t>(row)]);
 }
 
 quint64 TDataSetTableModel::RowKey(int row) const
@@ -442,14 +442,14 @@ int TDataSetTableModel::rowCount(const QModelIndex& parent) const
 bool TDataSetTableModel::canFetchMore(const QModelIndex& parent) const
 {
     const TDataSet* ds = DataSet();
-    return !parent.isValid() && FLink.Active() && ds && ds->RowsPending();
+    return !parent.isValid() && FLink.Active() && ds && ds->Rows().RowsPending();
 }
 
 void TDataSetTableModel::fetchMore(const QModelIndex& parent)
 {
     // The rows read arrive through the dataset's notification, as rows added.
     if (TDataSet* ds = DataSet(); !parent.isValid() && FLink.Active() && ds)
-        ds->FetchMore(0);
+        ds->Rows().FetchMore(0);
 }
 
 int TDataSetTableModel::columnCount(const QModelIndex& parent) const
@@ -465,7 +465,7 @@ QVariant TDataSetTableModel::CellParamsValue(int row, int column, int role) cons
     p.Column = column;
     p.Field = ColumnField(column);
     p.GridColumn = &FColumns[static_cast<size_t>(column)];
-    p.Current = row == ds->CurrentDisplayRow();
+    p.Current = row == ds->Rows().CurrentDisplayRow();
     OnGetCellParams(ds, p);
     return CellParamsRoleValue(p, role);
 }
@@ -520,7 +520,7 @@ bool TDataSetTableModel::setData(const QModelIndex& index, const QVariant& value
     TField* f = ColumnField(index.column());
     const TDBGridColumn& c = FColumns[static_cast<size_t>(index.column())];
     try {
-        ds->MoveToDisplayRow(displayRow);
+        ds->Rows().MoveToDisplayRow(displayRow);
         if (role == Qt::CheckStateRole && c.CheckBox) {
             ds->Edit();
             const QVariant stored = value.toInt() == Qt::Checked ? c.CheckedValue : c.UncheckedValue;
@@ -607,7 +607,7 @@ QModelIndex TDataSetTableModel::CurrentIndex(int column) const
     TDataSet* ds = DataSet();
     if (!ds || !ds->Active())
         return {};
-    const int row = ds->CurrentDisplayRow();
+    const int row = ds->Rows().CurrentDisplayRow();
     return row >= 0 && row < static_cast<int>(FRowKeys.size()) && column < columnCount() ? index(row, column) : QModelIndex();
 }
 
@@ -627,7 +627,7 @@ void TDataSetTableModel::AttachView(TAttachedView view)
                     return;
                 FSyncing = true;
                 try {
-                    ds->MoveToDisplayRow(displayRow);
+                    ds->Rows().MoveToDisplayRow(displayRow);
                 } catch (const EAbort&) {
                 } catch (const std::exception& e) {
                     ReportDataError(OnEditError, e);

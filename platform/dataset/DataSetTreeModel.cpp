@@ -75,11 +75,11 @@ std::vector<TDataSetTreeModel::TRowInfo> TDataSetTreeModel::ReadRows() const
     TField* key = ds->FindField(FKeyField);
     TField* parentField = ds->FindField(FParentField);
     std::vector<TRowInfo> rows;
-    const int count = ds->DisplayRowCount();
+    const int count = ds->Rows().DisplayRowCount();
     rows.reserve(static_cast<size_t>(count));
     for (int r = 0; r < count; ++r) {
         TDataSet::TRecordScope scope(*ds, r);
-        rows.push_back({key->Value(), parentField->Value(), ds->BookmarkAt(r)});
+        rows.push_back({key->Value(), parentField->Value(), ds->Rows().BookmarkAt(r)});
     }
     return rows;
 }
@@ -455,12 +455,12 @@ bool TDataSetTreeModel::FollowRow(int displayRow)
 {
     TDataSet* ds = DataSet();
     if (FCleared || !Readable() || FTop.empty() || ds->State() != dsBrowse || displayRow < 0
-        || displayRow >= ds->DisplayRowCount())
+        || displayRow >= ds->Rows().DisplayRowCount())
         return false;
     TRowInfo row;
     {
         TDataSet::TRecordScope scope(*ds, displayRow);
-        row = {ds->FindField(FKeyField)->Value(), ds->FindField(FParentField)->Value(), ds->BookmarkAt(displayRow)};
+        row = {ds->FindField(FKeyField)->Value(), ds->FindField(FParentField)->Value(), ds->Rows().BookmarkAt(displayRow)};
     }
     TNode* n = NodeOfBookmark(row.Bookmark);
     // A new key re-parents the rows below it: every row must be read.
@@ -495,7 +495,7 @@ void TDataSetTreeModel::RecordChanged(TField* field)
     TDataSet* ds = DataSet();
     if (!ds || FCleared)
         return;
-    TNode* node = NodeOfBookmark(ds->BookmarkAt(ds->CurrentDisplayRow()));
+    TNode* node = NodeOfBookmark(ds->Rows().BookmarkAt(ds->Rows().CurrentDisplayRow()));
     // While a row is edited only its texts show; its place follows the post.
     if (ds->State() != dsBrowse) {
         if (node)
@@ -540,7 +540,7 @@ TItemData* TDataSetTreeModel::ItemData(const QModelIndex& index) const
 int TDataSetTreeModel::DisplayRowOfNode(const TNode* node) const
 {
     TDataSet* ds = DataSet();
-    return ds && node ? ds->DisplayRowOf(node->Bookmark) : -1;
+    return ds && node ? ds->Rows().DisplayRowOf(node->Bookmark) : -1;
 }
 
 QModelIndex TDataSetTreeModel::CurrentIndex() const
@@ -548,7 +548,7 @@ QModelIndex TDataSetTreeModel::CurrentIndex() const
     TDataSet* ds = DataSet();
     if (!ds || !ds->Active())
         return {};
-    return IndexOfNode(NodeOfBookmark(ds->BookmarkAt(ds->CurrentDisplayRow())), 0);
+    return IndexOfNode(NodeOfBookmark(ds->Rows().BookmarkAt(ds->Rows().CurrentDisplayRow())), 0);
 }
 
 TField* TDataSetTreeModel::ColumnField(int column) const
@@ -626,7 +626,7 @@ QVariant TDataSetTreeModel::data(const QModelIndex& index, int role) const
             p.Row = row;
             p.Column = index.column();
             p.Field = f;
-            p.Current = row == ds->CurrentDisplayRow();
+            p.Current = row == ds->Rows().CurrentDisplayRow();
             OnGetCellParams(ds, p);
             return CellParamsRoleValue(p, role);
         }
@@ -645,7 +645,7 @@ bool TDataSetTreeModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     TNode* n = static_cast<TNode*>(index.internalPointer());
     try {
-        ds->MoveToDisplayRow(DisplayRowOfNode(n));
+        ds->Rows().MoveToDisplayRow(DisplayRowOfNode(n));
         ds->Edit();
         ColumnField(index.column())->SetText(value.toString());
         ds->Post();
@@ -696,7 +696,7 @@ void TDataSetTreeModel::AttachView(TAttachedView view)
                     return;
                 FSyncing = true;
                 try {
-                    ds->MoveToDisplayRow(DisplayRowOfNode(static_cast<TNode*>(current.internalPointer())));
+                    ds->Rows().MoveToDisplayRow(DisplayRowOfNode(static_cast<TNode*>(current.internalPointer())));
                 } catch (const EAbort&) {
                 } catch (const std::exception& e) {
                     ReportDataError(OnEditError, e);

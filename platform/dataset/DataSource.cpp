@@ -61,7 +61,7 @@ void TDataLink::Dispatch(TDataEvent event, TField* field)
         DataSetChanged();
         break;
     case deRowChange:
-        RowValuesChanged(FDataSource->DataSet() ? FDataSource->DataSet()->ChangedDisplayRow() : -1);
+        RowValuesChanged(FDataSource->DataSet() ? FDataSource->DataSet()->Rows().ChangedDisplayRow() : -1);
         break;
     case deDataSetScroll:
         DataSetScrolled();
@@ -90,7 +90,7 @@ TDataSource::TDataSource(TDataSet* dataSet, QObject* parent) : QObject(parent)
 TDataSource::~TDataSource()
 {
     if (FDataSet)
-        FDataSet->UnregisterDataSource(this);
+        FDataSet->FLinks.Unregister(this);
     const auto links = FLinks;
     for (TDataLink* l : links)
         l->SetDataSource(nullptr);
@@ -101,10 +101,10 @@ void TDataSource::SetDataSet(TDataSet* dataSet)
     if (FDataSet == dataSet)
         return;
     if (FDataSet)
-        FDataSet->UnregisterDataSource(this);
+        FDataSet->FLinks.Unregister(this);
     FDataSet = dataSet;
     if (FDataSet)
-        FDataSet->RegisterDataSource(this);
+        FDataSet->FLinks.Register(this);
     const auto links = FLinks;
     for (TDataLink* l : links)
         l->CheckActive();

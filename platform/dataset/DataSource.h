@@ -85,6 +85,7 @@ signals:
 
 private:
     friend class TDataSet;
+    friend class TDataSetLinks;
     friend class TDataLink;
     void NotifyDataEvent(TDataEvent event, TField* field);
     void NotifyFieldsDestroyed();

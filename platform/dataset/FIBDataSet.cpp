@@ -329,7 +329,7 @@ void TpFIBDataSet::SaveDetailChanges()
     if (!Active() || FReopeningFromMaster)
         return;
     CheckBrowseMode();
-    if (CachedUpdates() && HasPostedChanges())
+    if (Updates().CachedUpdates() && Updates().HasPostedChanges())
         ApplyUpdates();
 }
 
@@ -382,7 +382,7 @@ void TpFIBDataSet::DoInternalOpen()
             size = FDatabase->CharSet().compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0 ? size / 4 : size;
         defs.push_back({unique, type, size, !c.Nullable(), 0, c.Scale()});
     }
-    SetFieldDefs(std::move(defs));
+    Records().SetFieldDefs(std::move(defs));
     const int columns = q.FieldCount();
     FBlobColumns.assign(static_cast<size_t>(columns), false);
     bool anyBlob = false;
@@ -392,9 +392,9 @@ void TpFIBDataSet::DoInternalOpen()
         anyBlob = anyBlob || FBlobColumns[static_cast<size_t>(i)];
     }
     if (anyBlob)
-        MarkDeferredValues();
+        Records().MarkDeferredValues();
     // With a page size the cursor stays open for the rest (DoFetchRows).
-    SetRowsPending(ReadSelectRows(FetchPageSize() > 0 ? FetchPageSize() : std::numeric_limits<int>::max()));
+    SetRowsPending(ReadSelectRows(Rows().FetchPageSize() > 0 ? Rows().FetchPageSize() : std::numeric_limits<int>::max()));
 }
 
 bool TpFIBDataSet::DoFetchRows(int count)
@@ -414,7 +414,7 @@ bool TpFIBDataSet::ReadSelectRows(int count)
     const int columns = q.FieldCount();
     for (int read = 0; read < count && !q.Eof(); ++read) {
         std::vector<QVariant> row;
-        row.reserve(std::max(static_cast<size_t>(columns), RowSlots()));
+        row.reserve(std::max(static_cast<size_t>(columns), Records().RowSlots()));
         for (int i = 0; i < columns; ++i) {
             const TFbField& c = q.Fields(i);
             if (FBlobColumns[static_cast<size_t>(i)] && !c.IsNull())
@@ -422,7 +422,7 @@ bool TpFIBDataSet::ReadSelectRows(int count)
             else
                 row.push_back(c.Value());
         }
-        AddLoadedRow(std::move(row));
+        Records().AddLoadedRow(std::move(row));
         q.Next();
     }
     if (!q.Eof())
@@ -462,7 +462,7 @@ void TpFIBDataSet::DoInternalClose()
 bool TpFIBDataSet::CanModify() const
 {
     return TDataSet::CanModify()
-        && (CachedUpdates() || !FInsertSQL.trimmed().isEmpty() || !FUpdateSQL.trimmed().isEmpty() || !FDeleteSQL.trimmed().isEmpty());
+        && (Updates().CachedUpdates() || !FInsertSQL.trimmed().isEmpty() || !FUpdateSQL.trimmed().isEmpty() || !FDeleteSQL.trimmed().isEmpty());
 }
 
 TFbQuery& TpFIBDataSet::PrepareStatement(TStatement& st, const QString& sql, TFbTransaction* tr)
@@ -598,7 +598,7 @@ void TpFIBDataSet::RefreshRecord()
 void TpFIBDataSet::DoInternalEdit()
 {
     const QString lockSQL = EffectiveLockSQL();
-    if (lockSQL.isEmpty() || UpdateStatus() == usInserted)
+    if (lockSQL.isEmpty() || Updates().UpdateStatus() == usInserted)
         return; // nothing to lock: no update statement, or a row not yet written
     CheckDatabase();
     TFbTransaction* tr = StartedUpdateTransaction();
@@ -621,7 +621,7 @@ void TpFIBDataSet::DoInternalEdit()
     if (q.Eof())
         throw ERecordDeleted(DBMsg::RecordDeleted());
     // A row with cached changes keeps them; any other takes the stored values.
-    if (UpdateStatus() == usUnmodified) {
+    if (Updates().UpdateStatus() == usUnmodified) {
         TakeColumns(q);
         if (q.Open())
             q.Close();
@@ -636,7 +636,7 @@ void TpFIBDataSet::DoAfterCancelEdit()
 {
     // Where the dataset commits by itself, nothing else waits in the
     // transaction: ending the lock lets other workstations edit the row.
-    if (!FRowLocked || CachedUpdates())
+    if (!FRowLocked || Updates().CachedUpdates())
         return;
     FRowLocked = false;
     CommitIfAuto();
@@ -693,7 +693,7 @@ void TpFIBDataSet::ApplyUpdates()
 {
     CheckActive();
     CheckBrowseMode();
-    if (!UpdatesPending())
+    if (!Updates().UpdatesPending())
         return;
     WriteAtomically([this] { TDataSet::ApplyUpdates(); });
     FRowLocked = false;

@@ -113,7 +113,7 @@ TField::TField(const QString& fieldName, TFieldType dataType, int size, TFieldKi
 TField::~TField()
 {
     if (FLookupDataSet)
-        FLookupDataSet->RemoveLookupDependent(this);
+        FLookupDataSet->FLinks.RemoveLookupReader(this);
 }
 
 void TField::SetFieldName(const QString& name)
@@ -171,9 +171,9 @@ void TField::SetLookup(const QString& keyFields, TDataSet* lookupDataSet, const 
     FKeyFields = keyFields;
     if (FLookupDataSet != lookupDataSet) {
         if (FLookupDataSet)
-            FLookupDataSet->RemoveLookupDependent(this);
+            FLookupDataSet->FLinks.RemoveLookupReader(this);
         if (lookupDataSet)
-            lookupDataSet->AddLookupDependent(this);
+            lookupDataSet->FLinks.AddLookupReader(this);
     }
     FLookupDataSet = lookupDataSet;
     FLookupKeyFields = lookupKeyFields;

@@ -128,6 +128,12 @@ public:
 private:
     friend class TDataSet;
     friend class TFields;
+    friend class TDataSetRecords;
+    friend class TDataSetRows;
+    friend class TDataSetFilter;
+    friend class TDataSetLinks;
+    friend class TDataSetCalcFields;
+    friend class TDataSetViewIndex;
     QString DefaultText(bool displayText) const;
 
     QString FFieldName;
@@ -176,6 +182,9 @@ public:
 
 private:
     friend class TDataSet;
+    friend class TDataSetRecords;
+    friend class TDataSetFilter;
+    friend class TDataSetCalcFields;
     TDataSet* FOwner;
     std::vector<std::unique_ptr<TField>> FList;
 };

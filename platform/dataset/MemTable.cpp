@@ -8,7 +8,7 @@ void TMemTableEh::DoInternalOpen()
     for (const auto& f : Fields())
         if (f->FieldKind() == fkData)
             defs.push_back({f->FieldName(), f->DataType(), f->Size(), f->Required(), f->Precision(), 0});
-    SetFieldDefs(std::move(defs));
+    Records().SetFieldDefs(std::move(defs));
 }
 
 void TMemTableEh::EmptyTable()
@@ -24,7 +24,7 @@ void TMemTableEh::Refresh()
     CheckActive();
     if (BeforeRefresh)
         BeforeRefresh(this);
-    RefreshFilter();
+    Filtering().RefreshFilter();
     if (AfterRefresh)
         AfterRefresh(this);
 }
@@ -39,24 +39,24 @@ void TMemTableEh::AppendRows(std::vector<std::vector<QVariant>>&& rows)
     CheckActive();
     CheckBrowseMode();
     const std::vector<TField*> dataFields = DataFieldsInDefOrder();
-    ReserveRows(static_cast<size_t>(RecordCount()) + rows.size());
+    Records().ReserveRows(static_cast<size_t>(RecordCount()) + rows.size());
     for (auto& row : rows) {
         row.resize(dataFields.size());
         for (size_t i = 0; i < dataFields.size(); ++i)
             if (!row[i].isNull())
                 row[i] = dataFields[i]->Coerce(row[i]);
-        AddLoadedRow(std::move(row));
+        Records().AddLoadedRow(std::move(row));
     }
     FinishBulkLoad();
 }
 
 std::vector<TField*> TMemTableEh::DataFieldsInDefOrder() const
 {
-    std::vector<TField*> dataFields(FieldDefs().size(), nullptr);
+    std::vector<TField*> dataFields(Records().FieldDefs().size(), nullptr);
     for (const auto& f : Fields())
         if (f->FieldKind() == fkData)
-            for (size_t i = 0; i < FieldDefs().size(); ++i)
-                if (FieldDefs()[i].Name == f->FieldName())
+            for (size_t i = 0; i < Records().FieldDefs().size(); ++i)
+                if (Records().FieldDefs()[i].Name == f->FieldName())
                     dataFields[i] = f.get();
     return dataFields;
 }
@@ -65,12 +65,12 @@ void TMemTableEh::SyncRows(std::vector<std::vector<QVariant>> rows)
 {
     CheckActive();
     CheckBrowseMode();
-    if (Filtered() || !SortOrder().isEmpty())
+    if (Filtering().Filtered() || !Filtering().SortOrder().isEmpty())
         throw EDatabaseError(NamePrefix() + QStringLiteral("rows are matched by position only in an unfiltered, unsorted table"));
     const std::vector<TField*> dataFields = DataFieldsInDefOrder();
-    const int current = CurrentDisplayRow();
+    const int current = Rows().CurrentDisplayRow();
     const int given = static_cast<int>(rows.size());
-    const int common = std::min(given, DisplayRowCount());
+    const int common = std::min(given, Rows().DisplayRowCount());
     for (int r = 0; r < common; ++r) {
         std::vector<std::pair<const TField*, QVariant>> changes;
         {
@@ -87,17 +87,17 @@ void TMemTableEh::SyncRows(std::vector<std::vector<QVariant>> rows)
             }
         }
         if (!changes.empty())
-            SetRowValues(r, changes);
+            Rows().SetRowValues(r, changes);
     }
-    for (int r = DisplayRowCount() - 1; r >= given; --r) {
-        MoveToDisplayRow(r);
+    for (int r = Rows().DisplayRowCount() - 1; r >= given; --r) {
+        Rows().MoveToDisplayRow(r);
         DropCurrentRecord();
     }
-    if (given > DisplayRowCount())
-        AppendRows(std::vector<std::vector<QVariant>>(std::make_move_iterator(rows.begin() + DisplayRowCount()),
+    if (given > Rows().DisplayRowCount())
+        AppendRows(std::vector<std::vector<QVariant>>(std::make_move_iterator(rows.begin() + Rows().DisplayRowCount()),
                                                       std::make_move_iterator(rows.end())));
-    if (current >= 0 && current < DisplayRowCount())
-        MoveToDisplayRow(current);
+    if (current >= 0 && current < Rows().DisplayRowCount())
+        Rows().MoveToDisplayRow(current);
 }
 
 void TMemTableEh::LoadFromDataSet(TDataSet& source, bool appendRows)
@@ -116,11 +116,11 @@ void TMemTableEh::LoadFromDataSet(TDataSet& source, bool appendRows)
         EmptyTable();
     }
     std::vector<TField*> from;
-    for (const TFieldDef& def : FieldDefs())
+    for (const TFieldDef& def : Records().FieldDefs())
         from.push_back(source.FindField(def.Name));
     std::vector<std::vector<QVariant>> rows;
-    rows.reserve(static_cast<size_t>(source.DisplayRowCount()));
-    for (int r = 0; r < source.DisplayRowCount(); ++r) {
+    rows.reserve(static_cast<size_t>(source.Rows().DisplayRowCount()));
+    for (int r = 0; r < source.Rows().DisplayRowCount(); ++r) {
         TRecordScope scope(source, r);
         std::vector<QVariant> values(from.size());
         for (size_t i = 0; i < from.size(); ++i)
@@ -134,6 +134,6 @@ void TMemTableEh::LoadFromDataSet(TDataSet& source, bool appendRows)
 void TMemTableEh::FinishBulkLoad()
 {
     InvalidateCalcFields();
-    RefreshFilter();
+    Filtering().RefreshFilter();
     First();
 }

@@ -18,7 +18,7 @@ void TMemTableEh::LoadFromQuery(TFbQuery& query)
     }
     // Columns by name onto the data fields, in the order of the rows.
     std::vector<int> column;
-    for (const TFieldDef& def : FieldDefs()) {
+    for (const TFieldDef& def : Records().FieldDefs()) {
         int found = -1;
         for (int i = 0; i < query.FieldCount() && found < 0; ++i) {
             const TFbField& c = query.Fields(i);

@@ -35,7 +35,7 @@ void TBookmarkListEh::Select(const TBookmark& bookmark, bool selected)
     TDataSet* ds = FDataSet();
     if (bookmark.isEmpty() || !ds || FSet.contains(bookmark) == selected)
         return;
-    const quint64 key = ds->RowKeyAt(ds->DisplayRowOf(bookmark));
+    const quint64 key = ds->Rows().RowKeyAt(ds->Rows().DisplayRowOf(bookmark));
     if (selected) {
         if (key == 0)
             return;
@@ -65,13 +65,13 @@ void TBookmarkListEh::SelectAll()
     TDataSet* ds = FDataSet();
     if (!ds || !ds->Active())
         return;
-    for (int r = 0, n = ds->DisplayRowCount(); r < n; ++r) {
-        const TBookmark b = ds->BookmarkAt(r);
+    for (int r = 0, n = ds->Rows().DisplayRowCount(); r < n; ++r) {
+        const TBookmark b = ds->Rows().BookmarkAt(r);
         if (b.isEmpty() || FSet.contains(b))
             continue;
         FList.push_back(b);
         FSet.insert(b);
-        FKeys.insert(ds->RowKeyAt(r));
+        FKeys.insert(ds->Rows().RowKeyAt(r));
     }
     Changed();
 }
@@ -85,12 +85,12 @@ void TBookmarkListEh::Refresh()
     FKeys.clear();
     if (ds && ds->Active())
         for (const TBookmark& b : FList) {
-            const int row = ds->DisplayRowOf(b);
+            const int row = ds->Rows().DisplayRowOf(b);
             if (row < 0)
                 continue;
             kept.push_back(b);
             FSet.insert(b);
-            FKeys.insert(ds->RowKeyAt(row));
+            FKeys.insert(ds->Rows().RowKeyAt(row));
         }
     FList = std::move(kept);
     if (FList.size() != before)

@@ -30,7 +30,7 @@ void TColumnTitleEh::SetColor(const QColor& color)
 
 QFont TColumnTitleEh::Font() const
 {
-    return FFont.value_or(FColumn.FGrid.TitleFont());
+    return FFont.value_or(FColumn.FGrid.Titles().TitleFont());
 }
 
 void TColumnTitleEh::SetFont(const QFont& font)
@@ -50,7 +50,7 @@ void TColumnTitleEh::SetSortMarker(TSortMarkerEh marker)
     if (FSortMarker == marker)
         return;
     FSortMarker = marker;
-    auto& order = FColumn.FGrid.FSortOrder;
+    auto& order = FColumn.FGrid.FSorting.FSortOrder;
     order.erase(std::remove(order.begin(), order.end(), &FColumn), order.end());
     if (marker != smNoneEh)
         order.push_back(&FColumn);
@@ -71,7 +71,7 @@ TSortMarkerEh TColumnTitleEh::NextSortMarker() const
 void TColumnFooterEh::SetValueType(TFooterValueType type)
 {
     FValueType = type;
-    FColumn.FGrid.RecalcFooters();
+    FColumn.FGrid.Footer().RecalcFooters();
 }
 
 void TColumnFooterEh::SetValue(const QString& value)
@@ -85,7 +85,7 @@ void TColumnFooterEh::SetValue(const QString& value)
 void TColumnFooterEh::SetFieldName(const QString& name)
 {
     FFieldName = name;
-    FColumn.FGrid.RecalcFooters();
+    FColumn.FGrid.Footer().RecalcFooters();
 }
 
 void TColumnFooterEh::SetDisplayFormat(const QString& format)
@@ -102,7 +102,7 @@ void TColumnFooterEh::SetColor(const QColor& color)
 
 QFont TColumnFooterEh::Font() const
 {
-    return FFont.value_or(FColumn.FGrid.FooterFont());
+    return FFont.value_or(FColumn.FGrid.Footer().FooterFont());
 }
 
 void TColumnFooterEh::SetFont(const QFont& font)
@@ -123,12 +123,12 @@ QString TColumnFooterEh::DisplayText() const
     case fvtStaticText:
         return FValue;
     case fvtCount: {
-        const QVariant v = FColumn.FGrid.FooterValue(FColumn.Index(), FRow);
+        const QVariant v = FColumn.FGrid.Footer().FooterValue(FColumn.Index(), FRow);
         return v.isNull() ? QString() : QString::number(v.toLongLong());
     }
     case fvtSum:
     case fvtAvg: {
-        const QVariant v = FColumn.FGrid.FooterValue(FColumn.Index(), FRow);
+        const QVariant v = FColumn.FGrid.Footer().FooterValue(FColumn.Index(), FRow);
         if (v.isNull())
             return {};
         if (!FDisplayFormat.isEmpty())
@@ -151,7 +151,7 @@ TColumnEh::TColumnEh(TDBGridEh& grid, int index) : FGrid(grid), FIndex(index) {}
 
 TColumnEh::~TColumnEh()
 {
-    auto& order = FGrid.FSortOrder;
+    auto& order = FGrid.FSorting.FSortOrder;
     order.erase(std::remove(order.begin(), order.end(), this), order.end());
 }
 
@@ -177,7 +177,7 @@ void TColumnEh::SetFieldName(const QString& name)
 {
     Data().FieldName = name;
     DataChanged();
-    FGrid.RecalcFooters();
+    FGrid.Footer().RecalcFooters();
 }
 
 TField* TColumnEh::Field() const { return FGrid.Model()->ColumnField(FIndex); }

@@ -591,7 +591,7 @@ void TDBLookupComboboxEh::RefillList()
         const QStringList keyNames = SplitFieldNames(EffectiveKeyField());
         const QString listField = EffectiveListField();
         if (list && list->Active() && !keyNames.isEmpty() && list->FindField(listField)) {
-            for (int r = 0, n = list->DisplayRowCount(); r < n; ++r) {
+            for (int r = 0, n = list->Rows().DisplayRowCount(); r < n; ++r) {
                 TDataSet::TRecordScope rowScope(*list, r);
                 QVariantList keys;
                 for (const QString& k : keyNames)

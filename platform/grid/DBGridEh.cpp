@@ -25,9 +25,6 @@ const QAbstractItemView::EditTriggers kEditTriggers =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
     | QAbstractItemView::SelectedClicked;
 
-// Typing pauses longer than this start a new incremental search.
-constexpr qint64 kIncSearchPauseMs = 1500;
-
 // The range and steps of a scroll bar over the sections of a header, and
 // the header's offset, as the table view sets them.
 void SetScrollRange(QScrollBar* bar, QHeaderView* header, QAbstractItemView::ScrollMode mode, int extent)
@@ -81,11 +78,10 @@ TDBGridEh::TDBGridEh(QWidget* parent)
     disconnect(FTitleBar, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     FIndicator = new TGridIndicator(this, this);
     setVerticalHeader(FIndicator);
-    FFooter = new TGridFooter(this);
-    FFooter->hide();
+    FFooterRows.FWidget = new TGridFooter(this);
+    FFooterRows.FWidget->hide();
     FDelegate = new TGridCellDelegate(this, this);
     setItemDelegate(FDelegate);
-    FSums = std::make_unique<TGridFooterSums>(*this);
 
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -102,15 +98,15 @@ TDBGridEh::TDBGridEh(QWidget* parent)
         // A post takes what is typed in the open cell first; a refused value
         // stops it. A post made while that text is being written (a field
         // handler that posts) takes nothing more.
-        if (!FWritingEditor && !CommitEditor())
+        if (!FCellEditor.Writing && !CommitEditor())
             Abort();
     };
     connect(FModel, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int f, int l) { ModelColumnsInserted(f, l); });
     connect(FModel, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int f, int l) { ModelColumnsRemoved(f, l); });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ModelReset(); });
     const auto dataMoved = [this] {
-        FSums->Invalidate();
-        FFooter->update();
+        FFooterRows.FSums->Invalidate();
+        FFooterRows.FWidget->update();
     };
     connect(FModel, &QAbstractItemModel::dataChanged, this, dataMoved);
     connect(FModel, &QAbstractItemModel::rowsInserted, this, dataMoved);
@@ -127,11 +123,11 @@ TDBGridEh::TDBGridEh(QWidget* parent)
     });
     connect(FTitleBar, &QHeaderView::sectionResized, this, [this](int l, int o, int n) { SectionResized(l, o, n); });
     connect(FTitleBar, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
-        FFooter->update();
-        if (OnColumnMoved)
-            OnColumnMoved(this, from, to);
+        FFooterRows.FWidget->update();
+        if (FEvents.OnColumnMoved)
+            FEvents.OnColumnMoved(this, from, to);
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFooterRows.FWidget, qOverload<>(&QWidget::update));
     FSelectedRows.OnChanged = [this] { SelectionChanged(); };
     SetOptions(FOptions);
     SetOptionsEh(FOptionsEh);
@@ -139,10 +135,10 @@ TDBGridEh::TDBGridEh(QWidget* parent)
 
 TDBGridEh::~TDBGridEh()
 {
-    if (FLayoutRestored)
-        SaveColumnsLayout();
-    if (FUserWidthsChanged)
-        WriteUserWidths();
+    if (FLayout.FLayoutRestored)
+        FLayout.SaveColumnsLayout();
+    if (FLayout.FUserWidthsChanged)
+        FLayout.WriteUserWidths();
     FModel->OnUpdateData = nullptr;
 }
 
@@ -217,7 +213,7 @@ void TDBGridEh::ModelReset()
     const int count = FModel->columnCount();
     if (!FModel->HasOwnColumns() || static_cast<int>(list.size()) != count) {
         // Columns made from the fields: made again with the fields.
-        FSortOrder.clear();
+        FSorting.FSortOrder.clear();
         list.clear();
         for (int i = 0; i < count; ++i) {
             list.push_back(std::make_unique<TColumnEh>(*this, i));
@@ -235,7 +231,7 @@ void TDBGridEh::ApplyColumnGeometry(TColumnEh* column)
     if (i >= FModel->columnCount())
         return;
     // A width the user chose holds against the widths a window gives.
-    if (const auto kept = FUserWidths.constFind(column->FieldName()); kept != FUserWidths.constEnd())
+    if (const auto kept = FLayout.FUserWidths.constFind(column->FieldName()); kept != FLayout.FUserWidths.constEnd())
         column->FWidth = column->ClampWidth(*kept);
     {
         QScopedValueRollback guard(FApplyingGeometry, true);
@@ -251,7 +247,7 @@ void TDBGridEh::ApplyColumnGeometry(TColumnEh* column)
         FitColumns();
     if (FUpdateCount == 0) {
         updateGeometries();
-        FFooter->update();
+        FFooterRows.FWidget->update();
     }
 }
 
@@ -269,7 +265,7 @@ void TDBGridEh::ApplyAllColumnGeometry()
         FitColumns();
     if (FUpdateCount == 0) {
         updateGeometries();
-        FFooter->update();
+        FFooterRows.FWidget->update();
     }
 }
 
@@ -277,7 +273,7 @@ void TDBGridEh::ColumnsStructureChanged()
 {
     if (FUpdateCount > 0)
         return;
-    FSums->Invalidate();
+    FFooterRows.FSums->Invalidate();
     UpdateFrozenView();
     updateGeometries();
     InvalidateAll();
@@ -289,7 +285,7 @@ void TDBGridEh::InvalidateAll()
         return;
     viewport()->update();
     FTitleBar->viewport()->update();
-    FFooter->update();
+    FFooterRows.FWidget->update();
     if (FFrozen) {
         FFrozen->viewport()->update();
         FFrozen->TitleBar()->viewport()->update();
@@ -332,13 +328,13 @@ void TDBGridEh::SectionResized(int logical, int, int newSize)
     if (isVisible()) {
         for (const auto& c : FColumns)
             if (c->Field() && (c.get() == column || (FAutoFitColWidths && c->Visible())))
-                FUserWidths.insert(c->FieldName(), c->Width());
-        FUserWidthsChanged = true;
+                FLayout.FUserWidths.insert(c->FieldName(), c->Width());
+        FLayout.FUserWidthsChanged = true;
     }
     updateGeometries();
-    FFooter->update();
-    if (OnColWidthsChanged)
-        OnColWidthsChanged(this);
+    FFooterRows.FWidget->update();
+    if (FEvents.OnColWidthsChanged)
+        FEvents.OnColWidthsChanged(this);
 }
 
 void TDBGridEh::FitColumns(const TColumnEh* keep)
@@ -455,26 +451,6 @@ QTableView* TDBGridEh::FrozenView() const { return FFrozen; }
 
 QAbstractItemDelegate* TDBGridEh::CellDelegate() const { return FDelegate; }
 
-void TDBGridEh::SetUseMultiTitle(bool on)
-{
-    FUseMultiTitle = on;
-    updateGeometries();
-    InvalidateAll();
-}
-
-void TDBGridEh::SetTitleFont(const QFont& font)
-{
-    FTitleFont = font;
-    updateGeometries();
-    InvalidateAll();
-}
-
-void TDBGridEh::SetTitleLines(int lines)
-{
-    FTitleLines = std::max(lines, 1);
-    updateGeometries();
-}
-
 void TDBGridEh::SetAutoFitColWidths(bool on)
 {
     FAutoFitColWidths = on;
@@ -492,22 +468,6 @@ void TDBGridEh::SetRowLines(int lines)
     FIndicator->setDefaultSectionSize(h);
     if (FFrozen)
         FFrozen->verticalHeader()->setDefaultSectionSize(h);
-}
-
-int TDBGridEh::TitleLevels() const
-{
-    if (!FUseMultiTitle)
-        return 1;
-    int levels = 1;
-    for (const auto& c : FColumns)
-        if (c->Visible())
-            levels = std::max(levels, static_cast<int>(c->Title().Caption().count(QLatin1Char('|'))) + 1);
-    return levels;
-}
-
-QString TDBGridEh::TitleHint(int column) const
-{
-    return column >= 0 && column < FColumns.Count() ? FColumns[column]->Title().Hint() : QString();
 }
 
 // ---------------------------------------------------------------- current cell
@@ -582,117 +542,17 @@ void TDBGridEh::SetColor(const QColor& color)
 
 // ---------------------------------------------------------------- footers
 
-int TDBGridEh::FooterRowHeight() const
-{
-    return QFontMetrics(FooterFont()).height() + 6;
-}
-
-void TDBGridEh::SetFooterRowCount(int rows)
-{
-    FFooterRowCount = std::max(rows, 0);
-    FFooter->setVisible(FFooterRowCount > 0);
-    FSums->Invalidate();
-    updateGeometries();
-}
-
-void TDBGridEh::SetFooterColor(const QColor& color)
-{
-    FFooterColor = color;
-    FFooter->update();
-}
-
-void TDBGridEh::SetFooterFont(const QFont& font)
-{
-    FFooterFont = font;
-    updateGeometries();
-}
-
-void TDBGridEh::SetSumListActive(bool on)
-{
-    FSumListActive = on;
-    RecalcFooters();
-}
-
-void TDBGridEh::RecalcFooters()
-{
-    FSums->Invalidate();
-    FFooter->update();
-}
-
-QVariant TDBGridEh::FooterValue(int column, int row)
-{
-    return FSums->Value(column, row);
-}
-
-void TDBGridEh::PaintFooterCell(QPainter* painter, const QRect& rect, int column, int row)
-{
-    TColumnEh* c = FColumns[column];
-    TColumnFooterEh* footer = row < c->FooterCount() ? &c->Footers(row) : nullptr;
-    TGridCanvas canvas(painter);
-    TColCellParamsEh params;
-    params.Row = row;
-    params.State = gdFixed;
-    params.Text = footer ? footer->DisplayText() : QString();
-    params.Font = footer ? footer->Font() : FooterFont();
-    params.FontColor = palette().color(QPalette::WindowText);
-    params.Background = footer && footer->Color().isValid() ? footer->Color()
-        : FFooterColor.isValid()                           ? FFooterColor
-                                                           : palette().color(QPalette::Window);
-    const TField* f = c->Field();
-    const bool numeric = footer && (footer->ValueType() == fvtSum || footer->ValueType() == fvtAvg || footer->ValueType() == fvtCount
-                                    || (f && (IsFloatFieldType(f->DataType()) || IsIntegerFieldType(f->DataType()))));
-    params.Alignment = footer && footer->Alignment() ? footer->Alignment() : (numeric ? Qt::AlignRight : Qt::AlignLeft);
-    try {
-        if (OnGetFooterParams)
-            OnGetFooterParams(this, column, row, c, params);
-        canvas.Font = params.Font;
-        canvas.FontColor = params.FontColor;
-        canvas.Brush = params.Background;
-        QScopedValueRollback cv(FCanvas, &canvas);
-        QScopedValueRollback pv(FCellParams, &params);
-        DefaultDrawFooterCell(rect, column, row, c, gdFixed);
-        if (OnDrawFooterCell)
-            OnDrawFooterCell(this, column, row, c, rect, gdFixed);
-    } catch (const std::exception&) {
-        // a failing footer handler must not break painting
-    }
-}
-
-void TDBGridEh::DefaultDrawFooterCell(const QRect& rect, int, int, TColumnEh*, TGridDrawState)
-{
-    if (!FCanvas || !FCellParams)
-        return;
-    QPainter* p = FCanvas->Painter();
-    p->save();
-    p->setClipRect(rect, Qt::IntersectClip);
-    FCanvas->FillRect(rect);
-    p->setPen(palette().color(QPalette::Mid));
-    p->drawLine(rect.topRight(), rect.bottomRight());
-    p->drawLine(rect.bottomLeft(), rect.bottomRight());
-    p->setFont(FCanvas->Font);
-    p->setPen(FCanvas->FontColor);
-    const QRect tr = rect.adjusted(3, 0, -3, 0);
-    p->drawText(tr, static_cast<int>(FCellParams->Alignment | Qt::AlignVCenter),
-                QFontMetrics(FCanvas->Font).elidedText(FCellParams->Text, Qt::ElideRight, tr.width()));
-    p->restore();
-}
-
 // ---------------------------------------------------------------- sorting
-
-std::vector<TColumnEh*> TDBGridEh::SortMarkedColumns() const
-{
-    return FSortOrder;
-}
 
 void TDBGridEh::TitleClicked(int column, Qt::KeyboardModifiers modifiers)
 {
     if (column < 0 || column >= FColumns.Count())
         return;
     TColumnEh* c = FColumns[column];
-    if (OnTitleClick)
-        OnTitleClick(c);
-    if (c->Title().TitleButton() && OnTitleBtnClick)
-        OnTitleBtnClick(this, column, c);
+    if (FEvents.OnTitleClick)
+        FEvents.OnTitleClick(c);
+    if (c->Title().TitleButton() && FEvents.OnTitleBtnClick)
+        FEvents.OnTitleBtnClick(this, column, c);
     if (!HasOptionEh(dghAutoSortMarking) || !c->Field() || c->Field()->IsBlob())
         return;
     const TSortMarkerEh next = c->Title().NextSortMarker();
@@ -701,137 +561,13 @@ void TDBGridEh::TitleClicked(int column, Qt::KeyboardModifiers modifiers)
             if (other.get() != c)
                 other->Title().SetSortMarker(smNoneEh);
     c->Title().SetSortMarker(next);
-    if (OnSortMarkingChanged)
-        OnSortMarkingChanged(this);
-    else if (FSortLocal)
-        ApplySortMarkers();
-}
-
-void TDBGridEh::ApplySortMarkers()
-{
-    TDataSet* ds = DataSet();
-    if (!ds || !ds->Active())
-        return;
-    QStringList parts;
-    for (TColumnEh* c : FSortOrder)
-        if (c->Field())
-            parts << c->FieldName() + (c->Title().SortMarker() == smDownEh ? QStringLiteral(" desc") : QString());
-    RunReported([&] { ds->SetSortOrder(parts.join(QLatin1Char(';'))); });
+    if (FSorting.OnSortMarkingChanged)
+        FSorting.OnSortMarkingChanged(this);
+    else if (FSorting.FSortLocal)
+        FSorting.ApplySortMarkers();
 }
 
 // ---------------------------------------------------------------- layout
-
-QString TDBGridEh::LayoutSection() const
-{
-    if (!FLayoutSection.isEmpty())
-        return FLayoutSection;
-    // The window the grid belongs to: a top-level window, or the content of
-    // a window of the work area (whose top level is the main window).
-    const QWidget* form = this;
-    while (form->parentWidget() && !form->isWindow() && !qobject_cast<const QMdiSubWindow*>(form->parentWidget()))
-        form = form->parentWidget();
-    return QString::fromLatin1(form->metaObject()->className());
-}
-
-void TDBGridEh::ReadUserWidths()
-{
-    FUserWidthsRead = true;
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store || objectName().isEmpty())
-        return;
-    FUserWidthsSection = LayoutSection();
-    const QString text = store->ReadLayout(FUserWidthsSection, objectName() + QStringLiteral(".Widths"));
-    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = item.lastIndexOf(QLatin1Char('='));
-        bool ok = false;
-        const int width = eq > 0 ? item.mid(eq + 1).toInt(&ok) : 0;
-        if (ok && width > 0 && !FUserWidths.contains(item.left(eq)))
-            FUserWidths.insert(item.left(eq), width);
-    }
-}
-
-void TDBGridEh::WriteUserWidths() const
-{
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store || objectName().isEmpty())
-        return;
-    QStringList items;
-    for (auto it = FUserWidths.constBegin(); it != FUserWidths.constEnd(); ++it)
-        items << it.key() + QLatin1Char('=') + QString::number(it.value());
-    items.sort();
-    store->WriteLayout(FUserWidthsSection.isEmpty() ? LayoutSection() : FUserWidthsSection,
-                       objectName() + QStringLiteral(".Widths"), items.join(QLatin1Char(';')));
-}
-
-QString TDBGridEh::ColumnsLayout() const
-{
-    QStringList items;
-    for (const auto& c : FColumns)
-        items << QStringLiteral("%1=%2,%3,%4")
-                     .arg(c->FieldName())
-                     .arg(c->Width())
-                     .arg(c->Visible() ? 1 : 0)
-                     .arg(FTitleBar->visualIndex(c->Index()));
-    return items.join(QLatin1Char(';'));
-}
-
-void TDBGridEh::ApplyColumnsLayout(const QString& layout)
-{
-    std::vector<std::pair<int, int>> order; // logical, wanted visual
-    QSet<TColumnEh*> used;
-    for (const QString& item : layout.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = item.lastIndexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        const QString field = item.left(eq);
-        const QStringList values = item.mid(eq + 1).split(QLatin1Char(','));
-        TColumnEh* column = nullptr;
-        for (const auto& c : FColumns)
-            if (!used.contains(c.get()) && c->FieldName().compare(field, Qt::CaseInsensitive) == 0) {
-                column = c.get();
-                break;
-            }
-        if (!column)
-            continue; // a column the window no longer has
-        used.insert(column);
-        bool ok = false;
-        const int width = values.value(0).toInt(&ok);
-        if (ok && width > 0)
-            column->SetWidth(width);
-        if (values.size() > 1)
-            column->SetVisible(values[1] != QLatin1String("0"));
-        const int visual = values.value(2).toInt(&ok);
-        if (ok && HasOptionEh(dghColumnMove))
-            order.emplace_back(column->Index(), visual);
-    }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (const auto& [logical, visual] : order)
-        if (visual >= 0 && visual < FTitleBar->count() && FTitleBar->visualIndex(logical) != visual)
-            FTitleBar->moveSection(FTitleBar->visualIndex(logical), visual);
-}
-
-bool TDBGridEh::RestoreColumnsLayout()
-{
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store || objectName().isEmpty())
-        return false;
-    FLayoutSectionUsed = LayoutSection();
-    FLayoutRestored = true;
-    const QString text = store->ReadLayout(FLayoutSectionUsed, objectName() + QStringLiteral(".Columns"));
-    if (text.isEmpty())
-        return false;
-    ApplyColumnsLayout(text);
-    return true;
-}
-
-void TDBGridEh::SaveColumnsLayout() const
-{
-    IGridLayoutStore* store = GridLayoutStore();
-    if (!store || objectName().isEmpty())
-        return;
-    const QString section = FLayoutSectionUsed.isEmpty() ? LayoutSection() : FLayoutSectionUsed;
-    store->WriteLayout(section, objectName() + QStringLiteral(".Columns"), ColumnsLayout());
-}
 
 // ---------------------------------------------------------------- drawing
 
@@ -842,7 +578,7 @@ TGridDrawState TDBGridEh::CellState(int row, int column) const
     const int displayRow = FModel->DisplayRowOf(row);
     if (!ds || displayRow < 0)
         return state;
-    const bool currentRow = displayRow == ds->CurrentDisplayRow();
+    const bool currentRow = displayRow == ds->Rows().CurrentDisplayRow();
     const bool currentCell = currentRow && column == SelectedIndex();
     if (currentRow)
         state |= gdCurrent;
@@ -850,7 +586,7 @@ TGridDrawState TDBGridEh::CellState(int row, int column) const
         state |= gdRowSelected | gdSelected;
     if (currentRow && (HasOption(dgRowSelect) || currentCell))
         state |= gdSelected;
-    const bool focused = hasFocus() || (FEditor && isAncestorOf(FEditor));
+    const bool focused = hasFocus() || (FCellEditor.Widget && isAncestorOf(FCellEditor.Widget));
     if (currentCell && focused)
         state |= gdFocused;
     return state;
@@ -868,7 +604,7 @@ void TDBGridEh::PrepareCell(TGridCanvas& canvas, TColumnEh* column, TGridDrawSta
         : !column->KeyList().isEmpty() || !f         ? Qt::Alignment(Qt::AlignLeft)
                                                      : f->Alignment();
     params.Alignment = a & Qt::AlignHorizontal_Mask;
-    const bool gridActive = hasFocus() || (FEditor && isAncestorOf(FEditor));
+    const bool gridActive = hasFocus() || (FCellEditor.Widget && isAncestorOf(FCellEditor.Widget));
     if ((state & gdCurrent) && HasOptionEh(dghRowHighlight) && !(state & gdSelected))
         canvas.Brush = Blend(canvas.Brush, pal.color(QPalette::Highlight), 0.15);
     if (state & gdSelected) {
@@ -884,8 +620,8 @@ void TDBGridEh::PrepareCell(TGridCanvas& canvas, TColumnEh* column, TGridDrawSta
     params.FontColor = canvas.FontColor;
     params.Background = canvas.Brush;
     params.State = state;
-    if (OnGetCellParams)
-        OnGetCellParams(this, column, params);
+    if (FEvents.OnGetCellParams)
+        FEvents.OnGetCellParams(this, column, params);
     if (column->OnGetCellParams)
         column->OnGetCellParams(column, false, params);
     canvas.Font = params.Font;
@@ -916,8 +652,8 @@ void TDBGridEh::PaintCell(QPainter* painter, const QRect& rect, const QModelInde
         QScopedValueRollback cv(FCanvas, &canvas);
         QScopedValueRollback pv(FCellParams, &params);
         DefaultDrawColumnCell(rect, index.column(), column, state);
-        if (OnDrawColumnCell)
-            OnDrawColumnCell(this, rect, index.column(), column, state);
+        if (FEvents.OnDrawColumnCell)
+            FEvents.OnDrawColumnCell(this, rect, index.column(), column, state);
     } catch (const std::exception&) {
         // a failing drawing handler must not break painting
     }
@@ -991,14 +727,14 @@ void TDBGridEh::DefaultDrawColumnCell(const QRect& rect, int, TColumnEh* column,
 
 // ---------------------------------------------------------------- editing
 
-bool TDBGridEh::EditorMode() const { return !FEditor.isNull(); }
+bool TDBGridEh::EditorMode() const { return !FCellEditor.Widget.isNull(); }
 
 void TDBGridEh::EditorOpened(QWidget* editor, const QModelIndex& index, TGridCellDelegate* delegate)
 {
-    FEditor = editor;
-    FEditorReleased = false;
-    FEditorIndex = index;
-    FEditorDelegate = delegate;
+    FCellEditor.Widget = editor;
+    FCellEditor.Released = false;
+    FCellEditor.Index = index;
+    FCellEditor.Delegate = delegate;
     viewport()->update();
 }
 
@@ -1008,8 +744,8 @@ void TDBGridEh::EditorReleased(QWidget* editor)
     // editor without closing it through the grid. It stays the grid's until
     // it is hidden or deleted, so that what was typed can still be read,
     // but it is written no more and is not the view's to close.
-    if (editor == FEditor)
-        FEditorReleased = true;
+    if (editor == FCellEditor.Widget)
+        FCellEditor.Released = true;
 }
 
 void TDBGridEh::ShowEditor()
@@ -1022,24 +758,24 @@ bool TDBGridEh::CommitEditor()
 {
     // Writing the text may post the row, and the post asks the grid for the
     // editor's text again: that inner call has nothing left to write.
-    if (!FEditor || FEditorReleased || !FEditorIndex.isValid() || FWritingEditor)
+    if (!FCellEditor.Widget || FCellEditor.Released || !FCellEditor.Index.isValid() || FCellEditor.Writing)
         return true;
-    const QScopedValueRollback writing(FWritingEditor, true);
-    FCommitOk = true;
-    FEditorDelegate->setModelData(FEditor, FModel, FEditorIndex);
-    return FCommitOk;
+    const QScopedValueRollback writing(FCellEditor.Writing, true);
+    FCellEditor.CommitOk = true;
+    FCellEditor.Delegate->setModelData(FCellEditor.Widget, FModel, FCellEditor.Index);
+    return FCellEditor.CommitOk;
 }
 
 bool TDBGridEh::HideEditor(bool discard)
 {
-    if (!FEditor)
+    if (!FCellEditor.Widget)
         return true;
     if (!discard && !CommitEditor())
         return false;
-    QWidget* editor = FEditor;
-    FEditor = nullptr;
-    if (!FEditorReleased)
-        emit FEditorDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QWidget* editor = FCellEditor.Widget;
+    FCellEditor.Widget = nullptr;
+    if (!FCellEditor.Released)
+        emit FCellEditor.Delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     setFocus(Qt::OtherFocusReason);
     viewport()->update();
     return true;
@@ -1047,8 +783,8 @@ bool TDBGridEh::HideEditor(bool discard)
 
 void TDBGridEh::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (editor == FEditor)
-        FEditor = nullptr;
+    if (editor == FCellEditor.Widget)
+        FCellEditor.Widget = nullptr;
     QTableView::closeEditor(editor, hint);
 }
 
@@ -1067,7 +803,7 @@ bool TDBGridEh::CanEditCell(int column) const
         return false;
     if (c->OnGetCellParams) {
         TColCellParamsEh params;
-        params.Row = ds->CurrentDisplayRow();
+        params.Row = ds->Rows().CurrentDisplayRow();
         c->OnGetCellParams(c, true, params);
         if (params.ReadOnly)
             return false;
@@ -1081,7 +817,7 @@ bool TDBGridEh::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
         return false;
     // Only a cell of the current row that takes input gets an editor; the
     // cell still sees the event (a check box toggles by it).
-    const bool currentRow = DataSet() && FModel->DisplayRowOf(index.row()) == DataSet()->CurrentDisplayRow();
+    const bool currentRow = DataSet() && FModel->DisplayRowOf(index.row()) == DataSet()->Rows().CurrentDisplayRow();
     if (trigger != QAbstractItemView::NoEditTriggers && (!currentRow || !CanEditCell(index.column())))
         trigger = QAbstractItemView::NoEditTriggers;
     return QTableView::edit(index, trigger, event);
@@ -1097,7 +833,7 @@ void TDBGridEh::ToggleCheckBox(const QModelIndex& index)
     if (!IsCheckColumn(index.column()))
         return;
     TDataSet* ds = DataSet();
-    if (!ds || FModel->DisplayRowOf(index.row()) != ds->CurrentDisplayRow() || !CanEditCell(index.column()))
+    if (!ds || FModel->DisplayRowOf(index.row()) != ds->Rows().CurrentDisplayRow() || !CanEditCell(index.column()))
         return;
     const bool checked = FModel->data(index, Qt::CheckStateRole).toInt() == Qt::Checked;
     FModel->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
@@ -1115,7 +851,7 @@ bool TDBGridEh::PressEditButton(const QModelIndex& index, const QRect& cell, con
         EditButtonClicked(column);
     } else {
         ShowEditor();
-        if (auto* combo = qobject_cast<QComboBox*>(FEditor.data()))
+        if (auto* combo = qobject_cast<QComboBox*>(FCellEditor.Widget.data()))
             combo->showPopup();
     }
     return true;
@@ -1128,8 +864,8 @@ void TDBGridEh::EditButtonClicked(TColumnEh* column)
     bool handled = false;
     if (column->OnEditButtonClick)
         column->OnEditButtonClick(this, column, handled);
-    if (!handled && OnEditButtonClick)
-        OnEditButtonClick(this, column, handled);
+    if (!handled && FEvents.OnEditButtonClick)
+        FEvents.OnEditButtonClick(this, column, handled);
 }
 
 bool TDBGridEh::CanInsert(bool append) const
@@ -1177,9 +913,9 @@ void TDBGridEh::CancelUnchangedInsert()
 
 bool TDBGridEh::RunKeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
-    if (!OnKeyDown)
+    if (!FEvents.OnKeyDown)
         return false;
-    OnKeyDown(this, key, modifiers);
+    FEvents.OnKeyDown(this, key, modifiers);
     return key == 0;
 }
 
@@ -1267,7 +1003,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
         if (!editing && key == Qt::Key_Down && (mods & Qt::AltModifier) && SelectedColumn()
             && SelectedColumn()->EffectiveButtonStyle() == cbsDropDown) {
             ShowEditor();
-            if (auto* combo = qobject_cast<QComboBox*>(FEditor.data()))
+            if (auto* combo = qobject_cast<QComboBox*>(FCellEditor.Widget.data()))
                 combo->showPopup();
             return true;
         }
@@ -1282,7 +1018,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
             return true;
         }
         if (ds && ds->Active() && key == Qt::Key_Down && !(mods & Qt::ShiftModifier)
-            && !ds->RowsPending() && ds->CurrentDisplayRow() == ds->FetchedDisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
+            && !ds->Rows().RowsPending() && ds->Rows().CurrentDisplayRow() == ds->Rows().FetchedDisplayRowCount() - 1 && !(ds->State() == dsInsert && !ds->Modified())
             && CanInsert(true)) {
             InsertRow(true);
             return true;
@@ -1342,8 +1078,8 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
     QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         QChar c = text[0];
-        if (OnKeyPress) {
-            OnKeyPress(this, c);
+        if (FEvents.OnKeyPress) {
+            FEvents.OnKeyPress(this, c);
             if (c.isNull())
                 return true;
         }
@@ -1352,7 +1088,7 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
             return true; // typing into an empty grid inserts nothing
         if (!CanEditCell(column)) {
             if (HasOptionEh(dghIncSearch))
-                IncrementalSearch(QString(c));
+                FSearch.Type(QString(c));
             return true;
         }
         if (IsCheckColumn(column)) {
@@ -1365,28 +1101,12 @@ bool TDBGridEh::HandleKey(QKeyEvent* event, bool fromEditor)
         edit(currentIndex(), QAbstractItemView::AnyKeyPressed, &replaced);
         return true;
     }
-    if (key == Qt::Key_Backspace && HasOptionEh(dghIncSearch) && !FSearchText.isEmpty()) {
-        FSearchText.chop(1);
-        IncrementalSearch(QString());
+    if (key == Qt::Key_Backspace && HasOptionEh(dghIncSearch) && !FSearch.FText.isEmpty()) {
+        FSearch.FText.chop(1);
+        FSearch.Type(QString());
         return true;
     }
     return false;
-}
-
-void TDBGridEh::IncrementalSearch(const QString& text)
-{
-    TDataSet* ds = DataSet();
-    TField* f = SelectedField();
-    if (!ds || !ds->Active() || !f)
-        return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!text.isEmpty() && now - FSearchTime > kIncSearchPauseMs)
-        FSearchText.clear();
-    FSearchTime = now;
-    FSearchText += text;
-    if (FSearchText.isEmpty())
-        return;
-    RunReported([&] { ds->Locate(f->FieldName(), FSearchText, loPartialKey | loCaseInsensitive); });
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event)
@@ -1404,16 +1124,16 @@ void TDBGridEh::SelectByMouse(const QModelIndex& index, Qt::KeyboardModifiers mo
     if (!ds || !ds->Active() || !index.isValid())
         return;
     const int displayRow = FModel->DisplayRowOf(index.row());
-    const TBookmark clicked = ds->BookmarkAt(displayRow);
+    const TBookmark clicked = ds->Rows().BookmarkAt(displayRow);
     if (modifiers & Qt::ControlModifier) {
         FSelectedRows.Select(clicked, !FSelectedRows.Contains(clicked));
         FSelectAnchor = clicked;
     } else if (modifiers & Qt::ShiftModifier) {
-        const int anchor = FSelectAnchor.isEmpty() ? -1 : ds->DisplayRowOf(FSelectAnchor);
+        const int anchor = FSelectAnchor.isEmpty() ? -1 : ds->Rows().DisplayRowOf(FSelectAnchor);
         const int from = std::min(anchor < 0 ? displayRow : anchor, displayRow);
         const int to = std::max(anchor < 0 ? displayRow : anchor, displayRow);
         for (int r = from; r <= to; ++r)
-            FSelectedRows.Select(ds->BookmarkAt(r), true);
+            FSelectedRows.Select(ds->Rows().BookmarkAt(r), true);
     } else {
         FSelectedRows.Clear();
         FSelectedRows.Select(clicked, true);
@@ -1424,16 +1144,16 @@ void TDBGridEh::SelectByMouse(const QModelIndex& index, Qt::KeyboardModifiers mo
 void TDBGridEh::mouseMoveEvent(QMouseEvent* event)
 {
     bool handled = false;
-    if (OnMouseMove)
-        OnMouseMove(this, event->buttons(), event->modifiers(), event->position().toPoint(), handled);
+    if (FEvents.OnMouseMove)
+        FEvents.OnMouseMove(this, event->buttons(), event->modifiers(), event->position().toPoint(), handled);
     if (!handled)
         QTableView::mouseMoveEvent(event);
 }
 
 void TDBGridEh::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
+    if (FEvents.OnMouseDown)
+        FEvents.OnMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && PressEditButton(index, visualRect(index), event->position().toPoint()))
         return;
@@ -1443,23 +1163,23 @@ void TDBGridEh::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && index.isValid()) {
         if (HasOption(dgMultiSelect))
             SelectByMouse(index, event->modifiers());
-        if (OnCellClick)
-            OnCellClick(FColumns[index.column()]);
+        if (FEvents.OnCellClick)
+            FEvents.OnCellClick(FColumns[index.column()]);
     }
 }
 
 void TDBGridEh::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint());
+    if (FEvents.OnMouseUp)
+        FEvents.OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (OnDblClick && indexAt(event->position().toPoint()).isValid())
-        OnDblClick(this);
+    if (FEvents.OnDblClick && indexAt(event->position().toPoint()).isValid())
+        FEvents.OnDblClick(this);
 }
 
 // ---------------------------------------------------------------- focus, hints
@@ -1467,8 +1187,8 @@ void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event)
 void TDBGridEh::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && OnEnter)
-        OnEnter(this);
+    if (event->reason() != Qt::PopupFocusReason && FEvents.OnEnter)
+        FEvents.OnEnter(this);
     viewport()->update();
 }
 
@@ -1480,8 +1200,8 @@ void TDBGridEh::focusOutEvent(QFocusEvent* event)
     if (!inside && event->reason() != Qt::PopupFocusReason) {
         if (HasOption(dgCancelOnExit))
             CancelUnchangedInsert();
-        if (OnExit)
-            OnExit(this);
+        if (FEvents.OnExit)
+            FEvents.OnExit(this);
     }
     viewport()->update();
 }
@@ -1500,9 +1220,9 @@ void TDBGridEh::ShowCellHint(QHelpEvent* event)
     bool processed = false;
     try {
         TDataSet::TRecordScope scope(*ds, displayRow);
-        if (OnDataHintShow) {
+        if (FEvents.OnDataHintShow) {
             const QRect cell = visualRect(index);
-            OnDataHintShow(this, event->pos(), {index.column(), displayRow}, event->pos() - cell.topLeft(), column, params, processed);
+            FEvents.OnDataHintShow(this, event->pos(), {index.column(), displayRow}, event->pos() - cell.topLeft(), column, params, processed);
         }
         if (!processed && column->ToolTips()) {
             const QString text = FModel->ColumnDisplayText(index.column());
@@ -1531,10 +1251,10 @@ void TDBGridEh::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTableView::currentChanged(current, previous);
     if (current.column() != previous.column() && current.isValid()) {
-        if (previous.isValid() && OnColExit)
-            OnColExit(this);
-        if (OnColEnter)
-            OnColEnter(this);
+        if (previous.isValid() && FEvents.OnColExit)
+            FEvents.OnColExit(this);
+        if (FEvents.OnColEnter)
+            FEvents.OnColEnter(this);
     }
     viewport()->update();
     if (FFrozen)
@@ -1546,8 +1266,8 @@ void TDBGridEh::SelectionChanged()
     viewport()->update();
     if (FFrozen)
         FFrozen->viewport()->update();
-    if (OnSelectionChanged)
-        OnSelectionChanged(this);
+    if (FEvents.OnSelectionChanged)
+        FEvents.OnSelectionChanged(this);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -1562,9 +1282,9 @@ void TDBGridEh::showEvent(QShowEvent* event)
     QTableView::showEvent(event);
     // Once the window is whole (its class names the section): the widths
     // the user chose before.
-    if (!FUserWidthsRead) {
-        ReadUserWidths();
-        if (!FUserWidths.isEmpty())
+    if (!FLayout.FUserWidthsRead) {
+        FLayout.ReadUserWidths();
+        if (!FLayout.FUserWidths.isEmpty())
             ApplyAllColumnGeometry();
     }
 }
@@ -1592,7 +1312,7 @@ void TDBGridEh::updateGeometries()
         int height = 0;
         if (!hh->isHidden())
             height = std::min(std::max(hh->minimumHeight(), hh->sizeHint().height()), hh->maximumHeight());
-        const int footer = FFooterRowCount > 0 ? FFooterRowCount * FooterRowHeight() : 0;
+        const int footer = FFooterRows.FFooterRowCount > 0 ? FFooterRows.FFooterRowCount * FFooterRows.FooterRowHeight() : 0;
         setViewportMargins(width, height, 0, footer);
 
         const QRect vg = viewport()->geometry();
@@ -1607,7 +1327,7 @@ void TDBGridEh::updateGeometries()
                 corner->setVisible(width > 0 && height > 0);
                 corner->setGeometry(vg.left() - width, vg.top() - height, width, height);
             }
-        FFooter->setGeometry(vg.left() - width, vg.bottom() + 1, vg.width() + width, footer);
+        FFooterRows.FWidget->setGeometry(vg.left() - width, vg.bottom() + 1, vg.width() + width, footer);
 
         // Scroll ranges.
         QSize vsize = viewport()->size();
@@ -1628,7 +1348,7 @@ void TDBGridEh::updateGeometries()
         }
     }
     QAbstractItemView::updateGeometries();
-    FFooter->update();
+    FFooterRows.FWidget->update();
 }
 
 QModelIndex TDBGridEh::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -198,7 +198,7 @@ QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
         TDataSet* list = f->LookupDataSet();
         const QStringList keyNames = SplitFieldNames(f->LookupKeyFields());
         if (list->Active())
-            for (int r = 0, n = list->DisplayRowCount(); r < n; ++r) {
+            for (int r = 0, n = list->Rows().DisplayRowCount(); r < n; ++r) {
                 TDataSet::TRecordScope scope(*list, r);
                 QVariantList keys;
                 for (const QString& k : keyNames)

@@ -19,7 +19,7 @@ QColor LineColor(const QWidget* w)
 
 QStringList TitleParts(const TDBGridEh* grid, const QString& caption)
 {
-    if (!grid->UseMultiTitle())
+    if (!grid->Titles().UseMultiTitle())
         return {caption};
     return caption.split(QLatin1Char('|'));
 }
@@ -59,7 +59,7 @@ TGridTitleBar::TGridTitleBar(TDBGridEh* grid, QWidget* parent) : QHeaderView(Qt:
 
 int TGridTitleBar::LevelHeight() const
 {
-    return FMetrics.Of(FGrid->TitleFont()).height() + 6;
+    return FMetrics.Of(FGrid->Titles().TitleFont()).height() + 6;
 }
 
 // The height comes from the title font and levels alone. The header's own
@@ -67,8 +67,8 @@ int TGridTitleBar::LevelHeight() const
 // and the grid lays its title row out by the height only.
 QSize TGridTitleBar::sizeHint() const
 {
-    const int lines = std::max(FGrid->TitleLines(), 1);
-    return QSize(length(), LevelHeight() * (FGrid->TitleLevels() - 1) + FMetrics.Of(FGrid->TitleFont()).height() * lines + 6);
+    const int lines = std::max(FGrid->Titles().TitleLines(), 1);
+    return QSize(length(), LevelHeight() * (FGrid->Titles().TitleLevels() - 1) + FMetrics.Of(FGrid->Titles().TitleFont()).height() * lines + 6);
 }
 
 int TGridTitleBar::LeafLevel(int logical) const
@@ -103,7 +103,7 @@ void TGridTitleBar::PaintCell(QPainter& p, const QRect& rect, const QString& tex
 std::vector<TGridTitleBar::TTitleCell> TGridTitleBar::TitleCells() const
 {
     std::vector<TTitleCell> result;
-    const int levels = FGrid->TitleLevels();
+    const int levels = FGrid->Titles().TitleLevels();
     const int lh = LevelHeight();
     struct TSection {
         int Logical;
@@ -170,7 +170,7 @@ void TGridTitleBar::paintEvent(QPaintEvent*)
         for (int v = visualIndex(cell.FirstColumn) + 1; v <= visualIndex(cell.LastColumn) && color.isValid(); ++v)
             if (!isSectionHidden(logicalIndex(v)) && FGrid->Columns()[logicalIndex(v)]->Title().Color() != color)
                 color = QColor();
-        PaintCell(p, cell.Rect, cell.Text, color, FGrid->TitleFont(), Qt::AlignCenter, smNoneEh);
+        PaintCell(p, cell.Rect, cell.Text, color, FGrid->Titles().TitleFont(), Qt::AlignCenter, smNoneEh);
     }
 }
 
@@ -210,7 +210,7 @@ bool TGridTitleBar::viewportEvent(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int logical = logicalIndexAt(help->pos());
-        const QString hint = logical >= 0 && help->pos().y() >= LeafLevel(logical) * LevelHeight() ? FGrid->TitleHint(logical) : QString();
+        const QString hint = logical >= 0 && help->pos().y() >= LeafLevel(logical) * LevelHeight() ? FGrid->Titles().TitleHint(logical) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else
@@ -253,7 +253,7 @@ void TGridIndicator::paintSection(QPainter* p, const QRect& rect, int logicalInd
         p->setPen(palette().color(QPalette::ButtonText));
         p->drawText(rect.adjusted(2, 0, -12, 0), Qt::AlignRight | Qt::AlignVCenter, QString::number(logicalIndex + 1));
     }
-    if (ds && displayRow >= 0 && displayRow == ds->CurrentDisplayRow()) {
+    if (ds && displayRow >= 0 && displayRow == ds->Rows().CurrentDisplayRow()) {
         const QRect m(rect.right() - 10, rect.center().y() - 4, 8, 8);
         p->setRenderHint(QPainter::Antialiasing);
         const QColor ink = palette().color(QPalette::ButtonText);
@@ -291,7 +291,7 @@ void TGridFooter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
-    const int rowH = FGrid->FooterRowHeight();
+    const int rowH = FGrid->Footer().FooterRowHeight();
     const QHeaderView* header = FGrid->horizontalHeader();
     const QTableView* frozen = FGrid->FrozenView();
     const int left = FGrid->viewport()->geometry().left() - x();
@@ -314,8 +314,8 @@ void TGridFooter::paintEvent(QPaintEvent*)
             const int w = h->sectionSize(c);
             if (x > width() || x + w < 0)
                 continue;
-            for (int r = 0; r < FGrid->FooterRowCount(); ++r)
-                FGrid->PaintFooterCell(&p, QRect(x, r * rowH, w, rowH), c, r);
+            for (int r = 0; r < FGrid->Footer().FooterRowCount(); ++r)
+                FGrid->Footer().PaintFooterCell(&p, QRect(x, r * rowH, w, rowH), c, r);
         }
         p.restore();
     }
@@ -369,8 +369,8 @@ void TGridFrozenView::mousePressEvent(QMouseEvent* event)
 void TGridFrozenView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (FGrid->OnDblClick)
-        FGrid->OnDblClick(FGrid);
+    if (FGrid->Events().OnDblClick)
+        FGrid->Events().OnDblClick(FGrid);
 }
 
 // ---------------------------------------------------------------- sums
@@ -390,7 +390,7 @@ void TGridFooterSums::Compute()
     FValid = true;
     FValues.assign(static_cast<size_t>(FGrid.Columns().Count()), {});
     TDataSet* ds = FGrid.DataSet();
-    if (!FGrid.SumListActive() || !ds || !ds->Active())
+    if (!FGrid.Footer().SumListActive() || !ds || !ds->Active())
         return;
     struct TAcc {
         int Column;
@@ -403,7 +403,7 @@ void TGridFooterSums::Compute()
     std::vector<TAcc> accs;
     for (int c = 0; c < FGrid.Columns().Count(); ++c) {
         TColumnEh* column = FGrid.Columns()[c];
-        for (int r = 0; r < std::min(column->FooterCount(), FGrid.FooterRowCount()); ++r) {
+        for (int r = 0; r < std::min(column->FooterCount(), FGrid.Footer().FooterRowCount()); ++r) {
             TColumnFooterEh& f = column->Footers(r);
             if (f.ValueType() != fvtSum && f.ValueType() != fvtAvg && f.ValueType() != fvtCount)
                 continue;
@@ -415,7 +415,7 @@ void TGridFooterSums::Compute()
     }
     if (accs.empty())
         return;
-    for (int r = 0, n = ds->DisplayRowCount(); r < n; ++r) {
+    for (int r = 0, n = ds->Rows().DisplayRowCount(); r < n; ++r) {
         TDataSet::TRecordScope scope(*ds, r);
         for (TAcc& a : accs) {
             if (a.Type == fvtCount && !a.Field) {

@@ -59,11 +59,11 @@ void TResultsGrid::SetRows(std::vector<std::vector<QVariant>> rows)
     RowChanged();
 }
 
-int TResultsGrid::RowCount() const { return FTable.Active() ? FTable.DisplayRowCount() : 0; }
+int TResultsGrid::RowCount() const { return FTable.Active() ? FTable.Rows().DisplayRowCount() : 0; }
 
 int TResultsGrid::ColumnCount() const { return static_cast<int>(FColumns.size()); }
 
-int TResultsGrid::CurrentRow() const { return RowCount() > 0 ? FTable.CurrentDisplayRow() : -1; }
+int TResultsGrid::CurrentRow() const { return RowCount() > 0 ? FTable.Rows().CurrentDisplayRow() : -1; }
 
 void TResultsGrid::SetCurrentRow(int row)
 {
@@ -73,7 +73,7 @@ void TResultsGrid::SetCurrentRow(int row)
         RowChanged();
         return;
     }
-    FTable.MoveToDisplayRow(row);
+    FTable.Rows().MoveToDisplayRow(row);
 }
 
 QString TResultsGrid::CellText(int row, int column) const

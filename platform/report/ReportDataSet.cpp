@@ -67,8 +67,8 @@ bool TfrxDBDataset::PeekNext(const std::function<void()>& f) const
 {
     if (Eof())
         return false;
-    const int next = FDataSet->CurrentDisplayRow() + 1;
-    if (next >= FDataSet->DisplayRowCount())
+    const int next = FDataSet->Rows().CurrentDisplayRow() + 1;
+    if (next >= FDataSet->Rows().DisplayRowCount())
         return false;
     const TDataSet::TRecordScope scope(*FDataSet, next);
     if (!scope.Valid())

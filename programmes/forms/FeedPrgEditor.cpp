@@ -140,10 +140,10 @@ void TfmFeedPrgEditor::CreateRcpListGrid()
     }
     // The recipe of the list's current row is the active recipe.
     MixDM().Grids().mdsRcpQntGridData.AfterScroll = [this](TDataSet*) { RcpListRowChanged(); };
-    dgrRcpQnt->OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+    dgrRcpQnt->Events().OnDrawColumnCell = [this](TDBGridEh*, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
         DrawRcpCalcState(rect, column);
     };
-    dgrRcpQnt->OnDataHintShow = [this](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
+    dgrRcpQnt->Events().OnDataHintShow = [this](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column,
                                        THintParamsEh& params, bool& processed) {
         if (column->FieldName() != QLatin1String("RCP_CALC_STATE"))
             return;
@@ -228,9 +228,9 @@ void TfmFeedPrgEditor::SetupRcpQntColumns()
     TDBGridEh& grid = *dgrRcpQnt;
     grid.Columns().Clear();
     grid.SetDataSource(&MixDM().Grids().dsRcpQntGridData);
-    grid.SetFooterRowCount(1);
+    grid.Footer().SetFooterRowCount(1);
     // The footer counts the recipes and sums their quantities.
-    grid.SetSumListActive(true);
+    grid.Footer().SetSumListActive(true);
     grid.SetFrozenCols(2);
     const auto add = [&grid](const char* field, const QString& caption, const QString& hint = {}) {
         TColumnEh* column = grid.Columns().Add(QLatin1String(field));

@@ -94,7 +94,7 @@ TfmFeedPrgList::TfmFeedPrgList(const TBrowserArgs& args) : TfmGroupDctBrowser(ar
     facts.Run = [this](const std::function<void()>& command) { RunUserOperation(command); };
     facts.ACL = aclFeedPrg;
     FList = std::make_unique<TArchiveList>(*this, std::move(facts));
-    fdsDct.SetFetchPageSize(100);
+    fdsDct.Rows().SetFetchPageSize(100);
     FList->WireWrites([this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); });
     TFeedPrgArchiveStorage::PrepareRecipes(fdsRcpList);
     BuildArchiveParts();
@@ -194,7 +194,7 @@ void TfmFeedPrgList::BuildArchiveParts()
     BottomPanel->setVisible(true);
     BottomPanel->setMinimumHeight(160);
     dgrRcpList->installEventFilter(this);
-    dgrRcpList->OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
+    dgrRcpList->Events().OnDblClick = [this](TDBGridEh*) { RunUserOperation([this] { OpenCurrentRcp(); }); };
 
     const auto action = [this](QAction*& a, const char* name, const QString& caption, const QKeySequence& key) {
         FList->AddAction(a, name, caption, key);
@@ -291,7 +291,7 @@ void TfmFeedPrgList::InitBrowser()
     dbtGroups->SetRootID(GetGroupRootID());
     acSetACLGroup->setVisible(UseACL());
     // The rows of folders hidden from the user are filtered out (FilterRecord).
-    fdsDct.SetFiltered(true);
+    fdsDct.Filtering().SetFiltered(true);
     fdsRcpList.SetDatabase(Database());
     fdsRcpList.SetTransaction(fibtDct());
     TFeedPrgArchiveStorage::PrepareList(fdsDct, IsRacionList());

@@ -181,8 +181,8 @@ TfmRawParametricAnalysysFeedPrgDlg::TfmRawParametricAnalysysFeedPrgDlg(TMultiBle
     dgrAnalysis->SetFrozenCols(1);
     QFont boldTitles = dgrAnalysis->font();
     boldTitles.setBold(true);
-    dgrAnalysis->SetTitleFont(boldTitles);
-    dgrAnalysis->OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
+    dgrAnalysis->Titles().SetTitleFont(boldTitles);
+    dgrAnalysis->Events().OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
         DrawSweepCell(*grid, *column, params);
     };
     auto* layout = new QVBoxLayout(this);

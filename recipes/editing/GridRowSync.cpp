@@ -50,7 +50,7 @@ TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TFie
     std::vector<TBookmark> gone;
     std::vector<std::pair<int, std::vector<std::pair<const TField*, QVariant>>>> changes;
     bool sortChanged = false;
-    const int count = table.DisplayRowCount();
+    const int count = table.Rows().DisplayRowCount();
     for (int r = 0; r < count; ++r) {
         const TDataSet::TRecordScope scope(table, r);
         std::vector<QVariant> key;
@@ -58,7 +58,7 @@ TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TFie
             key.push_back(k->Value());
         const auto it = wanted.constFind(KeyText(key));
         if (it == wanted.constEnd() || matched[*it]) {
-            gone.push_back(table.BookmarkAt(r));
+            gone.push_back(table.Rows().BookmarkAt(r));
             continue;
         }
         matched[*it] = true;
@@ -79,7 +79,7 @@ TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TFie
         return result;
     }
     for (auto& [row, diff] : changes)
-        table.SetRowValues(row, diff);
+        table.Rows().SetRowValues(row, diff);
     result.Changed = int(changes.size());
 
     const TBookmark current = table.IsEmpty() ? TBookmark() : table.GetBookmark();
@@ -98,8 +98,8 @@ TGridRowSyncResult SyncGridRows(TMemTableEh& table, const std::vector<const TFie
         table.Post();
         ++result.Inserted;
     }
-    if (sortChanged && !table.SortOrder().isEmpty())
-        table.RefreshFilter();
+    if (sortChanged && !table.Filtering().SortOrder().isEmpty())
+        table.Filtering().RefreshFilter();
     if ((result.Removed || result.Inserted) && !current.isEmpty() && table.BookmarkValid(current))
         table.GotoBookmark(current);
     return result;

@@ -390,7 +390,7 @@ void TMultiBlendGrids::FillTable(TMemTableEh& table, TGridRows rows, const QStri
     if (!table.Active())
         table.CreateDataSet();
     table.EmptyTable();
-    table.SetSortOrder(sortOrder);
+    table.Filtering().SetSortOrder(sortOrder);
     table.AppendRows(std::move(rows));
 }
 
@@ -463,7 +463,7 @@ void TMultiBlendGrids::SortRawGrid()
         if (settings.PrintRawInDescendingOrder)
             order += QStringLiteral(" desc");
     }
-    mdsMultiBlendData.SetSortOrder(order);
+    mdsMultiBlendData.Filtering().SetSortOrder(order);
 }
 
 void TMultiBlendGrids::BuildData(bool resetFields, int rawID)
@@ -497,7 +497,7 @@ void TMultiBlendGrids::BuildData(bool resetFields, int rawID)
         mdsMultiBlendData.ClearFields();
         // The order named the old fields (a recipe's share column): it is
         // set again for the new ones below.
-        mdsMultiBlendData.SetSortOrder({});
+        mdsMultiBlendData.Filtering().SetSortOrder({});
         FFieldsCache.Reset(mdstMultiblendData);
         CreateRawGridFields();
     }

@@ -127,7 +127,7 @@ void TMultiBlendSources::CreateRawListFields(TMemTableEh& list, bool priced)
         list.AddField(QStringLiteral("PRIORITY"), ftSmallint).SetVisible(false);
     }
     list.FieldByName(kSel).OnChange = [this](TField* field) { RawSelChange(field); };
-    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    list.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = FRawDSFilterText.isEmpty()
                  || ds->FieldByName(QStringLiteral("RAW_NAME")).AsString().toUpper().contains(FRawDSFilterText);
     };
@@ -162,7 +162,7 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
     concentration.SetDisplayLabel(LC("Конц. премикса, %"));
     concentration.SetVisible(&list == &fdsRcpList_Prmx);
     list.FieldByName(kSel).OnChange = [this](TField* field) { RcpSelChange(field); };
-    list.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    list.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = RcpRowPasses(*ds, FRcpListFilterFieldName, FRcpListFilterText);
     };
     list.AfterScroll = [this](TDataSet* ds) {
@@ -175,8 +175,8 @@ void TMultiBlendSources::CreateRcpListFields(TMemTableEh& list)
 
 void TMultiBlendSources::OpenRawGroups()
 {
-    fdsRawGroups.DisableScrollEvents();
-    const auto restore = ScopeExit([this] { fdsRawGroups.EnableScrollEvents(); });
+    fdsRawGroups.Links().DisableScrollEvents();
+    const auto restore = ScopeExit([this] { fdsRawGroups.Links().EnableScrollEvents(); });
     fdsRawGroups.Close();
     fdsRawGroups.ClearFields();
     Reads().RawGroups(fdsRawGroups);
@@ -204,7 +204,7 @@ void TMultiBlendSources::ReadRawList(TMemTableEh& list, bool fresh)
     list.Close();
     list.CreateDataSet();
     list.AppendRows(std::move(rows));
-    list.SetFiltered(!FRawDSFilterText.isEmpty() || &list == &fdsAllRaw);
+    list.Filtering().SetFiltered(!FRawDSFilterText.isEmpty() || &list == &fdsAllRaw);
 }
 
 void TMultiBlendSources::OpenRawList(TMemTableEh& list)
@@ -260,8 +260,8 @@ void TMultiBlendSources::SetRawDSFilterText(const QString& value)
     FRawDSFilterText = value;
     for (TMemTableEh* list : {&fdsExistsRaw, &fdsAllRaw})
         if (list->Active()) {
-            list->SetFiltered(!value.isEmpty() || list == &fdsAllRaw);
-            list->RefreshFilter();
+            list->Filtering().SetFiltered(!value.isEmpty() || list == &fdsAllRaw);
+            list->Filtering().RefreshFilter();
         }
     MarkSelectedSources();
 }
@@ -279,7 +279,7 @@ void TMultiBlendSources::RefreshRcpList(TMemTableEh& list, TDateTime start, TDat
         list.Close();
         list.CreateDataSet();
         list.AppendRows(std::move(rows));
-        list.SetFiltered(!FRcpListFilterText.isEmpty());
+        list.Filtering().SetFiltered(!FRcpListFilterText.isEmpty());
     });
     MarkSelectedSources();
     if (list.AfterScroll)
@@ -292,8 +292,8 @@ void TMultiBlendSources::FilterRcpIngridients(TDataSet& list, const QString& fie
     FRcpListFilterText = text;
     if (!list.Active())
         return;
-    list.SetFiltered(false);
-    list.SetFiltered(!text.isEmpty());
+    list.Filtering().SetFiltered(false);
+    list.Filtering().SetFiltered(!text.isEmpty());
 }
 
 bool TMultiBlendSources::LimitExceeded(TMemTableEh& list)
@@ -307,11 +307,11 @@ void TMultiBlendSources::Quietly(const std::vector<TMemTableEh*>& lists, const s
 {
     for (TMemTableEh* list : lists) {
         list->DisableControls();
-        list->DisableScrollEvents();
+        list->Links().DisableScrollEvents();
     }
     const auto restore = ScopeExit([&lists] {
         for (TMemTableEh* list : lists) {
-            list->EnableScrollEvents();
+            list->Links().EnableScrollEvents();
             list->EnableControls();
         }
     });

@@ -115,7 +115,7 @@ TRcpRaw* TMultiBlendPriceLists::SmartAddRaw(int rawID)
     // The table's lists in its order; its cursor stays where it is.
     int listID = 0;
     const TMemTableEh& t = mdsUsedHotRawLists;
-    for (int row = 0; t.Active() && row < t.DisplayRowCount() && listID == 0; ++row) {
+    for (int row = 0; t.Active() && row < t.Rows().DisplayRowCount() && listID == 0; ++row) {
         int id = 0;
         {
             const TDataSet::TRecordScope scope(t, row);

@@ -125,7 +125,7 @@ void TdmRcpRawProp::FillRawProp(int currentID)
     for (const auto& [id, line] : FRawDct)
         if (IsPricedLine(*line))
             t.AppendRecord(RowOf(*line));
-    t.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    t.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     t.First();
     if (currentID != 0)
         t.Locate(kID, currentID);

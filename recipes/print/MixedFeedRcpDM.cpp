@@ -152,7 +152,7 @@ void TMixedFeedRcpDM::ClearPrintFlags()
 void TMixedFeedRcpDM::FillRcpRaw(bool crudeProtein)
 {
     Recreate(mdsRcpRaw);
-    mdsRcpRaw.SortByFields(QString());
+    mdsRcpRaw.Filtering().SortByFields(QString());
     AddRawRows(false, crudeProtein);
     AddRawRows(true, crudeProtein);
     TMixedFeedRcpData& rcp = MixedFeedRcp();
@@ -171,11 +171,11 @@ void TMixedFeedRcpDM::FillRcpRaw(bool crudeProtein)
     }
     const TProgramSettings& settings = Settings();
     if (settings.PrintRawInDescendingOrder())
-        mdsRcpRaw.SortByFields(QStringLiteral("PCT desc"));
+        mdsRcpRaw.Filtering().SortByFields(QStringLiteral("PCT desc"));
     else if (settings.PrintRawInExternalIdOrder())
-        mdsRcpRaw.SortByFields(QStringLiteral("EXTERNAL_ID"));
+        mdsRcpRaw.Filtering().SortByFields(QStringLiteral("EXTERNAL_ID"));
     else
-        mdsRcpRaw.SortByFields(QStringLiteral("SORTING_VALUE"));
+        mdsRcpRaw.Filtering().SortByFields(QStringLiteral("SORTING_VALUE"));
     mdsRcpRaw.First();
 }
 
@@ -334,7 +334,7 @@ void TMixedFeedRcpDM::FillGuaranteedQlt()
 void TMixedFeedRcpDM::FillRcpQlt()
 {
     Recreate(mdsRcpQlt);
-    mdsRcpQlt.SortByFields(QString());
+    mdsRcpQlt.Filtering().SortByFields(QString());
     TMixedFeedRcpData& rcp = MixedFeedRcp();
     for (TRcpQlt* qlt : rcp.PrintableQltList()) {
         if (!qlt->Printable() || !qlt->Visible())
@@ -366,7 +366,7 @@ void TMixedFeedRcpDM::FillRcpQlt()
                 mdsRcpQlt.Post();
             }
     }
-    mdsRcpQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsRcpQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsRcpQlt.First();
 }
 
@@ -397,7 +397,7 @@ void TMixedFeedRcpDM::FillPremixQlt()
             "RoundDigits", qlt->RoundDigits())
             .Post();
     }
-    mdsPremix.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPremix.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsPremix.First();
 }
 
@@ -407,9 +407,9 @@ void TMixedFeedRcpDM::FillQltTables()
         Recreate(*table);
     FillGuaranteedQlt();
     FillRcpQlt();
-    mdsRcpQlt.SortByFields(QString());
+    mdsRcpQlt.Filtering().SortByFields(QString());
     FillRelations();
-    mdsRcpQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsRcpQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsRcpQlt.First();
     FillPremixQlt();
     mdsGuarantedQlt.First();
@@ -440,7 +440,7 @@ void TMixedFeedRcpDM::FillPremixContent()
 void TMixedFeedRcpDM::FillTraceElements()
 {
     Recreate(mdsRcpAllQlt);
-    mdsRcpAllQlt.SortByFields(QString());
+    mdsRcpAllQlt.Filtering().SortByFields(QString());
     for (const auto& qlt : Rcp().QltList()) {
         if (isPrintAddrPremix ? !qlt->IsTraceElement() : qlt->Value() == 0)
             continue;
@@ -451,7 +451,7 @@ void TMixedFeedRcpDM::FillTraceElements()
             "ValueNative", qlt->ValueNative())("ValuePremix", qlt->ValuePremix())
             .Post();
     }
-    mdsRcpAllQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsRcpAllQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsRcpAllQlt.First();
 }
 

@@ -124,7 +124,7 @@ int TPrmxRcpDM::PctDigits() const { return Settings().PremixPctDigits(); }
 void TPrmxRcpDM::FillQlt()
 {
     Recreate(mdsQlt);
-    mdsQlt.SortByFields(QString());
+    mdsQlt.Filtering().SortByFields(QString());
     for (const auto& qlt : Rcp().QltList()) {
         if (!qlt->PrintableForWideReport() || qlt->Value() == 0)
             continue;
@@ -139,7 +139,7 @@ void TPrmxRcpDM::FillQlt()
             add(qlt->QltShortName4Report() + LCReport("+Ф"), qlt->Value());
         add(qlt->QltShortName4Report(), qlt->PureValue());
     }
-    mdsQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsQlt.First();
 }
 
@@ -147,8 +147,8 @@ void TPrmxRcpDM::FillAllQlt(bool onlyPrintable)
 {
     Recreate(mdsRcpAllQlt);
     Recreate(mdsQltCertSuppQlt);
-    mdsRcpAllQlt.SortByFields(QString());
-    mdsQltCertSuppQlt.SortByFields(QString());
+    mdsRcpAllQlt.Filtering().SortByFields(QString());
+    mdsQltCertSuppQlt.Filtering().SortByFields(QString());
     const double concentration = PremixRcp().Concentration();
     for (const auto& qlt : Rcp().QltList()) {
         const TMeasure* unit = qlt->CurrentMeasure();
@@ -166,7 +166,7 @@ void TPrmxRcpDM::FillAllQlt(bool onlyPrintable)
                 .Post();
     }
     for (TMemTableEh* table : {&mdsRcpAllQlt, &mdsQltCertSuppQlt}) {
-        table->SortByFields(QStringLiteral("SEQUENCE_ID"));
+        table->Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
         table->First();
     }
 }
@@ -279,7 +279,7 @@ bool TPrmxRcpDM::FillTables()
 {
     TPremixRcpData& rcp = PremixRcp();
     Recreate(mdsTables);
-    mdsTables.SortByFields(QString());
+    mdsTables.Filtering().SortByFields(QString());
     rcp.CalcIntegrals();
     if (rcp.FillerQnt() < 0)
         return false;
@@ -310,7 +310,7 @@ bool TPrmxRcpDM::FillTables()
                                                            (s1 + s2 + s3 + s4));
         mdsTables.Post();
     }
-    mdsTables.SortByFields(QStringLiteral("STAGE;SEQUENCE_ID"));
+    mdsTables.Filtering().SortByFields(QStringLiteral("STAGE;SEQUENCE_ID"));
     mdsTables.First();
     return true;
 }
@@ -318,7 +318,7 @@ bool TPrmxRcpDM::FillTables()
 void TPrmxRcpDM::FillFillers()
 {
     Recreate(mdsFillers);
-    mdsFillers.SortByFields(QString());
+    mdsFillers.Filtering().SortByFields(QString());
     TPremixRcpData& rcp = PremixRcp();
     const bool fullNames = Settings().UseRawFullNameInReports();
     for (int i = 0; i < rcp.RawList().Count(); ++i) {
@@ -329,7 +329,7 @@ void TPrmxRcpDM::FillFillers()
             "RAW_MIN", rcp.IsMultiFiller() ? line->RawMin() : 100.0)("SEQUENCE_ID", line->SequenceID())
             .Post();
     }
-    mdsFillers.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsFillers.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsFillers.First();
 }
 
@@ -358,7 +358,7 @@ void TPrmxRcpDM::QltGroupsAfterScroll()
     Recreate(mdsQ4QltCert);
     if (!mdsQltGroups.Active() || mdsQltGroups.IsEmpty())
         return;
-    mdsQ4QltCert.SortByFields(QString());
+    mdsQ4QltCert.Filtering().SortByFields(QString());
     const int group = mdsQltGroups.FieldValue(QStringLiteral("QLT_GROUP_ID")).toInt();
     const double concentration = PremixRcp().Concentration();
     for (const auto& qlt : Rcp().QltList()) {
@@ -374,14 +374,14 @@ void TPrmxRcpDM::QltGroupsAfterScroll()
             "SEQUENCE_ID", qlt->SequenceID())
             .Post();
     }
-    mdsQ4QltCert.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsQ4QltCert.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsQ4QltCert.First();
 }
 
 void TPrmxRcpDM::FillRawGroups()
 {
     Recreate(mdsRawGroups);
-    mdsRawGroups.SortByFields(QString());
+    mdsRawGroups.Filtering().SortByFields(QString());
     FGroupRaws = !isPrintQltCert2 && Settings().ShowRawGrpOtherRawQltCert();
     if (FGroupRaws) {
         TRawDct* raws = Rcp().Context().RawDct();
@@ -398,7 +398,7 @@ void TPrmxRcpDM::FillRawGroups()
     } else {
         mdsRawGroups.AppendRows({{1, QString(), 1}});
     }
-    mdsRawGroups.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsRawGroups.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsRawGroups.First();
 }
 
@@ -407,7 +407,7 @@ void TPrmxRcpDM::RawGroupsAfterScroll()
     Recreate(mdsR4QltCert);
     if (!mdsRawGroups.Active() || mdsRawGroups.IsEmpty())
         return;
-    mdsR4QltCert.SortByFields(QString());
+    mdsR4QltCert.Filtering().SortByFields(QString());
     const int group = mdsRawGroups.FieldValue(QStringLiteral("RAW_GROUP_ID")).toInt();
     const double concentration = PremixRcp().Concentration();
     for (TPremixRaw* line : OtherLines()) {
@@ -419,7 +419,7 @@ void TPrmxRcpDM::RawGroupsAfterScroll()
             "IN_FEED", RoundToDigits(concentration * 0.1 * line->RawPct(), 3))("RAW_GROUP_ID", line->GroupID())
             .Post();
     }
-    mdsR4QltCert.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsR4QltCert.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsR4QltCert.First();
 }
 

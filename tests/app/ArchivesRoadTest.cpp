@@ -65,7 +65,7 @@ protected:
     static int Rows(TfmAbstDctBrowser* archive)
     {
         TDataSet* ds = archive->DefaultDataSet();
-        return ds && ds->Active() ? ds->DisplayRowCount() : 0;
+        return ds && ds->Active() ? ds->Rows().DisplayRowCount() : 0;
     }
 };
 
@@ -177,7 +177,7 @@ TEST_F(ArchivesRoad, TheProgrammeArchiveOpensTheDemoProgrammeThroughTheRegistere
     QApplication::processEvents();
     EXPECT_EQ(opened, std::vector<int>{demo});
     // The recipes of the programme below, three broiler phases.
-    EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), 3);
+    EXPECT_EQ(archive->fdsRcpList.Rows().DisplayRowCount(), 3);
     Shot(Panel.get(), "archive-feed-programmes-current");
 }
 
@@ -405,7 +405,7 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
         EXPECT_FALSE(archive->List().PickerBar()->edtPriceList->text().isEmpty());
         // Listed and current in the archive, its recipes below.
         EXPECT_EQ(archive->CurrentFeedPrgID(), made);
-        EXPECT_EQ(archive->fdsRcpList.DisplayRowCount(), c.Phases);
+        EXPECT_EQ(archive->fdsRcpList.Rows().DisplayRowCount(), c.Phases);
         Shot(Panel.get(), c.Rations ? "feedprg-from-template-dairy-listed" : "feedprg-from-template-broiler-listed");
         if (c.Rations) {
             // The ration programmes plan their purchases over the marked programmes' rations.

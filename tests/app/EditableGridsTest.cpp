@@ -283,7 +283,7 @@ void Reveal(TDBGridEh* grid)
 QVariant RowKey(TDataSet& rows, const QString& keyFields)
 {
     if (keyFields.isEmpty())
-        return rows.CurrentDisplayRow();
+        return rows.Rows().CurrentDisplayRow();
     QVariantList values;
     for (const QString& name : keyFields.split(QLatin1Char(';')))
         values << rows.FieldByName(name).Value();
@@ -293,8 +293,8 @@ QVariant RowKey(TDataSet& rows, const QString& keyFields)
 bool GoToRow(TDataSet& rows, const QString& keyFields, const QVariant& key)
 {
     if (keyFields.isEmpty()) {
-        rows.MoveToDisplayRow(key.toInt());
-        return rows.CurrentDisplayRow() == key.toInt();
+        rows.Rows().MoveToDisplayRow(key.toInt());
+        return rows.Rows().CurrentDisplayRow() == key.toInt();
     }
     return rows.Locate(keyFields, key);
 }
@@ -652,7 +652,7 @@ TEST_F(EditableGridsAll, TheRecipeEditorShowsItsNumbersAndKeepsAWidenedColumn)
         ASSERT_TRUE(pct);
         TDataSet& rows = *qlt->DataSet();
         const QFontMetrics fm(pct->Font());
-        for (int r = 0; r < rows.DisplayRowCount(); ++r) {
+        for (int r = 0; r < rows.Rows().DisplayRowCount(); ++r) {
             const TDataSet::TRecordScope row(rows, r);
             const QString text = pct->Field()->DisplayText();
             EXPECT_LE(fm.horizontalAdvance(text) + 6, qlt->columnWidth(pct->Index())) << text.toStdString();

@@ -159,7 +159,7 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
             TDBGridEh& grid = *editor.dgrRcpQM;
             TDataSet& table = editor.MixDM().Grids().mdsRcpQltData;
             ASSERT_TRUE(table.Locate(QStringLiteral("QLT_ID"), qltID));
-            const int row = table.CurrentDisplayRow();
+            const int row = table.Rows().CurrentDisplayRow();
             TColumnEh* value = editor.ColumnsCache().RcpColumn(0, mdstRcpQltData, mbctPercent);
             ASSERT_NE(value, nullptr);
             TColCellParamsEh look;
@@ -169,8 +169,8 @@ TEST_F(PremixRoad, ADemoPremixIsDosedSavedAndOpensAgainAsSaved)
             bool processed = false;
             {
                 const TDataSet::TRecordScope scope(table, row);
-                grid.OnGetCellParams(&grid, value, look);
-                grid.OnDataHintShow(&grid, {}, {value->Index(), row}, {}, value, hint, processed);
+                grid.Events().OnGetCellParams(&grid, value, look);
+                grid.Events().OnDataHintShow(&grid, {}, {value->Index(), row}, {}, value, hint, processed);
             }
             EXPECT_EQ(look.FontColor, MixColors::Violated) << qltID;
             EXPECT_TRUE(processed) << qltID;

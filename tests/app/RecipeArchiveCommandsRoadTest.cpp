@@ -452,7 +452,7 @@ TEST_F(RecipeArchiveCommands, TheSortOfTheListIsKeptBetweenOpenings)
     };
     const auto numbers = [](TfmRcpListBrowser* b) {
         std::vector<int> shown;
-        for (int row = 0; row < b->fdsDct.DisplayRowCount(); ++row) {
+        for (int row = 0; row < b->fdsDct.Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(b->fdsDct, row);
             shown.push_back(b->fdsDct.FieldByName(QStringLiteral("DOC_NUM")).AsInteger());
         }

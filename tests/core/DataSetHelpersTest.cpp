@@ -140,16 +140,16 @@ TEST(DataSetHelpers, AnsweringNoLeavesEverythingAndAbortsSilently)
 {
     TMessageBoxRecorder boxes(TMsgAnswer::No);
     auto t = Table({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
-    t->SetFilter(QStringLiteral("ID > 0"));
-    t->SetFiltered(true);
+    t->Filtering().SetFilter(QStringLiteral("ID > 0"));
+    t->Filtering().SetFiltered(true);
     EXPECT_THROW(static_cast<void>(DeleteDataSetRecord(t.get(), QStringLiteral("ID"), QStringLiteral("NAME"),
                                                        [](TDataSet*, const QString&) { return QStringLiteral("имя"); })),
                  EAbort);
     EXPECT_EQ(boxes.Boxes().at(0).Text, QStringLiteral("Удалить имя?"));
     EXPECT_EQ(t->RecordCount(), 2);
-    EXPECT_TRUE(t->Filtered());
+    EXPECT_TRUE(t->Filtering().Filtered());
     EXPECT_FALSE(t->ControlsDisabled());
-    EXPECT_FALSE(t->ScrollEventsDisabled());
+    EXPECT_FALSE(t->Links().ScrollEventsDisabled());
 }
 
 TEST(DataSetHelpers, Conversions)
@@ -198,7 +198,7 @@ TEST_F(HelpersDb, AWrongKeyFieldLeavesNothingSuspended)
     TpFIBDataSet& raws = OpenRaws();
     EXPECT_ANY_THROW(static_cast<void>(DeleteDataSetRecord(&raws, QStringLiteral("NO_SUCH_ID"), QStringLiteral("RAW_NAME"))));
     EXPECT_FALSE(raws.ControlsDisabled());
-    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_FALSE(raws.Links().ScrollEventsDisabled());
     EXPECT_EQ(RawCount(), 6);
 }
 
@@ -210,7 +210,7 @@ TEST_F(HelpersDb, ForeignKeyRefusalWithoutHandlerShowsNothing)
     EXPECT_FALSE(DeleteDataSetRecord(&raws, QStringLiteral("RAW_ID"), {}, {}, true));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(raws.RecordCount(), 6);
-    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_FALSE(raws.Updates().UpdatesPending());
 }
 
 TEST_F(HelpersDb, ProtectedRowIsReported)
@@ -279,16 +279,16 @@ TEST_F(HelpersDb, FlushAndCancelCachedUpdates)
     TpFIBDataSet& raws = OpenRaws(true);
     int calcs = 0;
     raws.OnCalcFields = [&](TDataSet*) { ++calcs; };
-    raws.SetFilter(QStringLiteral("RAW_ID < 50"));
-    raws.SetFiltered(true);
+    raws.Filtering().SetFilter(QStringLiteral("RAW_ID < 50"));
+    raws.Filtering().SetFiltered(true);
     raws.Edit();
     raws.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Новое"));
     FlushDataSet(&raws, false, false);
-    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_FALSE(raws.Updates().UpdatesPending());
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 1")).toString(), QStringLiteral("Новое"));
-    EXPECT_TRUE(raws.Filtered());
+    EXPECT_TRUE(raws.Filtering().Filtered());
     EXPECT_TRUE(static_cast<bool>(raws.OnCalcFields));
-    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_FALSE(raws.Links().ScrollEventsDisabled());
     EXPECT_FALSE(raws.ControlsDisabled());
 
     raws.Edit();
@@ -297,7 +297,7 @@ TEST_F(HelpersDb, FlushAndCancelCachedUpdates)
     CancelDataSetUpdates(&raws, false, true);
     EXPECT_FALSE(raws.Active());
     EXPECT_TRUE(static_cast<bool>(raws.OnCalcFields));
-    EXPECT_FALSE(raws.ScrollEventsDisabled());
+    EXPECT_FALSE(raws.Links().ScrollEventsDisabled());
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 1")).toString(), QStringLiteral("Новое"));
 
     RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), 3, false);
@@ -310,7 +310,7 @@ TEST_F(HelpersDb, FlushAndCancelCachedUpdates)
     raws.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Перед обновлением"));
     raws.Post();
     RefreshDataSetKeepPosition(&raws, QStringLiteral("RAW_ID"), QVariant(), true);
-    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_FALSE(raws.Updates().UpdatesPending());
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_NAME")).toString(), QStringLiteral("Перед обновлением"));
 }
 

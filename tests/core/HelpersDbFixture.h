@@ -66,7 +66,7 @@ protected:
         Raws->SetDeleteSQL(QStringLiteral("delete from RAW_DICT where RAW_ID = :OLD_RAW_ID"));
         Raws->SetUpdateSQL(QStringLiteral("update RAW_DICT set RAW_NAME = :RAW_NAME where RAW_ID = :OLD_RAW_ID"));
         Raws->AutoUpdateOptions.KeyFields = QStringLiteral("RAW_ID");
-        Raws->SetCachedUpdates(cached);
+        Raws->Updates().SetCachedUpdates(cached);
         Raws->Open();
         return *Raws;
     }

@@ -158,7 +158,7 @@ TEST_F(TransEditorDBDM, TheSearchFiltersByTheChosenColumn)
     DM->SetFilterByTransText(QStringLiteral("e"));
     EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE"), QStringList{QStringLiteral("Пшеница")});
     DM->SetFilterByTransText({});
-    EXPECT_FALSE(DM->mdsTrans.Filtered());
+    EXPECT_FALSE(DM->mdsTrans.Filtering().Filtered());
     EXPECT_EQ(loc_test::ColumnTexts(DM->mdsTrans, "NATIVE").size(), 3);
 }
 

@@ -131,7 +131,7 @@ TEST_F(TransEditorUIDM, TheNameFilterComparesLatinLettersInAnyCase)
     DM->SetFilterByObjName(QStringLiteral("ep.F"));
     EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME"), QStringList{QStringLiteral("Rep.fr3")});
     DM->SetFilterByObjName({});
-    EXPECT_FALSE(DM->mdsObjects.Filtered());
+    EXPECT_FALSE(DM->mdsObjects.Filtering().Filtered());
     EXPECT_EQ(loc_test::ColumnTexts(DM->mdsObjects, "OBJ_NAME").size(), 6);
 }
 

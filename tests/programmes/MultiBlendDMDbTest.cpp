@@ -356,7 +356,7 @@ TEST_F(MultiBlendDMDbTest, AProgrammeLimitTypedIntoTheRawGridIsShownTakenOrRefus
     TMultiBlendDM& dm = open->DM;
     TMemTableEh& t = dm.Grids().mdsMultiBlendData;
     const auto row = [&](int rawID) {
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r)
             if (multiblend_test::Cell(t, r, QStringLiteral("RAW_ID")).toInt() == rawID)
                 return r;
         return -1;

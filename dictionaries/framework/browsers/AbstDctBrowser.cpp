@@ -403,8 +403,8 @@ void TfmAbstDctBrowser::InitBrowser()
     if (TDataSet* ds = GetDefaultDataSet()) {
         if (!ds->AfterScroll)
             ds->AfterScroll = [this](TDataSet*) { DataScrolled(); };
-        if (!ds->OnFilterRecord)
-            ds->OnFilterRecord = [this](TDataSet* d, bool& accept) { FilterRecord(d, accept); };
+        if (!ds->Filtering().OnFilterRecord)
+            ds->Filtering().OnFilterRecord = [this](TDataSet* d, bool& accept) { FilterRecord(d, accept); };
     }
     FData->StartTransaction(db);
     BindTransaction();

@@ -55,16 +55,16 @@ void LogAndShowError(const QString& text)
 // Keeps a dataset's filter state over a scope.
 class TFilterScope {
 public:
-    TFilterScope(TDataSet* ds, bool unfilter) : FDataSet(ds), FFiltered(ds && ds->Filtered())
+    TFilterScope(TDataSet* ds, bool unfilter) : FDataSet(ds), FFiltered(ds && ds->Filtering().Filtered())
     {
         if (ds && unfilter && FFiltered)
-            ds->SetFiltered(false);
+            ds->Filtering().SetFiltered(false);
     }
     ~TFilterScope()
     {
-        if (FDataSet && FDataSet->Active() && FDataSet->Filtered() != FFiltered && !FDataSet->IsEditing()) {
+        if (FDataSet && FDataSet->Active() && FDataSet->Filtering().Filtered() != FFiltered && !FDataSet->IsEditing()) {
             try {
-                FDataSet->SetFiltered(FFiltered);
+                FDataSet->Filtering().SetFiltered(FFiltered);
             } catch (...) {
             }
         }
@@ -118,8 +118,8 @@ bool TfmAbstDctBrowser::InsertGridRecord()
     if (!GridIsActive() || !ds || !ds->Active())
         return false;
     ikey = GetNewKey(true, QString());
-    if (!GetDefaultFiltered() && ds->Filtered())
-        ds->SetFiltered(false);
+    if (!GetDefaultFiltered() && ds->Filtering().Filtered())
+        ds->Filtering().SetFiltered(false);
     ds->Insert();
     ds->FieldByName(KeyField()).SetValue(ikey);
     if (isSequenced && ds->FindField(QStringLiteral("SEQUENCE_ID")))
@@ -127,7 +127,7 @@ bool TfmAbstDctBrowser::InsertGridRecord()
             .SetValue(DctNextKey(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN")));
     NewRowDefaults(ds);
     const bool result = ShowEntryEditor(true);
-    if (result && !ds->CachedUpdates() && ds->State() != dsInsert)
+    if (result && !ds->Updates().CachedUpdates() && ds->State() != dsInsert)
         LocateKey(ds, KeyField(), ikey);
     return result;
 }
@@ -303,7 +303,7 @@ int TfmAbstDctBrowser::CopyRecord(int key)
             ds->FieldByName(QStringLiteral("SEQUENCE_ID"))
                 .SetValue(DctNextKey(Database(), TblName() + QStringLiteral("_SEQ_ID_GEN")));
         ds->Post();
-        if (ds->CachedUpdates())
+        if (ds->Updates().CachedUpdates())
             ds->ApplyUpdates();
     } catch (...) {
         CancelIfEditing(ds);
@@ -320,14 +320,14 @@ void TfmAbstDctBrowser::ApplyFindText()
     TDataSet* ds = GetDefaultDataSet();
     if (ds && !NamingField().isEmpty() && ds->Active()) {
         if (FSearch->FindingText().isEmpty()) {
-            ds->SetFiltered(GetDefaultFiltered());
-            if (ds->Filtered())
-                ds->RefreshFilter();
-        } else if (dynamic_cast<TMemTableEh*>(ds) || !ds->Filtered()) {
-            ds->SetFiltered(false);
-            ds->SetFiltered(true);
+            ds->Filtering().SetFiltered(GetDefaultFiltered());
+            if (ds->Filtering().Filtered())
+                ds->Filtering().RefreshFilter();
+        } else if (dynamic_cast<TMemTableEh*>(ds) || !ds->Filtering().Filtered()) {
+            ds->Filtering().SetFiltered(false);
+            ds->Filtering().SetFiltered(true);
         } else {
-            ds->RefreshFilter();
+            ds->Filtering().RefreshFilter();
         }
     }
 }
@@ -451,7 +451,7 @@ void TfmAbstDctBrowser::RefreshList()
     TDataSet* ds = GetDefaultDataSet();
     if (!ds || !ds->Active())
         return;
-    if (ds->IsEditing() || ds->UpdatesPending()) {
+    if (ds->IsEditing() || ds->Updates().UpdatesPending()) {
         // What is being typed stays; the list is read once the row is
         // posted or given up.
         if (!FRefreshPending) {
@@ -470,7 +470,7 @@ void TfmAbstDctBrowser::RefreshList()
 void TfmAbstDctBrowser::DoRefreshList()
 {
     TDataSet* ds = GetDefaultDataSet();
-    if (!FRefreshPending || !ds || ds->IsEditing() || ds->UpdatesPending())
+    if (!FRefreshPending || !ds || ds->IsEditing() || ds->Updates().UpdatesPending())
         return;
     // After the state change has been seen by everybody.
     QTimer::singleShot(0, this, [this] {

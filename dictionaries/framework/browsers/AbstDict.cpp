@@ -130,8 +130,8 @@ void TdmAbstDict::FillDctDS(int groupID, const QString& filterText)
     } else {
         ReopenDctDS();
     }
-    const bool filtered = table->Filtered();
-    table->SetFiltered(false);
+    const bool filtered = table->Filtering().Filtered();
+    table->Filtering().SetFiltered(false);
     table->DisableControls();
     TDataSetNotifyEvent afterScroll = std::move(table->AfterScroll);
     table->AfterScroll = nullptr;
@@ -139,7 +139,7 @@ void TdmAbstDict::FillDctDS(int groupID, const QString& filterText)
         table->AfterScroll = std::move(afterScroll);
         if (table->AfterScroll)
             table->AfterScroll(table);
-        table->SetFiltered(filtered);
+        table->Filtering().SetFiltered(filtered);
         if (rememberedKey != 0 && !KeyField().isEmpty())
             table->Locate(KeyField(), rememberedKey);
         table->EnableControls();
@@ -186,7 +186,7 @@ void TdmAbstDict::SortAndLocate(TDataSet* dataSet, const QString& keyField, cons
     const auto held = ControlsHeld(dataSet);
     const QString order = sortFields.isEmpty() ? GetSortField() : sortFields;
     if (dynamic_cast<TMemTableEh*>(dataSet) && dataSet->FindField(order))
-        dataSet->SortByFields(order);
+        dataSet->Filtering().SortByFields(order);
     if (!key.isNull())
         dataSet->Locate(keyField, key);
 }
@@ -312,10 +312,10 @@ TAbstDctObject* TdmAbstDict::GetNeighbourObj(bool next) const
     TDataSet* table = Table();
     const int key = GetCurrDctObjID();
     table->DisableControls();
-    table->DisableScrollEvents();
+    table->Links().DisableScrollEvents();
     const auto restore = ScopeExit([&] {
         table->Locate(KeyField(), key);
-        table->EnableScrollEvents();
+        table->Links().EnableScrollEvents();
         table->EnableControls();
     });
     if (next)
@@ -378,11 +378,11 @@ void TdmAbstDict::RefreshDSRecords(const std::vector<int>& ids)
     // The cursor comes back to its row without telling anyone it moved.
     const auto held = ControlsHeld(table);
     const TBookmark here = table->GetBookmark();
-    table->DisableScrollEvents();
+    table->Links().DisableScrollEvents();
     const auto back = ScopeExit([table, &here] {
         if (table->BookmarkValid(here))
             table->GotoBookmark(here);
-        table->EnableScrollEvents();
+        table->Links().EnableScrollEvents();
     });
     for (int id : ids)
         RefreshDSRecord(FDct->GetByID(id));
@@ -426,9 +426,9 @@ void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, st
     const QVariant remembered = DataSetHasRecords(idList) ? idList->FieldValue(keyField) : QVariant();
     {
         idList->DisableControls();
-        idList->DisableScrollEvents();
+        idList->Links().DisableScrollEvents();
         const auto restore = ScopeExit([idList] {
-            idList->EnableScrollEvents();
+            idList->Links().EnableScrollEvents();
             idList->EnableControls();
         });
         for (idList->First(); !idList->Eof(); idList->Next())

@@ -54,7 +54,7 @@ bool TBrowserData::Finish(bool dropChanges, bool readOnly)
             continue;
         if (dropChanges)
             CancelDataSetUpdates(fds, false, true);
-        else if (DataSetHasRecords(fds) || fds->UpdatesPending())
+        else if (DataSetHasRecords(fds) || fds->Updates().UpdatesPending())
             FlushDataSet(fds, false, true);
     }
     return FTransaction.End(dropChanges, readOnly);

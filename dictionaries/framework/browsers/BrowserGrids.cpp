@@ -52,23 +52,23 @@ void TBrowserGrids::PrepareGrids()
         grid->SetAllowedOperations(grid->AllowedOperations() & ~alopAppendEh);
         if (grid->minimumHeight() == 0)
             grid->setMinimumHeight(90);
-        if (!grid->OnColEnter)
-            grid->OnColEnter = [this](TDBGridEh* g) { ColumnEntered(g); };
-        if (!grid->OnEnter)
-            grid->OnEnter = [this](TDBGridEh* g) { ColumnEntered(g); };
-        if (!grid->OnKeyPress)
-            grid->OnKeyPress = [this](TDBGridEh* g, QChar& key) { KeyPressed(g, key); };
-        if (!grid->OnKeyDown)
-            grid->OnKeyDown = [&b](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) {
+        if (!grid->Events().OnColEnter)
+            grid->Events().OnColEnter = [this](TDBGridEh* g) { ColumnEntered(g); };
+        if (!grid->Events().OnEnter)
+            grid->Events().OnEnter = [this](TDBGridEh* g) { ColumnEntered(g); };
+        if (!grid->Events().OnKeyPress)
+            grid->Events().OnKeyPress = [this](TDBGridEh* g, QChar& key) { KeyPressed(g, key); };
+        if (!grid->Events().OnKeyDown)
+            grid->Events().OnKeyDown = [&b](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) {
                 b.RunUserOperation([&] { b.dgrDDBKeyDown(g, key, shift); });
             };
-        if (!grid->OnDblClick)
-            grid->OnDblClick = [&b](TDBGridEh*) {
+        if (!grid->Events().OnDblClick)
+            grid->Events().OnDblClick = [&b](TDBGridEh*) {
                 if (!(b.Flag & dfSmartReturnKey))
                     b.RunUserOperation([&b] { b.ChooseCurrent(true); });
             };
-        if (!grid->OnEditButtonClick)
-            grid->OnEditButtonClick = [&b](TDBGridEh* g, TColumnEh*, bool& handled) {
+        if (!grid->Events().OnEditButtonClick)
+            grid->Events().OnEditButtonClick = [&b](TDBGridEh* g, TColumnEh*, bool& handled) {
                 handled = true;
                 TDataSet* ds = GetGridDataSet(g);
                 b.RunUserOperation([&] {
@@ -79,7 +79,7 @@ void TBrowserGrids::PrepareGrids()
                 });
             };
         grid->SetOptionEh(dghAutoSortMarking, true);
-        grid->OnSortMarkingChanged = [&b](TDBGridEh* g) { b.RunUserOperation([&] { b.GridSortMarkerChanged(g); }); };
+        grid->Sorting().OnSortMarkingChanged = [&b](TDBGridEh* g) { b.RunUserOperation([&] { b.GridSortMarkerChanged(g); }); };
         grid->SetCheckBoxesAlwaysEditable(true);
         for (const auto& column : grid->Columns())
             if (column->MinWidth() == 0)

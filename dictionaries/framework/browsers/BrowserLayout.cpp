@@ -25,8 +25,8 @@ QString TBrowserLayout::PlacementKey() const
 void TBrowserLayout::Restore()
 {
     for (TDBGridEh* grid : FBrowser.findChildren<TDBGridEh*>()) {
-        grid->SetLayoutSection(FBrowser.ClassName());
-        grid->RestoreColumnsLayout();
+        grid->Layout().SetLayoutSection(FBrowser.ClassName());
+        grid->Layout().RestoreColumnsLayout();
     }
     const QString key = PlacementKey();
     if (key.isEmpty() || FBrowser.IsMdiChild())
@@ -67,7 +67,7 @@ void TBrowserLayout::Reset()
     // Nothing is written at close, so that the next opening starts afresh.
     FBrowser.setProperty("LayoutReset", true);
     for (TDBGridEh* grid : FBrowser.findChildren<TDBGridEh*>())
-        grid->DiscardColumnsLayout();
+        grid->Layout().DiscardColumnsLayout();
     if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager()) {
         TSettingsStore reg(TRegRoot::CurrentUser);
         if (reg.OpenKeyReadOnly(storage->Path)) {

@@ -121,7 +121,7 @@ bool TBrowserSearch::FindTextKeyDown(int key)
 
 void TBrowserSearch::SortByMarkers(TDBGridEh* grid)
 {
-    const std::vector<TColumnEh*> marked = grid->SortMarkedColumns();
+    const std::vector<TColumnEh*> marked = grid->Sorting().SortMarkedColumns();
     TColumnEh* column = nullptr;
     for (const auto& c : grid->Columns())
         if (c->Title().SortMarker() != smNoneEh) {
@@ -165,9 +165,9 @@ void TBrowserSearch::DoSort(TField* field, int flag)
         if (ds->Active()) {
             if (flag == 0) {
                 // Back to the list's own order: SEQUENCE_ID, else the order it was read in.
-                ds->SetSortOrder(ds->FindField(QStringLiteral("SEQUENCE_ID")) ? QStringLiteral("SEQUENCE_ID") : QString());
+                ds->Filtering().SetSortOrder(ds->FindField(QStringLiteral("SEQUENCE_ID")) ? QStringLiteral("SEQUENCE_ID") : QString());
             } else if (field) {
-                ds->SetSortOrder(field->FieldName() + (flag == 2 ? QStringLiteral(" desc") : QString()));
+                ds->Filtering().SetSortOrder(field->FieldName() + (flag == 2 ? QStringLiteral(" desc") : QString()));
             }
         }
         FSortField = field;

@@ -56,7 +56,7 @@ void TBrowserSelection::DeleteSelectedRecords()
     std::vector<int> marked;
     DisableDataSetEvents(ds);
     try {
-        for (int row = 0; row < ds->DisplayRowCount(); ++row) {
+        for (int row = 0; row < ds->Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(*ds, row);
             if (ds->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
                 marked.push_back(ds->FieldByName(keyField).AsInteger());

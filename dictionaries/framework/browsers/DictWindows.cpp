@@ -61,7 +61,7 @@ void TDctWindowOf<Base>::SetupDctDM()
     CreateDctDM();
     this->dgrDDB->SetDataSource(FDctDM->DctDS());
     if (TDataSet* table = FDctDM->Table()) {
-        table->OnFilterRecord = [this](TDataSet* ds, bool& accept) { this->FilterRecord(ds, accept); };
+        table->Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) { this->FilterRecord(ds, accept); };
         // The actions follow the current row (moving up is off on the first).
         table->AfterScroll = [this, moduleScroll = std::move(table->AfterScroll)](TDataSet* ds) {
             if (moduleScroll)

@@ -118,8 +118,8 @@ void TfmGroupDctBrowser::BuildGroupsPart()
 
     dsGroups = new TDataSource(&fdsGroups, this);
     dsGroups->setObjectName(QStringLiteral("dsGroups"));
-    fdsGroups.SetCachedUpdates(true);
-    fdsGroups.OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
+    fdsGroups.Updates().SetCachedUpdates(true);
+    fdsGroups.Updates().OnUpdateRecord = [this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
         fdsGroupsUpdateRecord(ds, kind, action);
     };
     fdsGroups.AfterInsert = [this](TDataSet*) { fdsGroupsAfterInsert(); };
@@ -127,7 +127,7 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     fdsGroups.AfterPost = [this](TDataSet*) { fdsGroupsAfterPost(); };
     fdsGroups.AfterScroll = [this](TDataSet*) { fdsGroupsAfterScroll(); };
     // Folders the access list hides are left out of the tree.
-    fdsGroups.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    fdsGroups.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         const TField* key = ds->FindField(GroupKeyField());
         accept = !key || IsGroupObjVisible(key->AsInteger());
     };
@@ -186,12 +186,12 @@ void TfmGroupDctBrowser::BuildGroupsPart()
     dgrDDB->viewport()->installEventFilter(this);
     dgrDDB->viewport()->setAcceptDrops(true);
 
-    dgrDDB->OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
+    dgrDDB->Events().OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
         if (button == Qt::LeftButton)
             GridMouseDown(pos);
     };
-    dgrDDB->OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { DragInProgress = false; };
-    dgrDDB->OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos,
+    dgrDDB->Events().OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { DragInProgress = false; };
+    dgrDDB->Events().OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos,
                                  bool& handled) {
         if (!DragInProgress || !(buttons & Qt::LeftButton))
             return;
@@ -220,7 +220,7 @@ void TfmGroupDctBrowser::BindTransaction()
         GroupsInsertSQL = statements.Insert;
         GroupsUpdateSQL = statements.Update;
     }
-    fdsGroups.SetFiltered(GetACLType() != aclNone);
+    fdsGroups.Filtering().SetFiltered(GetACLType() != aclNone);
     dbtGroups->SetDataField(k);
     dbtGroups->SetParentField(QStringLiteral("PARENT"));
     dbtGroups->SetLabelField(n);
@@ -267,17 +267,17 @@ void TfmGroupDctBrowser::ShowGroups(bool show)
     if (!show)
         return;
     fdsGroups.DisableControls();
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     try {
         if (fdsGroups.Active())
             fdsGroups.Close();
         fdsGroups.Open();
     } catch (...) {
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
         fdsGroups.EnableControls();
         throw;
     }
-    fdsGroups.EnableScrollEvents();
+    fdsGroups.Links().EnableScrollEvents();
     fdsGroups.EnableControls();
     SetupGroupsDataSet(false);
     GroupsCallback();
@@ -399,7 +399,7 @@ void TfmGroupDctBrowser::GroupsDataSetEvent(TDataSet* dataSet, TUpdateKind kind,
 void TfmGroupDctBrowser::ApplyGroupChanges()
 {
     PostIfEditing(&fdsGroups);
-    if (fdsGroups.Active() && fdsGroups.UpdatesPending())
+    if (fdsGroups.Active() && fdsGroups.Updates().UpdatesPending())
         fdsGroups.ApplyUpdates();
 }
 
@@ -597,9 +597,9 @@ void TfmGroupDctBrowser::RefreshGroups()
 {
     const int key = CurrentGroupKey();
     fdsGroups.DisableControls();
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     auto restore = [&] {
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
         fdsGroups.EnableControls();
     };
     try {
@@ -836,10 +836,10 @@ bool TfmGroupDctBrowser::DeleteGroup()
     const bool isRoot = !node.isValid() || (!node.parent().isValid() && node.row() == 0);
     bool ok = false;
     FIsSynchDocACL = true;
-    fdsGroups.DisableScrollEvents();
+    fdsGroups.Links().DisableScrollEvents();
     auto restore = [&] {
         FIsSynchDocACL = false;
-        fdsGroups.EnableScrollEvents();
+        fdsGroups.Links().EnableScrollEvents();
     };
     try {
         if (!isRoot) {
@@ -908,12 +908,12 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
         dbtGroups->Reset();
         dbtGroups->SetDataSource(nullptr);
         fdsGroups.DisableControls();
-        fdsGroups.DisableScrollEvents();
+        fdsGroups.Links().DisableScrollEvents();
         auto restore = [&] {
             if (!fdsGroups.Active())
                 fdsGroups.Open();
             dbtGroups->SetDataSource(dsGroups);
-            fdsGroups.EnableScrollEvents();
+            fdsGroups.Links().EnableScrollEvents();
             fdsGroups.EnableControls();
             fdsGroups.Locate(GroupKeyField(), key);
             dbtGroups->setCurrentIndex(dbtGroups->FindNode(key));

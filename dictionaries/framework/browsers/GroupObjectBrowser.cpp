@@ -78,12 +78,12 @@ void TfmGroupObjectBrowser::BuildTreePart()
     // A read-only window changes no group, by no path (dragging included).
     frmGroups->OnCanEditGroupObject = [this](int, bool& canEdit) { canEdit = canEdit && !BrowserReadOnly(); };
 
-    dgrDDB->OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
+    dgrDDB->Events().OnMouseDown = [this](TDBGridEh*, Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint& pos) {
         if (button == Qt::LeftButton)
             GridMouseDown(pos);
     };
-    dgrDDB->OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { FDragInProgress = false; };
-    dgrDDB->OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos, bool& handled) {
+    dgrDDB->Events().OnMouseUp = [this](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { FDragInProgress = false; };
+    dgrDDB->Events().OnMouseMove = [this](TDBGridEh*, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPoint& pos, bool& handled) {
         if (!FDragInProgress)
             return;
         if (!(buttons & Qt::LeftButton)) {

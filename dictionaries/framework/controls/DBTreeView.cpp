@@ -312,7 +312,7 @@ int TDBTreeView::FindDataSourceData(int key) const
     TField* keyField = ds && ds->Active() ? ds->FindField(FDataField) : nullptr;
     if (!keyField)
         return -1;
-    for (int r = 0; r < ds->DisplayRowCount(); ++r) {
+    for (int r = 0; r < ds->Rows().DisplayRowCount(); ++r) {
         TDataSet::TRecordScope scope(*ds, r);
         if (!keyField->IsNull() && keyField->Value().toInt() == key)
             return r;
@@ -407,9 +407,9 @@ void TDBTreeView::Retrieve()
     });
     Reset();
 
-    int rows = ds->DisplayRowCount();
+    int rows = ds->Rows().DisplayRowCount();
     TField* keyField = ds->FindField(FDataField);
-    for (int r = 0; r < ds->DisplayRowCount(); ++r) {
+    for (int r = 0; r < ds->Rows().DisplayRowCount(); ++r) {
         TDataSet::TRecordScope scope(*ds, r);
         if (keyField->Value().toInt() == FRootID) {
             --rows; // every row but the root row
@@ -507,11 +507,11 @@ void TDBTreeView::NavigationTimer()
     if (!FRetrieved || !data || !ds || ds->State() == dsInsert)
         return;
     TField* keyField = ds->FindField(FDataField);
-    if (keyField && ds->CurrentDisplayRow() >= 0 && keyField->Value().toInt() == data->Data)
+    if (keyField && ds->Rows().CurrentDisplayRow() >= 0 && keyField->Value().toInt() == data->Data)
         return;
     const int row = FindDataSourceData(data->Data);
     if (row >= 0)
-        ds->MoveToDisplayRow(row);
+        ds->Rows().MoveToDisplayRow(row);
 }
 
 void TDBTreeView::NavigateNow(const QModelIndex& node)
@@ -657,13 +657,13 @@ void TDBTreeView::EditLabel(const QModelIndex& index, QString text)
             OnEdited(this, node, text);
         return;
     }
-    ds->MoveToDisplayRow(row);
+    ds->Rows().MoveToDisplayRow(row);
     ds->Edit();
     if (OnEdited)
         OnEdited(this, node, text);
     ds->FieldByName(FLabelField).SetAsString(text);
     // A database dataset that caches its updates leaves writing to the window.
-    if (!dynamic_cast<TMemTableEh*>(ds) && ds->CachedUpdates() && OnAfterEdit)
+    if (!dynamic_cast<TMemTableEh*>(ds) && ds->Updates().CachedUpdates() && OnAfterEdit)
         OnAfterEdit(currentIndex());
     else
         ds->Post();

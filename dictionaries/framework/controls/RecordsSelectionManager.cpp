@@ -159,18 +159,18 @@ TResultSelRec TRecordsSelectionManager::SelectAllRecord(TDBGridEh* grid, const Q
         return ErrorSelRec;
     const TBookmark position = ds->GetBookmark();
     ds->DisableControls();
-    ds->DisableScrollEvents();
+    ds->Links().DisableScrollEvents();
     try {
         for (ds->First(); !ds->Eof(); ds->Next())
             SelectRecord(key->AsInteger(), false);
         if (ds->BookmarkValid(position))
             ds->GotoBookmark(position);
     } catch (...) {
-        ds->EnableScrollEvents();
+        ds->Links().EnableScrollEvents();
         ds->EnableControls();
         throw;
     }
-    ds->EnableScrollEvents();
+    ds->Links().EnableScrollEvents();
     ds->EnableControls();
     return SelRec;
 }

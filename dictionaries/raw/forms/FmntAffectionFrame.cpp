@@ -177,7 +177,7 @@ void TframeFmntAffected::Rebuild()
     }
     mdsMainData.CreateDataSet();
     FillRows();
-    mdsMainData.SortByFields(kRawSeqID);
+    mdsMainData.Filtering().SortByFields(kRawSeqID);
     mdsMainData.First();
     dbgFmntAffected->Columns().RebuildFromFields();
     ApplyGridStyle();
@@ -223,7 +223,7 @@ void TframeFmntAffected::FillQltTable()
             mdsQlt.FieldByName(QStringLiteral("GRP_SEQ_ID")).SetValue(groupSeq);
             mdsQlt.Post();
         }
-    mdsQlt.SortByFields(QStringLiteral("GRP_SEQ_ID;SEQ_ID"));
+    mdsQlt.Filtering().SortByFields(QStringLiteral("GRP_SEQ_ID;SEQ_ID"));
 }
 
 void TframeFmntAffected::FillRows()

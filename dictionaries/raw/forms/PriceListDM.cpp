@@ -247,8 +247,8 @@ void TdmPriceList::FillRawView(const QString& filterText)
     const QVariant remembered = DataSetHasRecords(&mdsRawDct) ? mdsRawDct.FieldValue(QStringLiteral("RAW_ID")) : QVariant();
     mdsRawDct.DestroyTable();
     mdsRawDct.CreateDataSet();
-    const bool filtered = mdsRawDct.Filtered();
-    mdsRawDct.SetFiltered(false);
+    const bool filtered = mdsRawDct.Filtering().Filtered();
+    mdsRawDct.Filtering().SetFiltered(false);
     mdsRawDct.DisableControls();
     TDataSetNotifyEvent afterScroll = std::move(mdsRawDct.AfterScroll);
     mdsRawDct.AfterScroll = nullptr;
@@ -256,7 +256,7 @@ void TdmPriceList::FillRawView(const QString& filterText)
         mdsRawDct.AfterScroll = std::move(afterScroll);
         if (mdsRawDct.AfterScroll)
             mdsRawDct.AfterScroll(&mdsRawDct);
-        mdsRawDct.SetFiltered(filtered);
+        mdsRawDct.Filtering().SetFiltered(filtered);
         if (!remembered.isNull())
             mdsRawDct.Locate(QStringLiteral("RAW_ID"), remembered);
         mdsRawDct.EnableControls();
@@ -272,7 +272,7 @@ void TdmPriceList::FillRawView(const QString& filterText)
         FillRawDctRecord(mdsRawDct, *raw);
         mdsRawDct.Post();
     }
-    mdsRawDct.SortByFields(kOrder);
+    mdsRawDct.Filtering().SortByFields(kOrder);
     mdsRawDct.First();
 }
 
@@ -610,9 +610,9 @@ void TdmPriceList::DoDataSort(const QString& sortField, int sortMarker)
                                                               : QVariant();
     const auto held = ControlsHeld(&mdsPriceListRaw);
     if (sortMarker == 0 || !mdsPriceListRaw.FindField(sortField))
-        mdsPriceListRaw.SortByFields(kOrder);
+        mdsPriceListRaw.Filtering().SortByFields(kOrder);
     else
-        mdsPriceListRaw.SortByFields(sortField + (sortMarker == 1 ? QStringLiteral(" DESC;") : QStringLiteral(";")) +
+        mdsPriceListRaw.Filtering().SortByFields(sortField + (sortMarker == 1 ? QStringLiteral(" DESC;") : QStringLiteral(";")) +
                                      kOrder);
     if (!key.isNull())
         mdsPriceListRaw.Locate(QStringLiteral("HOT_RAW_ID"), key);
@@ -726,7 +726,7 @@ void TdmPriceList::FillPrintPriceList(int priceListID)
         FillPriceListRawRecord(mdsPrintHotRawList, *static_cast<TPriceListRaw*>(object));
         mdsPrintHotRawList.Post();
     }
-    mdsPrintHotRawList.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPrintHotRawList.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsPrintHotRawList.First();
 }
 
@@ -772,8 +772,8 @@ void TdmPriceList::FillCrossPrintData(int priceListID)
             mdsPrintRawQltCross.AppendRecord({row->RawID(), qltID, value->Value(), baseValue});
         }
     }
-    mdsPrintQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
-    mdsPrintRaw.SortByFields(kOrder);
+    mdsPrintQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPrintRaw.Filtering().SortByFields(kOrder);
     for (TMemTableEh* table : {&mdsPrintRaw, &mdsPrintQlt, &mdsPrintRawQltCross})
         table->First();
 }

@@ -105,8 +105,8 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(const TAppContext& context, QWidget* parent
     fdsGroups.AddField(QStringLiteral("IS_GROUP"), ftInteger);
     fdsGroups.AddField(QStringLiteral("CREATION_DATE"), ftDateTime);
     fdsGroups.AddField(QStringLiteral("CLIENT_NAME"), ftString, 255);
-    fdsGroups.OnFilterRecord = [this](TDataSet* ds, bool& accept) { accept = Accepts(ds); };
-    fdsGroups.SetFiltered(true);
+    fdsGroups.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) { accept = Accepts(ds); };
+    fdsGroups.Filtering().SetFiltered(true);
     dsGroups.SetDataSet(&fdsGroups);
     dgrPriceList->SetDataSource(&dsGroups);
     TColumnEh* sel = AddGridColumn(dgrPriceList, QStringLiteral("SEL"), LC("Выб."), 0, 0, false, false, 40);
@@ -130,10 +130,10 @@ TfmFilterPriceDlg::TfmFilterPriceDlg(const TAppContext& context, QWidget* parent
     frmGroups->dbtGroups->viewport()->setAcceptDrops(false);
 
     connect(frmGroups, &TfrmGroups::GroupChanged, this, [this] { GroupChanged(); });
-    connect(edtClient, &QLineEdit::textChanged, this, [this] { fdsGroups.RefreshFilter(); });
-    connect(edtPrice, &QLineEdit::textChanged, this, [this] { fdsGroups.RefreshFilter(); });
+    connect(edtClient, &QLineEdit::textChanged, this, [this] { fdsGroups.Filtering().RefreshFilter(); });
+    connect(edtPrice, &QLineEdit::textChanged, this, [this] { fdsGroups.Filtering().RefreshFilter(); });
     connect(btnSelPeriod, &QPushButton::clicked, this, [this] { SelectPeriod(); });
-    dgrPriceList->OnDblClick = [this](TDBGridEh*) {
+    dgrPriceList->Events().OnDblClick = [this](TDBGridEh*) {
         if (!FIsMultiSelect)
             bbOK->click();
     };
@@ -277,10 +277,10 @@ void TfmFilterPriceDlg::bbOKClick()
         const size_t before = chosen->size();
         {
             fdsGroups.DisableControls();
-            fdsGroups.DisableScrollEvents();
+            fdsGroups.Links().DisableScrollEvents();
             const auto restore = ScopeExit([&] {
                 fdsGroups.Locate(QStringLiteral("HOT_RAW_LIST_ID"), current);
-                fdsGroups.EnableScrollEvents();
+                fdsGroups.Links().EnableScrollEvents();
                 fdsGroups.EnableControls();
             });
             for (fdsGroups.First(); !fdsGroups.Eof(); fdsGroups.Next())

@@ -197,7 +197,7 @@ void TfmPriceList::BuildColumns()
         };
         column->Title().SetTitleButton(true);
     }
-    dgrDDB->OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
+    dgrDDB->Events().OnTitleClick = [this](TColumnEh* column) { SortByTitle(column); };
 }
 
 void TfmPriceList::DrawPriceListColumnCell(const TProgramSettings* settings, TDataSet* dataSet, const QString& fieldName,

@@ -143,7 +143,7 @@ TfmAbstProdDict::TfmAbstProdDict(const TBrowserArgs& args) : TfmAbstGroupDict(ar
     setObjectName(QStringLiteral("fmAbstProdDict"));
     AddGridColumn(dgrDDB, QStringLiteral("KPROD"), QStringLiteral("Код"), 0, 0, true, false, 70);
     AddGridColumn(dgrDDB, QStringLiteral("PROD_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 260);
-    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+    dgrDDB->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         ColourProductCell(column, params);
     };
 
@@ -172,9 +172,9 @@ TfmAbstProdDict::TfmAbstProdDict(const TBrowserArgs& args) : TfmAbstGroupDict(ar
     dgrProdQltReq->setContextMenuPolicy(Qt::NoContextMenu);
     connect(dgrProdQltReq, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { pmProdProperties->popup(dgrProdQltReq->viewport()->mapToGlobal(pos)); });
-    dgrProdQltReq->OnEnter = [this](TDBGridEh*) { QltGridColumnEntered(); };
-    dgrProdQltReq->OnColEnter = [this](TDBGridEh*) { QltGridColumnEntered(); };
-    dgrProdQltReq->OnEditButtonClick = [this](TDBGridEh*, TColumnEh* column, bool& handled) {
+    dgrProdQltReq->Events().OnEnter = [this](TDBGridEh*) { QltGridColumnEntered(); };
+    dgrProdQltReq->Events().OnColEnter = [this](TDBGridEh*) { QltGridColumnEntered(); };
+    dgrProdQltReq->Events().OnEditButtonClick = [this](TDBGridEh*, TColumnEh* column, bool& handled) {
         if (column->FieldName() == QLatin1String("MEASURE_NAME")) {
             handled = true;
             RunUserOperation([this] { ChooseMeasure(); });

@@ -26,8 +26,8 @@ TfmProdKindsDct::TfmProdKindsDct(const TBrowserArgs& args) : TfmAbstDctBrowser(a
     AddGridColumn(dgrDDB, QStringLiteral("PROD_KIND_NAME"), LC("Наименование"), 0, 0, false, false, 240);
     AddGridColumn(dgrDDB, QStringLiteral("ALT_PROD_KIND_NAME"), LC("Наименование 2"), 0, 0, false, false, 240);
     // A click, and a key outside editing, apply the row's own editing rule.
-    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
-    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+    dgrDDB->Events().OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
         if (!grid->EditorMode())
             SetupGridEditing(grid);
         RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });

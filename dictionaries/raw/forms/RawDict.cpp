@@ -43,7 +43,7 @@ TfmRawDict::TfmRawDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
     setObjectName(QStringLiteral("fmRawDict"));
     AddGridColumn(dgrDDB, QStringLiteral("RAW_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 260);
     AddGridColumn(dgrDDB, QStringLiteral("RAW_SHORT_NAME"), QStringLiteral("Сокр. наименование"), 0, 0, true, false, 120);
-    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+    dgrDDB->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         GetRawCellParams(column, params);
     };
     BuildDetailPanel();

@@ -248,7 +248,7 @@ void TdmRawDict::PrepareRawQltCross(int rawGroupID)
     mdsPrintRaw.AppendRows(std::move(rawRows));
     mdsPrintQlt.AppendRows(std::move(qltRows));
     mdsPrintRawQltCross.AppendRows(std::move(cells));
-    mdsPrintQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsPrintQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     SortAndLocate(&mdsPrintRaw, QStringLiteral("RAW_ID"), QStringLiteral("SEQUENCE_ID"));
 }
 

@@ -115,7 +115,7 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     dgrDDB->SetEditing(true);
     dgrDDB->SetOption(dgRowSelect, false);
     AddGridColumn(dgrDDB, QStringLiteral("RAW_INPUT_NORM_NAME"), QStringLiteral("Наименование"), 0, 0, false, false, 260);
-    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->Events().OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
     lblNorms = new QLabel(QStringLiteral("Наименования нормативов"), MainPanel);
     lblNorms->setObjectName(QStringLiteral("lblNorms"));
     static_cast<QVBoxLayout*>(MainPanel->layout())->insertWidget(0, lblNorms);
@@ -134,7 +134,7 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     fdsValues.SetDeleteSQL(QStringLiteral("delete from RAW_INPUT_NORM_VALUES\n"
                                           "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
                                           "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
-    fdsValues.SetCachedUpdates(true);
+    fdsValues.Updates().SetCachedUpdates(true);
     dsValues = new TDataSource(this);
     dsValues->setObjectName(QStringLiteral("dsValues"));
     dsValues->SetDataSet(&fdsValues);

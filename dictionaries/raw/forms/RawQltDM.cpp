@@ -233,7 +233,7 @@ void TdmRawQlt::FillRawQltDataSet()
 
 void TdmRawQlt::SortRows()
 {
-    mdsRawQlt.SetSortOrder(SortingQltGroupID() != 0 ? QStringLiteral("SORTING_FLAG;SEQUENCE_ID") : kSequenceID);
+    mdsRawQlt.Filtering().SetSortOrder(SortingQltGroupID() != 0 ? QStringLiteral("SORTING_FLAG;SEQUENCE_ID") : kSequenceID);
 }
 
 void TdmRawQlt::RebuildData()
@@ -267,7 +267,7 @@ void TdmRawQlt::ShowObjectChanges()
     QHash<qint64, size_t> wantedRow;
     for (size_t i = 0; i < wanted.size(); ++i)
         wantedRow.insert(identity(wanted[i][size_t(qltSlot)].toInt(), wanted[i][size_t(ingredientSlot)].toInt()), i);
-    const int count = mdsRawQlt.DisplayRowCount();
+    const int count = mdsRawQlt.Rows().DisplayRowCount();
     std::vector<size_t> rowOf(size_t(std::max(count, 0)));
     bool sameRows = count == int(wanted.size()) && wantedRow.size() == qsizetype(wanted.size());
     for (int r = 0; sameRows && r < count; ++r) {
@@ -299,7 +299,7 @@ void TdmRawQlt::ShowObjectChanges()
             }
         }
         if (!changes.empty())
-            mdsRawQlt.SetRowValues(r, changes);
+            mdsRawQlt.Rows().SetRowValues(r, changes);
     }
     ApplyRowReadOnly();
     if (OnFilled)

@@ -180,11 +180,11 @@ void TfrmRawQlt::BuildGrid()
     };
     AddGridColumn(dgrRawQlt, QStringLiteral("QLT_VAL"), QStringLiteral("Знач."), 0, 0, false, false, 80);
     AddGridColumn(dgrRawQlt, QStringLiteral("VALUE_IN_DM"), QStringLiteral("Знач. на СВ"), 0, 0, false, false, 80);
-    dgrRawQlt->OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+    dgrRawQlt->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         GetCellParams(column, params);
     };
-    dgrRawQlt->OnColEnter = [this](TDBGridEh*) { ColumnEntered(); };
-    dgrRawQlt->OnEnter = [this](TDBGridEh*) { ColumnEntered(); };
+    dgrRawQlt->Events().OnColEnter = [this](TDBGridEh*) { ColumnEntered(); };
+    dgrRawQlt->Events().OnEnter = [this](TDBGridEh*) { ColumnEntered(); };
     dgrRawQlt->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dgrRawQlt, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (!FReadOnly)

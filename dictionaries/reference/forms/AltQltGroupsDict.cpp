@@ -130,7 +130,7 @@ void TdmAltQltGroupsDict::FillAQGQlt(TAltQltGroupItem* set)
     if (set)
         for (const auto& member : *set)
             AppendMemberRow(*member);
-    mdsAQGQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsAQGQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     if (remembered == 0 || !mdsAQGQlt.Locate(kQltID, remembered))
         mdsAQGQlt.First();
 }

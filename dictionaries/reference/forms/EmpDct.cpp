@@ -86,7 +86,7 @@ TfmEmpDct::TfmEmpDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     BottomPanel->layout()->addWidget(pnlResp);
     // The tick is the grid's own: Space and Enter toggle it like a click and
     // the change is applied once (no second insert of a held responsibility).
-    dgrResp->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    dgrResp->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             PostIfEditing(&mdsResp);
             if (grid->SelectedField() == mdsResp.FindField(kSel) && !grid->ReadOnly() && DataSetHasRecords(&mdsResp)) {

@@ -212,14 +212,14 @@ TfmFermentAddMXEntryEditor::TfmFermentAddMXEntryEditor(const TAppContext& contex
     dgrFermentAddMX->setObjectName(QStringLiteral("dgrFermentAddMX"));
     dgrFermentAddMX->SetDataSource(FDM->dsMainData);
     // "column|category": the column's caption over its categories.
-    dgrFermentAddMX->SetUseMultiTitle(true);
+    dgrFermentAddMX->Titles().SetUseMultiTitle(true);
     pmDefault = new QMenu(dgrFermentAddMX);
     pmDefault->setObjectName(QStringLiteral("pmDefault"));
     pmDefault->addActions({acAddCol, acDelCol, acEditFermentCategory});
     dgrFermentAddMX->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dgrFermentAddMX, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { pmDefault->popup(dgrFermentAddMX->mapToGlobal(pos)); });
-    dgrFermentAddMX->OnColEnter = [this](TDBGridEh*) { ColumnEntered(); };
+    dgrFermentAddMX->Events().OnColEnter = [this](TDBGridEh*) { ColumnEntered(); };
     root->addWidget(dgrFermentAddMX, 1);
 
     connect(acAddCol, &QAction::triggered, this, [this] { RunReported([this] { AddColumn(); }); });

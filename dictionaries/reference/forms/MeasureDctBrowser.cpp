@@ -115,9 +115,9 @@ void TfmMeasureDct::PrepareData()
     tbrMain->hide();
     mmWindowMenu->hide();
     if (fdsDct.Active()) {
-        fdsDct.SetFiltered(GetDefaultFiltered());
-        if (fdsDct.Filtered())
-            fdsDct.RefreshFilter();
+        fdsDct.Filtering().SetFiltered(GetDefaultFiltered());
+        if (fdsDct.Filtering().Filtered())
+            fdsDct.Filtering().RefreshFilter();
         if (Params.SelKey != 0)
             fdsDct.Locate(KeyField(), Params.SelKey);
     }

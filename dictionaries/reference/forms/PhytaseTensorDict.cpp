@@ -90,7 +90,7 @@ void TdmPhytaseTensorDict::BuildData(TPhytaseTensorListVersionDct* dct)
             rows.push_back({dct->Items(i)->ID(), dct->Items(i)->Name()});
     mdsMain.AppendRows(std::move(rows));
     // The dictionary has no order of its own: by name.
-    mdsMain.SetSortOrder(kName);
+    mdsMain.Filtering().SetSortOrder(kName);
     mdsMain.First();
 }
 
@@ -209,13 +209,13 @@ TfmPhytaseTensorDict::TfmPhytaseTensorDict(const TAppContext& context, QWidget* 
     connect(acCopy, &QAction::triggered, this, [this] { RunReported([this] { CopyVersion(); }); });
     connect(acLoadObjListFromXML, &QAction::triggered, this, [this] { RunReported([this] { LoadObjListFromXML(); }); });
     connect(acSaveObjToXML, &QAction::triggered, this, [this] { RunReported([this] { SaveVersionToXML(); }); });
-    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+    dgrDDB->Events().OnDblClick = [this](TDBGridEh*) {
         if (FBrowseMode == bm4Select)
             done(mrOk);
         else
             RunReported([this] { OpenVersion(); });
     };
-    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             key = 0;
             if (FBrowseMode == bm4Select)

@@ -209,7 +209,7 @@ TfmQltDict::TfmQltDict(const TBrowserArgs& args) : TfmAbstGroupDict(args)
         DisableAction(off);
 
     // A nutrient without external key stands out while the setting asks for it.
-    dgrDDB->OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
+    dgrDDB->Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh*, TColCellParamsEh& params) {
         const TProgramSettings* settings = Context().Settings;
         TDataSet* table = DctDM() ? DctDM()->Table() : nullptr;
         if (!settings || !settings->HighlightEmptyExternalID() || !table || !table->Active() || params.Row < 0)
@@ -286,7 +286,7 @@ void TfmQltDict::PreselectFromParams()
         const QVariant key = DataSetHasRecords(table) ? table->FieldValue(kQltID) : QVariant();
         const QVariant key2 = ratios && DataSetHasRecords(table) ? table->FieldValue(kQltID2) : QVariant();
         table->DisableControls();
-        table->DisableScrollEvents();
+        table->Links().DisableScrollEvents();
         const auto restore = ScopeExit([&] {
             if (!key.isNull()) {
                 if (ratios)
@@ -294,7 +294,7 @@ void TfmQltDict::PreselectFromParams()
                 else
                     table->Locate(kQltID, key);
             }
-            table->EnableScrollEvents();
+            table->Links().EnableScrollEvents();
             table->EnableControls();
         });
         for (table->First(); !table->Eof(); table->Next())
@@ -325,11 +325,11 @@ void TfmQltDict::MarkAltQltGroupMembers(const std::vector<int>& setIDs)
         return;
     TDataSet* table = dm->Table();
     const int remembered = dm->CurrDctObjID();
-    table->DisableScrollEvents();
+    table->Links().DisableScrollEvents();
     const auto restore = ScopeExit([&] {
         dm->RefreshDctData(GetSelectedGroupID(), Search().FindingText());
         dm->SetCurrDctObjID(remembered);
-        table->EnableScrollEvents();
+        table->Links().EnableScrollEvents();
     });
     // Every nutrient, whatever group the tree shows.
     dm->RefreshDctData(GetGroupRootID(), {});

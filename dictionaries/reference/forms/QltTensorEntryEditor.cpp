@@ -159,7 +159,7 @@ void TdmQltTensorEntryEditor::BuildData(TAbstQltTensor* tensor)
             }
             mdsMain.AppendRows(std::move(rows));
         }
-        mdsMain.SetSortOrder(QStringLiteral("SEQ_GROUP_ID;SEQUENCE_ID"));
+        mdsMain.Filtering().SetSortOrder(QStringLiteral("SEQ_GROUP_ID;SEQUENCE_ID"));
         mdsMain.First();
     }
     RowChanged();
@@ -312,10 +312,10 @@ TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(const TAppContext& context, QWi
     dgrQltTensor->SetDataSource(FDM->dsMain);
     dgrQltTensor->SetOption(dgRowSelect, false);
     // The dose columns share one header above their doses.
-    dgrQltTensor->SetUseMultiTitle(true);
+    dgrQltTensor->Titles().SetUseMultiTitle(true);
     dgrQltTensor->SetEditing(!readOnly);
     dgrQltTensor->SetReadOnly(readOnly);
-    dgrQltTensor->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrQltTensor->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         RunReported([&] {
             if (key == Qt::Key_Escape && FDM->mdsMain.IsEditing()) {
                 key = 0;
@@ -328,7 +328,7 @@ TfmQltTensorEntryEditor::TfmQltTensorEntryEditor(const TAppContext& context, QWi
             }
         });
     };
-    dgrQltTensor->OnColEnter = [this](TDBGridEh* g) {
+    dgrQltTensor->Events().OnColEnter = [this](TDBGridEh* g) {
         UpdateGridEditingForColumn(g);
         UpdateActions();
     };
@@ -623,7 +623,7 @@ TfmQltTensorDoseDlg::TfmQltTensorDoseDlg(QWidget* parent) : TfmAppDlg(parent)
     dgrDDB->SetAllowedOperations(alopUpdateEh);
     AddGridColumn(dgrDDB, QStringLiteral("ID"), {}, 0, 0, true, false, 40);
     AddGridColumn(dgrDDB, QStringLiteral("VALUE"), QStringLiteral("Дозировка"), 0, 0, false, false, 140);
-    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         RunReported([&] {
             if (key == Qt::Key_Escape && mdsMain.IsEditing()) {
                 key = 0;

@@ -118,7 +118,7 @@ void TdmQltTensorList::BuildData(TAbstQltTensorList* list)
         if (list)
             for (const auto& [bstID, tensor] : list->Items())
                 AppendKindRow(bstID);
-        mdsMain.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+        mdsMain.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID"));
         mdsMain.First();
     }
 }
@@ -143,7 +143,7 @@ bool TdmQltTensorList::AddRawQltTensor(int bstID, QString* error)
     {
         const QScopedValueRollback building(FDataBuilding, FDataBuilding + 1);
         AppendKindRow(bstID);
-        mdsMain.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+        mdsMain.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID"));
         mdsMain.Locate(kID, bstID);
     }
     KindChanged();
@@ -165,7 +165,7 @@ bool TdmQltTensorList::CloneRawQltTensor(int srcBstID, int destBstID, QString* e
     {
         const QScopedValueRollback building(FDataBuilding, FDataBuilding + 1);
         AppendKindRow(destBstID);
-        mdsMain.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+        mdsMain.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID"));
         mdsMain.Locate(kID, destBstID);
     }
     KindChanged();
@@ -216,7 +216,7 @@ TfmAbstQltTensorList::TfmAbstQltTensorList(const TAppContext& context, QWidget* 
     dgrDDB->SetOption(dgRowSelect, true);
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrDDB->addActions({acAdd, acDelete, acCopy});
-    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete) {
             key = 0;
             if (acDelete->isEnabled())

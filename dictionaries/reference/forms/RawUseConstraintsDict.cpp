@@ -95,7 +95,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
         if (auto it = list.find(mdsTrg.FieldByName(QStringLiteral("ID")).AsInteger()); it != list.end())
             it->second->SetText(f->AsString());
     };
-    mdsTrg.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    mdsTrg.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = !acHideEmpty->isChecked() || !ds->FieldByName(QStringLiteral("MIN")).IsNull()
                  || !ds->FieldByName(QStringLiteral("MAX")).IsNull();
     };
@@ -129,7 +129,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     dgrBeast->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrBeast->addActions({acEdit, acDelete});
     AddGridColumn(dgrBeast, QStringLiteral("BST_NAME"), QStringLiteral("Вид животных"), 0, 0, true, false, 160);
-    dgrBeast->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrBeast->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete) {
             key = 0;
             if (acDelete->isEnabled())
@@ -167,7 +167,7 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     AddGridColumn(dgrTrg, QStringLiteral("TRIGGER_TEXT"), {}, 0, 0, false, false, 160);
     dgrTrg->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrTrg->addAction(acHideEmpty);
-    dgrTrg->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
+    dgrTrg->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers) {
         RunReported([&] {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 PostIfEditing(&mdsTrg);
@@ -228,8 +228,8 @@ TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constrain
     connect(acPost, &QAction::triggered, this, [this] { RunReported([this] { PostIfEditing(&mdsTrg); }); });
     connect(acCancel, &QAction::triggered, this, [this] { CancelIfEditing(&mdsTrg); });
     connect(acHideEmpty, &QAction::triggered, this, [this] {
-        mdsTrg.SetFiltered(false);
-        mdsTrg.SetFiltered(true);
+        mdsTrg.Filtering().SetFiltered(false);
+        mdsTrg.Filtering().SetFiltered(true);
     });
     connect(lbTriggers, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { RunReported([&] { TriggerItemChanged(item); }); });
@@ -350,7 +350,7 @@ void TfmRawUseConstraintsDict::LoadRestrictions()
                 rows.push_back({id, r->TriggerName(), Empty(r->Min()) ? QVariant() : r->Min(),
                                 Empty(r->Max()) ? QVariant() : r->Max(), r->Text()});
         mdsTrg.AppendRows(std::move(rows));
-        mdsTrg.SetSortOrder(QStringLiteral("NAME"));
+        mdsTrg.Filtering().SetSortOrder(QStringLiteral("NAME"));
         if (remembered == 0 || !mdsTrg.Locate(QStringLiteral("ID"), remembered))
             mdsTrg.First();
     }

@@ -42,7 +42,7 @@ TfmRelationQltDict::TfmRelationQltDict(const TAppContext& context, const TRcpQlt
         table.AddField(kQltName, ftWideString, 64);
         table.AddField(QStringLiteral("MEASURE_NAME"), ftWideString, 16);
         table.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
-        table.OnFilterRecord = [&search](TDataSet* ds, bool& accept) {
+        table.Filtering().OnFilterRecord = [&search](TDataSet* ds, bool& accept) {
             const QString text = search->text().toUpper();
             accept = text.isEmpty() || ds->FieldByName(kQltName).AsString().toUpper().contains(text);
         };
@@ -111,7 +111,7 @@ void TfmRelationQltDict::FillTable(TMemTableEh& table, int currentID)
             rows.push_back({qlt->ID(), qlt->QltName(), unit ? QVariant(unit->Name()) : QVariant(), qlt->SequenceID()});
         });
     table.AppendRows(std::move(rows));
-    table.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+    table.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID"));
     table.First();
     if (currentID != 0)
         table.Locate(kQltID, currentID);
@@ -128,9 +128,9 @@ void TfmRelationQltDict::ApplySearch(TMemTableEh& table, const QString& text)
 {
     if (!table.Active())
         return;
-    table.SetFiltered(false);
+    table.Filtering().SetFiltered(false);
     if (!text.isEmpty())
-        table.SetFiltered(true);
+        table.Filtering().SetFiltered(true);
 }
 
 void TfmRelationQltDict::ShowRatio()

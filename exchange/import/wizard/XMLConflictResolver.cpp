@@ -187,15 +187,15 @@ void TfmXMLConflictResolver::SetUpColumns()
     TColumnEh* mapped = bad->Columns().Add(QStringLiteral("NAME2"));
     mapped->SetReadOnly(true);
     mapped->SetWidth(60 * 5);
-    bad->OnGetCellParams = [this](TDBGridEh* grid, TColumnEh*, TColCellParamsEh& params) {
+    bad->Events().OnGetCellParams = [this](TDBGridEh* grid, TColumnEh*, TColCellParamsEh& params) {
         if (!FDM->IsLoaded() || (params.State & gdSelected) || params.Row < 0)
             return;
         const TDataSet::TRecordScope row(*grid->DataSet(), params.Row);
         if (row.Valid())
             params.Background = ActionColor(TObjectAction(FDM->mdsBadImpObjects.FieldByName(QStringLiteral("ACTION_ID")).AsInteger()));
     };
-    bad->OnDblClick = [this](TDBGridEh*) { acMapped->trigger(); };
-    bad->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    bad->Events().OnDblClick = [this](TDBGridEh*) { acMapped->trigger(); };
+    bad->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         TDataSet& ds = FDM->mdsBadImpObjects;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (grid->EditorMode())
@@ -220,7 +220,7 @@ void TfmXMLConflictResolver::SetUpColumns()
     match->SetOptionEh(dghIncSearch, true);
     match->SetAutoFitColWidths(true);
     match->Columns().Add(QStringLiteral("NAME"));
-    match->OnDblClick = [this](TDBGridEh*) { acMapped->trigger(); };
+    match->Events().OnDblClick = [this](TDBGridEh*) { acMapped->trigger(); };
 }
 
 void TfmXMLConflictResolver::showEvent(QShowEvent* event)

@@ -178,7 +178,7 @@ void TfmXMLImportWizard::BuildLayout()
         UpdateCommands();
         pmImpObjects->popup(dgrImpObjects->viewport()->mapToGlobal(at));
     });
-    dgrImpObjects->OnGetCellParams = [this](TDBGridEh* grid, TColumnEh*, TColCellParamsEh& params) {
+    dgrImpObjects->Events().OnGetCellParams = [this](TDBGridEh* grid, TColumnEh*, TColCellParamsEh& params) {
         if ((params.State & gdSelected) || params.Row < 0 || !FDM->mdsImpObjects.FindField(QStringLiteral("IS_HIGHLIGHT")))
             return;
         const TDataSet::TRecordScope row(*grid->DataSet(), params.Row);

@@ -300,7 +300,7 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
     dgrDDB->SetOption(dgIndicator, false);
     // Rows are the template's parameters: the commands add and delete them.
     dgrDDB->SetAllowedOperations(alopUpdateEh);
-    dgrDDB->SetTitleLines(2);
+    dgrDDB->Titles().SetTitleLines(2);
     // The parameters' names stay in sight while the phases scroll.
     dgrDDB->SetFrozenCols(1);
     // Each value goes into the template as soon as it is typed.
@@ -346,16 +346,16 @@ TfmFeedPrgTplEntryEditor::TfmFeedPrgTplEntryEditor(const TAppContext& context, Q
     dgrDDB->setContextMenuPolicy(Qt::ActionsContextMenu);
     dgrDDB->addActions({acAddPhase, acDelPhase, acEdit, acAddParams, acDelParams});
 
-    dgrDDB->OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers modifiers) { GridKeyDown(key, modifiers); };
-    dgrDDB->OnKeyPress = [](TDBGridEh*, QChar& key) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh*, int& key, Qt::KeyboardModifiers modifiers) { GridKeyDown(key, modifiers); };
+    dgrDDB->Events().OnKeyPress = [](TDBGridEh*, QChar& key) {
         if (key == QLatin1Char('%') || key == QLatin1Char('\''))
             key = QChar();
     };
-    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+    dgrDDB->Events().OnDblClick = [this](TDBGridEh*) {
         if (OnChoiceCell())
             ChooseCellValue();
     };
-    dgrDDB->OnColEnter = [this](TDBGridEh*) { UpdateActions(); };
+    dgrDDB->Events().OnColEnter = [this](TDBGridEh*) { UpdateActions(); };
     connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
     Refresh(nullptr, false);
 }
@@ -414,7 +414,7 @@ void TfmFeedPrgTplEntryEditor::BuildColumns()
 {
     TColumnEh* name = AddGridColumn(dgrDDB, QStringLiteral("FP_TPL_PARAM_NAME"), {}, 0, 0, true, false, 260);
     name->SetColor(palette().button().color());
-    const QFontMetrics metrics(dgrDDB->TitleFont());
+    const QFontMetrics metrics(dgrDDB->Titles().TitleFont());
     for (const auto& field : FDM->mdsMainData.Fields()) {
         if (!TdmFeedPrgTplEntryEditor::IsFPTplItemField(field.get()))
             continue;

@@ -280,7 +280,7 @@ void TdmFeedPrgTplEntryEditor::RecalcScriptValues()
     for (const auto& field : mdsMainData.Fields())
         if (const TFeedPrgTemplateItem* phase = GetFPTplItem(field.get()))
             phases.emplace_back(field.get(), phase);
-    for (int r = 0, n = mdsMainData.DisplayRowCount(); r < n; ++r) {
+    for (int r = 0, n = mdsMainData.Rows().DisplayRowCount(); r < n; ++r) {
         std::vector<std::pair<const TField*, QVariant>> changes;
         {
             TDataSet::TRecordScope scope(mdsMainData, r);
@@ -303,6 +303,6 @@ void TdmFeedPrgTplEntryEditor::RecalcScriptValues()
         }
         // Only the rows whose values moved are rewritten.
         if (!changes.empty())
-            mdsMainData.SetRowValues(r, changes);
+            mdsMainData.Rows().SetRowValues(r, changes);
     }
 }

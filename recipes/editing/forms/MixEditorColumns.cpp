@@ -92,7 +92,7 @@ void TfmAbstMixEditor::FinishRcpColumns()
 
 void TfmAbstMixEditor::SetupMixGridColumns()
 {
-    dgrDDB->SetUseMultiTitle(true);
+    dgrDDB->Titles().SetUseMultiTitle(true);
     {
         QScopedValueRollback lock(fLockColEnter, fLockColEnter + 1);
         BuildMixColumns();
@@ -226,7 +226,7 @@ void TfmAbstMixEditor::SetupRcpQMGridColumns()
     TDBGridEh& grid = *dgrRcpQM;
     const TMixColumnWidths& w = FSettings.Widths;
     const bool relations = pgcRcpQM->currentWidget() == tsRcpRelations;
-    grid.SetUseMultiTitle(true);
+    grid.Titles().SetUseMultiTitle(true);
     {
         QScopedValueRollback lock(fLockColEnter, fLockColEnter + 1);
         BuildQltColumns(relations ? &FMixDM->Grids().dsRcpRelData : &FMixDM->Grids().dsRcpQltData);
@@ -269,7 +269,7 @@ void TfmAbstMixEditor::SetupRawQMGridColumns()
     TDBGridEh& grid = *dgrRawQM;
     grid.SetDataSource(&FMixDM->RawQlt().dsRawQltData);
     grid.SetAllowedOperations(alopUpdateEh);
-    grid.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
+    grid.Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& params) {
         RawQltCellLook(column, params);
     };
     RefreshRawQltEditing();

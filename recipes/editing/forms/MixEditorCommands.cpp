@@ -463,7 +463,7 @@ void TMixEditorCommands::CollectRawList(QStringList& names, std::vector<int>& id
     if (!table.Active())
         return;
     // The rows in the grid's order; the cursor stays where it was.
-    for (int row = 0; row < table.DisplayRowCount(); ++row) {
+    for (int row = 0; row < table.Rows().DisplayRowCount(); ++row) {
         const TDataSet::TRecordScope scope(table, row);
         const int rawID = table.FieldByName(QStringLiteral("RAW_ID")).AsInteger();
         if (rawID == 0)

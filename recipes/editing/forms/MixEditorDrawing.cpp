@@ -112,32 +112,32 @@ void TfmAbstMixEditor::ConnectGridHandlers(TDBGridEh& grid)
     grid.SetOption(dgAlwaysShowSelection, true);
     // Rows come and go through the module's commands, not the grid's keys.
     grid.SetAllowedOperations(alopUpdateEh);
-    grid.OnGetCellParams = [this](TDBGridEh* g, TColumnEh* column, TColCellParamsEh& params) {
+    grid.Events().OnGetCellParams = [this](TDBGridEh* g, TColumnEh* column, TColCellParamsEh& params) {
         GridCellParams(g, column, params);
     };
-    grid.OnDrawColumnCell = [this](TDBGridEh* g, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+    grid.Events().OnDrawColumnCell = [this](TDBGridEh* g, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
         DrawRcpFrame(g, rect, column);
     };
-    grid.OnDataHintShow = [this](TDBGridEh* g, const QPoint&, TGridCoordEh cell, const QPoint&, TColumnEh* column,
+    grid.Events().OnDataHintShow = [this](TDBGridEh* g, const QPoint&, TGridCoordEh cell, const QPoint&, TColumnEh* column,
                                  THintParamsEh& params, bool& processed) {
         DataHintShow(g, cell.Row, column, params, processed);
     };
-    grid.OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
-    grid.OnColEnter = [this](TDBGridEh* g) {
+    grid.Events().OnKeyDown = [this](TDBGridEh* g, int& key, Qt::KeyboardModifiers shift) { GridKeyDown(g, key, shift); };
+    grid.Events().OnColEnter = [this](TDBGridEh* g) {
         ColEnter(g);
         if (g == dgrRcpQM)
             SyncMeasureEditor(*g);
     };
     if (&grid == dgrRcpQM)
-        grid.OnEnter = [this](TDBGridEh* g) { SyncMeasureEditor(*g); };
-    grid.OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
-    grid.OnMouseDown = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) {
+        grid.Events().OnEnter = [this](TDBGridEh* g) { SyncMeasureEditor(*g); };
+    grid.Events().OnTitleClick = [this](TColumnEh* column) { TitleClick(column); };
+    grid.Events().OnMouseDown = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) {
         GridMouseDown(g);
     };
-    grid.OnMouseUp = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { GridMouseUp(g); };
+    grid.Events().OnMouseUp = [this](TDBGridEh* g, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { GridMouseUp(g); };
     // A press whose release never reaches the grid (a dialog opened by the
     // press took it) holds nothing back once the grid is left.
-    grid.OnExit = [this](TDBGridEh* g) {
+    grid.Events().OnExit = [this](TDBGridEh* g) {
         if (g == FMouseDownGrid)
             FMouseDownGrid = nullptr;
     };
@@ -402,7 +402,7 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
     const int lt = limitType->AsInteger();
     const bool binding = (lt == 1 && kind == mbctMinPercent) || (lt == 2 && kind == mbctMaxPercent);
     TDataSet* table = grid->DataSet();
-    if (binding && table && cellRow == table->CurrentDisplayRow()) {
+    if (binding && table && cellRow == table->Rows().CurrentDisplayRow()) {
         const double step = mainGrid ? TRcpRaw::GetRawDelta(limit) : TRcpQlt::GetQltDelta(limit);
         QString unit = QStringLiteral("%");
         if (!mainGrid)
@@ -436,11 +436,11 @@ void TfmAbstMixEditor::DataHintShow(TDBGridEh* grid, int cellRow, TColumnEh* col
 void TfmAbstMixEditor::SetupMixGridFooters()
 {
     TDBGridEh& grid = *dgrDDB;
-    grid.SetFooterRowCount(3);
-    grid.SetSumListActive(true);
-    QFont font = grid.FooterFont();
+    grid.Footer().SetFooterRowCount(3);
+    grid.Footer().SetSumListActive(true);
+    QFont font = grid.Footer().FooterFont();
     font.setBold(true);
-    grid.SetFooterFont(font);
+    grid.Footer().SetFooterFont(font);
     const bool racion = IsRacionMixType(GetMixType());
     for (int i = 0; i < FColumnsCache.RcpCount(); ++i) {
         if (TColumnEh* pct = FColumnsCache.RcpColumn(i, mdstMultiblendData, mbctPercent))
@@ -460,7 +460,7 @@ void TfmAbstMixEditor::SetupMixGridFooters()
             name->Footers(row).SetValue(texts[row]);
         }
     }
-    grid.OnGetFooterParams = [this](TDBGridEh*, int, int row, TColumnEh* column, TColCellParamsEh& params) {
+    grid.Footer().OnGetFooterParams = [this](TDBGridEh*, int, int row, TColumnEh* column, TColCellParamsEh& params) {
         DrawFooterParams(row, column, params);
     };
     RefreshPctFooters();

@@ -108,7 +108,7 @@ void TfmAbstMixEditor::InitMixDM()
     BindRcpCalcErrors(true);
     ConnectGridHandlers(*dgrDDB);
     ConnectGridHandlers(*dgrRcpQM);
-    dgrRawQM->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    dgrRawQM->Events().OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && KeepEditingAfterEnter(*grid))
             key = 0;
     };
@@ -271,14 +271,14 @@ void TfmAbstMixEditor::UpdateManualCalcState(TMixedFeedRcpData& rcp)
     if (!stateField || !header.Active() || header.IsEmpty())
         return;
     const TField* rcpID = header.FindField(QStringLiteral("RCP_ID"));
-    for (int row = 0; rcpID && row < header.DisplayRowCount(); ++row) {
+    for (int row = 0; rcpID && row < header.Rows().DisplayRowCount(); ++row) {
         bool mine = false;
         {
             const TDataSet::TRecordScope scope(header, row);
             mine = scope.Valid() && rcpID->AsInteger() == rcp.RcpID();
         }
         if (mine) {
-            header.SetRowValues(row, {{stateField, static_cast<int>(state)}});
+            header.Rows().SetRowValues(row, {{stateField, static_cast<int>(state)}});
             return;
         }
     }

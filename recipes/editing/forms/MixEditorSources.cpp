@@ -93,7 +93,7 @@ void TMixEditorSourcePages::SetupListGrid(TDBGridEh& grid)
     // as a click on its box does (the box takes its own clicks).
     // A double click on a compound feed or concentrate of the archive opens
     // it for reading beside the recipe, when the window can.
-    grid.OnDblClick = [this](TDBGridEh* clicked) {
+    grid.Events().OnDblClick = [this](TDBGridEh* clicked) {
         const TColumnEh* column = clicked->SelectedIndex() >= 0 && clicked->SelectedIndex() < clicked->Columns().Count()
                                       ? clicked->Columns()[clicked->SelectedIndex()]
                                       : nullptr;

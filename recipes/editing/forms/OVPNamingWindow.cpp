@@ -119,7 +119,7 @@ void TfmOVPNamingDict::CreateGrid()
             FDct.EditValue(mdsMain->FieldByName(kID).AsInteger(), f->AsString().trimmed());
     };
     // The filter: the records whose upper-cased name holds the text.
-    t.OnFilterRecord = [this](TDataSet* ds, bool& accept) {
+    t.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) {
         accept = FFilterText.isEmpty() || ds->FieldByName(kName).AsString().toUpper().contains(FFilterText);
     };
     t.CreateDataSet();
@@ -169,7 +169,7 @@ void TfmOVPNamingDict::BuildData(int currentID)
         if (currentID != 0)
             mdsMain->Locate(kID, currentID);
     }
-    if (mdsMain->DisplayRowCount() > 0)
+    if (mdsMain->Rows().DisplayRowCount() > 0)
         dgrDDB->SetSelectedIndex(NameColumn());
     UpdateActions();
 }
@@ -177,12 +177,12 @@ void TfmOVPNamingDict::BuildData(int currentID)
 void TfmOVPNamingDict::UpdateActions()
 {
     acAdd->setEnabled(!FReadOnly);
-    acDelete->setEnabled(!FReadOnly && mdsMain->DisplayRowCount() > 0);
+    acDelete->setEnabled(!FReadOnly && mdsMain->Rows().DisplayRowCount() > 0);
 }
 
 int TfmOVPNamingDict::CurrObjID() const
 {
-    return IDAt(mdsMain->CurrentDisplayRow());
+    return IDAt(mdsMain->Rows().CurrentDisplayRow());
 }
 
 int TfmOVPNamingDict::AddNewObj(const QString& name)
@@ -249,8 +249,8 @@ void TfmOVPNamingDict::DoFiltering(const QString& text)
 {
     FFilterText = text.toUpper();
     // The current row stays one the filter shows.
-    mdsMain->SetFiltered(!FFilterText.isEmpty());
-    mdsMain->RefreshFilter();
+    mdsMain->Filtering().SetFiltered(!FFilterText.isEmpty());
+    mdsMain->Filtering().RefreshFilter();
     UpdateActions();
 }
 
@@ -262,7 +262,7 @@ bool TfmOVPNamingDict::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (FMode == onmSelect) {
-            if (mdsMain->DisplayRowCount() > 0 && dgrDDB->HideEditor()) {
+            if (mdsMain->Rows().DisplayRowCount() > 0 && dgrDDB->HideEditor()) {
                 TField& tick = mdsMain->FieldByName(kSelect);
                 const bool ticked = tick.AsBoolean();
                 mdsMain->Edit();
@@ -291,7 +291,7 @@ std::vector<int> TfmOVPNamingDict::SelectedIDs() const
     std::vector<int> ids;
     if (FMode != onmSelect)
         return ids;
-    for (int r = 0; r < mdsMain->DisplayRowCount(); ++r) {
+    for (int r = 0; r < mdsMain->Rows().DisplayRowCount(); ++r) {
         const TDataSet::TRecordScope scope(*mdsMain, r);
         if (mdsMain->FieldByName(kSelect).AsBoolean())
             ids.push_back(mdsMain->FieldByName(kID).AsInteger());

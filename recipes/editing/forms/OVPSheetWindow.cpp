@@ -157,11 +157,11 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     command(acRefreshFromTemplate, [this] { ApplyTemplate(FOVPAlgTemplateID); });
     connect(btnOVPAlgTemplate, &QToolButton::clicked, this, [this] { ChooseTemplate(); });
     // Enter ends the edit of a cell; it neither chooses nor closes.
-    dgrDDB->OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
+    dgrDDB->Events().OnKeyDown = [](TDBGridEh* grid, int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode())
             key = 0;
     };
-    dgrDDB->OnDblClick = [this](TDBGridEh*) {
+    dgrDDB->Events().OnDblClick = [this](TDBGridEh*) {
         if (dgrDDB->SelectedIndex() == colNaming)
             AddRows();
     };
@@ -207,8 +207,8 @@ TfmOVPBrowser::TfmOVPBrowser(const TOVPSheetArgs& args, QWidget* parent)
     FCalculator->Upsize(FArgs.InPrice);
     RefreshGrid();
     ShowTemplateName();
-    if (mdsOVPAlg->DisplayRowCount() > 0) {
-        mdsOVPAlg->MoveToDisplayRow(0);
+    if (mdsOVPAlg->Rows().DisplayRowCount() > 0) {
+        mdsOVPAlg->Rows().MoveToDisplayRow(0);
         dgrDDB->SetSelectedIndex(colNaming);
     }
     ShowExpression();
@@ -308,7 +308,7 @@ int TfmOVPBrowser::RowIDAt(int displayRow) const
 
 TOVPItem* TfmOVPBrowser::CurrentItem() const
 {
-    const int id = RowIDAt(mdsOVPAlg->CurrentDisplayRow());
+    const int id = RowIDAt(mdsOVPAlg->Rows().CurrentDisplayRow());
     return id ? FCalculator->GetByID(id) : nullptr;
 }
 
@@ -386,8 +386,8 @@ void TfmOVPBrowser::DeleteRow()
         return;
     if (AppMessageBox(Fmt(LC("Удалить \"%s\"?"), item->Naming()), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    const int row = mdsOVPAlg->CurrentDisplayRow();
-    const int neighbour = RowIDAt(row + 1 < mdsOVPAlg->DisplayRowCount() ? row + 1 : row - 1);
+    const int row = mdsOVPAlg->Rows().CurrentDisplayRow();
+    const int neighbour = RowIDAt(row + 1 < mdsOVPAlg->Rows().DisplayRowCount() ? row + 1 : row - 1);
     FCalculator->RemoveItem(item);
     FCalculator->Upsize(FArgs.InPrice);
     RefreshGrid(neighbour);
@@ -423,7 +423,7 @@ void TfmOVPBrowser::ApplyTemplate(int templateID)
     TOVPTemplate* chosen = FArgs.Templates->Templates().GetByID(templateID);
     if (!chosen)
         return;
-    const int row = mdsOVPAlg->CurrentDisplayRow();
+    const int row = mdsOVPAlg->Rows().CurrentDisplayRow();
     FOVPAlgTemplateID = templateID;
     if (FArgs.Rcp) {
         FCalculator->Assign(*chosen);
@@ -437,8 +437,8 @@ void TfmOVPBrowser::ApplyTemplate(int templateID)
     FCalculator->Upsize(FArgs.InPrice);
     // The rows are new: the grid stays on the same row number.
     RefreshGrid(RowIDAt(row));
-    if (row >= 0 && row < mdsOVPAlg->DisplayRowCount()) {
-        mdsOVPAlg->MoveToDisplayRow(row);
+    if (row >= 0 && row < mdsOVPAlg->Rows().DisplayRowCount()) {
+        mdsOVPAlg->Rows().MoveToDisplayRow(row);
         dgrDDB->SetSelectedIndex(colNaming);
     }
     ShowTemplateName();

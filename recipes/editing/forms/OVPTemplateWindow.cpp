@@ -87,7 +87,7 @@ TfmOVPTemplates::TfmOVPTemplates(TOVPTemplateList& list, int templateID, int doc
     });
     connect(dgrDDB->Model(), &TDataSetTableModel::CurrentRowChanged, this, [this] { UpdateActions(); });
     if (FSelectionMode)
-        dgrDDB->OnDblClick = [this](TDBGridEh*) { accept(); };
+        dgrDDB->Events().OnDblClick = [this](TDBGridEh*) { accept(); };
     FillGroups();
     TranslateForm(this);
 }
@@ -173,17 +173,17 @@ void TfmOVPTemplates::FillGrid(int templateID)
                 rows.push_back({item->OVPAlgTemplateID(), item->OVPAlgTemplateName(), item->DocTypeID(), item->IsActive() ? 1 : 0});
         // Only the rows that differ from the type shown before are rewritten.
         mdsOVPTemplates->SyncRows(std::move(rows));
-        if (!mdsOVPTemplates->Locate(kID, templateID) && mdsOVPTemplates->DisplayRowCount() > 0)
-            mdsOVPTemplates->MoveToDisplayRow(0);
+        if (!mdsOVPTemplates->Locate(kID, templateID) && mdsOVPTemplates->Rows().DisplayRowCount() > 0)
+            mdsOVPTemplates->Rows().MoveToDisplayRow(0);
     }
-    if (mdsOVPTemplates->DisplayRowCount() > 0)
+    if (mdsOVPTemplates->Rows().DisplayRowCount() > 0)
         dgrDDB->SetSelectedIndex(colName);
     UpdateActions();
 }
 
 TOVPTemplate* TfmOVPTemplates::CurrentTemplate() const
 {
-    const int id = TemplateIDAt(mdsOVPTemplates->CurrentDisplayRow());
+    const int id = TemplateIDAt(mdsOVPTemplates->Rows().CurrentDisplayRow());
     return id ? Templates().GetByID(id) : nullptr;
 }
 
@@ -191,7 +191,7 @@ void TfmOVPTemplates::UpdateActions()
 {
     const bool group = FDocTypeID != RootGroup;
     acAdd->setEnabled(!FReadOnly && group);
-    acDelete->setEnabled(!FReadOnly && group && mdsOVPTemplates->DisplayRowCount() > 0);
+    acDelete->setEnabled(!FReadOnly && group && mdsOVPTemplates->Rows().DisplayRowCount() > 0);
 }
 
 void TfmOVPTemplates::AddTemplate()
@@ -208,8 +208,8 @@ void TfmOVPTemplates::DeleteTemplate()
     TOVPTemplate* current = CurrentTemplate();
     if (!acDelete->isEnabled() || !current || current->IsActive())
         return;
-    const int row = mdsOVPTemplates->CurrentDisplayRow();
-    const int neighbour = TemplateIDAt(row < mdsOVPTemplates->DisplayRowCount() - 1 ? row + 1 : row - 1);
+    const int row = mdsOVPTemplates->Rows().CurrentDisplayRow();
+    const int neighbour = TemplateIDAt(row < mdsOVPTemplates->Rows().DisplayRowCount() - 1 ? row + 1 : row - 1);
     Templates().Delete(current);
     FillGrid(neighbour);
 }

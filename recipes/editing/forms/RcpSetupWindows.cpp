@@ -129,7 +129,7 @@ void TfmRcpLineSetup::Refill(const std::vector<QVariantList>& rows, int key)
     FTable.EmptyTable();
     for (const QVariantList& row : rows)
         FTable.AppendRecord(row);
-    FTable.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    FTable.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     FTable.First();
     if (key != 0)
         FTable.Locate(QStringLiteral("ID"), key);

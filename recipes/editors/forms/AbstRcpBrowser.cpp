@@ -94,7 +94,7 @@ TfmAbstRcpBrowser::TfmAbstRcpBrowser(const TBrowserArgs& args) : TfmGroupDctBrow
     // A folder of thousands of recipes shows its first rows at once; the
     // rest come as the list scrolls (or a search, a count or a mark of all
     // needs them).
-    fdsDct.SetFetchPageSize(kListPageRows);
+    fdsDct.Rows().SetFetchPageSize(kListPageRows);
     TRcpArchiveStorage::PrepareDelete(fdsDct);
     FList->WireWrites([this](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) { WriteRow(ds, kind, action); });
     fdsDct.AfterOpen = [this](TDataSet*) { BindRowFields(); };

@@ -45,8 +45,8 @@ void TArchiveList::WireWrites(std::function<void(TDataSet*, TUpdateKind, TUpdate
 {
     auto& ds = FWindow.fdsDct;
     ds.AutoUpdateOptions.KeyFields = FFacts.KeyField;
-    ds.SetCachedUpdates(true);
-    ds.OnUpdateRecord = std::move(write);
+    ds.Updates().SetCachedUpdates(true);
+    ds.Updates().OnUpdateRecord = std::move(write);
     const auto apply = [this](TDataSet* changed) {
         changed->ApplyUpdates();
         if (FCommitEachWrite)

@@ -87,7 +87,7 @@ bool MarkAllArchiveRows(TDataSet& ds, const QString& keyField, int sel)
                 ds.Post();
             } catch (const std::exception&) {
                 CancelIfEditing(&ds);
-                ds.CancelUpdates();
+                ds.Updates().CancelUpdates();
                 failed = true;
             }
         }

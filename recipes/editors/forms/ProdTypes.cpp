@@ -46,8 +46,8 @@ TfmRcpProdTypesDct::TfmRcpProdTypesDct(const TBrowserArgs& args) : TfmAbstProdTy
     setObjectName(QStringLiteral("fmRcpProdTypesDct"));
     TRcpArchiveStorage::PrepareProdTypes(fdsDct);
     // A click, and a key outside editing, apply the row's own editing rule.
-    dgrDDB->OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
-    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+    dgrDDB->Events().OnCellClick = [this](TColumnEh*) { SetupGridEditing(dgrDDB); };
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
         if (!grid->EditorMode())
             SetupGridEditing(grid);
         RunUserOperation([&] { dgrDDBKeyDown(grid, key, shift); });

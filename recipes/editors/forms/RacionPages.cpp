@@ -43,7 +43,7 @@ void TRacionPages::CreateRacionPages(QWidget& owner, QTabWidget* pages, TAbstMul
     made.dgrRacionSection->SetOptionEh(dghColumnMove, false);
     made.dgrRacionSection->setContextMenuPolicy(Qt::ActionsContextMenu);
     // A ration's column is grey on the sections of another ration.
-    made.dgrRacionSection->OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
+    made.dgrRacionSection->Events().OnGetCellParams = [](TDBGridEh* grid, TColumnEh* column, TColCellParamsEh& params) {
         const TField* field = column ? column->Field() : nullptr;
         const TField* owner = grid->DataSet() ? grid->DataSet()->FindField(QStringLiteral("RCP_ID")) : nullptr;
         if (field && owner && field != owner && field->FieldName().contains(QStringLiteral("RCP"))

@@ -36,8 +36,8 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     mdsAllQlt.AddField(QStringLiteral("SEQUENCE_ID"), ftInteger);
     mdsAllQlt.FieldByName(kPrintable).OnChange = [this](TField* field) { PrintableChanged(field); };
     // The search narrows the whole list only.
-    mdsRcpPQlt.OnFilterRecord = [](TDataSet*, bool& accept) { accept = true; };
-    mdsAllQlt.OnFilterRecord = [this](TDataSet* ds, bool& accept) { FilterRecord(ds, accept); };
+    mdsRcpPQlt.Filtering().OnFilterRecord = [](TDataSet*, bool& accept) { accept = true; };
+    mdsAllQlt.Filtering().OnFilterRecord = [this](TDataSet* ds, bool& accept) { FilterRecord(ds, accept); };
     FPrintableSource = new TDataSource(&mdsRcpPQlt, this);
     FPrintableSource->setObjectName(QStringLiteral("dsRcpPQlt"));
     FAllSource = new TDataSource(&mdsAllQlt, this);
@@ -50,7 +50,7 @@ TfmRcpPQlt::TfmRcpPQlt(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
     TopPanel->show();
     connect(tcQT, &QTabBar::currentChanged, this, [this](int index) { RunUserOperation([this, index] { ShowTab(index); }); });
 
-    dgrDDB->OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
+    dgrDDB->Events().OnKeyDown = [this](TDBGridEh* grid, int& key, Qt::KeyboardModifiers shift) {
         const bool toggles = key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode());
         if (tcQT->currentIndex() == kAllTab && toggles) {
             RunUserOperation([this] { TogglePrintable(); });
@@ -124,7 +124,7 @@ void TfmRcpPQlt::FillAll()
         for (const auto& qlt : FRcp->QltList())
             if (!qlt->IsVirtualNutrient())
                 mdsAllQlt.AppendRecord({qlt->PrintableForWideReport() ? 1 : 0, qlt->ID(), qlt->QltName(), qlt->SequenceID()});
-    mdsAllQlt.SortByFields(QStringLiteral("SEQUENCE_ID"));
+    mdsAllQlt.Filtering().SortByFields(QStringLiteral("SEQUENCE_ID"));
     mdsAllQlt.First();
 }
 

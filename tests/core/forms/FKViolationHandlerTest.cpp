@@ -29,7 +29,7 @@ TEST_F(FKViolationHandler, ForeignKeyRefusalListsTheDocuments)
                                          + QStringLiteral("Рецепт№12 от 05.01.2024\r")
                                          + QStringLiteral("Рецепт№13 от 07.02.2024\r"));
     EXPECT_EQ(RawCount(), 6);
-    EXPECT_FALSE(raws.UpdatesPending());
+    EXPECT_FALSE(raws.Updates().UpdatesPending());
     EXPECT_EQ(raws.FieldValue(QStringLiteral("RAW_ID")).toInt(), 2);
 }
 

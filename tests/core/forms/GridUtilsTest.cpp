@@ -82,9 +82,9 @@ TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
     {
         TGridFixture f;
         f.grid.setObjectName(QStringLiteral("dgrRaw"));
-        f.grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
+        f.grid.Layout().SetLayoutSection(QStringLiteral("TfmRawDict"));
         AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
-        EXPECT_FALSE(f.grid.RestoreColumnsLayout());
+        EXPECT_FALSE(f.grid.Layout().RestoreColumnsLayout());
         f.grid.Columns()[0]->SetWidth(170);
     } // the grid writes its layout as it goes
     TSettingsStore reg(TRegRoot::CurrentUser, true);
@@ -101,7 +101,7 @@ TEST(GridUtils, DrawGridCellSelectedColoursTheCanvasAndDraws)
     AddGridColumn(&f.grid, QStringLiteral("NAME"), QString(), 20, 0, false, false, 140);
     QColor brush, font;
     int drawn = 0;
-    f.grid.OnDrawColumnCell = [&](TDBGridEh* grid, const QRect& rect, int col, TColumnEh* column, TGridDrawState) {
+    f.grid.Events().OnDrawColumnCell = [&](TDBGridEh* grid, const QRect& rect, int col, TColumnEh* column, TGridDrawState) {
         DrawGridCellSelected(grid, rect, col, column, gdSelected | gdFocused, Qt::red);
         brush = grid->Canvas()->Brush;
         font = grid->Canvas()->FontColor;

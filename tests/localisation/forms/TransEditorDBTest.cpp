@@ -58,7 +58,7 @@ protected:
     {
         TColCellParamsEh params;
         params.State = state;
-        grid->OnGetCellParams(grid, grid->Columns()[0], params);
+        grid->Events().OnGetCellParams(grid, grid->Columns()[0], params);
         return params.Background;
     }
     void GoTo(TfmTransEditorDB& w, const QString& native)
@@ -174,9 +174,9 @@ TEST_F(TransEditorDBWindow, TitleClicksSortAndTheSearchFollowsTheSelectedColumn)
 {
     auto w = OpenWindow();
     TColumnEh* native = w->dgrTrans->Columns()[0];
-    w->dgrTrans->OnTitleBtnClick(w->dgrTrans, 0, native); // up: ascending
+    w->dgrTrans->Events().OnTitleBtnClick(w->dgrTrans, 0, native); // up: ascending
     EXPECT_EQ(native->Title().SortMarker(), smUpEh);
-    w->dgrTrans->OnTitleBtnClick(w->dgrTrans, 0, native); // down: descending
+    w->dgrTrans->Events().OnTitleBtnClick(w->dgrTrans, 0, native); // down: descending
     EXPECT_EQ(native->Title().SortMarker(), smDownEh);
     TDataSet& trans = w->DataModule()->mdsTrans;
     trans.First();

@@ -42,7 +42,7 @@ protected:
     static QColor CurrentRowColour(TDBGridEh* grid)
     {
         TColCellParamsEh params;
-        grid->OnGetCellParams(grid, grid->Columns()[0], params);
+        grid->Events().OnGetCellParams(grid, grid->Columns()[0], params);
         return params.Background;
     }
 

@@ -30,7 +30,7 @@ protected:
     std::vector<int> Ids()
     {
         std::vector<int> ids;
-        for (int r = 0; r < T.DisplayRowCount(); ++r) {
+        for (int r = 0; r < T.Rows().DisplayRowCount(); ++r) {
             TDataSet::TRecordScope s(T, r);
             ids.push_back(Id());
         }
@@ -96,7 +96,7 @@ TEST_F(DataSetCore, InsertGoesBeforeCurrentAppendToEnd)
     T.Locate(QStringLiteral("RAW_ID"), 3);
     T.Insert();
     EXPECT_EQ(T.RecNo(), 3);
-    EXPECT_EQ(T.DisplayRowCount(), 5);
+    EXPECT_EQ(T.Rows().DisplayRowCount(), 5);
     EXPECT_EQ(T.RecordCount(), 4);
     F("RAW_ID").SetValue(30);
     T.Post();
@@ -260,21 +260,21 @@ TEST_F(DataSetCore, Bookmarks)
 
 TEST_F(DataSetCore, FilterByExpressionAndCallback)
 {
-    T.SetFilter(QStringLiteral("SEQUENCE_ID = 2 or PRICE > 10"));
+    T.Filtering().SetFilter(QStringLiteral("SEQUENCE_ID = 2 or PRICE > 10"));
     EXPECT_EQ(T.RecordCount(), 4);
-    T.SetFiltered(true);
+    T.Filtering().SetFiltered(true);
     EXPECT_EQ(Ids(), (std::vector<int>{1, 3, 4}));
-    T.SetFilter(QStringLiteral("RAW_NAME = 'КУК*'"));
+    T.Filtering().SetFilter(QStringLiteral("RAW_NAME = 'КУК*'"));
     EXPECT_EQ(T.RecordCount(), 0);
-    T.SetFilterOptions(foCaseInsensitive);
+    T.Filtering().SetFilterOptions(foCaseInsensitive);
     EXPECT_EQ(Ids(), (std::vector<int>{3}));
-    T.SetFilter(QStringLiteral("PRICE is null or RAW_ID in (1, 2)"));
+    T.Filtering().SetFilter(QStringLiteral("PRICE is null or RAW_ID in (1, 2)"));
     EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 4}));
-    T.SetFilter(QStringLiteral("[RAW_NAME] like '%ень'"));
+    T.Filtering().SetFilter(QStringLiteral("[RAW_NAME] like '%ень'"));
     EXPECT_EQ(Ids(), (std::vector<int>{2}));
-    T.SetFilter(QString());
-    T.OnFilterRecord = [](TDataSet* ds, bool& accept) { accept = ds->FieldByName(QStringLiteral("RAW_ID")).AsInteger() % 2 == 0; };
-    T.RefreshFilter();
+    T.Filtering().SetFilter(QString());
+    T.Filtering().OnFilterRecord = [](TDataSet* ds, bool& accept) { accept = ds->FieldByName(QStringLiteral("RAW_ID")).AsInteger() % 2 == 0; };
+    T.Filtering().RefreshFilter();
     EXPECT_EQ(Ids(), (std::vector<int>{2, 4}));
     // A posted row that no longer passes leaves the view.
     T.First();
@@ -282,10 +282,10 @@ TEST_F(DataSetCore, FilterByExpressionAndCallback)
     F("RAW_ID").SetValue(5);
     T.Post();
     EXPECT_EQ(Ids(), (std::vector<int>{4}));
-    T.SetFiltered(false);
+    T.Filtering().SetFiltered(false);
     EXPECT_EQ(T.RecordCount(), 4);
-    EXPECT_THROW(T.SetFilter(QStringLiteral("RAW_ID = ")), EDatabaseError);
-    EXPECT_THROW(T.SetFilter(QStringLiteral("NOPE = 1")), EDatabaseError);
+    EXPECT_THROW(T.Filtering().SetFilter(QStringLiteral("RAW_ID = ")), EDatabaseError);
+    EXPECT_THROW(T.Filtering().SetFilter(QStringLiteral("NOPE = 1")), EDatabaseError);
 }
 
 TEST_F(DataSetCore, DeeplyNestedFiltersStopWithAnError)
@@ -318,43 +318,43 @@ TEST_F(DataSetCore, DeeplyNestedFiltersStopWithAnError)
     };
     for (const auto& c : cases) {
         if (c.Accepted) {
-            EXPECT_NO_THROW(T.SetFilter(c.Filter)) << c.Filter.left(60).toStdString();
+            EXPECT_NO_THROW(T.Filtering().SetFilter(c.Filter)) << c.Filter.left(60).toStdString();
             continue;
         }
         try {
-            T.SetFilter(c.Filter);
+            T.Filtering().SetFilter(c.Filter);
             ADD_FAILURE() << "accepted: " << c.Filter.left(60).toStdString();
         } catch (const EDatabaseError& e) {
             EXPECT_TRUE(e.Message().contains(QStringLiteral("nested too deeply"))) << e.Message().left(80).toStdString();
         }
     }
     // The chains filter as written.
-    T.SetFilter(chain("RAW_ID <> %1", " and ", 10000)); // RAW_ID not in 0..4
-    T.SetFiltered(true);
+    T.Filtering().SetFilter(chain("RAW_ID <> %1", " and ", 10000)); // RAW_ID not in 0..4
+    T.Filtering().SetFiltered(true);
     EXPECT_TRUE(Ids().empty());
-    T.SetFilter(chain("RAW_ID = %1", " or ", 10000));
+    T.Filtering().SetFilter(chain("RAW_ID = %1", " or ", 10000));
     EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(DataSetCore, SortKeepsCurrentRow)
 {
     T.Locate(QStringLiteral("RAW_ID"), 3);
-    T.SetSortOrder(QStringLiteral("SEQUENCE_ID;RAW_ID desc"));
+    T.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID;RAW_ID desc"));
     EXPECT_EQ(Ids(), (std::vector<int>{2, 4, 3, 1}));
     EXPECT_EQ(Id(), 3);
     EXPECT_EQ(T.RecNo(), 3);
-    T.SortByFields(QStringLiteral("PRICE DESC"));
+    T.Filtering().SortByFields(QStringLiteral("PRICE DESC"));
     EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2, 4}));
-    T.SortByFields(QStringLiteral("RAW_NAME"));
+    T.Filtering().SortByFields(QStringLiteral("RAW_NAME"));
     // Texts follow the user's collation, whatever the locale of the run.
     QStringList names;
-    for (int r = 0; r < T.DisplayRowCount(); ++r) {
+    for (int r = 0; r < T.Rows().DisplayRowCount(); ++r) {
         TDataSet::TRecordScope s(T, r);
         names << F("RAW_NAME").AsString();
     }
     for (int i = 1; i < names.size(); ++i)
         EXPECT_LE(CompareFieldValues(names[i - 1], names[i]), 0);
-    T.SortByFields(QString());
+    T.Filtering().SortByFields(QString());
     EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -397,11 +397,11 @@ TEST_F(DataSetCore, CalculatedAndLookupFields)
     t.FieldByName(QStringLiteral("GROUP_NAME")).SetValue(QStringLiteral("Первая"));
     EXPECT_EQ(t.FieldByName(QStringLiteral("SEQ")).AsInteger(), 1);
     t.Post();
-    t.SetSortOrder(QStringLiteral("COST desc"));
+    t.Filtering().SetSortOrder(QStringLiteral("COST desc"));
     t.First();
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
-    t.SetFilter(QStringLiteral("COST < 25"));
-    t.SetFiltered(true);
+    t.Filtering().SetFilter(QStringLiteral("COST < 25"));
+    t.Filtering().SetFiltered(true);
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsInteger(), 2);
     // Declared order is kept for tables made by code.
@@ -455,20 +455,20 @@ TEST(DataSetLookups, LookupsFollowEveryChangeOfTheirSource)
     EXPECT_EQ(shown(1, "NAME"), QVariant(QStringLiteral("Вторая семёрка")));
     groups.AppendRecord({5000, QStringLiteral("a"), QStringLiteral("Новая")});
     EXPECT_EQ(shown(4, "NAME"), QVariant(QStringLiteral("Новая")));
-    groups.SetFilter(QStringLiteral("GRP_ID < 1000"));
-    groups.SetFiltered(true);
+    groups.Filtering().SetFilter(QStringLiteral("GRP_ID < 1000"));
+    groups.Filtering().SetFiltered(true);
     EXPECT_TRUE(shown(2, "NAME").isNull());
-    groups.SetFiltered(false);
+    groups.Filtering().SetFiltered(false);
     groups.Close();
     EXPECT_TRUE(shown(1, "NAME").isNull());
 }
 
 TEST_F(DataSetCore, CancellingUpdatesOnAnInsertedRowGoesToItsNeighbour)
 {
-    T.SetCachedUpdates(true);
+    T.Updates().SetCachedUpdates(true);
     T.AppendRecord({5, QStringLiteral("Рожь"), 7.0, 5});
     ASSERT_EQ(Id(), 5);
-    T.CancelUpdates();
+    T.Updates().CancelUpdates();
     EXPECT_EQ(T.RecordCount(), 4);
     EXPECT_EQ(Id(), 4);
 }
@@ -482,20 +482,20 @@ TEST_F(DataSetCore, CachedUpdatesApplyAndCancel)
     t.AppendRecord({1, QStringLiteral("a")});
     t.AppendRecord({2, QStringLiteral("b")});
     t.AppendRecord({3, QStringLiteral("c")});
-    t.SetCachedUpdates(true);
+    t.Updates().SetCachedUpdates(true);
     t.First();
     t.Edit();
     t.FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("A"));
     t.Post();
-    EXPECT_EQ(t.UpdateStatus(), usModified);
+    EXPECT_EQ(t.Updates().UpdateStatus(), usModified);
     EXPECT_EQ(t.FieldByName(QStringLiteral("NAME")).OldValue().toString(), QStringLiteral("a"));
     t.Next();
     t.Delete();
     t.AppendRecord({4, QStringLiteral("d")});
-    EXPECT_TRUE(t.UpdatesPending());
+    EXPECT_TRUE(t.Updates().UpdatesPending());
     EXPECT_EQ(t.RecordCount(), 3);
-    t.CancelUpdates();
-    EXPECT_FALSE(t.UpdatesPending());
+    t.Updates().CancelUpdates();
+    EXPECT_FALSE(t.Updates().UpdatesPending());
     EXPECT_EQ(t.RecordCount(), 3);
     t.First();
     EXPECT_EQ(t.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("a"));
@@ -511,18 +511,18 @@ TEST_F(DataSetCore, CachedUpdatesApplyAndCancel)
     t.Delete();
     t.AppendRecord({5, QStringLiteral("e")});
     QStringList seen;
-    t.OnUpdateRecord = [&seen](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
+    t.Updates().OnUpdateRecord = [&seen](TDataSet* ds, TUpdateKind kind, TUpdateAction& action) {
         seen << QStringLiteral("%1:%2").arg(kind).arg(ds->FieldByName(QStringLiteral("ID")).AsInteger());
         action = uaApplied;
     };
     t.ApplyUpdates();
     EXPECT_EQ(seen, QStringList({QStringLiteral("0:1"), QStringLiteral("2:3"), QStringLiteral("1:5")}));
-    EXPECT_FALSE(t.UpdatesPending());
-    t.OnUpdateRecord = [](TDataSet*, TUpdateKind, TUpdateAction& action) { action = uaFail; };
+    EXPECT_FALSE(t.Updates().UpdatesPending());
+    t.Updates().OnUpdateRecord = [](TDataSet*, TUpdateKind, TUpdateAction& action) { action = uaFail; };
     t.First();
     t.Delete();
     EXPECT_THROW(t.ApplyUpdates(), EDatabaseError);
-    EXPECT_TRUE(t.UpdatesPending());
+    EXPECT_TRUE(t.Updates().UpdatesPending());
 }
 
 TEST_F(DataSetCore, DisableControlsHoldsNotificationsBack)
@@ -550,11 +550,11 @@ TEST_F(DataSetCore, ScrollEventsCanBeSuspended)
 {
     int scrolls = 0;
     T.AfterScroll = [&scrolls](TDataSet*) { ++scrolls; };
-    T.DisableScrollEvents();
+    T.Links().DisableScrollEvents();
     T.Next();
     T.Locate(QStringLiteral("RAW_ID"), 4);
     EXPECT_EQ(scrolls, 0);
-    T.EnableScrollEvents();
+    T.Links().EnableScrollEvents();
     T.First();
     EXPECT_EQ(scrolls, 1);
 }
@@ -577,7 +577,7 @@ TEST_F(DataSetCore, ReopenKeepsFieldsAndHandlers)
 
 TEST_F(DataSetCore, LoadFromDataSetAndBulkRows)
 {
-    T.SetSortOrder(QStringLiteral("SEQUENCE_ID"));
+    T.Filtering().SetSortOrder(QStringLiteral("SEQUENCE_ID"));
     TMemTableEh copy;
     copy.LoadFromDataSet(T);
     EXPECT_EQ(copy.RecordCount(), 4);

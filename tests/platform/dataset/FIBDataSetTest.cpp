@@ -199,7 +199,7 @@ TEST_F(FIBDataSetTest, CachedUpdatesAreAppliedTogether)
 {
     TpFIBDataSet ds;
     SetupRaws(ds);
-    ds.SetCachedUpdates(true);
+    ds.Updates().SetCachedUpdates(true);
     ds.AutoCommit = true;
     ds.Open();
     ds.Locate(QStringLiteral("RAW_ID"), 2);
@@ -210,9 +210,9 @@ TEST_F(FIBDataSetTest, CachedUpdatesAreAppliedTogether)
     ds.Delete();
     ds.AppendRecord({8, QStringLiteral("Восемь"), 1.5});
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 2")).toString(), QStringLiteral("Сырьё 2"));
-    EXPECT_TRUE(ds.UpdatesPending());
+    EXPECT_TRUE(ds.Updates().UpdatesPending());
     ds.ApplyUpdates();
-    EXPECT_FALSE(ds.UpdatesPending());
+    EXPECT_FALSE(ds.Updates().UpdatesPending());
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 2")).toString(), QStringLiteral("Кэш"));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from RAW_DICT where RAW_ID in (5, 8)")).toInt(), 1);
     EXPECT_EQ(ds.RecordCount(), 5);
@@ -222,7 +222,7 @@ TEST_F(FIBDataSetTest, FailedApplyWritesNothingAndKeepsTheCache)
 {
     TpFIBDataSet ds;
     SetupRaws(ds);
-    ds.SetCachedUpdates(true);
+    ds.Updates().SetCachedUpdates(true);
     ds.Open();
     ds.Locate(QStringLiteral("RAW_ID"), 4);
     ds.Edit();
@@ -230,7 +230,7 @@ TEST_F(FIBDataSetTest, FailedApplyWritesNothingAndKeepsTheCache)
     ds.Post();
     ds.AppendRecord({3, QStringLiteral("Дубль")}); // refused by the primary key
     EXPECT_THROW(ds.ApplyUpdates(), EInputRefused);
-    EXPECT_TRUE(ds.UpdatesPending());
+    EXPECT_TRUE(ds.Updates().UpdatesPending());
     Tr->Commit();
     EXPECT_EQ(Scalar(QStringLiteral("select RAW_NAME from RAW_DICT where RAW_ID = 4")).toString(), QStringLiteral("Сырьё 4"));
     // Cancel: the rows are back as read.
@@ -239,20 +239,20 @@ TEST_F(FIBDataSetTest, FailedApplyWritesNothingAndKeepsTheCache)
     ds.Edit();
     ds.FieldByName(QStringLiteral("RAW_NAME")).SetValue(QStringLiteral("Второе"));
     ds.Post();
-    ds.CancelUpdates();
+    ds.Updates().CancelUpdates();
     EXPECT_EQ(ds.FieldByName(QStringLiteral("RAW_NAME")).AsString(), QStringLiteral("Сырьё 4"));
-    EXPECT_FALSE(ds.UpdatesPending());
+    EXPECT_FALSE(ds.Updates().UpdatesPending());
 }
 
 TEST_F(FIBDataSetTest, UpdateRecordHandlerRunsOwnStatements)
 {
     TpFIBDataSet ds;
     SetupRaws(ds);
-    ds.SetCachedUpdates(true);
+    ds.Updates().SetCachedUpdates(true);
     ds.SetUpdateSQL(QStringLiteral("update RAW_DICT set PRICE = PRICE where RAW_ID = ?OLD_RAW_ID"));
     ds.Open();
     int handled = 0;
-    ds.OnUpdateRecord = [&](TDataSet* d, TUpdateKind kind, TUpdateAction& action) {
+    ds.Updates().OnUpdateRecord = [&](TDataSet* d, TUpdateKind kind, TUpdateAction& action) {
         ++handled;
         EXPECT_EQ(kind, ukModify);
         TFbQuery q(Db.get(), Tr.get());
@@ -374,7 +374,7 @@ TEST_F(FIBDataSetTest, MemTableLoadsFromAQuery)
     EXPECT_EQ(t.RecordCount(), 5);
     EXPECT_EQ(t.FieldByName(QStringLiteral("RAW_ID")).AsInteger(), 5);
     EXPECT_EQ(t.FieldByName(QStringLiteral("RAW_NAME")).DataType(), ftWideString);
-    t.SetSortOrder(QStringLiteral("RAW_ID"));
+    t.Filtering().SetSortOrder(QStringLiteral("RAW_ID"));
     t.First();
     EXPECT_EQ(t.FieldByName(QStringLiteral("RAW_NAME")).AsString(), QStringLiteral("Сырьё 1"));
     tr.Commit();
@@ -413,7 +413,7 @@ TEST_F(FIBDataSetTest, WithoutWriteStatementsTheDataSetIsReadOnly)
     EXPECT_FALSE(ds.CanModify());
     EXPECT_THROW(ds.Edit(), EDatabaseError);
     ds.Close();
-    ds.SetCachedUpdates(true); // in-place changes that are never written
+    ds.Updates().SetCachedUpdates(true); // in-place changes that are never written
     ds.Open();
     ds.Edit();
     ds.Fields()[0]->SetValue(42);

@@ -35,7 +35,7 @@ protected:
         Ds.SetInsertSQL(QStringLiteral("insert into ITEMS (ID, NAME) values (:ID, :NAME)"));
         Ds.SetDeleteSQL(QStringLiteral("delete from ITEMS where ID = :OLD_ID"));
         Ds.AutoUpdateOptions.KeyFields = QStringLiteral("ID");
-        Ds.SetFetchPageSize(kPage);
+        Ds.Rows().SetFetchPageSize(kPage);
     }
     void TearDown() override
     {

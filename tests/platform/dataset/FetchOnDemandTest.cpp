@@ -15,18 +15,18 @@
 TEST_F(FetchOnDemandTest, OpeningReadsTheFirstPageAndTheCursorReadsOnRowByRow)
 {
     Ds.Open();
-    EXPECT_EQ(Ds.FetchedDisplayRowCount(), kPage);
-    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_EQ(Ds.Rows().FetchedDisplayRowCount(), kPage);
+    EXPECT_TRUE(Ds.Rows().RowsPending());
     EXPECT_EQ(Id(), 1);
     // Walking the rows reads each page as the cursor reaches it, the blob too.
     int walked = 0;
     for (Ds.First(); !Ds.Eof(); Ds.Next()) {
         ++walked;
         ASSERT_EQ(Id(), walked);
-        ASSERT_LE(Ds.FetchedDisplayRowCount(), walked + kPage);
+        ASSERT_LE(Ds.Rows().FetchedDisplayRowCount(), walked + kPage);
     }
     EXPECT_EQ(walked, kRows);
-    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_FALSE(Ds.Rows().RowsPending());
     EXPECT_EQ(Ds.FieldByName(QStringLiteral("NOTE")).AsString(), QStringLiteral("примечание %1").arg(kRows));
 }
 
@@ -41,7 +41,7 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
     const auto id = [](TpFIBDataSet& ds) { return ds.FieldByName(QStringLiteral("ID")).AsInteger(); };
     const std::vector<TCase> cases = {
         {"the count", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.RecordCount(), kRows); }},
-        {"the display rows", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.DisplayRowCount(), kRows); }},
+        {"the display rows", [](TpFIBDataSet&) {}, [](TpFIBDataSet& ds) { EXPECT_EQ(ds.Rows().DisplayRowCount(), kRows); }},
         {"the last row", [](TpFIBDataSet& ds) { ds.Last(); }, [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), kRows); }},
         {"a move by many rows", [](TpFIBDataSet& ds) { EXPECT_EQ(ds.MoveBy(200), 200); },
          [&](TpFIBDataSet& ds) { EXPECT_EQ(id(ds), 201); }, false},
@@ -53,13 +53,13 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
          }},
         {"a sort",
          [](TpFIBDataSet& ds) {
-             ds.SetSortOrder(QStringLiteral("ID desc"));
+             ds.Filtering().SetSortOrder(QStringLiteral("ID desc"));
              ds.First();
          },
          [&](TpFIBDataSet& ds) {
              EXPECT_EQ(id(ds), kRows);
-             EXPECT_EQ(ds.FetchedDisplayRowCount(), kRows);
-             ds.SetSortOrder({});
+             EXPECT_EQ(ds.Rows().FetchedDisplayRowCount(), kRows);
+             ds.Filtering().SetSortOrder({});
          }},
         {"an appended row",
          [](TpFIBDataSet& ds) { ds.AppendRecord({1000, QStringLiteral("Новая")}); },
@@ -72,10 +72,10 @@ TEST_F(FetchOnDemandTest, WhatNeedsEveryRowReadsTheRestFirst)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         Ds.Open();
-        ASSERT_TRUE(Ds.RowsPending());
+        ASSERT_TRUE(Ds.Rows().RowsPending());
         c.Act(Ds);
         c.Check(Ds);
-        EXPECT_EQ(Ds.RowsPending(), !c.ReadsEveryRow);
+        EXPECT_EQ(Ds.Rows().RowsPending(), !c.ReadsEveryRow);
         Ds.Close();
         Tr->Rollback();
     }
@@ -86,15 +86,15 @@ TEST_F(FetchOnDemandTest, ASearchReadsOnlyAsFarAsItsRowAndAFilterAppliesToEachPa
     Ds.Open();
     ASSERT_TRUE(Ds.Locate(QStringLiteral("ID"), 60));
     EXPECT_EQ(Id(), 60);
-    EXPECT_LT(Ds.FetchedDisplayRowCount(), kRows);
-    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_LT(Ds.Rows().FetchedDisplayRowCount(), kRows);
+    EXPECT_TRUE(Ds.Rows().RowsPending());
     EXPECT_FALSE(Ds.Locate(QStringLiteral("ID"), kRows + 1));
-    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_FALSE(Ds.Rows().RowsPending());
     Ds.Close();
 
     // A filter that hides the whole first page: the open reads on to the first row shown.
-    Ds.SetFilter(QStringLiteral("ID > 245"));
-    Ds.SetFiltered(true);
+    Ds.Filtering().SetFilter(QStringLiteral("ID > 245"));
+    Ds.Filtering().SetFiltered(true);
     Ds.Open();
     EXPECT_FALSE(Ds.IsEmpty());
     EXPECT_EQ(Id(), 246);
@@ -103,10 +103,10 @@ TEST_F(FetchOnDemandTest, ASearchReadsOnlyAsFarAsItsRowAndAFilterAppliesToEachPa
 
 TEST_F(FetchOnDemandTest, WithoutAPageSizeEveryRowIsReadOnOpen)
 {
-    Ds.SetFetchPageSize(0);
+    Ds.Rows().SetFetchPageSize(0);
     Ds.Open();
-    EXPECT_FALSE(Ds.RowsPending());
-    EXPECT_EQ(Ds.FetchedDisplayRowCount(), kRows);
+    EXPECT_FALSE(Ds.Rows().RowsPending());
+    EXPECT_EQ(Ds.Rows().FetchedDisplayRowCount(), kRows);
 }
 
 TEST_F(FetchOnDemandTest, ARefreshKeepsTheRowAndReadsOnlyAsFarAsIt)
@@ -115,16 +115,16 @@ TEST_F(FetchOnDemandTest, ARefreshKeepsTheRowAndReadsOnlyAsFarAsIt)
     ASSERT_TRUE(Ds.Locate(QStringLiteral("ID"), 90));
     Ds.Refresh();
     EXPECT_EQ(Id(), 90);
-    EXPECT_TRUE(Ds.RowsPending());
+    EXPECT_TRUE(Ds.Rows().RowsPending());
     EXPECT_EQ(Ds.RecordCount(), kRows);
 }
 
 TEST_F(FetchOnDemandTest, RowsLeftWhenTheTransactionEndsAreRefusedAloudNotDropped)
 {
     Ds.Open();
-    ASSERT_TRUE(Ds.RowsPending());
+    ASSERT_TRUE(Ds.Rows().RowsPending());
     Tr->Commit();
     EXPECT_THROW(Ds.Last(), EDatabaseError);
-    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_FALSE(Ds.Rows().RowsPending());
 }
 

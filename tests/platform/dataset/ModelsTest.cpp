@@ -54,10 +54,10 @@ TEST_F(Models, TableShowsFieldsAndFollowsEdits)
     EXPECT_EQ(model.rowCount(), 6);
     T.Cancel();
     EXPECT_EQ(model.rowCount(), 5);
-    T.SetSortOrder(QStringLiteral("PRICE desc"));
+    T.Filtering().SetSortOrder(QStringLiteral("PRICE desc"));
     EXPECT_EQ(model.data(model.index(0, 2)).toString(), QStringLiteral("Злаки"));
-    T.SetFilter(QStringLiteral("PRICE < 25"));
-    T.SetFiltered(true);
+    T.Filtering().SetFilter(QStringLiteral("PRICE < 25"));
+    T.Filtering().SetFiltered(true);
     EXPECT_EQ(model.rowCount(), 3);
     T.Close();
     EXPECT_EQ(model.rowCount(), 0);
@@ -89,14 +89,14 @@ TEST_F(Models, AnEditedRowAndARowRewrittenInPlaceAreAnnouncedAloneWithoutAReset)
 
     // Another row rewritten in place: the cursor stays, that row alone is announced.
     changed.clear();
-    T.SetRowValues(4, {{T.FindField(QStringLiteral("PRICE")), 31.5}, {T.FindField(QStringLiteral("NAME")), QStringLiteral("Овёс")}});
+    T.Rows().SetRowValues(4, {{T.FindField(QStringLiteral("PRICE")), 31.5}, {T.FindField(QStringLiteral("NAME")), QStringLiteral("Овёс")}});
     EXPECT_EQ(T.FieldByName(QStringLiteral("ID")).AsInteger(), 3);
     EXPECT_EQ(ChangedRows(changed), (std::vector<std::pair<int, int>>{{4, 4}}));
     EXPECT_EQ(model.data(model.index(4, 2)).toString(), QStringLiteral("Овёс"));
     EXPECT_EQ(resets.count() + layouts.count(), 0);
     // The row being edited is not rewritten behind the editor's back.
     T.Edit();
-    EXPECT_THROW(T.SetRowValues(2, {{T.FindField(QStringLiteral("PRICE")), 1.0}}), EDatabaseError);
+    EXPECT_THROW(T.Rows().SetRowValues(2, {{T.FindField(QStringLiteral("PRICE")), 1.0}}), EDatabaseError);
     T.Cancel();
 }
 
@@ -141,7 +141,7 @@ TEST_F(Models, RowsSyncedByPositionAreAnnouncedRowByRowWithoutAReset)
     EXPECT_EQ(model.data(model.index(1, 4), Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(resets.count() + layouts.count(), 0);
     // Matching by position needs the table's own order.
-    T.SetSortOrder(QStringLiteral("NAME"));
+    T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     EXPECT_THROW(T.SyncRows({}), EDatabaseError);
 }
 

@@ -106,7 +106,7 @@ protected:
         ds->SetTransaction(tr);
         ds->SetSelectSQL(QStringLiteral("select RAW_ID, QLT_ID, VAL from RAW_QLT where RAW_ID = :ID order by QLT_ID"));
         ds->SetUpdateSQL(QStringLiteral("update RAW_QLT set VAL = :VAL where RAW_ID = :OLD_RAW_ID and QLT_ID = :OLD_QLT_ID"));
-        ds->SetCachedUpdates(cached);
+        ds->Updates().SetCachedUpdates(cached);
         ds->SetDataSource(master);
         return ds;
     }
@@ -206,7 +206,7 @@ TEST_P(SharedEditing, ARowTheOtherDeletedLeavesTheViewAndNothingIsWritten)
         TFbTransaction trB(B.get());
         trB.SetReadCommitted();
         auto b = RawList(B.get(), &trB);
-        b->SetCachedUpdates(c.Cached);
+        b->Updates().SetCachedUpdates(c.Cached);
         b->Open();
         if (!c.Cached)
             b->Locate(QStringLiteral("ID"), 2);
@@ -223,7 +223,7 @@ TEST_P(SharedEditing, ARowTheOtherDeletedLeavesTheViewAndNothingIsWritten)
         EXPECT_FALSE(b->Locate(QStringLiteral("ID"), 2));
         if (c.Cached) {
             // The other change stays pending and is written by the next apply.
-            EXPECT_TRUE(b->UpdatesPending());
+            EXPECT_TRUE(b->Updates().UpdatesPending());
             EXPECT_EQ(ScalarA(QStringLiteral("select NAME from RAW where ID = 1")).toString(), QStringLiteral("Пшеница"));
             b->ApplyUpdates();
         }
@@ -258,7 +258,7 @@ TEST_P(SharedEditing, AMasterMoveSavesTheDetailFirstOrStays)
         master->Next();
         EXPECT_EQ(master->FieldByName(QStringLiteral("ID")).AsInteger(), 2);
         EXPECT_EQ(detail->RecordCount(), 1);
-        EXPECT_FALSE(detail->UpdatesPending());
+        EXPECT_FALSE(detail->Updates().UpdatesPending());
         tr.Commit();
         EXPECT_DOUBLE_EQ(ScalarSql(B.get(), QStringLiteral("select VAL from RAW_QLT where RAW_ID = 1 and QLT_ID = %1").arg(qlt)).toDouble(), 77.0);
 
@@ -273,9 +273,9 @@ TEST_P(SharedEditing, AMasterMoveSavesTheDetailFirstOrStays)
         EXPECT_EQ(master->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
         EXPECT_EQ(detail->RecordCount(), 2);
         EXPECT_DOUBLE_EQ(detail->FieldByName(QStringLiteral("VAL")).AsFloat(), -1.0);
-        EXPECT_EQ(detail->UpdatesPending() || detail->IsEditing(), true);
+        EXPECT_EQ(detail->Updates().UpdatesPending() || detail->IsEditing(), true);
         detail->Cancel();
-        detail->CancelUpdates();
+        detail->Updates().CancelUpdates();
         master->Next();
         EXPECT_EQ(master->FieldByName(QStringLiteral("ID")).AsInteger(), 2);
         tr.Commit();
@@ -285,7 +285,7 @@ TEST_P(SharedEditing, AMasterMoveSavesTheDetailFirstOrStays)
 TEST_P(SharedEditing, RefreshAndCloseRefuseToDropCachedChanges)
 {
     auto b = RawList(B.get());
-    b->SetCachedUpdates(true);
+    b->Updates().SetCachedUpdates(true);
     b->Open();
     b->Edit();
     b->FieldByName(QStringLiteral("NAME")).SetValue(QStringLiteral("В кэше"));
@@ -298,10 +298,10 @@ TEST_P(SharedEditing, RefreshAndCloseRefuseToDropCachedChanges)
             EXPECT_EQ(e.Message(), QStringLiteral("Изменения не сохранены. Сохраните или отмените их."));
         }
         EXPECT_TRUE(b->Active());
-        EXPECT_TRUE(b->UpdatesPending());
+        EXPECT_TRUE(b->Updates().UpdatesPending());
         EXPECT_EQ(b->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("В кэше"));
     }
-    b->CancelUpdates(); // what a caller that means to discard does
+    b->Updates().CancelUpdates(); // what a caller that means to discard does
     b->Refresh();
     EXPECT_EQ(b->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Пшеница"));
     b->Close();
@@ -363,13 +363,13 @@ TEST_P(SharedEditing, MemoTextIsReadWhenAFieldAsksForIt)
     ds.Prior();
     EXPECT_TRUE(ds.FieldByName(QStringLiteral("NOTE")).IsNull());
     // Sorting, filtering and searching read the texts they compare.
-    ds.SetSortOrder(QStringLiteral("NOTE desc"));
+    ds.Filtering().SetSortOrder(QStringLiteral("NOTE desc"));
     ds.First();
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ID")).AsInteger(), 3);
     EXPECT_TRUE(ds.Locate(QStringLiteral("NOTE"), QStringLiteral("Мягкая")));
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
-    ds.SetFilter(QStringLiteral("NOTE = 'Шрот'"));
-    ds.SetFiltered(true);
+    ds.Filtering().SetFilter(QStringLiteral("NOTE = 'Шрот'"));
+    ds.Filtering().SetFiltered(true);
     EXPECT_EQ(ds.RecordCount(), 1);
 }
 

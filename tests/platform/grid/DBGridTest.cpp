@@ -48,7 +48,7 @@ protected:
     QStringList Names()
     {
         QStringList names;
-        for (int r = 0; r < T.DisplayRowCount(); ++r) {
+        for (int r = 0; r < T.Rows().DisplayRowCount(); ++r) {
             TDataSet::TRecordScope scope(T, r);
             names << T.FieldByName(QStringLiteral("NAME")).AsString();
         }
@@ -129,10 +129,10 @@ TEST_F(DBGrid, MultiLevelTitlesShareTheirUpperCells)
     Grid.Columns().Add(QStringLiteral("PRICE"))->Title().SetCaption(QStringLiteral("Рецепт 1|Цена"));
     Grid.Columns().Add(QStringLiteral("KIND"))->Title().SetCaption(QStringLiteral("Рецепт 2|Теневые цены|Мин."));
     Grid.Columns().Add(QStringLiteral("USED"))->Title().SetCaption(QStringLiteral("Рецепт 1|Исп."));
-    EXPECT_EQ(Grid.TitleLevels(), 1); // one level until multi-level titles are on
+    EXPECT_EQ(Grid.Titles().TitleLevels(), 1); // one level until multi-level titles are on
     const int oneLevel = TitleBar()->sizeHint().height();
-    Grid.SetUseMultiTitle(true);
-    EXPECT_EQ(Grid.TitleLevels(), 3);
+    Grid.Titles().SetUseMultiTitle(true);
+    EXPECT_EQ(Grid.Titles().TitleLevels(), 3);
     EXPECT_GT(TitleBar()->sizeHint().height(), oneLevel * 2);
     struct TExpected {
         QString Text;
@@ -169,17 +169,17 @@ TEST_F(DBGrid, FootersSumCountAndFollowEdits)
     TColumnEh* id = Grid.Columns().Add(QStringLiteral("ID"));
     TColumnEh* name = Grid.Columns().Add(QStringLiteral("NAME"));
     TColumnEh* price = Grid.Columns().Add(QStringLiteral("PRICE"));
-    Grid.SetFooterRowCount(2);
+    Grid.Footer().SetFooterRowCount(2);
     id->Footer().SetValueType(fvtCount);
     name->Footer().SetValueType(fvtStaticText);
     name->Footer().SetValue(QStringLiteral("Всего"));
     price->Footers(0).SetValueType(fvtSum);
     price->Footers(1).SetValueType(fvtAvg);
     price->Footers(1).SetDisplayFormat(QStringLiteral("0.0"));
-    EXPECT_TRUE(Grid.FooterValue(2, 0).isNull()); // nothing is summed until the sum list is active
-    Grid.SetSumListActive(true);
-    EXPECT_EQ(Grid.FooterValue(0, 0).toInt(), 8);
-    EXPECT_DOUBLE_EQ(Grid.FooterValue(2, 0).toDouble(), 440.0); // 20 + 30 + ... + 90
+    EXPECT_TRUE(Grid.Footer().FooterValue(2, 0).isNull()); // nothing is summed until the sum list is active
+    Grid.Footer().SetSumListActive(true);
+    EXPECT_EQ(Grid.Footer().FooterValue(0, 0).toInt(), 8);
+    EXPECT_DOUBLE_EQ(Grid.Footer().FooterValue(2, 0).toDouble(), 440.0); // 20 + 30 + ... + 90
     EXPECT_EQ(price->Footer().DisplayText(), QStringLiteral("440.00")); // the field's format
     EXPECT_EQ(price->Footers(1).DisplayText(), QStringLiteral("55.0"));
     EXPECT_EQ(name->Footer().DisplayText(), QStringLiteral("Всего"));
@@ -187,14 +187,14 @@ TEST_F(DBGrid, FootersSumCountAndFollowEdits)
     T.Locate(QStringLiteral("ID"), 1);
     T.Edit();
     T.FieldByName(QStringLiteral("PRICE")).SetValue(120.0); // was 20
-    EXPECT_DOUBLE_EQ(Grid.FooterValue(2, 0).toDouble(), 540.0); // the row being edited counts
+    EXPECT_DOUBLE_EQ(Grid.Footer().FooterValue(2, 0).toDouble(), 540.0); // the row being edited counts
     T.Post();
     T.AppendRecord({9, QStringLiteral("Овёс"), 5.0, 1, true});
-    EXPECT_EQ(Grid.FooterValue(0, 0).toInt(), 9);
-    EXPECT_DOUBLE_EQ(Grid.FooterValue(2, 0).toDouble(), 545.0);
+    EXPECT_EQ(Grid.Footer().FooterValue(0, 0).toInt(), 9);
+    EXPECT_DOUBLE_EQ(Grid.Footer().FooterValue(2, 0).toDouble(), 545.0);
     T.Delete();
-    EXPECT_EQ(Grid.FooterValue(0, 0).toInt(), 8);
-    EXPECT_DOUBLE_EQ(Grid.FooterValue(2, 0).toDouble(), 540.0);
+    EXPECT_EQ(Grid.Footer().FooterValue(0, 0).toInt(), 8);
+    EXPECT_DOUBLE_EQ(Grid.Footer().FooterValue(2, 0).toDouble(), 540.0);
 }
 
 TEST_F(DBGrid, TitleClicksMoveSortMarkersAndSortTheDataSet)
@@ -203,7 +203,7 @@ TEST_F(DBGrid, TitleClicksMoveSortMarkersAndSortTheDataSet)
     TColumnEh* name = Grid.Columns().Add(QStringLiteral("NAME"));
     TColumnEh* price = Grid.Columns().Add(QStringLiteral("PRICE"));
     Grid.SetOptionsEh(Grid.OptionsEh() | dghAutoSortMarking | dghMultiSortMarking);
-    Grid.SetSortLocal(true);
+    Grid.Sorting().SetSortLocal(true);
     Grid.show();
     T.Locate(QStringLiteral("ID"), 6); // "Ёж"
     ClickTitle(1);
@@ -219,26 +219,26 @@ TEST_F(DBGrid, TitleClicksMoveSortMarkersAndSortTheDataSet)
     // One marker at a time, unless Ctrl adds a column to the sort.
     ClickTitle(2);
     ClickTitle(1, Qt::ControlModifier);
-    EXPECT_EQ(Grid.SortMarkedColumns(), (std::vector<TColumnEh*>{price, name}));
-    EXPECT_EQ(T.SortOrder(), QStringLiteral("PRICE;NAME"));
+    EXPECT_EQ(Grid.Sorting().SortMarkedColumns(), (std::vector<TColumnEh*>{price, name}));
+    EXPECT_EQ(T.Filtering().SortOrder(), QStringLiteral("PRICE;NAME"));
     ClickTitle(1);
-    EXPECT_EQ(Grid.SortMarkedColumns(), (std::vector<TColumnEh*>{name}));
+    EXPECT_EQ(Grid.Sorting().SortMarkedColumns(), (std::vector<TColumnEh*>{name}));
     // A window that sorts by itself gets the change instead.
     int changes = 0;
-    Grid.OnSortMarkingChanged = [&changes](TDBGridEh*) { ++changes; };
-    const QString before = T.SortOrder();
+    Grid.Sorting().OnSortMarkingChanged = [&changes](TDBGridEh*) { ++changes; };
+    const QString before = T.Filtering().SortOrder();
     price->Title().SetDownFirst(true);
     ClickTitle(2);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(price->Title().SortMarker(), smDownEh);
-    EXPECT_EQ(T.SortOrder(), before);
+    EXPECT_EQ(T.Filtering().SortOrder(), before);
 }
 
 TEST_F(DBGrid, RussianNamesSortAsInADictionary)
 {
     const QLocale saved = TextCollationLocale();
     SetTextCollationLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    T.SetSortOrder(QStringLiteral("NAME"));
+    T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     // Case does not matter and ё sorts with е.
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("абрикос"), QStringLiteral("Банан"), QStringLiteral("Груша"), QStringLiteral("Ёж"),
                                     QStringLiteral("ежевика"), QStringLiteral("Елка"), QStringLiteral("ёлка"), QStringLiteral("Яблоко")}));
@@ -252,8 +252,8 @@ TEST_F(DBGrid, MultiSelectionSurvivesScrollingSortingAndTheCursor)
     T.First();
     Grid.SetOption(dgMultiSelect, true);
     int downs = 0, ups = 0;
-    Grid.OnMouseDown = [&downs](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++downs; };
-    Grid.OnMouseUp = [&ups](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++ups; };
+    Grid.Events().OnMouseDown = [&downs](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++downs; };
+    Grid.Events().OnMouseUp = [&ups](TDBGridEh*, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&) { ++ups; };
     Grid.show();
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(1, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCenter(3, 1));
@@ -268,14 +268,14 @@ TEST_F(DBGrid, MultiSelectionSurvivesScrollingSortingAndTheCursor)
     T.Last();
     T.First();
     T.MoveBy(120);
-    T.SetSortOrder(QStringLiteral("NAME desc"));
+    T.Filtering().SetSortOrder(QStringLiteral("NAME desc"));
     EXPECT_EQ(Grid.SelectedRows().Bookmarks(), selected);
-    const int row = T.DisplayRowOf(selected[1]);
+    const int row = T.Rows().DisplayRowOf(selected[1]);
     EXPECT_TRUE(Grid.CellState(row, 0) & gdRowSelected);
     EXPECT_FALSE(Grid.CellState(row + 1, 0) & gdRowSelected);
     // Shift extends from the last click; a plain click starts again.
     Grid.scrollToTop();
-    T.SetSortOrder(QString());
+    T.Filtering().SetSortOrder(QString());
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(2, 1));
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCenter(5, 1));
     EXPECT_EQ(Grid.SelectedRows().Count(), 4);
@@ -350,14 +350,14 @@ TEST_F(DBGrid, InsertsAndDeletesAnnounceRowsInsteadOfAReset)
     ASSERT_EQ(removed.count(), 2);
     EXPECT_EQ(removed[1][1].toInt(), 4);
     EXPECT_EQ(Grid.currentIndex().row(), T.RecNo() - 1);
-    T.SetFilter(QStringLiteral("PRICE > 40"));
-    T.SetFiltered(true); // rows that leave are announced run by run
-    T.SetFiltered(false);
-    T.SetSortOrder(QStringLiteral("NAME"));
+    T.Filtering().SetFilter(QStringLiteral("PRICE > 40"));
+    T.Filtering().SetFiltered(true); // rows that leave are announced run by run
+    T.Filtering().SetFiltered(false);
+    T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     EXPECT_EQ(layouts.count(), 1);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(Grid.horizontalScrollBar()->value(), 150); // the horizontal scroll stayed
-    EXPECT_EQ(m->rowCount(), T.DisplayRowCount());
+    EXPECT_EQ(m->rowCount(), T.Rows().DisplayRowCount());
     T.Close(); // closing and opening again is what resets
     T.Open();
     EXPECT_EQ(resets.count(), 2);
@@ -572,19 +572,19 @@ TEST_F(DBGrid, CellCallbacksColourDrawAndHint)
 {
     Grid.Columns().Add(QStringLiteral("NAME"))->SetWidth(150);
     Grid.Columns().Add(QStringLiteral("PRICE"))->SetWidth(150);
-    Grid.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& p) {
+    Grid.Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& p) {
         if (column->FieldName() == QLatin1String("PRICE") && T.FieldByName(QStringLiteral("PRICE")).AsFloat() > 50)
             p.Background = QColor(0, 200, 0);
     };
     int drawn = 0;
-    Grid.OnDrawColumnCell = [&drawn](TDBGridEh* grid, const QRect& rect, int, TColumnEh* column, TGridDrawState state) {
+    Grid.Events().OnDrawColumnCell = [&drawn](TDBGridEh* grid, const QRect& rect, int, TColumnEh* column, TGridDrawState state) {
         ++drawn;
         if (column->FieldName() == QLatin1String("NAME")) {
             grid->Canvas()->Brush = QColor(0, 0, 220);
             grid->DefaultDrawColumnCell(rect, 0, column, state);
         }
     };
-    Grid.OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh cell, const QPoint&, TColumnEh* column, THintParamsEh& params,
+    Grid.Events().OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh cell, const QPoint&, TColumnEh* column, THintParamsEh& params,
                              bool& processed) {
         params.HintStr = QStringLiteral("%1 / %2").arg(column->FieldName()).arg(cell.Row);
         processed = true;
@@ -642,7 +642,7 @@ TEST_F(DBGrid, TheTitleRowAndIndicatorTakeTheirSizeFromTheirFonts)
     QHeaderView* indicator = Grid.verticalHeader();
     const int indicatorWidth = 12 + QFontMetrics(indicator->font()).horizontalAdvance(QStringLiteral("20008")) + 4;
     EXPECT_EQ(indicator->sizeHint().width(), indicatorWidth);
-    EXPECT_EQ(TitleBar()->sizeHint().height(), QFontMetrics(Grid.TitleFont()).height() + 6);
+    EXPECT_EQ(TitleBar()->sizeHint().height(), QFontMetrics(Grid.Titles().TitleFont()).height() + 6);
     T.Last();
     T.Prior();
     EXPECT_EQ(indicator->sizeHint().width(), indicatorWidth);
@@ -650,8 +650,8 @@ TEST_F(DBGrid, TheTitleRowAndIndicatorTakeTheirSizeFromTheirFonts)
 
     QFont large = Grid.font();
     large.setPointSize(large.pointSize() * 2);
-    Grid.SetTitleFont(large);
-    Grid.SetTitleLines(2);
+    Grid.Titles().SetTitleFont(large);
+    Grid.Titles().SetTitleLines(2);
     EXPECT_EQ(TitleBar()->sizeHint().height(), QFontMetrics(large).height() * 2 + 6);
     EXPECT_EQ(TitleBar()->height(), QFontMetrics(large).height() * 2 + 6);
 }
@@ -662,7 +662,7 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     SetGridLayoutStore(&store);
     const auto setUp = [this](TDBGridEh& grid) {
         grid.setObjectName(QStringLiteral("dgrRaw"));
-        grid.SetLayoutSection(QStringLiteral("TfmRawDict"));
+        grid.Layout().SetLayoutSection(QStringLiteral("TfmRawDict"));
         grid.SetOptionsEh(grid.OptionsEh() | dghColumnMove);
         grid.SetDataSource(&Source);
         for (const char* f : {"ID", "NAME", "PRICE"})
@@ -671,7 +671,7 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     {
         TDBGridEh grid;
         setUp(grid);
-        EXPECT_FALSE(grid.RestoreColumnsLayout()); // nothing stored yet
+        EXPECT_FALSE(grid.Layout().RestoreColumnsLayout()); // nothing stored yet
         grid.Columns()[1]->SetWidth(222);
         grid.Columns()[2]->SetVisible(false);
         grid.horizontalHeader()->moveSection(0, 1);
@@ -679,7 +679,7 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     ASSERT_EQ(store.Values.count(QStringLiteral("TfmRawDict/dgrRaw.Columns")), 1u);
     TDBGridEh grid;
     setUp(grid);
-    EXPECT_TRUE(grid.RestoreColumnsLayout());
+    EXPECT_TRUE(grid.Layout().RestoreColumnsLayout());
     EXPECT_EQ(grid.Columns()[1]->Width(), 222);
     EXPECT_EQ(grid.columnWidth(1), 222);
     EXPECT_FALSE(grid.Columns()[2]->Visible());

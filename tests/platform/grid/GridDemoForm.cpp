@@ -109,9 +109,9 @@ void TfmGridDemo::SetupGrid()
     TDBGridEh& g = *dgrRaw;
     g.Columns().BeginUpdate();
     g.SetDataSource(&dsRaw);
-    g.SetUseMultiTitle(true);
+    g.Titles().SetUseMultiTitle(true);
     g.SetOptionsEh(g.OptionsEh() | dghAutoSortMarking | dghRowHighlight | dghColumnMove);
-    g.SetSortLocal(true);
+    g.Sorting().SetSortLocal(true);
     const auto add = [&g](const QString& field, const QString& title, int width) {
         TColumnEh* c = g.Columns().Add(field);
         if (!title.isEmpty())
@@ -160,16 +160,16 @@ void TfmGridDemo::SetupGrid()
     name->Footers(1).SetValue(QStringLiteral("Цена, руб./т"));
     g.Columns()[0]->Footers(0).SetValueType(fvtCount);
     g.SetFrozenCols(2);
-    g.SetFooterRowCount(2);
+    g.Footer().SetFooterRowCount(2);
     QFont bold = g.font();
     bold.setBold(true);
-    g.SetFooterFont(bold);
-    g.SetSumListActive(true);
+    g.Footer().SetFooterFont(bold);
+    g.Footer().SetSumListActive(true);
     g.Columns().EndUpdate();
 
     // The look of the cells: unused raws grey, recipe shares money green,
     // the binding minimum blue; the percent footer blue below 100, red above.
-    g.OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& p) {
+    g.Events().OnGetCellParams = [this](TDBGridEh*, TColumnEh* column, TColCellParamsEh& p) {
         if (p.State & gdSelected)
             return;
         if (!mdsRaw.FieldByName(QStringLiteral("USED")).AsBoolean()) {
@@ -181,30 +181,30 @@ void TfmGridDemo::SetupGrid()
         if (column->FieldName().endsWith(QLatin1String("_MIN")) && column->Field()->AsFloat() > 0)
             p.FontColor = Qt::blue;
     };
-    g.OnGetFooterParams = [](TDBGridEh* grid, int dataCol, int row, TColumnEh* column, TColCellParamsEh& p) {
+    g.Footer().OnGetFooterParams = [](TDBGridEh* grid, int dataCol, int row, TColumnEh* column, TColCellParamsEh& p) {
         if (row != 0 || !column->FieldName().endsWith(QLatin1String("_PERCENT")))
             return;
-        const double v = grid->FooterValue(dataCol, row).toDouble();
+        const double v = grid->Footer().FooterValue(dataCol, row).toDouble();
         if (v < 100)
             p.FontColor = Qt::blue;
         else if (v > 100)
             p.FontColor = Qt::red;
     };
     // A frame around the active recipe's block.
-    g.OnDrawColumnCell = [](TDBGridEh* grid, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
+    g.Events().OnDrawColumnCell = [](TDBGridEh* grid, const QRect& rect, int, TColumnEh* column, TGridDrawState) {
         if (column->FieldName() == QLatin1String("RCP2_PERCENT"))
             grid->Canvas()->Line(rect.topLeft(), rect.bottomLeft());
         else if (column->FieldName() == QLatin1String("RCP2_SHADOWPRICE"))
             grid->Canvas()->Line(rect.topRight(), rect.bottomRight());
     };
-    g.OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column, THintParamsEh& params,
+    g.Events().OnDataHintShow = [](TDBGridEh*, const QPoint&, TGridCoordEh, const QPoint&, TColumnEh* column, THintParamsEh& params,
                           bool& processed) {
         if (!column->FieldName().endsWith(QLatin1String("_MIN")))
             return;
         params.HintStr = QStringLiteral("Минимум: %1").arg(column->Field()->DisplayText());
         processed = true;
     };
-    mdsRaw.SetSortOrder(QStringLiteral("NAME"));
+    mdsRaw.Filtering().SetSortOrder(QStringLiteral("NAME"));
     mdsRaw.First();
 }
 

@@ -13,7 +13,7 @@ TEST(GridDemo, ThirtyColumnsFootersAndEveryEditOnOneRow)
     form.show();
     EXPECT_EQ(form.dgrRaw->Columns().Count(), 30);
     EXPECT_EQ(form.dgrRaw->FrozenCols(), 2);
-    EXPECT_EQ(form.dgrRaw->FooterRowCount(), 2);
+    EXPECT_EQ(form.dgrRaw->Footer().FooterRowCount(), 2);
     form.mdsRaw.Locate(QStringLiteral("ID"), 2);
     EXPECT_EQ(form.edName->text(), QStringLiteral("Ячмень"));
     EXPECT_EQ(form.txtID->text(), QStringLiteral("2"));

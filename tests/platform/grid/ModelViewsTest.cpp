@@ -106,5 +106,5 @@ TEST_F(FetchOnDemandView, AViewShowsTheFirstPageAndReadsOnAsItScrollsToTheEnd)
         names.insert(model.data(model.index(r, 1)).toString());
     EXPECT_EQ(names.size(), kRows);
     EXPECT_EQ(model.data(model.index(kRows - 1, 1)).toString(), QStringLiteral("Строка %1").arg(kRows));
-    EXPECT_FALSE(Ds.RowsPending());
+    EXPECT_FALSE(Ds.Rows().RowsPending());
 }

@@ -21,8 +21,8 @@ TEST(ReportMasterDetail, EachMasterRowPrintsItsOwnDetailRowsThroughTheMasterLink
     int scrolls = 0;
     orders->AfterScroll = [&](TDataSet* ds) {
         ++scrolls;
-        items->SetFilter(QStringLiteral("ORDER_ID = %1").arg(ds->FieldByName(QStringLiteral("ORDER_ID")).AsInteger()));
-        items->SetFiltered(true);
+        items->Filtering().SetFilter(QStringLiteral("ORDER_ID = %1").arg(ds->FieldByName(QStringLiteral("ORDER_ID")).AsInteger()));
+        items->Filtering().SetFiltered(true);
     };
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsOrders(&owner, QStringLiteral("frdsOrders"), orders.get());

@@ -145,7 +145,7 @@ protected:
     {
         std::vector<int> ids;
         TDataSet* ds = key == QStringLiteral("RCP_ID") ? static_cast<TDataSet*>(&b->fdsRcpList) : &b->fdsDct;
-        for (int row = 0; ds->Active() && row < ds->DisplayRowCount(); ++row) {
+        for (int row = 0; ds->Active() && row < ds->Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(*ds, row);
             ids.push_back(ds->FieldByName(key).AsInteger());
         }
@@ -609,7 +609,7 @@ TEST_F(FeedPrgList, TheSortOfTheListIsKeptAndComesBackWithTheNextOpening)
     };
     const auto numbers = [](TfmFeedPrgList* b) {
         std::vector<int> shown;
-        for (int row = 0; row < b->fdsDct.DisplayRowCount(); ++row) {
+        for (int row = 0; row < b->fdsDct.Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(b->fdsDct, row);
             shown.push_back(b->fdsDct.FieldByName(QStringLiteral("FEED_PRG_NUM")).AsInteger());
         }

@@ -93,7 +93,7 @@ protected:
         params.Row = row;
         params.Font = grid.font();
         const TDataSet::TRecordScope scope(grid.Table(), row);
-        grid.OnGetCellParams(&grid, grid.Columns()[column], params);
+        grid.Events().OnGetCellParams(&grid, grid.Columns()[column], params);
         return params;
     }
     static void ClickCell(TResultsGrid& grid, int row, int column)

@@ -131,7 +131,7 @@ TEST_F(MultiBlendAdd, TheUsedPriceListTableFollowsTheLinesKeepsAddedListsAndServ
     const auto rows = [&dm] {
         std::vector<QString> out;
         TMemTableEh& t = dm->PriceLists().mdsUsedHotRawLists;
-        for (int i = 0; i < t.DisplayRowCount(); ++i) {
+        for (int i = 0; i < t.Rows().DisplayRowCount(); ++i) {
             const TDataSet::TRecordScope scope(t, i);
             out.push_back(QStringLiteral("%1 %2 %3 %4")
                               .arg(t.FieldByName("ID").AsInteger())

@@ -649,7 +649,7 @@ TEST_F(MultiBlendDM, TheCurrentRawsValuesAndWhichMayBeEdited)
     readOnly->Load(a);
     readOnly->Grids().mdsMultiBlendData.Locate("RAW_ID", -1);
     readOnly->RawQlt().RefreshCurrentRawQlt();
-    for (int r = 0; r < readOnly->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
+    for (int r = 0; r < readOnly->RawQlt().mdsRawQltData.Rows().DisplayRowCount(); ++r)
         EXPECT_FALSE(Cell(readOnly->RawQlt().mdsRawQltData, r, "CAN_EDIT").toBool());
 
     // Browsing the dictionary: the table refuses edits whatever it says.

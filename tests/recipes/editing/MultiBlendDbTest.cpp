@@ -100,7 +100,7 @@ TEST_F(MultiBlendDbTest, AnEnzymeInTheRecipeGivesItsNutrientAnEnzymeRow)
 
     TMemTableEh& q = dm->Grids().mdsRcpQltData;
     std::vector<std::pair<QString, bool>> fatRows;
-    for (int r = 0; r < q.DisplayRowCount(); ++r)
+    for (int r = 0; r < q.Rows().DisplayRowCount(); ++r)
         if (Cell(q, r, "QLT_ID").toInt() == 9)
             fatRows.emplace_back(Cell(q, r, "QLT_NAME").toString(), Cell(q, r, "CAN_EDIT").toBool());
     ASSERT_FALSE(fatRows.empty());
@@ -261,7 +261,7 @@ TEST_F(MultiBlendDbTest, AnArchivedRecipeUnderThePickerShowsItsIngredientsAndCal
 
     TMemTableEh& t = dm.RawQlt().mdsRawQltData;
     std::vector<QString> rows;
-    for (int i = 0; i < t.DisplayRowCount(); ++i) {
+    for (int i = 0; i < t.Rows().DisplayRowCount(); ++i) {
         const TDataSet::TRecordScope scope(t, i);
         rows.push_back(QStringLiteral("%1 %2 %3 %4 %5")
                            .arg(t.FieldByName("RAW_ID").AsInteger())

@@ -46,7 +46,7 @@ protected:
     int RowOfRel(int qltID, int qltID2)
     {
         TMemTableEh& t = Dm->Grids().mdsRcpRelData;
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r)
             if (Cell(t, r, "QLT_ID").toInt() == qltID && Cell(t, r, "QLT_ID_2").toInt() == qltID2)
                 return r;
         return -1;
@@ -540,7 +540,7 @@ TEST_F(MultiBlendEdits, FormulaFlagsAndNestedSharesOfTheCurrentRaw)
     Rcp().GetRawByID(-1)->SetNestedIngredientPct(-4, 0.2);
     Dm->RawQlt().RefreshCurrentRawQlt();
     int nested = -1;
-    for (int r = 0; r < Dm->RawQlt().mdsRawQltData.DisplayRowCount(); ++r)
+    for (int r = 0; r < Dm->RawQlt().mdsRawQltData.Rows().DisplayRowCount(); ++r)
         if (Cell(Dm->RawQlt().mdsRawQltData, r, "QLT_ID").toInt() == 0
             && Cell(Dm->RawQlt().mdsRawQltData, r, "RAW_ID").toInt() == -4)
             nested = r;

@@ -27,7 +27,7 @@ inline QVariant Cell(TMemTableEh& t, int row, const QString& field)
 // The display row of a nutrient, -1 when none shows it.
 inline int RowOfQlt(TMemTableEh& t, int qltID)
 {
-    for (int r = 0; r < t.DisplayRowCount(); ++r)
+    for (int r = 0; r < t.Rows().DisplayRowCount(); ++r)
         if (Cell(t, r, QStringLiteral("QLT_ID")).toInt() == qltID)
             return r;
     return -1;
@@ -188,7 +188,7 @@ protected:
     static int RowOfRaw(TAbstMultiBlendDM& dm, int rawID, int concRcpID = 0)
     {
         TMemTableEh& t = dm.Grids().mdsMultiBlendData;
-        for (int r = 0; r < t.DisplayRowCount(); ++r) {
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r) {
             const TDataSet::TRecordScope scope(t, r);
             if (t.FieldByName("RAW_ID").AsInteger() == rawID && t.FieldByName("CONC_RCPID").AsInteger() == concRcpID)
                 return r;

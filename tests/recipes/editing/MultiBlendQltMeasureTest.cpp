@@ -142,7 +142,7 @@ TEST_F(MultiBlendQltMeasure, TheSectionsGridNamesSectionsAndCountsTheirHeads)
     ASSERT_NE(section, nullptr);
     TMemTableEh& t = dm->Grids().mdsSections;
     ASSERT_TRUE(t.Locate(QStringLiteral("SECTION_ID"), section->ID()));
-    const int row = t.CurrentDisplayRow();
+    const int row = t.Rows().CurrentDisplayRow();
 
     EXPECT_TRUE(TypeIntoCell(dm->Grids().dsSections, row, QStringLiteral("NAME"), QStringLiteral("Несушки")));
     EXPECT_EQ(section->Name(), QStringLiteral("Несушки"));

@@ -64,7 +64,7 @@ protected:
     static std::vector<std::pair<int, int>> Ticks(TMemTableEh& list)
     {
         std::vector<std::pair<int, int>> ticks;
-        for (int r = 0; r < list.DisplayRowCount(); ++r)
+        for (int r = 0; r < list.Rows().DisplayRowCount(); ++r)
             ticks.emplace_back(Cell(list, r, QStringLiteral("RAW_ID")).toInt(), Cell(list, r, QStringLiteral("SEL")).toInt());
         return ticks;
     }
@@ -83,7 +83,7 @@ TEST_F(MultiBlendSourceReads, TheListsShowWhatTheReadsGiveTickedByWhatTheRecipeH
     EXPECT_EQ(Cell(sources.fdsAllRaw, 2, QStringLiteral("RAW_NAME")).toString(), QStringLiteral("Овёс"));
     EXPECT_EQ(Cell(sources.fdsAllRaw, 2, QStringLiteral("EXTERNAL_ID")).toString(), QStringLiteral("E3"));
     sources.OpenRawList(sources.fdsExistsRaw);
-    ASSERT_EQ(sources.fdsExistsRaw.DisplayRowCount(), 1);
+    ASSERT_EQ(sources.fdsExistsRaw.Rows().DisplayRowCount(), 1);
     EXPECT_DOUBLE_EQ(Cell(sources.fdsExistsRaw, 0, QStringLiteral("PRICE")).toDouble(), 500.0);
     sources.RereadRawList(sources.fdsAllRaw);
     using TAsked = std::tuple<int, bool, bool>;
@@ -92,7 +92,7 @@ TEST_F(MultiBlendSourceReads, TheListsShowWhatTheReadsGiveTickedByWhatTheRecipeH
         << "group, priced, read as the database is now";
 
     sources.RefreshRCPList_RCP(0, 0);
-    ASSERT_EQ(sources.fdsRcpList_RCP.DisplayRowCount(), 1);
+    ASSERT_EQ(sources.fdsRcpList_RCP.Rows().DisplayRowCount(), 1);
     EXPECT_EQ(Cell(sources.fdsRcpList_RCP, 0, QStringLiteral("RCP_ID")).toInt(), 901);
     EXPECT_EQ(Cell(sources.fdsRcpList_RCP, 0, QStringLiteral("SEL")).toInt(), 0);
     QString refusal;
@@ -107,7 +107,7 @@ TEST_F(MultiBlendSourceReads, AnArchivedRecipeShowsItsStoredIngredientsAndNutrie
     TMemTableEh& values = dm->RawQlt().mdsRawQltData;
     dm->RawQlt().FillRawQltTableFromArchiveRcp(901);
     std::map<std::pair<int, int>, double> shown;
-    for (int r = 0; r < values.DisplayRowCount(); ++r)
+    for (int r = 0; r < values.Rows().DisplayRowCount(); ++r)
         shown[{Cell(values, r, QStringLiteral("RAW_ID")).toInt(), Cell(values, r, QStringLiteral("QLT_ID")).toInt()}] =
             Cell(values, r, QStringLiteral("QLT_VAL")).toDouble();
     // The ingredient in grams per tonne; of the nutrients those the recipe shows.
@@ -124,7 +124,7 @@ TEST_F(MultiBlendSourceReads, AStoreWithoutReadsRefusesTheListsAndShowsNoArchive
         EXPECT_EQ(e.Message(), QStringLiteral("The source lists need the module's database"));
     }
     dm->RawQlt().FillRawQltTableFromArchiveRcp(901);
-    EXPECT_EQ(dm->RawQlt().mdsRawQltData.DisplayRowCount(), 0);
+    EXPECT_EQ(dm->RawQlt().mdsRawQltData.Rows().DisplayRowCount(), 0);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     static QVariant RawCell(TPrmxDM& dm, int rawID, const QString& field)
     {
         TMemTableEh& t = dm.Grids().mdsMultiBlendData;
-        for (int r = 0; r < t.DisplayRowCount(); ++r) {
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r) {
             const TDataSet::TRecordScope scope(t, r);
             if (t.FieldByName("RAW_ID").AsInteger() == rawID)
                 return t.FieldByName(field).Value();
@@ -70,7 +70,7 @@ protected:
     // The display row whose key column holds the id, -1 when none.
     static int RowOf(TMemTableEh& t, const char* key, int id)
     {
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r)
             if (multiblend_test::Cell(t, r, QLatin1String(key)).toInt() == id)
                 return r;
         return -1;
@@ -254,7 +254,7 @@ TEST_F(PrmxDM, APremixEditRewritesItsRowsWithoutARebuild)
     // The component and the filler that closes the premix, not every row.
     EXPECT_TRUE(rows.count(row));
     EXPECT_TRUE(rows.count(RowOf(dm->Grids().mdsMultiBlendData, "RAW_ID", kFiller)));
-    EXPECT_LT(rows.size(), static_cast<size_t>(dm->Grids().mdsMultiBlendData.DisplayRowCount()));
+    EXPECT_LT(rows.size(), static_cast<size_t>(dm->Grids().mdsMultiBlendData.Rows().DisplayRowCount()));
 }
 
 TEST_F(PrmxDM, PricesAreTypedPerKilogramOrPerTonne)

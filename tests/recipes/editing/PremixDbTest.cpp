@@ -52,7 +52,7 @@ protected:
     static TPremixRaw& Line(TPremixRcpData& rcp, int rawID) { return dynamic_cast<TPremixRaw&>(*rcp.GetRawByID(rawID)); }
     static int RowOfRaw(TMemTableEh& t, int rawID)
     {
-        for (int r = 0; r < t.DisplayRowCount(); ++r)
+        for (int r = 0; r < t.Rows().DisplayRowCount(); ++r)
             if (multiblend_test::Cell(t, r, QStringLiteral("RAW_ID")).toInt() == rawID)
                 return r;
         return -1;

@@ -307,7 +307,7 @@ TEST_F(BrowserRows, TypingIntoAnEmptyListInsertsNothingAndCommasBecomeTheSeparat
     b->dgrDDB->SetEditing(true);
     b->dgrDDB->SetSelectedIndex(2); // PRICE, a floating-point field
     QChar key = QLatin1Char(',');
-    b->dgrDDB->OnKeyPress(b->dgrDDB, key);
+    b->dgrDDB->Events().OnKeyPress(b->dgrDDB, key);
     EXPECT_EQ(key, FormatSettings().DecimalSeparator);
 
     b->edFindText->setText(QStringLiteral("нет такого"));

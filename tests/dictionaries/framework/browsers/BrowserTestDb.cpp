@@ -192,7 +192,7 @@ int CurrentKey(TfmAbstDctBrowser* b)
 std::vector<int> Keys(TDataSet* ds, const QString& keyField)
 {
     std::vector<int> keys;
-    for (int row = 0; row < ds->DisplayRowCount(); ++row) {
+    for (int row = 0; row < ds->Rows().DisplayRowCount(); ++row) {
         const TDataSet::TRecordScope scope(*ds, row);
         keys.push_back(ds->FieldByName(keyField).AsInteger());
     }

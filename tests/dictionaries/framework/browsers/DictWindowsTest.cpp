@@ -206,7 +206,7 @@ TEST_F(DictWindows, AReadOnlyWindowLetsNoChangeThrough)
     for (int kind : {oaAdd, oaDelete, oaEdit, oaCopy, oaMoveUp, oaAddGroup, oaDeleteGroup})
         b->RunAction(kind);
     int key = Qt::Key_Delete;
-    b->dgrDDB->OnKeyDown(b->dgrDDB, key, Qt::NoModifier);
+    b->dgrDDB->Events().OnKeyDown(b->dgrDDB, key, Qt::NoModifier);
     std::unique_ptr<QMimeData> drag(b->ObjectDragData());
     EXPECT_FALSE(b->TreeAcceptsObjectDrag(drag.get(), FindGroupItem(b->frmGroups->dbtGroups, 3)));
     b->DropOnTree(drag.get(), FindGroupItem(b->frmGroups->dbtGroups, 3));

@@ -332,11 +332,11 @@ TEST_F(DBTreeView, LabelsEditedInPlaceGoToTheRow)
     // An in-memory table posts even with cached updates and OnAfterEdit.
     bool afterEdit = false;
     Tree.OnAfterEdit = [&](const QModelIndex&) { afterEdit = true; };
-    Table.SetCachedUpdates(true);
+    Table.Updates().SetCachedUpdates(true);
     Tree.EditLabel(Tree.FindNode(2), QStringLiteral("Зерновые"));
     EXPECT_FALSE(afterEdit);
     EXPECT_EQ(Table.State(), dsBrowse);
-    EXPECT_TRUE(Table.UpdatesPending());
+    EXPECT_TRUE(Table.Updates().UpdatesPending());
 
     Tree.SetReadOnly(true);
     EXPECT_EQ(Tree.editTriggers(), QAbstractItemView::NoEditTriggers);

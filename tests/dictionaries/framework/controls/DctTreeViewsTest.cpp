@@ -41,7 +41,7 @@ TEST_F(DctDatabaseTreeViews, TreeLabelEditOnACachingDatabaseDatasetIsLeftToTheWi
     groups.SetDatabase(Db.get());
     groups.SetTransaction(Tran.get());
     groups.SetSelectSQL(QStringLiteral("select GROUP_ID, PARENT, GROUP_NAME from TEST_GROUPS order by GROUP_ID"));
-    groups.SetCachedUpdates(true);
+    groups.Updates().SetCachedUpdates(true);
     groups.Open();
     TDataSource source(&groups);
     TDBTreeView tree;
@@ -60,7 +60,7 @@ TEST_F(DctDatabaseTreeViews, TreeLabelEditOnACachingDatabaseDatasetIsLeftToTheWi
     };
     tree.EditLabel(tree.FindNode(3), QStringLiteral("Минеральные добавки"));
     EXPECT_EQ(edited, 3);
-    EXPECT_TRUE(groups.UpdatesPending());
+    EXPECT_TRUE(groups.Updates().UpdatesPending());
     EXPECT_EQ(tree.FindNode(3).data().toString(), QStringLiteral("Минеральные добавки"));
 }
 

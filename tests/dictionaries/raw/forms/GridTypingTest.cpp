@@ -63,9 +63,9 @@ TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
     QTest::qWait(900); // the list follows the tree, the frame the row
     TDataSet& rows = *b->PriceDM()->Table();
     ASSERT_TRUE(rows.Locate(QStringLiteral("RAW_ID"), 2001));
-    const int row = rows.CurrentDisplayRow();
+    const int row = rows.Rows().CurrentDisplayRow();
     TypeAndGoDown(b->dgrDDB, QStringLiteral("PRICE"), QStringLiteral("123"));
-    EXPECT_EQ(rows.CurrentDisplayRow(), row + 1);
+    EXPECT_EQ(rows.Rows().CurrentDisplayRow(), row + 1);
     EXPECT_EQ(rows.State(), dsBrowse);
     EXPECT_DOUBLE_EQ(rows.Lookup(QStringLiteral("RAW_ID"), 2001, QStringLiteral("PRICE")).toDouble(), 123);
 }

@@ -106,7 +106,7 @@ protected:
         TDataSet& ds = Rows(b);
         EXPECT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID));
         TColCellParamsEh params;
-        params.Row = ds.CurrentDisplayRow();
+        params.Row = ds.Rows().CurrentDisplayRow();
         ds.First(); // the cell is not the current one
         TColumnEh* column = FindGridColumn(b->dgrDDB, QString::fromLatin1(field));
         EXPECT_TRUE(column && column->OnGetCellParams);
@@ -154,7 +154,7 @@ protected:
     {
         TColumnEh* column = FindGridColumn(b->dgrDDB, QString::fromLatin1(field));
         EXPECT_TRUE(column);
-        return b->dgrDDB->Model()->index(Rows(b).CurrentDisplayRow(), column ? column->Index() : 0);
+        return b->dgrDDB->Model()->index(Rows(b).Rows().CurrentDisplayRow(), column ? column->Index() : 0);
     }
     static void ClickCell(TfmPriceList* b, const QModelIndex& index)
     {

@@ -233,7 +233,7 @@ TEST_F(ProdWindows, AMinimumTypedIntoTheRequirementGridIsTakenAndTheRowMovesDown
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, BrStart);
     ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
-    const int row = dm->mdsProdqreq.CurrentDisplayRow();
+    const int row = dm->mdsProdqreq.Rows().CurrentDisplayRow();
     TDBGridEh* grid = b->dgrProdQltReq;
     TColumnEh* column = FindGridColumn(grid, QStringLiteral("QLT_MIN"));
     ASSERT_TRUE(column);
@@ -248,7 +248,7 @@ TEST_F(ProdWindows, AMinimumTypedIntoTheRequirementGridIsTakenAndTheRowMovesDown
     QTest::keyClick(editor, Qt::Key_Down);
     EXPECT_FALSE(grid->EditorMode());
     EXPECT_EQ(dm->mdsProdqreq.State(), dsBrowse);
-    EXPECT_EQ(dm->mdsProdqreq.CurrentDisplayRow(), row + 1);
+    EXPECT_EQ(dm->mdsProdqreq.Rows().CurrentDisplayRow(), row + 1);
     ASSERT_TRUE(LocateQlt(dm, EnergyQlt));
     EXPECT_DOUBLE_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("QLT_MIN")).AsFloat(), 297);
     CloseWithOk(b);
@@ -706,7 +706,7 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
         EXPECT_TRUE(products.Locate(QStringLiteral("PROD_ID"), prodID));
         TColCellParamsEh params;
         params.State = state;
-        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
         return params.Background;
     };
     // Pigs are kind 3.
@@ -1086,7 +1086,7 @@ TEST_F(ProdWindowInTheWorkArea, ACopyGetsNoOtherProductsKeysAndInsInItsRequireme
     const QString key = AppProdDct(AppContext())->GetByID(BrStart)->ExternalID();
     ASSERT_FALSE(key.isEmpty());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
-    ClickCell(b->dgrDDB, dm->mdsDct.CurrentDisplayRow(), QStringLiteral("PROD_NAME"));
+    ClickCell(b->dgrDDB, dm->mdsDct.Rows().CurrentDisplayRow(), QStringLiteral("PROD_NAME"));
     ASSERT_EQ(b->ActiveControl(), b->dgrDDB);
 
     // F2: the copy opens in the property dialog without the source's

@@ -21,7 +21,7 @@ constexpr int GrainsGroup = 2001, ProteinGroup = 2003, AdditivesGroup = 2008;
 inline std::vector<QVariantList> RowValues(TDataSet& rows)
 {
     std::vector<QVariantList> values;
-    for (int r = 0; r < rows.DisplayRowCount(); ++r) {
+    for (int r = 0; r < rows.Rows().DisplayRowCount(); ++r) {
         const TDataSet::TRecordScope row(rows, r);
         QVariantList v;
         for (const auto& f : rows.Fields())

@@ -272,7 +272,7 @@ TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGro
     b->ShowCurrentRaw();
     TDataSet& panelRows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
     ASSERT_TRUE(panelRows.Locate(QStringLiteral("QLT_ID"), 7));
-    const int panelRow = panelRows.CurrentDisplayRow();
+    const int panelRow = panelRows.Rows().CurrentDisplayRow();
 
     TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
                            Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({nullptr, b}));
@@ -292,7 +292,7 @@ TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGro
     EXPECT_TRUE(page.contains(maize) && page.contains(protein)) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
     // The report walked a copy: the panel keeps its row.
-    EXPECT_EQ(panelRows.CurrentDisplayRow(), panelRow);
+    EXPECT_EQ(panelRows.Rows().CurrentDisplayRow(), panelRow);
 
     page.clear();
     ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawDictNutrValue.fr3")));
@@ -414,11 +414,11 @@ TEST_F(RawDictWindow, AProgramRawSaysItIsReadOnlyAndHowToCopyIt)
         TDataSet& rows = values->RawQltDM()->mdsRawQlt;
         EXPECT_TRUE(rows.Locate(QStringLiteral("QLT_ID"), qltID));
         TColCellParamsEh params;
-        params.Row = rows.CurrentDisplayRow();
+        params.Row = rows.Rows().CurrentDisplayRow();
         TColumnEh* column = values->dgrRawQlt->FindFieldColumn(QStringLiteral("QLT_VAL"));
-        EXPECT_TRUE(column && values->dgrRawQlt->OnGetCellParams);
-        if (column && values->dgrRawQlt->OnGetCellParams)
-            values->dgrRawQlt->OnGetCellParams(values->dgrRawQlt, column, params);
+        EXPECT_TRUE(column && values->dgrRawQlt->Events().OnGetCellParams);
+        if (column && values->dgrRawQlt->Events().OnGetCellParams)
+            values->dgrRawQlt->Events().OnGetCellParams(values->dgrRawQlt, column, params);
         return params.Background;
     };
     ASSERT_TRUE(b->frmRawProps->ReadOnly());
@@ -516,11 +516,11 @@ TEST_F(RawDictWindow, RowColoursTellOwnRawsAndRawsThatFailValidation)
     TDataSet* table = b->DctDM()->Table();
     auto paramsOf = [&](int rawID) {
         TColCellParamsEh params;
-        const int row = table->Locate(QStringLiteral("RAW_ID"), rawID) ? table->CurrentDisplayRow() : -1;
+        const int row = table->Locate(QStringLiteral("RAW_ID"), rawID) ? table->Rows().CurrentDisplayRow() : -1;
         EXPECT_GE(row, 0);
         table->First(); // the cell is painted without moving the cursor
         const TDataSet::TRecordScope scope(*table, row);
-        b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+        b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
         return params;
     };
     const TColCellParamsEh ownCell = paramsOf(own->RawID());
@@ -592,10 +592,10 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     QApplication::processEvents();
     ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
     // The cursor on a row near the end, which the view scrolls to.
-    rows.MoveToDisplayRow(rows.DisplayRowCount() - 3);
+    rows.Rows().MoveToDisplayRow(rows.Rows().DisplayRowCount() - 3);
     QApplication::processEvents();
     ASSERT_GT(grid->verticalScrollBar()->value(), 0);
-    const int edited = rows.CurrentDisplayRow();
+    const int edited = rows.Rows().CurrentDisplayRow();
     const int qltID = rows.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
     const int scroll = grid->verticalScrollBar()->value();
     const std::vector<QVariantList> before = RowValues(rows);
@@ -605,7 +605,7 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
     TypeInto(grid, QStringLiteral("0,5"), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(own->RawQltList().GetByID(qltID)->Value(), 0.5);
-    EXPECT_EQ(rows.CurrentDisplayRow(), edited);
+    EXPECT_EQ(rows.Rows().CurrentDisplayRow(), edited);
     EXPECT_EQ(grid->verticalScrollBar()->value(), scroll);
     const std::vector<QVariantList> after = RowValues(rows);
     ASSERT_EQ(after.size(), before.size());
@@ -694,10 +694,10 @@ TEST_F(RawDictWindow, ABlockedRawIsGreyAndTheCommandTogglesIt)
     b->PopupMenuOpening();
     EXPECT_EQ(b->acBlockRaw->text(), QStringLiteral("Разблокировать сырьё"));
     TDataSet* table = b->DctDM()->Table();
-    const int row = table->CurrentDisplayRow();
+    const int row = table->Rows().CurrentDisplayRow();
     const TDataSet::TRecordScope scope(*table, row);
     TColCellParamsEh params;
-    b->dgrDDB->OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
+    b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, b->dgrDDB->Columns()[0], params);
     EXPECT_EQ(params.Background, QColor(Qt::gray)); // blocked wins over green
     EXPECT_EQ(params.FontColor, QColor(Qt::white));
 }

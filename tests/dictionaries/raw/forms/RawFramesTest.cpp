@@ -188,11 +188,11 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
     TDataSet& rows = f.RawQltDM()->mdsRawQlt;
     const QColor editable(0xCA, 0xFF, 0xCA);
     auto background = [&](int qltID, const char* field) {
-        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.CurrentDisplayRow() : -1;
+        const int row = rows.Locate(QStringLiteral("QLT_ID"), qltID) ? rows.Rows().CurrentDisplayRow() : -1;
         EXPECT_GE(row, 0);
         const TDataSet::TRecordScope scope(rows, row);
         TColCellParamsEh params;
-        f.dgrRawQlt->OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
+        f.dgrRawQlt->Events().OnGetCellParams(f.dgrRawQlt, f.dgrRawQlt->FindFieldColumn(QString::fromLatin1(field)), params);
         return params.Background;
     };
     EXPECT_EQ(background(7, "QLT_VAL"), editable);

@@ -128,7 +128,7 @@ TEST_F(RawQltDM, AValueEditAnnouncesTheRowsWhoseCellsChangedEachOnItsOwnAndNever
         Boxes.SetAnswer(TMsgAnswer::Yes);
         TDataSetTableModel model(&DM->dsRawQlt);
         ASSERT_TRUE(Go(c.QltID));
-        const int edited = T().CurrentDisplayRow();
+        const int edited = T().Rows().CurrentDisplayRow();
         const std::vector<QVariantList> before = RowValues(T());
         QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
         QSignalSpy layouts(&model, &QAbstractItemModel::layoutAboutToBeChanged);

@@ -327,7 +327,7 @@ TEST_F(QltWindows, ANutrientWithoutExternalKeyIsTealOnlyWhileTheSettingIsOn)
     auto colourOfCurrentRow = [&] {
         TColCellParamsEh params;
         params.Row = table->RecNo() - 1;
-        b->dgrDDB->OnGetCellParams(b->dgrDDB, nullptr, params);
+        b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, nullptr, params);
         return params.FontColor;
     };
     App->SetHighlightEmptyExternalID(true);

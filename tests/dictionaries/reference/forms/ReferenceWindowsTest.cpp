@@ -200,7 +200,7 @@ TEST_F(ReferenceWindows, AReadOnlyClientListOffersNoWayToEdit)
             editor->bbCancel->click();
         }
     });
-    b->dgrDDB->OnDblClick(b->dgrDDB);
+    b->dgrDDB->Events().OnDblClick(b->dgrDDB);
     QTest::keyClick(b->dgrDDB, Qt::Key_Return);
     CloseWith(b->bbCancel);
     EXPECT_EQ(Scalar(QStringLiteral("select CLIENT_FNAME from CLIENTS_DICT where CLIENT_ID = 1")).toString(),

@@ -81,7 +81,7 @@ protected:
     static int RowOf(TDBGridEh* grid, int id)
     {
         TDataSet& ds = *grid->DataSet();
-        for (int row = 0; row < ds.DisplayRowCount(); ++row) {
+        for (int row = 0; row < ds.Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(ds, row);
             if (ds.FieldByName(QStringLiteral("ID")).AsInteger() == id)
                 return row;

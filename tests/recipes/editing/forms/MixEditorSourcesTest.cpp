@@ -85,7 +85,7 @@ protected:
         TDBGridEh* grid = Pages->dgrRawList;
         TDataSet& list = *grid->DataSet();
         ASSERT_TRUE(list.Locate(QStringLiteral("RAW_ID"), rawID));
-        const int row = list.CurrentDisplayRow();
+        const int row = list.Rows().CurrentDisplayRow();
         const int column = FindGridColumn(grid, QStringLiteral("SEL"))->Index();
         const QModelIndex index = grid->Model()->index(row, column);
         static_cast<QAbstractItemView*>(grid)->scrollTo(index);
@@ -100,7 +100,7 @@ protected:
         TDataSet& list = *grid->DataSet();
         ASSERT_TRUE(list.Locate(QStringLiteral("RAW_ID"), rawID));
         const QModelIndex index =
-            grid->Model()->index(list.CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("RAW_NAME"))->Index());
+            grid->Model()->index(list.Rows().CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("RAW_NAME"))->Index());
         static_cast<QAbstractItemView*>(grid)->scrollTo(index);
         const QPoint at = grid->visualRect(index).center();
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -265,7 +265,7 @@ TEST_F(MixEditorSources, ThePricesOfThePriceListAndArchivePagesAreWrittenAsMoney
         EXPECT_NE(column, nullptr) << field.toStdString();
         if (!column)
             return QString();
-        const QModelIndex index = grid->Model()->index(grid->DataSet()->CurrentDisplayRow(), column->Index());
+        const QModelIndex index = grid->Model()->index(grid->DataSet()->Rows().CurrentDisplayRow(), column->Index());
         return grid->Model()->data(index, Qt::DisplayRole).toString();
     };
     ClickTab(Pages->tsHotRaw);

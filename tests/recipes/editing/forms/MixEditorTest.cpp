@@ -89,8 +89,8 @@ TColCellParamsEh CellLook(TDBGridEh& grid, TColumnEh* column, int displayRow, TG
     params.State = state;
     params.Font = grid.font();
     TDataSet::TRecordScope scope(*grid.DataSet(), displayRow);
-    if (grid.OnGetCellParams)
-        grid.OnGetCellParams(&grid, column, params);
+    if (grid.Events().OnGetCellParams)
+        grid.Events().OnGetCellParams(&grid, column, params);
     return params;
 }
 
@@ -192,7 +192,7 @@ protected:
         const TField* lt = fc.RcpField(rcpIndex, mdstMultiblendData, mbctLimitType);
         const TField* minus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctMinusPrice);
         const TField* plus = fc.RcpField(rcpIndex, mdstMultiblendData, mbctPlusPrice);
-        for (int row = 0; row < Dm->Grids().mdsMultiBlendData.DisplayRowCount(); ++row) {
+        for (int row = 0; row < Dm->Grids().mdsMultiBlendData.Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, row);
             if (lt->AsInteger() == limitType && (!priced || minus->AsFloat() != 0 || plus->AsFloat() != 0))
                 return row;
@@ -391,7 +391,7 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     const TField* lt = fc.RcpField(0, mdstRcpQltData, mbctLimitType);
     const TField* balance = fc.RcpField(0, mdstRcpQltData, mbctBalance);
     int bound = -1;
-    for (int row = 0; row < Dm->Grids().mdsRcpQltData.DisplayRowCount() && bound < 0; ++row) {
+    for (int row = 0; row < Dm->Grids().mdsRcpQltData.Rows().DisplayRowCount() && bound < 0; ++row) {
         const TDataSet::TRecordScope scope(Dm->Grids().mdsRcpQltData, row);
         if (lt->AsInteger() == 1 && balance->AsBoolean())
             bound = row;
@@ -403,12 +403,12 @@ TEST_F(MixEditor, F5OptimisesAndTheGridsRepaintWithTheOptimisationsMeaning)
     // what a step of it costs, on the current row.
     const int priced = RawRowWithLimit(0, 1, true);
     ASSERT_GE(priced, 0) << "a binding minimum with a shadow price";
-    Dm->Grids().mdsMultiBlendData.MoveToDisplayRow(priced);
+    Dm->Grids().mdsMultiBlendData.Rows().MoveToDisplayRow(priced);
     THintParamsEh hint;
     bool processed = false;
     {
         const TDataSet::TRecordScope scope(Dm->Grids().mdsMultiBlendData, priced);
-        main.OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
+        main.Events().OnDataHintShow(&main, {}, {minColumn->Index(), priced}, {}, minColumn, hint, processed);
     }
     EXPECT_TRUE(processed);
     EXPECT_TRUE(hint.HintStr.contains(QStringLiteral("изменит цену"))) << hint.HintStr.toStdString();
@@ -563,7 +563,7 @@ TEST_F(MixEditor, APercentOfAnOptimisedRecipeTakesNoTypingAndAFixedLimitSaysWhy)
     TDataSet& table = Dm->Grids().mdsRcpQltData;
     const TField* canEdit = table.FindField(QStringLiteral("CAN_EDIT"));
     ASSERT_TRUE(canEdit);
-    table.SetRowValues(0, {{canEdit, false}});
+    table.Rows().SetRowValues(0, {{canEdit, false}});
     table.First();
     TColumnEh* minColumn = RcpColumn(0, mdstRcpQltData, mbctMinPercent);
     const QVariant kept = minColumn->Field()->Value();
@@ -995,8 +995,8 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
     TMemTableEh& values = Dm->RawQlt().mdsRawQltData;
     const auto expectFlagsShown = [&](const char* when) {
         int flagged = 0;
-        for (int row = 0; row < values.DisplayRowCount(); ++row) {
-            values.MoveToDisplayRow(row);
+        for (int row = 0; row < values.Rows().DisplayRowCount(); ++row) {
+            values.Rows().MoveToDisplayRow(row);
             const TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger());
             const bool shown = values.FieldByName(QStringLiteral("IS_CALC_BY_FORMULA")).AsBoolean();
             EXPECT_EQ(shown, checks.chkRawManualQltCalc->isChecked() && value && value->IsCalcByFormula()) << when << row;
@@ -1004,8 +1004,8 @@ TEST_F(MixEditor, TheCalculationModesFollowTheCurrentRawAndSwitchItInEveryRecipe
         }
         EXPECT_GT(flagged, 0) << when;
     };
-    for (int row = 0; row < values.DisplayRowCount(); ++row) {
-        values.MoveToDisplayRow(row);
+    for (int row = 0; row < values.Rows().DisplayRowCount(); ++row) {
+        values.Rows().MoveToDisplayRow(row);
         if (TRcpRawQlt* value = line->RawQltByID(values.FieldByName(QStringLiteral("QLT_ID")).AsInteger()))
             value->SetIsCalcByFormula(true);
     }
@@ -1058,8 +1058,8 @@ TEST_F(MixEditor, TheUnitOfANutrientsLimitsIsPickedFromItsCell)
     // A limit whose unit converts to another one.
     TMemTableEh& limits = Dm->Grids().mdsRcpQltData;
     const TRcpQlt* constraint = nullptr;
-    for (int row = 0; row < limits.DisplayRowCount() && !target; ++row) {
-        limits.MoveToDisplayRow(row);
+    for (int row = 0; row < limits.Rows().DisplayRowCount() && !target; ++row) {
+        limits.Rows().MoveToDisplayRow(row);
         const int qltID = limits.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
         constraint = TMultiBlendEdits::GetRcpQltByID(Dm->GetRcp(0), qltID, 0);
         std::vector<TMeasure*> units;

@@ -162,7 +162,7 @@ protected:
     {
         std::vector<int> ids;
         TDataSet* ds = b->DefaultDataSet();
-        for (int row = 0; row < ds->DisplayRowCount(); ++row) {
+        for (int row = 0; row < ds->Rows().DisplayRowCount(); ++row) {
             const TDataSet::TRecordScope scope(*ds, row);
             ids.push_back(ds->FieldByName(QStringLiteral("RCP_ID")).AsInteger());
         }
@@ -253,23 +253,23 @@ TEST_F(RcpArchive, AFolderOfManyRecipesShowsItsFirstRowsAtOnceAndTheRestAsTheLis
     b->resize(1000, 600);
     QApplication::processEvents();
     TDataSet* ds = b->DefaultDataSet();
-    ASSERT_TRUE(ds->RowsPending()) << "only the first page is read when the folder opens";
+    ASSERT_TRUE(ds->Rows().RowsPending()) << "only the first page is read when the folder opens";
     QAbstractItemModel* model = b->dgrDDB->model();
     EXPECT_LT(model->rowCount(), kMany);
     EXPECT_GT(model->rowCount(), 20) << "the rows a window shows";
     EXPECT_EQ(Current(b), 900000);
     // The user pages down to the end of the list: the rows come as it scrolls.
     b->dgrDDB->setFocus();
-    for (int i = 0; i < kMany && ds->RowsPending(); ++i)
+    for (int i = 0; i < kMany && ds->Rows().RowsPending(); ++i)
         QTest::keyClick(b->dgrDDB, Qt::Key_PageDown);
     QTest::keyClick(b->dgrDDB, Qt::Key_End, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_FALSE(ds->RowsPending());
+    EXPECT_FALSE(ds->Rows().RowsPending());
     EXPECT_EQ(model->rowCount(), kMany);
     EXPECT_EQ(Current(b), 900000 + kMany - 1);
     // Marking every recipe of a list freshly opened marks the rows not yet read too.
     b->RefreshRcpList(900000);
-    ASSERT_TRUE(ds->RowsPending());
+    ASSERT_TRUE(ds->Rows().RowsPending());
     b->MarkAllRecipes(1);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SEL_RCPLIST where RCP_ID >= 900000")).toInt(), kMany);
     EXPECT_EQ(b->GetMarkedRcpIDs().size(), static_cast<size_t>(kMany));

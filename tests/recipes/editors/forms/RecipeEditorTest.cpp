@@ -323,7 +323,7 @@ TEST_F(RecipeEditor, ACompoundFeedOfTheArchivePageOpensForReadingBesideTheRecipe
         TDataSet& list = *grid->DataSet();
         if (list.Locate(QStringLiteral("RCP_ID"), broilerStarter)) {
             const QModelIndex index =
-                grid->Model()->index(list.CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("PROD_NAME"))->Index());
+                grid->Model()->index(list.Rows().CurrentDisplayRow(), FindGridColumn(grid, QStringLiteral("PROD_NAME"))->Index());
             SaveShot(*first, "recipe-editor-archive-page.png");
             QTimer::singleShot(0, second);
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
@@ -455,7 +455,7 @@ TEST_F(RecipeEditor, ARecipeIsComposedLimitedOptimisedSortedRepricedAndSavedThro
     SaveShot(*Editor, "recipe-editor-layer-limited.png");
 
     // The raw order by hand: the last raw moved to the top comes first.
-    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.Rows().DisplayRowCount();
     const int last = RawAt(rows - 1);
     {
         TDialogDriver<TfmRcpRawSortingDlg> driver([&](TfmRcpRawSortingDlg& dlg) {
@@ -661,7 +661,7 @@ TEST_F(RecipeEditor, TheOptionsAndTheRawOrderAreUndoneToo)
     EXPECT_FALSE(Dm->History().CanUndo());
 
     // A raw order by hand, then the automatic order: Ctrl+Z gives the hand's back.
-    const int rows = Dm->Grids().mdsMultiBlendData.DisplayRowCount();
+    const int rows = Dm->Grids().mdsMultiBlendData.Rows().DisplayRowCount();
     const int last = RawAt(rows - 1);
     CustomSortRcpRaws(*Dm, {last});
     ASSERT_EQ(RawAt(0), last);
