@@ -250,7 +250,7 @@ void TThisApp::ConnectServices()
             InvalidateDocumentList(list->DocumentListType());
     };
     FContext.Browsers = &AppBrowserHost();
-    FContext.Services = AppServices();
+    ProvideAppServices(*FContext.Store);
 }
 
 void TThisApp::DisconnectServices()
@@ -259,7 +259,7 @@ void TThisApp::DisconnectServices()
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
-    FContext.Services = TContextServices();
+    WithdrawAppServices(*FContext.Store);
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }

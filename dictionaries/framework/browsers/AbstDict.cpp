@@ -448,7 +448,7 @@ void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, st
 
 const TDctPackageExchange& DctPackageExchangeOf(const TAppContext& context)
 {
-    return ServiceOr<TDctPackageExchange>(context);
+    return context.Service<TDctPackageExchange>();
 }
 
 bool ConfirmSaveBeforePackage()
