@@ -4,8 +4,10 @@
 
 namespace {
 
-bool gRussian = true;
-QString gLanguage = QStringLiteral("Russian");
+bool IsRussian(const QString& languageName)
+{
+    return languageName.compare(QLatin1String("Russian"), Qt::CaseInsensitive) == 0;
+}
 
 struct TTextPair {
     TfrxText Key;
@@ -57,22 +59,20 @@ TfrxReportServices& ReportServices()
     return services;
 }
 
-void SetReportEngineLanguage(const QString& languageName)
-{
-    gLanguage = languageName;
-    gRussian = languageName.compare(QLatin1String("Russian"), Qt::CaseInsensitive) == 0;
-}
+void SetReportEngineLanguage(const QString& languageName) { ReportServices().EngineLanguage = languageName; }
 
 QString ReportEngineLanguage()
 {
-    return gRussian ? QStringLiteral("Russian") : (gLanguage.isEmpty() ? QStringLiteral("English") : gLanguage);
+    const QString& language = ReportServices().EngineLanguage;
+    return IsRussian(language) ? QStringLiteral("Russian") : (language.isEmpty() ? QStringLiteral("English") : language);
 }
 
 QString ReportText(TfrxText key)
 {
+    const bool russian = IsRussian(ReportServices().EngineLanguage);
     for (const TTextPair& t : kTexts)
         if (t.Key == key)
-            return QString::fromUtf8(gRussian ? t.Ru : t.En);
+            return QString::fromUtf8(russian ? t.Ru : t.En);
     return {};
 }
 

@@ -69,6 +69,8 @@ struct TfrxReportServices {
     // A preparation that ContinuePreparation may have been asked about has
     // ended, however it ended.
     std::function<void()> PreparationEnded;
+    // The engine's interface language by name (SetReportEngineLanguage).
+    QString EngineLanguage = QStringLiteral("Russian");
 };
 
 TfrxReportServices& ReportServices();
