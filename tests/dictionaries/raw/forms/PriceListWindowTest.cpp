@@ -585,9 +585,9 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
 
     // Without base nutrients the user is asked to choose them; No prints nothing.
-    const auto realDialog = TfmPriceList::BaseQltListDialog();
+    const auto realDialog = TfmPriceList::BaseQltListDialog(b->Context());
     int dialogs = 0;
-    TfmPriceList::BaseQltListDialog() = [&](const TAppContext&) {
+    TfmPriceList::BaseQltListDialog(b->Context()) = [&](const TAppContext&) {
         ++dialogs;
         Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
         return true;
@@ -605,7 +605,7 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     ASSERT_EQ(Boxes.Boxes().size(), 2u) << "the question, then the missing template";
     EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
     EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
-    TfmPriceList::BaseQltListDialog() = realDialog;
+    TfmPriceList::BaseQltListDialog(b->Context()) = realDialog;
 
     Boxes.Clear();
     b->PrintQlt();
