@@ -78,7 +78,7 @@ void RunRacionExam()
     QString breakdown;
     try {
         const auto hourGlass = HourGlassScope();
-        const TRacionExamScore& score = TRacionExam::Check(ProgramSources());
+        const TRacionExamScore score = TRacionExam::Check(ProgramSources());
         total = score.TotalScore();
         breakdown = score.ScoreString();
     } catch (const std::exception& e) {
