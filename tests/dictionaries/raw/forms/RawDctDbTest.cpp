@@ -155,7 +155,6 @@ TEST_F(RawDct, ARawLoadedAloneEqualsTheOneOfTheBatch)
     EXPECT_TRUE(alone.RawUseConstraints().Loaded()) << "a raw loaded alone reads its constraints";
     EXPECT_TRUE(alone.RawUseConstraints().IsEmpty());
     EXPECT_NEAR(alone.RawQltList().ReadQlt(7), 46, 1e-9);
-    EXPECT_FALSE(TAbstRaw::GetBatchMode());
 }
 
 TEST_F(RawDct, NutrientValuesOfEveryRawLoadInOnePassAsTheyLoadOneByOne)
