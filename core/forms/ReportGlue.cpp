@@ -10,6 +10,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportServices.h"
 
+#include <memory>
+
 void InstallReportServices()
 {
     TfrxReportServices& s = ReportServices();
@@ -19,9 +21,10 @@ void InstallReportServices()
     s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
     s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
     s.ShowFailure = [](const std::exception& error) { ShowFailure(error); };
-    static TReportPreparationProgress preparation;
-    s.ContinuePreparation = [](int pages) { return preparation.Continue(pages); };
-    s.PreparationEnded = [] { preparation.Ended(); };
+    // The progress of the preparations belongs to the services it is installed with.
+    const auto preparation = std::make_shared<TReportPreparationProgress>();
+    s.ContinuePreparation = [preparation](int pages) { return preparation->Continue(pages); };
+    s.PreparationEnded = [preparation] { preparation->Ended(); };
 }
 
 void LoadReport(TAbstApplication& app, TfrxReport& report, const QString& repName, const QString& exportFileName,
