@@ -5,6 +5,7 @@
 
 #include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
+#include "core/forms/ReportGlue.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 
 #include "app/AppBrowserHost.h"
@@ -175,7 +176,10 @@ void TThisApp::ConnectReportServices()
 {
     // The hooks reach the application object through ThisApp, so that they
     // do nothing once it is gone.
-    TfrxReportServices& s = ReportServices();
+    const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*this);
+    if (!services)
+        return;
+    TfrxReportServices& s = *services;
     s.ExportFilters = [] {
         std::vector<TfrxExportFilterInfo> filters;
         if (ThisApp)
@@ -583,7 +587,8 @@ void TThisApp::LoadFRResources()
     for (const auto& n : names)
         if (code == QLatin1String(n[0]))
             FFRLanguage = QString::fromLatin1(n[1]);
-    SetReportEngineLanguage(FFRLanguage);
+    if (const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*this))
+        services->EngineLanguage = FFRLanguage;
 }
 
 bool TThisApp::CheckReportLngFile()

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/ReportGlue.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"
@@ -224,6 +225,7 @@ void TfmReportEditor::ShowEditor(QWidget* parent, QWidget* active)
     TReportPreviewSources sources = WindowSources(windows);
     sources.merge(PriceListPreviewSources(AppContext()));
     TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, std::move(sources), parent);
+    editor.SetReportServices(ProgramReportServices(*ThisApp));
     ExecModal(editor);
 }
 
@@ -336,6 +338,7 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     int line = 0;
     TSampleData sample(text);
     TfrxReport report(&sample.Owner());
+    report.SetServices(FReportServices);
     try {
         report.LoadFromString(text, FCurrent);
         // Expressions are compiled when the report is printed: print it on the sample.
@@ -418,6 +421,7 @@ void TfmReportEditor::PreviewTemplate()
     if (!data)
         data = std::make_unique<TSampleData>(Text());
     TfrxReport report(&data->Owner());
+    report.SetServices(FReportServices);
     report.LoadFromString(Text(), FCurrent);
     data->EnableDataSets(report);
     data->Apply(report);

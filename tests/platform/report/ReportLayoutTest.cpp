@@ -28,6 +28,7 @@ TEST(ReportMasterDetail, EachMasterRowPrintsItsOwnDetailRowsThroughTheMasterLink
     TfrxDBDataset frdsOrders(&owner, QStringLiteral("frdsOrders"), orders.get());
     TfrxDBDataset frdsItems(&owner, QStringLiteral("frdsItems"), items.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("MasterDetail")));
     for (TfrxDBDataset* ds : owner.DataSets())
         report.EnableDataSet(ds);
@@ -48,6 +49,7 @@ struct TCrossData {
     TfrxDBDataset frdsPrintRaw{&Owner, QStringLiteral("frdsPrintRaw"), nullptr};
     TfrxDBDataset frdsPrintQlt{&Owner, QStringLiteral("frdsPrintQlt"), nullptr};
     TfrxReport Report{&Owner};
+    services.On(Report);
     int ColumnStarts = 0;
 
     TCrossData(int raws, int nutrients)
@@ -172,6 +174,7 @@ TEST(ReportAppend, TemplatesPreparedOneAfterAnotherMakeOneDocument)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRcpRaw(&owner, QStringLiteral("frdsRcpRaw"), raw.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.EnableDataSet(&frdsRcpRaw);
     report.LoadFromFile(TemplatePath(QStringLiteral("AppendHeader")));
     report.SetStrVariable(QStringLiteral("RcpNumber"), QStringLiteral("№ 15"));
@@ -193,6 +196,7 @@ TEST(ReportCrossTable, TheHostFillsItBeforeItPrintsAndItFlowsOverPages)
 {
     TServicesScope services;
     TfrxReport report;
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("CrossTable")));
     int fills = 0;
     report.OnBeforePrint = [&](TfrxComponent* sender) {
@@ -240,6 +244,7 @@ TEST(ReportAppend, APageThatPrintsOnThePreviousOneGoesOnBelowIt)
             .arg(QLatin1String(paper));
     };
     TfrxReport report;
+    services.On(report);
     report.LoadFromString(page("Head", 40, false));
     ASSERT_TRUE(report.PrepareReport(true));
     report.LoadFromString(page("Body", 200, true));

@@ -3,6 +3,7 @@
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+#include "tests/app/AppReportServices.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/AppServices.h"
@@ -753,9 +754,9 @@ protected:
     QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
     {
         const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
-        TfrxReportServices saved = ReportServices();
-        ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        TfrxReportServices saved = AppReportServices();
+        AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
         int previews = 0;
         TModalDriverScope driver([&](QDialog& d) {
             auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
