@@ -514,7 +514,7 @@ void TThisApp::LoadPictures(TFbDatabase* db)
 
 void TThisApp::FetchEntprsAttr()
 {
-    AppEnterprise().Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
+    Enterprise.Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
 }
 
 void TThisApp::MainDBStopped()

@@ -23,7 +23,7 @@ TExamSources ProgramSources()
 {
     TExamSources sources;
     sources.App = &AppContext();
-    sources.Enterprise = &AppEnterprise().Entprs;
+    sources.Enterprise = &ThisApp->Entprs;
     sources.Rcp = &ProgramRcpContext();
     return sources;
 }
