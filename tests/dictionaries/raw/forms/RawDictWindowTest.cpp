@@ -370,9 +370,9 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
         QStringList Calls;
     };
     auto server = std::make_shared<TFakeServer>();
-    const TRawAccountingConnector saved = RawAccountingConnector();
-    RawAccountingConnector() = [server] { return server; };
-    const auto restore = ScopeExit([&] { RawAccountingConnector() = saved; });
+    const TRawAccountingConnector saved = RawAccountingConnectorOf(AppContext());
+    RawAccountingConnectorOf(AppContext()) = [server] { return server; };
+    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(AppContext()) = saved; });
     std::vector<TRawPriceRecord> got;
     TdmRawDict::FillRawPrices(AppContext(), rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
     ASSERT_EQ(server->Calls.size(), 1);
