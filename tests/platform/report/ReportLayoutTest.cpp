@@ -49,7 +49,6 @@ struct TCrossData {
     TfrxDBDataset frdsPrintRaw{&Owner, QStringLiteral("frdsPrintRaw"), nullptr};
     TfrxDBDataset frdsPrintQlt{&Owner, QStringLiteral("frdsPrintQlt"), nullptr};
     TfrxReport Report{&Owner};
-    services.On(Report);
     int ColumnStarts = 0;
 
     TCrossData(int raws, int nutrients)
@@ -95,6 +94,7 @@ TEST(ReportColumnBand, CellsStandInTheirColumnWithTheRowAndColumnCurrent)
 {
     TServicesScope services;
     TCrossData d(4, 5);
+    services.On(d.Report);
     ASSERT_TRUE(d.Report.PrepareReport());
     const TfrxPreparedPages& pages = d.Report.PreparedPages();
     ASSERT_EQ(pages.Count(), 1);
@@ -125,6 +125,7 @@ TEST(ReportColumnBand, ColumnsThatDoNotFitAcrossGoOnFurtherPages)
 {
     TServicesScope services;
     TCrossData d(3, 12); // 197 mm free across: seven columns of 25 mm
+    services.On(d.Report);
     d.Report.PrepareReport();
     const TfrxPreparedPages& pages = d.Report.PreparedPages();
     ASSERT_EQ(pages.Count(), 2);
@@ -141,6 +142,7 @@ TEST(ReportColumnBand, FurtherColumnsOfAPageThatGoesOnBelowTheLastOneStartAPageO
 {
     TServicesScope services;
     TCrossData d(3, 12);
+    services.On(d.Report);
     d.Report.LoadFromString(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <Report Name="Head"><Page Name="Page1" Paper="A4" Orientation="Landscape" Margins="10">
   <ReportTitle Name="ReportTitle1" Height="20"><Memo Name="mHead" Width="190" Height="5" Text="Шапка"/></ReportTitle>
