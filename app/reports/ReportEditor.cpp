@@ -122,7 +122,8 @@ int LineOfObject(const QString& text, const QString& name)
 
 TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
                                  TReportPreviewSources sources, QWidget* parent)
-    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir), FSources(std::move(sources))
+    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir), FSources(std::move(sources)),
+      FReportServices(ThisApp ? ProgramReportServices(*ThisApp) : nullptr)
 {
     setObjectName(QStringLiteral("fmReportEditor"));
     setWindowTitle(LC("Настройка отчётов"));
@@ -225,7 +226,6 @@ void TfmReportEditor::ShowEditor(QWidget* parent, QWidget* active)
     TReportPreviewSources sources = WindowSources(windows);
     sources.merge(PriceListPreviewSources(AppContext()));
     TfmReportEditor editor(ThisApp->ReportsDir, customer, ThisApp->UserReportsDir, std::move(sources), parent);
-    editor.SetReportServices(ProgramReportServices(*ThisApp));
     ExecModal(editor);
 }
 

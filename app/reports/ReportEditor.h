@@ -35,8 +35,8 @@ public:
     // The sources the windows give (a print more than one window has is
     // shown on the first one's data).
     static TReportPreviewSources WindowSources(const std::vector<QWidget*>& windows);
-    // The services the previews and the checks print with (ShowEditor hands
-    // the program's; none: the engine's plain fallbacks).
+    // The services the previews and the checks print with (the running
+    // application's when there is one, else the engine's plain fallbacks).
     void SetReportServices(std::shared_ptr<const TfrxReportServices> services) { FReportServices = std::move(services); }
 
     // Opens the template of relative name ("Dcts/RawNutrValue.fr3"): the
