@@ -9,21 +9,32 @@
 
 namespace {
 
-// Each service is in the services from its first use on.
+// The program's one service of its type.
 template <class T>
 T& Provided()
 {
     static T service;
-    AppServices().Provide(&service);
     return service;
 }
 
 } // namespace
 
-TContextServices& AppServices()
+void ProvideAppServices(TContextStore& store)
 {
-    static TContextServices services;
-    return services;
+    store.Provide(&AppRcpArchiveHost());
+    store.Provide(&AppFeedPrgEditorOpeners());
+    store.Provide(&AppPackageExchange());
+    store.Provide(&AppPlanReports());
+    store.Provide(&AppPlanRequestPickers());
+}
+
+void WithdrawAppServices(TContextStore& store)
+{
+    store.Provide<TRcpArchiveHost>(nullptr);
+    store.Provide<TFeedPrgEditorOpeners>(nullptr);
+    store.Provide<TDctPackageExchange>(nullptr);
+    store.Provide<TPlanReports>(nullptr);
+    store.Provide<TPlanRequestPickers>(nullptr);
 }
 
 TRcpArchiveHost& AppRcpArchiveHost() { return Provided<TRcpArchiveHost>(); }

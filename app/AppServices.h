@@ -3,10 +3,10 @@
 // interface of its subsystem: the subsystems' wiring fills them at start-up
 // (RegisterSubsystems) and the application puts them into its context when
 // it connects its services (TThisApp::ConnectServices), from where every
-// window it opens reads them (TAppContext::Services). Tests of the
+// window it opens reads them (TAppContext::Service<T>). Tests of the
 // application change an answer here and put it back.
 
-#include "dictionaries/framework/ContextServices.h"
+#include "dictionaries/framework/ContextStore.h"
 
 struct TDctPackageExchange;
 struct TFeedPrgEditorOpeners;
@@ -15,8 +15,10 @@ struct TPlanRequestPickers;
 struct TPlanReports;
 struct TRcpArchiveHost;
 
-// The services the application's context takes.
-TContextServices& AppServices();
+// Puts the services below into the store of the application's context, and
+// takes them out again.
+void ProvideAppServices(TContextStore& store);
+void WithdrawAppServices(TContextStore& store);
 
 // The recipe and programme archives' answers (WireMixedFeeds).
 TRcpArchiveHost& AppRcpArchiveHost();

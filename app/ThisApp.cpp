@@ -5,6 +5,7 @@
 
 #include "app/ProcessContext.h"
 #include "core/forms/AppWindowSide.h"
+#include "core/forms/ReportGlue.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 
 #include "app/AppBrowserHost.h"
@@ -175,7 +176,10 @@ void TThisApp::ConnectReportServices()
 {
     // The hooks reach the application object through ThisApp, so that they
     // do nothing once it is gone.
-    TfrxReportServices& s = ReportServices();
+    const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*this);
+    if (!services)
+        return;
+    TfrxReportServices& s = *services;
     s.ExportFilters = [] {
         std::vector<TfrxExportFilterInfo> filters;
         if (ThisApp)
@@ -250,7 +254,7 @@ void TThisApp::ConnectServices()
             InvalidateDocumentList(list->DocumentListType());
     };
     FContext.Browsers = &AppBrowserHost();
-    FContext.Services = AppServices();
+    ProvideAppServices(*FContext.Store);
 }
 
 void TThisApp::DisconnectServices()
@@ -259,7 +263,7 @@ void TThisApp::DisconnectServices()
     TfmLangSettingDlg::ReloadDictionaries() = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
-    FContext.Services = TContextServices();
+    WithdrawAppServices(*FContext.Store);
 }
 
 void TThisApp::FetchInfo() { TAbstDBApplication::FetchInfo(); }
@@ -510,7 +514,7 @@ void TThisApp::LoadPictures(TFbDatabase* db)
 
 void TThisApp::FetchEntprsAttr()
 {
-    AppEnterprise().Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
+    Enterprise.Load(MainDBConnection() ? MainDBConnection()->fdbApp.get() : nullptr);
 }
 
 void TThisApp::MainDBStopped()
@@ -583,7 +587,8 @@ void TThisApp::LoadFRResources()
     for (const auto& n : names)
         if (code == QLatin1String(n[0]))
             FFRLanguage = QString::fromLatin1(n[1]);
-    SetReportEngineLanguage(FFRLanguage);
+    if (const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*this))
+        services->EngineLanguage = FFRLanguage;
 }
 
 bool TThisApp::CheckReportLngFile()

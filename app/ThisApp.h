@@ -214,9 +214,10 @@ public:
     // The value in memory; the database keeps it as the flag PCT_LOST_BY_RAW.
     void SetPctLostByRaw(bool value) { FPctLostByRaw = value; }
     // The enterprise's client card (client 1) and its maker, read when the
-    // database is prepared; the subsystems read them as AppEnterprise().
-    TClientInfo& Entprs = AppEnterprise().Entprs;
-    TEmployee& EntprsMaker = AppEnterprise().EntprsMaker;
+    // database is prepared.
+    TEnterpriseRecord Enterprise;
+    TClientInfo& Entprs = Enterprise.Entprs;
+    TEmployee& EntprsMaker = Enterprise.EntprsMaker;
     // Pictures of the working database; empty when it has none.
     QByteArray EnterpriseLogo, UmbrellaPicture, StandardSign;
     QString ArchFileName;

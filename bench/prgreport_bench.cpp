@@ -17,6 +17,7 @@
 
 #include "core/QueryHelpers.h"
 #include "core/forms/ReportGlue.h"
+#include "platform/report/ReportServices.h"
 #include "platform/report/ReportExport.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "programmes/print/forms/FeedPrgReport.h"
@@ -49,13 +50,14 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
     int Pages = 0;
     // The pages of the last report, kept when asked for.
     bool KeepPages = false;
+    // The program's report services, handed to each report loaded.
+    std::shared_ptr<TfrxReportServices> Services = MakeProgramReportServices();
     TfrxPreparedPages Prepared;
     // Why the last report was not shown.
     std::string Refusal;
 
     TReportedProgramme() : TBenchProgrammeDbBase(QStringLiteral("prgreport.fdb"))
     {
-        InstallReportServices();
         Ctx.Tran.StartTransaction();
         std::vector<int> recipes;
         for (int i = 0; i < kRecipes; ++i)
@@ -81,7 +83,8 @@ struct TReportedProgramme : bench_programme::TBenchProgrammeDbBase {
         Env.NewReport = [this](const std::vector<TRcpReportDataSet>& dataSets) -> std::unique_ptr<IRcpReport> {
             return std::make_unique<TRcpFrxReport>(
                 dataSets,
-                [](TfrxReport& report, const QString& name) {
+                [this](TfrxReport& report, const QString& name) {
+                    report.SetServices(Services);
                     report.LoadFromFile(QStringLiteral(PABULON_PROGRAM_DIR "/reports/") + name + QStringLiteral(".fr3"));
                 },
                 [this](TfrxReport& report, const QString&) {

@@ -14,6 +14,9 @@
 
 #include "core/ProgramSettings.h"
 #include "core/forms/ReportGlue.h"
+#include "platform/report/ReportServices.h"
+
+#include <memory>
 #include "platform/report/ReportExport.h"
 #include "recipes/model/RcpKinds.h"
 #include "recipes/model/RcpQlt.h"
@@ -40,16 +43,18 @@ struct TPrintedFeed {
     bool ExportPdf = true;
     // The pages of the last print, kept when asked for.
     bool KeepPages = false;
+    // The program's report services, handed to each report loaded.
+    std::shared_ptr<TfrxReportServices> Services = MakeProgramReportServices();
     TfrxPreparedPages Pages;
 
     TPrintedFeed()
     {
-        InstallReportServices();
         Env.Settings = &Settings;
         Env.NewReport = [this](const std::vector<TRcpReportDataSet>& dataSets) -> std::unique_ptr<IRcpReport> {
             return std::make_unique<TRcpFrxReport>(
                 dataSets,
-                [](TfrxReport& report, const QString& name) {
+                [this](TfrxReport& report, const QString& name) {
+                    report.SetServices(Services);
                     report.LoadFromFile(QStringLiteral(PABULON_PROGRAM_DIR "/reports/") + name + QStringLiteral(".fr3"));
                 },
                 [this](TfrxReport& report, const QString&) {

@@ -54,7 +54,7 @@ struct TPriceList {
 
     TPriceList()
     {
-        InstallReportServices();
+        Report.SetServices(MakeProgramReportServices());
         Raw.AddField(QStringLiteral("RAW_ID"), ftInteger);
         Raw.AddField(QStringLiteral("RAW_NAME"), ftWideString, 128);
         Raw.AddField(QStringLiteral("PRICE"), ftFloat);

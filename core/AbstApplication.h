@@ -141,6 +141,9 @@ public:
     std::unique_ptr<TLangDct> LangDct;
     std::unique_ptr<TTransUIMgr> TransUIMgr;
 
+    // The window side, made at the start (none without windows).
+    IAppWindowSide* WindowSide() const { return FWindowSide.get(); }
+
 protected:
     // The window side of an application with windows; none by default.
     virtual std::unique_ptr<IAppWindowSide> MakeWindowSide() { return nullptr; }

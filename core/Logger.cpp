@@ -29,33 +29,33 @@ TAbstApplication* gApp = nullptr;
 TMessageBoxHook gHook;
 TMessageBoxHook gPresenter;
 
-struct TSeverityTable {
-    TSeverityEntry entries[5] = {
-        {CONFMSG_INFO, TMsgIcon::Information, TMsgButtons::Ok, QStringLiteral("Information")},
-        {CONFMSG_WARNING, TMsgIcon::Warning, TMsgButtons::Ok, QStringLiteral("Warning")},
-        {CONFMSG_QUESTION, TMsgIcon::Question, TMsgButtons::YesNo, QStringLiteral("Question")},
-        {CONFMSG_ERROR, TMsgIcon::Error, TMsgButtons::Ok, QStringLiteral("Error")},
-        {CONFMSG_USER, TMsgIcon::Information, TMsgButtons::Ok, QString()},
-    };
+struct TSeverityRow {
+    TSeverityCode Code;
+    TMsgIcon Icon;
+    TMsgButtons Buttons;
+    const char* Caption; // English, when the message table has none
+    const char* CaptionKey; // the caption's key in the message table
 };
 
-TSeverityTable& Severities()
-{
-    static TSeverityTable table;
-    return table;
-}
+const TSeverityRow kSeverities[5] = {
+    {CONFMSG_INFO, TMsgIcon::Information, TMsgButtons::Ok, "Information", "INFO"},
+    {CONFMSG_WARNING, TMsgIcon::Warning, TMsgButtons::Ok, "Warning", "WARNING"},
+    {CONFMSG_QUESTION, TMsgIcon::Question, TMsgButtons::YesNo, "Question", "QUESTION"},
+    {CONFMSG_ERROR, TMsgIcon::Error, TMsgButtons::Ok, "Error", "ERROR"},
+    {CONFMSG_USER, TMsgIcon::Information, TMsgButtons::Ok, "", nullptr},
+};
 
-// The captions start as English placeholders and are taken from the message
-// table at every look-up: the interface language may change while the
-// program runs.
-const TSeverityEntry& LookupSeverity(TSeverityCode code)
+// The caption is taken from the message table at every look-up (the
+// interface language may change while the program runs); English while the
+// table has none.
+TSeverityEntry LookupSeverity(TSeverityCode code)
 {
-    auto& t = Severities();
-    const char* keys[] = {"INFO", "WARNING", "QUESTION", "ERROR"};
-    for (int i = 0; i < 4; ++i)
-        if (const QString& caption = LCKey(QString::fromLatin1(keys[i])); !caption.isEmpty())
-            t.entries[i].Msg = caption;
-    return t.entries[std::clamp(static_cast<int>(code), 0, 4)];
+    const TSeverityRow& row = kSeverities[std::clamp(static_cast<int>(code), 0, 4)];
+    TSeverityEntry entry{row.Code, row.Icon, row.Buttons, QString::fromLatin1(row.Caption)};
+    if (row.CaptionKey)
+        if (const QString& caption = LCKey(QString::fromLatin1(row.CaptionKey)); !caption.isEmpty())
+            entry.Msg = caption;
+    return entry;
 }
 
 TMsgAnswer ShowBox(const TMessageBoxRequest& req)
@@ -204,7 +204,7 @@ TSeverityEntry TAppLogger::SeverityEntry(TSeverityCode severity)
 TMsgAnswer TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severity, TMsgButtons buttons,
                                          const QString& caption)
 {
-    const TSeverityEntry& entry = LookupSeverity(severity);
+    const TSeverityEntry entry = LookupSeverity(severity);
     TMessageBoxRequest req;
     req.Text = msg;
     req.Caption = caption.isEmpty() ? entry.Msg : caption;

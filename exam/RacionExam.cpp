@@ -57,10 +57,9 @@ int Guarded(const std::function<int()>& task)
 
 TRacionExam::TRacionExam(const TExamSources& sources) : FSources(sources), FDb(sources.App->MainDatabase()) {}
 
-const TRacionExamScore& TRacionExam::Check(const TExamSources& sources)
+TRacionExamScore TRacionExam::Check(const TExamSources& sources)
 {
-    static TRacionExamScore score;
-    score.Clear();
+    TRacionExamScore score;
     TRacionExam run(sources);
     run.ExamAdditiveRawID = run.FDb.RawByShortName(QStringLiteral("MELISTA DAIRY 6"));
     score.FTask1 = Guarded([&] { return run.Task1(); });

@@ -8,7 +8,7 @@
 // opened in an editing module on the database's default transaction and
 // let go unsaved.
 //
-//   const TRacionExamScore& score = TRacionExam::Check(sources);
+//   const TRacionExamScore score = TRacionExam::Check(sources);
 //   show(score.TotalScore(), score.ScoreString());
 //
 // Every task runs guarded: an error inside one scores it 0 and the next
@@ -30,8 +30,8 @@ class TRacionFactorialEngine;
 
 class TRacionExam {
 public:
-    // The score object of the process, cleared at the start of every run.
-    static const TRacionExamScore& Check(const TExamSources& sources);
+    // The score of one run, the caller's to keep.
+    static TRacionExamScore Check(const TExamSources& sources);
 
 private:
     explicit TRacionExam(const TExamSources& sources);

@@ -20,6 +20,8 @@ struct TLCState {
     std::set<QString> unknown;
     TLCStringSource source;
     TLCStringSource reportSource;
+    // The refused translations logged so far (each once per run).
+    std::set<QString> refusalsLogged;
 };
 
 TLCState& State()
@@ -72,8 +74,7 @@ namespace {
 // Each refused translation is logged once per run, not at every reload.
 void LogRefusedTranslation(const QString& key, const QString& builtIn, const QString& translation)
 {
-    static std::set<QString> logged;
-    if (!logged.insert(key + QLatin1Char('\n') + translation).second)
+    if (!State().refusalsLogged.insert(key + QLatin1Char('\n') + translation).second)
         return;
     WriteLog(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
                             "fit those of \"%3\"")

@@ -179,19 +179,23 @@ void ApplyUILanguageLocale(int langID)
 
 bool InstallQtTranslation(const QLocale& locale)
 {
-    static std::unique_ptr<QTranslator> installed;
-    if (!QCoreApplication::instance())
+    // The translation installed is a child of the application object: one
+    // for each application, gone with it.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
         return false;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
+    const QString name = QStringLiteral("QtBaseTranslation");
+    if (QTranslator* installed = app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
     }
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
+    translator->setObjectName(name);
     QCoreApplication::installTranslator(translator.get());
-    installed = std::move(translator);
+    translator.release()->setParent(app);
     return true;
 }
 

@@ -18,6 +18,5 @@ const TFeedPrgEditorOpener* TFeedPrgEditorOpeners::Of(int feedPrgType) const
 
 const TFeedPrgEditorOpener* FeedPrgEditorOpener(const TAppContext& context, int feedPrgType)
 {
-    const auto* openers = context.Services.Find<TFeedPrgEditorOpeners>();
-    return openers ? openers->Of(feedPrgType) : nullptr;
+    return context.Service<TFeedPrgEditorOpeners>().Of(feedPrgType);
 }

@@ -2,14 +2,14 @@
 // How a programme archive opens a programme in its editor. The archives
 // know no editor: the program puts one opener per kind of programme
 // (FEED_PRG_TYPE 1 compound-feed, 2 ration, 3 premix) into the context it
-// hands the archives (TAppContext::Services); an archive without an opener
+// hands the archives (TAppContext::Service<T>); an archive without an opener
 // for its kind offers no way into its programmes.
 //
 //   TFeedPrgEditorOpeners openers;
 //   openers.Register(TMultiBlendDM::fptCompoundFeed, [](TFeedPrgOpenRequest& r) {
 //       return TfmFeedPrgEditor::ShowModalBrowser(env, r.Params, r.Owner) != mrCancel;
 //   });
-//   context.Services.Provide(&openers);
+//   context.Store->Provide(&openers);
 //
 // The parameters are those of every editor's modal opening: "SelKey" (the
 // programme's id), "ReadOnly", "IsNewRcp" (a programme just made by the

@@ -23,7 +23,7 @@ TExamSources ProgramSources()
 {
     TExamSources sources;
     sources.App = &AppContext();
-    sources.Enterprise = &AppEnterprise().Entprs;
+    sources.Enterprise = &ThisApp->Entprs;
     sources.Rcp = &ProgramRcpContext();
     return sources;
 }
@@ -78,7 +78,7 @@ void RunRacionExam()
     QString breakdown;
     try {
         const auto hourGlass = HourGlassScope();
-        const TRacionExamScore& score = TRacionExam::Check(ProgramSources());
+        const TRacionExamScore score = TRacionExam::Check(ProgramSources());
         total = score.TotalScore();
         breakdown = score.ScoreString();
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
+#include "core/forms/ReportGlue.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/base/Format.h"
@@ -121,7 +122,8 @@ int LineOfObject(const QString& text, const QString& name)
 
 TfmReportEditor::TfmReportEditor(const QString& reportsDir, const QString& customerDir, const QString& userDir,
                                  TReportPreviewSources sources, QWidget* parent)
-    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir), FSources(std::move(sources))
+    : QDialog(parent), FReportsDir(reportsDir), FCustomerDir(customerDir), FUserDir(userDir), FSources(std::move(sources)),
+      FReportServices(ThisApp ? ProgramReportServices(*ThisApp) : nullptr)
 {
     setObjectName(QStringLiteral("fmReportEditor"));
     setWindowTitle(LC("Настройка отчётов"));
@@ -336,6 +338,7 @@ QString TfmReportEditor::CheckTemplate(int* faultLine)
     int line = 0;
     TSampleData sample(text);
     TfrxReport report(&sample.Owner());
+    report.SetServices(FReportServices);
     try {
         report.LoadFromString(text, FCurrent);
         // Expressions are compiled when the report is printed: print it on the sample.
@@ -418,6 +421,7 @@ void TfmReportEditor::PreviewTemplate()
     if (!data)
         data = std::make_unique<TSampleData>(Text());
     TfrxReport report(&data->Owner());
+    report.SetServices(FReportServices);
     report.LoadFromString(Text(), FCurrent);
     data->EnableDataSets(report);
     data->Apply(report);

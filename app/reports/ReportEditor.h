@@ -10,6 +10,7 @@
 #include "platform/report/ReportPreviewData.h"
 
 #include <QDialog>
+#include <memory>
 #include <QString>
 #include <vector>
 
@@ -17,6 +18,8 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QsciScintilla;
+
+struct TfrxReportServices;
 
 class TfmReportEditor : public QDialog {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     // The sources the windows give (a print more than one window has is
     // shown on the first one's data).
     static TReportPreviewSources WindowSources(const std::vector<QWidget*>& windows);
+    // The services the previews and the checks print with (the running
+    // application's when there is one, else the engine's plain fallbacks).
+    void SetReportServices(std::shared_ptr<const TfrxReportServices> services) { FReportServices = std::move(services); }
 
     // Opens the template of relative name ("Dcts/RawNutrValue.fr3"): the
     // user's copy when there is one, else the customer's, else the shipped.
@@ -78,5 +84,6 @@ private:
     QString FReportsDir, FCustomerDir, FUserDir;
     QString FCurrent;
     TReportPreviewSources FSources;
+    std::shared_ptr<const TfrxReportServices> FReportServices;
     int FFaultMarker = 0;
 };

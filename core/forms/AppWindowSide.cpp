@@ -5,6 +5,7 @@
 #include "core/forms/ReportGlue.h"
 #include "core/forms/ScriptRunProgress.h"
 #include "core/forms/WindowList.h"
+#include "platform/report/ReportServices.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/AppForms.h"
 
@@ -16,8 +17,8 @@ TAppWindowSide::TAppWindowSide(TAbstApplication& app) : FApp(app)
     FApp.WindowList = std::make_shared<TAppWindowList>();
     FScriptRunProgress = std::make_unique<TScriptRunProgress>();
     TScriptEngine::SetRunWatch(FScriptRunProgress.get());
-    // The report engine formats and shows dialogs as the rest of the program does.
-    InstallReportServices();
+    // The application's reports format and show dialogs as the rest of the program does.
+    FReportServices = MakeProgramReportServices();
 }
 
 TAppWindowSide::~TAppWindowSide()

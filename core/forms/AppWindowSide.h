@@ -13,6 +13,7 @@
 #include <memory>
 
 class TScriptRunProgress;
+struct TfrxReportServices;
 
 class TAppWindowSide : public IAppWindowSide {
 public:
@@ -24,9 +25,12 @@ public:
     std::optional<QSize> PrimaryScreenSize() const override;
     void ActivateRootWindow(const QString& rootFormName) override;
     void UseLayoutStore(const QString& key) override;
+    // The services of the application's reports (LoadReport hands them on).
+    const std::shared_ptr<TfrxReportServices>& ReportServices() const { return FReportServices; }
 
 private:
     TAbstApplication& FApp;
     // Shows long script runs and lets the user stop them with Esc.
     std::unique_ptr<TScriptRunProgress> FScriptRunProgress;
+    std::shared_ptr<TfrxReportServices> FReportServices;
 };

@@ -72,12 +72,6 @@ quint16 VirtualKeyOf(const QKeyEvent& event)
     return 0;
 }
 
-std::function<void(int)>& FlashPause()
-{
-    static std::function<void(int)> pause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
-    return pause;
-}
-
 namespace {
 void SetBackground(QWidget* control, const QColor& color)
 {
@@ -86,36 +80,42 @@ void SetBackground(QWidget* control, const QColor& color)
     control->setPalette(palette);
 }
 
-void Flash(QWidget* control, const QColor& color)
+void Flash(QWidget* control, const QColor& color, const TFlashPause& pause)
 {
+    const auto wait = [&pause](int ms) {
+        if (pause)
+            pause(ms);
+        else
+            QThread::msleep(static_cast<unsigned long>(ms));
+    };
     const QColor window = QApplication::palette().color(QPalette::Base); // clWindow
     for (int i = 0; i < 3; ++i) {
         SetBackground(control, color);
         TAppForms::ProcessMessages();
-        FlashPause()(400);
+        wait(400);
         SetBackground(control, window);
         TAppForms::ProcessMessages();
-        FlashPause()(400);
+        wait(400);
     }
 }
 } // namespace
 
-void FlashGridEh(QWidget* form, QAbstractItemView* grid, const QColor& color)
+void FlashGridEh(QWidget* form, QAbstractItemView* grid, const QColor& color, const TFlashPause& pause)
 {
     if (!form || !grid)
         return;
     grid->setFocus();
-    Flash(grid, color);
+    Flash(grid, color, pause);
 }
 
-void FlashMaskEdit(QWidget* form, QLineEdit* edit, const QColor& color)
+void FlashMaskEdit(QWidget* form, QLineEdit* edit, const QColor& color, const TFlashPause& pause)
 {
     if (!form || !edit)
         return;
     const bool canFocus = edit->isVisible() && edit->isEnabled() && edit->focusPolicy() != Qt::NoFocus;
     if (!canFocus)
         return;
-    Flash(edit, color);
+    Flash(edit, color, pause);
 }
 
 TFormPlacement PlaceFormOnWorkArea(const QRect& form, const QRect& workArea)

@@ -40,10 +40,10 @@ quint16 VirtualKeyOf(const QKeyEvent& event);
 // way, pending events processed between): points at a control before a
 // message. Nothing when the form or control is missing; the edit only when
 // it can take the focus.
-void FlashGridEh(QWidget* form, QAbstractItemView* grid, const QColor& color);
-void FlashMaskEdit(QWidget* form, QLineEdit* edit, const QColor& color);
-// The pause between flashes; tests replace it.
-std::function<void(int milliseconds)>& FlashPause();
+// `pause` waits between the flashes (none: the thread sleeps; tests count).
+using TFlashPause = std::function<void(int milliseconds)>;
+void FlashGridEh(QWidget* form, QAbstractItemView* grid, const QColor& color, const TFlashPause& pause = {});
+void FlashMaskEdit(QWidget* form, QLineEdit* edit, const QColor& color, const TFlashPause& pause = {});
 
 // Where a form must go to stay usable on the work area (left, top, width,
 // height of the form; the work area as the screen less the task bar).

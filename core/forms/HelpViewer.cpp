@@ -8,15 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-QPointer<TfmHelpViewer> gViewer;
-} // namespace
 
 TfmHelpViewer::TfmHelpViewer(QWidget* parent) : QDialog(parent)
 {
@@ -74,7 +69,11 @@ void TfmHelpViewer::Open(const QString& file)
 
 TfmHelpViewer* TfmHelpViewer::Current()
 {
-    return gViewer.data();
+    // The one help window is among the application's windows.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<TfmHelpViewer*>(window))
+            return viewer;
+    return nullptr;
 }
 
 QString TfmHelpViewer::PageFor(const QString& helpDir, const QString& className)
@@ -93,17 +92,18 @@ TfmHelpViewer* TfmHelpViewer::ShowPage(const QString& helpDir, const QString& pa
     // Over a modal window the help window is that window's own, or it
     // could not be used while the modal window waits.
     QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : TAppForms::MainForm();
-    if (gViewer && owner == gViewer.data())
-        owner = gViewer->parentWidget();
-    if (!gViewer)
-        gViewer = new TfmHelpViewer(owner);
-    else if (gViewer->parentWidget() != owner)
-        gViewer->setParent(owner, gViewer->windowFlags());
-    gViewer->Open(file);
-    gViewer->show();
-    gViewer->raise();
-    gViewer->activateWindow();
-    return gViewer.data();
+    TfmHelpViewer* viewer = Current();
+    if (viewer && owner == viewer)
+        owner = viewer->parentWidget();
+    if (!viewer)
+        viewer = new TfmHelpViewer(owner);
+    else if (viewer->parentWidget() != owner)
+        viewer->setParent(owner, viewer->windowFlags());
+    viewer->Open(file);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
 }
 
 bool ShowHelpForForm(const QString& programDir, const QWidget* form)
@@ -119,6 +119,8 @@ bool ShowHelpForForm(const QString& programDir, const QWidget* form)
 }
 
 namespace {
+
+const QString kHelpKeyName = QStringLiteral("HelpKeyFilter");
 
 // Sees every key press of the program: F1 goes to the nearest dialog or
 // window of the widget that has the focus.
@@ -151,9 +153,11 @@ private:
 
 void InstallHelpKey(std::function<QString()> programDir)
 {
-    static QPointer<THelpKey> filter; // gone with the application that owns it
-    if (filter || !qApp)
+    // The key's filter is a child of the application object: one for each
+    // application, gone with it.
+    if (!qApp || qApp->findChild<QObject*>(kHelpKeyName, Qt::FindDirectChildrenOnly))
         return;
-    filter = new THelpKey(std::move(programDir), qApp);
+    auto* filter = new THelpKey(std::move(programDir), qApp);
+    filter->setObjectName(kHelpKeyName);
     qApp->installEventFilter(filter);
 }

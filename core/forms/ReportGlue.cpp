@@ -2,6 +2,7 @@
 
 #include "core/AbstApplication.h"
 #include "core/Logger.h"
+#include "core/forms/AppWindowSide.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/ReportPreparationProgress.h"
 #include "localisation/TransUIMgr.h"
@@ -10,23 +11,36 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportServices.h"
 
-void InstallReportServices()
+#include <memory>
+
+std::shared_ptr<TfrxReportServices> MakeProgramReportServices()
 {
-    TfrxReportServices& s = ReportServices();
+    auto services = std::make_shared<TfrxReportServices>();
+    TfrxReportServices& s = *services;
     s.FormatFloat = [](const QString& picture, double value) { return FormatFloat(picture, value); };
     s.Format = [](const QString& format, const QVariantList& args) { return Format(format, args); };
     s.FloatToStr = [](double value) { return FloatToStr(value); };
     s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
     s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
     s.ShowFailure = [](const std::exception& error) { ShowFailure(error); };
-    static TReportPreparationProgress preparation;
-    s.ContinuePreparation = [](int pages) { return preparation.Continue(pages); };
-    s.PreparationEnded = [] { preparation.Ended(); };
+    // The progress of the preparations belongs to the services it is installed with.
+    const auto preparation = std::make_shared<TReportPreparationProgress>();
+    s.ContinuePreparation = [preparation](int pages) { return preparation->Continue(pages); };
+    s.PreparationEnded = [preparation] { preparation->Ended(); };
+    return services;
+}
+
+std::shared_ptr<TfrxReportServices> ProgramReportServices(const TAbstApplication& app)
+{
+    const auto* side = dynamic_cast<const TAppWindowSide*>(app.WindowSide());
+    return side ? side->ReportServices() : nullptr;
 }
 
 void LoadReport(TAbstApplication& app, TfrxReport& report, const QString& repName, const QString& exportFileName,
                 const QString& defaultExportDir)
 {
+    if (std::shared_ptr<TfrxReportServices> services = ProgramReportServices(app))
+        report.SetServices(std::move(services));
     app.SetFRExportFileName(exportFileName, defaultExportDir);
     report.LoadFromFile(app.ResolveReportFile(repName));
     // What the window names this print is the title the user sees.

@@ -3,7 +3,7 @@
 // half a second the progress window of calculations appears with the
 // number of pages made; each look lets pending events run, so the window
 // repaints and Esc stops the preparation. The application installs one as
-// the report engine's preparation hooks (InstallReportServices).
+// the report engine's preparation hooks (MakeProgramReportServices).
 
 #include <QElapsedTimer>
 #include <memory>

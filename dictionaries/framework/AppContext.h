@@ -18,8 +18,7 @@
 //   ctx.DocLists->InvalidateDocumentList(dltQltDict);
 
 #include "core/UserPrompt.h"
-#include "dictionaries/framework/ContextServices.h"
-#include "dictionaries/framework/ContextSlots.h"
+#include "dictionaries/framework/ContextStore.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 
 #include <QString>
@@ -64,13 +63,11 @@ public:
     // What the list windows ask of the program (null: the defaults,
     // BrowserHostOf).
     const TBrowserHost* Browsers = nullptr;
-    // The services the subsystems' windows ask of the program, each of its
-    // subsystem's type (none: each subsystem's defaults).
-    TContextServices Services;
-    // What the subsystems keep for this context (Slot<T>): the caches of
-    // its database's rows, the services installed for their windows. A copy
-    // of the context shares them, a new context has its own.
-    std::shared_ptr<TContextSlots> Slots = std::make_shared<TContextSlots>();
+    // What the subsystems keep for this context, each of its subsystem's
+    // type (Service<T>): the services the program gives their windows, the
+    // hooks their forms fill, the caches of its database's rows. A copy of
+    // the context shares them, a new context has its own.
+    std::shared_ptr<TContextStore> Store = std::make_shared<TContextStore>();
 
     // The working database; raises when there is none.
     TFbDatabase* MainDatabase() const;
@@ -95,11 +92,12 @@ public:
     {
         return Dictionaries ? dynamic_cast<T*>(Dictionaries->OnFirstUse(slot)) : nullptr;
     }
-    // The subsystem's slot of type T of this context, made on first use.
+    // The subsystem's object of type T in this context: the one provided,
+    // else the context's own with T's defaults, made on first use.
     template <class T>
-    T& Slot() const
+    T& Service() const
     {
-        return Slots->Get<T>();
+        return Store->Get<T>();
     }
     // Notes a change of the list for the other workstations (nothing without notification).
     void InvalidateDocumentList(TDocumentListType list) const;

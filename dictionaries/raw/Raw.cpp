@@ -22,8 +22,6 @@
 
 namespace {
 
-bool BatchMode = false;
-
 QVariant IntOrNull(int value)
 {
     return value == 0 ? QVariant() : QVariant(value);
@@ -84,16 +82,6 @@ IRawContext& RawsOf(const TAbstRaw* raw)
     if (!raw)
         RaiseMissingRawContext("A raw material's part");
     return raw->Raws();
-}
-
-void TAbstRaw::SetBatchMode(bool value)
-{
-    BatchMode = value;
-}
-
-bool TAbstRaw::GetBatchMode()
-{
-    return BatchMode;
 }
 
 QString TAbstRaw::GetShortName() const
@@ -181,7 +169,6 @@ QString TAbstRaw::LoadQuerySQL(bool batch) const
 
 void TAbstRaw::Load(int id, TFbTransaction* tran)
 {
-    SetBatchMode(false);
     // The cache is read again when a save made it stale: a raw saved a
     // moment ago gets its names.
     RawCachesOf(Raws()).Names.SmartLoad(Database(), tran);
@@ -700,7 +687,6 @@ void TRaw::BatchLoad(TBaseDct& target, TFbTransaction* tran)
 
 std::vector<std::unique_ptr<TRaw>> TRaw::BatchLoadList(TBaseDct* owner, TFbTransaction* tran)
 {
-    SetBatchMode(true);
     std::vector<std::unique_ptr<TRaw>> list;
     const TRaw prototype(nullptr);
     IGCFIBQuery q = ExecFIBSQL(RawContextOf(owner).MainDatabase(), prototype.LoadQuerySQL(true), {}, tran);

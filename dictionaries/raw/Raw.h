@@ -121,10 +121,6 @@ public:
     virtual IRawContext& Raws() const;
     IRawContext& ConstraintsRaws() const override { return Raws(); }
 
-    // ---- Batch mode: all raws in one query, or one raw by key
-    static void SetBatchMode(bool value);
-    static bool GetBatchMode();
-
     // ---- Operations
     // Reads one raw by key (no transaction: the main connection's default one).
     virtual void Load(int id, TFbTransaction* tran);

@@ -15,7 +15,7 @@
 
 TRawRowCaches& RawCachesOf(const TAppContext& app)
 {
-    return app.Slot<TRawRowCaches>();
+    return app.Service<TRawRowCaches>();
 }
 
 TRawRowCaches& RawCachesOf(IRawContext& raws)

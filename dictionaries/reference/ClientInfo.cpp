@@ -56,9 +56,3 @@ void TEnterpriseRecord::Load(TFbDatabase* db)
     Entprs.GetClientInfo(db, EnterpriseClientID);
     EntprsMaker = TClientInfo::GetResponsibleFor(db, EnterpriseClientID, TClientInfo::rspMaker);
 }
-
-TEnterpriseRecord& AppEnterprise()
-{
-    static TEnterpriseRecord record;
-    return record;
-}

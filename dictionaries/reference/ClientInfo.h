@@ -60,5 +60,3 @@ struct TEnterpriseRecord {
     // Reads both from `db`; empty when the database has no clients table.
     void Load(TFbDatabase* db);
 };
-// The record of the working database (read when the program connects).
-TEnterpriseRecord& AppEnterprise();

@@ -1,5 +1,6 @@
 #include "formulas/scripts/RawScriptContext.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/Qlt.h"
@@ -65,13 +66,17 @@ private:
     TAppRawContext FRaws;
 };
 
+// The views kept in a context's store, one for the context and each copy
+// that shares the store; a view reads whatever context lives at its address.
+struct TRawScriptViews {
+    std::map<const TAppContext*, std::unique_ptr<TAppRawScriptContext>> Views;
+};
+
 } // namespace
 
 IRawScriptContext& AppRawScriptContext(const TAppContext& app)
 {
-    // One view for each context; a view reads whatever context lives at its address.
-    static std::map<const TAppContext*, std::unique_ptr<TAppRawScriptContext>> views;
-    std::unique_ptr<TAppRawScriptContext>& view = views[&app];
+    std::unique_ptr<TAppRawScriptContext>& view = app.Service<TRawScriptViews>().Views[&app];
     if (!view)
         view = std::make_unique<TAppRawScriptContext>(app);
     return *view;

@@ -10,8 +10,8 @@ namespace {
 
 const TPlanReportLoader* Loader(const TAppContext& context)
 {
-    const auto* reports = context.Services.Find<TPlanReports>();
-    return reports && reports->Load ? &reports->Load : nullptr;
+    const TPlanReports& reports = context.Service<TPlanReports>();
+    return reports.Load ? &reports.Load : nullptr;
 }
 
 } // namespace

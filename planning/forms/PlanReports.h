@@ -1,11 +1,11 @@
 #pragma once
 // What the planning windows print with: the program's report templates,
 // loaded by relative name through the loader the application puts into the
-// context it hands the windows (TAppContext::Services), and the name of
+// context it hands the windows (TAppContext::Service<T>), and the name of
 // the enterprise that prints.
 //
 //   TPlanReports reports{[](TfrxReport& report, const QString& name) { ... }};
-//   context.Services.Provide(&reports);
+//   context.Store->Provide(&reports);
 
 #include <QString>
 #include <functional>

@@ -182,12 +182,11 @@ TPlanRequestPickers PlanRequestPickersOf(const TAppContext& context)
             const TAbstDctBrowserParams r = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
             return r.Canceled ? 0 : r.SelKey;
         }};
-    if (const auto* provided = context.Services.Find<TPlanRequestPickers>()) {
-        if (provided->Client)
-            pickers.Client = provided->Client;
-        if (provided->Raw)
-            pickers.Raw = provided->Raw;
-    }
+    const TPlanRequestPickers& provided = context.Service<TPlanRequestPickers>();
+    if (provided.Client)
+        pickers.Client = provided.Client;
+    if (provided.Raw)
+        pickers.Raw = provided.Raw;
     return pickers;
 }
 

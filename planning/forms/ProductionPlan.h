@@ -75,7 +75,7 @@ public:
 QString PlanCellText(double value);
 
 // Where a client request takes its client and raw material (0: cancelled):
-// each picker the window's context has (TAppContext::Services; tests put
+// each picker the window's context has (TAppContext::Service<T>; tests put
 // theirs there), else the clients' or raw materials' dictionary.
 struct TPlanRequestPickers {
     std::function<int(const TAppContext& context, int clientID)> Client;

@@ -1,23 +1,8 @@
 #include "platform/base/PerfTimer.h"
 
-#include <QElapsedTimer>
-
-namespace {
-QElapsedTimer& PerfTimer()
+qint64 TPerfTimer::ElapsedMicroseconds() const
 {
-    static QElapsedTimer timer;
-    return timer;
-}
-} // namespace
-
-void StartPerfTimer()
-{
-    PerfTimer().start();
-}
-
-qint64 ElapsedMicroseconds()
-{
-    if (!PerfTimer().isValid())
+    if (!FTimer.isValid())
         return 0;
-    return (PerfTimer().nsecsElapsed() + 500) / 1000;
+    return (FTimer.nsecsElapsed() + 500) / 1000;
 }

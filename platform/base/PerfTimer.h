@@ -1,8 +1,15 @@
 #pragma once
-// One process-wide stopwatch for rough timings in logs.
+// A stopwatch for rough timings in logs, owned by whoever times something.
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
-void StartPerfTimer();
-// Microseconds since StartPerfTimer; 0 before it was started.
-qint64 ElapsedMicroseconds();
+class TPerfTimer {
+public:
+    void Start() { FTimer.start(); }
+    // Microseconds since Start; 0 before it was started.
+    qint64 ElapsedMicroseconds() const;
+
+private:
+    QElapsedTimer FTimer;
+};

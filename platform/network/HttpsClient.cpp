@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -32,8 +31,9 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* target)
 
 void InitCurlOnce()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // The library's set-up runs once, on the first use (a constant made then).
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)initialised;
 }
 
 struct TCurlDeleter {

@@ -37,12 +37,22 @@ void TfrxVariables::Set(const QString& name, const QVariant& value)
 }
 
 TfrxReport::TfrxReport(TfrxDataSetOwner* owner)
-    : FOwner(owner), FScript(std::make_unique<TScriptEngine>()), FPrepared(std::make_unique<TfrxPreparedPages>())
+    : FOwner(owner),
+      FServices(std::make_shared<const TfrxReportServices>()),
+      FScript(std::make_unique<TScriptEngine>()),
+      FPrepared(std::make_unique<TfrxPreparedPages>())
 {
     FEvaluator = std::make_unique<TfrxEvaluator>(*this);
 }
 
 TfrxReport::~TfrxReport() = default;
+
+const TfrxReportServices& TfrxReport::Services() const { return *FServices; }
+
+void TfrxReport::SetServices(std::shared_ptr<const TfrxReportServices> services)
+{
+    FServices = services ? std::move(services) : std::make_shared<const TfrxReportServices>();
+}
 
 TScriptEngine& TfrxReport::Script()
 {
@@ -58,7 +68,7 @@ void TfrxReport::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReportError(ReportText(TfrxText::TemplateFileError)
+        throw EReportError(ReportText(Services(), TfrxText::TemplateFileError)
                                .arg(fileName, QFileInfo::exists(fileName) ? PlatformText("файл не открывается для чтения")
                                                                           : PlatformText("файл не найден")));
     TfrxTemplateReader::Read(*this, file.readAll(), fileName);

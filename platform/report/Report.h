@@ -35,6 +35,7 @@
 #include <vector>
 
 class TScriptEngine;
+struct TfrxReportServices;
 class TfrxEvaluator;
 class QWidget;
 
@@ -139,6 +140,13 @@ public:
     // After an object printed; a band's PrintedTop and PrintedHeight say where.
     std::function<void(TfrxComponent* sender)> OnAfterPrint;
 
+    // ---- What the engine asks of the program
+    // Formatting, pictures, export filters, dialogs, errors, the engine's
+    // language (ReportServices.h): the plain fallbacks until the program
+    // hands its own (its template loading does).
+    const TfrxReportServices& Services() const;
+    void SetServices(std::shared_ptr<const TfrxReportServices> services);
+
     // ---- Preparing and showing
     TfrxPrepareLimits PrepareLimits;
     // Builds the pages of the template; clearLastReport false appends them
@@ -159,6 +167,7 @@ public:
 private:
 
     TfrxDataSetOwner* FOwner;
+    std::shared_ptr<const TfrxReportServices> FServices;
     QString FFileName;
     std::vector<std::unique_ptr<TfrxPage>> FPages;
     QHash<QString, TfrxComponent*> FByName; // upper-case name

@@ -72,7 +72,7 @@ private:
     {
         TfrxDBDataset* ds = R.FindDataSet(name);
         if (!ds)
-            throw EReportError(ReportText(TfrxText::UnknownDataSet).arg(name, user->Name));
+            throw EReportError(ReportText(R.Services(), TfrxText::UnknownDataSet).arg(name, user->Name));
         return ds;
     }
 
@@ -147,12 +147,12 @@ private:
     void CheckBudget()
     {
         if (Out.Count() > R.PrepareLimits.MaxPages)
-            throw EReportError(ReportText(TfrxText::TooManyPages).arg(R.PrepareLimits.MaxPages));
+            throw EReportError(ReportText(R.Services(), TfrxText::TooManyPages).arg(R.PrepareLimits.MaxPages));
         if (FBands > R.PrepareLimits.MaxBands)
-            throw EReportError(ReportText(TfrxText::TooManyBands).arg(R.PrepareLimits.MaxBands));
-        const auto& proceed = ReportServices().ContinuePreparation;
+            throw EReportError(ReportText(R.Services(), TfrxText::TooManyBands).arg(R.PrepareLimits.MaxBands));
+        const auto& proceed = R.Services().ContinuePreparation;
         if (proceed && !proceed(Out.Count()))
-            throw EReportCancelled(ReportText(TfrxText::PreparationCancelled));
+            throw EReportCancelled(ReportText(R.Services(), TfrxText::PreparationCancelled));
     }
 
     void StartPage()
@@ -525,7 +525,7 @@ private:
         try {
             bars.Modules = Code128Modules(text);
         } catch (const EReportError& e) {
-            throw EReportError(ReportText(TfrxText::ExpressionError).arg(code.Name, code.Text, e.Message()));
+            throw EReportError(ReportText(R.Services(), TfrxText::ExpressionError).arg(code.Name, code.Text, e.Message()));
         }
         bars.Text = text;
         if (code.ShowText) {
@@ -596,7 +596,7 @@ private:
                 for (int c = from; c < to; ++c) {
                     const QVariant v = cross->Cell(r, c);
                     FPage->Items.push_back(cell(cross->RowHeaderWidth + (c - from) * cross->CellWidth, cross->CellWidth,
-                                                TfrxEvaluator::ValueToText(v, cross->CellFormat, nullptr), false, IsNumberVariant(v)));
+                                                TfrxEvaluator::ValueToText(R.Services(), v, cross->CellFormat, nullptr), false, IsNumberVariant(v)));
                 }
                 FCursor += cross->RowHeight;
             }
@@ -740,11 +740,12 @@ private:
 void TfrxReportEngine::Prepare(TfrxReport& report, TfrxPreparedPages& out)
 {
     struct TEnded {
+        const TfrxReportServices& Services;
         ~TEnded()
         {
-            if (ReportServices().PreparationEnded)
-                ReportServices().PreparationEnded();
+            if (Services.PreparationEnded)
+                Services.PreparationEnded();
         }
-    } ended;
+    } ended{report.Services()};
     TBuilder(report, out).Run();
 }

@@ -168,7 +168,7 @@ void TfrxEvaluator::RegisterFunctions()
     fs.AddMethod(QStringLiteral("function IIF(Condition: Variant; TrueValue, FalseValue: Variant): Variant"),
                  [](const QString&, QVariantList& a) { return a.at(0).toBool() ? a.at(1) : a.at(2); });
     fs.AddMethod(QStringLiteral("function FormatMoney(Value: Extended): String"),
-                 [](const QString&, QVariantList& a) { return QVariant(ReportFormatMoney(a.at(0).toDouble())); });
+                 [this](const QString&, QVariantList& a) { return QVariant(ReportFormatMoney(FReport.Services(), a.at(0).toDouble())); });
     fs.AddMethod(QStringLiteral("function FormatDateTime(Fmt: String; Value: Variant): String"),
                  [](const QString&, QVariantList& a) {
                      const QDateTime dt = DateTimeOf(a.at(1));
@@ -197,11 +197,11 @@ void TfrxEvaluator::Begin()
     fs.Lines() = lines;
     FObjects->Publish(fs);
     if (!fs.Compile())
-        throw EReportError(ReportText(TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
     try {
         fs.Execute();
     } catch (const EScriptError&) {
-        throw EReportError(ReportText(TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ScriptError).arg(fs.ErrorMsg(), fs.ErrorPos()));
     }
 
     FCache.clear();
@@ -330,7 +330,7 @@ TfrxEvaluator::TCompiled TfrxEvaluator::Translate(const QString& expression, con
     source.Parens = std::move(parens.Close);
     source.Squares = std::move(squares.Close);
     if (std::max(parens.MaxDepth, squares.MaxDepth) > kMaxExpressionNesting)
-        throw EReportError(ReportText(TfrxText::ExpressionError)
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ExpressionError)
                                .arg(owner ? owner->Name : QString(), source.Text.left(80) + QStringLiteral("..."),
                                     QStringLiteral("Expression nested too deeply")));
     return TranslatePart(source, 0, int(source.Text.size()), owner);
@@ -360,7 +360,7 @@ TfrxEvaluator::TCompiled TfrxEvaluator::TranslatePart(const TSource& source, int
         return c;
     }
     auto fail = [&](const QString& message) -> TCompiled {
-        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), whole.toString(), message));
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), whole.toString(), message));
     };
 
     static const QRegularExpression reference(
@@ -400,7 +400,7 @@ TfrxEvaluator::TCompiled TfrxEvaluator::TranslatePart(const TSource& source, int
                 if (!field.isNull()) {
                     TfrxDBDataset* ds = FReport.FindDataSet(name);
                     if (!ds)
-                        fail(ReportText(TfrxText::UnknownDataSet).arg(name, owner ? owner->Name : QString()));
+                        fail(ReportText(FReport.Services(), TfrxText::UnknownDataSet).arg(name, owner ? owner->Name : QString()));
                     out += QStringLiteral("__F(%1)").arg(FieldRefIndex(ds, field));
                 } else {
                     out += QStringLiteral("__V(%1)").arg(NameRefIndex(name));
@@ -448,7 +448,7 @@ TfrxEvaluator::TCompiled TfrxEvaluator::TranslatePart(const TSource& source, int
                     const bool minMax = upper == QLatin1String("MIN") || upper == QLatin1String("MAX");
                     if (!minMax || args.size() == 1 || (namedBand && namedBand->IsData())) {
                         if (!bandArg.isEmpty() && (!namedBand || !namedBand->IsData()))
-                            fail(ReportText(TfrxText::UnknownBand).arg(bandArg));
+                            fail(ReportText(FReport.Services(), TfrxText::UnknownBand).arg(bandArg));
                         auto agg = std::make_unique<TAggregate>();
                         agg->Func = upper == QLatin1String("SUM")    ? TAggregate::Sum
                                     : upper == QLatin1String("AVG")  ? TAggregate::Avg
@@ -539,7 +539,7 @@ QVariant TfrxEvaluator::Run(const TCompiled& c, const QString& expression, const
     try {
         return FReport.Script().Evaluate(c.Script);
     } catch (const EScriptError& e) {
-        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), expression.trimmed(), e.Message()));
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), expression.trimmed(), e.Message()));
     }
 }
 
@@ -594,7 +594,7 @@ TfrxExpanded TfrxEvaluator::Expand(const QString& text, const TfrxComponent* own
             result.Value = value;
             result.Field = const_cast<TField*>(field);
         }
-        result.Text += ValueToText(value, format, field);
+        result.Text += ValueToText(FReport.Services(), value, format, field);
     }
     return result;
 }
@@ -606,7 +606,7 @@ void TfrxEvaluator::RunHandler(const QString& routine, const TfrxComponent* owne
     try {
         FReport.Script().Evaluate(QStringLiteral("__Call_") + routine);
     } catch (const EScriptError& e) {
-        throw EReportError(ReportText(TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), routine, e.Message()));
+        throw EReportError(ReportText(FReport.Services(), TfrxText::ExpressionError).arg(owner ? owner->Name : QString(), routine, e.Message()));
     }
 }
 
@@ -711,7 +711,8 @@ void TfrxEvaluator::Accumulate(const TfrxBand* dataBand)
     }
 }
 
-QString TfrxEvaluator::ValueToText(const QVariant& value, const QString& displayFormat, const TField* field)
+QString TfrxEvaluator::ValueToText(const TfrxReportServices& services, const QVariant& value, const QString& displayFormat,
+                                   const TField* field)
 {
     if (value.isNull() || !value.isValid())
         return {};
@@ -719,11 +720,11 @@ QString TfrxEvaluator::ValueToText(const QVariant& value, const QString& display
         if (IsDateLike(value))
             return ReportFormatDateTime(displayFormat, DateTimeOf(value));
         if (displayFormat.contains(QLatin1Char('%')))
-            return ReportFormat(displayFormat, {value});
+            return ReportFormat(services, displayFormat, {value});
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (ok)
-            return ReportFormatFloat(displayFormat, d);
+            return ReportFormatFloat(services, displayFormat, d);
         return value.toString();
     }
     if (field && (!field->DisplayFormat().isEmpty() || field->OnGetText))
@@ -731,7 +732,7 @@ QString TfrxEvaluator::ValueToText(const QVariant& value, const QString& display
     switch (value.typeId()) {
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-    case QMetaType::Float: return ReportFloatToStr(value.toDouble());
+    case QMetaType::Float: return ReportFloatToStr(services, value.toDouble());
     case QMetaType::QDate: return ReportFormatDateTime(QStringLiteral("dd.mm.yyyy"), DateTimeOf(value));
     case QMetaType::QTime: return ReportFormatDateTime(QStringLiteral("hh:nn:ss"), DateTimeOf(value));
     case QMetaType::QDateTime: {

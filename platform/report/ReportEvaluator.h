@@ -17,6 +17,7 @@
 #include <vector>
 
 class TField;
+struct TfrxReportServices;
 class TfrxBand;
 class TfrxComponent;
 class TfrxDBDataset;
@@ -74,7 +75,8 @@ public:
 
     // The text of a value: the display format when given, else the field's
     // own display text, else numbers and dates in the program's manner.
-    static QString ValueToText(const QVariant& value, const QString& displayFormat, const TField* field);
+    static QString ValueToText(const TfrxReportServices& services, const QVariant& value, const QString& displayFormat,
+                               const TField* field);
 
     TfrxRunState State;
 

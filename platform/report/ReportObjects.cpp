@@ -1,5 +1,6 @@
 #include "platform/report/ReportObjects.h"
 
+#include "platform/report/Report.h"
 #include "platform/report/ReportServices.h"
 
 #include <QBuffer>
@@ -12,9 +13,11 @@ TfrxReport* TfrxComponent::Report() const
 
 void TfrxPictureView::LoadPicture(const QString& programPictureName)
 {
-    if (!ReportServices().ProgramPicture)
+    // The program's pictures are those of the services of the view's report.
+    const TfrxReport* report = Report();
+    if (!report || !report->Services().ProgramPicture)
         return;
-    const QByteArray data = ReportServices().ProgramPicture(programPictureName);
+    const QByteArray data = report->Services().ProgramPicture(programPictureName);
     if (!data.isEmpty())
         LoadFromData(data);
 }

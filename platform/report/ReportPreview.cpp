@@ -37,20 +37,20 @@ const int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 const int kMinZoom = 10;
 const int kMaxZoom = 800;
 
-void ShowError(const QString& message)
+void ShowError(const TfrxReportServices& services, const QString& message)
 {
-    if (ReportServices().ShowError)
-        ReportServices().ShowError(message);
+    if (services.ShowError)
+        services.ShowError(message);
     else
         qWarning().noquote() << message;
 }
 
-void ShowFailure(const std::exception& error)
+void ShowFailure(const TfrxReportServices& services, const std::exception& error)
 {
-    if (ReportServices().ShowFailure)
-        ReportServices().ShowFailure(error);
+    if (services.ShowFailure)
+        services.ShowFailure(error);
     else
-        ShowError(ExceptionMessage(error));
+        ShowError(services, ExceptionMessage(error));
 }
 
 } // namespace
@@ -110,22 +110,22 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     : QDialog(parent), FReport(report), FPages(report.PreparedPages())
 {
     setObjectName(QStringLiteral("frxPreviewForm"));
-    setWindowTitle(report.ShownTitle().isEmpty() ? ReportText(TfrxText::PreviewCaption)
-                                                 : report.ShownTitle() + QStringLiteral(" - ") + ReportText(TfrxText::PreviewCaption));
+    setWindowTitle(report.ShownTitle().isEmpty() ? ReportText(FReport.Services(), TfrxText::PreviewCaption)
+                                                 : report.ShownTitle() + QStringLiteral(" - ") + ReportText(FReport.Services(), TfrxText::PreviewCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
 
-    QAction* print = bar->addAction(ReportText(TfrxText::Print));
+    QAction* print = bar->addAction(ReportText(FReport.Services(), TfrxText::Print));
     print->setObjectName(QStringLiteral("acPrint"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, [this] { PrintReport(); });
 
     FExportButton = new QToolButton(bar);
     FExportButton->setObjectName(QStringLiteral("btnExport"));
-    FExportButton->setText(ReportText(TfrxText::Export));
+    FExportButton->setText(ReportText(FReport.Services(), TfrxText::Export));
     FExportButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FExportButton);
     for (TfrxExportKind kind : ExportKindsOffered()) {
@@ -138,7 +138,7 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     bar->addSeparator();
 
     auto nav = [&](TfrxText text, const char* name, auto step) {
-        QAction* a = bar->addAction(ReportText(text));
+        QAction* a = bar->addAction(ReportText(FReport.Services(), text));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, step] { SetCurrentPage(step(CurrentPage())); });
     };
@@ -157,14 +157,14 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
 
     FZoom = new QComboBox(bar);
     FZoom->setObjectName(QStringLiteral("cbxZoom"));
-    FZoom->setToolTip(ReportText(TfrxText::Zoom));
+    FZoom->setToolTip(ReportText(FReport.Services(), TfrxText::Zoom));
     FZoom->setEditable(true);
     FZoom->setInsertPolicy(QComboBox::NoInsert);
     FZoom->setMinimumContentsLength(16);
     for (int z : kZoomSteps)
         FZoom->addItem(QStringLiteral("%1%").arg(z), z);
-    FZoom->addItem(ReportText(TfrxText::PageWidth), -1);
-    FZoom->addItem(ReportText(TfrxText::WholePage), -2);
+    FZoom->addItem(ReportText(FReport.Services(), TfrxText::PageWidth), -1);
+    FZoom->addItem(ReportText(FReport.Services(), TfrxText::WholePage), -2);
     bar->addWidget(FZoom);
     connect(FZoom, qOverload<int>(&QComboBox::activated), this, [this](int i) { ApplyZoomChoice(i); });
     connect(FZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyTypedZoom(); });
@@ -178,7 +178,7 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
     zoomKey(QKeySequence::ZoomIn, "acZoomIn", 1);
     zoomKey(QKeySequence::ZoomOut, "acZoomOut", -1);
     bar->addSeparator();
-    QAction* close = bar->addAction(ReportText(TfrxText::Close));
+    QAction* close = bar->addAction(ReportText(FReport.Services(), TfrxText::Close));
     close->setObjectName(QStringLiteral("acClose"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
@@ -201,8 +201,8 @@ TfrxPreviewForm::TfrxPreviewForm(TfrxReport& report, QWidget* parent)
 
 int TfrxPreviewForm::ShowModal()
 {
-    if (ReportServices().ExecModal)
-        return ReportServices().ExecModal(*this);
+    if (FReport.Services().ExecModal)
+        return FReport.Services().ExecModal(*this);
     return exec();
 }
 
@@ -236,7 +236,7 @@ void TfrxPreviewForm::UpdateNavigation()
     const QSignalBlocker block(FPageEdit);
     FPageEdit->setRange(1, std::max(1, PageCount()));
     FPageEdit->setValue(CurrentPage() + 1);
-    FPageCount->setText(QLatin1Char(' ') + ReportText(TfrxText::PageOf).arg(CurrentPage() + 1).arg(PageCount()) + QLatin1Char(' '));
+    FPageCount->setText(QLatin1Char(' ') + ReportText(FReport.Services(), TfrxText::PageOf).arg(CurrentPage() + 1).arg(PageCount()) + QLatin1Char(' '));
 }
 
 double TfrxPreviewForm::BaseScale() const
@@ -404,11 +404,11 @@ void TfrxPreviewForm::keyPressEvent(QKeyEvent* event)
 
 std::vector<TfrxExportKind> TfrxPreviewForm::ExportKindsOffered() const
 {
-    if (!ReportServices().ExportFilters)
+    if (!FReport.Services().ExportFilters)
         return ExportKinds();
     // The program's filters in its order, those this engine writes.
     std::vector<TfrxExportKind> kinds;
-    for (const TfrxExportFilterInfo& f : ReportServices().ExportFilters()) {
+    for (const TfrxExportFilterInfo& f : FReport.Services().ExportFilters()) {
         TfrxExportKind kind;
         if (ExportKindFromName(f.Kind, kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             kinds.push_back(kind);
@@ -419,13 +419,13 @@ std::vector<TfrxExportKind> TfrxPreviewForm::ExportKindsOffered() const
 bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
 {
     if (PageCount() == 0) {
-        ShowError(ReportText(TfrxText::NoPages));
+        ShowError(FReport.Services(), ReportText(FReport.Services(), TfrxText::NoPages));
         return false;
     }
     // The folder and name the program proposes for this kind.
     QString folder, name = FReport.ShownTitle();
-    if (ReportServices().ExportFilters) {
-        for (const TfrxExportFilterInfo& f : ReportServices().ExportFilters()) {
+    if (FReport.Services().ExportFilters) {
+        for (const TfrxExportFilterInfo& f : FReport.Services().ExportFilters()) {
             TfrxExportKind k;
             if (!ExportKindFromName(f.Kind, k) || k != kind)
                 continue;
@@ -450,9 +450,9 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
     if (name.endsWith(ext, Qt::CaseInsensitive))
         name.chop(ext.size());
     const QString proposed = QDir(folder).filePath(name + ext);
-    const QString caption = ReportText(TfrxText::ExportCaption).arg(ExportKindName(kind));
-    const QString filter = ExportKindFilter(kind) + QStringLiteral(";;") + ReportText(TfrxText::AllFiles) + QStringLiteral(" (*)");
-    QString fileName = ReportServices().AskFileName ? ReportServices().AskFileName(this, caption, proposed, filter)
+    const QString caption = ReportText(FReport.Services(), TfrxText::ExportCaption).arg(ExportKindName(kind));
+    const QString filter = ExportKindFilter(kind) + QStringLiteral(";;") + ReportText(FReport.Services(), TfrxText::AllFiles) + QStringLiteral(" (*)");
+    QString fileName = FReport.Services().AskFileName ? FReport.Services().AskFileName(this, caption, proposed, filter)
                                                     : QFileDialog::getSaveFileName(this, caption, proposed, filter);
     if (fileName.isEmpty())
         return false;
@@ -463,11 +463,11 @@ bool TfrxPreviewForm::ExportTo(TfrxExportKind kind)
     } catch (const EAbort&) {
         return false; // the user's cancel
     } catch (const std::exception& e) {
-        ShowError(ReportText(TfrxText::ExportFailed).arg(ExceptionMessage(e)));
+        ShowError(FReport.Services(), ReportText(FReport.Services(), TfrxText::ExportFailed).arg(ExceptionMessage(e)));
         return false;
     }
-    if (ReportServices().ExportDone)
-        ReportServices().ExportDone(ExportKindName(kind), fileName);
+    if (FReport.Services().ExportDone)
+        FReport.Services().ExportDone(ExportKindName(kind), fileName);
     return true;
 }
 
@@ -479,12 +479,12 @@ bool TfrxPreviewForm::PrintReport()
     printer.setDocName(FReport.ShownTitle());
     printer.setFromTo(1, PageCount());
     bool accepted = false;
-    if (ReportServices().AskPrinter) {
-        accepted = ReportServices().AskPrinter(this, printer);
+    if (FReport.Services().AskPrinter) {
+        accepted = FReport.Services().AskPrinter(this, printer);
     } else {
         QPrintDialog dialog(&printer, this);
         dialog.setMinMax(1, PageCount());
-        accepted = (ReportServices().ExecModal ? ReportServices().ExecModal(dialog) : dialog.exec()) == QDialog::Accepted;
+        accepted = (FReport.Services().ExecModal ? FReport.Services().ExecModal(dialog) : dialog.exec()) == QDialog::Accepted;
     }
     if (!accepted)
         return false;
@@ -500,7 +500,7 @@ bool TfrxPreviewForm::PrintReport()
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
-        ShowFailure(e);
+        ShowFailure(FReport.Services(), e);
         return false;
     }
     return true;

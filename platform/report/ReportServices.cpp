@@ -4,8 +4,10 @@
 
 namespace {
 
-bool gRussian = true;
-QString gLanguage = QStringLiteral("Russian");
+bool IsRussian(const QString& languageName)
+{
+    return languageName.compare(QLatin1String("Russian"), Qt::CaseInsensitive) == 0;
+}
 
 struct TTextPair {
     TfrxText Key;
@@ -51,35 +53,25 @@ QString Pad(int value, int width)
 
 } // namespace
 
-TfrxReportServices& ReportServices()
+QString ReportEngineLanguage(const TfrxReportServices& services)
 {
-    static TfrxReportServices services;
-    return services;
+    const QString& language = services.EngineLanguage;
+    return IsRussian(language) ? QStringLiteral("Russian") : (language.isEmpty() ? QStringLiteral("English") : language);
 }
 
-void SetReportEngineLanguage(const QString& languageName)
+QString ReportText(const TfrxReportServices& services, TfrxText key)
 {
-    gLanguage = languageName;
-    gRussian = languageName.compare(QLatin1String("Russian"), Qt::CaseInsensitive) == 0;
-}
-
-QString ReportEngineLanguage()
-{
-    return gRussian ? QStringLiteral("Russian") : (gLanguage.isEmpty() ? QStringLiteral("English") : gLanguage);
-}
-
-QString ReportText(TfrxText key)
-{
+    const bool russian = IsRussian(services.EngineLanguage);
     for (const TTextPair& t : kTexts)
         if (t.Key == key)
-            return QString::fromUtf8(gRussian ? t.Ru : t.En);
+            return QString::fromUtf8(russian ? t.Ru : t.En);
     return {};
 }
 
-QString ReportFormatFloat(const QString& picture, double value)
+QString ReportFormatFloat(const TfrxReportServices& services, const QString& picture, double value)
 {
-    if (ReportServices().FormatFloat)
-        return ReportServices().FormatFloat(picture, value);
+    if (services.FormatFloat)
+        return services.FormatFloat(picture, value);
     // Fallback: the digits after the point of the picture's first section.
     const QString section = picture.section(QLatin1Char(';'), 0, 0);
     const int point = section.indexOf(QLatin1Char('.'));
@@ -92,10 +84,10 @@ QString ReportFormatFloat(const QString& picture, double value)
     return grouped.toString(value, 'f', decimals);
 }
 
-QString ReportFormat(const QString& format, const QVariantList& args)
+QString ReportFormat(const TfrxReportServices& services, const QString& format, const QVariantList& args)
 {
-    if (ReportServices().Format)
-        return ReportServices().Format(format, args);
+    if (services.Format)
+        return services.Format(format, args);
     QString result = format;
     for (const QVariant& a : args) {
         const int at = result.indexOf(QLatin1Char('%'));
@@ -109,17 +101,17 @@ QString ReportFormat(const QString& format, const QVariantList& args)
     return result;
 }
 
-QString ReportFloatToStr(double value)
+QString ReportFloatToStr(const TfrxReportServices& services, double value)
 {
-    if (ReportServices().FloatToStr)
-        return ReportServices().FloatToStr(value);
+    if (services.FloatToStr)
+        return services.FloatToStr(value);
     return QString::number(value, 'g', 15);
 }
 
-QString ReportFormatMoney(double value)
+QString ReportFormatMoney(const TfrxReportServices& services, double value)
 {
-    const QString picture = ReportServices().MoneyPicture ? ReportServices().MoneyPicture() : QString();
-    return ReportFormatFloat(picture.isEmpty() ? QStringLiteral("#,##0.00") : picture, value);
+    const QString picture = services.MoneyPicture ? services.MoneyPicture() : QString();
+    return ReportFormatFloat(services, picture.isEmpty() ? QStringLiteral("#,##0.00") : picture, value);
 }
 
 QString ReportFormatDateTime(const QString& picture, const QDateTime& value)

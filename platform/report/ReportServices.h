@@ -1,9 +1,11 @@
 #pragma once
-// What the report engine needs from the program above it, set once at
-// start-up: number and text formatting by the program's rules, the
-// program's own pictures, the export filters with their folders, the modal
-// show of dialogs and the display of errors. Each hook has a plain Qt
-// fallback, so the engine also works (and is tested) on its own.
+// What the report engine needs from the program above it: number and text
+// formatting by the program's rules, the program's own pictures, the
+// export filters with their folders, the modal show of dialogs and the
+// display of errors. A report works with the services it is handed
+// (TfrxReport::SetServices; the program's template loading hands the
+// program's); each hook has a plain Qt fallback, so the engine also works
+// (and is tested) on its own.
 //
 // The engine's own texts (preview, export dialog, its error messages) come
 // in the engine's interface language, chosen by name ("Russian",
@@ -69,15 +71,15 @@ struct TfrxReportServices {
     // A preparation that ContinuePreparation may have been asked about has
     // ended, however it ended.
     std::function<void()> PreparationEnded;
+    // The engine's interface language by name.
+    QString EngineLanguage = QStringLiteral("Russian");
 };
 
-TfrxReportServices& ReportServices();
+// The engine's interface language of the services by name ("Russian",
+// "English"); unknown names give English.
+QString ReportEngineLanguage(const TfrxReportServices& services);
 
-// The engine's interface language by name; unknown names give English.
-void SetReportEngineLanguage(const QString& languageName);
-QString ReportEngineLanguage();
-
-// The engine's own texts, by key, in the engine's language.
+// The engine's own texts, by key, in the services' engine language.
 enum class TfrxText {
     PreviewCaption,
     Print,
@@ -106,14 +108,14 @@ enum class TfrxText {
     PreparationCancelled,
     AllFiles
 };
-QString ReportText(TfrxText key);
+QString ReportText(const TfrxReportServices& services, TfrxText key);
 
 // Formatting through the hooks, with Qt fallbacks.
-QString ReportFormatFloat(const QString& picture, double value);
-QString ReportFormat(const QString& format, const QVariantList& args);
-QString ReportFloatToStr(double value);
+QString ReportFormatFloat(const TfrxReportServices& services, const QString& picture, double value);
+QString ReportFormat(const TfrxReportServices& services, const QString& format, const QVariantList& args);
+QString ReportFloatToStr(const TfrxReportServices& services, double value);
 // Money as the program writes it (the templates' FormatMoney).
-QString ReportFormatMoney(double value);
+QString ReportFormatMoney(const TfrxReportServices& services, double value);
 // Dates by a picture of the program's kind: d dd ddd dddd m mm mmm mmmm yy
 // yyyy h hh n nn s ss z zzz am/pm, quoted texts and "/" ":" as written.
 QString ReportFormatDateTime(const QString& picture, const QDateTime& value);

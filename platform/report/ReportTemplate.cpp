@@ -776,13 +776,13 @@ void TfrxTemplateReader::Read(TfrxReport& report, const QByteArray& xml, const Q
     if (!parsed) {
         const int line = TLineMap(xml).LineOf(parsed.offset);
         report.ClearTemplate();
-        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(line).arg(XmlFaultText(parsed.status)), line);
+        throw EReportTemplateError(ReportText(report.Services(), TfrxText::TemplateError).arg(shown).arg(line).arg(XmlFaultText(parsed.status)), line);
     }
     try {
         TReader(report, xml, fileName).Run(doc.document_element());
     } catch (const TFault& fault) {
         report.ClearTemplate();
         report.SetFileName(fileName);
-        throw EReportTemplateError(ReportText(TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message), fault.Line);
+        throw EReportTemplateError(ReportText(report.Services(), TfrxText::TemplateError).arg(shown).arg(fault.Line).arg(fault.Message), fault.Line);
     }
 }

@@ -3,13 +3,29 @@
 #include <QGuiApplication>
 
 namespace {
-QPointer<QWidget> gMainForm;
+// The main form is the window of the application that carries this mark.
+const char* const kMainFormProperty = "AppMainForm";
 } // namespace
 
 namespace TAppForms {
 
-QWidget* MainForm() { return gMainForm.data(); }
-void SetMainForm(QWidget* form) { gMainForm = form; }
+QWidget* MainForm()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->property(kMainFormProperty).toBool())
+            return window;
+    return nullptr;
+}
+
+void SetMainForm(QWidget* form)
+{
+    if (QWidget* previous = MainForm(); previous && previous != form)
+        previous->setProperty(kMainFormProperty, QVariant());
+    if (form)
+        form->setProperty(kMainFormProperty, true);
+}
 
 QWidget* ActiveForm()
 {
@@ -19,7 +35,7 @@ QWidget* ActiveForm()
         return w;
     if (QWidget* w = QApplication::activeWindow())
         return w;
-    return gMainForm.data();
+    return MainForm();
 }
 
 void ProcessMessages()

@@ -20,18 +20,16 @@ sigset_t TerminationSet()
         sigaddset(&set, sig);
     return set;
 }
-
-bool gAtForkRegistered = false;
 } // namespace
 
 void TTerminationSignals::BlockInThisProcess()
 {
     const sigset_t set = TerminationSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    if (!gAtForkRegistered) {
-        gAtForkRegistered = true;
-        pthread_atfork(nullptr, nullptr, &TTerminationSignals::RestoreInChild);
-    }
+    // A child made by fork gets the signals back; the handler is registered
+    // once, on the first block (a constant made then).
+    static const int atForkRegistered = pthread_atfork(nullptr, nullptr, &TTerminationSignals::RestoreInChild);
+    (void)atForkRegistered;
 }
 
 void TTerminationSignals::RestoreInChild()

@@ -96,11 +96,11 @@ void FitSubWindowToArea(QMdiSubWindow* child)
 
 void TWindowFitter::Install()
 {
-    static TWindowFitter* fitter = nullptr;
-    if (fitter || !qApp)
+    // The fitter is a child of the application object: one for each
+    // application, gone with it.
+    if (!qApp || qApp->findChild<TWindowFitter*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    fitter = new TWindowFitter(qApp);
-    qApp->installEventFilter(fitter);
+    qApp->installEventFilter(new TWindowFitter(qApp));
 }
 
 bool TWindowFitter::eventFilter(QObject* watched, QEvent* event)

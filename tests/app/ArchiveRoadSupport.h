@@ -6,6 +6,7 @@
 
 #include "AppDbTestSupport.h"
 #include "tests/support/Shots.h"
+#include "tests/app/AppReportServices.h"
 
 #include "app/RootAppPanel.h"
 #include "core/forms/FormSupport.h"
@@ -95,9 +96,9 @@ protected:
     QString PrintPreviewToText(QAction* command, const char* shot)
     {
         const QString pdf = Dir.filePath(QString::fromLatin1(shot) + QStringLiteral(".pdf"));
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        TfrxReportServices saved = AppReportServices();
+        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+        AppReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
         int previews = 0;
         {
             TModalDriverScope driver([&](QDialog& d) {

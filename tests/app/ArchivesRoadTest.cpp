@@ -8,6 +8,7 @@
 // templates in the compound-feed and ration programme archives. Each archive
 // leaves a picture when PABULON_SHOTS names a folder.
 #include "app/AppServices.h"
+#include "tests/app/AppReportServices.h"
 #include "ArchiveRoadSupport.h"
 
 #include "app/mainwindow/PluginList.h"
@@ -497,9 +498,9 @@ TEST_F(ArchivesRoad, TheRecipeArchivePrintsTheCommercialProposalOfItsMarkedRecip
     EXPECT_EQ(archive->findChild<QAction*>(QStringLiteral("miBrRep"))->text(), QStringLiteral("Расход кормов бригадами"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("proposal.pdf"));
-    TfrxReportServices saved = ReportServices();
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
-    ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    TfrxReportServices saved = AppReportServices();
+    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+    AppReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
     int previews = 0;
     TModalDriverScope driver([&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {

@@ -60,6 +60,7 @@
 #include "recipes/editors/forms/RacionSectionDlg.h"
 #include "recipes/editors/forms/RacionVolumeChangeDlg.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
+#include "tests/app/AppReportServices.h"
 
 #include "core/QueryHelpers.h"
 
@@ -353,9 +354,9 @@ TEST_F(ProgrammeRoad, MarkedBroilersCombinedLimitedOptimisedUndoneSavedAndReopen
             {
                 QTemporaryDir dir;
                 const QString pdf = dir.filePath(QStringLiteral("programme.pdf"));
-                TfrxReportServices saved = ReportServices();
-                const auto restore = ScopeExit([&] { ReportServices() = saved; });
-                ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) {
+                TfrxReportServices saved = AppReportServices();
+                const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+                AppReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) {
                     return pdf;
                 };
                 int previews = 0;
@@ -1777,9 +1778,9 @@ QString PrintProgrammeToPdf(TfmFeedPrgEditor& editor, const QString& shot)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("programme.pdf"));
-    TfrxReportServices saved = ReportServices();
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
-    ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    TfrxReportServices saved = AppReportServices();
+    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+    AppReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
     TModalDriverScope driver([&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
             preview->ExportTo(TfrxExportKind::PDF);

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,5 +225,7 @@ TEST(LangDctLocale, QtsOwnTextsSpeakTheInterfaceLanguage)
     EXPECT_EQ(qtText(), QStringLiteral("Cancel"));
     ApplyUILanguageLocale(1);
     EXPECT_EQ(qtText(), QStringLiteral("Отмена"));
+    // One translation of Qt at a time, a child of the application object.
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ApplyUILanguageLocale(2);
 }

@@ -444,7 +444,7 @@ void TdmAbstDict::SelectUsedDctObj(TDataSet* idList, const QString& keyField, st
 
 const TDctPackageExchange& DctPackageExchangeOf(const TAppContext& context)
 {
-    return ServiceOr<TDctPackageExchange>(context);
+    return context.Service<TDctPackageExchange>();
 }
 
 bool ConfirmSaveBeforePackage()

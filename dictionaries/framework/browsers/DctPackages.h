@@ -2,7 +2,7 @@
 // What the exchange subsystem gives the dictionary windows: the writer of a
 // package of dictionary objects and the reader that imports one. The
 // program puts them into the context it hands the windows
-// (TAppContext::Services); a window whose context has none hides its
+// (TAppContext::Service<T>); a window whose context has none hides its
 // package commands, so that no visible command does nothing.
 
 #include <QString>

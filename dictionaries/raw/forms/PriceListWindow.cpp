@@ -316,7 +316,7 @@ void TfmPriceList::BuildActions()
     make(acPrintQltExecute, "acPrintQltExecute", QStringLiteral("Питательность текущего ингредиента"), "document-print-preview",
          [this] { PrintQlt(); });
     make(acSetBaseQltList, "acSetBaseQltList", QStringLiteral("Показатели питательности для вывода на печать"), "view-list-bullet",
-         [this] { BaseQltListDialog()(Context()); });
+         [this] { BaseQltListDialog(Context())(Context()); });
     make(acImportRawRemains, "acImportRawRemains", QStringLiteral("Импорт остатков"), nullptr, [this] {
         const auto hourGlass = HourGlassScope();
         PriceDM()->ImportRawRemains();
@@ -865,12 +865,20 @@ bool TfmPriceList::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- reports
 
-std::function<bool(const TAppContext& context)>& TfmPriceList::BaseQltListDialog()
-{
-    static std::function<bool(const TAppContext&)> dialog = [](const TAppContext& context) {
+namespace {
+
+// The print nutrient list's dialog of a context.
+struct TBaseQltListDialog {
+    std::function<bool(const TAppContext&)> Show = [](const TAppContext& context) {
         return ShowDialog<TfmHotRawBaseQltList>(context, nullptr, LC("Базовые показатели питательности")) == mrOk;
     };
-    return dialog;
+};
+
+} // namespace
+
+std::function<bool(const TAppContext& context)>& TfmPriceList::BaseQltListDialog(const TAppContext& context)
+{
+    return context.Service<TBaseQltListDialog>().Show;
 }
 
 void TfmPriceList::ShowPriceReport(const QString& repName, bool cross, const QAction* sender)
@@ -910,11 +918,11 @@ void TfmPriceList::PrintCross(bool comparison)
     while (!PriceDM()->ExistsBaseQlt()) {
         const QString question = LC("Сформировать отчёт нельзя так как не задан\r\nнабор базовых показателей "
                                     "питательности\r\nСформировать этот набор?");
-        if (!BaseQltListDialog()) {
+        if (!BaseQltListDialog(Context())) {
             AppMessageBox(question.section(QStringLiteral("\r\n"), 0, 1), CONFMSG_WARNING);
             return;
         }
-        if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes || !BaseQltListDialog()(Context()))
+        if (AppMessageBox(question, CONFMSG_QUESTION) != TMsgAnswer::Yes || !BaseQltListDialog(Context())(Context()))
             return;
     }
     ShowPriceReport(comparison ? QStringLiteral("Common/PriceLists/PriceListWithQltComp")

@@ -50,8 +50,8 @@ public:
     // it is selected in a focused tree); other items are left alone.
     static void DrawActivePrice(QTreeWidgetItem* item, bool selectedAndFocused, int activePriceID);
     // Opens the print nutrient list (TfmHotRawBaseQltList); true when the
-    // user saved it. Tests put their own in.
-    static std::function<bool(const TAppContext& context)>& BaseQltListDialog();
+    // user saved it; the context's own (tests put theirs into their context).
+    static std::function<bool(const TAppContext& context)>& BaseQltListDialog(const TAppContext& context);
 
     TdmPriceList* PriceDM() const;
     // The reports of the selected list: the plain one, or the cross report

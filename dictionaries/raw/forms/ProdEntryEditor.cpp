@@ -99,7 +99,7 @@ TfmAbstProdEntryEditor::THooks::THooks()
 
 TfmAbstProdEntryEditor::THooks& TfmAbstProdEntryEditor::HooksOf(const TAppContext& context)
 {
-    return context.Slot<THooks>();
+    return context.Service<THooks>();
 }
 
 TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly,

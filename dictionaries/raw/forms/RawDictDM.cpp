@@ -47,12 +47,20 @@ double ReplyNumber(const QString& field)
 
 // ---------------------------------------------------------------- accounting system
 
-TRawAccountingConnector& RawAccountingConnector()
-{
-    static TRawAccountingConnector connector = []() -> std::shared_ptr<IRawAccountingServer> {
+namespace {
+
+// The connection of a context.
+struct TRawAccounting {
+    TRawAccountingConnector Connect = []() -> std::shared_ptr<IRawAccountingServer> {
         throw Exception(LC("Невозможно запустить 1С!"));
     };
-    return connector;
+};
+
+} // namespace
+
+TRawAccountingConnector& RawAccountingConnectorOf(const TAppContext& context)
+{
+    return context.Service<TRawAccounting>().Connect;
 }
 
 namespace RawPrices1C {
@@ -98,7 +106,7 @@ void TdmRawDict::FillRawPrices(const TAppContext& context, TDataSet& dataSet, co
 
 void TdmRawDict::FillRawPricesFrom1C(const TAppContext& context, TDataSet& dataSet, const TRawImportSetter& setter)
 {
-    const std::shared_ptr<IRawAccountingServer> server = RawAccountingConnector()();
+    const std::shared_ptr<IRawAccountingServer> server = RawAccountingConnectorOf(context)();
     if (!server)
         throw Exception(LC("Невозможно запустить 1С!"));
     TFbDatabase* db = context.MainDatabase();

@@ -36,7 +36,8 @@ public:
 };
 // Connects (raises when the accounting system cannot be started).
 using TRawAccountingConnector = std::function<std::shared_ptr<IRawAccountingServer>()>;
-TRawAccountingConnector& RawAccountingConnector();
+// The connection of the context (none on this platform until one is set).
+TRawAccountingConnector& RawAccountingConnectorOf(const TAppContext& context);
 
 // One record of the reply.
 struct TRawPriceRecord {

@@ -48,5 +48,5 @@ TRawFormsHost::TRawFormsHost()
 
 TRawFormsHost& RawFormsHostOf(const TAppContext& context)
 {
-    return context.Slot<TRawFormsHost>();
+    return context.Service<TRawFormsHost>();
 }

@@ -94,7 +94,7 @@ struct TRawGroupPicker {
 
 TRawGroupPickHook& RawGroupPickHookOf(const TAppContext& context)
 {
-    return context.Slot<TRawGroupPicker>().Pick;
+    return context.Service<TRawGroupPicker>().Pick;
 }
 
 TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowser(args)

@@ -540,7 +540,7 @@ void TfmRawEntryEditor::PickRawUseConstraints()
 {
     TRawUseConstraints& constraints = Raw()->RawUseConstraints();
     const bool modifiedBefore = constraints.Modified();
-    if (TfmRawUseConstraintsDict::EditDlg(&constraints) != mrOk) {
+    if (TfmRawUseConstraintsDict::EditDlg(Context(), &constraints) != mrOk) {
         ShowRawUseConstraints();
         return;
     }

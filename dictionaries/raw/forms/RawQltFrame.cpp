@@ -62,7 +62,7 @@ TRawFrameHooks::TRawFrameHooks()
 
 TRawFrameHooks& RawFrameHooksOf(const TAppContext& context)
 {
-    return context.Slot<TRawFrameHooks>();
+    return context.Service<TRawFrameHooks>();
 }
 
 TfrmRawQlt::TfrmRawQlt(const TAppContext& context, QWidget* owner)

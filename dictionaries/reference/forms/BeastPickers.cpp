@@ -1,6 +1,7 @@
 #include "dictionaries/reference/forms/BeastPickers.h"
 
 #include "core/forms/FormSupport.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -115,10 +116,18 @@ bool PickBeastsFromTree(const TBeastDct* kinds, std::set<int>& beastIDs, const Q
     return true;
 }
 
-TBeastMultiPickHook& BeastMultiPickHook()
-{
-    static TBeastMultiPickHook hook = [](const TBeastDct* kinds, std::set<int>& ids) {
+namespace {
+
+// The picker of a context.
+struct TBeastMultiPicker {
+    TBeastMultiPickHook Pick = [](const TBeastDct* kinds, std::set<int>& ids) {
         return PickBeastsFromTree(kinds, ids, QStringLiteral("Виды животных"));
     };
-    return hook;
+};
+
+} // namespace
+
+TBeastMultiPickHook& BeastMultiPickHookOf(const TAppContext& context)
+{
+    return context.Service<TBeastMultiPicker>().Pick;
 }

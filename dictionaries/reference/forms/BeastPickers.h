@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+class TAppContext;
 class TBeastDct;
 
 // One kind starting at `beastID`; false when cancelled.
@@ -15,5 +16,6 @@ bool PickBeastFromTree(const TBeastDct* kinds, int& beastID, const QString& capt
 bool PickBeastsFromTree(const TBeastDct* kinds, std::set<int>& beastIDs, const QString& caption);
 
 using TBeastMultiPickHook = std::function<bool(const TBeastDct* kinds, std::set<int>& beastIDs)>;
-// The picker of the kinds of a raw material's use constraints ("Виды животных").
-TBeastMultiPickHook& BeastMultiPickHook();
+// The picker of the kinds of a raw material's use constraints ("Виды животных")
+// in the context (the tree of the kinds until a test sets its own).
+TBeastMultiPickHook& BeastMultiPickHookOf(const TAppContext& context);

@@ -64,7 +64,7 @@ struct TQltMultiSelect {
 
 TQltMultiSelectHook& QltMultiSelectHookOf(const TAppContext& context)
 {
-    return context.Slot<TQltMultiSelect>().Pick;
+    return context.Service<TQltMultiSelect>().Pick;
 }
 
 // ---------------------------------------------------------------- TdmQltTensorEntryEditor

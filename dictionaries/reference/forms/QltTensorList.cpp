@@ -50,7 +50,7 @@ struct TBeastPicker {
 
 TBeastPickHook& BeastPickHookOf(const TAppContext& context)
 {
-    return context.Slot<TBeastPicker>().Pick;
+    return context.Service<TBeastPicker>().Pick;
 }
 
 // ---------------------------------------------------------------- TdmQltTensorList

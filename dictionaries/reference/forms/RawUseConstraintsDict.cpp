@@ -56,8 +56,9 @@ bool Empty(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 } // namespace
 
-TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(TRawUseConstraints* constraints, QWidget* parent)
-    : TfmAppDlg(parent), FConstraints(constraints)
+TfmRawUseConstraintsDict::TfmRawUseConstraintsDict(const TAppContext& context, TRawUseConstraints* constraints,
+                                                   QWidget* parent)
+    : TfmAppDlg(parent), FContext(context), FConstraints(constraints)
 {
     setObjectName(QStringLiteral("fmRawUseConstraintsDict"));
     DlgCapt = QStringLiteral("Ограничения по применению сырья");
@@ -250,15 +251,15 @@ TfmRawUseConstraintsDict::~TfmRawUseConstraintsDict()
     mmTrgText->SetDataSource(nullptr);
 }
 
-int TfmRawUseConstraintsDict::ShowDlg(TRawUseConstraints* constraints)
+int TfmRawUseConstraintsDict::ShowDlg(const TAppContext& context, TRawUseConstraints* constraints)
 {
-    TfmRawUseConstraintsDict dialog(constraints);
+    TfmRawUseConstraintsDict dialog(context, constraints);
     return dialog.TfmAppDlg::ShowDlg(nullptr);
 }
 
-int TfmRawUseConstraintsDict::EditDlg(TRawUseConstraints* constraints)
+int TfmRawUseConstraintsDict::EditDlg(const TAppContext& context, TRawUseConstraints* constraints)
 {
-    TfmRawUseConstraintsDict dialog(constraints);
+    TfmRawUseConstraintsDict dialog(context, constraints);
     dialog.FKeepInMemory = true;
     return dialog.TfmAppDlg::ShowDlg(nullptr);
 }
@@ -406,14 +407,15 @@ void TfmRawUseConstraintsDict::RestrictionBoundChanged(TField* field)
 
 void TfmRawUseConstraintsDict::EditBeasts()
 {
-    if (!FConstraints || !BeastMultiPickHook())
+    const TBeastMultiPickHook& pick = BeastMultiPickHookOf(FContext);
+    if (!FConstraints || !pick)
         return;
     PostIfEditing(&mdsTrg);
     std::set<int> kinds;
     for (const auto& [bstID, c] : FConstraints->Items())
         kinds.insert(bstID);
     const std::set<int> before = kinds;
-    if (!BeastMultiPickHook()(KindsOf(FConstraints), kinds))
+    if (!pick(KindsOf(FConstraints), kinds))
         return;
     const int previous = DataSetHasRecords(&mdsBeast) ? mdsBeast.FieldByName(kBstID).AsInteger() : 0;
     int firstNew = 0;

@@ -14,6 +14,7 @@ class QAction;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class TAppContext;
 class TDBGridEh;
 class TDBMemoEh;
 class TRawUseConstraint;
@@ -22,14 +23,15 @@ class TRawUseConstraints;
 class TfmRawUseConstraintsDict : public TfmAppDlg {
     Q_OBJECT
 public:
-    TfmRawUseConstraintsDict(TRawUseConstraints* constraints, QWidget* parent = nullptr);
+    // The kinds are picked through the context's picker (BeastMultiPickHookOf).
+    TfmRawUseConstraintsDict(const TAppContext& context, TRawUseConstraints* constraints, QWidget* parent = nullptr);
     ~TfmRawUseConstraintsDict() override;
 
     // The window for a raw material's constraints; the modal result.
-    static int ShowDlg(TRawUseConstraints* constraints);
+    static int ShowDlg(const TAppContext& context, TRawUseConstraints* constraints);
     // The same, but "Сохранить" keeps the changes in the set for the owner's
     // own save (or its cancel), writing nothing.
-    static int EditDlg(TRawUseConstraints* constraints);
+    static int EditDlg(const TAppContext& context, TRawUseConstraints* constraints);
 
     TMemTableEh mdsBeast{QStringLiteral("mdsBeast")};
     TMemTableEh mdsTrg{QStringLiteral("mdsTrg")};
@@ -68,6 +70,7 @@ private:
     void TriggerItemChanged(QListWidgetItem* item);
     void RestrictionBoundChanged(TField* field);
 
+    const TAppContext& FContext;
     TRawUseConstraints* FConstraints;
     int FBuilding = 0;
     bool FSaved = false;

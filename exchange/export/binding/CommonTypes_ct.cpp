@@ -1,6 +1,8 @@
 #include "exchange/export/binding/CommonTypes_ct.h"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
 QString TXMLNameCollectionType_ct::NameIn(const QString& lng) const
 {
@@ -16,13 +18,13 @@ namespace {
 
 TXmlShape Leaf(const char* name) { return TXmlShape{QString::fromLatin1(name), {}, {}, true}; }
 
-// One shape per tag, made once.
-template <typename Make>
-const TXmlShape& Cached(std::map<std::string, TXmlShape>& cache, const char* tag, Make make)
+// The shape of a tag among those the documents use (a tag the documents
+// do not use is a fault of the program).
+const TXmlShape& OfTag(const std::map<std::string, TXmlShape>& shapes, const char* tag, const char* kind)
 {
-    auto it = cache.find(tag);
-    if (it == cache.end())
-        it = cache.emplace(tag, make()).first;
+    const auto it = shapes.find(tag);
+    if (it == shapes.end())
+        throw std::logic_error(std::string("no ") + kind + " shape of the tag " + tag);
     return it->second;
 }
 
@@ -32,15 +34,25 @@ const TXmlShape& FileHeader(const char* tag)
 {
     static const TXmlShape type = Leaf("Type"), addInfo = Leaf("AddInfo"), fileName = Leaf("FileName");
     static const TXmlShape version{QStringLiteral("Version"), {"Version", "MinVersion"}, {}, false};
-    static std::map<std::string, TXmlShape> cache;
-    return Cached(cache, tag, [&] { return TXmlShape{QString::fromLatin1(tag), {}, {&type, &addInfo, &fileName, &version}, false}; });
+    static const std::map<std::string, TXmlShape> shapes = [&] {
+        std::map<std::string, TXmlShape> made;
+        for (const char* t : {"Header", "File"})
+            made.emplace(t, TXmlShape{QString::fromLatin1(t), {}, {&type, &addInfo, &fileName, &version}, false});
+        return made;
+    }();
+    return OfTag(shapes, tag, "file header");
 }
 
 const TXmlShape& NameCollection(const char* tag)
 {
     static const TXmlShape name{QStringLiteral("Name"), {"Lng", "Value"}, {}, false};
-    static std::map<std::string, TXmlShape> cache;
-    return Cached(cache, tag, [&] { return TXmlShape{QString::fromLatin1(tag), {}, {&name}, false}; });
+    static const std::map<std::string, TXmlShape> shapes = [&] {
+        std::map<std::string, TXmlShape> made;
+        for (const char* t : {"Names", "ShortNames", "Naming", "KProd", "ProdDestination"})
+            made.emplace(t, TXmlShape{QString::fromLatin1(t), {}, {&name}, false});
+        return made;
+    }();
+    return OfTag(shapes, tag, "name collection");
 }
 
 const TXmlShape& ObjectHeader()
@@ -59,8 +71,13 @@ const TXmlShape& ObjectHeaderWSN()
 const TXmlShape& IDList(const char* tag)
 {
     static const TXmlShape id = Leaf("ID");
-    static std::map<std::string, TXmlShape> cache;
-    return Cached(cache, tag, [&] { return TXmlShape{QString::fromLatin1(tag), {}, {&id}, false}; });
+    static const std::map<std::string, TXmlShape> shapes = [&] {
+        std::map<std::string, TXmlShape> made;
+        for (const char* t : {"BeastList", "EmployeFlags", "FermentCategories", "FmntCat"})
+            made.emplace(t, TXmlShape{QString::fromLatin1(t), {}, {&id}, false});
+        return made;
+    }();
+    return OfTag(shapes, tag, "id list");
 }
 
 const TXmlShape& FermentAffectionList()

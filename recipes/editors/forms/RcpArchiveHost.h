@@ -4,11 +4,11 @@
 // connection's failure flag, the recipe-saved event, the end of the program
 // after a failed connection and the price-list and product pickers. Every answer has a harmless default (no failure, no event, no
 // picker); the application puts its answers into the context it hands
-// the archives (TAppContext::Services), tests put theirs into their own.
+// the archives (TAppContext::Service<T>), tests put theirs into their own.
 //
 //   TRcpArchiveHost host;
 //   host.DBFailed = [] { return true; };
-//   context.Services.Provide(&host); // the archives opened in `context` ask `host`
+//   context.Store->Provide(&host); // the archives opened in `context` ask `host`
 
 #include "dictionaries/framework/AppContext.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -77,5 +77,5 @@ struct TRcpArchiveHost {
 // The answers of the context the archive works in, else the defaults.
 inline const TRcpArchiveHost& RcpArchiveHostOf(const TAppContext& context)
 {
-    return ServiceOr<TRcpArchiveHost>(context);
+    return context.Service<TRcpArchiveHost>();
 }

@@ -127,7 +127,7 @@ protected:
     {
         TExamSources sources;
         sources.App = &AppContext();
-        sources.Enterprise = &AppEnterprise().Entprs;
+        sources.Enterprise = &ThisApp->Entprs;
         sources.Rcp = &ProgramRcpContext();
         return sources;
     }

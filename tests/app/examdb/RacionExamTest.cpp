@@ -155,7 +155,7 @@ protected:
         Programme(714001, 2, QStringLiteral("Ноябрь БЕЛЬТАРА"), kList, programme);
     }
 
-    const TRacionExamScore& Run()
+    TRacionExamScore Run()
     {
         Start();
         EXPECT_TRUE(Online());
@@ -180,7 +180,7 @@ TEST_F(RacionExam, TheSolutionScoresFullMarksTwiceAlikeAndTheRunChangesNothing)
 {
     StartOnSolution();
     const QStringList before = Dump();
-    const TRacionExamScore& score = TRacionExam::Check(Sources());
+    const TRacionExamScore score = TRacionExam::Check(Sources());
     EXPECT_EQ(score.ScoreString().toStdString(), "5, 5, 15, 4, 81, 50, 182, 10, 20");
     EXPECT_EQ(score.TotalScore(), 372);
     const std::string first = score.ScoreString().toStdString();
@@ -191,7 +191,7 @@ TEST_F(RacionExam, TheSolutionScoresFullMarksTwiceAlikeAndTheRunChangesNothing)
 TEST_F(RacionExam, ADatabaseWithoutTheExamsObjectsScoresNothing)
 {
     TrainingDatabase();
-    const TRacionExamScore& score = Run();
+    const TRacionExamScore score = Run();
     EXPECT_EQ(score.ScoreString().toStdString(), "0, 0, 0, 0, 0, 0, 0, 0, 0");
 }
 
@@ -201,7 +201,7 @@ TEST_F(RacionExam, ARationThatCannotBeOpenedCostsItsTaskOnly)
     // The high-yield ration's recipe row is gone: its document is still found, its module cannot load it.
     Sql(QStringLiteral("delete from RCPLIST where RCP_ID = (select DOC_ID from DOC_DCT where STRNUM = ?)"),
         {QStringLiteral("Высокопродуктивные 40 кг")});
-    const TRacionExamScore& score = TRacionExam::Check(Sources());
+    const TRacionExamScore score = TRacionExam::Check(Sources());
     EXPECT_EQ(score.FTask6, 0);
     EXPECT_EQ(score.ScoreString().toStdString(), "5, 5, 15, 4, 81, 0, 182, 10, 20");
 }

@@ -7,6 +7,7 @@
 // calculated is refused in the program's words, and a missing template is
 // named without a half-made document.
 #include "tests/app/recipes/DemoRecipeEditing.h"
+#include "tests/app/AppReportServices.h"
 
 #include "core/NumericHelpers.h"
 #include "localisation/LangDct.h"
@@ -69,10 +70,10 @@ protected:
     QStringList PrintToTexts(const std::function<void()>& print, const QString& name, QStringList* captions = nullptr)
     {
         QStringList texts;
-        TfrxReportServices saved = ReportServices();
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        TfrxReportServices saved = AppReportServices();
+        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
         QString pdf;
-        ReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        AppReportServices().AskFileName = [&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
         TModalDriverScope driver([&](QDialog& d) {
             auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
             if (!preview)

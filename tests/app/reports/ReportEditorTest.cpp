@@ -153,8 +153,10 @@ TEST_F(ReportEditor, ThePreviewPrintsTheEditedTextOnSampleRows)
     ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Common/PriceLists/PriceList.fr3")));
     int pages = 0;
     QString caption;
-    TfrxReportServices saved = ReportServices();
-    ReportServices().ExecModal = [&](QDialog& d) {
+    // The editor's reports print with the services it is handed.
+    const auto services = std::make_shared<TfrxReportServices>();
+    editor.SetReportServices(services);
+    services->ExecModal = [&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
             pages = preview->PageCount();
             caption = preview->windowTitle();
@@ -170,7 +172,6 @@ TEST_F(ReportEditor, ThePreviewPrintsTheEditedTextOnSampleRows)
         return 1;
     };
     editor.PreviewTemplate();
-    ReportServices() = saved;
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Прайс-лист"))) << caption.toStdString();
     const QString shots = qEnvironmentVariable("PABULON_SHOTS");
@@ -228,8 +229,10 @@ TEST_F(ReportEditor, ThePreviewPrintsTheReportsOwnDataWhereItHasAny)
     TfmReportEditor editor(Shipped, Customer, Own, sources);
     ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Common/PriceLists/PriceList.fr3")));
     QStringList texts;
-    TfrxReportServices saved = ReportServices();
-    ReportServices().ExecModal = [&](QDialog& d) {
+    // The editor's reports print with the services it is handed.
+    const auto services = std::make_shared<TfrxReportServices>();
+    editor.SetReportServices(services);
+    services->ExecModal = [&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
             texts = preview->PageTexts(0);
         return 1;
@@ -245,7 +248,6 @@ TEST_F(ReportEditor, ThePreviewPrintsTheReportsOwnDataWhereItHasAny)
     // No list in the database: sample rows.
     hasData = false;
     editor.PreviewTemplate();
-    ReportServices() = saved;
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Образец"))) << texts.join(QLatin1Char('|')).toStdString();
 }
@@ -266,20 +268,12 @@ TEST_F(ReportEditor, TheFirstEscStopsALongPreparationAndTheEditorStays)
     }
     // A preparation is long from its first page on.
     TReportPreparationProgress progress(0);
-    TfrxReportServices& services = ReportServices();
-    const auto continuePreparation = services.ContinuePreparation;
-    const auto preparationEnded = services.PreparationEnded;
-    services.ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
-    services.PreparationEnded = [&] { progress.Ended(); };
-    struct TRestore {
-        std::function<void()> Undo;
-        ~TRestore() { Undo(); }
-    } restore{[&] {
-        services.ContinuePreparation = continuePreparation;
-        services.PreparationEnded = preparationEnded;
-    }};
+    const auto services = std::make_shared<TfrxReportServices>();
+    services->ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
+    services->PreparationEnded = [&] { progress.Ended(); };
 
     TfmReportEditor editor(Shipped, Customer, Own);
+    editor.SetReportServices(services);
     editor.show();
     editor.activateWindow();
     ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Long.fr3")));

@@ -2,6 +2,7 @@
 // customer's copies and translation, the export filters, its pictures and
 // report functions, and the engine's language.
 #include "tests/app/AppDbTestSupport.h"
+#include "tests/app/AppReportServices.h"
 
 #include "core/forms/ReportGlue.h"
 #include "localisation/LangDct.h"
@@ -169,11 +170,11 @@ TEST_F(ReportGlue, TheExportChosenInThePreviewBecomesTheUsersExportFolder)
     ASSERT_TRUE(Online());
     App->SetReportsExportPath(Dir.path() + QLatin1Char('/'));
     App->SetFRExportFileName(QStringLiteral("Прайс"), QString());
-    std::vector<TfrxExportFilterInfo> filters = ReportServices().ExportFilters();
+    std::vector<TfrxExportFilterInfo> filters = AppReportServices().ExportFilters();
     ASSERT_EQ(filters.size(), 8u);
     EXPECT_EQ(filters[0].Kind, QStringLiteral("XLSX"));
     EXPECT_EQ(filters[0].FileName, QStringLiteral("Прайс"));
-    ReportServices().ExportDone(QStringLiteral("PDF"), QStringLiteral("/srv/out/Прайс.pdf"));
+    AppReportServices().ExportDone(QStringLiteral("PDF"), QStringLiteral("/srv/out/Прайс.pdf"));
     App->RefreshReportsExportPath();
     EXPECT_EQ(App->ReportsExportPath(), QStringLiteral("/srv/out"));
 }
@@ -184,10 +185,10 @@ TEST_F(ReportGlue, TheEngineSpeaksTheInterfaceLanguage)
     QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/EN.lng"), App->LanguagesDir + QStringLiteral("/EN.lng"));
     App->LangDct->SetUILangID(2);
     EXPECT_EQ(App->FRLanguage(), QStringLiteral("English"));
-    EXPECT_EQ(ReportEngineLanguage(), QStringLiteral("English"));
-    EXPECT_EQ(ReportText(TfrxText::Export), QStringLiteral("Export"));
+    EXPECT_EQ(ReportEngineLanguage(AppReportServices()), QStringLiteral("English"));
+    EXPECT_EQ(ReportText(AppReportServices(), TfrxText::Export), QStringLiteral("Export"));
     App->LangDct->SetUILangID(1);
-    EXPECT_EQ(ReportEngineLanguage(), QStringLiteral("Russian"));
+    EXPECT_EQ(ReportEngineLanguage(AppReportServices()), QStringLiteral("Russian"));
 }
 
 TEST(ReportStrVariable, APlainTextBecomesAQuotedExpression)

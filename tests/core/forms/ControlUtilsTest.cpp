@@ -127,17 +127,15 @@ TEST(ControlUtils, Colours)
 TEST(ControlUtils, FlashRestoresTheBackground)
 {
     int pauses = 0;
-    auto saved = FlashPause();
-    FlashPause() = [&](int ms) { EXPECT_EQ(ms, 400); ++pauses; };
+    const TFlashPause pause = [&](int ms) { EXPECT_EQ(ms, 400); ++pauses; };
     QWidget form;
     QTableView grid(&form);
-    FlashGridEh(nullptr, &grid, Qt::red);
+    FlashGridEh(nullptr, &grid, Qt::red, pause);
     EXPECT_EQ(pauses, 0);
-    FlashGridEh(&form, &grid, Qt::red);
+    FlashGridEh(&form, &grid, Qt::red, pause);
     EXPECT_EQ(pauses, 6);
     EXPECT_EQ(grid.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QLineEdit hidden(&form); // cannot take the focus while its form is not shown
-    FlashMaskEdit(&form, &hidden, Qt::red);
+    FlashMaskEdit(&form, &hidden, Qt::red, pause);
     EXPECT_EQ(pauses, 6);
-    FlashPause() = saved;
 }

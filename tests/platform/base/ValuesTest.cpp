@@ -114,6 +114,11 @@ TEST(Strings, QuoteReportString)
 
 TEST(PerfTimer, CountsFromItsStart)
 {
-    StartPerfTimer();
-    EXPECT_GE(ElapsedMicroseconds(), 0);
+    TPerfTimer timer;
+    EXPECT_EQ(timer.ElapsedMicroseconds(), 0);
+    timer.Start();
+    EXPECT_GE(timer.ElapsedMicroseconds(), 0);
+    // Two stopwatches run apart.
+    TPerfTimer other;
+    EXPECT_EQ(other.ElapsedMicroseconds(), 0);
 }

@@ -148,6 +148,7 @@ TEST(ReportBandConditions, ConditionsHideBandsAndStartPages)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromString(QStringLiteral(R"(<Report Name="C"><Page Name="Page1">
   <MasterData Name="MasterData1" DataSet="frdsRaw" Height="6" Visible="&lt;frdsRaw.&quot;PRICE&quot;&gt; &lt;&gt; 0">
     <GroupHeader Name="GroupHeader1" Height="6" StartNewPage="&lt;frdsRaw.&quot;GROUP_NAME&quot;&gt; &lt;&gt; 'Группа 2'"
@@ -215,6 +216,7 @@ TEST(ReportComposedDocument, EveryPageCountsItselfOnceAndATableKeepsItsHeadOnEac
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
     TfrxReport report(&owner);
+    services.On(report);
     for (bool tailFooter : {true, false}) {
         report.LoadFromString(QString::fromUtf8(kListPart));
         report.EnableDataSet(&frdsRaw);
@@ -247,6 +249,7 @@ TEST(ReportComposedDocument, AHiddenTablePrintsNoHeading)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRaw(&owner, QStringLiteral("frdsRaw"), raw.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromString(QStringLiteral(R"(<Report Name="H"><Variables><Variable Name="Show" Value="False"/></Variables>
 <Page Name="Page1">
   <MasterData Name="MasterData1" DataSet="frdsRaw" Height="6" Visible="&lt;Show&gt;">
@@ -272,6 +275,7 @@ TEST(ReportComposedDocument, FormatMoneyWritesMoneyAsTheProgramDoes)
 {
     TServicesScope services;
     TfrxReport report;
+    services.On(report);
     report.LoadFromString(QStringLiteral(R"(<Report Name="M"><Page Name="Page1">
   <ReportTitle Name="ReportTitle1" Height="6"><Memo Name="mMoney" Width="80" Text="[FormatMoney(25525.5)]"/></ReportTitle>
 </Page></Report>)"));
@@ -279,7 +283,7 @@ TEST(ReportComposedDocument, FormatMoneyWritesMoneyAsTheProgramDoes)
     EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("mMoney")), QStringList{FormatMoney(25525.5)});
     EXPECT_EQ(FormatMoney(25525.5), QStringLiteral("25") + FormatSettings().ThousandSeparator + QStringLiteral("525")
                                         + FormatSettings().DecimalSeparator + QStringLiteral("50"));
-    ReportServices().MoneyPicture = [] { return MoneyPicture(false); };
+    services->MoneyPicture = [] { return MoneyPicture(false); };
     ASSERT_TRUE(report.PrepareReport());
     EXPECT_EQ(TextsOf(report.PreparedPages(), 0, QStringLiteral("mMoney")), QStringList{FormatMoney(25525.5, false)});
 }

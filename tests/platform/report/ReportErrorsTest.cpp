@@ -98,6 +98,7 @@ TEST(ReportExpressionErrors, AFaultNamesTheObjectAndTheExpression)
     };
     for (const TExpressionFault& c : cases) {
         TfrxReport report(&owner);
+        services.On(report);
         report.LoadFromString(Wrap(c.Band), QStringLiteral("T.fr3"));
         report.EnableDataSet(&frds);
         try {

@@ -28,6 +28,7 @@ TEST(ReportMasterDetail, EachMasterRowPrintsItsOwnDetailRowsThroughTheMasterLink
     TfrxDBDataset frdsOrders(&owner, QStringLiteral("frdsOrders"), orders.get());
     TfrxDBDataset frdsItems(&owner, QStringLiteral("frdsItems"), items.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("MasterDetail")));
     for (TfrxDBDataset* ds : owner.DataSets())
         report.EnableDataSet(ds);
@@ -93,6 +94,7 @@ TEST(ReportColumnBand, CellsStandInTheirColumnWithTheRowAndColumnCurrent)
 {
     TServicesScope services;
     TCrossData d(4, 5);
+    services.On(d.Report);
     ASSERT_TRUE(d.Report.PrepareReport());
     const TfrxPreparedPages& pages = d.Report.PreparedPages();
     ASSERT_EQ(pages.Count(), 1);
@@ -123,6 +125,7 @@ TEST(ReportColumnBand, ColumnsThatDoNotFitAcrossGoOnFurtherPages)
 {
     TServicesScope services;
     TCrossData d(3, 12); // 197 mm free across: seven columns of 25 mm
+    services.On(d.Report);
     d.Report.PrepareReport();
     const TfrxPreparedPages& pages = d.Report.PreparedPages();
     ASSERT_EQ(pages.Count(), 2);
@@ -139,6 +142,7 @@ TEST(ReportColumnBand, FurtherColumnsOfAPageThatGoesOnBelowTheLastOneStartAPageO
 {
     TServicesScope services;
     TCrossData d(3, 12);
+    services.On(d.Report);
     d.Report.LoadFromString(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <Report Name="Head"><Page Name="Page1" Paper="A4" Orientation="Landscape" Margins="10">
   <ReportTitle Name="ReportTitle1" Height="20"><Memo Name="mHead" Width="190" Height="5" Text="Шапка"/></ReportTitle>
@@ -172,6 +176,7 @@ TEST(ReportAppend, TemplatesPreparedOneAfterAnotherMakeOneDocument)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRcpRaw(&owner, QStringLiteral("frdsRcpRaw"), raw.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.EnableDataSet(&frdsRcpRaw);
     report.LoadFromFile(TemplatePath(QStringLiteral("AppendHeader")));
     report.SetStrVariable(QStringLiteral("RcpNumber"), QStringLiteral("№ 15"));
@@ -193,6 +198,7 @@ TEST(ReportCrossTable, TheHostFillsItBeforeItPrintsAndItFlowsOverPages)
 {
     TServicesScope services;
     TfrxReport report;
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("CrossTable")));
     int fills = 0;
     report.OnBeforePrint = [&](TfrxComponent* sender) {
@@ -240,6 +246,7 @@ TEST(ReportAppend, APageThatPrintsOnThePreviousOneGoesOnBelowIt)
             .arg(QLatin1String(paper));
     };
     TfrxReport report;
+    services.On(report);
     report.LoadFromString(page("Head", 40, false));
     ASSERT_TRUE(report.PrepareReport(true));
     report.LoadFromString(page("Body", 200, true));

@@ -69,6 +69,7 @@ TEST(ReportLimits, DeeplyNestedExpressionsAreRefusedWithoutOverflowingTheStack)
 {
     TServicesScope services;
     TfrxReport report;
+    services.On(report);
     report.LoadFromFile(Crafted("nested-sum-3000.fr3"));
     const QString error = ErrorOf([&] { report.PrepareReport(); });
     EXPECT_TRUE(error.contains(QStringLiteral("Expression nested too deeply"))) << error.toStdString();
@@ -133,6 +134,7 @@ TEST(ReportLimits, APreparationEndsAtItsPageOrRowBudget)
 {
     TServicesScope services;
     TfrxReport report;
+    services.On(report);
     report.LoadFromFile(Crafted("many-rows.fr3"));
     report.PrepareLimits.MaxPages = 20;
     QString error = ErrorOf([&] { report.PrepareReport(); });
@@ -149,12 +151,13 @@ TEST(ReportLimits, TheUserMayCancelALongPreparation)
 {
     TServicesScope services;
     int asked = 0, ended = 0;
-    ReportServices().ContinuePreparation = [&](int pages) {
+    services->ContinuePreparation = [&](int pages) {
         ++asked;
         return pages < 3;
     };
-    ReportServices().PreparationEnded = [&] { ++ended; };
+    services->PreparationEnded = [&] { ++ended; };
     TfrxReport report;
+    services.On(report);
     report.LoadFromFile(Crafted("many-rows.fr3"));
     // The user's cancel is a silent abort: no window reports it as an error.
     QString cancelled;

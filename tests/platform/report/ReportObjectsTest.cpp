@@ -56,7 +56,7 @@ std::vector<int> DecodeCode128(const std::vector<int>& modules)
 TEST(ReportPictures, PicturesComeFromFieldsTheProgramTheHostAndTheTemplate)
 {
     TServicesScope services;
-    ReportServices().ProgramPicture = [](const QString& name) {
+    services->ProgramPicture = [](const QString& name) {
         return name == QLatin1String("Logo") ? Png(Qt::green) : QByteArray();
     };
     auto pics = MakeTable(QStringLiteral("mdsPics"), {{QStringLiteral("NAME"), ftWideString, 32}, {QStringLiteral("IMAGE"), ftBlob}},
@@ -64,6 +64,7 @@ TEST(ReportPictures, PicturesComeFromFieldsTheProgramTheHostAndTheTemplate)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsPics(&owner, QStringLiteral("frdsPics"), pics.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("Pictures")));
     report.EnableDataSet(&frdsPics);
     // A chart drawn by the host as a vector picture, just before it prints.
@@ -98,11 +99,17 @@ TEST(ReportPictures, LoadPictureTakesOnlyTheProgramsOwnNames)
 {
     TServicesScope services;
     QStringList asked;
-    ReportServices().ProgramPicture = [&](const QString& name) {
+    services->ProgramPicture = [&](const QString& name) {
         asked << name;
         return name == QLatin1String("Logo") ? Png(Qt::green) : QByteArray();
     };
+    // The program's pictures are those of the services of the view's report.
+    TfrxReport report;
+    services.On(report);
     TfrxPictureView view;
+    view.LoadPicture(QStringLiteral("Logo"));
+    EXPECT_TRUE(view.IsEmpty()) << "a view of no report has no program";
+    report.RegisterObject(&view, nullptr);
     view.LoadPicture(QStringLiteral("logo"));
     EXPECT_TRUE(view.IsEmpty());
     view.LoadPicture(QStringLiteral("Logo"));
@@ -133,6 +140,7 @@ TEST(ReportBarcode, EachRowPrintsTheBarsOfItsTextAndTheTextBelow)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsBatches(&owner, QStringLiteral("frdsBatches"), batches.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("Barcode")));
     report.EnableDataSet(&frdsBatches);
     report.PrepareReport();
@@ -160,6 +168,7 @@ TEST(ReportEvents, HostAndScriptSeeEveryObjectAroundItsPrinting)
     TfrxDataSetOwner owner;
     TfrxDBDataset frdsRows(&owner, QStringLiteral("frdsRows"), rows.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.LoadFromFile(TemplatePath(QStringLiteral("Events")));
     report.EnableDataSet(&frdsRows);
     int row = 0;
@@ -208,6 +217,7 @@ TEST(ReportFunctions, HostFunctionsStayAcrossLoadsAndSeeTheColumnOfTheirCell)
     TfrxDBDataset frxData(&owner, QStringLiteral("frxData"), data.get());
     TfrxDBDataset frxRcpNames(&owner, QStringLiteral("frxRcpNames"), rcps.get());
     TfrxReport report(&owner);
+    services.On(report);
     report.AddFunction(QStringLiteral("function RcpPercent(Col: Integer): Extended"));
     QStringList calls;
     report.OnUserFunction = [&](const QString& name, QVariantList& args) -> QVariant {

@@ -67,16 +67,16 @@ TEST_F(ReportPreview, ExportProposesTheFiltersFolderAndNameAndReportsThePathChos
     std::vector<TfrxExportFilterInfo> filters;
     for (const char* kind : {"XLSX", "XLS", "RTF", "DOCX", "JPEG", "ODT", "ODS", "PDF"})
         filters.push_back({QString::fromLatin1(kind), QStringLiteral("Прайс_ 1_2"), Dir->path() + QLatin1Char('/')});
-    ReportServices().ExportFilters = [&] { return filters; };
+    Services->ExportFilters = [&] { return filters; };
     QString proposed;
     const QString chosen = Dir->filePath(QStringLiteral("out/Мой прайс.pdf"));
     QDir().mkpath(Dir->filePath(QStringLiteral("out")));
-    ReportServices().AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+    Services->AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
         proposed = path;
         return chosen;
     };
     std::pair<QString, QString> done;
-    ReportServices().ExportDone = [&](const QString& kind, const QString& path) { done = {kind, path}; };
+    Services->ExportDone = [&](const QString& kind, const QString& path) { done = {kind, path}; };
 
     TfrxPreviewForm preview(Report);
     // The program's kinds in its order, without the legacy .xls.
@@ -144,11 +144,11 @@ TEST_F(ReportPreview, TheCaptionIsTheReportsTitleAndAMissingFolderFallsBack)
     EXPECT_NE(fallback, missing);
     EXPECT_TRUE(QFileInfo(fallback).isDir());
     // The export proposes the title as the file name when the program gives none.
-    ReportServices().ExportFilters = [&] {
+    Services->ExportFilters = [&] {
         return std::vector<TfrxExportFilterInfo>{{QStringLiteral("PDF"), QString(), missing}};
     };
     QString proposed;
-    ReportServices().AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
+    Services->AskFileName = [&](QWidget*, const QString&, const QString& path, const QString&) {
         proposed = path;
         return QString();
     };
@@ -160,14 +160,14 @@ TEST_F(ReportPreview, TheCaptionIsTheReportsTitleAndAMissingFolderFallsBack)
 TEST_F(ReportPreview, ACancelledOrFailedExportChangesNothing)
 {
     QStringList errors;
-    ReportServices().ShowError = [&](const QString& message) { errors << message; };
+    Services->ShowError = [&](const QString& message) { errors << message; };
     bool reported = false;
-    ReportServices().ExportDone = [&](const QString&, const QString&) { reported = true; };
-    ReportServices().AskFileName = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    Services->ExportDone = [&](const QString&, const QString&) { reported = true; };
+    Services->AskFileName = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     TfrxPreviewForm preview(Report);
     EXPECT_FALSE(preview.ExportTo(TfrxExportKind::XLSX));
     EXPECT_TRUE(errors.isEmpty());
-    ReportServices().AskFileName = [](QWidget*, const QString&, const QString&, const QString&) {
+    Services->AskFileName = [](QWidget*, const QString&, const QString&, const QString&) {
         return QStringLiteral("/nonexistent/folder/report.xlsx");
     };
     EXPECT_FALSE(preview.ExportTo(TfrxExportKind::XLSX));
@@ -179,7 +179,7 @@ TEST_F(ReportPreview, ACancelledOrFailedExportChangesNothing)
 TEST_F(ReportPreview, PrintsThePagesTheUserChose)
 {
     const QString file = Dir->filePath(QStringLiteral("printed.pdf"));
-    ReportServices().AskPrinter = [&](QWidget*, QPrinter& printer) {
+    Services->AskPrinter = [&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setPrintRange(QPrinter::PageRange);
@@ -191,14 +191,14 @@ TEST_F(ReportPreview, PrintsThePagesTheUserChose)
     const QStringList pages = PdfPageTexts(file);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("стр. 2 из 3")));
-    ReportServices().AskPrinter = [](QWidget*, QPrinter&) { return false; };
+    Services->AskPrinter = [](QWidget*, QPrinter&) { return false; };
     EXPECT_FALSE(preview.PrintReport());
 }
 
 TEST_F(ReportPreview, ShowReportPreparesAndShowsTheModalPreview)
 {
     int shown = 0;
-    ReportServices().ExecModal = [&](QDialog& dialog) {
+    Services->ExecModal = [&](QDialog& dialog) {
         auto* preview = dynamic_cast<TfrxPreviewForm*>(&dialog);
         EXPECT_NE(preview, nullptr);
         if (preview) {
@@ -215,11 +215,21 @@ TEST_F(ReportPreview, ShowReportPreparesAndShowsTheModalPreview)
 
 TEST(ReportEngineLanguage, PreviewTextsFollowTheEngineLanguage)
 {
-    SetReportEngineLanguage(QStringLiteral("English"));
-    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Print"));
-    SetReportEngineLanguage(QStringLiteral("German"));
-    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Print"));
-    SetReportEngineLanguage(QStringLiteral("Russian"));
-    EXPECT_EQ(ReportText(TfrxText::Print), QStringLiteral("Печать"));
-    EXPECT_EQ(ReportEngineLanguage(), QStringLiteral("Russian"));
+    TfrxReportServices services;
+    EXPECT_EQ(ReportEngineLanguage(services), QStringLiteral("Russian"));
+    services.EngineLanguage = QStringLiteral("English");
+    EXPECT_EQ(ReportText(services, TfrxText::Print), QStringLiteral("Print"));
+    services.EngineLanguage = QStringLiteral("German");
+    EXPECT_EQ(ReportText(services, TfrxText::Print), QStringLiteral("Print"));
+    EXPECT_EQ(ReportEngineLanguage(services), QStringLiteral("German"));
+    services.EngineLanguage = QStringLiteral("Russian");
+    EXPECT_EQ(ReportText(services, TfrxText::Print), QStringLiteral("Печать"));
+    EXPECT_EQ(ReportEngineLanguage(services), QStringLiteral("Russian"));
+    // Two reports, two languages: each preview speaks that of its own services.
+    auto english = std::make_shared<TfrxReportServices>();
+    english->EngineLanguage = QStringLiteral("English");
+    TfrxReport first, second;
+    first.SetServices(english);
+    EXPECT_EQ(ReportText(first.Services(), TfrxText::Print), QStringLiteral("Print"));
+    EXPECT_EQ(ReportText(second.Services(), TfrxText::Print), QStringLiteral("Печать"));
 }

@@ -17,17 +17,9 @@ QString TemplatePath(const QString& name)
     return QStringLiteral(PABULON_REPORT_TEST_TEMPLATES) + QLatin1Char('/') + name + QStringLiteral(".fr3");
 }
 
-TServicesScope::TServicesScope()
-{
-    ReportServices() = TfrxReportServices();
-    InstallReportServices();
-}
+TServicesScope::TServicesScope() : Services(MakeProgramReportServices()) {}
 
-TServicesScope::~TServicesScope()
-{
-    ReportServices() = TfrxReportServices();
-    InstallReportServices();
-}
+void TServicesScope::On(TfrxReport& report) const { report.SetServices(Services); }
 
 std::unique_ptr<TMemTableEh> MakeTable(const QString& name, const std::vector<TColumn>& columns,
                                        const std::vector<std::vector<QVariant>>& rows)
@@ -58,6 +50,7 @@ std::unique_ptr<TMemTableEh> MakePriceTable(int rows, int perGroup)
 TBandsReport::TBandsReport(int rows, int perGroup) : Raw(MakePriceTable(rows, perGroup))
 {
     frdsRaw.SetDataSet(Raw.get());
+    Services.On(Report);
     Report.LoadFromFile(TemplatePath(QStringLiteral("Bands")));
     Report.EnableDataSet(&frdsRaw);
 }

@@ -5,6 +5,7 @@
 #include "platform/dataset/MemTable.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportServices.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,12 +18,17 @@ namespace report_test {
 // The templates of the tests: <folder>/<name>.fr3.
 QString TemplatePath(const QString& name);
 
-// Puts the program's formatting into the engine and removes every other
-// hook for the life of the object (each test sets its own).
+// The program's formatting for the engine and no other hook (each test
+// sets its own), handed to the test's reports.
 class TServicesScope {
 public:
     TServicesScope();
-    ~TServicesScope();
+    // The report works with these services (later changes included).
+    void On(TfrxReport& report) const;
+    TfrxReportServices* operator->() const { return Services.get(); }
+    TfrxReportServices& operator*() const { return *Services; }
+
+    std::shared_ptr<TfrxReportServices> Services;
 };
 
 struct TColumn {

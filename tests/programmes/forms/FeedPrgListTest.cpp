@@ -86,9 +86,9 @@ protected:
         Rcp.Load(Db.get());
         Context = Rcp.App;
         Context.Browsers = &Host;
-        Context.Services.Provide(&Archive);
-        Context.Services.Provide(&Exchange);
-        Context.Services.Provide(&Editors);
+        Context.Store->Provide(&Archive);
+        Context.Store->Provide(&Exchange);
+        Context.Store->Provide(&Editors);
         TRcpArchiveHost& archive = Archive;
         archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
         archive.RecipeEditorEnv = [this] {

@@ -74,6 +74,10 @@ protected:
     static TfmRawParametricAnalysysFeedPrgDlg::TReportLoader Loader()
     {
         return [](TfrxReport& report, const QString& name) {
+            // The preview opens through the program's modal show.
+            auto services = std::make_shared<TfrxReportServices>();
+            services->ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
+            report.SetServices(std::move(services));
             report.LoadFromFile(QDir(testing_support::ProgramDir()).filePath(QStringLiteral("reports/") + name +
                                                                              QStringLiteral(".fr3")));
         };
@@ -223,10 +227,7 @@ TEST_F(RawParametricFeedPrgWindow, AnotherRawIsSweptAtOnceAndThePrintPreviewsThe
     EXPECT_EQ(Recipes(*DM), before);
     EXPECT_TRUE(boxes.Boxes().empty());
 
-    // The preview opens through the program's modal show.
-    const TfrxReportServices saved = ReportServices();
-    ReportServices().ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    // The preview opens through the program's modal show (the loader's services).
     QStringList texts;
     TDialogDriver<TfrxPreviewForm> preview([&](TfrxPreviewForm& form) {
         for (int p = 0; p < form.PageCount(); ++p)

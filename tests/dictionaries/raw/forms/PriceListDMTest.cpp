@@ -326,9 +326,9 @@ TEST_F(PriceListDM, PricesComeFromTheAccountingSystemLinkIntoTheRows)
     struct TFakeServer : IRawAccountingServer {
         QString CallMethod(const QString&, const QString&) override { return QStringLiteral("$2002/7/14100$2001/3/15200$"); }
     };
-    const TRawAccountingConnector saved = RawAccountingConnector();
-    RawAccountingConnector() = [] { return std::make_shared<TFakeServer>(); };
-    const auto restore = ScopeExit([&] { RawAccountingConnector() = saved; });
+    const TRawAccountingConnector saved = RawAccountingConnectorOf(App->Context());
+    RawAccountingConnectorOf(App->Context()) = [] { return std::make_shared<TFakeServer>(); };
+    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(App->Context()) = saved; });
     GoToRaw(Rows(), Barley);
     Dm->ImportRawRemains();
     EXPECT_EQ(Rows().FieldByName(QStringLiteral("RAW_ID")).AsInteger(), Barley) << "the current row stays";

@@ -3,6 +3,7 @@
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+#include "tests/app/AppReportServices.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/AppServices.h"
@@ -585,9 +586,9 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     EXPECT_EQ(b->PriceDM()->mdsPrintHotRawList.RecordCount(), 38);
 
     // Without base nutrients the user is asked to choose them; No prints nothing.
-    const auto realDialog = TfmPriceList::BaseQltListDialog();
+    const auto realDialog = TfmPriceList::BaseQltListDialog(b->Context());
     int dialogs = 0;
-    TfmPriceList::BaseQltListDialog() = [&](const TAppContext&) {
+    TfmPriceList::BaseQltListDialog(b->Context()) = [&](const TAppContext&) {
         ++dialogs;
         Exec(QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)"));
         return true;
@@ -605,7 +606,7 @@ TEST_F(PriceListWindow, ReportsNeedTheirTemplateAndTheCrossReportsTheBaseNutrien
     ASSERT_EQ(Boxes.Boxes().size(), 2u) << "the question, then the missing template";
     EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(QStringLiteral("PriceListWithQltComp"))) << Boxes.Boxes()[1].Text.toStdString();
     EXPECT_EQ(b->PriceDM()->mdsPrintQlt.RecordCount(), 1);
-    TfmPriceList::BaseQltListDialog() = realDialog;
+    TfmPriceList::BaseQltListDialog(b->Context()) = realDialog;
 
     Boxes.Clear();
     b->PrintQlt();
@@ -753,9 +754,9 @@ protected:
     QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
     {
         const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
-        TfrxReportServices saved = ReportServices();
-        ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        const auto restore = ScopeExit([&] { ReportServices() = saved; });
+        TfrxReportServices saved = AppReportServices();
+        AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
         int previews = 0;
         TModalDriverScope driver([&](QDialog& d) {
             auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);

@@ -155,7 +155,6 @@ TEST_F(RawDct, ARawLoadedAloneEqualsTheOneOfTheBatch)
     EXPECT_TRUE(alone.RawUseConstraints().Loaded()) << "a raw loaded alone reads its constraints";
     EXPECT_TRUE(alone.RawUseConstraints().IsEmpty());
     EXPECT_NEAR(alone.RawQltList().ReadQlt(7), 46, 1e-9);
-    EXPECT_FALSE(TAbstRaw::GetBatchMode());
 }
 
 TEST_F(RawDct, NutrientValuesOfEveryRawLoadInOnePassAsTheyLoadOneByOne)
@@ -349,7 +348,7 @@ TEST_F(RawDct, TwoContextsOnTwoDatabasesKeepTwoSetsOfTheRawRowCaches)
     testing_support::ExecSql(otherDb.get(), QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 5)"), {Barley});
     // The program's context on the second database, with caches of its own.
     TAppContext other = App->Context();
-    other.Slots = std::make_shared<TContextSlots>();
+    other.Store = std::make_shared<TContextStore>();
     other.Database = [&otherDb] { return otherDb.get(); };
     TRawDct otherRaws(&other, nullptr);
     otherRaws.Load(nullptr);

@@ -4,6 +4,7 @@
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
 #include "tests/support/TestSupport.h"
+#include "tests/app/AppReportServices.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/ProcessContext.h"
@@ -227,9 +228,9 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
     QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
                 Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
     const QString pdf = Dir.filePath(QStringLiteral("raw.pdf"));
-    TfrxReportServices saved = ReportServices();
-    ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    TfrxReportServices saved = AppReportServices();
+    AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
     int previews = 0;
     TModalDriverScope driver([&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
@@ -277,9 +278,9 @@ TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGro
     TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
                            Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({nullptr, b}));
     QString page;
-    TfrxReportServices saved = ReportServices();
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
-    ReportServices().ExecModal = [&](QDialog& d) {
+    TfrxReportServices saved = AppReportServices();
+    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+    AppReportServices().ExecModal = [&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
             page = preview->PageTexts(0).join(QLatin1Char('\n'));
         return 1;
@@ -369,9 +370,9 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
         QStringList Calls;
     };
     auto server = std::make_shared<TFakeServer>();
-    const TRawAccountingConnector saved = RawAccountingConnector();
-    RawAccountingConnector() = [server] { return server; };
-    const auto restore = ScopeExit([&] { RawAccountingConnector() = saved; });
+    const TRawAccountingConnector saved = RawAccountingConnectorOf(AppContext());
+    RawAccountingConnectorOf(AppContext()) = [server] { return server; };
+    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(AppContext()) = saved; });
     std::vector<TRawPriceRecord> got;
     TdmRawDict::FillRawPrices(AppContext(), rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
     ASSERT_EQ(server->Calls.size(), 1);

@@ -47,7 +47,6 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        FSavedKinds = BeastMultiPickHook();
         // The application's context and host, but the event log kept here.
         Host = BrowserHostOf(App->Context());
         Host.WriteEventLog = [this](const QString& m, const QString& c, int t, TFbTransaction*) { Log.push_back({m, c, t}); };
@@ -56,7 +55,6 @@ protected:
     }
     void TearDown() override
     {
-        BeastMultiPickHook() = FSavedKinds;
         RawDbTest::TearDown();
     }
 
@@ -93,7 +91,8 @@ protected:
     }
     void PickKinds(std::set<int> kinds)
     {
-        BeastMultiPickHook() = [kinds](const TBeastDct*, std::set<int>& ids) {
+        // The application, and with it its context, is the test's own.
+        BeastMultiPickHookOf(Context) = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };
@@ -115,9 +114,6 @@ protected:
     TBrowserHost Host;
     TAppContext Context;
     std::vector<TLogEntry> Log;
-
-private:
-    TBeastMultiPickHook FSavedKinds;
 };
 
 } // namespace

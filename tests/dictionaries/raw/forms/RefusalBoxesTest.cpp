@@ -3,6 +3,7 @@
 // program's words alone (no class name of the program's code), and a
 // report preparation the user stops with Esc ends without any box.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
+#include "tests/app/AppReportServices.h"
 #include "tests/dictionaries/raw/forms/RawDbFixture.h"
 
 #include "app/ProcessContext.h"
@@ -114,10 +115,10 @@ TEST_F(RefusalBoxes, AReportPreparationStoppedByEscShowsNoBox)
     // The program's progress window comes at once, and the user presses
     // Esc in it as soon as it shows.
     TReportPreparationProgress progress(0);
-    const TfrxReportServices saved = ReportServices();
-    const auto restore = ScopeExit([&] { ReportServices() = saved; });
-    ReportServices().ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
-    ReportServices().PreparationEnded = [&] { progress.Ended(); };
+    const TfrxReportServices saved = AppReportServices();
+    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+    AppReportServices().ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
+    AppReportServices().PreparationEnded = [&] { progress.Ended(); };
     bool pressed = false;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {

@@ -31,7 +31,7 @@ TEST_F(ClientInfo, TheEnterpriseIsClientOneWithItsMaker)
     EXPECT_EQ(App->EntprsMaker.EmpName, QStringLiteral("Иванов И. И."));
     EXPECT_EQ(App->EntprsMaker.EmpTypeName, QStringLiteral("Директор"));
 
-    const TClientInfo& card = AppEnterprise().Entprs;
+    const TClientInfo& card = App->Entprs;
     EXPECT_EQ(card.ClientGroupID, 1);
     EXPECT_FALSE(card.GUID.isNull());
     EXPECT_EQ(card.Head.EmpID, 1);

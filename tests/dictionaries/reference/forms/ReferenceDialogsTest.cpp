@@ -109,18 +109,17 @@ protected:
     void SetUp() override
     {
         ReferenceDialogs::SetUp();
-        FSaved = BeastMultiPickHook();
         Constraints = std::make_unique<TRawUseConstraints>(&Raw, [] { return AppContext().MainDatabase(); });
     }
     void TearDown() override
     {
-        BeastMultiPickHook() = FSaved;
         Constraints.reset();
         ReferenceDialogs::TearDown();
     }
     void PickKinds(std::set<int> kinds)
     {
-        BeastMultiPickHook() = [kinds](const TBeastDct*, std::set<int>& ids) {
+        // The application, and with it its context, is the test's own.
+        BeastMultiPickHookOf(AppContext()) = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };
@@ -133,9 +132,6 @@ protected:
     }
     RawOfTest Raw;
     std::unique_ptr<TRawUseConstraints> Constraints;
-
-private:
-    TBeastMultiPickHook FSaved;
 };
 
 TEST_F(UseConstraintsDialog, KindsTriggersAndBoundsAreSavedAndARefusedBoundIsSaid)
@@ -165,7 +161,7 @@ TEST_F(UseConstraintsDialog, KindsTriggersAndBoundsAreSavedAndARefusedBoundIsSai
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Для данного триггера недоступен параметр \"Макс. знач.\"."));
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRawUseConstraintsDict::ShowDlg(Constraints.get()), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmRawUseConstraintsDict::ShowDlg(AppContext(), Constraints.get()), static_cast<int>(mrOk));
     EXPECT_EQ(Scalar(QStringLiteral("select INTERACTIONS_WITH_OTHER from V_RAW_USAGE_CONSTRAINTS where RAW_ID = 100 and BST_ID = 24"))
                   .toString(),
               QStringLiteral("Не сочетать с А"));
@@ -187,7 +183,7 @@ TEST_F(UseConstraintsDialog, CancelLeavesTheStoredStateForTheNextUse)
         Check(d, 2, true);
         d->bbCancel->click();
     });
-    EXPECT_NE(TfmRawUseConstraintsDict::ShowDlg(Constraints.get()), static_cast<int>(mrOk));
+    EXPECT_NE(TfmRawUseConstraintsDict::ShowDlg(AppContext(), Constraints.get()), static_cast<int>(mrOk));
     EXPECT_FALSE(Constraints->Loaded()); // read again on next use
     EXPECT_TRUE(Constraints->IsEmpty());
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from V_RAW_USAGE_CONSTRAINTS where RAW_ID = 100")).toInt(), 0);

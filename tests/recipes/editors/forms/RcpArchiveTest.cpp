@@ -116,8 +116,8 @@ protected:
         // price lists) with the test's hosts.
         Context = Rcp.App;
         Context.Browsers = &Host;
-        Context.Services.Provide(&Archive);
-        Context.Services.Provide(&Exchange);
+        Context.Store->Provide(&Archive);
+        Context.Store->Provide(&Exchange);
         TRcpArchiveHost& archive = Archive;
         archive.RcpContext = [this] { return static_cast<IRcpContext*>(&Rcp); };
         archive.DBFailed = [this] { return Failed; };
