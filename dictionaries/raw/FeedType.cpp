@@ -1,15 +1,13 @@
 #include "dictionaries/raw/FeedType.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/raw/storage/RawModelListsStore.h"
 #include "dictionaries/reference/RawContext.h"
 
 void TFeedTypeList::Load()
 {
     FItems.clear();
-    TFbDatabase* db = FRaws->MainDatabase();
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select   FEED_TYPE_ID,   FEED_TYPE_NAME from v_feed_types"));
-    for (; !q->Eof(); q->Next())
-        FItems.push_back(std::make_unique<TFeedType>(q->Fields(0).AsInteger(), TrimmedText(q->Fields(1))));
+    for (const TRawListRow& row : TRawModelListsStore(FRaws->MainDatabase()).FeedTypes())
+        FItems.push_back(std::make_unique<TFeedType>(row.ID, row.Name));
 }
 
 TFeedType* TFeedTypeList::GetByID(int id) const

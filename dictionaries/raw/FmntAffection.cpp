@@ -1,8 +1,8 @@
 #include "dictionaries/raw/FmntAffection.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/storage/FmntAffectionStore.h"
 #include "dictionaries/reference/ConvertID.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
@@ -15,12 +15,6 @@ namespace {
 bool IsNullV(const QVariant& v)
 {
     return !v.isValid() || v.isNull();
-}
-
-// A key read from a row: Null, or the integer.
-QVariant KeyOf(const TFbField& f)
-{
-    return f.IsNull() ? QVariant() : QVariant(f.AsInteger());
 }
 
 bool SameKey(const QVariant& stored, const QVariant& wanted)
@@ -161,41 +155,17 @@ int TFmntAffection::OwnerKey() const
 
 int TFmntAffection::NewAffRawID()
 {
-    return static_cast<int>(GenID(Database(), Storage().RawGenerator, 1));
+    return TFmntAffectionStore(Database(), Storage()).NewGroupRowID();
 }
 
 int TFmntAffection::NewAffQltID()
 {
-    return static_cast<int>(GenID(Database(), Storage().QltGenerator, 1));
+    return TFmntAffectionStore(Database(), Storage()).NewQltRowID();
 }
 
 void TFmntAffection::Load()
 {
-    const TFmntAffStorage& s = Storage();
-    TFbDatabase* db = Database();
-    TFmntAffRows rows;
-    {
-        IGCFIBQuery q = ExecFIBSQL(db,
-                                   QStringLiteral("select fa.raw_group_id, fa.%1 AFF_RAW_ID from %2 fa where fa.%3 = ?")
-                                       .arg(s.RawKey, s.RawTable, s.OwnerColumn),
-                                   {OwnerKey()});
-        for (; !q->Eof(); q->Next())
-            rows.Groups.push_back({q->Fields(1).AsInteger(), q->Fields(0).AsInteger()});
-    }
-    if (!rows.Groups.empty()) {
-        IGCFIBQuery q = ExecFIBSQL(
-            db,
-            QStringLiteral("select faq.%1 aff_qlt_id, faq.%2 aff_raw_id, faq.qlt_id, faq.qlt_group_id, faq.qlt_diff from "
-                           "(select f.raw_group_id, f.%2 from %3 f where f.%4 = ?) fa, %5 faq "
-                           "where (faq.qlt_id is not null or faq.qlt_group_id is not null) and (faq.%2 = fa.%2)")
-                .arg(s.QltKey, s.RawKey, s.RawTable, s.OwnerColumn, s.QltTable),
-            {OwnerKey()});
-        for (; !q->Eof(); q->Next())
-            rows.Effects.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), KeyOf(q->Fields(2)),
-                                    KeyOf(q->Fields(3)),
-                                    q->Fields(4).IsNull() ? QVariant() : QVariant(q->Fields(4).AsDouble())});
-    }
-    LoadRows(rows);
+    LoadRows(TFmntAffectionStore(Database(), Storage()).Rows(OwnerKey()));
 }
 
 void TFmntAffection::LoadRows(const TFmntAffRows& rows)
@@ -411,25 +381,15 @@ bool TFmntAffection::WriteChanges(TFbTransaction* tran)
 {
     if (!FModified)
         return false;
-    const TFmntAffStorage& s = Storage();
-    TFbDatabase* db = Database();
-    // The nutrient rows go with their group rows (cascading key).
-    ExecFIBSQL(db, QStringLiteral("delete from %1 where %2 = ?").arg(s.RawTable, s.OwnerColumn), {OwnerKey()}, tran);
-    IGCFIBQuery rawRow = PrepareFIBSQLQuery(
-        db, QStringLiteral("update or insert into %1 (%2, %3, raw_group_id) values (?, ?, ?)").arg(s.RawTable, s.RawKey, s.OwnerColumn),
-        tran);
-    IGCFIBQuery qltRow = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("update or insert into %1 (%2, %3, qlt_id, qlt_group_id, qlt_diff) values (?, ?, ?, ?, ?)")
-            .arg(s.QltTable, s.QltKey, s.RawKey),
-        tran);
+    TFmntAffRows rows;
     for (const auto& entry : FAffRawQltList) {
         if (entry->AffRaw->FmntAffRawID == 0)
             continue;
-        ExecPreparedFIBSQL(rawRow, {entry->AffRaw->FmntAffRawID, OwnerKey(), entry->AffRaw->RawGrpID});
+        rows.Groups.push_back({entry->AffRaw->FmntAffRawID, entry->AffRaw->RawGrpID});
         for (const auto& qlt : entry->AffQltList)
-            ExecPreparedFIBSQL(qltRow, {qlt->AffQltID, entry->AffRaw->FmntAffRawID, qlt->QltID, qlt->QltGrpID, qlt->QltDiff});
+            rows.Effects.push_back({qlt->AffQltID, entry->AffRaw->FmntAffRawID, qlt->QltID, qlt->QltGrpID, qlt->QltDiff});
     }
+    TFmntAffectionStore(Database(), Storage(), tran).Replace(OwnerKey(), rows);
     return true;
 }
 

@@ -2,40 +2,13 @@
 
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/storage/PriceListTreeStore.h"
 #include "platform/base/Format.h"
-#include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
 
-
-namespace {
-
-// Every folder and list below the roots that the user may see: an
-// administrator every one, another user those whose greatest access level
-// (his own entries, his groups', everyone's) is 10 or less. The recursion
-// reaches a record only through its parent, so a hidden folder hides its
-// whole branch, and parents come before their children.
-const char* const kVisibleListsSQL =
-    "with recursive TREE as ("
-    " select l.HOT_RAW_LIST_ID, l.LIST_NAME, l.CLIENT_ID, l.IS_GROUP, l.SEQUENCE_ID, l.PARENT, l.IS_ACTIVE,"
-    " l.CREATION_DATE, l.GUID, l.BASED_ON from HOT_RAW_LISTS l where l.PARENT is null"
-    " union all"
-    " select l.HOT_RAW_LIST_ID, l.LIST_NAME, l.CLIENT_ID, l.IS_GROUP, l.SEQUENCE_ID, l.PARENT, l.IS_ACTIVE,"
-    " l.CREATION_DATE, l.GUID, l.BASED_ON from HOT_RAW_LISTS l join TREE t on l.PARENT = t.HOT_RAW_LIST_ID"
-    " where cast(? as integer) = 1 or coalesce((select max(a.ACCESS) from HOT_RAW_LISTS_ACL a"
-    " where a.HOT_RAW_LIST_ID = l.HOT_RAW_LIST_ID and (a.USER_ID = ? or a.USER_ID = -1 or a.USER_ID in"
-    " (select g.GROUP_ID from USERS_GROUPS g where g.USER_ID = ?))), 0) <= 10)"
-    " select HOT_RAW_LIST_ID, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, PARENT, IS_ACTIVE, CREATION_DATE, GUID,"
-    " BASED_ON from TREE";
-
-TDateTime DateColumn(TFbField& field)
-{
-    return field.IsNull() ? 0 : DateTimeFromQt(field.AsDateTime());
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // TPriceListOrFolder
@@ -95,9 +68,7 @@ void TPriceListOrFolder::SetBasedOn(int value)
 
 bool TPriceListOrFolder::CanDelete(bool raiseException)
 {
-    IGCFIBQuery q = ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select count(*) from RCPLIST where HOT_RAW_LIST_ID = ?"),
-                               {ID()});
-    if (q->Fields(0).AsInteger() == 0)
+    if (!TPriceListTreeStore(Raws().MainDatabase()).UsedInRecipes(ID()))
         return true;
     if (raiseException)
         throw EPriceListInUse(LC("Нельзя удалить прайс-лист, используемый в рецептах!"));
@@ -254,20 +225,14 @@ void TPriceListDct::Load(TFbTransaction* tran)
         SetTran(tran);
     IRawContext& context = *FRaws;
     const int userID = context.CurrentUserID();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QString::fromLatin1(kVisibleListsSQL),
-                               {context.CurrentUserIsAdmin() ? 1 : 0, userID, userID});
-    for (; !q->Eof(); q->Next()) {
+    for (const TPriceListNodeRow& row : TPriceListTreeStore(Database()).VisibleNodes(context.CurrentUserIsAdmin(), userID)) {
         auto* node = static_cast<TPriceListTreeNode*>(DctTree()->NewNode());
-        node->SetIsGroup(IntColumn(*q, "IS_GROUP") == 1);
-        const int id = IntColumn(*q, "HOT_RAW_LIST_ID");
-        TPriceListOrFolder::Load(node, id, IntColumn(*q, "PARENT"), IntColumn(*q, "SEQUENCE_ID"),
-                                 TrimmedText(q->FieldByName(QStringLiteral("LIST_NAME"))), IntColumn(*q, "CLIENT_ID"),
-                                 IntColumn(*q, "IS_ACTIVE") == 1, DateColumn(q->FieldByName(QStringLiteral("CREATION_DATE"))),
-                                 GuidOf(q->FieldByName(QStringLiteral("GUID"))), IntColumn(*q, "BASED_ON"));
-        if (id == RootID)
+        node->SetIsGroup(row.IsGroup);
+        TPriceListOrFolder::Load(node, row.ID, row.ParentID, row.SequenceID, row.Name, row.ClientID, row.IsActive,
+                                 row.CreationDate, row.GUID, row.BasedOn);
+        if (row.ID == RootID)
             DctTree()->SetRoot(node);
     }
-    q->Close();
     DctTree()->Sort();
     TAbstDct::Load(tran);
 }
@@ -378,7 +343,7 @@ int TPriceListDct::PriceListNodeData(TObjectGroup* nodeData, TNodeDataEventKind 
 {
     TFbDatabase* db = Database();
     if (eventKind == ndekGetKey)
-        return static_cast<int>(GenID(db, QStringLiteral("HOT_RAW_LISTS_GEN"), 1));
+        return TPriceListTreeStore(db).NewNodeID();
     auto* item = dynamic_cast<TPriceListOrFolder*>(nodeData);
     if (!item)
         return 0;
@@ -390,42 +355,30 @@ int TPriceListDct::PriceListNodeData(TObjectGroup* nodeData, TNodeDataEventKind 
 
 void TPriceListDct::WriteNode(TPriceListOrFolder& item, TNodeDataEventKind eventKind, TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
+    const TPriceListTreeStore store(Database(), tran);
     if (eventKind == ndekDelete) {
-        try {
-            ExecFIBSQL(db, QStringLiteral("delete from HOT_RAW_LISTS where HOT_RAW_LIST_ID = :p"), {item.ID()}, tran);
-        } catch (const EFIBInterBaseError& e) {
-            const QString& text = e.Message();
-            if (text.contains(QLatin1String("FOREIGN KEY"))) {
-                if (text.contains(QLatin1String("FEED_PRG_LIST")))
-                    throw EPriceListInUse(LC("Удалить прайс-лист невозможно так как он используется в кормовой программе."));
-                if (text.contains(QLatin1String("RCPREP")) || text.contains(QLatin1String("RCPLIST")))
-                    throw EPriceListInUse(LC("Удалить прайс-лист невозможно так как он используется в рецепте."));
-            }
-            throw;
-        }
+        store.DeleteNode(item.ID());
         return;
     }
     if (eventKind != ndekInsert && eventKind != ndekUpdate)
         return;
-    const bool isGroup = item.IsGroup();
-    const QVariantList values{IntToVarOrNull(item.ParentID()), item.Name(), IntToVarOrNull(item.ClientID()),
-                              BoolToInt(isGroup), item.SequenceID(), BoolToInt(!isGroup && item.IsActive()),
-                              DateTimeToVarOrNull(item.CreationDate())};
-    if (eventKind == ndekUpdate) {
-        ExecFIBSQL(db,
-                   QStringLiteral("update HOT_RAW_LISTS set PARENT = ?, LIST_NAME = ?, CLIENT_ID = ?, IS_GROUP = ?, "
-                                  "SEQUENCE_ID = ?, IS_ACTIVE = ?, CREATION_DATE = ?, GUID = ? where HOT_RAW_LIST_ID = ?"),
-                   values + QVariantList{GuidValue(item.GUID()), item.ID()}, tran);
-        return;
-    }
-    if (item.GUID().isNull())
+    if (eventKind == ndekInsert && item.GUID().isNull())
         item.SetGUID(NewGUID());
-    ExecFIBSQL(db,
-               QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, "
-                              "SEQUENCE_ID, IS_ACTIVE, CREATION_DATE, GUID, BASED_ON) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{item.ID()} + values + QVariantList{GuidValue(item.GUID()), IntToVarOrNull(item.BasedOn())},
-               tran);
+    TPriceListNodeRow row;
+    row.ID = item.ID();
+    row.ParentID = item.ParentID();
+    row.SequenceID = item.SequenceID();
+    row.Name = item.Name();
+    row.ClientID = item.ClientID();
+    row.IsGroup = item.IsGroup();
+    row.IsActive = item.IsActive();
+    row.CreationDate = item.CreationDate();
+    row.GUID = item.GUID();
+    row.BasedOn = item.BasedOn();
+    if (eventKind == ndekUpdate)
+        store.UpdateNode(row);
+    else
+        store.InsertNode(row);
 }
 
 TPriceListDct* AppPriceListDct(IRawContext& raws)

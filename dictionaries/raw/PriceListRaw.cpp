@@ -1,14 +1,15 @@
 #include "dictionaries/raw/PriceListRaw.h"
 
 #include "platform/base/Format.h"
-#include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/storage/PriceListRowStore.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
+#include "platform/firebird/FbQuery.h"
 
 #include <cmath>
 
@@ -71,8 +72,7 @@ void TPriceListRaw::SetPriority(int value)
 
 void TPriceListRaw::RefreshModificationDate()
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select cast(current_timestamp as timestamp) from rdb$database"));
-    FModificationDate = DateTimeFromQt(q->Fields(0).AsDateTime());
+    FModificationDate = TPriceListRowStore(Database()).Now();
 }
 
 void TPriceListRaw::SetRawGroupID(int value)
@@ -177,7 +177,7 @@ void TPriceListRaw::AssignProperties(const TAbstDctObject& source)
 void TPriceListRaw::InitKey()
 {
     if (ID() == 0)
-        FID = static_cast<int>(GenID(Database(), QStringLiteral("HOT_RAW_LIST_GEN"), 1));
+        FID = TPriceListRowStore(Database()).NewRowID();
 }
 
 std::unique_ptr<TAbstDctObject> TPriceListRaw::CreateNew(TBaseDct* owner, int groupID) const
@@ -195,26 +195,13 @@ std::unique_ptr<TAbstDctObject> TPriceListRaw::CreateNew(TBaseDct* owner, int gr
 
 QString TPriceListRaw::LoadSQL(TLoadMode mode)
 {
-    const QString sql = QStringLiteral(
-        "select hr.HOT_RAW_ID, r.RAW_ID, hr.HOT_RAW_LIST_ID, r.RAW_GROUP_ID, r.RAW_SEQUENCE_ID, r.FEED_TYPE_ID, "
-        "hr.CURRENCY_ID, r.CURRENCY_ID RAW_CURRENCY_ID, r.PRIMARY_QLT_ID, r.DOZE, r.PRMX_CONC, r.COEFF_LOST, "
-        "r.ROUND_DIGITS, r.IS_TARA, r.IS_FILLER, r.IS_FERMENT, r.IS_OUTER_DOZE, r.IS_PREMIX, r.IS_PREMIX_SOURCE, "
-        "r.CREDIT_PCT, hr.MANUAL_QLT_CALC, hr.QLT_BY_DM, r.RAW_SHORT_NAME, hr.PRICE, hr.CURRENCY_PRICE, rd.RAW_NAME, "
-        "rd.COMMENT, rd.EXTERNAL_ID, hr.PRIORITY, hr.M_DATE from HOT_RAW_LIST hr join v_raw_dict_raw r on "
-        "r.RAW_ID = hr.RAW_ID join v_raw_dict rd on rd.RAW_ID = hr.RAW_ID");
-    switch (mode) {
-    case lmOneList: return sql + QStringLiteral(" WHERE hr.HOT_RAW_LIST_ID = :part_id");
-    case lmAll: return sql;
-    case lmOneRow: break;
-    }
-    return sql + QStringLiteral(" WHERE HOT_RAW_ID = :ID");
+    return TPriceListRowStore::LoadSQL(mode);
 }
 
 std::vector<std::unique_ptr<TPriceListRaw>> TPriceListRaw::LoadRows(TBaseDct* owner, int listID, TFbTransaction* tran)
 {
     std::vector<std::unique_ptr<TPriceListRaw>> rows;
-    const QVariantList params = listID != 0 ? QVariantList{listID} : QVariantList{};
-    IGCFIBQuery q = ExecFIBSQL(RawContextOf(owner).MainDatabase(), LoadSQL(listID != 0 ? lmOneList : lmAll), params, tran);
+    const std::shared_ptr<TFbQuery> q = TPriceListRowStore(RawContextOf(owner).MainDatabase(), tran).OpenRows(listID);
     for (; !q->Eof(); q->Next()) {
         auto row = std::make_unique<TPriceListRaw>(owner);
         row->LoadFromQuery(q.get());
@@ -226,7 +213,7 @@ std::vector<std::unique_ptr<TPriceListRaw>> TPriceListRaw::LoadRows(TBaseDct* ow
 
 void TPriceListRaw::Load(int id, TFbTransaction* tran)
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), LoadSQL(lmOneRow), {id}, tran);
+    const std::shared_ptr<TFbQuery> q = TPriceListRowStore(Database(), tran).OpenRow(id);
     if (q->Eof())
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), id));
     LoadFromQuery(q.get());
@@ -265,20 +252,11 @@ bool TPriceListRaw::WriteRow(TFbTransaction* tran)
 {
     bool result = false;
     if (Modified()) {
-        QString columns = QStringLiteral("HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, MANUAL_QLT_CALC, "
-                                         "QLT_BY_DM, CURRENCY_ID, PRIORITY");
-        QString values = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
         QVariantList params{ID(),           GroupID(), FRawID, FPrice, FCurrencyPrice, BoolToInt(ManualQltCalc()),
                             BoolToInt(QltByDM()), GetCurrencyID(), FPriority};
-        // Without a date of its own the database dates a changed price.
-        if (FChangeModificationDate) {
-            columns += QStringLiteral(", M_DATE");
-            values += QStringLiteral(", ?");
+        if (FChangeModificationDate)
             params << DateTimeToVarOrNull(FModificationDate);
-        }
-        ExecFIBSQL(Database(),
-                   QStringLiteral("update or insert into HOT_RAW_LIST (%1) values (%2) matching (HOT_RAW_ID)").arg(columns, values),
-                   params, tran);
+        TPriceListRowStore(Database(), tran).WriteRow(params, FChangeModificationDate);
         result = true;
     }
     if (TAbstRawQltList* values = RawQltListIfMade(); values && values->Loaded())
@@ -312,7 +290,7 @@ bool TPriceListRaw::Save(TFbTransaction* tran)
 void TPriceListRaw::Delete(TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from hot_raw_list where HOT_RAW_ID=:p"), {ID()}, tr);
+        TPriceListRowStore(Database(), tr).DeleteRow(ID());
     });
     FModified = false;
     TAbstDctObject::Delete(tran);
@@ -339,17 +317,13 @@ std::unique_ptr<TAbstRawQltList> TPriceListRaw::NewRawQltList()
 void TPriceListRawQlt::WriteRow(TFbTransaction* tran)
 {
     const int measureID = CurrentMeasureID() != 0 ? CurrentMeasureID() : BaseMeasureID();
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, "
-                              "IS_CALC_BY_FORMULA, MEASURE_ID) values (?, ?, ?, ?, ?, ?) matching (HOT_RAW_ID, QLT_ID)"),
-               {Raw() ? Raw()->ID() : 0, ID(), Value(), ValueInDM(), BoolToInt(IsCalcByFormula()), IntToVarOrNull(measureID)},
-               tran);
+    TPriceListRowStore(Database(), tran)
+        .WriteValue(Raw() ? Raw()->ID() : 0, ID(), Value(), ValueInDM(), IsCalcByFormula(), measureID);
 }
 
 void TPriceListRawQlt::DeleteFromDB(TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from HOT_RAW_QLT where HOT_RAW_ID = ? and QLT_ID = ?"),
-               {Raw() ? Raw()->ID() : 0, ID()}, tran);
+    TPriceListRowStore(Database(), tran).DeleteValue(Raw() ? Raw()->ID() : 0, ID());
 }
 
 std::unique_ptr<TRawQlt> TPriceListRawQltList::NewValue(int qltID)
@@ -359,10 +333,7 @@ std::unique_ptr<TRawQlt> TPriceListRawQltList::NewValue(int qltID)
 
 std::shared_ptr<TFbQuery> TPriceListRawQltList::OpenLoadQuery()
 {
-    return ExecFIBSQL(Raws().MainDatabase(),
-                      QStringLiteral("select HOT_RAW_ID as ROW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
-                                     "MEASURE_ID from HOT_RAW_QLT where HOT_RAW_ID = ?"),
-                      {Raw() ? Raw()->ID() : 0});
+    return TPriceListRowStore(Raws().MainDatabase()).OpenValues(Raw() ? Raw()->ID() : 0);
 }
 
 void TPriceListRawQltList::Assign(const TAbstRawQltList& source)

@@ -8,6 +8,7 @@
 #include "platform/base/Values.h"
 #include "dictionaries/framework/storage/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/storage/ProdStore.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -330,10 +331,7 @@ void TProdParams::Load(TFbTransaction* tran)
     FValues.clear();
     TFbDatabase* db = RawsOf(FOwner).MainDatabase();
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RACION_PARAM_ID, VAL from PROD_PARAMS where RAW_ID = :p1 "),
-                                   {FOwner ? FOwner->ProdID() : 0}, tr);
-        for (; !q->Eof(); q->Next())
-            FValues[q->Fields(0).AsInteger()] = q->Fields(1).IsNull() ? 0.0 : q->Fields(1).AsDouble();
+        FValues = TProdStore(db, tr).Params(FOwner ? FOwner->ProdID() : 0);
     });
     FLoaded = true;
     FModified = false;
@@ -346,19 +344,9 @@ bool TProdParams::Save(TFbTransaction* tran)
     TFbDatabase* db = RawsOf(FOwner).MainDatabase();
     const int prodID = FOwner ? FOwner->ProdID() : 0;
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
-        for (const auto& [paramID, value] : FValues) {
-            IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select PROD_PARAM_ID from PROD_PARAMS where RAW_ID=:p1 and "
-                                                          "RACION_PARAM_ID=:p2"),
-                                       {prodID, paramID}, tr);
-            if (q->Eof())
-                ExecFIBSQL(db,
-                           QStringLiteral("insert into prod_params (prod_param_id, racion_param_id, raw_id, val) values "
-                                          "(gen_id(PROD_PARAMS_GEN, 1), :p2, :p3, :p4)"),
-                           {paramID, prodID, value}, tr);
-            else
-                ExecFIBSQL(db, QStringLiteral("update prod_params set val=:p1 where prod_param_id=:p2"),
-                           {value, q->Fields(0).AsInteger()}, tr);
-        }
+        const TProdStore store(db, tr);
+        for (const auto& [paramID, value] : FValues)
+            store.WriteParam(prodID, paramID, value);
     });
     FModified = false;
     return true;
@@ -467,10 +455,8 @@ QString TProd::ProdKindName()
     if (FProdKindID == 0)
         return QString();
     if (!FProdKindNameRead) {
-        IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select PROD_KIND_NAME s from v_prod_kinds where PROD_KIND_ID=:p"),
-                                   {FProdKindID}, Transaction());
-        if (!q->Eof()) {
-            FProdKindName = TrimmedText(q->Fields(0));
+        if (const std::optional<QString> name = TProdStore(Database(), Transaction()).KindName(FProdKindID)) {
+            FProdKindName = *name;
             FProdKindNameRead = true;
         }
     }

@@ -1,8 +1,8 @@
 #include "dictionaries/raw/RawCategory.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDictionaries.h"
+#include "dictionaries/raw/storage/RawModelListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
 
@@ -13,18 +13,14 @@
 
 void TRawCategoryDct::Load()
 {
-    TFbDatabase* db = FRaws->MainDatabase();
     std::vector<std::unique_ptr<TRawCategory>> items;
-    IGCFIBQuery q = ExecFIBSQL(
-        db, QStringLiteral("select RAW_CATEGORY_ID,   RAW_CATEGORY_NAME,   RAW_CATEGORY_NAME_RPT from V_RAW_CATEGORIES"));
-    for (; !q->Eof(); q->Next()) {
-        const int id = q->Fields(0).AsInteger();
+    for (const TRawListRow& row : TRawModelListsStore(FRaws->MainDatabase()).RawCategories()) {
+        const int id = row.ID;
         if (id < 0 || id > 255) {
             LogSkippedRow(QStringLiteral("TRawCategoryDct: category %1 is outside 0 to 255 and was left out").arg(id));
             continue;
         }
-        items.push_back(std::make_unique<TRawCategory>(static_cast<quint8>(id), TrimmedText(q->Fields(1)),
-                                                       TrimmedText(q->Fields(2))));
+        items.push_back(std::make_unique<TRawCategory>(static_cast<quint8>(id), row.Name, row.NameRpt));
     }
     FItems = std::move(items);
 }
@@ -55,11 +51,8 @@ void TRawCategoryListBase::Load()
     FLoaded = false;
     ClearItems();
     // Only plain identifiers of the class itself are spliced in.
-    IGCFIBQuery q = ExecFIBSQL(RawsOf(FOwner).MainDatabase(),
-                               QStringLiteral("select %1 from %2 where RAW_ID = ?p ").arg(Column(), Table()),
-                               {FOwner ? FOwner->RawID() : 0});
-    for (; !q->Eof(); q->Next())
-        AddLoadedID(q->Fields(0).AsInteger());
+    for (int id : TRawModelListsStore(RawsOf(FOwner).MainDatabase()).Marks(Table(), Column(), FOwner ? FOwner->RawID() : 0))
+        AddLoadedID(id);
     FModified = false;
     FLoaded = true;
 }
@@ -68,11 +61,7 @@ void TRawCategoryListBase::WriteChanges(TFbTransaction* tran)
 {
     if (!FModified)
         return;
-    TFbDatabase* db = RawsOf(FOwner).MainDatabase();
-    const int rawID = FOwner ? FOwner->RawID() : 0;
-    ExecFIBSQL(db, QStringLiteral("delete from %1 where raw_id =?p").arg(Table()), {rawID}, tran);
-    for (int id : IDs())
-        ExecFIBSQL(db, QStringLiteral("insert into %1 (raw_id, %2)  Values(?p1, ?p2)").arg(Table(), Column()), {rawID, id}, tran);
+    TRawModelListsStore(RawsOf(FOwner).MainDatabase(), tran).ReplaceMarks(Table(), Column(), FOwner ? FOwner->RawID() : 0, IDs());
 }
 
 void TRawCategoryListBase::Save(TFbTransaction* tran)

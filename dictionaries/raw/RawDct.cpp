@@ -5,6 +5,7 @@
 #include "core/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/storage/RawModelListsStore.h"
 #include "dictionaries/reference/RawContext.h"
 
 #include <QDateTime>
@@ -29,15 +30,11 @@ TRawRowCaches& RawCachesOf(IRawContext& raws)
 void TVRawDictRecList::Load(TFbDatabase* db, TFbTransaction* tran)
 {
     std::unordered_map<int, std::unique_ptr<TVRawDictRec>> items;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID from V_RAW_DICT"),
-                               {}, tran);
-    for (; !q->Eof(); q->Next())
-        items[q->Fields(0).AsInteger()] = std::make_unique<TVRawDictRec>(
-            TrimmedText(q->Fields(1)), TrimmedText(q->Fields(2)), TrimmedText(q->Fields(3)), TrimmedText(q->Fields(4)),
-            GuidOf(q->Fields(5)));
+    for (const TRawNameRow& row : TRawModelListsStore(db, tran).RawNames())
+        items[row.ID] = std::make_unique<TVRawDictRec>(row.Name, row.NameRpt, row.Comment, row.ExternalID, row.GUID);
     FItems = std::move(items);
     FLoadTimeStamp = QDateTime::currentMSecsSinceEpoch();
-    FDatabaseName = db->DatabaseName();
+    FDatabaseName = TRawModelListsStore::DatabaseName(db);
     ++FLoadCount;
 }
 
@@ -45,7 +42,7 @@ void TVRawDictRecList::SmartLoad(TFbDatabase* db, TFbTransaction* tran)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (FLoadTimeStamp == 0 || now - FLoadTimeStamp > FreshForMs || now < FLoadTimeStamp ||
-        FDatabaseName != db->DatabaseName())
+        FDatabaseName != TRawModelListsStore::DatabaseName(db))
         Load(db, tran);
 }
 
@@ -61,9 +58,8 @@ const TVRawDictRec* TVRawDictRecList::Find(int rawID) const
 void TRawBeastList::Load(TFbDatabase* db, TFbTransaction* tran)
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id, list(bst_id,',') bsts from raw_beast group by raw_id"), {}, tran);
-    for (; !q->Eof(); q->Next())
-        AddRawBeasts(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    for (const auto& [rawID, beastList] : TRawModelListsStore(db, tran).RawBeasts())
+        AddRawBeasts(rawID, beastList);
 }
 
 void TRawBeastList::AddRawBeasts(int rawID, const QString& beastList)
@@ -91,10 +87,7 @@ const std::vector<int>* TRawBeastList::Find(int rawID) const
 bool TRawBlockingList::Contains(TFbDatabase* db, int rawID)
 {
     if (!FLoaded) {
-        FIDs.clear();
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from raw_blocking_list"));
-        for (; !q->Eof(); q->Next())
-            FIDs.push_back(q->Fields(0).AsInteger());
+        FIDs = TRawModelListsStore(db).BlockedRaws();
         FLoaded = true;
     }
     return std::find(FIDs.begin(), FIDs.end(), rawID) != FIDs.end();
@@ -140,9 +133,7 @@ void TRawDct::Load(TFbTransaction* tran)
     TRaw::BatchLoad(*this, tran);
     LoadGroupRows(ReadGroupRows(db, tran, GroupTableDef()));
     FileLoadedObjects();
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from EXCLUDE_RAW_FROM_VALIDATION"), {}, tran);
-    for (; !q->Eof(); q->Next())
-        FExcludeFormValidationIdList.push_back(q->Fields(0).AsInteger());
+    FExcludeFormValidationIdList = TRawModelListsStore(db, tran).RawsOutsideValidation();
     TAbstDct::Load(tran);
 }
 

@@ -1,8 +1,8 @@
 #include "dictionaries/raw/RawInputNorms.h"
 
-#include "core/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/storage/RawInputNormsStorage.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
@@ -86,17 +86,7 @@ bool TRawInputNormValue::Save(TFbTransaction* tran)
         return false;
     TFbDatabase* db = DatabaseOf(FOwner);
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
-        if (FRawID != 0)
-            ExecFIBSQL(db,
-                       QStringLiteral("update or insert into prod_inorm (prod_id, raw_id, raw_min, raw_max) values (:prod_id, "
-                                      ":raw_id, :raw_min, :raw_max)"),
-                       {FRowID, FRawID, FRawMin, FRawMax}, tr);
-        else
-            ExecFIBSQL(db,
-                       QStringLiteral("update or insert into raw_input_norm_values (raw_input_norm_id, raw_group_id, raw_min, "
-                                      "raw_max, optimal_min, optimal_max) values (:raw_input_norm_id, :raw_group_id, "
-                                      ":raw_min, :raw_max, :optimal_min, :optimal_max)"),
-                       {FRowID, FRawGroupID, FRawMin, FRawMax, FOptimalMin, FOptimalMax}, tr);
+        TRawInputNormsStorage(db, tr).WriteRow({FRowID, FRawGroupID, FRawID, FRawMin, FRawMax, FOptimalMin, FOptimalMax});
     });
     return true;
 }
@@ -105,11 +95,7 @@ void TRawInputNormValue::Delete(TFbTransaction* tran)
 {
     TFbDatabase* db = DatabaseOf(FOwner);
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
-        if (FRawID != 0)
-            ExecFIBSQL(db, QStringLiteral("delete from PROD_INORM where PROD_ID = ? and RAW_ID = ?"), {FRowID, FRawID}, tr);
-        else
-            ExecFIBSQL(db, QStringLiteral("delete from RAW_INPUT_NORM_VALUES where RAW_INPUT_NORM_ID = ? and RAW_GROUP_ID = ?"),
-                       {FRowID, FRawGroupID}, tr);
+        TRawInputNormsStorage(db, tr).DeleteRow({FRowID, FRawGroupID, FRawID, 0, 0, 0, 0});
     });
     if (FOwner)
         FOwner->Remove(this); // frees this row
@@ -208,16 +194,10 @@ void TRawInputNorms::Load(TFbTransaction* tran)
     FRawInputNormID = 0;
     FRawInputNormName.clear();
     const int prodID = FOwner ? FOwner->NormsOwnerID() : 0;
-    IGCFIBQuery q = ExecFIBSQL(Database(),
-                               QStringLiteral("select pd.raw_input_norm_id, rn.raw_input_norm_name from prod_dict pd join "
-                                              "v_raw_input_norms rn on rn.raw_input_norm_id=pd.raw_input_norm_id where "
-                                              "pd.raw_id=:p"),
-                               {prodID}, tran);
-    if (!q->Eof()) {
-        FRawInputNormID = q->Fields(0).AsInteger();
-        FRawInputNormName = TrimmedText(q->Fields(1));
+    if (const std::optional<TRawInputNorm> set = TRawInputNormsStorage(Database(), tran).ProductNormSet(prodID)) {
+        FRawInputNormID = set->RawInputNormID;
+        FRawInputNormName = set->RawInputNormName;
     }
-    q->Close();
     LoadRows(tran);
     FModified = false;
     FLoaded = true;
@@ -227,17 +207,17 @@ void TRawInputNorms::LoadRows(TFbTransaction* tran)
 {
     FItems.clear();
     const TRawDct* raws = AppRawDct(Raws());
-    const auto read = [&](const QString& sql, int key) {
-        IGCFIBQuery q = ExecFIBSQL(Database(), sql, {key}, tran);
-        for (; !q->Eof(); q->Next()) {
+    const TRawInputNormsStorage store(Database(), tran);
+    const auto read = [&](const std::vector<TInputNormRow>& stored) {
+        for (const TInputNormRow& s : stored) {
             auto row = std::make_unique<TRawInputNormValue>(this);
-            row->FRowID = IntColumn(*q, "ROW_ID");
-            row->FRawGroupID = IntColumn(*q, "RAW_GROUP_ID");
-            row->FRawID = IntColumn(*q, "RAW_ID");
-            row->FRawMin = DoubleColumn(*q, "RAW_MIN");
-            row->FRawMax = DoubleColumn(*q, "RAW_MAX");
-            row->FOptimalMin = DoubleColumn(*q, "OPTIMAL_MIN");
-            row->FOptimalMax = DoubleColumn(*q, "OPTIMAL_MAX");
+            row->FRowID = s.RowID;
+            row->FRawGroupID = s.RawGroupID;
+            row->FRawID = s.RawID;
+            row->FRawMin = s.RawMin;
+            row->FRawMax = s.RawMax;
+            row->FOptimalMin = s.OptimalMin;
+            row->FOptimalMax = s.OptimalMax;
             // A premix goes in at its concentration at least.
             const TRaw* raw = raws && row->FRawID != 0 ? raws->GetByID(row->FRawID) : nullptr;
             if (raw && raw->IsPremix() && raw->PremixConc() > row->FRawMin) {
@@ -247,23 +227,15 @@ void TRawInputNorms::LoadRows(TFbTransaction* tran)
             row->FModified = false;
             FItems.push_back(std::move(row));
         }
-        q->Close();
     };
-    read(QStringLiteral("select raw_input_norm_id as row_id, r.raw_group_id, cast(0 as integer) raw_id, raw_min, raw_max, "
-                        "optimal_min, optimal_max from raw_input_norm_values r, v_raw_groups rg where "
-                        "r.raw_input_norm_id=:p and rg.raw_group_id=r.raw_group_id order by rg.sequence_id"),
-         RawInputNormID());
-    read(QStringLiteral("select prod_id as row_id, p.raw_id, cast(0 as integer) raw_group_id, raw_min, raw_max, cast(0 as "
-                        "double precision) optimal_min, cast(0 as double precision) optimal_max from prod_inorm p, "
-                        "raw_dict_raw rdr, v_raw_groups rg where prod_id=:p and rdr.raw_id=p.raw_id and "
-                        "rg.raw_group_id=rdr.raw_group_id order by rg.sequence_id, rdr.raw_sequence_id"),
-         FOwner ? FOwner->NormsOwnerID() : 0);
+    read(store.SetRows(RawInputNormID()));
+    read(store.ProductRows(FOwner ? FOwner->NormsOwnerID() : 0));
 }
 
 void TRawInputNorms::InitKey()
 {
     if (FRawInputNormID == 0) {
-        FRawInputNormID = static_cast<int>(GenID(Database(), QStringLiteral("RAW_INPUT_NORMS_GEN"), 1));
+        FRawInputNormID = TRawInputNormsStorage(Database()).NewNormSetID();
         FModified = true;
     }
 }
@@ -290,8 +262,7 @@ bool TRawInputNorms::Save(TFbTransaction* tran)
 {
     bool result = false;
     if (FModified) {
-        ExecFIBSQL(Database(), QStringLiteral("update prod_dict set raw_input_norm_id=:p1 where raw_id=:p2"),
-                   {IntToVarOrNull(FRawInputNormID), FOwner ? FOwner->NormsOwnerID() : 0}, tran);
+        TRawInputNormsStorage(Database(), tran).SetProductNormSet(FOwner ? FOwner->NormsOwnerID() : 0, FRawInputNormID);
         result = true;
     }
     for (const auto& row : FItems)
@@ -318,17 +289,8 @@ void TRawInputNorms::Remove(const TRawInputNormValue* row)
 void TRawInputNormsDct::Load(TFbDatabase* db, TFbTransaction* tran)
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_input_norm_id, raw_input_norm_name, sequence_id, bst_id from "
-                                                  "v_raw_input_norms"),
-                               {}, tran);
-    for (; !q->Eof(); q->Next()) {
-        TRawInputNorm norm;
-        norm.RawInputNormID = q->Fields(0).AsInteger();
-        norm.RawInputNormName = TrimmedText(q->Fields(1));
-        norm.SequenceID = IntColumn(*q, "SEQUENCE_ID");
-        norm.BstID = IntColumn(*q, "BST_ID");
+    for (const TRawInputNorm& norm : TRawInputNormsStorage(db, tran).NormSets())
         FItems[norm.RawInputNormID] = norm;
-    }
 }
 
 const TRawInputNorm* TRawInputNormsDct::GetByID(int id) const
@@ -365,19 +327,5 @@ QString RawInputNormSets::CopyName(const QString& sourceName)
 
 void RawInputNormSets::Copy(TFbDatabase* db, TFbTransaction* tran, int sourceID, int newID)
 {
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_INPUT_NORM_NAME n, BST_ID from V_RAW_INPUT_NORMS where "
-                                                  "RAW_INPUT_NORM_ID = :p"),
-                               {sourceID}, tran);
-    const QString name = CopyName(q->Eof() ? QString() : TrimmedText(q->Fields(0)));
-    const QVariant kind = q->Eof() ? QVariant() : q->Fields(1).AsVariant();
-    q->Close();
-    ExecFIBSQL(db,
-               QStringLiteral("insert into V_RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, BST_ID, GUID) values "
-                              "(?, ?, ?, ?)"),
-               {newID, name, kind, GuidValue(NewGUID())}, tran);
-    ExecFIBSQL(db,
-               QStringLiteral("insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, "
-                              "OPTIMAL_MIN, OPTIMAL_MAX) select ?, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX "
-                              "from RAW_INPUT_NORM_VALUES where RAW_INPUT_NORM_ID = ?"),
-               {newID, sourceID}, tran);
+    TRawInputNormsStorage(db, tran).CopyNorm(sourceID, newID);
 }

@@ -2,13 +2,14 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/storage/RawQltStore.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "platform/firebird/FbQuery.h"
 #include "platform/script/ScriptErrors.h"
 
 #include <cmath>
@@ -409,18 +410,13 @@ bool TRawQlt::Save(TFbTransaction* tran)
 void TRawQlt::WriteRow(TFbTransaction* tran)
 {
     const int measureID = FCurrentMeasureID != 0 ? FCurrentMeasureID : BaseMeasureID();
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into raw_qlt (RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
-                              "MEASURE_ID) values (:a1, :a2, :a3, :a4, :a5, :a6)"),
-               {FRaw ? FRaw->RawID() : 0, FQltID, Value(), ValueInDM(), IsCalcByFormula() ? 1 : 0,
-                measureID == 0 ? QVariant() : QVariant(measureID)},
-               tran);
+    TRawQltStore(Database(), tran)
+        .WriteValue(FRaw ? FRaw->RawID() : 0, FQltID, Value(), ValueInDM(), IsCalcByFormula(), measureID);
 }
 
 void TRawQlt::DeleteFromDB(TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from raw_qlt where raw_id=:p1 and qlt_id=:p2"),
-               {FRaw ? FRaw->RawID() : 0, FQltID}, tran);
+    TRawQltStore(Database(), tran).DeleteValue(FRaw ? FRaw->RawID() : 0, FQltID);
 }
 
 void TRawQlt::Delete(TFbTransaction* tran)
@@ -630,8 +626,7 @@ std::unique_ptr<TRawQlt> TRawQltList::NewValue(int qltID)
 
 std::shared_ptr<TFbQuery> TRawQltList::OpenLoadQuery()
 {
-    return ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select * from raw_qlt where raw_id = ?p"),
-                      {Raw() ? Raw()->RawID() : 0});
+    return TRawQltStore(Raws().MainDatabase()).OpenValues(Raw() ? Raw()->RawID() : 0);
 }
 
 void TRawQltList::Assign(const TAbstRawQltList& source)

@@ -1,7 +1,7 @@
 #include "dictionaries/raw/RawQltTensor.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/storage/RawTensorStore.h"
 #include "dictionaries/reference/RawContext.h"
 
 namespace {
@@ -45,34 +45,25 @@ void TRawQltTensorValue::DoSave(TFbTransaction* tran)
 {
     const TAbstQltTensorValues* table = Owner();
     const TAbstQltTensorList* list = table->OwnerTensor()->Owner();
-    ExecFIBSQL(list->Database(),
-               QStringLiteral("update or insert into %1 (RQTQ_ID, DOSE, COEFF) values (?p1, ?p2, ?p3)").arg(StorageOf(list).PointTable),
-               {table->ID(), Dose(), Coefficient()}, tran);
+    TRawTensorStore(list->Database(), StorageOf(list), tran).WritePoint(table->ID(), Dose(), Coefficient());
 }
 
 void TRawQltTensorValues::Load()
 {
     const TAbstQltTensorList* list = OwnerTensor()->Owner();
-    IGCFIBQuery q = ExecFIBSQL(
-        Database(), QStringLiteral("select DOSE, COEFF from %1 where RQTQ_ID = ?p order by DOSE").arg(StorageOf(list).PointTable),
-        {ID()});
-    LoadPoints(*q);
+    LoadPoints(TRawTensorStore(Database(), StorageOf(list)).Points(ID()));
 }
 
 void TRawQltTensorValues::DoSave(TFbTransaction* tran)
 {
     const TAbstQltTensorList* list = OwnerTensor()->Owner();
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into %1 (RQTQ_ID, RQT_ID, QLT_ID, MEASURE_ID) values (?p1, ?p2, ?p3, ?p4)")
-                   .arg(StorageOf(list).QltTable),
-               {ID(), OwnerTensor()->ID(), QltID(), MeasureID() == 0 ? QVariant() : QVariant(MeasureID())}, tran);
+    TRawTensorStore(Database(), StorageOf(list), tran).WriteTable(ID(), OwnerTensor()->ID(), QltID(), MeasureID());
 }
 
 void TRawQltTensorValues::DoDeletePoint(const TAbstQltTensorValue& point, TFbTransaction* tran)
 {
     const TAbstQltTensorList* list = OwnerTensor()->Owner();
-    ExecFIBSQL(Database(), QStringLiteral("delete from %1 where RQTQ_ID=?p1 and DOSE=?p2").arg(StorageOf(list).PointTable),
-               {ID(), point.Dose()}, tran);
+    TRawTensorStore(Database(), StorageOf(list), tran).DeletePoint(ID(), point.Dose());
 }
 
 // ---------------------------------------------------------------------------
@@ -82,10 +73,7 @@ void TRawQltTensor::Load()
 {
     SetLoaded(false);
     ClearValues();
-    IGCFIBQuery q = ExecFIBSQL(Owner()->Database(),
-                               QStringLiteral("select RQTQ_ID, QLT_ID, MEASURE_ID from %1 where rqt_id = ?p").arg(StorageOf(Owner()).QltTable),
-                               {ID()});
-    LoadTables(*q);
+    LoadTables(TRawTensorStore(Owner()->Database(), StorageOf(Owner())).Tables(ID()));
     TAbstQltTensor::Load();
 }
 
@@ -96,34 +84,18 @@ int TRawQltTensor::NewValuesID(TAbstQltTensorValues& values)
     if (const TAbstQltTensor* shared = list->SharedTensor(BeastID()))
         if (const TAbstQltTensorValues* table = shared->GetQltTensorValues(values.QltID()))
             return table->ID();
-    return static_cast<int>(GetNewID(list->Database(), list->Storage().QltGenerator));
+    return TRawTensorStore(list->Database(), list->Storage()).NewTableID();
 }
 
 void TRawQltTensor::DoSave(TFbTransaction* tran)
 {
     auto* list = static_cast<TRawQltTensorList*>(Owner());
-    const TRawTensorStorage& s = list->Storage();
-    if (s.Kind == TRawTensorStorage::Recipe) {
-        // An earlier row of the line and kind under another key is replaced;
-        // the tensor's own row (and the tables below it) stays.
-        ExecFIBSQL(list->Database(),
-                   QStringLiteral("execute block (ARQT_ID INTEGER = ?, ARCPREP_ID INTEGER = ?, ABST_ID INTEGER = ?) as begin "
-                                  "delete from %1  where RCPREP_ID = :ARCPREP_ID and BST_ID = :ABST_ID and RQT_ID <> :ARQT_ID; "
-                                  "update or insert into %1 (RQT_ID, RCPREP_ID, BST_ID) values (:ARQT_ID, :ARCPREP_ID, :ABST_ID); "
-                                  "end")
-                       .arg(s.TensorTable),
-                   {ID(), list->OwnerKey(), BeastID()}, tran);
-        return;
-    }
-    ExecFIBSQL(list->Database(),
-               QStringLiteral("update or insert into %1 (RQT_ID, %2, BST_ID) values (?p1, ?p2, ?p3)").arg(s.TensorTable, s.OwnerColumn),
-               {ID(), list->OwnerKey(), BeastID()}, tran);
+    TRawTensorStore(list->Database(), list->Storage(), tran).WriteTensor(ID(), list->OwnerKey(), BeastID());
 }
 
 void TRawQltTensor::DoDeleteValues(const TAbstQltTensorValues& values, TFbTransaction* tran)
 {
-    ExecFIBSQL(Owner()->Database(), QStringLiteral("delete from %1 where RQTQ_ID=?p1").arg(StorageOf(Owner()).QltTable),
-               {values.ID()}, tran);
+    TRawTensorStore(Owner()->Database(), StorageOf(Owner()), tran).DeleteTable(values.ID());
 }
 
 // ---------------------------------------------------------------------------
@@ -166,27 +138,14 @@ void TRawQltTensorList::Load()
     ClearTensors();
     const TRawTensorStorage& s = Storage();
     const int rawID = FOwnerRaw ? FOwnerRaw->RawID() : 0;
-    QString filter;
-    QVariantList params;
-    switch (s.Kind) {
-    case TRawTensorStorage::Dictionary:
-        filter = QStringLiteral("1=?p1 and RAW_ID=?p2");
-        params = {1, rawID};
-        break;
-    case TRawTensorStorage::Recipe:
-        filter = QStringLiteral("RCPREP_ID in (select r.rcprep_id from rcprep r where r.rcp_id=?p1 and r.raw_id=?p2)");
-        params = {FOwnerRaw->OwnerRecipe()->RcpID(), rawID};
-        break;
-    case TRawTensorStorage::FeedPrg:
-        filter = QStringLiteral("FEED_PRG_RAW_LIST_ID in (select f.FEED_PRG_RAW_LIST_ID from FEED_PRG_RAW_LIST f where "
-                                "F.FEED_PRG_ID=?p1 and F.RAW_ID= ?p2)");
-        params = {FOwnerRaw->OwnerRecipe()->FeedPrgID(), rawID};
-        break;
-    }
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select RQT_ID, BST_ID from %1 where %2").arg(s.TensorTable, filter), params);
-    for (; !q->Eof(); q->Next()) {
-        auto tensor = std::make_unique<TRawQltTensor>(this, q->Fields(1).AsInteger());
-        tensor->SetID(q->Fields(0).AsInteger());
+    int ownerID = 0;
+    if (s.Kind == TRawTensorStorage::Recipe)
+        ownerID = FOwnerRaw->OwnerRecipe()->RcpID();
+    else if (s.Kind == TRawTensorStorage::FeedPrg)
+        ownerID = FOwnerRaw->OwnerRecipe()->FeedPrgID();
+    for (const TRawTensorRow& row : TRawTensorStore(Database(), s).Tensors(ownerID, rawID)) {
+        auto tensor = std::make_unique<TRawQltTensor>(this, row.BeastID);
+        tensor->SetID(row.ID);
         tensor->Load();
         AddLoadedTensor(std::move(tensor));
     }
@@ -216,10 +175,10 @@ int TRawQltTensorList::NewTensorID(TAbstQltTensor& tensor)
 {
     if (const TAbstQltTensor* shared = SharedTensor(tensor.BeastID()))
         return shared->ID();
-    return static_cast<int>(GetNewID(Database(), Storage().TensorGenerator));
+    return TRawTensorStore(Database(), Storage()).NewTensorID();
 }
 
 void TRawQltTensorList::DoDeleteTensor(const TAbstQltTensor& tensor, TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from %1 where RQT_ID=?p1").arg(Storage().TensorTable), {tensor.ID()}, tran);
+    TRawTensorStore(Database(), Storage(), tran).DeleteTensor(tensor.ID());
 }

@@ -1,12 +1,12 @@
 #include "dictionaries/reference/AltQltGroup.h"
 
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/AltQltGroupStore.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"
 
 #include <QCollator>
@@ -77,17 +77,14 @@ TQltGroupAssociation* TAltQltGroupItem::GetQltGroupAssociation(int index) const
     return FItems[static_cast<size_t>(index)].get();
 }
 
-void TAltQltGroupItem::Load(TFbQuery& row, TFbTransaction* tran)
+void TAltQltGroupItem::Load(const TAltQltSetRow& row, TFbTransaction* tran)
 {
-    FID = row.FieldByName(QStringLiteral("AQG_ID")).AsInteger();
-    const TFbField& folder = row.FieldByName(QStringLiteral("AQGT_ID"));
-    FGroupID = folder.IsNull() ? 0 : folder.AsInteger();
-    FName = TrimmedText(row.FieldByName(QStringLiteral("AQG_NAME")));
+    FID = row.ID;
+    FGroupID = row.FolderID;
+    FName = row.Name;
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from ALT_QLT_GROUPS_DCT_ITEMS where aqg_id = ?p"), {FID},
-                               tran);
-    for (; !q->Eof(); q->Next())
-        AddQlt(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+    for (int qltID : TAltQltGroupStore(Database(), tran).Members(FID))
+        AddQlt(qltID);
     FModified = false;
 }
 
@@ -101,40 +98,18 @@ void TAltQltGroupItem::AssignProperties(const TAbstDctObject& source)
 
 bool TAltQltGroupItem::Save(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
     // Without a transaction the connection's default one (started on use).
-    TFbTransaction* tr = tran;
-    ExecFIBSQL(db,
-               QStringLiteral("update or insert into V_ALT_QLT_GROUPS_DCT (AQG_ID, AQGT_ID, AQG_NAME) values (?p1, ?p2, ?p3) "
-                              "matching (aqg_id)"),
-               {ID(), GroupID() == 0 ? QVariant() : QVariant(GroupID()), Name()}, tr);
-    // The member keys are the program's own integers: safe to write into the text.
-    QStringList members;
+    std::vector<int> members;
     for (const auto& association : FItems)
-        members << QString::number(association->QltID());
-    if (members.isEmpty()) {
-        ExecFIBSQL(db, QStringLiteral("delete from ALT_QLT_GROUPS_DCT_ITEMS where AQG_ID=?p"), {ID()}, tr);
-    } else {
-        ExecFIBSQL(db,
-                   QStringLiteral("delete from ALT_QLT_GROUPS_DCT_ITEMS where AQG_ID=?p and QLT_ID + 0 not in (") +
-                       members.join(QLatin1Char(',')) + QLatin1Char(')'),
-                   {ID()}, tr);
-        IGCFIBQuery upsert =
-            PrepareFIBSQLQuery(db, QStringLiteral("UPDATE OR INSERT INTO ALT_QLT_GROUPS_DCT_ITEMS(AQG_ID, QLT_ID) values (?p1, ?p2)"), tr);
-        for (const auto& association : FItems)
-            ExecPreparedFIBSQL(upsert, {ID(), association->QltID()});
-    }
-    TFbTransaction* written = tran ? tran : db->DefaultTransaction();
-    if (written->Active())
-        written->CommitRetaining();
+        members.push_back(association->QltID());
+    TAltQltGroupStore(Database(), tran).WriteSet({ID(), GroupID(), Name()}, members);
     SetModified(false);
     return true;
 }
 
 void TAltQltGroupItem::Delete(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
-    ExecFIBSQL(db, QStringLiteral("delete from V_ALT_QLT_GROUPS_DCT where aqg_id = ?p"), {ID()}, tran);
+    TAltQltGroupStore(Database(), tran).DeleteSet(ID());
     TAbstDctObject::Delete(tran);
 }
 
@@ -143,7 +118,7 @@ std::unique_ptr<TAbstDctObject> TAltQltGroupItem::CreateNew(TBaseDct* owner, int
     auto set = std::make_unique<TAltQltGroupItem>(owner);
     if (!owner)
         set->WorkIn(Context());
-    set->FID = static_cast<int>(GetNewID(set->Database(), QStringLiteral("ALT_QLT_GROUPS_DCT_GEN")));
+    set->FID = NewDctKey(set->Database(), QStringLiteral("ALT_QLT_GROUPS_DCT_GEN"));
     set->FGroupID = groupID;
     set->FModified = true;
     return set;
@@ -186,22 +161,18 @@ TFbDatabase* TAltQltGroupDct::Database() const
 
 int TAltQltGroupDct::WriteFolder(TObjectGroup* folder, TNodeDataEventKind kind, TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
-    TFbTransaction* tr = tran ? tran : Tran();
-    const auto parent = [folder] { return folder->ParentID() == 0 ? QVariant() : QVariant(folder->ParentID()); };
+    const TAltQltGroupStore store(Database(), tran ? tran : Tran());
     switch (kind) {
     case ndekGetKey:
-        return static_cast<int>(GenID(db, QStringLiteral("ALT_QLT_GROUPS_TREE_GEN")));
+        return store.NewFolderID();
     case ndekInsert:
-        ExecFIBSQL(db, QStringLiteral("insert into V_ALT_QLT_GROUPS_TREE (AQGT_ID, AQGT_PARENT_ID, AQGT_NAME) values (:p1, :p2, :p3)"),
-                   {folder->ID(), parent(), folder->Name()}, tr);
+        store.InsertFolder(folder->ID(), folder->ParentID(), folder->Name());
         break;
     case ndekUpdate:
-        ExecFIBSQL(db, QStringLiteral("update V_ALT_QLT_GROUPS_TREE set AQGT_PARENT_ID = :p1, AQGT_NAME = :p2 where AQGT_ID = :p3"),
-                   {parent(), folder->Name(), folder->ID()}, tr);
+        store.UpdateFolder(folder->ID(), folder->ParentID(), folder->Name());
         break;
     case ndekDelete:
-        ExecFIBSQL(db, QStringLiteral("delete from V_ALT_QLT_GROUPS_TREE where AQGT_ID = :p"), {folder->ID()}, tr);
+        store.DeleteFolder(folder->ID());
         break;
     }
     return 0;
@@ -209,32 +180,18 @@ int TAltQltGroupDct::WriteFolder(TObjectGroup* folder, TNodeDataEventKind kind, 
 
 void TAltQltGroupDct::Load(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
+    const TAltQltGroupStore store(Database(), tran);
     Clear();
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select * from v_alt_qlt_groups_dct"), {}, tran);
     int position = 0;
-    for (; !q->Eof(); q->Next()) {
+    for (const TAltQltSetRow& row : store.Sets()) {
         auto set = std::make_unique<TAltQltGroupItem>(this);
-        set->Load(*q, tran);
+        set->Load(row, tran);
         // Sets keep the order in which they were read.
         set->SetSequenceID(++position);
         set->SetModified(false);
         AddLoaded(std::move(set));
     }
-    std::vector<TGroupRow> folders;
-    IGCFIBQuery f = ExecFIBSQL(
-        db,
-        QStringLiteral("with recursive grptree as (  select * from V_ALT_QLT_GROUPS_TREE gt where gt.aqgt_parent_id is null "
-                       "union all select gtl.* from V_ALT_QLT_GROUPS_TREE gtl   join grptree t on gtl.aqgt_parent_id = t.aqgt_id)  "
-                       "select * from grptree"),
-        {}, tran);
-    for (; !f->Eof(); f->Next()) {
-        const TFbField& parent = f->FieldByName(QStringLiteral("AQGT_PARENT_ID"));
-        folders.push_back(TGroupRow{f->FieldByName(QStringLiteral("AQGT_ID")).AsInteger(),
-                                    parent.IsNull() ? 0 : parent.AsInteger(), 0,
-                                    TrimmedText(f->FieldByName(QStringLiteral("AQGT_NAME"))), QUuid()});
-    }
-    LoadGroupRows(folders);
+    LoadGroupRows(store.Folders());
     FileLoadedObjects();
     TAbstDct::Load(tran);
     DctTree()->Sort();

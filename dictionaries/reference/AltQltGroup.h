@@ -13,7 +13,7 @@
 
 class TAltQltGroupItem;
 class TQlt;
-class TFbQuery;
+struct TAltQltSetRow;
 
 // The membership of one nutrient in one set.
 class TQltGroupAssociation {
@@ -50,8 +50,8 @@ public:
     std::vector<std::unique_ptr<TQltGroupAssociation>>::const_iterator begin() const { return FItems.begin(); }
     std::vector<std::unique_ptr<TQltGroupAssociation>>::const_iterator end() const { return FItems.end(); }
 
-    // Fills the set from a row of v_alt_qlt_groups_dct and reads its members.
-    void Load(TFbQuery& row, TFbTransaction* tran);
+    // Fills the set from its stored row and reads its members.
+    void Load(const TAltQltSetRow& row, TFbTransaction* tran);
     // Names, then the source's members appended.
     void AssignProperties(const TAbstDctObject& source) override;
     // Writes the set and its members (kept rows upserted, the others

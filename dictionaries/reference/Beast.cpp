@@ -1,8 +1,8 @@
 #include "dictionaries/reference/Beast.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/BeastStore.h"
 
 #include <algorithm>
 
@@ -53,22 +53,7 @@ TFbDatabase* TBeastDct::Database() const
 
 void TBeastDct::Load()
 {
-    std::vector<TBeastRow> rows;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select sp.*, bst.long_name, bst.guid from sp_sel_beast_groups(1, 0) sp, "
-                                                          "beast bst where bst.bst_id = sp.bst_id"));
-    for (; !q->Eof(); q->Next()) {
-        TBeastRow row;
-        row.ID = q->FieldByName(QStringLiteral("BST_ID")).AsInteger();
-        const TFbField& parent = q->FieldByName(QStringLiteral("PARENT"));
-        row.ParentID = parent.IsNull() ? 0 : parent.AsInteger();
-        const TFbField& sequence = q->FieldByName(QStringLiteral("SEQUENCE_ID"));
-        row.SequenceID = sequence.IsNull() ? 0 : sequence.AsInteger();
-        row.Name = TrimmedText(q->FieldByName(QStringLiteral("NAME")));
-        row.LongName = TrimmedText(q->FieldByName(QStringLiteral("LONG_NAME")));
-        row.GUID = GuidOf(q->FieldByName(QStringLiteral("GUID")));
-        rows.push_back(std::move(row));
-    }
-    Build(rows);
+    Build(TBeastStore(Database()).Rows());
 }
 
 void TBeastDct::Build(const std::vector<TBeastRow>& rows)
@@ -110,8 +95,7 @@ TBeast& TBeastDct::Get(int id) const
 
 QByteArray TBeastDct::ReadEconomicTPL(int id) const
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select ECONOMIC_TPL from v_BEAST WHERE BST_ID=:id"), {id});
-    return q->Eof() || q->Fields(0).IsNull() ? QByteArray() : q->Fields(0).AsBytes();
+    return TBeastStore(Database()).EconomicTemplate(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -213,16 +197,14 @@ void TUserBeastDct::Load(bool forced)
     FLoaded = true;
     FItems.clear();
     const TBeastDct* beasts = Beasts();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from user_beasts order by user_id"));
     int previousUser = 0;
     TBeastList* current = nullptr;
-    for (; !q->Eof(); q->Next()) {
-        const int userID = q->FieldByName(QStringLiteral("USER_ID")).AsInteger();
+    for (const auto& [userID, beastID] : TBeastStore(Database()).UserBeasts()) {
         if (userID != previousUser) {
             current = userID == 0 ? nullptr : AddNewUser(userID);
             previousUser = userID;
         }
-        TBeast* beast = beasts ? beasts->Find(q->FieldByName(QStringLiteral("BST_ID")).AsInteger()) : nullptr;
+        TBeast* beast = beasts ? beasts->Find(beastID) : nullptr;
         if (current && beast)
             current->Add(beast);
     }
@@ -236,14 +218,14 @@ void TUserBeastDct::Save()
     if (!Modified())
         return;
     RunInTransaction(Database(), nullptr, [this](TFbTransaction* tran) {
-        TFbDatabase* db = Database();
+        const TBeastStore store(Database(), tran);
         if (FItems.empty())
-            ExecFIBSQL(db, QStringLiteral("delete from user_beasts"), {}, tran);
+            store.DeleteAllUserBeasts();
         for (auto& [userID, list] : FItems) {
-            ExecFIBSQL(db, QStringLiteral("delete from user_beasts where user_id=:p"), {userID}, tran);
+            std::vector<int> beastIDs;
             for (const TBeast* beast : list->Items())
-                ExecFIBSQL(db, QStringLiteral("insert into user_beasts (user_id, bst_id) values(:user_id, :bst_id)"),
-                           {userID, beast->ID()}, tran);
+                beastIDs.push_back(beast->ID());
+            store.ReplaceUserBeasts(userID, beastIDs);
         }
     });
     // Marked saved only once written: a failed save can be tried again.

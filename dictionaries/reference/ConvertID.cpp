@@ -1,6 +1,6 @@
 #include "dictionaries/reference/ConvertID.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ TConvertID::TConvertID(const QString& generatorName, TDatabaseProvider database)
 int TConvertID::Add(int oldID)
 {
     TFbDatabase* db = MainDatabaseOf(FDatabase);
-    const int newID = static_cast<int>(GenID(db, FGeneratorName, 1));
+    const int newID = NewPlainKey(db, FGeneratorName);
     FArrID.push_back({oldID, newID});
     return newID;
 }

@@ -1,17 +1,14 @@
 #include "dictionaries/reference/Currency.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 
-void TCurrency::Load(TFbQuery& row)
+void TCurrency::Load(const TCurrencyRow& row)
 {
-    FCurrencyID = row.FieldByName(QStringLiteral("CURRENCY_ID")).AsInteger();
-    const TFbField& rate = row.FieldByName(QStringLiteral("EXCHANGE_RATE"));
-    SetExchangeRate(rate.IsNull() ? 0.0 : rate.AsDouble());
-    if (TFbField* name = row.FindField(QStringLiteral("CURRENCY_NAME"))) {
-        FCurrencyName = TrimmedText(*name);
-        FCurrencyShortName = TrimmedText(row.FieldByName(QStringLiteral("CURRENCY_SHORT_NAME")));
-    }
+    FCurrencyID = row.ID;
+    SetExchangeRate(row.ExchangeRate);
+    FCurrencyName = row.Name;
+    FCurrencyShortName = row.ShortName;
 }
 
 void TCurrency::Assign(const TCurrency& source)
@@ -32,10 +29,9 @@ TFbDatabase* TCurrencyDct::Database() const
 void TCurrencyDct::Load()
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(Database(), GetLoadQuery(), GetLoadParams());
-    for (; !q->Eof(); q->Next()) {
+    for (const TCurrencyRow& row : TCurrencyStore(Database()).Currencies()) {
         FItems.push_back(NewItem());
-        FItems.back()->Load(*q);
+        FItems.back()->Load(row);
     }
 }
 

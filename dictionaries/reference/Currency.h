@@ -12,7 +12,7 @@
 #include <vector>
 
 class TCurrencyDct;
-class TFbQuery;
+struct TCurrencyRow;
 
 class TCurrency {
 public:
@@ -27,8 +27,8 @@ public:
 
     // A recipe's own currency also recomputes its line prices.
     virtual void SetExchangeRate(double rate) { FExchangeRate = rate; }
-    // Key and rate from the row; the names only when the row has CURRENCY_NAME.
-    virtual void Load(TFbQuery& row);
+    // Key, rate and names from the stored row.
+    virtual void Load(const TCurrencyRow& row);
     // Key, names and rate; not the owner.
     void Assign(const TCurrency& source);
 
@@ -58,8 +58,6 @@ public:
     TCurrency* Items(int index) const { return FItems.at(static_cast<size_t>(index)).get(); }
 
 protected:
-    virtual QString GetLoadQuery() const { return QStringLiteral("select * from CURRENCY_DCT"); }
-    virtual QVariantList GetLoadParams() const { return {}; }
     virtual std::unique_ptr<TCurrency> NewItem() { return std::make_unique<TCurrency>(this); }
     TFbDatabase* Database() const;
 

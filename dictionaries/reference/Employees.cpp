@@ -1,7 +1,8 @@
 #include "dictionaries/reference/Employees.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Values.h"
 
@@ -19,22 +20,7 @@ TFbDatabase* TEmployeeList::Database() const
 void TEmployeeList::Load(TFbTransaction* tran)
 {
     std::vector<TEmployeeRow> items;
-    RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        IGCFIBQuery q = ExecFIBSQL(Database(),
-                                   QStringLiteral("select emp_id, sequence_id, client_id, emp_name, emp_type_name, guid from emp_dct "
-                                                  "where client_id = ?client_id order by sequence_id"),
-                                   {FClientID}, tr);
-        for (; !q->Eof(); q->Next()) {
-            TEmployeeRow row;
-            row.EmpID = q->Fields(0).AsInteger();
-            row.SequenceID = q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger();
-            row.ClientID = q->Fields(2).IsNull() ? 0 : q->Fields(2).AsInteger();
-            row.EmpName = TrimmedText(q->Fields(3));
-            row.EmpTypeName = TrimmedText(q->Fields(4));
-            row.GUID = GuidOf(q->Fields(5));
-            items.push_back(std::move(row));
-        }
-    });
+    RunInTransaction(Database(), tran, [&](TFbTransaction* tr) { items = TEmployeesStorage(Database(), tr).Employees(FClientID); });
     FItems = std::move(items);
 }
 
@@ -52,13 +38,10 @@ TEmployeeRow TEmployeeList::AddNew(TFbTransaction* tran)
     row.GUID = NewGUID();
     TFbDatabase* db = Database();
     RunInTransaction(db, tran, [&](TFbTransaction* tr) {
-        row.EmpID = static_cast<int>(GetNewID(db, QStringLiteral("EMP_DCT_GEN")));
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select max(sequence_id) from emp_dct where client_id = ?p"), {FClientID}, tr);
-        row.SequenceID = (q->Eof() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsInteger()) + 1;
-        ExecFIBSQL(db,
-                   QStringLiteral("insert into EMP_DCT (EMP_ID, EMP_TYPE_NAME, CLIENT_ID, SEQUENCE_ID, EMP_NAME, GUID) "
-                                  "values (?, ?, ?, ?, ?, ?)"),
-                   {row.EmpID, row.EmpTypeName, row.ClientID, row.SequenceID, row.EmpName, GuidValue(row.GUID)}, tr);
+        const TEmployeesStorage store(db, tr);
+        row.EmpID = store.NewEmployeeID();
+        row.SequenceID = store.NextSequence(FClientID);
+        store.Insert(row);
         SetResponsibility(row.EmpID, RecipeSignatureFlag, true, tr);
     });
     FItems.push_back(row);
@@ -68,9 +51,7 @@ TEmployeeRow TEmployeeList::AddNew(TFbTransaction* tran)
 void TEmployeeList::Update(const TEmployeeRow& row, TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        ExecFIBSQL(Database(),
-                   QStringLiteral("update EMP_DCT set SEQUENCE_ID = ?, EMP_NAME = ?, EMP_TYPE_NAME = ? where EMP_ID = ?"),
-                   {row.SequenceID, row.EmpName, row.EmpTypeName, row.EmpID}, tr);
+        TEmployeesStorage(Database(), tr).Update(row);
     });
     for (TEmployeeRow& item : FItems)
         if (item.EmpID == row.EmpID) {
@@ -83,7 +64,7 @@ void TEmployeeList::Update(const TEmployeeRow& row, TFbTransaction* tran)
 void TEmployeeList::Delete(int empID, TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from EMP_DCT where EMP_ID = ?"), {empID}, tr);
+        TEmployeesStorage(Database(), tr).Delete(empID);
     });
     FItems.erase(std::remove_if(FItems.begin(), FItems.end(), [empID](const TEmployeeRow& r) { return r.EmpID == empID; }),
                  FItems.end());
@@ -93,14 +74,7 @@ std::vector<TEmpResponsibility> TEmployeeList::Responsibilities(int empID, TFbTr
 {
     std::vector<TEmpResponsibility> list;
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        IGCFIBQuery q = ExecFIBSQL(
-            Database(),
-            QStringLiteral("select iif(efl.emp_type_flag is not null, 1, 0) sel, etf.emp_type_flag, etf.flag_name from "
-                           "v_emp_type_flags etf left outer join emp_resp efl on efl.emp_type_flag = etf.emp_type_flag and "
-                           "efl.emp_id = ?emp_id order by etf.emp_type_flag"),
-            {empID}, tr);
-        for (; !q->Eof(); q->Next())
-            list.push_back({q->Fields(1).AsInteger(), TrimmedText(q->Fields(2)), q->Fields(0).AsInteger() == 1});
+        list = TEmployeesStorage(Database(), tr).Responsibilities(empID);
     });
     return list;
 }
@@ -108,14 +82,7 @@ std::vector<TEmpResponsibility> TEmployeeList::Responsibilities(int empID, TFbTr
 void TEmployeeList::SetResponsibility(int empID, int flag, bool held, TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        if (held)
-            ExecFIBSQL(Database(),
-                       QStringLiteral("update or insert into emp_resp (emp_id, emp_type_flag) values (?e, ?t) "
-                                      "matching (emp_id, emp_type_flag)"),
-                       {empID, flag}, tr);
-        else
-            ExecFIBSQL(Database(), QStringLiteral("delete from emp_resp where emp_id = ?e and emp_type_flag = ?t"), {empID, flag},
-                       tr);
+        TEmployeesStorage(Database(), tr).SetResponsibility(empID, flag, held);
     });
 }
 
@@ -124,8 +91,7 @@ bool TEmployeeList::Move(int empID, bool down, TFbTransaction* readTran)
     const bool moved = MoveRecordSequence(Database(), QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), empID, down,
                                           QStringLiteral("CLIENT_ID"), FClientID) != 0;
     // A read transaction started before the move would not see it.
-    if (readTran && readTran->Active())
-        readTran->CommitRetaining();
+    CommitKeepingOpen(readTran);
     Load(readTran);
     return moved;
 }

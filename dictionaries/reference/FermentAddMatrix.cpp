@@ -1,11 +1,11 @@
 #include "dictionaries/reference/FermentAddMatrix.h"
 
-#include "core/DBConnection.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/FermentMatrixStore.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -276,7 +276,7 @@ TFbDatabase* TFermentAddMatrix::Database() const
 
 int TFermentAddMatrix::NewRowID() const
 {
-    return static_cast<int>(GetNewID(Database(), QStringLiteral("FERMENT_ADD_MX_ROWS_GEN")));
+    return NewDctKey(Database(), QStringLiteral("FERMENT_ADD_MX_ROWS_GEN"));
 }
 
 void TFermentAddMatrix::SetName4RPT(const QString& value)
@@ -312,12 +312,12 @@ void TFermentAddMatrix::RemoveCoefficientAt(size_t index)
     MoveItem(FCoefficients.FItems, index, FDeletedCoefficients.FItems);
 }
 
-void TFermentAddMatrix::Load(TFbQuery& header, TFbTransaction* tran)
+void TFermentAddMatrix::Load(const TFermentMatrixHeader& header, TFbTransaction* tran)
 {
-    FID = header.FieldByName(QStringLiteral("FERMENT_ADD_MX_ID")).AsInteger();
-    FName = TrimmedText(header.FieldByName(QStringLiteral("FERMENT_ADD_MX_NAME")));
-    FName4RPT = TrimmedText(header.FieldByName(QStringLiteral("FERMENT_ADD_MX_NAME_RPT")));
-    FGUID = GuidOf(header.FieldByName(QStringLiteral("GUID")));
+    FID = header.ID;
+    FName = header.Name;
+    FName4RPT = header.Name4RPT;
+    FGUID = header.GUID;
     LoadBody(tran);
 }
 
@@ -326,59 +326,35 @@ void TFermentAddMatrix::LoadBody(TFbTransaction* tran)
     ClearAll();
     FGroupID = RootGroupID;
     FSequenceID = FID;
-    TFbDatabase* db = Database();
-
-    IGCFIBQuery rows = ExecFIBSQL(db, QStringLiteral("select r.famr_id from ferment_add_mx_rows r where r.ferment_add_mx_id = ?m"),
-                                  {FID}, tran);
-    IGCFIBQuery rowCategories = PrepareFIBSQLQuery(
-        db, QStringLiteral("select rc.ferment_category_id from ferment_add_mx_row_ctgs rc where rc.famr_id = ?r"), tran);
-    for (; !rows->Eof(); rows->Next()) {
-        const int rowID = rows->Fields(0).AsInteger();
+    const TFermentMatrixStore store(Database(), tran);
+    std::vector<int> rowIDs, columnIDs;
+    for (const TFermentMatrixLine& row : store.Rows(FID)) {
         std::vector<int> categoryIDs;
-        ExecPreparedFIBSQL(rowCategories, {rowID});
-        for (; !rowCategories->Eof(); rowCategories->Next())
-            categoryIDs.push_back(rowCategories->Fields(0).AsInteger());
-        FRows.FItems.push_back(std::make_unique<TFermentAddMatrixRow>(this, rowID, categoryIDs));
+        for (const auto& [categoryID, unused] : row.Keys)
+            categoryIDs.push_back(categoryID);
+        FRows.FItems.push_back(std::make_unique<TFermentAddMatrixRow>(this, row.ID, categoryIDs));
+        rowIDs.push_back(row.ID);
     }
-
-    IGCFIBQuery columns = ExecFIBSQL(
-        db, QStringLiteral("select c.famc_id from ferment_add_mx_columns c where c.ferment_add_mx_id = ?c"), {FID}, tran);
-    IGCFIBQuery members = PrepareFIBSQLQuery(
-        db, QStringLiteral("select cg.qlt_id, cg.qlt_group_id from FERMENT_ADD_MX_COL_QLT_GRP cg where cg.famc_id=?col"), tran);
-    for (; !columns->Eof(); columns->Next()) {
-        auto column = std::make_unique<TFermentAddMatrixColumn>(this, columns->Fields(0).AsInteger());
-        ExecPreparedFIBSQL(members, {column->ID()});
-        for (; !members->Eof(); members->Next()) {
-            const TFbField& qlt = members->Fields(0);
-            const TFbField& group = members->Fields(1);
-            column->AddMember(qlt.IsNull() ? 0 : qlt.AsInteger(), group.IsNull() ? 0 : group.AsInteger());
-        }
+    for (const TFermentMatrixLine& line : store.Columns(FID)) {
+        auto column = std::make_unique<TFermentAddMatrixColumn>(this, line.ID);
+        for (const auto& [qltID, groupID] : line.Keys)
+            column->AddMember(qltID, groupID);
         column->SetModified(false);
         FColumns.FItems.push_back(std::move(column));
+        columnIDs.push_back(line.ID);
     }
 
-    IGCFIBQuery coefficients = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("select c.ferment_category_id, c.coeff from ferment_add_mx_coeff c where c.famr_id = ?r and c.famc_id = ?c"),
-        tran);
     const TFermentCategoryDct* categories = CategoriesOf(this);
-    for (const auto& row : FRows) {
-        for (const auto& column : FColumns) {
-            ExecPreparedFIBSQL(coefficients, {row->ID(), column->ID()});
-            for (; !coefficients->Eof(); coefficients->Next()) {
-                const int categoryID = coefficients->Fields(0).AsInteger();
-                TFermentCategory* category = categories ? categories->GetByID(categoryID) : nullptr;
-                if (!category) {
-                    LogSkippedRow(QStringLiteral("TFermentAddMatrix %1: a coefficient names the unknown enzyme category %2")
-                                      .arg(FID)
-                                      .arg(categoryID));
-                    continue;
-                }
-                const TFbField& value = coefficients->Fields(1);
-                FCoefficients.FItems.push_back(std::make_unique<TFermentAddCoefficient>(
-                    row.get(), column.get(), category, value.IsNull() ? 0.0 : value.AsDouble()));
-            }
+    for (const TFermentMatrixCoefficient& stored : store.Coefficients(rowIDs, columnIDs)) {
+        TFermentCategory* category = categories ? categories->GetByID(stored.Category) : nullptr;
+        if (!category) {
+            LogSkippedRow(QStringLiteral("TFermentAddMatrix %1: a coefficient names the unknown enzyme category %2")
+                              .arg(FID)
+                              .arg(stored.Category));
+            continue;
         }
+        FCoefficients.FItems.push_back(std::make_unique<TFermentAddCoefficient>(
+            FRows.GetByID(stored.Row), FColumns.GetByID(stored.Column), category, stored.Value));
     }
     FModified = false;
 }
@@ -443,7 +419,7 @@ void TFermentAddMatrix::SetFermentCategoriesList(std::vector<int> categoryIDs)
 TFermentAddMatrixColumn* TFermentAddMatrix::NewColumn()
 {
     auto column = std::make_unique<TFermentAddMatrixColumn>(
-        this, static_cast<int>(GetNewID(Database(), QStringLiteral("FERMENT_ADD_MX_COLUMNS_GEN"))));
+        this, NewDctKey(Database(), QStringLiteral("FERMENT_ADD_MX_COLUMNS_GEN")));
     column->SetNew(true);
     column->SetModified(true);
     TFermentAddMatrixColumn* added = column.get();
@@ -509,21 +485,13 @@ double TFermentAddMatrix::EffectFactor(const std::vector<int>& presentCategoryID
 
 bool TFermentAddMatrix::IsUsedInRcp(QString& rcpList, bool showRecipes, TFbTransaction* tran) const
 {
-    IGCFIBQuery q = ExecFIBSQL(
-        Database(),
-        QStringLiteral("select first 7 rl.rcp_id, dd.doc_num, vdt.doc_type_id, vdt.doc_type_name from rcplist rl, doc_dct dd, "
-                       "v_doc_types vdt where rl.ferment_add_mx_id=:lFmntAddMXID and dd.doc_id=rl.rcp_id and "
-                       "vdt.doc_type_id=dd.doc_type_id order by dd.doc_type_id, dd.doc_num"),
-        {ID()}, tran);
-    const bool used = !q->Eof();
+    const std::vector<TFermentMatrixUse> uses = TFermentMatrixStore(Database(), tran).Uses(ID());
     if (showRecipes) {
         const QString line = QStringLiteral("%s ") + LC("№") + QStringLiteral("%d");
-        for (; !q->Eof(); q->Next())
-            rcpList += QStringLiteral("\r\n")
-                       + Fmt(line, TrimmedText(q->FieldByName(QStringLiteral("DOC_TYPE_NAME"))).toLower(),
-                             q->FieldByName(QStringLiteral("DOC_NUM")).AsInteger());
+        for (const TFermentMatrixUse& use : uses)
+            rcpList += QStringLiteral("\r\n") + Fmt(line, use.DocTypeName.toLower(), use.DocNum);
     }
-    return used;
+    return !uses.empty();
 }
 
 bool TFermentAddMatrix::IsUsedInRcp(TFbTransaction* tran) const
@@ -576,81 +544,42 @@ void TFermentAddMatrix::AssignProperties(const TAbstDctObject& source)
 
 void TFermentAddMatrix::WriteChanges(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
-    ExecFIBSQL(db,
-               QStringLiteral("update or insert into V_FERMENT_ADD_MXS (FERMENT_ADD_MX_ID, FERMENT_ADD_MX_NAME, "
-                              "FERMENT_ADD_MX_NAME_RPT) values (?p1, ?p2, ?p3) matching (FERMENT_ADD_MX_ID)"),
-               {ID(), Name(), FName4RPT}, tran);
-    if (!FDeletedCoefficients.IsEmpty()) {
-        IGCFIBQuery del = PrepareFIBSQLQuery(
-            db, QStringLiteral("delete from FERMENT_ADD_MX_COEFF where FAMR_ID=?p1 and FAMC_ID=?p2 and FERMENT_CATEGORY_ID=?p3"),
-            tran);
-        for (const auto& c : FDeletedCoefficients)
-            ExecPreparedFIBSQL(del, {c->Row()->ID(), c->Column()->ID(), c->Category()->ID()});
-    }
-    if (!FDeletedColumns.IsEmpty()) {
-        IGCFIBQuery del = PrepareFIBSQLQuery(db, QStringLiteral("delete from FERMENT_ADD_MX_COLUMNS where FAMC_ID=?p1"), tran);
-        for (const auto& column : FDeletedColumns)
-            ExecPreparedFIBSQL(del, {column->ID()});
-    }
-    if (!FDeletedRows.IsEmpty()) {
-        // The header parameter is written "?p1": the statement is a block,
-        // whose ":p1" are its own variables.
-        IGCFIBQuery del = PrepareFIBSQLQuery(
-            db,
-            QStringLiteral("EXECUTE BLOCK (p1 integer = ?p1) AS BEGIN  delete from FERMENT_ADD_MX_ROW_CTGS where FAMR_ID=:p1;  "
-                           "delete from FERMENT_ADD_MX_ROWS where FAMR_ID=:p1;  end "),
-            tran);
-        for (const auto& row : FDeletedRows)
-            ExecPreparedFIBSQL(del, {row->ID()});
-    }
-    IGCFIBQuery insertRow, insertRowCategory;
+    const TFermentMatrixStore store(Database(), tran);
+    const auto stored = [](const TFermentAddCoefficient& c) {
+        return TFermentMatrixCoefficient{c.Row()->ID(), c.Column()->ID(), c.Category()->ID(), c.Value()};
+    };
+    store.WriteHeader(ID(), Name(), FName4RPT);
+    std::vector<TFermentMatrixCoefficient> deletedCoefficients;
+    for (const auto& c : FDeletedCoefficients)
+        deletedCoefficients.push_back(stored(*c));
+    store.DeleteCoefficients(deletedCoefficients);
+    std::vector<int> deletedColumns, deletedRows;
+    for (const auto& column : FDeletedColumns)
+        deletedColumns.push_back(column->ID());
+    store.DeleteColumns(deletedColumns);
+    for (const auto& row : FDeletedRows)
+        deletedRows.push_back(row->ID());
+    store.DeleteRows(deletedRows);
+    std::vector<TFermentMatrixLine> newRows;
     for (const auto& row : FRows) {
         if (!row->New())
             continue;
-        if (!insertRow) {
-            insertRow = PrepareFIBSQLQuery(
-                db, QStringLiteral("insert into FERMENT_ADD_MX_ROWS (FAMR_ID, FERMENT_ADD_MX_ID) values ( ?p1, ?p2)"), tran);
-            insertRowCategory = PrepareFIBSQLQuery(
-                db, QStringLiteral("insert into FERMENT_ADD_MX_ROW_CTGS (FAMR_ID, FERMENT_CATEGORY_ID) values ( ?p1, ?p2)"),
-                tran);
-        }
-        ExecPreparedFIBSQL(insertRow, {row->ID(), ID()});
+        TFermentMatrixLine line{row->ID(), {}};
         for (int categoryID : row->PresentCategoryesList().IDs())
-            ExecPreparedFIBSQL(insertRowCategory, {row->ID(), categoryID});
+            line.Keys.emplace_back(categoryID, 0);
+        newRows.push_back(std::move(line));
     }
-    IGCFIBQuery deleteMembers, insertColumn, insertMember;
-    for (const auto& column : FColumns) {
-        if (!column->Modified())
-            continue;
-        if (!deleteMembers) {
-            deleteMembers =
-                PrepareFIBSQLQuery(db, QStringLiteral("delete from FERMENT_ADD_MX_COL_QLT_GRP where FAMC_ID=?p1"), tran);
-            insertColumn = PrepareFIBSQLQuery(
-                db, QStringLiteral("insert into FERMENT_ADD_MX_COLUMNS (FAMC_ID, FERMENT_ADD_MX_ID) values ( ?p1, ?p2)"), tran);
-            insertMember = PrepareFIBSQLQuery(
-                db,
-                QStringLiteral("insert into FERMENT_ADD_MX_COL_QLT_GRP ( FAMC_ID, QLT_ID, QLT_GROUP_ID) values ( ?p1, ?p2, ?p3)"),
-                tran);
-        }
-        ExecPreparedFIBSQL(deleteMembers, {column->ID()});
-        if (column->New())
-            ExecPreparedFIBSQL(insertColumn, {column->ID(), ID()});
-        for (const auto& member : column->QltOrQltGroupList())
-            ExecPreparedFIBSQL(insertMember, {column->ID(), IntToVarOrNull(member->QltID()), IntToVarOrNull(member->QltGroupID())});
-    }
-    IGCFIBQuery writeCoefficient;
-    for (const auto& c : FCoefficients) {
-        if (!c->Modified())
-            continue;
-        if (!writeCoefficient)
-            writeCoefficient = PrepareFIBSQLQuery(
-                db,
-                QStringLiteral("update or insert into FERMENT_ADD_MX_COEFF ( FAMR_ID, FAMC_ID, FERMENT_CATEGORY_ID, COEFF) "
-                               "values ( ?p1, ?p2, ?p3, ?p4)"),
-                tran);
-        ExecPreparedFIBSQL(writeCoefficient, {c->Row()->ID(), c->Column()->ID(), c->Category()->ID(), c->Value()});
-    }
+    store.InsertRows(ID(), newRows);
+    std::vector<std::pair<TFermentMatrixLine, bool>> modifiedColumns;
+    for (const auto& column : FColumns)
+        if (column->Modified())
+            modifiedColumns.emplace_back(TFermentMatrixLine{column->ID(), column->MemberKeys()}, column->New());
+    store.WriteColumns(ID(), modifiedColumns);
+    std::vector<TFermentMatrixCoefficient> modifiedCoefficients;
+    for (const auto& c : FCoefficients)
+        if (c->Modified())
+            modifiedCoefficients.push_back(stored(*c));
+    store.WriteCoefficients(modifiedCoefficients);
 }
 
 void TFermentAddMatrix::MarkSaved()
@@ -681,7 +610,7 @@ bool TFermentAddMatrix::Save(TFbTransaction* tran)
 void TFermentAddMatrix::Delete(TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from FERMENT_ADD_MXS where FERMENT_ADD_MX_ID=?p"), {ID()}, tr);
+        TFermentMatrixStore(Database(), tr).DeleteMatrix(ID());
     });
     TAbstDctObject::Delete(tran);
 }
@@ -691,7 +620,7 @@ std::unique_ptr<TAbstDctObject> TFermentAddMatrix::CreateNew(TBaseDct* owner, in
     auto matrix = std::make_unique<TFermentAddMatrix>(owner);
     if (!owner)
         matrix->WorkIn(Context());
-    matrix->FID = static_cast<int>(GetNewID(matrix->Database(), QStringLiteral("FERMENT_ADD_MXS_GEN")));
+    matrix->FID = NewDctKey(matrix->Database(), QStringLiteral("FERMENT_ADD_MXS_GEN"));
     matrix->FSequenceID = matrix->FID;
     matrix->FModified = true;
     return matrix;
@@ -712,13 +641,9 @@ void TFermentAddMatrixDct::Load(TFbTransaction* tran)
     TFbDatabase* db = Database();
     Clear();
     LoadGroupRows({TGroupRow{TFermentAddMatrix::RootGroupID, 0, 1, QStringLiteral("All matrix"), QUuid()}});
-    IGCFIBQuery q = ExecFIBSQL(db,
-                               QStringLiteral("select   FERMENT_ADD_MX_ID,   FERMENT_ADD_MX_NAME,   FERMENT_ADD_MX_NAME_RPT,   "
-                                              "GUID from v_ferment_add_mxs"),
-                               {}, tran);
-    for (; !q->Eof(); q->Next()) {
+    for (const TFermentMatrixHeader& header : TFermentMatrixStore(db, tran).Headers()) {
         auto matrix = std::make_unique<TFermentAddMatrix>(this);
-        matrix->Load(*q, tran);
+        matrix->Load(header, tran);
         AddLoaded(std::move(matrix));
     }
     FileLoadedObjects();

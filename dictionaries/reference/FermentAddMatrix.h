@@ -31,7 +31,7 @@
 class TFermentAddMatrix;
 class TQltDctItem;
 class TQltDct;
-class TFbQuery;
+struct TFermentMatrixHeader;
 template <class T>
 class TDctObjectGroup;
 
@@ -204,8 +204,8 @@ public:
     // The distinct categories of all rows, in row order and each row's order.
     TFermentCategoriesList Categories() const;
 
-    // Fills the header from a row of v_ferment_add_mxs, then reads the body.
-    void Load(TFbQuery& header, TFbTransaction* tran);
+    // Takes the stored header, then reads the body.
+    void Load(const TFermentMatrixHeader& header, TFbTransaction* tran);
     // Reads rows, columns and coefficients anew; nothing is left modified.
     void LoadBody(TFbTransaction* tran);
 

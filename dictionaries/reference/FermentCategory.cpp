@@ -1,6 +1,6 @@
 #include "dictionaries/reference/FermentCategory.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 
@@ -54,12 +54,7 @@ TFbDatabase* TFermentCategoryDct::Database() const
 
 void TFermentCategoryDct::Load()
 {
-    std::vector<TFermentCategoryRow> rows;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FERMENT_CATEGORY_ID, FERMENT_CATEGORY_NAME,   "
-                                                          "FERMENT_CATEGORY_NAME_RPT FROM V_FERMENT_CATEGORIES"));
-    for (; !q->Eof(); q->Next())
-        rows.push_back({q->Fields(0).AsInteger(), TrimmedText(q->Fields(1)), TrimmedText(q->Fields(2))});
-    Build(rows);
+    Build(TFermentCategoryStore(Database()).Rows());
 }
 
 void TFermentCategoryDct::Build(const std::vector<TFermentCategoryRow>& rows)

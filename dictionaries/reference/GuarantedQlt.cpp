@@ -1,6 +1,6 @@
 #include "dictionaries/reference/GuarantedQlt.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -35,11 +35,9 @@ void TGuarantedQltGroup::Load()
 {
     FGuarantedQltList.clear();
     FAdditionalQltList.clear();
-    IGCFIBQuery q = ExecFIBSQL(FDct->Database(),
-                               QStringLiteral("select QLT_ID, IS_ADDITIONAL_QLT from GUARANTED_QLT_LIST WHERE GQG_ID=?p"), {FID});
-    for (; !q->Eof(); q->Next()) {
-        const auto type = !q->Fields(1).IsNull() && q->Fields(1).AsInteger() != 0 ? gqitAdditional : gqitGuaranted;
-        auto item = std::make_unique<TGuarantedQltItem>(this, q->Fields(0).AsInteger(), type);
+    for (const TGuarantedQltRow& row : TGuarantedQltStore(FDct->Database()).Members(FID)) {
+        const auto type = row.Additional ? gqitAdditional : gqitGuaranted;
+        auto item = std::make_unique<TGuarantedQltItem>(this, row.QltID, type);
         (type == gqitGuaranted ? FGuarantedQltList : FAdditionalQltList).push_back(std::move(item));
     }
     FLoaded = true;
@@ -55,9 +53,8 @@ TFbDatabase* TGuarantedQltDct::Database() const
 void TGuarantedQltDct::Load()
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select GQG_ID, GQG_NAME from GUARANTED_QLT_GROUPS order by 2"));
-    for (; !q->Eof(); q->Next())
-        FItems.push_back(std::make_unique<TGuarantedQltGroup>(this, q->Fields(0).AsInteger(), TrimmedText(q->Fields(1))));
+    for (const TFermentCategoryRow& group : TGuarantedQltStore(Database()).Groups())
+        FItems.push_back(std::make_unique<TGuarantedQltGroup>(this, group.ID, group.Name));
 }
 
 TGuarantedQltGroup* TGuarantedQltDct::GetByID(int id) const

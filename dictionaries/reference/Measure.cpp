@@ -1,6 +1,6 @@
 #include "dictionaries/reference/Measure.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "localisation/LCStrings.h"
@@ -79,30 +79,10 @@ TMeasure* TMeasureDct::GetByID(int measureID) const
 
 void TMeasureDct::Load()
 {
-    TFbDatabase* db = MainDatabaseOf(FContext);
-    std::vector<TMeasureRow> units;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select MEASURE_ID, MEASURE_NAME, MEASURE_NAME_RPT, MEASURE_TYPE, "
-                                                  " ROUND_DIGITS, GUID from V_MEA_DICT"));
-    for (; !q->Eof(); q->Next()) {
-        TMeasureRow row;
-        row.ID = q->Fields(0).AsInteger();
-        row.Name = TrimmedText(q->Fields(1));
-        row.NameRpt = TrimmedText(q->Fields(2));
-        row.MeasureType = q->Fields(3).IsNull() ? 0 : q->Fields(3).AsInteger();
-        row.RoundDigits = q->Fields(4).IsNull() ? 0 : q->Fields(4).AsInteger();
-        row.GUID = GuidOf(q->Fields(5));
-        units.push_back(std::move(row));
-    }
-    const auto readCoefficients = [db](const QString& table) {
-        std::vector<TMeasureCoeffRow> rows;
-        IGCFIBQuery c = ExecFIBSQL(db, QStringLiteral("select MEASURE_ID_FROM, MEASURE_ID_TO, CONV_COEFF from %1").arg(table));
-        for (; !c->Eof(); c->Next())
-            rows.push_back({c->Fields(0).AsInteger(), c->Fields(1).AsInteger(),
-                            c->Fields(2).IsNull() ? 0.0 : c->Fields(2).AsDouble()});
-        return rows;
-    };
-    const std::vector<TMeasureCoeffRow> direct = readCoefficients(QStringLiteral("mea_conv_coeffs"));
-    const std::vector<TMeasureCoeffRow> typed = readCoefficients(QStringLiteral("mea_type_conv_coeffs"));
+    const TMeasureStore store(MainDatabaseOf(FContext));
+    const std::vector<TMeasureRow> units = store.Units();
+    const std::vector<TMeasureCoeffRow> direct = store.UnitConversions();
+    const std::vector<TMeasureCoeffRow> typed = store.KindConversions();
     Build(units, direct, typed);
 }
 

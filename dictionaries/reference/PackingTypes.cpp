@@ -1,6 +1,6 @@
 #include "dictionaries/reference/PackingTypes.h"
 
-#include "core/QueryHelpers.h"
+#include "dictionaries/reference/storage/RefListsStore.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 
@@ -16,16 +16,7 @@ TFbDatabase* TPackingTypeList::Database() const
 void TPackingTypeList::Load(TFbTransaction* tran)
 {
     std::vector<TPackingType> items;
-    RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        IGCFIBQuery q = ExecFIBSQL(Database(),
-                                   QStringLiteral("select PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, PACKING_PRICE "
-                                                  "from v_packing_types order by PACKING_TYPE_ID"),
-                                   {}, tr);
-        for (; !q->Eof(); q->Next())
-            items.push_back({q->Fields(0).AsInteger(), TrimmedText(q->Fields(1)),
-                             q->Fields(2).IsNull() ? 0.0 : q->Fields(2).AsDouble(),
-                             q->Fields(3).IsNull() ? 0.0 : q->Fields(3).AsDouble()});
-    });
+    RunInTransaction(Database(), tran, [&](TFbTransaction* tr) { items = TPackingTypeStore(Database(), tr).Items(); });
     FItems = std::move(items);
 }
 
@@ -39,7 +30,7 @@ TPackingType TPackingTypeList::AddNew(TFbTransaction* tran)
 {
     TPackingType item;
     item.Name = LC("Новый вид упаковки");
-    item.ID = static_cast<int>(GetNewID(Database(), QStringLiteral("PACKING_TYPES_GEN")));
+    item.ID = TPackingTypeStore(Database()).NewID();
     Save(item, tran);
     return item;
 }
@@ -47,10 +38,7 @@ TPackingType TPackingTypeList::AddNew(TFbTransaction* tran)
 void TPackingTypeList::Save(const TPackingType& item, TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        ExecFIBSQL(Database(),
-                   QStringLiteral("update or insert into V_PACKING_TYPES (PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, "
-                                  "PACKING_PRICE) values (?, ?, ?, ?) matching (PACKING_TYPE_ID)"),
-                   {item.ID, item.Name, item.Size, item.Price}, tr);
+        TPackingTypeStore(Database(), tr).Write(item);
     });
     const auto it = std::find_if(FItems.begin(), FItems.end(), [&item](const TPackingType& t) { return t.ID == item.ID; });
     if (it == FItems.end())
@@ -62,7 +50,7 @@ void TPackingTypeList::Save(const TPackingType& item, TFbTransaction* tran)
 void TPackingTypeList::Delete(int id, TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [&](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from V_PACKING_TYPES where PACKING_TYPE_ID = ?"), {id}, tr);
+        TPackingTypeStore(Database(), tr).Delete(id);
     });
     FItems.erase(std::remove_if(FItems.begin(), FItems.end(), [id](const TPackingType& t) { return t.ID == id; }), FItems.end());
 }

@@ -1,9 +1,10 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/PhytaseTensorStore.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -15,55 +16,45 @@
 
 void TPhytaseTensorValue::DoSave(TFbTransaction* tran)
 {
-    ExecFIBSQL(Owner()->OwnerTensor()->Owner()->Database(),
-               QStringLiteral("update or insert into ftu_tensor_values ( FTQ_ID, DOSE, COEFF) values ( ?p1, ?p2, ?p3)"),
-               {Owner()->ID(), Dose(), Coefficient()}, tran);
+    TPhytaseTensorStore(Owner()->OwnerTensor()->Owner()->Database(), tran).WritePoint(Owner()->ID(), Dose(), Coefficient());
 }
 
 void TPhytaseTensorValues::Load()
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(),
-                               QStringLiteral("select DOSE, COEFF from ftu_tensor_values where FTQ_ID = ?p order by dose"), {ID()});
-    LoadPoints(*q);
+    LoadPoints(TPhytaseTensorStore(Database()).Points(ID()));
 }
 
 void TPhytaseTensorValues::DoSave(TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into FTU_TENSOR_QLT ( FTQ_ID, FT_ID, QLT_ID, MEASURE_ID) values ( ?p1, ?p2, ?p3, ?p4)"),
-               {ID(), OwnerTensor()->ID(), QltID(), MeasureID()}, tran);
+    TPhytaseTensorStore(Database(), tran).WriteTable(ID(), OwnerTensor()->ID(), QltID(), MeasureID());
 }
 
 void TPhytaseTensorValues::DoDeletePoint(const TAbstQltTensorValue& point, TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from FTU_TENSOR_VALUES where FTQ_ID=?p1 and DOSE=?p2"), {ID(), point.Dose()},
-               tran);
+    TPhytaseTensorStore(Database(), tran).DeletePoint(ID(), point.Dose());
 }
 
 void TPhytaseTensor::Load()
 {
     ClearValues();
-    IGCFIBQuery q = ExecFIBSQL(Owner()->Database(),
-                               QStringLiteral("select FTQ_ID, QLT_ID, MEASURE_ID from ftu_tensor_qlt where FT_ID = ?P"), {ID()});
-    LoadTables(*q);
+    LoadTables(TPhytaseTensorStore(Owner()->Database()).Tables(ID()));
     TAbstQltTensor::Load();
 }
 
 int TPhytaseTensor::NewValuesID(TAbstQltTensorValues&)
 {
-    return static_cast<int>(GetNewID(Owner()->Database(), QStringLiteral("FTU_TENSOR_QLT_GEN")));
+    return NewDctKey(Owner()->Database(), QStringLiteral("FTU_TENSOR_QLT_GEN"));
 }
 
 void TPhytaseTensor::DoSave(TFbTransaction* tran)
 {
     const TPhytaseTensorListVersion* version = static_cast<TPhytaseTensorList*>(Owner())->OwnerVersion();
-    ExecFIBSQL(Owner()->Database(), QStringLiteral("update or insert into ftu_tensor (FTL_ID, FT_ID, BST_ID) values (?p1, ?p2, ?p3)"),
-               {version->ID(), ID(), BeastID()}, tran);
+    TPhytaseTensorStore(Owner()->Database(), tran).WriteTensor(version->ID(), ID(), BeastID());
 }
 
 void TPhytaseTensor::DoDeleteValues(const TAbstQltTensorValues& values, TFbTransaction* tran)
 {
-    ExecFIBSQL(Owner()->Database(), QStringLiteral("delete from FTU_TENSOR_QLT where FTQ_ID=?p1"), {values.ID()}, tran);
+    TPhytaseTensorStore(Owner()->Database(), tran).DeleteTable(values.ID());
 }
 
 // ---------------------------------------------------------------------------
@@ -102,11 +93,9 @@ void TPhytaseTensorList::Load()
 {
     SetLoaded(false);
     ClearTensors();
-    IGCFIBQuery q =
-        ExecFIBSQL(Database(), QStringLiteral("select FT_ID, BST_ID from ftu_tensor where FTL_ID=?p"), {FOwnerVersion->ID()});
-    for (; !q->Eof(); q->Next()) {
-        auto tensor = std::make_unique<TPhytaseTensor>(this, q->Fields(1).AsInteger());
-        tensor->SetID(q->Fields(0).AsInteger());
+    for (const TPhytaseTensorRow& row : TPhytaseTensorStore(Database()).Tensors(FOwnerVersion->ID())) {
+        auto tensor = std::make_unique<TPhytaseTensor>(this, row.BeastID);
+        tensor->SetID(row.ID);
         tensor->Load();
         AddLoadedTensor(std::move(tensor));
     }
@@ -120,12 +109,12 @@ TPhytaseTensor* TPhytaseTensorList::FindByBeast(int beastID) const
 
 int TPhytaseTensorList::NewTensorID(TAbstQltTensor&)
 {
-    return static_cast<int>(GetNewID(Database(), QStringLiteral("FTU_TENSOR_GEN")));
+    return NewDctKey(Database(), QStringLiteral("FTU_TENSOR_GEN"));
 }
 
 void TPhytaseTensorList::DoDeleteTensor(const TAbstQltTensor& tensor, TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from FTU_TENSOR where FT_ID=?p1"), {tensor.ID()}, tran);
+    TPhytaseTensorStore(Database(), tran).DeleteTensor(tensor.ID());
 }
 
 // ---------------------------------------------------------------------------
@@ -177,9 +166,7 @@ void TPhytaseTensorListVersion::Save(TFbTransaction* tran)
     if (!FModified)
         return;
     RunInTransaction(FOwnerDct->Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(FOwnerDct->Database(),
-                   QStringLiteral("update or insert into FTU_TENSOR_LIST (FTL_ID, FTL_NAME, MAIN_QLT_ID, GUID) values (?p1, ?p2, ?p3, ?p4)"),
-                   {FID, FName, TPhytaseTensorList::PhytaseQltID, GuidValue(FGUID)}, tr);
+        TPhytaseTensorStore(FOwnerDct->Database(), tr).WriteVersion(FID, FName, TPhytaseTensorList::PhytaseQltID, FGUID);
     });
     FModified = false;
 }
@@ -208,15 +195,13 @@ void TPhytaseTensorListVersionDct::Load()
 {
     // Read into fresh lists first, so that a failure keeps the old state.
     std::vector<TEntry> items;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select FTL_ID, FTL_NAME, GUID from FTU_TENSOR_LIST where MAIN_QLT_ID=?p"),
-                               {TPhytaseTensorList::PhytaseQltID});
-    for (; !q->Eof(); q->Next()) {
+    for (const TPhytaseVersionRow& row : TPhytaseTensorStore(Database()).Versions(TPhytaseTensorList::PhytaseQltID)) {
         TEntry entry;
         entry.Version = std::make_unique<TPhytaseTensorListVersion>(this);
         TPhytaseTensorListVersion& version = *entry.Version;
-        version.FID = q->Fields(0).AsInteger();
-        version.FName = TrimmedText(q->Fields(1));
-        version.FGUID = GuidOf(q->Fields(2));
+        version.FID = row.ID;
+        version.FName = row.Name;
+        version.FGUID = row.GUID;
         entry.List = std::make_unique<TPhytaseTensorList>(&version);
         entry.List->Load();
         items.push_back(std::move(entry));
@@ -231,7 +216,7 @@ TPhytaseTensorListVersion* TPhytaseTensorListVersionDct::NewPhytaseTensorListVer
     TEntry entry;
     entry.Version = std::make_unique<TPhytaseTensorListVersion>(this);
     TPhytaseTensorListVersion& version = *entry.Version;
-    version.FID = static_cast<int>(GetNewID(Database(), QStringLiteral("FTU_TENSOR_LIST_GEN")));
+    version.FID = NewDctKey(Database(), QStringLiteral("FTU_TENSOR_LIST_GEN"));
     version.FGUID = NewGUID();
     version.FName = name;
     entry.List = std::make_unique<TPhytaseTensorList>(&version);
@@ -284,9 +269,9 @@ void TPhytaseTensorListVersionDct::CheckBeforeSave() const
 
 void TPhytaseTensorListVersionDct::WriteChanges(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
+    const TPhytaseTensorStore store(Database(), tran);
     for (const TEntry& entry : FDeletedTensorVersionList)
-        ExecFIBSQL(db, QStringLiteral("delete from FTU_TENSOR_LIST where FTL_ID=?p1"), {entry.Version->ID()}, tran);
+        store.DeleteVersion(entry.Version->ID());
     for (const TEntry& entry : FItems) {
         entry.Version->Save(tran);
         entry.List->WriteChanges(tran);

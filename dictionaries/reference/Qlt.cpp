@@ -1,15 +1,15 @@
 #include "dictionaries/reference/Qlt.h"
 
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/QltStore.h"
+#include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
@@ -24,13 +24,6 @@ TMeasure* MeasureOf(const TAppContext* context, int measureID)
 {
     const TMeasureDct* units = context ? context->Dct<TMeasureDct>(OwnedDct::MeasureDct) : nullptr;
     return units && measureID != 0 ? units->GetByID(measureID) : nullptr;
-}
-
-// An integer column of the row, 0 for null.
-int IntegerOf(TFbQuery& row, const char* name)
-{
-    const TFbField& f = row.FieldByName(QString::fromLatin1(name));
-    return f.IsNull() ? 0 : f.AsInteger();
 }
 
 int MeasureKey(const TMeasure* measure)
@@ -130,11 +123,10 @@ TBeastList& TQlt::BeastList()
     if (!FBeastList) {
         auto list = std::make_unique<TBeastList>();
         TBeastDct* beasts = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
-        IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select bst_id from qlt_beast where qlt_id = :p"), {ID()});
-        for (; !q->Eof(); q->Next()) {
+        for (int beastID : TQltStore(Database()).Beasts(ID())) {
             if (!beasts)
                 throw EListError(DctIndexMsg::ItemNotFound());
-            list->Add(&beasts->Get(q->Fields(0).AsInteger()));
+            list->Add(&beasts->Get(beastID));
         }
         list->SetModified(false);
         FBeastList = std::move(list);
@@ -142,31 +134,46 @@ TBeastList& TQlt::BeastList()
     return *FBeastList;
 }
 
-void TQlt::Load(TFbQuery& row)
+void TQlt::Load(const TQltRow& row)
 {
-    auto integer = [&row](const char* name) { return IntegerOf(row, name); };
-    auto text = [&row](const char* name) { return TrimmedText(row.FieldByName(QString::fromLatin1(name))); };
-    FID = integer("QLT_ID");
-    FSequenceID = integer("SEQUENCE_ID");
-    FGroupID = integer("QLT_GROUP_ID");
-    FMeasureID = integer("MEASURE_ID");
-    FName = text("QLT_NAME");
-    FShortName = text("QLT_SHORT_NAME");
-    FQltName4Report = text("QLT_NAME_RPT");
-    FQltShortName4Report = text("QLT_SHORT_NAME_RPT");
-    FExternalID = text("EXTERNAL_ID");
-    FIsTraceElement = integer("IS_TRACE_ELEMENT") != 0;
-    FRacionMeasureID = integer("RACION_MEASURE_ID");
-    FPremixMeasureID = integer("PREMIX_MEASURE_ID");
-    FGUID = GuidOf(row.FieldByName(QStringLiteral("GUID")));
+    FID = row.ID;
+    FSequenceID = row.SequenceID;
+    FGroupID = row.GroupID;
+    FMeasureID = row.MeasureID;
+    FName = row.Name;
+    FShortName = row.ShortName;
+    FQltName4Report = row.Name4Report;
+    FQltShortName4Report = row.ShortName4Report;
+    FExternalID = row.ExternalID;
+    FIsTraceElement = row.IsTraceElement;
+    FRacionMeasureID = row.RacionMeasureID;
+    FPremixMeasureID = row.PremixMeasureID;
+    FGUID = row.GUID;
     FModified = false;
+}
+
+TQltRow TQlt::StoredRow() const
+{
+    TQltRow row;
+    row.ID = ID();
+    row.SequenceID = SequenceID();
+    row.GroupID = GroupID();
+    row.MeasureID = FMeasureID;
+    row.Name = QltName();
+    row.ShortName = QltShortName();
+    row.ExternalID = FExternalID;
+    row.IsTraceElement = FIsTraceElement;
+    row.RacionMeasureID = FRacionMeasureID;
+    row.PremixMeasureID = FPremixMeasureID;
+    row.GUID = GUID();
+    return row;
 }
 
 void TQlt::InitKey()
 {
     if (FID != 0)
         return;
-    FID = static_cast<int>(GetNewID(Database(), QStringLiteral("QLT_DICT_GEN")));
+    FID = NewDctKey(Database(), QStringLiteral("QLT_DICT_GEN"));
     FGUID = NewGUID();
 }
 
@@ -212,15 +219,7 @@ bool TQlt::Save(TFbTransaction* tran)
 {
     if (!Modified())
         return false;
-    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(Database(),
-                   QStringLiteral(" update or insert into v_qlt_dict (qlt_id, qlt_name, qlt_short_name, measure_id, "
-                                  "external_id, qlt_group_id, sequence_id, IS_TRACE_ELEMENT, GUID) "
-                                  "VALUES(:p1, :p2, :p3, :p4, :p5, :p6, :p7, :p8, :p9) MATCHING(qlt_id)"),
-                   {ID(), QltName(), QltShortName(), FMeasureID, FExternalID, IntToVarOrNull(GroupID()), SequenceID(),
-                    FIsTraceElement ? 1 : 0, GuidValue(GUID())},
-                   tr);
-    });
+    RunInTransaction(Database(), tran, [this](TFbTransaction* tr) { TQltStore(Database(), tr).WriteQlt(StoredRow()); });
     SetModified(false);
     return true;
 }
@@ -269,12 +268,12 @@ TMeasure* TQltDctItem::PremixMeasure() const
     return MeasureOf(ContextOrNull(), FPremixMeasureID);
 }
 
-void TQltDctItem::Load(TFbQuery& row)
+void TQltDctItem::Load(const TQltRow& row)
 {
     TQlt::Load(row);
-    FRoundDigitsMF = IntegerOf(row, "ROUND_DIGITS_MF");
-    FRoundDigitsRacion = IntegerOf(row, "ROUND_DIGITS_RACION");
-    FRoundDigitsPrmx = IntegerOf(row, "ROUND_DIGITS_PRMX");
+    FRoundDigitsMF = row.RoundDigitsMF;
+    FRoundDigitsRacion = row.RoundDigitsRacion;
+    FRoundDigitsPrmx = row.RoundDigitsPrmx;
 }
 
 void TQltDctItem::AssignProperties(const TAbstDctObject& source)
@@ -293,22 +292,18 @@ bool TQltDctItem::Save(TFbTransaction* tran)
         return false;
     TFbDatabase* db = Database();
     RunInTransaction(db, tran, [this, db](TFbTransaction* tr) {
-        ExecFIBSQL(db,
-                   QStringLiteral(" update or insert into v_qlt_dict (qlt_id, qlt_name, qlt_short_name, measure_id, "
-                                  "external_id, qlt_group_id, sequence_id, IS_TRACE_ELEMENT, ROUND_DIGITS_MF, "
-                                  "ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, RACION_MEASURE_ID, PREMIX_MEASURE_ID, GUID) "
-                                  "VALUES(:p1, :p2, :p3, :p4, :p5, :p6, :p7, :p8, :p9, :p10, :p11, :p12, :p13, :p14) "
-                                  "MATCHING(qlt_id)"),
-                   {ID(), QltName(), QltShortName(), FMeasureID, FExternalID, IntToVarOrNull(GroupID()), SequenceID(),
-                    FIsTraceElement ? 1 : 0, FRoundDigitsMF, FRoundDigitsRacion, FRoundDigitsPrmx, FRacionMeasureID,
-                    FPremixMeasureID, GuidValue(GUID())},
-                   tr);
+        const TQltStore store(db, tr);
+        TQltRow row = StoredRow();
+        row.RoundDigitsMF = FRoundDigitsMF;
+        row.RoundDigitsRacion = FRoundDigitsRacion;
+        row.RoundDigitsPrmx = FRoundDigitsPrmx;
+        store.WriteItem(row);
         TBeastList& beasts = BeastList();
         if (beasts.Modified()) {
-            ExecFIBSQL(db, QStringLiteral("delete from qlt_beast where qlt_id=:p"), {ID()}, tr);
+            std::vector<int> beastIDs;
             for (const TBeast* beast : beasts.Items())
-                ExecFIBSQL(db, QStringLiteral("insert into qlt_beast (qlt_id, bst_id) values(:p1, :p2)"),
-                           {ID(), beast->ID()}, tr);
+                beastIDs.push_back(beast->ID());
+            store.ReplaceBeasts(ID(), beastIDs);
         }
     });
     if (FBeastList)
@@ -320,7 +315,7 @@ bool TQltDctItem::Save(TFbTransaction* tran)
 void TQltDctItem::Delete(TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from v_qlt_dict where qlt_id = :p"), {ID()}, tr);
+        TQltStore(Database(), tr).DeleteQlt(ID());
     });
     TQlt::Delete(tran);
 }
@@ -368,16 +363,9 @@ void TQltDct::Load(TFbTransaction* tran)
     // Asked for at each load: the connection is the application's current one.
     DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, GroupTableDef());
     Clear();
-    IGCFIBQuery q = ExecFIBSQL(
-        db,
-        QStringLiteral("select qlt_id, qlt_name, qlt_short_name, qd.qlt_name_rpt, qd.qlt_short_name_rpt, qd.measure_id, "
-                       "qd.external_id,qlt_group_id, qd.sequence_id, IS_TRACE_ELEMENT, measure_name, measure_name_rpt, "
-                       "ROUND_DIGITS_MF, ROUND_DIGITS_RACION, ROUND_DIGITS_PRMX, racion_measure_id, premix_measure_id, "
-                       "qd.guid from v_qlt_dict qd join v_mea_dict md on qd.measure_id = md.measure_id order by sequence_id"),
-        {}, tran);
-    for (; !q->Eof(); q->Next()) {
+    for (const TQltRow& row : TQltStore(db, tran).Items()) {
         auto item = std::make_unique<TQltDctItem>(this);
-        item->Load(*q);
+        item->Load(row);
         AddLoaded(std::move(item));
     }
     LoadGroupRows(ReadGroupRows(db, tran, GroupTableDef()));

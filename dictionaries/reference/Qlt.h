@@ -18,6 +18,7 @@ class TBeastList;
 class TQltDct;
 class TAppContext;
 class TFbQuery;
+struct TQltRow;
 class TDataSet;
 class TField;
 
@@ -61,9 +62,11 @@ public:
     virtual int GetMeasureID() const { return FMeasureID; }
     // Stores the key of the base unit.
     virtual void SetMeasureID(int measureID);
-    // Fills the nutrient from a row of v_qlt_dict. The name is taken as
+    // Fills the nutrient from its stored row. The name is taken as
     // stored: uniqueness is a matter of editing, not of reading.
-    virtual void Load(TFbQuery& row);
+    virtual void Load(const TQltRow& row);
+    // The row to store (without the item's decimals).
+    TQltRow StoredRow() const;
     // A fresh negative key and GUID when the key is 0.
     void InitKey();
     // The unit name a ration shows: "кг" for dry matter; "МДж", "г",
@@ -111,7 +114,7 @@ public:
     TMeasure* RacionMeasure() const;
     TMeasure* PremixMeasure() const;
 
-    void Load(TFbQuery& row) override;
+    void Load(const TQltRow& row) override;
     void AssignProperties(const TAbstDctObject& source) override;
     // Writes the row with the decimals and both units, and the kind
     // bindings when the kind list changed.

@@ -9,7 +9,6 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,12 +269,10 @@ void TAbstQltTensorValues::AddLoadedPoint(double dose, double coefficient)
     Insert(std::move(point));
 }
 
-void TAbstQltTensorValues::LoadPoints(TFbQuery& rows)
+void TAbstQltTensorValues::LoadPoints(const std::vector<std::pair<double, double>>& points)
 {
-    for (; !rows.Eof(); rows.Next()) {
-        const TFbField& coefficient = rows.Fields(1);
-        AddLoadedPoint(rows.Fields(0).AsDouble(), coefficient.IsNull() ? 0.0 : coefficient.AsDouble());
-    }
+    for (const auto& [dose, coefficient] : points)
+        AddLoadedPoint(dose, coefficient);
     TAbstQltTensorValues::Load();
 }
 
@@ -536,13 +533,12 @@ TAbstQltTensorValues* TAbstQltTensor::AddLoadedValues(std::unique_ptr<TAbstQltTe
     return FValuesList.back().get();
 }
 
-void TAbstQltTensor::LoadTables(TFbQuery& rows)
+void TAbstQltTensor::LoadTables(const std::vector<TTensorTableRow>& rows)
 {
-    for (; !rows.Eof(); rows.Next()) {
-        std::unique_ptr<TAbstQltTensorValues> values = NewValues(rows.Fields(1).AsInteger());
-        values->SetID(rows.Fields(0).AsInteger());
-        const TFbField& measure = rows.Fields(2);
-        values->SetMeasureID(measure.IsNull() ? 0 : measure.AsInteger());
+    for (const TTensorTableRow& row : rows) {
+        std::unique_ptr<TAbstQltTensorValues> values = NewValues(row.QltID);
+        values->SetID(row.ID);
+        values->SetMeasureID(row.MeasureID);
         values->Load();
         values->MarkSaved();
         AddLoadedValues(std::move(values));

@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TAbstQltTensorValues;
@@ -48,7 +49,13 @@ class TBeast;
 class IRawContext;
 class TFbDatabase;
 class TFbTransaction;
-class TFbQuery;
+
+// A stored table of a tensor: its key, nutrient and unit (0 for none).
+struct TTensorTableRow {
+    int ID = 0;
+    int QltID = 0;
+    int MeasureID = 0;
+};
 
 // A dose table that cannot be stored, or whose values cannot be computed.
 PABULON_EXCEPTION_CLASS(EQltTensorError, Exception)
@@ -201,9 +208,8 @@ protected:
     virtual void DoDeletePoint(const TAbstQltTensorValue& point, TFbTransaction* tran) = 0;
     // A point read from storage, kept in dose order.
     void AddLoadedPoint(double dose, double coefficient);
-    // The points of the rows (dose, coefficient: null reads 0), then the
-    // base step of Load.
-    void LoadPoints(TFbQuery& rows);
+    // The stored points (dose, coefficient), then the base step of Load.
+    void LoadPoints(const std::vector<std::pair<double, double>>& points);
     // The list's connection.
     TFbDatabase* Database() const;
 
@@ -306,9 +312,9 @@ protected:
     virtual void DoDeleteValues(const TAbstQltTensorValues& values, TFbTransaction* tran) = 0;
     // A table read from storage.
     TAbstQltTensorValues* AddLoadedValues(std::unique_ptr<TAbstQltTensorValues> values);
-    // A table of NewValues per row (key, nutrient, unit) with its points,
-    // read as stored: nothing is marked modified.
-    void LoadTables(TFbQuery& rows);
+    // A table of NewValues per stored row with its points, read as stored:
+    // nothing is marked modified.
+    void LoadTables(const std::vector<TTensorTableRow>& rows);
     void ClearValues();
 
 private:

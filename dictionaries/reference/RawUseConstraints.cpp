@@ -1,13 +1,12 @@
 #include "dictionaries/reference/RawUseConstraints.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/RawUseConstraintsStore.h"
 
-#include <QStringList>
 
 namespace {
 
@@ -23,17 +22,6 @@ bool SameValue(const QVariant& a, const QVariant& b)
     return a.toDouble() == b.toDouble();
 }
 
-// A bound as stored: null, or the number.
-QVariant BoundOf(const TFbField& field)
-{
-    return field.IsNull() ? QVariant() : QVariant(field.AsDouble());
-}
-
-QString TextOf(const TFbField& field)
-{
-    return field.IsNull() ? QString() : field.AsString();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -45,14 +33,11 @@ TRestrictionTriggerList::TRestrictionTriggerList(const TAppContext* context)
 
 void TRestrictionTriggerList::Load()
 {
-    TFbDatabase* db = MainDatabaseOf(FContext);
     std::map<int, std::unique_ptr<TRestrictionTrigger>> items;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RUCT_ID, RUCT_TYPE, RUCT_NAME from V_RAW_USAGE_CONSTR_TRIGGERS"));
-    for (; !q->Eof(); q->Next()) {
-        const int type = q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger();
+    for (const TRestrictionTriggerRow& row : TRawUseConstraintsStore(MainDatabaseOf(FContext)).Triggers()) {
+        const int type = row.Type;
         const auto valueType = type == rvMin || type == rvMax ? static_cast<TRestrictionValueType>(type) : rvNone;
-        const int id = q->Fields(0).AsInteger();
-        items[id] = std::make_unique<TRestrictionTrigger>(id, TrimmedText(q->Fields(2)), valueType);
+        items[row.ID] = std::make_unique<TRestrictionTrigger>(row.ID, row.Name, valueType);
     }
     FItems = std::move(items);
 }
@@ -147,7 +132,7 @@ void TRestrictionOnUse::Delete()
 std::unique_ptr<TRawUseConstraint> TRawUseConstraint::CreateNew(TRawUseConstraints* owner, int beastID)
 {
     auto constraint = std::make_unique<TRawUseConstraint>(owner);
-    constraint->FID = -static_cast<int>(GenID(owner->Database(), QStringLiteral("RAW_USAGE_CONSTRAINTS_GEN")));
+    constraint->FID = TRawUseConstraintsStore(owner->Database()).NewConstraintID();
     constraint->FBeastID = beastID;
     // A kind the user chose is stored even before it carries a text or a
     // restriction.
@@ -264,27 +249,19 @@ void TRawUseConstraints::Load(TFbTransaction* tran)
     FDeletedList.clear();
     TFbDatabase* db = Database();
     RunInTransaction(db, tran ? tran : FTran, [this, db](TFbTransaction* tr) {
-        IGCFIBQuery q = ExecFIBSQL(
-            db,
-            QStringLiteral("select c.ruc_id, c.bst_id, c.interactions_with_other from v_raw_usage_constraints c where c.raw_id = :p"),
-            {RawID()}, tr);
-        for (; !q->Eof(); q->Next()) {
+        for (const TStoredUseConstraint& stored : TRawUseConstraintsStore(db, tr).Constraints(RawID())) {
             auto constraint = std::make_unique<TRawUseConstraint>(this);
-            constraint->FID = q->Fields(0).AsInteger();
-            constraint->FBeastID = q->Fields(1).AsInteger();
-            constraint->FInteractionsWithOther = TextOf(q->Fields(2));
-            IGCFIBQuery v = ExecFIBSQL(db,
-                                       QStringLiteral("select RUCTV_ID, RUC_ID, RUCT_ID, MIN_VAL, MAX_VAL, RESTRICTIONS_ON_USE "
-                                                      "from V_RAW_USAGE_CONSTR_TRG_VALS where RUC_ID = :p"),
-                                       {constraint->FID}, tr);
-            for (; !v->Eof(); v->Next()) {
+            constraint->FID = stored.ID;
+            constraint->FBeastID = stored.BeastID;
+            constraint->FInteractionsWithOther = stored.InteractionsWithOther;
+            for (const TStoredRestriction& row : stored.Restrictions) {
                 auto restriction = std::make_unique<TRestrictionOnUse>(constraint.get());
-                restriction->SetTriggerID(v->Fields(2).AsInteger());
+                restriction->SetTriggerID(row.TriggerID);
                 // As stored, whatever the trigger takes now.
-                restriction->FMin = BoundOf(v->Fields(3));
-                restriction->FMax = BoundOf(v->Fields(4));
-                restriction->FText = TextOf(v->Fields(5));
-                restriction->FID = v->Fields(0).AsInteger();
+                restriction->FMin = row.Min;
+                restriction->FMax = row.Max;
+                restriction->FText = row.Text;
+                restriction->FID = row.ID;
                 constraint->FRestrictionsOnUse[restriction->TriggerID()] = std::move(restriction);
             }
             const int beastID = constraint->FBeastID;
@@ -296,42 +273,27 @@ void TRawUseConstraints::Load(TFbTransaction* tran)
 
 void TRawUseConstraints::WriteChanges(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
+    const TRawUseConstraintsStore store(Database(), tran);
     for (const auto& [beastID, constraint] : FItems) {
-        QStringList kept;
+        std::vector<int> kept;
         for (const auto& [triggerID, restriction] : constraint->FRestrictionsOnUse)
             if (!IsEmptyValue(restriction->ID()))
-                kept << QString::number(restriction->ID().toInt());
-        if (kept.isEmpty())
-            ExecFIBSQL(db, QStringLiteral("delete from V_RAW_USAGE_CONSTR_TRG_VALS where RUC_ID = :p"), {constraint->ID()}, tran);
-        else
-            // The kept keys are integers of our own objects.
-            ExecFIBSQL(db,
-                       QStringLiteral("delete from V_RAW_USAGE_CONSTR_TRG_VALS where RUC_ID = :p and RUCTV_ID not in (%1)")
-                           .arg(kept.join(QLatin1Char(','))),
-                       {constraint->ID()}, tran);
+                kept.push_back(restriction->ID().toInt());
+        store.KeepRestrictions(constraint->ID(), kept);
     }
-    for (const auto& constraint : FDeletedList) {
-        ExecFIBSQL(db, QStringLiteral("delete from V_RAW_USAGE_CONSTR_TRG_VALS where RUC_ID = :p"), {constraint->ID()}, tran);
-        ExecFIBSQL(db, QStringLiteral("delete from v_raw_usage_constraints where RUC_ID = :p"), {constraint->ID()}, tran);
-    }
+    for (const auto& constraint : FDeletedList)
+        store.DeleteConstraint(constraint->ID());
     for (const auto& [beastID, constraint] : FItems) {
         if (!constraint->Modified())
             continue;
-        ExecFIBSQL(db,
-                   QStringLiteral("update or insert into v_raw_usage_constraints (RUC_ID, RAW_ID, BST_ID, INTERACTIONS_WITH_OTHER) "
-                                  "values (:p1, :p2, :p3, :p4) matching (RUC_ID)"),
-                   {constraint->ID(), RawID(), constraint->BeastID(), constraint->InteractionsWithOther()}, tran);
+        store.WriteConstraint(constraint->ID(), RawID(), constraint->BeastID(), constraint->InteractionsWithOther());
         for (const auto& [triggerID, restriction] : constraint->FRestrictionsOnUse) {
             if (!restriction->Modified())
                 continue;
             if (IsEmptyValue(restriction->ID()))
-                restriction->SetID(-static_cast<int>(GenID(db, QStringLiteral("raw_usage_constr_trg_vals_gen"))));
-            ExecFIBSQL(db,
-                       QStringLiteral("update or insert into V_RAW_USAGE_CONSTR_TRG_VALS (RUCTV_ID, RUC_ID, RUCT_ID, MIN_VAL, "
-                                      "MAX_VAL, RESTRICTIONS_ON_USE) values (:p1, :p2, :p3, :p4, :p5, :p6) matching (RUCTV_ID)"),
-                       {restriction->ID(), constraint->ID(), triggerID, restriction->Min(), restriction->Max(), restriction->Text()},
-                       tran);
+                restriction->SetID(store.NewRestrictionID());
+            store.WriteRestriction(restriction->ID(), constraint->ID(), triggerID, restriction->Min(), restriction->Max(),
+                                   restriction->Text());
         }
     }
 }

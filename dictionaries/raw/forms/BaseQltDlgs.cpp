@@ -1,12 +1,12 @@
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
 
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/ListSearchBar.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
@@ -15,7 +15,6 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/NumberInput.h"
 
 #include <QAction>
@@ -113,36 +112,11 @@ void TfmRawBaseQltList::FillList()
 {
     FFilled = true;
     lstQlt->clear();
-    TFbDatabase* db = Context().MainDatabase();
-    const QString table = GetBaseQltTableName();
-    IGCFIBQuery q = ExecFIBSQL(
-        db,
-        QStringLiteral("select qm.qlt_id, qm.qlt_name, md.measure_name, iif(hb.qlt_id is null, 0, 1) is_select "
-                       "from v_qlt_groups qg join v_qlt_dict qm on qg.qlt_group_id = qm.qlt_group_id "
-                       "join v_mea_dict md on md.measure_id = qm.measure_id left join ")
-            + table
-            + QStringLiteral(" hb on qm.qlt_id = hb.qlt_id where qm.qlt_id not in (98, 99, 100, 196, 230) order by qm.sequence_id"),
-        {}, nullptr);
-    for (; !q->Eof(); q->Next()) {
+    for (const TBaseQltEntry& entry : TBaseQltStorage(Context().MainDatabase(), GetBaseQltTableName()).Entries()) {
         TItem item;
-        item.Text = q->FieldByName(QStringLiteral("QLT_NAME")).AsString().trimmed() + QStringLiteral(", ")
-                    + q->FieldByName(QStringLiteral("MEASURE_NAME")).AsString().trimmed();
-        item.ID.Assign(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger(), true);
-        item.Checked = q->FieldByName(QStringLiteral("IS_SELECT")).AsInteger() == 1;
-        AddItem(item);
-    }
-    IGCFIBQuery r = ExecFIBSQL(
-        db,
-        QStringLiteral("select distinct(rd.raw_id), rd.raw_name, iif(hb.raw_id is null, 0, 1) is_select "
-                       "from v_raw_groups rg join v_raw_dict_raw rdr on rg.raw_group_id = rdr.raw_group_id "
-                       "join v_raw_dict rd on rd.raw_id = rdr.raw_id join raw_nested_ingrs rc on rd.raw_id = rc.nested_ing_id left join ")
-            + table + QStringLiteral(" hb on rc.nested_ing_id = hb.raw_id order by rdr.raw_sequence_id "),
-        {}, nullptr);
-    for (; !r->Eof(); r->Next()) {
-        TItem item;
-        item.Text = Fmt(QStringLiteral("%s, %s"), r->FieldByName(QStringLiteral("RAW_NAME")).AsString().trimmed(), LC("г/т"));
-        item.ID.Assign(r->FieldByName(QStringLiteral("RAW_ID")).AsInteger(), false);
-        item.Checked = r->FieldByName(QStringLiteral("IS_SELECT")).AsInteger() == 1;
+        item.Text = entry.IsQlt ? entry.Name + QStringLiteral(", ") + entry.Measure : Fmt(QStringLiteral("%s, %s"), entry.Name, LC("г/т"));
+        item.ID.Assign(entry.ID, entry.IsQlt);
+        item.Checked = entry.Selected;
         AddItem(item);
     }
     if (lstQlt->count() > 0)
@@ -214,21 +188,15 @@ void TfmRawBaseQltList::ShowCheckedOnly(bool on)
 
 void TfmRawBaseQltList::SaveBaseQltList()
 {
-    TFbDatabase* db = Context().MainDatabase();
-    const QString table = GetBaseQltTableName();
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(db);
-    ExecFIBSQL(db, QStringLiteral("delete from ") + table, {}, tran.get());
+    std::vector<std::pair<int, bool>> keys;
     for (int i = 0; i < lstQlt->count(); ++i) {
         QListWidgetItem* item = lstQlt->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
         const TRawQltID key = ItemID(item);
-        ExecFIBSQL(db,
-                   QStringLiteral("insert into ") + table + (key.IsQlt ? QStringLiteral("(QLT_ID) ") : QStringLiteral("(RAW_ID) "))
-                       + QStringLiteral("values(:p)"),
-                   {key.ID}, tran.get());
+        keys.emplace_back(key.ID, key.IsQlt);
     }
-    tran->Commit();
+    TBaseQltStorage(Context().MainDatabase(), GetBaseQltTableName()).Replace(keys);
 }
 
 void TfmRawBaseQltList::bbOKClick()

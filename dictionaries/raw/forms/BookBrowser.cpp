@@ -1,10 +1,10 @@
 #include "dictionaries/raw/forms/BookBrowser.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/ScreenCursor.h"
@@ -121,7 +121,7 @@ TfmBookBrowser::TfmBookBrowser(const TBrowserArgs& args) : TfmGroupDctBrowser(ar
 
 QString TfmBookBrowser::GetGroupsSelectSQL() const
 {
-    return QStringLiteral("select * from book_contents where book_id=:pBookID order by sequence_id");
+    return TRawFormsStorage::BookContentsSelectSQL();
 }
 
 QString TfmBookBrowser::GetWindowCaption() const
@@ -181,9 +181,7 @@ void TfmBookBrowser::InitBrowser()
 
 int TfmBookBrowser::TopEntryID()
 {
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select book_content_id from book_contents where book_id=:p1 and parent is null"),
-                               {FBookID}, fibtDct());
-    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+    return TRawFormsStorage(Database(), fibtDct()).BookTopEntry(FBookID);
 }
 
 void TfmBookBrowser::SetTreeRoot()
@@ -246,11 +244,10 @@ int TfmBookBrowser::ShowContentBody(int contentID)
 {
     const auto hourGlass = HourGlassScope();
     WebBrowser->clear();
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select book_body_blob from book_body where book_content_id=:p1"),
-                               {contentID}, fibtDct());
-    if (q->Eof() || q->Fields(0).IsNull())
+    const QVariant page = TRawFormsStorage(Database(), fibtDct()).BookPage(contentID);
+    if (page.isNull())
         return -1;
-    const QString text = PageText(q->Fields(0).Value());
+    const QString text = PageText(page);
     if (!text.isEmpty())
         WebBrowser->setHtml(text);
     return 0;

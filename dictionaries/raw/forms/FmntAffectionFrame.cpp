@@ -8,11 +8,11 @@
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -103,7 +103,7 @@ TframeFmntAffected::~TframeFmntAffected()
 void TframeFmntAffected::Init(TFbTransaction* transaction, TFmntAffection* fmntAffection)
 {
     FTransaction = transaction;
-    FDB = transaction ? transaction->DefaultDatabase() : nullptr;
+    FDB = TRawFormsStorage::DatabaseOf(transaction);
     if (fmntAffection != FFmntAffection) {
         FFmntAffection = fmntAffection;
         Refresh(false);

@@ -1,14 +1,14 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
-#include "platform/firebird/FbQuery.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -17,7 +17,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
 
 #include <cmath>
 #include <set>
@@ -398,7 +397,7 @@ bool TdmPriceList::IsRawInPriceList(const TRaw* raw) const
 bool TdmPriceList::ExistsBaseQlt() const
 {
     TFbDatabase* db = Raws().DatabaseOrNull();
-    return db && !ExecFIBSQL(db, QStringLiteral("select first 1 qlt_id from hot_raw_base_qlt"), {}, Tran())->Eof();
+    return db && TBaseQltStorage(db, QStringLiteral("HOT_RAW_BASE_QLT"), Tran()).Any();
 }
 
 // ---------------------------------------------------------------- typed values
@@ -542,8 +541,7 @@ void TdmPriceList::DeleteRow(TPriceListRaw* row)
     if (OnRowsGoing)
         OnRowsGoing();
     row->Delete(Tran());
-    if (Tran() && Tran()->Active())
-        Tran()->CommitRetaining();
+    CommitDctRetaining(Tran());
     if (mdsPriceListRaw.Active() && mdsPriceListRaw.Locate(QStringLiteral("HOT_RAW_ID"), hotRawID))
         mdsPriceListRaw.Delete();
 }
@@ -744,10 +742,8 @@ void TdmPriceList::FillCrossPrintData(int priceListID)
     // The base nutrients, read once.
     std::set<int> baseQlts;
     if (TFbDatabase* db = Raws().DatabaseOrNull())
-        for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select QLT_ID from HOT_RAW_BASE_QLT where QLT_ID is not null"),
-                                        {}, Tran());
-             !q->Eof(); q->Next())
-            baseQlts.insert(q->Fields(0).AsInteger());
+        for (int qltID : TBaseQltStorage(db, QStringLiteral("HOT_RAW_BASE_QLT"), Tran()).QltIDs())
+            baseQlts.insert(qltID);
     TAbstObjectTreeNode* baseNode = list->BasedOn() != 0 ? lists->DctTree()->FindNode(list->BasedOn()) : nullptr;
     auto* baseList = baseNode ? dynamic_cast<TPriceList*>(baseNode->NodeObject()) : nullptr;
     std::set<int> qltsShown;

@@ -1,7 +1,6 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
@@ -9,9 +8,9 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -147,12 +146,8 @@ void TfmCreatePriceDlg::SetClientID(int value)
     FClientID = value;
     QString name;
     TFbDatabase* db = Context().DatabaseOrNull();
-    if (db && value != 0) {
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select client_name from clients_dict cd where cd.client_id=:p"),
-                                   {value});
-        if (!q->Eof())
-            name = q->Fields(0).AsString().trimmed();
-    }
+    if (db && value != 0)
+        name = TClientsStorage(db, nullptr).ClientName(value);
     edtClient->setText(name);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
@@ -11,12 +10,12 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/xlsx/XlsxReader.h"
@@ -35,21 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The lists (not folders) of the subtree of :parent, undated or created in
-// the period.
-const char* kListsSQL =
-    "with recursive T as ("
-    "  select HOT_RAW_LIST_ID, PARENT, CLIENT_ID, IS_ACTIVE, LIST_NAME, IS_GROUP, CREATION_DATE, SEQUENCE_ID "
-    "  from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ? "
-    "  union all "
-    "  select h.HOT_RAW_LIST_ID, h.PARENT, h.CLIENT_ID, h.IS_ACTIVE, h.LIST_NAME, h.IS_GROUP, h.CREATION_DATE, "
-    "    h.SEQUENCE_ID from HOT_RAW_LISTS h join T on h.PARENT = T.HOT_RAW_LIST_ID) "
-    "select T.HOT_RAW_LIST_ID, T.PARENT, T.CLIENT_ID, T.IS_ACTIVE, T.LIST_NAME, T.IS_GROUP, T.CREATION_DATE, "
-    "  c.CLIENT_NAME "
-    "from T left join CLIENTS_DICT c on c.CLIENT_ID = T.CLIENT_ID "
-    "where coalesce(T.IS_GROUP, 0) = 0 and (T.CREATION_DATE is null or T.CREATION_DATE between ? and ?) "
-    "order by T.SEQUENCE_ID";
 
 QString DateText(TDateTime d) { return d > 0 ? DateTimeToQt(d).date().toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("..."); }
 
@@ -168,14 +152,12 @@ void TfmFilterPriceDlg::Reopen(int locateID)
     // An open end of the period takes every date on that side.
     const TDateTime start = lists->FilterDate_N() > 0 ? lists->FilterDate_N() : EncodeDateTime(1900, 1, 1);
     const TDateTime finish = lists->FilterDate_K() > 0 ? lists->FilterDate_K() : EncodeDateTime(9999, 12, 31);
-    IGCFIBQuery q = ExecFIBSQL(db, QString::fromLatin1(kListsSQL),
-                               {FParentID, DateTimeToQt(start), DateTimeToQt(std::floor(finish) + 1 - 1.0 / 86400000)});
+    // The lists (not folders) of the subtree, undated or created in the period.
     std::vector<std::vector<QVariant>> rows;
-    for (; !q->Eof(); q->Next())
-        rows.push_back({0, q->FieldByName("HOT_RAW_LIST_ID").Value(), q->FieldByName("PARENT").Value(),
-                        q->FieldByName("CLIENT_ID").Value(), q->FieldByName("IS_ACTIVE").Value(),
-                        q->FieldByName("LIST_NAME").AsString().trimmed(), q->FieldByName("IS_GROUP").Value(),
-                        q->FieldByName("CREATION_DATE").Value(), q->FieldByName("CLIENT_NAME").AsString().trimmed()});
+    for (const TFoundPriceList& list : TPriceListsStorage(db).ListsBelow(
+             FParentID, DateTimeToQt(start), DateTimeToQt(std::floor(finish) + 1 - 1.0 / 86400000)))
+        rows.push_back({0, list.ID, list.Parent, list.ClientID, list.IsActive, list.Name, list.IsGroup, list.CreationDate,
+                        list.ClientName});
     fdsGroups.AppendRows(std::move(rows));
     if (locateID != 0)
         fdsGroups.Locate(QStringLiteral("HOT_RAW_LIST_ID"), locateID);

@@ -1,12 +1,11 @@
 #include "dictionaries/raw/forms/PriceListReportData.h"
 
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/RawContext.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/report/Report.h"
 
 TPriceListReportData::TPriceListReportData(TdmPriceList& dm, int listID, bool cross)
@@ -54,9 +53,7 @@ int PreviewListID(const TAppContext& context, TPriceListDct& lists)
     TFbDatabase* db = context.DatabaseOrNull();
     if (!db)
         return 0;
-    for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select distinct HOT_RAW_LIST_ID from HOT_RAW_LIST order by 1"));
-         !q->Eof(); q->Next()) {
-        const int id = q->FieldByName(QStringLiteral("HOT_RAW_LIST_ID")).AsInteger();
+    for (int id : TPriceListsStorage(db).ListsWithRows()) {
         if (dynamic_cast<TPriceList*>(lists.FindListOrFolder(id)))
             return id;
     }

@@ -7,7 +7,6 @@
 #include "core/CmdLine.h"
 #include "core/DataSetHelpers.h"
 #include "core/forms/WidgetKit.h"
-#include "core/QueryHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"
@@ -24,6 +23,7 @@
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/Currency.h"
@@ -703,10 +703,7 @@ void TfmPriceList::LoadRawQltFromExcel()
     }
     if (!RequireFullAccess())
         return;
-    const bool stored = ExecFIBSQL(Context().DatabaseOrNull(),
-                                   QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_ID = ?"), {row->ID()})
-                            ->Fields(0)
-                            .AsInteger() > 0;
+    const bool stored = TPriceListsStorage(Context().DatabaseOrNull()).RowStored(row->ID());
     if (!stored) {
         if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != TMsgAnswer::Yes)
             return;

@@ -4,7 +4,6 @@
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

@@ -1,16 +1,15 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -429,9 +428,7 @@ QString TdmAbstProdDict::GetDirectionToUse(const TAppContext& context, int prodI
     TFbDatabase* db = context.MainDatabase();
     for (TProdGroup* group = prods->GetGroup(prod->GroupID()); group;
          group = group->ParentID() != group->ID() ? prods->GetGroup(group->ParentID()) : nullptr) {
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select direction_to_use d from v_prod_groups where prod_group_id = :p"),
-                                   {group->ID()});
-        const QString text = q->Eof() ? QString() : q->Fields(0).AsString().trimmed();
+        const QString text = TRawFormsStorage(db).ProdGroupDirection(group->ID());
         if (!text.isEmpty())
             return text;
     }

@@ -1,6 +1,5 @@
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 
-#include "core/QueryHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
@@ -8,6 +7,7 @@
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/forms/FeedRanges.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/GuarantedQlt.h"
 #include "dictionaries/reference/RawContext.h"
@@ -17,7 +17,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -194,14 +193,12 @@ void TfmAbstProdEntryEditor::LoadObjToControls()
         return;
     TFbDatabase* db = Context().MainDatabase();
     cbxProdKind->clear();
-    IGCFIBQuery kinds = ExecFIBSQL(db, QStringLiteral("select PROD_KIND_ID, PROD_KIND_NAME from v_prod_kinds"), {}, Transaction());
-    for (; !kinds->Eof(); kinds->Next())
-        cbxProdKind->addItem(kinds->Fields(1).AsString().trimmed(), kinds->Fields(0).AsInteger());
+    const TRawFormsStorage storage(db, Transaction());
+    for (const TNamedID& kind : storage.ProdKinds())
+        cbxProdKind->addItem(kind.Name, kind.ID);
     cbxProdTypes->clear();
-    IGCFIBQuery types = ExecFIBSQL(db, QStringLiteral("select * from PRODTYPES"), {}, Transaction());
-    for (; !types->Eof(); types->Next())
-        cbxProdTypes->addItem(types->FieldByName(QStringLiteral("PRODTYPE_NAME")).AsString().trimmed(),
-                              types->FieldByName(QStringLiteral("PRODTYPE_ID")).AsInteger());
+    for (const TNamedID& type : storage.ProdTypes())
+        cbxProdTypes->addItem(type.Name, type.ID);
     cbxGuarantedQltGroups->clear();
     cbxGuarantedQltGroups->addItem(QString(), 0);
     if (const auto* lists = Context().Dct<TGuarantedQltDct>(OwnedDct::GuarantedQltDct))

@@ -1,19 +1,15 @@
 #include "dictionaries/raw/forms/ProdKindsDct.h"
 
-#include "core/QueryHelpers.h"
+#include "core/DeveloperMode.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
 TfmProdKindsDct::TfmProdKindsDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmProdKindsDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom v_prod_kinds"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into v_prod_kinds\n(prod_kind_id, prod_kind_name, alt_prod_kind_name)\n"
-                                       "values(:prod_kind_id, :prod_kind_name, :alt_prod_kind_name)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update v_prod_kinds\nset prod_kind_name = :prod_kind_name,\n"
-                                       "      alt_prod_kind_name = :alt_prod_kind_name\nwhere prod_kind_id = :old_prod_kind_id"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from v_prod_kinds\nwhere prod_kind_id = :old_prod_kind_id"));
+    TRawFormsStorage::PrepareProdKinds(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PROD_KIND_ID");
     fdsDct.AfterInsert = [this](TDataSet* ds) {
         const QString name = GetDefaultNewObjectName();

@@ -14,6 +14,7 @@
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/forms/DictReportData.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -79,10 +80,7 @@ std::vector<int> TfmRawDict::PickNestedIngredients(const TAppContext& context, i
 
 QString TfmRawDict::GetGroupsSelectSQL(const TAppContext& context)
 {
-    if (context.InDebugMode())
-        return QStringLiteral("select RAW_GROUP_ID,Parent, SEQUENCE_ID, substring(trim(cast (raw_group_id as char(10))) || "
-                              "raw_group_name from 1 for 63) raw_group_name from sp_sel_raw_groups(1, 0)");
-    return QStringLiteral("select * from sp_sel_raw_groups(1, 0)");
+    return TRawFormsStorage::RawGroupsSelectSQL(context.InDebugMode());
 }
 
 void TfmRawDict::BuildDetailPanel()

@@ -2,7 +2,6 @@
 
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/ReportGlue.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/ObjectTree.h"
@@ -11,6 +10,7 @@
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -18,7 +18,6 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/base/ScreenCursor.h"
 
 #include <QAction>
@@ -115,8 +114,7 @@ void TdmRawDict::FillRawPricesFrom1C(const TAppContext& context, TDataSet& dataS
     std::vector<std::pair<int, QString>> rows;
     for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
         const int rawID = rawIDField->AsInteger();
-        IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select external_id e from raw_dict where raw_id = ?p"), {rawID});
-        rows.emplace_back(rawID, q->Eof() ? QString() : q->FieldByName(QStringLiteral("E")).AsString().trimmed());
+        rows.emplace_back(rawID, TRawFormsStorage(db).ExternalID(rawID));
         if (quantity && !quantity->IsNull()) {
             dataSet.Edit();
             quantity->Clear();
@@ -228,9 +226,8 @@ void TdmRawDict::PrepareRawQltCross(int rawGroupID)
     if (TAbstObjectTreeNode* node = raws->DctTree()->NodeByID(rawGroupID))
         static_cast<TBaseDctGroup*>(node->NodeObject())->CollectSubObjects(objects);
     std::set<int> baseQlts;
-    IGCFIBQuery q = ExecFIBSQL(Raws().MainDatabase(), QStringLiteral("select * from raw_base_qlt"), {}, Tran());
-    for (; !q->Eof(); q->Next())
-        baseQlts.insert(q->FieldByName(QStringLiteral("QLT_ID")).AsInteger());
+    for (int qltID : TBaseQltStorage(Raws().MainDatabase(), QStringLiteral("RAW_BASE_QLT"), Tran()).QltIDs())
+        baseQlts.insert(qltID);
     TQltDct* qlts = Raws().QltDct();
     std::set<int> printedQlts;
     std::vector<std::vector<QVariant>> rawRows, qltRows, cells;

@@ -1,8 +1,8 @@
 #include "dictionaries/raw/forms/RawFormsHost.h"
 
-#include "core/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/model/DctTypes.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
@@ -36,7 +36,7 @@ bool PickAltQltGroupInDictionary(const TAppContext& context, int& id, QString& n
 bool PctLostFlagOfDatabase(const TAppContext& context)
 {
     TFbDatabase* db = context.DatabaseOrNull();
-    return db && GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
+    return db && TRawFormsStorage(db).PctLostByRaw();
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
 
+#include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/raw/storage/RawInputNormsStorage.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -44,11 +44,8 @@ bool PickRawGroupFromTree(TFbDatabase* db, int& groupID, const QString& caption)
     layout->addWidget(tree);
     std::map<int, QTreeWidgetItem*> nodes;
     std::vector<std::tuple<int, int, QString>> rows;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_GROUP_ID, PARENT, RAW_GROUP_NAME from V_RAW_GROUPS "
-                                                  "order by SEQUENCE_ID, RAW_GROUP_ID"));
-    for (; !q->Eof(); q->Next())
-        rows.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger(),
-                          q->Fields(2).AsString());
+    for (const TRawGroupRow& row : TRawInputNormsStorage(db, nullptr).RawGroups())
+        rows.emplace_back(row.ID, row.Parent, row.Name);
     // Parents first: keep adding the rows whose parent is placed.
     bool placed = true;
     while (placed) {
@@ -100,16 +97,7 @@ TRawGroupPickHook& RawGroupPickHookOf(const TAppContext& context)
 TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmRawInputNorms"));
-    fdsDct.SetSelectSQL(QStringLiteral("select RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, n.sequence_id, n.bst_id\n"
-                                       "from V_RAW_INPUT_NORMS n join sp_sel_beast_groups(:dgroup_id, 0) sp on n.bst_id = sp.bst_id\n"
-                                       "order by sp.sequence_id, n.sequence_id"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into V_RAW_INPUT_NORMS\n"
-                                       "(RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, bst_id, sequence_id, guid)\n"
-                                       "values(:RAW_INPUT_NORM_ID, :RAW_INPUT_NORM_NAME, :bst_id, :sequence_id, uuid_to_char(gen_uuid()))"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update V_RAW_INPUT_NORMS\nset RAW_INPUT_NORM_NAME = :RAW_INPUT_NORM_NAME,\n"
-                                       "     bst_id = :bst_id,\n     sequence_id = :sequence_id\n"
-                                       "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from V_RAW_INPUT_NORMS\nwhere RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID"));
+    TRawInputNormsStorage::PrepareNorms(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = kNormID;
     dgrDDB->SetReadOnly(false);
     dgrDDB->SetEditing(true);
@@ -120,20 +108,7 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     lblNorms->setObjectName(QStringLiteral("lblNorms"));
     static_cast<QVBoxLayout*>(MainPanel->layout())->insertWidget(0, lblNorms);
 
-    fdsValues.SetSelectSQL(QStringLiteral("select v.RAW_INPUT_NORM_ID, rg.raw_group_id, rg.Raw_Group_Name,\n"
-                                          "       v.raw_min, v.raw_max, v.optimal_min, optimal_max\n"
-                                          "from RAW_INPUT_NORM_VALUES v join v_raw_groups rg on v.raw_group_id = rg.raw_group_id\n"
-                                          "where RAW_INPUT_NORM_ID = :DNormID\norder by rg.sequence_id"));
-    fdsValues.SetInsertSQL(QStringLiteral("insert into RAW_INPUT_NORM_VALUES\n"
-                                          "(RAW_INPUT_NORM_ID,  raw_group_id, raw_min, raw_max, optimal_min, optimal_max)\n"
-                                          "values(:RAW_INPUT_NORM_ID,  :raw_group_id, :raw_min, :raw_max, :optimal_min, :optimal_max)"));
-    fdsValues.SetUpdateSQL(QStringLiteral("update RAW_INPUT_NORM_VALUES\nset raw_min = :raw_min,\n    raw_max = :raw_max,\n"
-                                          "    optimal_min = :optimal_min,\n    optimal_max = :optimal_max\n"
-                                          "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
-                                          "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
-    fdsValues.SetDeleteSQL(QStringLiteral("delete from RAW_INPUT_NORM_VALUES\n"
-                                          "where RAW_INPUT_NORM_ID = :OLD_RAW_INPUT_NORM_ID and\n"
-                                          "      RAW_GROUP_ID = :OLD_RAW_GROUP_ID"));
+    TRawInputNormsStorage::PrepareValues(fdsValues);
     fdsValues.Updates().SetCachedUpdates(true);
     dsValues = new TDataSource(this);
     dsValues->setObjectName(QStringLiteral("dsValues"));
@@ -155,7 +130,7 @@ TfmRawInputNorms::TfmRawInputNorms(const TBrowserArgs& args) : TfmGroupDctBrowse
     acExpand->setCheckable(true);
 }
 
-QString TfmRawInputNorms::GetGroupsSelectSQL() const { return QStringLiteral("select * from sp_sel_beast_groups(1, 0)"); }
+QString TfmRawInputNorms::GetGroupsSelectSQL() const { return TRawInputNormsStorage::KindsSelectSQL(); }
 
 QString TfmRawInputNorms::GetWindowCaption() const { return LCKey(QStringLiteral("RAW_INPUT_NORMS")); }
 
@@ -238,9 +213,7 @@ void TfmRawInputNorms::NewRowDefaults(TDataSet* dataSet)
 {
     dataSet->FieldByName(QStringLiteral("BST_ID")).SetValue(FNewNormKind);
     dataSet->FieldByName(QStringLiteral("RAW_INPUT_NORM_NAME")).SetValue(GetDefaultNewObjectName());
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select coalesce(max(sequence_id), 0) + 1 from raw_input_norms"), {},
-                               fibtDct());
-    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(q->Fields(0).AsInteger());
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(TRawInputNormsStorage(Database(), fibtDct()).NextSequence());
 }
 
 void TfmRawInputNorms::AddValueRow()
@@ -256,12 +229,11 @@ void TfmRawInputNorms::AddValueRow()
     FValueGroupToLocate = groupID;
     if (fdsValues.Locate(kGroupID, groupID))
         return;
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select RAW_GROUP_NAME from V_RAW_GROUPS where RAW_GROUP_ID = ?"),
-                               {groupID}, fibtDct());
+    const QVariant groupName = TRawInputNormsStorage(Database(), fibtDct()).RawGroupName(groupID);
     fdsValues.Append();
     fdsValues.FieldByName(kNormID).SetValue(normID);
     fdsValues.FieldByName(kGroupID).SetValue(groupID);
-    fdsValues.FieldByName(QStringLiteral("RAW_GROUP_NAME")).SetValue(q->Eof() ? QVariant() : q->Fields(0).Value());
+    fdsValues.FieldByName(QStringLiteral("RAW_GROUP_NAME")).SetValue(groupName);
     for (const char* f : {"RAW_MIN", "RAW_MAX", "OPTIMAL_MIN", "OPTIMAL_MAX"})
         fdsValues.FieldByName(QString::fromLatin1(f)).SetValue(0.0);
     fdsValues.Post();
@@ -304,24 +276,7 @@ int TfmRawInputNorms::CopyRecord(int key)
 
 void TfmRawInputNorms::InsertDctRecord(int sourceKey, int newKey)
 {
-    IGCFIBQuery source = ExecFIBSQL(
-        Database(), QStringLiteral("select RAW_INPUT_NORM_NAME n, BST_ID from V_RAW_INPUT_NORMS where RAW_INPUT_NORM_ID = :p"),
-        {sourceKey}, fibtDct());
-    if (source->Eof())
-        return;
-    QString name = source->Fields(0).AsString().trimmed();
-    if (name.size() == 252)
-        name.truncate(251);
-    name += QLatin1Char('+');
-    ExecFIBSQL(Database(),
-               QStringLiteral("insert into V_RAW_INPUT_NORMS (RAW_INPUT_NORM_ID, RAW_INPUT_NORM_NAME, BST_ID, GUID) "
-                              "values (?, ?, ?, ?)"),
-               {newKey, name, source->Fields(1).Value(), QUuid::createUuid().toString(QUuid::WithoutBraces)}, fibtDct());
-    ExecFIBSQL(Database(),
-               QStringLiteral("insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, "
-                              "OPTIMAL_MIN, OPTIMAL_MAX) select ?, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX "
-                              "from RAW_INPUT_NORM_VALUES where RAW_INPUT_NORM_ID = ?"),
-               {newKey, sourceKey}, fibtDct());
+    TRawInputNormsStorage(Database(), fibtDct()).CopyNorm(sourceKey, newKey);
 }
 
 void TfmRawInputNorms::DoCloseBrowser()

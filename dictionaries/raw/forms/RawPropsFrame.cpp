@@ -5,7 +5,7 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
-#include "platform/firebird/FbDatabase.h"
+#include "dictionaries/raw/storage/RawListsStorage.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -82,7 +82,7 @@ void TfrmRawProps::LoadActivePage()
     } else if (page == tsFmntAffected) {
         if (frmFmntAffected && hooks.InitFmntAffectedFrame) {
             TFbDatabase* db = FContext.DatabaseOrNull();
-            hooks.InitFmntAffectedFrame(frmFmntAffected, db ? db->DefaultTransaction() : nullptr,
+            hooks.InitFmntAffectedFrame(frmFmntAffected, TRawFormsStorage::DefaultTransaction(db),
                                         FRaw ? &FRaw->FmntAffection() : nullptr);
         }
     } else if (page == tsFormulas) {

@@ -2,15 +2,14 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/reference/forms/EmpDct.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBEdits.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -32,29 +31,13 @@ const QString kClientID = QStringLiteral("CLIENT_ID");
 TfmClientsDct::TfmClientsDct(const TBrowserArgs& args) : TfmGroupDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmClientsDct"));
-    fdsDct.SetSelectSQL(QStringLiteral(
-        "select client_id, client_name, client_fname, client_address, d.client_group_id, d.sequence_id, d.external_id,\n"
-        "       email, www, other_contacts, d.GUID\n"
-        "from CLIENTS_DICT d join SP_SEL_CLIENT_GROUPS(:dgroup_id, 0) g on g.client_group_id = d.client_group_id\n"
-        "order by g.sequence_id, d.sequence_id"));
-    fdsDct.SetInsertSQL(QStringLiteral(
-        "insert into CLIENTS_DICT (CLIENT_ID, CLIENT_NAME, CLIENT_FNAME, CLIENT_ADDRESS, CLIENT_GROUP_ID, SEQUENCE_ID,\n"
-        "  EXTERNAL_ID, EMAIL, WWW, OTHER_CONTACTS, GUID)\n"
-        "values (:CLIENT_ID, :CLIENT_NAME, :CLIENT_FNAME, :CLIENT_ADDRESS, :CLIENT_GROUP_ID, :SEQUENCE_ID,\n"
-        "  :EXTERNAL_ID, :EMAIL, :WWW, :OTHER_CONTACTS, :GUID)"));
-    fdsDct.SetUpdateSQL(QStringLiteral(
-        "update CLIENTS_DICT set CLIENT_NAME = :CLIENT_NAME, CLIENT_FNAME = :CLIENT_FNAME, CLIENT_ADDRESS = :CLIENT_ADDRESS,\n"
-        "  CLIENT_GROUP_ID = :CLIENT_GROUP_ID, SEQUENCE_ID = :SEQUENCE_ID, EXTERNAL_ID = :EXTERNAL_ID, EMAIL = :EMAIL,\n"
-        "  WWW = :WWW, OTHER_CONTACTS = :OTHER_CONTACTS\n"
-        "where CLIENT_ID = :OLD_CLIENT_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from CLIENTS_DICT where CLIENT_ID = :OLD_CLIENT_ID"));
+    TClientsStorage::PrepareClients(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = kClientID;
     // Re-read after every post, on the same client.
     fdsDct.AfterPost = [](TDataSet* ds) {
         RefreshDataSetKeepPosition(ds, kClientID, ds->FieldByName(kClientID).Value(), true);
     };
-    GroupsInsertSQL = QStringLiteral("insert into CLIENT_GROUPS (CLIENT_GROUP_ID, PARENT, SEQUENCE_ID, CLIENT_GROUP_NAME, GUID) "
-                                     "values (:CLIENT_GROUP_ID, :PARENT, :SEQUENCE_ID, :CLIENT_GROUP_NAME, :GUID)");
+    GroupsInsertSQL = TClientsStorage::GroupsInsertSQL();
     AddGridColumn(dgrDDB, QStringLiteral("CLIENT_NAME"), QStringLiteral("Наименование"), 0, 0, true, false, 160);
     AddGridColumn(dgrDDB, QStringLiteral("CLIENT_FNAME"), QStringLiteral("Полное наименование"), 0, 0, true, false, 220);
     TColumnEh* external = AddGridColumn(dgrDDB, QStringLiteral("EXTERNAL_ID"), QStringLiteral("Внеш. ключ"), 0, 0, true,
@@ -76,8 +59,7 @@ int TfmClientsDct::SelectClient(const TAppContext& context, int clientID)
 
 QString TfmClientsDct::GetGroupsSelectSQL() const
 {
-    return QStringLiteral("select p.*, t.guid from sp_sel_client_groups(1, 0) p join CLIENT_GROUPS t on "
-                          "t.CLIENT_GROUP_ID=p.CLIENT_GROUP_ID");
+    return TClientsStorage::GroupsSelectSQL();
 }
 
 void TfmClientsDct::UpdateActions(QWidget* control)
@@ -112,9 +94,7 @@ void TfmClientsDct::NewRowDefaults(TDataSet* dataSet)
     dataSet->FieldByName(QStringLiteral("CLIENT_FNAME")).SetValue(name);
     dataSet->FieldByName(QStringLiteral("CLIENT_ADDRESS")).SetValue(LC("Адрес"));
     dataSet->FieldByName(QStringLiteral("GUID")).SetValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select coalesce(max(sequence_id), 0) + 1 from clients_dict"), {},
-                               fibtDct());
-    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(q->Fields(0).AsInteger());
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(TClientsStorage(Database(), fibtDct()).NextSequence());
 }
 
 int TfmClientsDct::GetNewKey(bool negate, const QString& tableName)
@@ -122,7 +102,7 @@ int TfmClientsDct::GetNewKey(bool negate, const QString& tableName)
     if (ActiveControl() == dbtGroups)
         return TfmGroupDctBrowser::GetNewKey(negate, tableName);
     // Clients keep the generator's plain values.
-    return static_cast<int>(GenID(Database(), QStringLiteral("CLIENTS_DICT_GEN"), 1));
+    return TClientsStorage(Database(), fibtDct()).NewClientID();
 }
 
 QString TfmClientsDct::GetWindowCaption() const { return LCKey(QStringLiteral("CLIENTS")); }
@@ -195,8 +175,8 @@ void TfmClientsEditor::ShowSignatures()
     if (ds->IsEditing())
         ds->Post();
     TfmAbstDctBrowser* owner = OwnerBrowser();
-    if (owner && owner->fibtDct() && owner->fibtDct()->Active())
-        owner->fibtDct()->CommitRetaining();
+    if (owner)
+        CommitDctRetaining(owner->fibtDct());
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), ds->FieldByName(kClientID).AsInteger());
     ShowModalBrowser<TfmEmpDct>(Context(), &params, IsReadOnly() ? bm4ReadOnly : bm4Browse);

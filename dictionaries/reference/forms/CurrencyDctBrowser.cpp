@@ -4,20 +4,14 @@
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
 TfmCurrencyDct::TfmCurrencyDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmCurrencyDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select * from CURRENCY_DCT order by CURRENCY_ID"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into CURRENCY_DCT (CURRENCY_ID, CURRENCY_NAME, CURRENCY_SHORT_NAME, EXCHANGE_RATE) "
-                                       "values (:CURRENCY_ID, :CURRENCY_NAME, :CURRENCY_SHORT_NAME, :EXCHANGE_RATE)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update CURRENCY_DCT set CURRENCY_NAME = :CURRENCY_NAME, "
-                                       "CURRENCY_SHORT_NAME = :CURRENCY_SHORT_NAME, EXCHANGE_RATE = :EXCHANGE_RATE "
-                                       "where CURRENCY_ID = :OLD_CURRENCY_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from CURRENCY_DCT where CURRENCY_ID = :OLD_CURRENCY_ID"));
-    fdsDct.SetRefreshSQL(QStringLiteral("select * from CURRENCY_DCT where CURRENCY_ID = :CURRENCY_ID"));
+    TReferenceListsStorage::PrepareCurrencies(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("CURRENCY_ID");
     fdsDct.OnNewRecord = [](TDataSet* ds) {
         const QString name = LC("Новая валюта");

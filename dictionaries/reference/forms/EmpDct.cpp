@@ -1,13 +1,12 @@
 #include "dictionaries/reference/forms/EmpDct.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSource.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -30,15 +29,7 @@ TfmEmpDct::TfmEmpDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmEmpDct"));
     FClientID = Params.SelKey;
-    fdsDct.SetSelectSQL(QStringLiteral("select emp_id, sequence_id, client_id, emp_name, emp_type_name, guid from emp_dct "
-                                       "where client_id = :client_id order by sequence_id"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into EMP_DCT (EMP_ID, EMP_TYPE_NAME, CLIENT_ID, SEQUENCE_ID, EMP_NAME, GUID) "
-                                       "values (:EMP_ID, :EMP_TYPE_NAME, :CLIENT_ID, :SEQUENCE_ID, :EMP_NAME, :GUID)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update EMP_DCT set SEQUENCE_ID = :SEQUENCE_ID, EMP_NAME = :EMP_NAME, "
-                                       "EMP_TYPE_NAME = :EMP_TYPE_NAME where EMP_ID = :OLD_EMP_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from EMP_DCT where EMP_ID = :OLD_EMP_ID"));
-    fdsDct.SetRefreshSQL(QStringLiteral("select emp_id, sequence_id, client_id, emp_name, emp_type_name, guid from emp_dct "
-                                        "where emp_id = :emp_id"));
+    TEmployeesStorage::PrepareEmployees(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = kEmpID;
     fdsDct.ParamByName(QStringLiteral("CLIENT_ID")).SetValue(FClientID);
     fdsDct.AfterScroll = [this](TDataSet*) {
@@ -167,9 +158,7 @@ void TfmEmpDct::NewRowDefaults(TDataSet* dataSet)
     dataSet->FieldByName(QStringLiteral("EMP_NAME")).SetValue(GetDefaultNewObjectName());
     dataSet->FieldByName(QStringLiteral("CLIENT_ID")).SetValue(FClientID);
     dataSet->FieldByName(QStringLiteral("GUID")).SetValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select max(sequence_id) from emp_dct where client_id = ?p"),
-                               {FClientID}, fibtDct());
-    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(q->Fields(0).AsInteger() + 1);
+    dataSet->FieldByName(QStringLiteral("SEQUENCE_ID")).SetValue(TEmployeesStorage(Database(), fibtDct()).NextSequence(FClientID));
 }
 
 void TfmEmpDct::DoCloseBrowser()
@@ -229,8 +218,7 @@ void TfmEmpDct::MoveEmployee(bool down)
         return;
     PostIfEditing(&fdsDct);
     // The move commits on a transaction of its own: let it see ours.
-    if (fibtDct() && fibtDct()->Active())
-        fibtDct()->CommitRetaining();
+    CommitDctRetaining(fibtDct());
     MoveRecordSequence(Database(), QStringLiteral("EMP_DCT"), kEmpID, empID, down, QStringLiteral("CLIENT_ID"), FClientID);
     RefreshDataSetKeepPosition(&fdsDct, kEmpID, empID, true);
 }

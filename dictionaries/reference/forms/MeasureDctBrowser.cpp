@@ -5,11 +5,12 @@
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
-#include "platform/firebird/FbTransaction.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -21,10 +22,7 @@
 TfmMeasureDct::TfmMeasureDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmMeasureDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select *\nfrom v_mea_dict\norder by measure_name"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into v_mea_dict\n(measure_id, measure_name)\nvalues(:measure_id, :measure_name)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update v_mea_dict\nset measure_name  = :measure_name \nwhere measure_id  = :old_measure_id"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from v_mea_dict\nwhere measure_id = :old_measure_id"));
+    TReferenceListsStorage::PrepareMeasures(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("MEASURE_ID");
     fdsDct.AfterInsert = [this](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("MEASURE_NAME")).SetValue(GetDefaultNewObjectName());
@@ -71,8 +69,7 @@ void TfmMeasureDct::SaveObjToXML()
         if (!ConfirmSaveBeforePackage())
             return;
         FlushDataSet(&fdsDct, false, false);
-        if (fibtDct() && fibtDct()->Active())
-            fibtDct()->CommitRetaining();
+        CommitDctRetaining(fibtDct());
     }
     const std::vector<int> one{fdsDct.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger()};
     SaveDctObjectsToPackage(DctPackageExchangeOf(Context()), this, Host().SettingsOrNull(), ClassName(), GetWindowCaption(),

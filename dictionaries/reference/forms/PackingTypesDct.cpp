@@ -4,6 +4,7 @@
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/PackingTypes.h"
+#include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
@@ -23,13 +24,7 @@ QString FormatPackingPrice(const TProgramSettings* settings, double price)
 TfmPackingTypesDct::TfmPackingTypesDct(const TBrowserArgs& args) : TfmAbstDctBrowser(args)
 {
     setObjectName(QStringLiteral("fmPackingTypesDct"));
-    fdsDct.SetSelectSQL(QStringLiteral("select * from v_packing_types"));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into V_PACKING_TYPES (PACKING_TYPE_ID, PACKING_TYPE_NAME, PACKING_SIZE, PACKING_PRICE) "
-                                       "values (:PACKING_TYPE_ID, :PACKING_TYPE_NAME, :PACKING_SIZE, :PACKING_PRICE)"));
-    fdsDct.SetUpdateSQL(QStringLiteral("update V_PACKING_TYPES set PACKING_TYPE_NAME = :PACKING_TYPE_NAME, "
-                                       "PACKING_SIZE = :PACKING_SIZE, PACKING_PRICE = :PACKING_PRICE "
-                                       "where PACKING_TYPE_ID = :OLD_PACKING_TYPE_ID"));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from V_PACKING_TYPES where PACKING_TYPE_ID = :OLD_PACKING_TYPE_ID"));
+    TReferenceListsStorage::PreparePackingTypes(fdsDct);
     fdsDct.AutoUpdateOptions.KeyFields = QStringLiteral("PACKING_TYPE_ID");
     fdsDct.AfterInsert = [this](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("PACKING_TYPE_NAME")).SetValue(GetDefaultNewObjectName());

@@ -1,8 +1,8 @@
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
 
 #include "core/DataSetHelpers.h"
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
@@ -10,12 +10,12 @@
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "dictionaries/reference/PhytaseTensor.h"
+#include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/QltTensorList.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBGridEh.h"
 
 #include <QAction>
@@ -137,9 +137,7 @@ void TdmPhytaseTensorDict::Save()
 {
     if (!FDct)
         return;
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FDct->Database());
-    FDct->Save(tran.get());
-    tran->Commit();
+    RunInTransaction(FDct->Database(), nullptr, [this](TFbTransaction* tran) { FDct->Save(tran); });
 }
 
 void TdmPhytaseTensorDict::Cancel()

@@ -2,18 +2,17 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RawUseConstraints.h"
+#include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/BeastPickers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBEdits.h"
 #include "platform/grid/DBGridEh.h"
 
@@ -460,9 +459,7 @@ void TfmRawUseConstraintsDict::bbOKClick()
         FSaved = true;
         return;
     }
-    std::unique_ptr<TFbTransaction> tran = CreateReadCommittedTransaction(FConstraints->Database());
-    FConstraints->Save(tran.get());
-    tran->Commit();
+    RunInTransaction(FConstraints->Database(), nullptr, [this](TFbTransaction* tran) { FConstraints->Save(tran); });
     FSaved = true;
 }
 
