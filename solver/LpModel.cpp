@@ -152,10 +152,6 @@ _lprec* NewLp()
         throw std::bad_alloc();
     set_verbose(lp, NEUTRAL);
     set_outputfile(lp, const_cast<char*>(""));
-    // One pass of the default scaling: the further passes cost a third of a
-    // feed problem's solve (contents from milligrams to whole shares) and,
-    // on the feed problems measured, took no fewer iterations.
-    set_scalelimit(lp, 1);
     return lp;
 }
 
