@@ -487,6 +487,14 @@ bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStri
 
 bool DataSetHasRecords(const TDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
+int CurrentKeyOf(const TDataSet* ds, const QString& keyField)
+{
+    if (!DataSetHasRecords(ds) || keyField.isEmpty())
+        return 0;
+    const TField* key = ds->FindField(keyField);
+    return key ? key->AsInteger() : 0;
+}
+
 int MoveRecordSequence(TFbDatabase* db, const QString& tableName, const QString& keyField, int key, bool down,
                        const QString& groupColumn, const QVariant& groupValue)
 {

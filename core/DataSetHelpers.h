@@ -95,6 +95,8 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
 bool LocateBySubstrings(TDataSet* ds, const QStringList& fieldNames, const QStringList& values);
 
 bool DataSetHasRecords(const TDataSet* ds);
+// The integer key of the current row; 0 without rows or key field.
+int CurrentKeyOf(const TDataSet* ds, const QString& keyField);
 
 // ---- Sequence
 // Swaps the row's SEQUENCE_ID with its neighbour's (down: the next larger,

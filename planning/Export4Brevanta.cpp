@@ -14,13 +14,7 @@ namespace {
 const QString kNoShortName = QStringLiteral("#$%^&*");
 constexpr int kSequenceBase = 79000000;
 
-struct TRecord {
-    int DocNum = 0;
-    QString Strnum, ExternalID, ShortName, RawName;
-    QVariant Val;
-    int SequenceID = 0, RawSequenceID = 0;
-    double RawPercent = 0;
-    bool InProgramme = false;
+struct TRecord : TCompositionLineRow {
     long long SortOrder = 0;
 };
 
@@ -53,17 +47,7 @@ void TBrevantaExporter::Prepare(TFbDatabase* db, const std::vector<int>& recipeI
         return;
     std::vector<TRecord> records;
     for (const TCompositionLineRow& row : ReadCompositionLines(db, recipeIDs)) {
-        TRecord r;
-        r.DocNum = row.DocNum;
-        r.Strnum = row.Strnum;
-        r.ExternalID = row.ExternalID;
-        r.ShortName = row.ShortName;
-        r.RawName = row.RawName;
-        r.Val = row.Val;
-        r.SequenceID = row.SequenceID;
-        r.RawPercent = row.RawPercent;
-        r.RawSequenceID = row.RawSequenceID;
-        r.InProgramme = row.InProgramme;
+        TRecord r{row, 0};
         r.SortOrder = SortKey(r, descending);
         records.push_back(std::move(r));
     }

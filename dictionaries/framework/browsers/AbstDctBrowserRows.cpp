@@ -30,14 +30,6 @@
 
 namespace {
 
-int CurrentKeyOf(const TDataSet* ds, const QString& keyField)
-{
-    if (!DataSetHasRecords(ds) || keyField.isEmpty())
-        return 0;
-    const TField* key = ds->FindField(keyField);
-    return key ? key->AsInteger() : 0;
-}
-
 void LocateKey(TDataSet* ds, const QString& keyField, int key)
 {
     if (ds && ds->Active() && key != 0 && !keyField.isEmpty() && ds->FindField(keyField))

@@ -15,18 +15,6 @@
 #include <QColor>
 #include <QLineEdit>
 
-namespace {
-
-int CurrentKeyOf(const TDataSet* ds, const QString& keyField)
-{
-    if (!DataSetHasRecords(ds) || keyField.isEmpty())
-        return 0;
-    const TField* key = ds->FindField(keyField);
-    return key ? key->AsInteger() : 0;
-}
-
-} // namespace
-
 TBrowserSearch::TBrowserSearch(TfmAbstDctBrowser& browser)
     : FBrowser(browser),
       FFindClass([](QWidget* parent) -> std::unique_ptr<TfmAbstSearch> { return std::make_unique<TfmSimpleSearch>(parent); })
