@@ -4,7 +4,6 @@
 #include "platform/base/Format.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTimeZone>
 #include <cmath>
@@ -150,16 +149,38 @@ bool XmlToBool(const QString& text, const QString& what)
     return v;
 }
 
-QUuid XmlToGuid(const QString& text, const QString& what)
+namespace {
+
+// "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" of hexadecimal digits, or empty
+// (no GUID); false for anything else. A package holds one per object.
+bool TryXmlToGuid(const QString& text, QUuid& v)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QUuid();
-    static const QRegularExpression guid(QStringLiteral(
-        "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
-    if (!guid.match(t).hasMatch())
+    if (t.isEmpty()) {
+        v = QUuid();
+        return true;
+    }
+    if (t.size() != 38 || t.front() != QLatin1Char('{') || t.back() != QLatin1Char('}'))
+        return false;
+    for (qsizetype i = 1; i < 37; ++i) {
+        const char16_t c = t[i].unicode();
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+        if (dash ? c != u'-' : !hex)
+            return false;
+    }
+    v = QUuid::fromString(t);
+    return true;
+}
+
+} // namespace
+
+QUuid XmlToGuid(const QString& text, const QString& what)
+{
+    QUuid v;
+    if (!TryXmlToGuid(text, v))
         throw EPackageRefused(Refused(what, text, LC("идентификатор GUID")));
-    return QUuid::fromString(t);
+    return v;
 }
 
 QDateTime XmlToDateTime(const QString& text, const QString& what)
@@ -237,7 +258,13 @@ bool TXMLNodeBinding::AttrBool(const char* name) const
     bool v = false;
     return TryXmlToBool(FNode.attribute(name).value(), v) ? v : XmlToBool(AttrText(name), Where(name));
 }
-QUuid TXMLNodeBinding::AttrGuid(const char* name) const { return XmlToGuid(AttrText(name), Where(name)); }
+QUuid TXMLNodeBinding::AttrGuid(const char* name) const
+{
+    // The place is named only for a text refused.
+    const QString text = AttrText(name);
+    QUuid v;
+    return TryXmlToGuid(text, v) ? v : XmlToGuid(text, Where(name));
+}
 
 namespace {
 
