@@ -224,9 +224,12 @@ TEST(XmlBinding, AReaderRefusesWhatTheDocumentCannotHold)
          "сущности"},
         {"another root", QByteArray("<?xml version=\"1.0\"?><RcpList xmlns=\"Pabulon\"/>"), "не содержит документа"},
         {"another namespace", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Other\"/>"), "не содержит документа"},
-        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"), "неожиданный элемент \"Script\""},
-        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "неожиданный атрибут \"evil\""},
-        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "неожиданный текст"},
+        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"),
+         "PacketHeader содержит неожиданный элемент \"Script\""},
+        {"an unexpected element within", QByteArray(sound).replace("<Tag>x", "<Tag>x<Script/>"),
+         "PacketHeader/Tag содержит неожиданный элемент \"Script\""},
+        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "PacketHeader/Tag содержит неожиданный атрибут \"evil\""},
+        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "PacketHeader содержит неожиданный текст"},
     };
     for (const auto& c : cases) {
         try {
