@@ -228,11 +228,12 @@ bool TImportRowQueue::Reaches(const QString& from, const QString& to)
 
 bool TImportRowQueue::Precedes(const TStatement& referred, const TStatement& referring)
 {
-    const QString key = referring.Shape.Table + QLatin1Char('>') + referred.Shape.Table;
-    if (const auto it = FReaches.constFind(key); it != FReaches.constEnd())
-        return it.value();
+    // Asked for every block written: kept by the statements, not their names.
+    const std::pair<const TStatement*, const TStatement*> key{&referring, &referred};
+    if (const auto it = FReaches.find(key); it != FReaches.end())
+        return it->second;
     const bool reaches = Reaches(referring.Shape.Table, referred.Shape.Table);
-    FReaches.insert(key, reaches);
+    FReaches.emplace(key, reaches);
     return reaches;
 }
 
@@ -244,7 +245,9 @@ void TImportRowQueue::Add(const QString& sql, const QVariantList& params, const 
     // The rows that wait are written referred tables first; what cannot be
     // put in such an order with this row is written now: another statement
     // on its table, a table that refers to its table and is referred to by it.
-    for (size_t i = 0; i < FWaiting.size();) {
+    // No two statements that wait are such a pair, so a statement with rows
+    // waiting already has nothing to write first.
+    for (size_t i = 0; s.Rows.empty() && i < FWaiting.size();) {
         TStatement* w = FWaiting[i];
         if (w != &s && (w->Shape.Table == s.Shape.Table || (Precedes(*w, s) && Precedes(s, *w))))
             WriteWithReferred(*w); // leaves the waiting list

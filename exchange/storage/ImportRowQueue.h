@@ -20,7 +20,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TFbDatabase;
@@ -96,7 +98,8 @@ private:
     QHash<QString, TStatement*> FStatementOf;
     QHash<QString, int> FColumnBytes;
     std::unique_ptr<TSchema> FSchema;
-    QHash<QString, bool> FReaches; // "referring>referred"
+    // Whether the first statement's table refers to the second's.
+    std::map<std::pair<const TStatement*, const TStatement*>, bool> FReaches;
     // The statements with rows waiting, in the order their first row came.
     std::vector<TStatement*> FWaiting;
 };

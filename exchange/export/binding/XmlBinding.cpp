@@ -4,7 +4,6 @@
 #include "platform/base/Format.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTimeZone>
 #include <cmath>
@@ -150,16 +149,38 @@ bool XmlToBool(const QString& text, const QString& what)
     return v;
 }
 
-QUuid XmlToGuid(const QString& text, const QString& what)
+namespace {
+
+// "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" of hexadecimal digits, or empty
+// (no GUID); false for anything else. A package holds one per object.
+bool TryXmlToGuid(const QString& text, QUuid& v)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QUuid();
-    static const QRegularExpression guid(QStringLiteral(
-        "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
-    if (!guid.match(t).hasMatch())
+    if (t.isEmpty()) {
+        v = QUuid();
+        return true;
+    }
+    if (t.size() != 38 || t.front() != QLatin1Char('{') || t.back() != QLatin1Char('}'))
+        return false;
+    for (qsizetype i = 1; i < 37; ++i) {
+        const char16_t c = t[i].unicode();
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+        if (dash ? c != u'-' : !hex)
+            return false;
+    }
+    v = QUuid::fromString(t);
+    return true;
+}
+
+} // namespace
+
+QUuid XmlToGuid(const QString& text, const QString& what)
+{
+    QUuid v;
+    if (!TryXmlToGuid(text, v))
         throw EPackageRefused(Refused(what, text, LC("идентификатор GUID")));
-    return QUuid::fromString(t);
+    return v;
 }
 
 QDateTime XmlToDateTime(const QString& text, const QString& what)
@@ -173,41 +194,68 @@ QDateTime XmlToDateTime(const QString& text, const QString& what)
     return dt.toLocalTime();
 }
 
-void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QString& parentPath)
+namespace {
+
+// The place of `node` for a refusal: `prefix`, then the names of the
+// elements from `top` down to it (each the name of its shape).
+QString ShapePath(pugi::xml_node node, const pugi::xml_node& top, const QString& prefix)
 {
-    const QString path = parentPath.isEmpty() ? shape.Name : parentPath + QLatin1Char('/') + shape.Name;
+    QString path;
+    for (;; node = node.parent()) {
+        const QString name = QString::fromUtf8(node.name());
+        path = path.isEmpty() ? name : name + QLatin1Char('/') + path;
+        if (node == top || !node.parent() || node.parent().type() != pugi::node_element)
+            break;
+    }
+    return prefix.isEmpty() ? path : prefix + QLatin1Char('/') + path;
+}
+
+// A package has thousands of elements: the place is put in words only for
+// the one refused.
+void CheckShapeUnder(const pugi::xml_node& node, const TXmlShape& shape, const pugi::xml_node& top, const QString& prefix)
+{
+    const bool isTop = node == top;
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
-        bool known = parentPath.isEmpty() && std::strcmp(n, "xmlns") == 0;
+        bool known = isTop && prefix.isEmpty() && std::strcmp(n, "xmlns") == 0;
         for (const char* allowed : shape.Attributes)
             known = known || std::strcmp(n, allowed) == 0;
         if (!known)
-            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный атрибут \"%s\"."), path, QString::fromUtf8(n)));
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный атрибут \"%s\"."), ShapePath(node, top, prefix),
+                                      QString::fromUtf8(n)));
     }
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         switch (c.type()) {
         case pugi::node_element: {
             const TXmlShape* child = nullptr;
+            const QLatin1String name(c.name());
             for (const TXmlShape* s : shape.Children)
-                if (s->Name == QLatin1String(c.name()))
+                if (s->Name == name)
                     child = s;
             if (!child)
-                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный элемент \"%s\"."), path,
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный элемент \"%s\"."), ShapePath(node, top, prefix),
                                           QString::fromUtf8(c.name())));
-            CheckXmlShape(c, *child, path);
+            CheckShapeUnder(c, *child, top, prefix);
             break;
         }
         case pugi::node_pcdata:
         case pugi::node_cdata:
             if (!shape.Text && !QString::fromUtf8(c.value()).trimmed().isEmpty())
-                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный текст."), path));
+                throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный текст."), ShapePath(node, top, prefix)));
             break;
         case pugi::node_comment:
             break;
         default:
-            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный узел."), path));
+            throw EPackageRefused(Fmt(LC("Пакет обмена повреждён: %s содержит неожиданный узел."), ShapePath(node, top, prefix)));
         }
     }
+}
+
+} // namespace
+
+void CheckXmlShape(const pugi::xml_node& node, const TXmlShape& shape, const QString& parentPath)
+{
+    CheckShapeUnder(node, shape, node, parentPath);
 }
 
 QString TXMLNodeBinding::Where(const char* attr) const
@@ -237,7 +285,13 @@ bool TXMLNodeBinding::AttrBool(const char* name) const
     bool v = false;
     return TryXmlToBool(FNode.attribute(name).value(), v) ? v : XmlToBool(AttrText(name), Where(name));
 }
-QUuid TXMLNodeBinding::AttrGuid(const char* name) const { return XmlToGuid(AttrText(name), Where(name)); }
+QUuid TXMLNodeBinding::AttrGuid(const char* name) const
+{
+    // The place is named only for a text refused.
+    const QString text = AttrText(name);
+    QUuid v;
+    return TryXmlToGuid(text, v) ? v : XmlToGuid(text, Where(name));
+}
 
 namespace {
 

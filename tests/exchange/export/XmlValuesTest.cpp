@@ -49,13 +49,16 @@ TEST(XmlValues, ReadingTakesEmptyAsZeroAndRefusesWhatIsNoValue)
     EXPECT_EQ(XmlGuidText(g).size(), 38);
     EXPECT_EQ(XmlGuidText(g), XmlGuidText(g).toUpper());
     EXPECT_EQ(XmlToGuid(XmlGuidText(g), QStringLiteral("x")), g);
+    EXPECT_EQ(XmlToGuid(QLatin1Char(' ') + g.toString(QUuid::WithBraces).toLower() + QLatin1Char(' '), QStringLiteral("x")), g);
 
     const struct {
         char Kind;
         const char* Text;
     } refused[] = {
         {'i', "12a"}, {'i', "99999999999"}, {'i', "1.5"}, {'f', "1,5"}, {'f', "NaN"}, {'f', "inf"}, {'f', "1e999"},
-        {'b', "yes"}, {'g', "not-a-guid"}, {'g', "6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c11"}, {'d', "yesterday"},
+        {'b', "yes"}, {'g', "not-a-guid"}, {'g', "6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c11"},
+        {'g', "{6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c1}"}, {'g', "{6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c1g}"},
+        {'g', "{6a1c3a524-f0e-4d9c-9a0b-7d2e6f1b0c11}"}, {'g', "(6a1c3a52-4f0e-4d9c-9a0b-7d2e6f1b0c11)"}, {'d', "yesterday"},
     };
     for (const auto& c : refused) {
         const QString t = QString::fromLatin1(c.Text);
@@ -221,9 +224,12 @@ TEST(XmlBinding, AReaderRefusesWhatTheDocumentCannotHold)
          "сущности"},
         {"another root", QByteArray("<?xml version=\"1.0\"?><RcpList xmlns=\"Pabulon\"/>"), "не содержит документа"},
         {"another namespace", QByteArray("<?xml version=\"1.0\"?><PacketHeader xmlns=\"Other\"/>"), "не содержит документа"},
-        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"), "неожиданный элемент \"Script\""},
-        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "неожиданный атрибут \"evil\""},
-        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "неожиданный текст"},
+        {"an unexpected element", QByteArray(sound).replace("<Tag>", "<Script>run</Script><Tag>"),
+         "PacketHeader содержит неожиданный элемент \"Script\""},
+        {"an unexpected element within", QByteArray(sound).replace("<Tag>x", "<Tag>x<Script/>"),
+         "PacketHeader/Tag содержит неожиданный элемент \"Script\""},
+        {"an unexpected attribute", QByteArray(sound).replace("<Tag>", "<Tag evil=\"1\">"), "PacketHeader/Tag содержит неожиданный атрибут \"evil\""},
+        {"text where none belongs", QByteArray(sound).replace("<Tag>", "stray<Tag>"), "PacketHeader содержит неожиданный текст"},
     };
     for (const auto& c : cases) {
         try {
