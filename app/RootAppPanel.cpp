@@ -177,7 +177,7 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         TParamStore params;
         params.SetVar(QStringLiteral("SelKey"), 0);
         params.SetVar(QStringLiteral("ClientID"), 0);
-        ShowModalBrowser<TfmPriceList>(AppContext(), &params, bm4Browse);
+        ::ShowModalBrowser<TfmPriceList>(AppContext(), &params, bm4Browse);
     });
     // The reference books of the components.
     connect(miRawProperties, &QAction::triggered, this, [this] { TfmBookBrowser::ShowBook(AppContext(), 1, -1, this); });

@@ -127,7 +127,7 @@ void OpenArchive(benchmark::State& state)
     (void)db;
     int firstRows = 0;
     for (auto _ : state) {
-        auto* b = ShowBrowser<T>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<T>(AppContext(), nullptr, nullptr, bm4Browse);
         b->resize(1280, 800);
         const QPixmap painted = b->dgrDDB->grab();
         benchmark::DoNotOptimize(painted.cacheKey());

@@ -38,7 +38,7 @@ void BM_OpenTheRawWindow(benchmark::State& state)
 {
     App(Folder());
     for (auto _ : state) {
-        std::unique_ptr<TfmRawDict> window(CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
+        std::unique_ptr<TfmRawDict> window(::CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
         window->DctDM()->RefreshDctData(kGroup, QString());
         window->DctDM()->SetCurrDctObjID(kFirstRaw);
         window->ShowCurrentRaw();
@@ -52,7 +52,7 @@ void BM_OpenTheRawWindow(benchmark::State& state)
 void BM_HundredSwitchesOfTheCurrentRaw(benchmark::State& state)
 {
     App(Folder());
-    std::unique_ptr<TfmRawDict> window(CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(::CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->RefreshDctData(kGroup, QString());
     TDataSet* table = window->DctDM()->Table();
     int step = 0;
@@ -74,7 +74,7 @@ void BM_HundredSwitchesOfTheCurrentRaw(benchmark::State& state)
 void BM_EditOneNutrientValueAndSave(benchmark::State& state)
 {
     App(Folder());
-    std::unique_ptr<TfmRawDict> window(CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(::CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->RefreshDctData(kGroup, QString());
     window->DctDM()->SetCurrDctObjID(kFirstRaw + 1);
     window->ShowCurrentRaw();

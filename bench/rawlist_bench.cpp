@@ -53,7 +53,7 @@ void BM_ReloadTheRawDictionary(benchmark::State& state)
 void BM_RefillAndScrollTheRawListModel(benchmark::State& state)
 {
     Db();
-    std::unique_ptr<TfmRawDict> window(CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
+    std::unique_ptr<TfmRawDict> window(::CreateBrowser<TfmRawDict>({BenchProgram()->Context(), nullptr, nullptr, nullptr, true}));
     window->DctDM()->SetFilterByBeast(false);
     QAbstractItemModel* model = window->dgrDDB->model();
     TDataSet* table = window->DctDM()->Table();

@@ -92,7 +92,7 @@ void OpenArchiveFolder(benchmark::State& state, bool readAll)
     int rows = 0;
     int firstRows = 0;
     for (auto _ : state) {
-        auto* b = ShowBrowser<TfmRcpListBrowser>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmRcpListBrowser>(AppContext(), nullptr, nullptr, bm4Browse);
         b->resize(1280, 800);
         const QPixmap painted = b->dgrDDB->grab();
         benchmark::DoNotOptimize(painted.cacheKey());

@@ -27,7 +27,7 @@ using TOpener = std::function<QWidget*(const TAppContext&, QWidget*)>;
 template <class T>
 TOpener Browser()
 {
-    return [](const TAppContext& context, QWidget* owner) -> QWidget* { return ShowBrowser<T>(context, owner); };
+    return [](const TAppContext& context, QWidget* owner) -> QWidget* { return ::ShowBrowser<T>(context, owner); };
 }
 
 // A window shown modally: nothing stays open.

@@ -163,7 +163,7 @@ void TfmSecurityMember::BuildMemberForm()
 
 TfmSecurityMember* TfmSecurityMember::Open(QWidget* owner)
 {
-    return ShowBrowser<TfmSecurityMember>(AppContext(), owner, nullptr, bm4Browse);
+    return ::ShowBrowser<TfmSecurityMember>(AppContext(), owner, nullptr, bm4Browse);
 }
 
 bool TfmSecurityMember::SelectUser(QWidget* owner, int& userID, QString& userName)
@@ -171,7 +171,7 @@ bool TfmSecurityMember::SelectUser(QWidget* owner, int& userID, QString& userNam
     Q_UNUSED(owner);
     TParamStore params;
     params.SetVar(QString::fromLatin1(kSecurityMembersParam), 0);
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmSecurityMember>(AppContext(), &params, bm4Select);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmSecurityMember>(AppContext(), &params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     userID = chosen.SelKey;

@@ -162,7 +162,7 @@ TfmQMScriptEditor* TfmQMBookEditor::CreateScriptEditor(QWidget* parent)
 
 bool TfmQMBookEditor::ShowBooksBrowser()
 {
-    return !ShowModalBrowser<TfmQMBooks>(FContext, nullptr, bm4Browse).Canceled;
+    return !::ShowModalBrowser<TfmQMBooks>(FContext, nullptr, bm4Browse).Canceled;
 }
 
 int TfmQMBookEditor::GetGlobalScriptsRootID() const { return TRawGlobalScripts::RootID; }

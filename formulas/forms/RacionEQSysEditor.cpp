@@ -109,7 +109,7 @@ void TfmRacionEQSysEditor::DeleteGlobalScript(int bookID, int id) { TRacionGloba
 
 bool TfmRacionEQSysEditor::ShowBooksBrowser()
 {
-    return !ShowModalBrowser<TfmRacionEQSystems>(FContext, nullptr, bm4Browse).Canceled;
+    return !::ShowModalBrowser<TfmRacionEQSystems>(FContext, nullptr, bm4Browse).Canceled;
 }
 
 void TfmRacionEQSysEditor::closeEvent(QCloseEvent* e)

@@ -351,5 +351,5 @@ void TfmBirdsGroupsBrowser::RunReport(TBirdReport kind)
 
 QWidget* OpenBirdsGroupsBrowser(const TAppContext& context, QWidget* owner)
 {
-    return ShowBrowser<TfmBirdsGroupsBrowser>(context, owner);
+    return ::ShowBrowser<TfmBirdsGroupsBrowser>(context, owner);
 }

@@ -179,7 +179,7 @@ TPlanRequestPickers PlanRequestPickersOf(const TAppContext& context)
         [](const TAppContext& context, int rawID) {
             TParamStore params;
             params.SetVar(QStringLiteral("SelKey"), rawID);
-            const TAbstDctBrowserParams r = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
+            const TAbstDctBrowserParams r = ::ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
             return r.Canceled ? 0 : r.SelKey;
         }};
     const TPlanRequestPickers& provided = context.Service<TPlanRequestPickers>();

@@ -658,7 +658,7 @@ int TfmFeedPrgList::NewFeedPrgFromTemplate()
     const TFeedPrgTemplateDct* templates = AppFeedPrgTemplateDct(Context());
     if (!templates)
         return 0;
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmFeedPrgTplDict>(Context(), nullptr, bm4Select);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmFeedPrgTplDict>(Context(), nullptr, bm4Select);
     const TFeedPrgTemplate* tpl = chosen.Canceled ? nullptr : templates->GetByID(chosen.SelKey);
     if (!tpl)
         return 0;

@@ -13,7 +13,7 @@
 // programmes (1037); a user denied a folder sees neither the folder nor
 // its programmes.
 //
-//   ShowBrowser<TfmFeedPrgList>(context, mainWindow, nullptr, bm4Browse);
+//   ::ShowBrowser<TfmFeedPrgList>(context, mainWindow, nullptr, bm4Browse);
 
 // The browser brings its datasets over queries (TpFIBDataSet).
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"

@@ -340,7 +340,9 @@ bool TFeedPrgRptDM::GetValue(const QString& name, QVariant& value) const
 void TFeedPrgRptDM::SetupReportVariables(IRcpReport& report) const
 {
     // The header of a recipe print, for the programme: its number, client and description.
-    TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
+    TRcpHeaderVariables header;
+    header.Enterprise = &FEnterprise;
+    header.Client = &FClient;
     header.CurrencyName = FEnv.Settings->CurrencyShortName();
     header.Comment = FDM.GetDescription();
     header.ClientName = FDM.GetClientName();

@@ -157,7 +157,9 @@ void TAbstRcpDM::SetReportVariables(IRcpReport& report)
     const QString certif = prod ? prod->Certif() : QString();
     const QString okp = FRcp->Header().OKP();
     const QString destination = prod ? prod->ProdDestination4Report() : QString();
-    TRcpHeaderVariables header{.Enterprise = &FEnterprise, .Client = &FClient};
+    TRcpHeaderVariables header;
+    header.Enterprise = &FEnterprise;
+    header.Client = &FClient;
     header.Certificate = certif.isEmpty() ? QString() : Fmt(LCReport("Декларация о соответствии: %s"), certif);
     header.CurrencyName = settings.CurrencyShortName();
     header.EnterprisePhones = settings.EnterprisePhones();

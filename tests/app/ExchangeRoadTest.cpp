@@ -64,7 +64,7 @@ TEST_F(ExchangeRoad, AUnitTypedInTheUnitsWindowTravelsInAPackageThatASecondDatab
 {
     Answer = Dir.filePath(QStringLiteral("out/units.pbq"));
     QDir().mkpath(Dir.filePath(QStringLiteral("out")));
-    auto* b = ShowBrowser<TfmMeasureDct>(App->Context(), nullptr);
+    auto* b = ::ShowBrowser<TfmMeasureDct>(App->Context(), nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(b->acSaveObjToXML->isVisible()) << "the program has the units' writer";
     b->SetActiveControl(b->dgrDDB);

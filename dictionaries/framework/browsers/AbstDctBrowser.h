@@ -20,7 +20,7 @@
 //       QString GetKeyField() const override { return "UNIT_ID"; }
 //       QString GetNamingField() const override { return "UNIT_NAME"; }
 //   };
-//   TAbstDctBrowserParams r = ShowModalBrowser<TfmUnitsDct>(context, &params, bm4Select);
+//   TAbstDctBrowserParams r = ::ShowModalBrowser<TfmUnitsDct>(context, &params, bm4Select);
 //
 // Every window works in the application context it is opened with
 // (Context()): its database, settings and dictionaries, and what it asks of
@@ -360,7 +360,7 @@ T* CreateBrowser(const TBrowserArgs& args)
 {
     return TBrowserOpening::Create<T>(args);
 }
-// The one way to open a list window: ShowBrowser<TfmRawDict>(context, owner)
+// The one way to open a list window: ::ShowBrowser<TfmRawDict>(context, owner)
 // opens it in the work area (a child of the work area when the class
 // prepares its data on creation), shown and returned; it frees itself when
 // closed.
@@ -368,17 +368,17 @@ template <class T>
 T* ShowBrowser(const TAppContext& context, QWidget* owner, const TParamStore* params = nullptr,
                TAbstDctBrowseMode bm = bm4Browse, TFbTransaction* usedTransaction = nullptr)
 {
-    T* browser = CreateBrowser<T>({context, owner, params, usedTransaction, false});
+    T* browser = ::CreateBrowser<T>({context, owner, params, usedTransaction, false});
     TBrowserOpening::ShowNonModal(*browser, bm);
     return browser;
 }
-// ShowModalBrowser<T>(context, &params, bm4Select): a modal window and its
+// ::ShowModalBrowser<T>(context, &params, bm4Select): a modal window and its
 // result; Cancel gives key 0 and Canceled.
 template <class T>
 TAbstDctBrowserParams ShowModalBrowser(const TAppContext& context, const TParamStore* params, TAbstDctBrowseMode bm,
                                        TFbTransaction* usedTransaction = nullptr)
 {
-    std::unique_ptr<T> browser(CreateBrowser<T>({context, nullptr, params, usedTransaction, true}));
+    std::unique_ptr<T> browser(::CreateBrowser<T>({context, nullptr, params, usedTransaction, true}));
     return TBrowserOpening::RunModal(*browser, bm);
 }
 // Picks a key for the current row of another dataset: the picker opens
@@ -395,7 +395,7 @@ TAbstDctBrowserParams XSelect(const TAppContext& context, TDataSet* dataSet, con
         return result;
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), dataSet->FieldByName(keyField).AsInteger());
-    result = ShowModalBrowser<T>(context, &params, bm4Select);
+    result = ::ShowModalBrowser<T>(context, &params, bm4Select);
     TBrowserOpening::ApplyXSelect(result, dataSet, keyField, forInsert, isDataSetUnique, violKey);
     return result;
 }
@@ -404,7 +404,7 @@ template <class T>
 T* TBrowserOpening::Create(const TBrowserArgs& args)
 {
     auto* browser = new T(args);
-    static_cast<TfmAbstDctBrowser*>(browser)->FOwnClassModal = &ShowModalBrowser<T>;
+    static_cast<TfmAbstDctBrowser*>(browser)->FOwnClassModal = &::ShowModalBrowser<T>;
     try {
         static_cast<TfmAbstDctBrowser*>(browser)->Initialize();
     } catch (...) {

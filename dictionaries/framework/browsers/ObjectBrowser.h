@@ -9,8 +9,8 @@
 // hooks that the dictionary windows fill (DictWindows.h).
 //
 // Opening works as for every list window:
-//   ShowBrowser<TfmNutrients>(mainWindow);
-//   TAbstDctBrowserParams r = ShowModalBrowser<TfmNutrients>(&params, bm4Select);
+//   ::ShowBrowser<TfmNutrients>(mainWindow);
+//   TAbstDctBrowserParams r = ::ShowModalBrowser<TfmNutrients>(&params, bm4Select);
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/model/DctTypes.h"

@@ -57,7 +57,7 @@ template <class T>
 TPluginWindowClass DctBrowserClass()
 {
     return {QString::fromLatin1(T::staticMetaObject.className()), [](const TAppContext& context, QWidget* owner) -> QWidget* {
-                return ShowBrowser<T>(context, owner, nullptr, bm4Browse);
+                return ::ShowBrowser<T>(context, owner, nullptr, bm4Browse);
             }};
 }
 

@@ -145,7 +145,7 @@ TfmBookBrowser* TfmBookBrowser::ShowBook(const TAppContext& context, int bookID,
     TParamStore params;
     params.SetVar(QStringLiteral("BookID"), bookID);
     params.SetVar(QStringLiteral("ContentID"), contentID);
-    return ShowBrowser<TfmBookBrowser>(context, owner, &params, bm4ReadOnly);
+    return ::ShowBrowser<TfmBookBrowser>(context, owner, &params, bm4ReadOnly);
 }
 
 TfmBookBrowser* TfmBookBrowser::ShowBook(const TAppContext& context, int bookID, const QString& contentName,
@@ -162,7 +162,7 @@ int TfmBookBrowser::ShowModalBook(const TAppContext& context, int bookID, const 
     params.SetVar(QStringLiteral("BookID"), bookID);
     params.SetVar(QStringLiteral("ContentID"), -1);
     params.SetVar(QStringLiteral("ContentName"), contentName);
-    return ShowModalBrowser<TfmBookBrowser>(context, &params, bm4ReadOnly).Canceled ? mrCancel : mrOk;
+    return ::ShowModalBrowser<TfmBookBrowser>(context, &params, bm4ReadOnly).Canceled ? mrCancel : mrOk;
 }
 
 void TfmBookBrowser::InitBrowser()

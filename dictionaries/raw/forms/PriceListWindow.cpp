@@ -132,7 +132,7 @@ TfmPriceList::~TfmPriceList()
 
 TfmPriceList* TfmPriceList::ShowPriceList(const TAppContext& context, QWidget* owner, int selGroupID)
 {
-    auto* window = ShowBrowser<TfmPriceList>(context, owner, nullptr, bm4Browse);
+    auto* window = ::ShowBrowser<TfmPriceList>(context, owner, nullptr, bm4Browse);
     if (selGroupID != 0)
         window->frmGroups->SetSelGroupID(selGroupID);
     return window;
@@ -364,7 +364,7 @@ void TfmPriceList::BuildActions()
                  AppMessageBox(FormulaFaultsText(faults), CONFMSG_ERROR);
          });
     make(acChangeCurrency, "acChangeCurrency", QStringLiteral("Изменить курс валюты"), nullptr,
-         [this] { ShowModalBrowser<TfmCurrencyDct>(Context(), nullptr, bm4Browse); });
+         [this] { ::ShowModalBrowser<TfmCurrencyDct>(Context(), nullptr, bm4Browse); });
     make(acDoNotWarnAboutPriceChanges, "acDoNotWarnAboutPriceChanges",
          QStringLiteral("При открытии рецепта не предупреждать об изменении цен в прайс-листе"), nullptr, [this] {
              if (TProgramSettings* settings = Context().Settings)
@@ -934,7 +934,7 @@ void TfmPriceList::SetCurrRawQltValueFromChosenRaw()
         return;
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), row->RawID());
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(Context(), &params, bm4Select);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmRawDict>(Context(), &params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     const auto hourGlass = HourGlassScope();

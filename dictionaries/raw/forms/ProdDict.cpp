@@ -55,7 +55,7 @@ bool PickRawFromDct(const TAppContext& context, int& rawID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), rawID);
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmRawDict>(context, &params, bm4Select);
     if (chosen.Canceled || chosen.SelKey == 0)
         return false;
     rawID = chosen.SelKey;
@@ -465,9 +465,9 @@ TfmRcpProdDict::~TfmRcpProdDict() { dgrRawInputNorms->SetDataSource(nullptr); }
 TfmAbstProdDict* TfmRcpProdDict::ShowProdDict(const TAppContext& context, QWidget* owner, int mixType)
 {
     switch (mixType) {
-    case 22: return ShowBrowser<TfmPrmxProdDict>(context, owner, nullptr, bm4Browse);
-    case 24: return ShowBrowser<TfmRacionProdDict>(context, owner, nullptr, bm4Browse);
-    default: return ShowBrowser<TfmRcpProdDict>(context, owner, nullptr, bm4Browse);
+    case 22: return ::ShowBrowser<TfmPrmxProdDict>(context, owner, nullptr, bm4Browse);
+    case 24: return ::ShowBrowser<TfmRacionProdDict>(context, owner, nullptr, bm4Browse);
+    default: return ::ShowBrowser<TfmRcpProdDict>(context, owner, nullptr, bm4Browse);
     }
 }
 
@@ -476,9 +476,9 @@ TAbstDctBrowserParams TfmRcpProdDict::SelectProd(const TAppContext& context, int
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), prodID);
     switch (mixType) {
-    case 22: return ShowModalBrowser<TfmPrmxProdDict>(context, &params, bm4Select);
-    case 24: return ShowModalBrowser<TfmRacionProdDict>(context, &params, bm4Select);
-    default: return ShowModalBrowser<TfmRcpProdDict>(context, &params, bm4Select);
+    case 22: return ::ShowModalBrowser<TfmPrmxProdDict>(context, &params, bm4Select);
+    case 24: return ::ShowModalBrowser<TfmRacionProdDict>(context, &params, bm4Select);
+    default: return ::ShowModalBrowser<TfmRcpProdDict>(context, &params, bm4Select);
     }
 }
 

@@ -67,7 +67,7 @@ std::vector<int> TfmRawDict::PickNestedIngredients(const TAppContext& context, i
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
     params.SetObjectVar(QStringLiteral("NestedIngredients"), host);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRawDict>(context, &params, bm4MultiSelect);
+    const TAbstDctBrowserParams result = ::ShowModalBrowser<TfmRawDict>(context, &params, bm4MultiSelect);
     std::vector<int> ids;
     if (result.Canceled)
         return ids;

@@ -9,7 +9,7 @@
 // values into dose-response matrices. Other windows open it as a picker
 // (one raw material, or several to choose nested ingredients).
 //
-//   ShowBrowser<TfmRawDict>(context, mainWindow);                     // the menu entry
+//   ::ShowBrowser<TfmRawDict>(context, mainWindow);                     // the menu entry
 //   std::vector<int> ids = TfmRawDict::PickNestedIngredients(context, 0, premix);
 
 #include "dictionaries/framework/browsers/DictWindows.h"

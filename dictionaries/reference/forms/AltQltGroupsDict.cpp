@@ -228,7 +228,7 @@ bool TfmAltQltGroupsDict::SelectAltQltGroup(const TAppContext& context, int& id)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), id);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmAltQltGroupsDict>(context, &params, bm4Select);
+    const TAbstDctBrowserParams result = ::ShowModalBrowser<TfmAltQltGroupsDict>(context, &params, bm4Select);
     if (result.Canceled || result.SelKey == 0)
         return false;
     id = result.SelKey;

@@ -53,7 +53,7 @@ int TfmClientsDct::SelectClient(const TAppContext& context, int clientID)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), clientID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(context, &params, bm4Select);
+    const TAbstDctBrowserParams r = ::ShowModalBrowser<TfmClientsDct>(context, &params, bm4Select);
     return r.Canceled ? 0 : r.SelKey;
 }
 
@@ -179,5 +179,5 @@ void TfmClientsEditor::ShowSignatures()
         CommitDctRetaining(owner->fibtDct());
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), ds->FieldByName(kClientID).AsInteger());
-    ShowModalBrowser<TfmEmpDct>(Context(), &params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
+    ::ShowModalBrowser<TfmEmpDct>(Context(), &params, IsReadOnly() ? bm4ReadOnly : bm4Browse);
 }

@@ -107,7 +107,7 @@ void TfmEmpDct::ShowClientEmployees(const TAppContext& context, int clientID, bo
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), clientID);
-    ShowModalBrowser<TfmEmpDct>(context, &params, readOnly ? bm4ReadOnly : bm4Browse);
+    ::ShowModalBrowser<TfmEmpDct>(context, &params, readOnly ? bm4ReadOnly : bm4Browse);
 }
 
 void TfmEmpDct::InitBrowser()

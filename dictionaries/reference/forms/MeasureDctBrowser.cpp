@@ -80,7 +80,7 @@ int TfmMeasureDct::SelectMeasure(const TAppContext& context, int currentMeasureI
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), currentMeasureID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmMeasureDct>(context, &params, bm4Select);
+    const TAbstDctBrowserParams r = ::ShowModalBrowser<TfmMeasureDct>(context, &params, bm4Select);
     return r.Canceled ? 0 : r.SelKey;
 }
 

@@ -310,7 +310,7 @@ void TfmQltDict::SelAltQltGroups()
 {
     if (BrowseMode != bm4MultiSelect || !Selection().Manager())
         return;
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmAltQltGroupsDict>(Context(), nullptr, bm4MultiSelect);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmAltQltGroupsDict>(Context(), nullptr, bm4MultiSelect);
     if (chosen.Canceled || !chosen.SelectedRecords || chosen.SelectedRecords->IDList().empty())
         return;
     std::vector<int> sets(chosen.SelectedRecords->IDList().begin(), chosen.SelectedRecords->IDList().end());
@@ -349,7 +349,7 @@ int TfmQltDict::SelectQlt(const TAppContext& context, int selKey)
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmQltDict>(context, &params, bm4Select);
+    const TAbstDctBrowserParams result = ::ShowModalBrowser<TfmQltDict>(context, &params, bm4Select);
     return result.Canceled ? 0 : result.SelKey;
 }
 
@@ -361,7 +361,7 @@ bool TfmQltDict::SelectQltList(const TAppContext& context, std::vector<int>& ids
     for (int id : ids)
         keys.push_back(id);
     params.SetVar(QStringLiteral("Object"), keys);
-    return ChosenKeys(ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), ids);
+    return ChosenKeys(::ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), ids);
 }
 
 bool TfmQltDict::SelectQltListFor(const TAppContext& context, TDataSet* table, std::vector<int>& chosen, int selKey)
@@ -369,7 +369,7 @@ bool TfmQltDict::SelectQltListFor(const TAppContext& context, TDataSet* table, s
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), selKey);
     params.SetObjectVar(QStringLiteral("Object"), table);
-    return ChosenKeys(ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), chosen);
+    return ChosenKeys(::ShowModalBrowser<TfmQltDict>(context, &params, bm4MultiSelect), chosen);
 }
 
 // ================================================================ property dialog

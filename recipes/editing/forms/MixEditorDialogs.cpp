@@ -319,7 +319,7 @@ void TfmRcpToPriceDlg::PickClient()
 {
     TParamStore params;
     params.SetVar(QStringLiteral("SelKey"), FClientID);
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmClientsDct>(Context(), &params, bm4Select);
+    const TAbstDctBrowserParams r = ::ShowModalBrowser<TfmClientsDct>(Context(), &params, bm4Select);
     if (!r.Canceled)
         SetClient(r.SelKey, r.SelName);
 }

@@ -192,7 +192,7 @@ TAbstDctBrowserParams TfmRcpRawPropDlg::ShowModalBrowser(const TAppContext& cont
     if (currentRawID != 0)
         params.SetVar(QStringLiteral("SelKey"), currentRawID);
     params.SetVar(QStringLiteral("PriceFormat"), priceFormat);
-    return ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
+    return ::ShowModalBrowser<TfmRcpRawPropDlg>(context, &params, bm4Browse);
 }
 
 // ------------------------------------------------------------ the mix editor's command

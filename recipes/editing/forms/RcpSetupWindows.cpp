@@ -241,7 +241,7 @@ bool TfmRoundDigitsSetup::Execute(const TAppContext& context, TAbstRcpData& rcp,
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("SetupRawDigits"), setupRaw);
     params.SetVar(QStringLiteral("CurrKey"), currKey);
-    return !ShowModalBrowser<TfmRoundDigitsSetup>(context, &params, bm4Browse).Canceled;
+    return !::ShowModalBrowser<TfmRoundDigitsSetup>(context, &params, bm4Browse).Canceled;
 }
 
 // ------------------------------------------------------------ losses
@@ -281,5 +281,5 @@ bool TfmCoeffLossSetup::Execute(const TAppContext& context, TAbstRcpData& rcp, i
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
     params.SetVar(QStringLiteral("CurrKey"), rawID);
-    return !ShowModalBrowser<TfmCoeffLossSetup>(context, &params, bm4Browse).Canceled;
+    return !::ShowModalBrowser<TfmCoeffLossSetup>(context, &params, bm4Browse).Canceled;
 }

@@ -15,7 +15,7 @@
 // document list and message, and opens its editor:
 //
 //   class TfmRcpListBrowser : public TfmAbstRcpBrowser { ... DocType() 21 ... };
-//   ShowBrowser<TfmRcpListBrowser>(mainWindow);
+//   ::ShowBrowser<TfmRcpListBrowser>(mainWindow);
 //
 // Per-user settings carry the concrete class name ("TfmRcpListBrowser.FilterStartDate"),
 // so that every kind keeps its own period, price list and home folder.

@@ -110,7 +110,7 @@ void TfmSelProdType::PickProduct()
     TParamStore params;
     params.SetVar(QStringLiteral("FindText"), QStringLiteral("БВМ"));
     params.SetVar(QStringLiteral("SelKey"), FProdTypeID.toInt());
-    const TAbstDctBrowserParams r = ShowModalBrowser<TfmRcpProdDict>(Context(), &params, bm4Select);
+    const TAbstDctBrowserParams r = ::ShowModalBrowser<TfmRcpProdDict>(Context(), &params, bm4Select);
     if (!r.Canceled)
         SetProduct(r.SelKey, r.SelName);
 }

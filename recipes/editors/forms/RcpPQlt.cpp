@@ -186,6 +186,6 @@ int TfmRcpPQlt::Show4Recipe(const TAppContext& context, TAbstRcpData& rcp)
 {
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Rcp"), &rcp);
-    const TAbstDctBrowserParams result = ShowModalBrowser<TfmRcpPQlt>(context, &params, bm4Browse);
+    const TAbstDctBrowserParams result = ::ShowModalBrowser<TfmRcpPQlt>(context, &params, bm4Browse);
     return result.Canceled ? mrCancel : mrOk;
 }

@@ -101,7 +101,7 @@ protected:
     // The template dictionary window, shown, on the dairy herd's template.
     TfmFeedPrgTplDict* OpenOnDairyTemplate()
     {
-        TfmFeedPrgTplDict* window = ShowBrowser<TfmFeedPrgTplDict>(AppContext(), nullptr);
+        TfmFeedPrgTplDict* window = ::ShowBrowser<TfmFeedPrgTplDict>(AppContext(), nullptr);
         if (!window)
             return nullptr;
         window->resize(1100, 720);
@@ -138,7 +138,7 @@ protected:
 TEST_F(FeedPrgTplDictTest, TheWindowEditsATemplateAsAUserDoesAndWritesItWhenClosed)
 {
     testing_support::TMessageBoxRecorder boxes(TMsgAnswer::Yes);
-    TfmFeedPrgTplDict* window = ShowBrowser<TfmFeedPrgTplDict>(AppContext(), nullptr);
+    TfmFeedPrgTplDict* window = ::ShowBrowser<TfmFeedPrgTplDict>(AppContext(), nullptr);
     ASSERT_NE(window, nullptr);
     window->resize(1100, 720);
     window->show();

@@ -32,7 +32,7 @@ protected:
     }
     TfmRcpProdTypesDct* OpenWindow()
     {
-        auto* b = ShowBrowser<TfmRcpProdTypesDct>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmRcpProdTypesDct>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;

@@ -163,7 +163,7 @@ protected:
     }
     TfmRecipeFolders* Open()
     {
-        auto* b = ShowBrowser<TfmRecipeFolders>(Context, nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmRecipeFolders>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }

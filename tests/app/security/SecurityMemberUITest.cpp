@@ -52,7 +52,7 @@ protected:
     // test owns it), shown and prepared.
     std::unique_ptr<TfmSecurityMember> OpenWindow(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        std::unique_ptr<TfmSecurityMember> w(CreateBrowser<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
+        std::unique_ptr<TfmSecurityMember> w(::CreateBrowser<TfmSecurityMember>({App->Context(), nullptr, params, nullptr, true}));
         w->BrowseMode = mode;
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -414,7 +414,7 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
             panelWidth = w->pnlPrivileges->width();
             QTest::mouseClick(w->bbCancel, Qt::LeftButton);
         });
-        const TAbstDctBrowserParams result = ShowModalBrowser<TfmSecurityMember>(AppContext(), nullptr, bm4Browse);
+        const TAbstDctBrowserParams result = ::ShowModalBrowser<TfmSecurityMember>(AppContext(), nullptr, bm4Browse);
         EXPECT_TRUE(result.Canceled);
     }
     // Cancel undid the deletion.

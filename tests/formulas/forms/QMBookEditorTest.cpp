@@ -387,7 +387,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("В названии справочника нельзя использовать символы: !@()|")));
     }
     EXPECT_TRUE(TfmQMBooks::CheckBookName(QStringLiteral("Книга 2")));
-    auto* list = ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
+    auto* list = ::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Справочники систем оценки питательности ингредиентов"));
     list->DefaultDataSet()->Locate(QStringLiteral("BOOK_ID"), Delivered);
@@ -401,7 +401,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
 
 TEST_F(QMBookEditorTest, TheBookListPostsAValidNameAtOnceAndRefusesAnEmptyOne)
 {
-    auto* list = ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
+    auto* list = ::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
     QApplication::processEvents();
     TDataSet& rows = *list->DefaultDataSet();
     TDBGridEh* grid = list->findChild<TDBGridEh*>(QStringLiteral("dgrDDB"));

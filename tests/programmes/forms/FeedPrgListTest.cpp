@@ -137,7 +137,7 @@ protected:
     template <class T = TfmFeedPrgList>
     T* Open()
     {
-        T* b = ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
+        T* b = ::ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -813,7 +813,7 @@ TEST_F(FeedPrgList, TheSaveButtonOffersTheTwoSaveCommandsWhileThePackagesAreWrit
         EXPECT_EQ(k.Archive->acSaveFeedPrgListToXML->isEnabled(), hasRows) << k.Caption;
     }
     // A read-only archive keeps the button away.
-    auto* readOnly = ShowBrowser<TfmFeedPrgList>(Context, nullptr, nullptr, bm4ReadOnly);
+    auto* readOnly = ::ShowBrowser<TfmFeedPrgList>(Context, nullptr, nullptr, bm4ReadOnly);
     QApplication::processEvents();
     ASSERT_TRUE(readOnly->BrowserReadOnly());
     EXPECT_TRUE(readOnly->acSaveFeedPrgToXML->isVisible()) << "the command stays in the menus";

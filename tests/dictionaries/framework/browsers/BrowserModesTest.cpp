@@ -32,7 +32,7 @@ TAbstDctBrowserParams Pick(const TAppContext& context, TAbstDctBrowseMode mode, 
         if (auto* b = dynamic_cast<TfmTestItems*>(&dialog))
             work(*b);
     });
-    return ShowModalBrowser<TfmTestItems>(context, params, mode);
+    return ::ShowModalBrowser<TfmTestItems>(context, params, mode);
 }
 
 TEST_F(BrowserModes, OpensOnTheListWithItsWindowParts)
@@ -219,7 +219,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 {
     auto tr = CreateReadCommittedTransaction(Db.get());
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел кормовой' where ITEM_ID = 20"), {}, tr.get());
-    TfmTestItems* b = ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4Browse, tr.get());
+    TfmTestItems* b = ::ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4Browse, tr.get());
     Pump();
     b->DefaultDataSet()->Locate(QStringLiteral("ITEM_ID"), 21);
     b->DefaultDataSet()->Edit();
@@ -233,7 +233,7 @@ TEST_F(BrowserModes, AWindowOnTheCallersTransactionNeverEndsIt)
 
     // Read-only, it leaves the transaction alone.
     ExecFIBSQL(Db.get(), QStringLiteral("update TEST_DCT set ITEM_NAME = 'Мел молотый' where ITEM_ID = 20"), {}, tr.get());
-    b = ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4ReadOnly, tr.get());
+    b = ::ShowBrowser<TfmTestItems>(Context, nullptr, nullptr, bm4ReadOnly, tr.get());
     Pump();
     Close(b);
     EXPECT_TRUE(tr->Active());
@@ -306,7 +306,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     };
     {
         TModalDriverScope driver(pick(30));
-        TAbstDctBrowserParams r = XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = ::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_FALSE(r.Canceled);
         EXPECT_EQ(r.SelKey, 30);
     }
@@ -314,7 +314,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     EXPECT_EQ(lines.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 30);
     {
         TModalDriverScope driver(pick(10)); // already a line
-        TAbstDctBrowserParams r = XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
+        TAbstDctBrowserParams r = ::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), true, true, 0);
         EXPECT_TRUE(r.Canceled);
         EXPECT_TRUE(r.CancelByDuplicate);
     }
@@ -322,7 +322,7 @@ TEST_F(BrowserModes, APickedKeyIsWrittenIntoTheCallersRowUnlessItIsThereAlready)
     lines.Locate(QStringLiteral("ITEM_ID"), 20);
     {
         TModalDriverScope driver(pick(21)); // replaces the current line's key
-        XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), false, true, 0);
+        ::XSelect<TfmTestItems>(Context, &lines, QStringLiteral("ITEM_ID"), false, true, 0);
     }
     EXPECT_EQ(Keys(&lines, QStringLiteral("ITEM_ID")), (std::vector<int>{10, 30, 21}));
 }

@@ -105,7 +105,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        T* b = ShowBrowser<T>(Context, nullptr, params, mode);
+        T* b = ::ShowBrowser<T>(Context, nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }

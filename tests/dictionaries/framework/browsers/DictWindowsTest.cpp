@@ -174,7 +174,7 @@ TEST_F(DictWindows, PickerReturnsTheChosenObject)
             EXPECT_TRUE(b.BrowserReadOnly()); // pickers never edit
             b.bbOk->click();
         });
-        chosen = ShowModalBrowser<TfmObjItems>(Context, &params, bm4Select);
+        chosen = ::ShowModalBrowser<TfmObjItems>(Context, &params, bm4Select);
         EXPECT_EQ(driver.Count, 1);
     }
     EXPECT_FALSE(chosen.Canceled);
@@ -182,7 +182,7 @@ TEST_F(DictWindows, PickerReturnsTheChosenObject)
     EXPECT_EQ(chosen.SelName, QStringLiteral("Жмых"));
     {
         TDialogDriver<TfmObjItems> driver([](TfmObjItems& b) { b.bbCancel->click(); });
-        chosen = ShowModalBrowser<TfmObjItems>(Context, &params, bm4Select);
+        chosen = ::ShowModalBrowser<TfmObjItems>(Context, &params, bm4Select);
     }
     EXPECT_TRUE(chosen.Canceled);
     EXPECT_EQ(chosen.SelKey, 0);
@@ -346,7 +346,7 @@ TEST_F(DictWindows, MultiSelectPickerMarksWithEnterInTheFindBox)
         QTest::keyClick(b.edFindText, Qt::Key_Return); // twice: the mark is off again
         b.bbOk->click();
     });
-    const TAbstDctBrowserParams chosen = ShowModalBrowser<TfmObjItems>(Context, nullptr, bm4MultiSelect);
+    const TAbstDctBrowserParams chosen = ::ShowModalBrowser<TfmObjItems>(Context, nullptr, bm4MultiSelect);
     ASSERT_TRUE(chosen.SelectedRecords);
     EXPECT_EQ(chosen.SelectedRecords->IDList(), (TIntList{-2}));
 
@@ -355,7 +355,7 @@ TEST_F(DictWindows, MultiSelectPickerMarksWithEnterInTheFindBox)
         b.DctDM()->SetCurrDctObjID(21);
         b.bbOk->click();
     });
-    const TAbstDctBrowserParams current = ShowModalBrowser<TfmObjItems>(Context, nullptr, bm4MultiSelect);
+    const TAbstDctBrowserParams current = ::ShowModalBrowser<TfmObjItems>(Context, nullptr, bm4MultiSelect);
     ASSERT_TRUE(current.SelectedRecords);
     EXPECT_EQ(current.SelectedRecords->IDList(), (TIntList{21}));
     EXPECT_EQ(current.SelKey, 21);
@@ -385,7 +385,7 @@ TEST_F(DictWindows, OkRemembersTheObjectAndTheGroupForTheNextWindow)
         EXPECT_NE(b.SelectedGroupID(), 4);
         b.bbCancel->click();
     });
-    ShowModalBrowser<TfmObjGroups>(Context, nullptr, bm4Select);
+    ::ShowModalBrowser<TfmObjGroups>(Context, nullptr, bm4Select);
     EXPECT_EQ(picker.Count, 1);
 }
 

@@ -110,7 +110,7 @@ TEST_F(GroupBrowser, TheWindowReopensOnTheGroupAndRowItWasClosedOn)
         openedOn = CurrentKey(p);
         group = p->CurrentGroupID().toInt();
     });
-    ShowModalBrowser<TfmTestGroups>(Context, &params, bm4Select);
+    ::ShowModalBrowser<TfmTestGroups>(Context, &params, bm4Select);
     EXPECT_EQ(group, 4);
     EXPECT_EQ(openedOn, 30);
 }

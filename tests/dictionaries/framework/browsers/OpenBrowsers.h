@@ -19,7 +19,7 @@ namespace testing_support {
 template <class T>
 T* OpenBrowser(const TAppContext& context, TAbstDctBrowseMode mode = bm4Browse)
 {
-    auto* b = ShowBrowser<T>(context, nullptr, nullptr, mode);
+    auto* b = ::ShowBrowser<T>(context, nullptr, nullptr, mode);
     QApplication::processEvents();
     return b;
 }

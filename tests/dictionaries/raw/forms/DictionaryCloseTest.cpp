@@ -50,7 +50,7 @@ protected:
     }
     TfmRawDict* OpenRaws(int rawID)
     {
-        TfmRawDict* b = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(AppContext(), nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         b->DctDM()->SetFilterByBeast(false);

@@ -32,7 +32,7 @@ protected:
     }
     TfmProdKindsDct* OpenWindow()
     {
-        auto* b = ShowBrowser<TfmProdKindsDct>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmProdKindsDct>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;

@@ -89,7 +89,7 @@ protected:
     }
     TfmRawDict* Open()
     {
-        TfmRawDict* b = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(AppContext(), nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;

@@ -33,7 +33,7 @@ protected:
     }
     TfmRawInputNorms* OpenWindow()
     {
-        auto* b = ShowBrowser<TfmRawInputNorms>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmRawInputNorms>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }

@@ -26,7 +26,7 @@ protected:
     }
     TfmCurrencyDct* OpenWindow()
     {
-        auto* b = ShowBrowser<TfmCurrencyDct>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmCurrencyDct>(AppContext(), nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -79,7 +79,7 @@ TEST_F(CurrencyWindow, ACancelledPickLeavesTheDictionaryAndAChoiceReloadsIt)
         auto* b = dynamic_cast<TfmCurrencyDct*>(&dialog);
         b->bbCancel->click();
     });
-    TAbstDctBrowserParams r = ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
+    TAbstDctBrowserParams r = ::ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
     EXPECT_TRUE(r.Canceled);
     EXPECT_EQ(App->CurrencyDct->Count(), 1);
 
@@ -88,7 +88,7 @@ TEST_F(CurrencyWindow, ACancelledPickLeavesTheDictionaryAndAChoiceReloadsIt)
         b->DefaultDataSet()->Locate(QStringLiteral("CURRENCY_ID"), -5);
         b->bbOk->click();
     });
-    r = ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
+    r = ::ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
     EXPECT_EQ(r.SelKey, -5);
     EXPECT_EQ(r.SelName, QStringLiteral("Евро"));
     EXPECT_EQ(App->CurrencyDct->Count(), 2);

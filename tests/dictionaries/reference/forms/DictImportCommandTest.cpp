@@ -68,7 +68,7 @@ TEST_F(DictImportCommand, TheUnitsWindowImportsAPackageThroughTheWizardAndShowsT
 {
     MakeUnitPackage();
     testing_support::TMessageBoxRecorder boxes(TMsgAnswer::Ok);
-    auto* b = ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
+    auto* b = ::ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(b->acLoadObjListFromXML->isVisible());
     ASSERT_TRUE(b->acLoadObjListFromXML->isEnabled());
@@ -95,9 +95,9 @@ TEST_F(DictImportCommand, TheUnitsWindowImportsAPackageThroughTheWizardAndShowsT
 
 TEST_F(DictImportCommand, AWindowShowsTheCommandForTheKindsTheProgramReads)
 {
-    auto* nutrients = ShowBrowser<TfmQltDict>(AppContext(), nullptr);
-    auto* raws = ShowBrowser<TfmRawDict>(AppContext(), nullptr);
-    auto* programmes = ShowBrowser<TfmFeedPrgList>(AppContext(), nullptr);
+    auto* nutrients = ::ShowBrowser<TfmQltDict>(AppContext(), nullptr);
+    auto* raws = ::ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+    auto* programmes = ::ShowBrowser<TfmFeedPrgList>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(nutrients->acLoadObjListFromXML->isVisible()) << "nutrients have their importer";
     EXPECT_TRUE(raws->acLoadObjListFromXML->isVisible()) << "raw materials have theirs";

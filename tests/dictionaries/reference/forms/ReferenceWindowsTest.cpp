@@ -38,7 +38,7 @@ protected:
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        auto* b = ShowBrowser<T>(AppContext(), nullptr, params, mode);
+        auto* b = ::ShowBrowser<T>(AppContext(), nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ReferenceWindows, ANewUnitIsTypedInPlaceAndAnEmptiedNameIsStoredAsNull)
 {
-    auto* b = ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
+    auto* b = ::ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Единицы измерения"));
     EXPECT_FALSE(b->LeftPanel->isVisible());
@@ -126,7 +126,7 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
 
 TEST_F(ReferenceWindows, APackingTypeIsTypedInPlaceWithThePriceInTheCurrency)
 {
-    auto* b = ShowBrowser<TfmPackingTypesDct>(AppContext(), nullptr);
+    auto* b = ::ShowBrowser<TfmPackingTypesDct>(AppContext(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Виды упаковки продукции"));
     EXPECT_TRUE(b->dgrDDB->Columns()[2]->Title().Caption().startsWith(QStringLiteral("Стоимость упаковки, ")));

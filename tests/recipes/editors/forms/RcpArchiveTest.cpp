@@ -154,7 +154,7 @@ protected:
     template <class T>
     T* Open()
     {
-        T* b = ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
+        T* b = ::ShowBrowser<T>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
