@@ -6706,3 +6706,6 @@ update PROD_DICT set PROD_DESTINATION = 'дойных коров' where RAW_ID =
 update PROD_DICT set PROD_DESTINATION = 'дойной коровы 650 кг живой массы с удоем 30 кг молока в сутки' where RAW_ID = 2109 and PROD_DESTINATION = 'Рацион дойной коровы: 650 кг живой массы и 30 кг молока в сутки';
 update PROD_DICT set PROD_DESTINATION = 'ввода в комбикорма для бройлеров в дозе 1 %' where RAW_ID = 2110 and PROD_DESTINATION = 'Премикс для бройлеров 1 %: аминокислоты и холин';
 update PROD_DICT set PROD_DESTINATION = 'ввода в комбикорма для свиней в дозе 0,5 %' where RAW_ID = 2111 and PROD_DESTINATION = 'Премикс для свиней 0,5 %: лизин и треонин';
+
+
+/* v.1.0.7.1 : release 1.0.7 to 1.0.8 */
