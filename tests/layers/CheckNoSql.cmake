@@ -1,6 +1,6 @@
 # cmake -DSOURCE_DIR=<tree> "-DFOLDERS=<folder;...>" -P CheckNoSql.cmake
 # cmake -DSOURCE_DIR=<tree> "-DOUTSIDE=<folder;...>" "-DDATABASE=<folder;...>"
-#       "-DNOT_CLEAN=<folder;...>" -P CheckNoSql.cmake
+#       "-DNOT_CLEAN=<folder;...>" ["-DCONNECTING=<folder;...>"] -P CheckNoSql.cmake
 # Fails when a source holds SQL: a string literal that begins with a
 # statement ("select ...", "update or insert ...", "execute block ...") or
 # calls a generator ("gen_id("), or an include of the database's classes
@@ -22,10 +22,19 @@
 # - the folders not yet clean (NOT_CLEAN): "a/b" is that folder alone,
 #   "a/b/*" that folder with every folder below it.
 # So a new folder is read from its first source on.
+#
+# The folders that make the connections and hand them to their stores
+# (CONNECTING, with what lies below them: the composition root) may include
+# the connection and nothing more of the database: the connection module
+# (core/DBConnection.h), the services engine (core/ISCEngine.h) and, of the
+# Firebird layer, the client library, the database and its connect string
+# (FbClient.h, FbDatabase.h, FbConnectString.h). A statement, a transaction,
+# a query, the dataset over a query or the query helpers stay faults there.
 
 cmake_minimum_required(VERSION 3.25)
 set(statement "(select|insert|update|delete|merge|execute|savepoint|release|rollback|commit|create|alter|recreate|drop)[ \t(]")
 set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/QueryHelpers\\.h|core/QueryDataSets\\.h|core/DBConnection\\.h|core/ISCEngine\\.h)")
+set(connection "#[ \t]*include[ \t]*[<\"](core/(database/)?DBConnection\\.h|core/(database/)?ISCEngine\\.h|platform/firebird/(FbClient|FbDatabase|FbConnectString)\\.h)[>\"]")
 
 # Whether the folder <folder> (relative, "" for the root) is under one of
 # <entries> ("a/b" that folder and below) and sets <out>.
@@ -96,6 +105,8 @@ set(faults "")
 foreach(source IN LISTS sources)
   file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
   file(STRINGS ${source} lines ENCODING UTF-8)
+  get_filename_component(folder "${name}" DIRECTORY)
+  under_one("${folder}" "${CONNECTING}" connecting)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
@@ -103,6 +114,9 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     string(TOLOWER "${line}" lower)
+    if(connecting AND line MATCHES "${connection}")
+      continue()
+    endif()
     if(lower MATCHES "\"[ \t]*${statement}" OR lower MATCHES "(^|[^a-z0-9_])gen_id[ \t]*\\(" OR line MATCHES "${database}")
       string(STRIP "${line}" text)
       string(APPEND faults "\n  ${name}:${number}: ${text}")
