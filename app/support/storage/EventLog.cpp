@@ -1,4 +1,4 @@
-#include "app/support/EventLog.h"
+#include "app/support/storage/EventLog.h"
 
 #include "core/QueryHelpers.h"
 
