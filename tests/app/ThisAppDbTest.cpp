@@ -4,7 +4,7 @@
 
 #include "app/dictionaries/SmallLists.h"
 #include "app/notify/RefreshPoller.h"
-#include "app/security/LoginSwitch.h"
+#include "app/security/storage/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "core/DatabaseList.h"
 #include "platform/base/Format.h"

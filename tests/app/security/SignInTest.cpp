@@ -1,6 +1,6 @@
 #include "SecurityTestDb.h"
 
-#include "app/security/LoginSwitch.h"
+#include "app/security/storage/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "app/security/SignIn.h"
 #include "core/CmdLine.h"

@@ -1,4 +1,4 @@
-#include "app/security/LoginSwitch.h"
+#include "app/security/storage/LoginSwitch.h"
 
 #include "core/QueryHelpers.h"
 
