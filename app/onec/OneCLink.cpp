@@ -1,9 +1,11 @@
 #include "app/onec/OneCLink.h"
 
+#include "app/onec/storage/OneCConfigStore.h"
 #include "core/AttributesList.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/firebird/FbDatabase.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QDir>
@@ -123,7 +125,7 @@ void MigrateFromCFG(TAbstAttributesList& vars, TFbDatabase* db)
     entry->SetVarValue(QString());
     entry->MarkStored();
     if (db && db->Connected())
-        ExecFIBSQLCommit(db, QStringLiteral("delete from CFG where ATTRIB_NAME = ?"), {key});
+        OneCConfigStore::DeleteVariable(db, key);
 }
 
 } // namespace OneCPassword

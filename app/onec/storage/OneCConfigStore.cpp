@@ -1,0 +1,12 @@
+#include "app/onec/storage/OneCConfigStore.h"
+
+#include "core/QueryHelpers.h"
+
+namespace OneCConfigStore {
+
+void DeleteVariable(TFbDatabase* db, const QString& attribName)
+{
+    ExecFIBSQLCommit(db, QStringLiteral("delete from CFG where ATTRIB_NAME = ?"), {attribName});
+}
+
+} // namespace OneCConfigStore
