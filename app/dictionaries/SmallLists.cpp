@@ -1,6 +1,6 @@
 #include "app/dictionaries/SmallLists.h"
 
-#include "core/QueryHelpers.h"
+#include "app/dictionaries/storage/SmallListsStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"
@@ -10,20 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-// Rows of a two-column select (key, text) in a committed read of its own.
-std::map<int, QString> ReadKeyTexts(TFbDatabase* db, const QString& sql)
-{
-    std::map<int, QString> rows;
-    auto tr = CreateReadCommittedTransaction(db);
-    IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tr.get());
-    for (; !q->Eof(); q->Next())
-        rows[q->Fields(0).AsInteger()] = q->Fields(1).AsString();
-    q->Close();
-    tr->Commit();
-    return rows;
-}
-} // namespace
 
 QString TKeyTextList::Text(int key) const
 {
@@ -33,7 +19,7 @@ QString TKeyTextList::Text(int key) const
 
 void TRcpStatusList::Load()
 {
-    FItems = ReadKeyTexts(FDatabase(), QStringLiteral("select RSL_ID, NAME from V_RCPSTATUSLIST order by 1"));
+    FItems = FRead();
 }
 
 void TRcpStatusList::FillListUI(std::vector<TIDName>& list, bool uiReadOnly) const
@@ -55,8 +41,7 @@ void THumidityNormalisationList::FillListUI(std::vector<TIDName>& list) const { 
 
 void TRacionScriptEQSysDct::Load()
 {
-    FItems = ReadKeyTexts(FDatabase(),
-                          QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS order by abs(RSES_ID)"));
+    FItems = FRead();
     FItems.erase(2);
 }
 
@@ -73,7 +58,11 @@ void RegisterSmallLists()
 {
     RegisterOwnedDictionary({.Key = OwnedDct::LangDct, .LoadOrder = 10, .StartupName = "Языки интерфейса", .FreeOrder = 290});
     RegisterOwnedDictionary({.Key = OwnedDct::RcpStatusList,
-                             .Factory = [](const TAppContext& ctx) { return std::make_unique<TRcpStatusList>(ctx.Database); },
+                             .Factory =
+                                 [](const TAppContext& ctx) {
+                                     return std::make_unique<TRcpStatusList>(
+                                         [database = ctx.Database] { return SmallListsStore::ReadRcpStatuses(database()); });
+                                 },
                              .LoadOrder = 30,
                              .StartupName = "Статусы рецептов",
                              .DependsOn = {OwnedDct::QltDct},
@@ -86,7 +75,9 @@ void RegisterSmallLists()
                              .FreeOrder = 190});
     RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptEQSysDct,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TRacionScriptEQSysDct>(ctx.Database);
+                                 return std::make_unique<TRacionScriptEQSysDct>([database = ctx.Database] {
+                                     return SmallListsStore::ReadRacionEquationSystems(database());
+                                 });
                              },
                              .LoadOrder = 70,
                              .DependsOn = {OwnedDct::QltDct},

@@ -10,8 +10,6 @@
 #include <map>
 #include <vector>
 
-class TFbDatabase;
-
 // The application's own owned dictionaries: the interface languages (put in
 // by the application) and the three lists.
 namespace OwnedDct {
@@ -21,7 +19,8 @@ inline constexpr TOwnedDctKey HumidityNormalisationList{"HumidityNormalisationLi
 inline constexpr TOwnedDctKey RacionScriptEQSysDct{"RacionScriptEQSysDct"};
 } // namespace OwnedDct
 
-using TDatabaseGetter = std::function<TFbDatabase*()>;
+// Reads a list's rows (key, text) from its database.
+using TKeyTextReader = std::function<std::map<int, QString>()>;
 
 class TKeyTextList : public IOwnedDictionary {
 public:
@@ -38,13 +37,13 @@ protected:
 // Recipe statuses (V_RCPSTATUSLIST). From 30 on a recipe is read-only.
 class TRcpStatusList : public TKeyTextList {
 public:
-    explicit TRcpStatusList(TDatabaseGetter database) : FDatabase(std::move(database)) {}
+    explicit TRcpStatusList(TKeyTextReader read) : FRead(std::move(read)) {}
     void Load() override;
     // Keys ascending with their texts; 30 and 40 only for a read-only view.
     void FillListUI(std::vector<TIDName>& list, bool uiReadOnly) const;
 
 private:
-    TDatabaseGetter FDatabase;
+    TKeyTextReader FRead;
 };
 
 // 0 natural moisture, 1 dry feed, 2 wet feed (the last is not offered).
@@ -58,13 +57,13 @@ public:
 // Ration requirement equation systems, without system 2.
 class TRacionScriptEQSysDct : public TKeyTextList {
 public:
-    explicit TRacionScriptEQSysDct(TDatabaseGetter database) : FDatabase(std::move(database)) {}
+    explicit TRacionScriptEQSysDct(TKeyTextReader read) : FRead(std::move(read)) {}
     void Load() override;
     // The keys by absolute value, smallest first.
     std::vector<int> GetKeysBySort() const;
 
 private:
-    TDatabaseGetter FDatabase;
+    TKeyTextReader FRead;
 };
 
 // Registers the records of the application's own dictionaries.
