@@ -14,20 +14,21 @@
 #include "app/mainwindow/PluginList.h"
 #include "app/notify/RefreshPoller.h"
 #include "app/security/ACLMemberListUI.h"
-#include "app/security/LoginSwitch.h"
+#include "app/security/storage/LoginSwitch.h"
+#include "app/storage/AppDatabaseStore.h"
 #include "app/security/SecDM.h"
 #include "app/security/SignIn.h"
-#include "app/support/EventLog.h"
+#include "app/support/storage/EventLog.h"
 #include "app/update/NewVersionCheck.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
+#include "core/DeveloperMode.h"
 #include "core/ISCEngine.h"
 #include "core/LangDBGateway.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -321,7 +322,7 @@ bool TThisApp::SignIn()
     ShowOutcome(signedIn);
     if (!signedIn)
         return false;
-    SetSessionContext(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
+    AppDatabaseStore::SetSessionVariable(db, QStringLiteral("PABULON_USER_ID"), CurrentUserID());
     if (Logger)
         Logger->WriteMessage(QStringLiteral("Signed in as %1").arg(CurrentUserName()));
     return true;
@@ -379,12 +380,7 @@ TOutcome TThisApp::CheckDBStructure()
     bool result = false;
     if (!main->DBFailed()) {
         TFbDatabase* db = main->fdbApp.get();
-        result = true;
-        for (const char* table : {"APP$VERSION", "RAW_DICT", "RCPLIST", "RCPREP"})
-            if (!TableExists(db, QString::fromLatin1(table))) {
-                result = false;
-                break;
-            }
+        result = AppDatabaseStore::HoldsProgramTables(db);
         if (!result)
             outcome.Tell(Fmt(LC("Вы пытаетесь открыть файл БД неверной структуры.\r\nФайл:\r\n%s\r\nпредназначен для эксплутации какой-то другой программой!"),
                              db->DatabaseName()),
@@ -477,11 +473,10 @@ void TThisApp::PrepareDBForWork()
         SetPriceListFilterFinishDate(Date() + 0.999988);
     FetchEntprsAttr();
     FormatSettings().CurrencyString = CurrencyShortName();
-    FPctLostByRaw = GetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
+    FPctLostByRaw = AppDatabaseStore::GeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
     FCustomer.Read(db);
     // The work tables must be there; their counts are not used.
-    ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
-    ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
+    AppDatabaseStore::CheckWorkTables(db);
     // The versions as they stand now are the starting point of the polling.
     for (TDocumentListType list : RegisteredDocumentLists())
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
@@ -496,20 +491,10 @@ void TThisApp::PrepareDBForWork()
 
 void TThisApp::LoadPictures(TFbDatabase* db)
 {
-    EnterpriseLogo.clear();
-    StandardSign.clear();
-    UmbrellaPicture.clear();
-    auto blob = [db](const QString& sql, const QVariantList& params) {
-        IGCFIBQuery q = ExecFIBSQL(db, sql, params);
-        return q->Eof() || q->Fields(0).IsNull() ? QByteArray() : q->Fields(0).AsBytes();
-    };
-    if (FieldExists(db, QStringLiteral("CLIENTS_DICT"), QStringLiteral("LOGO")))
-        EnterpriseLogo = blob(QStringLiteral("select logo from clients_dict where client_id = 1"), {});
-    if (TableExists(db, QStringLiteral("APP_RESOURCES"))) {
-        const QString sql = QStringLiteral("select RESOURCE_DATA from APP_RESOURCES where RESOURCE_NAME = ?");
-        StandardSign = blob(sql, {QStringLiteral("StandardSign")});
-        UmbrellaPicture = blob(sql, {QStringLiteral("Umbrella")});
-    }
+    TAppPictures pictures = AppDatabaseStore::ReadPictures(db);
+    EnterpriseLogo = std::move(pictures.EnterpriseLogo);
+    StandardSign = std::move(pictures.StandardSign);
+    UmbrellaPicture = std::move(pictures.Umbrella);
 }
 
 void TThisApp::FetchEntprsAttr()
