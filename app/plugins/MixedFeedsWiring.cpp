@@ -5,12 +5,13 @@
 #include "app/ProcessContext.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
+#include "app/plugins/storage/FeedPrgFolderStore.h"
+#include "app/storage/AppListsStore.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
 #include "core/DBConnection.h"
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
@@ -232,17 +233,16 @@ TMixAttributeLists EditorAttributeLists()
     TFbDatabase* db = AppContext().DatabaseOrNull();
     if (!db)
         return lists;
-    const auto read = [db](const QString& sql, std::vector<TIDName>& into) {
+    const auto read = [db](std::vector<TIDName> (*rows)(TFbDatabase*), std::vector<TIDName>& into) {
         try {
-            for (IGCFIBQuery q = ExecFIBSQL(db, sql); !q->Eof(); q->Next())
-                into.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString()});
+            into = rows(db);
         } catch (const Exception&) {
             // A database without the list offers no choice.
             into.clear();
         }
     };
-    read(QStringLiteral("select BOOK_ID, NAME from V_LIB_QM_BOOKS"), lists.QltCalcSystems);
-    read(QStringLiteral("select PRODTYPE_ID, PRODTYPE_NAME from PRODTYPES order by PRODTYPE_NAME"), lists.ProdTypes);
+    read(&AppListsStore::ReadQltCalcSystems, lists.QltCalcSystems);
+    read(&AppListsStore::ReadProdTypes, lists.ProdTypes);
     const auto named = [](const TNamedIDList& source, std::vector<TIDName>& into) {
         for (const TNamedID& item : source)
             into.push_back({item.ID, item.Name});
@@ -409,7 +409,7 @@ void WireMixedFeeds()
             const int root = TMultiBlendDM::RootGroupOf(feedPrgType);
             const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
                 AppContext(), LC("Выберите группу"), QStringLiteral("FP_GROUP_NAME"), QStringLiteral("FP_GROUP_ID"),
-                QStringLiteral("select * from SP_SEL_FP_GROUPS(%1, 0)").arg(root), folderID != 0 ? folderID : root, root,
+                FeedPrgFolderStore::FoldersSelect(root), folderID != 0 ? folderID : root, root,
                 {}, {}, aclFeedPrg, false);
             return r.Canceled ? 0 : r.SelKey;
         };
@@ -417,9 +417,7 @@ void WireMixedFeeds()
             TFbDatabase* db = AppContext().MainDatabase();
             if (folderID == 0 || !db)
                 return QString();
-            IGCFIBQuery q = ExecFIBSQLCommit(
-                db, QStringLiteral("select fp_group_name from v_feed_prg_groups where fp_group_id = ?"), {folderID});
-            return q->Eof() ? QString() : q->Fields(0).AsString();
+            return FeedPrgFolderStore::FolderName(db, folderID);
         };
         TCombineRcpList list;
         for (const auto& row : rows)
