@@ -3,14 +3,15 @@
 #include "app/ProcessContext.h"
 #include "app/ThisApp.h"
 #include "app/mainwindow/PluginList.h"
+#include "app/mainwindow/storage/ConfStore.h"
 #include "app/security/SecDM.h"
 #include "app/security/SecurityMemberUI.h"
 #include "app/security/SecurityMembers.h"
+#include "app/storage/AppListsStore.h"
 #include "core/AttributesList.h"
 #include "core/DBConnection.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/ControlDescriptors.h"
 #include "core/forms/FormSupport.h"
@@ -147,12 +148,6 @@ QPixmap PictureOf(const QByteArray& bytes)
     if (!bytes.isEmpty())
         p.loadFromData(bytes);
     return p.isNull() ? QPixmap() : p.scaled(240, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-// The current value of a number generator (a name from the fixed list).
-qint64 GetGeneratorValue(TFbDatabase* db, const QString& generator)
-{
-    return ExecFIBSQL(db, QStringLiteral("select gen_id(%1, 0) from DUAL").arg(generator))->Fields(0).AsInt64();
 }
 
 TFbDatabase* MainDatabase()
@@ -535,8 +530,8 @@ void TfmPabulonConfDlg::LoadSelectors()
     dblCurrentRacionEQSystem->clear();
     if (TFbDatabase* db = MainDatabase()) {
         try {
-            for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select BOOK_ID, NAME from V_LIB_QM_BOOKS")); !q->Eof(); q->Next())
-                dblCurrentQltCalcSystem->addItem(q->Fields(1).AsString(), q->Fields(0).AsInteger());
+            for (const TIDName& book : AppListsStore::ReadQltCalcSystems(db))
+                dblCurrentQltCalcSystem->addItem(book.Name, book.ID);
         } catch (const Exception&) {
             // a database without calculation books offers none
         }
@@ -616,7 +611,7 @@ void TfmPabulonConfDlg::ApplyRights()
         w->setEnabled(!FIsReadOnly);
     // The conformity sign is kept in a table a database may not have.
     TFbDatabase* db = MainDatabase();
-    const bool resources = db && TableExists(db, QStringLiteral("APP_RESOURCES"));
+    const bool resources = db && ConfStore::KeepsStandardSign(db);
     btnLoadSign->setEnabled(!FIsReadOnly && resources);
     btnClearSign->setEnabled(!FIsReadOnly && resources);
 }
@@ -664,7 +659,7 @@ bool TfmPabulonConfDlg::SaveSettings()
         const bool losses = ItemChecked(clbPricePolicy, LC("Индивидуальные потери по виду сырья"));
         ThisApp->SetPctLostByRaw(losses);
         if (TFbDatabase* db = MainDatabase())
-            SetGeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"), losses);
+            ConfStore::WritePctLostByRaw(db, losses);
         if (ThisApp->WindowList)
             ThisApp->WindowList->BroadcastMessage(WM_DOCLIST_CHANGED, 5, 0);
         ThisApp->SetRcpCodeFormatStr(edUserRCPCodeFormat->text());
@@ -684,10 +679,7 @@ bool TfmPabulonConfDlg::SaveSettings()
     ThisApp->Entprs.ClientName = edEntprsShortName->text();
     ThisApp->Entprs.Address = edEntprsAddress->text();
     if (TFbDatabase* db = MainDatabase()) {
-        ExecFIBSQLCommit(db, QStringLiteral("update CLIENTS_DICT set CLIENT_FNAME = ?, CLIENT_NAME = ?, CLIENT_ADDRESS = ? where CLIENT_ID = 1"),
-                         {ThisApp->Entprs.ClientFName, ThisApp->Entprs.ClientName, ThisApp->Entprs.Address});
-        ExecFIBSQLCommit(db, QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = ? where CLIENT_ID = 1 and PARENT = -1 and IS_GROUP = 1"),
-                         {ThisApp->Entprs.ClientName});
+        ConfStore::WriteEnterprise(db, ThisApp->Entprs.ClientFName, ThisApp->Entprs.ClientName, ThisApp->Entprs.Address);
     }
     ThisApp->LoadDictionaries();
     return true;
@@ -740,8 +732,7 @@ void TfmPabulonConfDlg::SetLogo(const QByteArray& picture)
     ThisApp->EnterpriseLogo = picture;
     imgLogo->setPixmap(PictureOf(picture));
     if (TFbDatabase* db = MainDatabase())
-        SaveStreamToBlob(db, QStringLiteral("update CLIENTS_DICT set LOGO = :Logo where CLIENT_ID = 1"), QStringLiteral("Logo"),
-                         nullptr, picture);
+        ConfStore::WriteLogo(db, picture);
 }
 
 void TfmPabulonConfDlg::SetConformitySign(const QByteArray& picture)
@@ -750,10 +741,8 @@ void TfmPabulonConfDlg::SetConformitySign(const QByteArray& picture)
         return;
     ThisApp->StandardSign = picture;
     imgConformitySign->setPixmap(PictureOf(picture));
-    TFbDatabase* db = MainDatabase();
-    if (db && TableExists(db, QStringLiteral("APP_RESOURCES")))
-        SaveStreamToBlob(db, QStringLiteral("update APP_RESOURCES set RESOURCE_DATA = :resource_data where RESOURCE_NAME = 'StandardSign'"),
-                         QStringLiteral("resource_data"), nullptr, picture);
+    if (TFbDatabase* db = MainDatabase())
+        ConfStore::WriteStandardSign(db, picture);
 }
 
 // ---- Animal kinds ------------------------------------------------------------------------
@@ -859,7 +848,7 @@ TfmSetNumberGenerators::TfmSetNumberGenerators(QWidget* parent) : TfmAppDlg(pare
                 kind = k;
         if (kind < 0 || !item->isVisible())
             continue;
-        const qint64 value = GetGeneratorValue(db, Generators()[kind]);
+        const qint64 value = ConfStore::GeneratorValue(db, Generators()[kind]);
         const int row = vleGenerators->rowCount();
         vleGenerators->insertRow(row);
         auto* caption = new QTableWidgetItem(item->text().section(QLatin1Char('\t'), 0, 0));
@@ -881,9 +870,9 @@ void TfmSetNumberGenerators::StoreNumbers()
         if (!ok)
             throw EConvertError(Fmt(LC("'%s' is not a valid integer value"), vleGenerators->item(row, 1)->text()));
         const QString generator = Generators()[FKinds[row]];
-        const qint64 delta = wanted - GetGeneratorValue(db, generator);
+        const qint64 delta = wanted - ConfStore::GeneratorValue(db, generator);
         if (delta != 0)
-            ExecFIBSQLCommit(db, QStringLiteral("select gen_id(%1, %2) from DUAL").arg(generator).arg(delta));
+            ConfStore::MoveGenerator(db, generator, delta);
     }
 }
 
