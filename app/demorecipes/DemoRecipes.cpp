@@ -16,7 +16,7 @@
 
 #include "app/ProcessContext.h"
 #include "app/Subsystems.h"
-#include "core/QueryHelpers.h"
+#include "app/demorecipes/storage/DemoRecipesStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/raw/PriceListDct.h"
@@ -24,8 +24,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/AppRcpContext.h"
 #include "recipes/data/OVPTemplateList.h"
@@ -103,22 +101,13 @@ void MakeDemoRacion(TRacionRcpData& rcp)
     rcp.Header().SetHeadNumber(1);
 }
 
-int ProductOf(TFbDatabase& db, const QString& key)
-{
-    IGCFIBQuery q = ExecFIBSQL(&db, QStringLiteral("select p.RAW_ID from PROD_DICT p join RAW_DICT r on r.RAW_ID = p.RAW_ID "
-                                                   "where r.EXTERNAL_ID = ?"),
-                               {key});
-    return q->Eof() ? 0 : q->Fields(0).AsInteger();
-}
-
 // One template for each economic type, in the kind whose template it is.
-void WriteEconomicTemplates(TFbDatabase& db, TFbTransaction& tran)
+void WriteEconomicTemplates(TDemoRecipesStore& store)
 {
     for (const TEconomicType type : {etLayer, etBroiler, etPig, etCow}) {
         TSheetDocument sheet;
         BuildEconomicTemplate(sheet, type);
-        ExecFIBSQL(&db, QStringLiteral("update BEAST set ECONOMIC_TPL = ? where BST_ID = ?"),
-                   {SaveSheetXlsx(sheet), EconomicTypeToBeastType(type)}, &tran);
+        store.WriteEconomicTemplate(EconomicTypeToBeastType(type), SaveSheetXlsx(sheet));
     }
 }
 
@@ -153,12 +142,12 @@ int main(int argc, char** argv)
             TAppRcpContext rcpContext(context);
             rcpContext.SetOVPTemplates(AppOVPTemplates(context));
 
-            TFbTransaction tran(&db);
-            tran.StartTransaction();
+            TDemoRecipesStore demoStore(db);
+            TFbTransaction& tran = demoStore.Transaction();
             int made = 0;
             std::map<QString, int> recipeOf;
             for (const char* key : kDemoFeeds) {
-                const int prodID = ProductOf(db, QString::fromLatin1(key));
+                const int prodID = demoStore.ProductOf(QString::fromLatin1(key));
                 if (prodID == 0)
                     return Fail(QStringLiteral("no demo product ") + QString::fromLatin1(key));
                 auto rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(rcpContext, &tran, prodID, kCompoundFeed,
@@ -176,12 +165,11 @@ int main(int argc, char** argv)
                 TRcpStorage::Save(*rcp);
                 recipeOf[QString::fromLatin1(key)] = rcp->RcpID();
                 // The demo farm's flocks of this feed are fed this recipe.
-                ExecFIBSQL(&db, QStringLiteral("update BIRD_GROUPS set RCP_ID = ? where RAW_ID = ? and RCP_ID is null"),
-                           {rcp->RcpID(), prodID}, &tran);
+                demoStore.FeedFlocks(rcp->RcpID(), prodID);
                 ++made;
             }
             for (const char* key : kDemoPremixes) {
-                const int prodID = ProductOf(db, QString::fromLatin1(key));
+                const int prodID = demoStore.ProductOf(QString::fromLatin1(key));
                 if (prodID == 0)
                     return Fail(QStringLiteral("no demo premix ") + QString::fromLatin1(key));
                 auto premix = TAbstRcpData::CreateNewRecipe<TPremixRcpData>(rcpContext, &tran, prodID, kPremix,
@@ -223,7 +211,7 @@ int main(int argc, char** argv)
                 programme.Save();
             }
             {
-                const int prodID = ProductOf(db, QStringLiteral("DAIRY_RATION"));
+                const int prodID = demoStore.ProductOf(QStringLiteral("DAIRY_RATION"));
                 if (prodID == 0)
                     return Fail(QStringLiteral("no demo product DAIRY_RATION"));
                 auto rcp = TAbstRcpData::CreateNewRecipe<TRacionRcpData>(rcpContext, &tran, prodID, kRacion, kRacionRoot,
@@ -237,13 +225,13 @@ int main(int argc, char** argv)
                 TRcpStorage::Save(*rcp);
                 ++made;
             }
-            WriteEconomicTemplates(db, tran);
+            WriteEconomicTemplates(demoStore);
             // The demo mill's line, active, so that every demo compound
             // feed can be loaded onto it.
             TTechSchemaStore::Save(&db, &tran, kDemoLineID, TTechDemoLine::kName,
                                    TTechSchemaText::Write(TTechDemoLine::Parts()));
             TTechSchemaStore::Activate(&db, &tran, kDemoLineID);
-            tran.Commit();
+            demoStore.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);
             std::printf("pabulon_demo_recipes: %d recipes, 1 feed programme, 4 economic templates, 1 technology line\n", made);
