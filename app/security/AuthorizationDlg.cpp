@@ -2,7 +2,8 @@
 
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
-#include "core/QueryHelpers.h"
+#include "app/security/storage/SecurityStore.h"
+#include "platform/firebird/FbDatabase.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"
@@ -99,9 +100,7 @@ bool TfmAuthorizationDlg::UserNamesHidden() const
 {
     if (!FSecDM || !FSecDM->Database() || !FSecDM->Database()->Connected())
         return false;
-    const IGCFIBQuery q = ExecFIBSQLCommit(FSecDM->Database(), QStringLiteral("select V_VAL from CFG where ATTRIB_NAME = ?"),
-                                           {QStringLiteral("HideUserNameToLogin")});
-    return !q->Eof() && q->Fields(0).AsString() != QStringLiteral("0");
+    return FSecDM->Store().UserNamesHidden();
 }
 
 void TfmAuthorizationDlg::FillUsers()

@@ -4,14 +4,13 @@
 #include "app/security/DocumentAccess.h"
 #include "app/security/PasswordHash.h"
 #include "app/security/SecPresentation.h"
+#include "app/security/storage/SecurityStore.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 
 TSecDM* SecDM = nullptr;
@@ -31,7 +30,7 @@ constexpr int kOlderFormMaxLength = 16;
 } // namespace
 
 TSecDM::TSecDM(TFbDatabase* mainDatabase)
-    : FDatabase(mainDatabase), FLocalTransaction(std::make_unique<TFbTransaction>(mainDatabase)),
+    : FDatabase(mainDatabase), FStore(std::make_unique<TSecurityStore>(mainDatabase)),
       FHotRawListsACL(std::make_unique<TACLDictionary>(QStringLiteral("HOT_RAW_LISTS_ACL"),
                                                        QStringLiteral("HOT_RAW_LIST_ID"))),
       FDocGroupsACL(std::make_unique<TACLDictionary>(QStringLiteral("DOC_GROUPS_ACL"), QStringLiteral("DOC_GROUP_ID"))),
@@ -42,13 +41,14 @@ TSecDM::TSecDM(TFbDatabase* mainDatabase)
       FFeedPrgFolderAccessList(std::make_unique<TFeedPrgFolderAccessList>(this)),
       FPresentation(std::make_unique<TSecPresentation>(this))
 {
-    FLocalTransaction->SetReadCommitted();
     FAccessTypeNames.Load();
     ResetTransaction();
     LoginPrompt = [this](QString& userName, QString& password) {
         return TfmAuthorizationDlg::Ask(this, userName, password);
     };
 }
+
+TFbTransaction* TSecDM::LocalTransaction() const { return FStore->LocalTransaction(); }
 
 TSecDM::~TSecDM()
 {
@@ -86,15 +86,10 @@ void TSecDM::InitMembers()
     TUserList users;
     TUserGroupList groups;
     {
-        const auto tr = CreateReadCommittedTransaction(FDatabase);
-        TFbQuery q(FDatabase, tr.get());
-        q.SetSQL(QStringLiteral("select PRIVILEGE_ID, PRIVILEGE_NAME, DESCRIPTION, POSSIBLE_ACCESS "
-                                "from PRIVILEGES_DCT order by PRIVILEGE_ID"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next())
-            catalogue.push_back(std::make_unique<TPrivilege>(
-                q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(),
-                TAccess(static_cast<std::uint16_t>(q.Fields(3).AsInteger()))));
+        const TStoredSecurity rows = FStore->Read();
+        for (const TStoredPrivilege& p : rows.Privileges)
+            catalogue.push_back(std::make_unique<TPrivilege>(p.ID, p.Name, p.Description,
+                                                             TAccess(static_cast<std::uint16_t>(p.PossibleAccess))));
         const auto findPrivilege = [&catalogue](int id) -> TPrivilege* {
             for (const auto& p : catalogue)
                 if (p->ID() == id)
@@ -102,44 +97,33 @@ void TSecDM::InitMembers()
             return nullptr;
         };
 
-        q.SetSQL(QStringLiteral("select USER_ID, USER_NAME, IS_GROUP, DESCRIPTION from USERS order by USER_ID"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const int id = q.Fields(0).AsInteger();
-            TSecurityMember* m = q.Fields(2).AsInteger() == 1
-                ? static_cast<TSecurityMember*>(groups.Add(std::make_unique<TUserGroup>(this, id)))
-                : static_cast<TSecurityMember*>(users.Add(std::make_unique<TUser>(this, id)));
-            m->SetName(q.Fields(1).AsString());
-            m->SetDescription(q.Fields(3).AsString());
+        for (const TStoredMember& row : rows.Members) {
+            TSecurityMember* m = row.IsGroup
+                ? static_cast<TSecurityMember*>(groups.Add(std::make_unique<TUserGroup>(this, row.ID)))
+                : static_cast<TSecurityMember*>(users.Add(std::make_unique<TUser>(this, row.ID)));
+            m->SetName(row.Name);
+            m->SetDescription(row.Description);
         }
         if (!users.Find(AdminUserID)) {
             TUser* admin = users.Add(std::make_unique<TUser>(this, AdminUserID));
             admin->SetName(QStringLiteral("admin"));
         }
 
-        q.SetSQL(QStringLiteral("select USER_ID, GROUP_ID from USERS_GROUPS"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            TUser* user = users.Find(q.Fields(0).AsInteger());
-            TUserGroup* group = groups.Find(q.Fields(1).AsInteger());
+        for (const TStoredMembership& row : rows.Memberships) {
+            TUser* user = users.Find(row.UserID);
+            TUserGroup* group = groups.Find(row.GroupID);
             if (user && group)
                 user->AddToGroup(group);
         }
 
-        q.SetSQL(QStringLiteral("select USER_PRIVILEGE_ID, USER_ID, PRIVILEGE_ID, ACCESS from USER_PRIVILEGES "
-                                "order by USER_PRIVILEGE_ID"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const int memberID = q.Fields(1).AsInteger();
-            TSecurityMember* m = users.Find(memberID);
+        for (const TStoredPrivilegeEntry& row : rows.Entries) {
+            TSecurityMember* m = users.Find(row.MemberID);
             if (!m)
-                m = groups.Find(memberID);
-            TPrivilege* p = findPrivilege(q.Fields(2).AsInteger());
+                m = groups.Find(row.MemberID);
+            TPrivilege* p = findPrivilege(row.PrivilegeID);
             if (m && p && !m->FindPrivilege(p))
-                m->AddPrivilege(p, AccessTypeFromInt(q.Fields(3).AsInteger()), q.Fields(0).AsInteger());
+                m->AddPrivilege(p, AccessTypeFromInt(row.Access), row.EntryID);
         }
-        q.Close();
-        tr->Commit();
     }
 
     const int currentID = CurrentUserID();
@@ -194,8 +178,8 @@ void TSecDM::AutoAdminLogon()
 void TSecDM::SetCurrentUser(TUser* user)
 {
     FCurrentUser = user;
-    if (FDatabase && FDatabase->Connected())
-        SetSessionContext(FDatabase, QStringLiteral("CURRENT_PB_USER_ID"), CurrentUserID());
+    if (FStore->Connected())
+        FStore->SetSessionVariable(QStringLiteral("CURRENT_PB_USER_ID"), CurrentUserID());
 }
 
 int TSecDM::Login(const QString& userName, const QString& password)
@@ -207,13 +191,11 @@ int TSecDM::Login(const QString& userName, const QString& password)
         if (!LoginPrompt || !LoginPrompt(name, pwd))
             return LOGIN_CANCELLED;
     }
-    const IGCFIBQuery q = ExecFIBSQLCommit(
-        FDatabase, QStringLiteral("select USER_ID, USER_PWD from USERS where lower(USER_NAME) = ? and IS_GROUP = 0"),
-        {name.toLower()});
-    if (q->Eof())
+    const std::optional<TStoredLogin> login = FStore->FindLogin(name.toLower());
+    if (!login)
         return LOGIN_REFUSED;
-    const int userID = q->Fields(0).AsInteger();
-    const QString stored = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString().trimmed();
+    const int userID = login->UserID;
+    const QString& stored = login->Password;
     if (stored.isEmpty() || !CheckStoredPassword(userID, stored, pwd))
         return LOGIN_REFUSED;
     TUser* user = FUsers.Find(userID);
@@ -225,7 +207,7 @@ int TSecDM::Login(const QString& userName, const QString& password)
             return LOGIN_REFUSED;
     }
     SetCurrentUser(user);
-    SetSessionContext(FDatabase, QStringLiteral("PABULON_USER_ID"), userID);
+    FStore->SetSessionVariable(QStringLiteral("PABULON_USER_ID"), userID);
     return LOGIN_OK;
 }
 
@@ -243,17 +225,14 @@ bool TSecDM::CheckOlderFormPassword(const QString& stored, const QString& passwo
 {
     if (password.size() > kOlderFormMaxLength)
         return false;
-    const IGCFIBQuery q =
-        ExecFIBSQLCommit(FDatabase, QStringLiteral("select hash(cast(? as varchar(16))) from rdb$database"), {password});
-    const QString computed = q->Fields(0).IsNull() ? QString() : QString::number(q->Fields(0).AsInt64());
+    const QString computed = FStore->OlderFormHash(password);
     return !computed.isEmpty() && PasswordHash::ConstantTimeEquals(computed.toUtf8(), stored.toUtf8());
 }
 
 void TSecDM::ReplaceStoredPassword(int userID, const QString& password)
 {
     // The older form is accepted once: the same sign-in stores the current form.
-    ExecFIBSQLCommit(FDatabase, QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"),
-                     {PasswordHash::Make(password), userID});
+    FStore->WritePassword(userID, PasswordHash::Make(password));
 }
 
 // ---- Members and catalogue
@@ -333,8 +312,7 @@ void TSecDM::CheckNameFree(const QString& name, int exceptID) const
 
 int TSecDM::NextMemberID()
 {
-    const IGCFIBQuery q = ExecFIBSQLCommit(FDatabase, QStringLiteral("select gen_id(USERS_GEN, 1) from rdb$database"));
-    return static_cast<int>(q->Fields(0).AsInt64());
+    return FStore->NextMemberID();
 }
 
 TUser* TSecDM::NewUser(const QString& name, const QString& password, const QString& description,
@@ -490,55 +468,31 @@ void TSecDM::Save()
     std::map<TUserPrivilege*, int> newPrivilegeIDs;
     {
         // Rolled back when anything fails before the commit.
-        const auto tr = CreateReadCommittedTransaction(FDatabase);
-        TFbQuery q(FDatabase, tr.get());
+        const std::unique_ptr<TSecuritySave> save = FStore->BeginSave();
         for (int i = MembersCount() - 1; i >= 0; --i) {
             TSecurityMember* m = GetMemberByIdx(i);
             if (!m->Deleted())
                 continue;
-            q.SetSQL(QStringLiteral("delete from USERS_GROUPS where USER_ID = ? or GROUP_ID = ?"));
-            q.SetParam(0, m->ID());
-            q.SetParam(1, m->ID());
-            q.ExecQuery();
-            q.SetSQL(QStringLiteral("delete from USERS where USER_ID = ?"));
-            q.SetParam(0, m->ID());
-            q.ExecQuery();
+            save->DeleteMember(m->ID());
             deleted.push_back(m);
         }
         for (int i = 0; i < MembersCount(); ++i) {
             TSecurityMember* m = GetMemberByIdx(i);
             if (m->Deleted() || !m->Modified())
                 continue;
-            q.SetSQL(QStringLiteral("update or insert into USERS (USER_ID, USER_NAME, IS_GROUP, DESCRIPTION) "
-                                    "values (?, ?, ?, ?) matching (USER_ID)"));
-            q.SetParam(0, m->ID());
-            q.SetParam(1, m->Name());
-            q.SetParam(2, m->IsGroup() ? 1 : 0);
-            q.SetParam(3, m->Description());
-            q.ExecQuery();
+            save->WriteMember({m->ID(), m->Name(), m->IsGroup(), m->Description()});
             const TUser* user = m->IsGroup() ? nullptr : static_cast<TUser*>(m);
-            if (user && !user->PendingPassword().isEmpty()) {
-                q.SetSQL(QStringLiteral("update USERS set USER_PWD = ? where USER_ID = ?"));
-                q.SetParam(0, PasswordHash::Make(user->PendingPassword()));
-                q.SetParam(1, m->ID());
-                q.ExecQuery();
-            }
+            if (user && !user->PendingPassword().isEmpty())
+                save->WritePassword(m->ID(), PasswordHash::Make(user->PendingPassword()));
         }
         for (int i = 0; i < GroupsCount(); ++i) {
             TUserGroup* g = GetGroupByIdx(i);
             if (g->Deleted() || !g->UserListModified())
                 continue;
-            q.SetSQL(QStringLiteral("delete from USERS_GROUPS where GROUP_ID = ?"));
-            q.SetParam(0, g->ID());
-            q.ExecQuery();
-            for (int j = 0; j < g->UsersCount(); ++j) {
-                if (g->GetUser(j)->Deleted())
-                    continue;
-                q.SetSQL(QStringLiteral("insert into USERS_GROUPS (USER_ID, GROUP_ID) values (?, ?)"));
-                q.SetParam(0, g->GetUser(j)->ID());
-                q.SetParam(1, g->ID());
-                q.ExecQuery();
-            }
+            save->ClearGroup(g->ID());
+            for (int j = 0; j < g->UsersCount(); ++j)
+                if (!g->GetUser(j)->Deleted())
+                    save->AddToGroup(g->GetUser(j)->ID(), g->ID());
         }
         for (int i = 0; i < MembersCount(); ++i) {
             TSecurityMember* m = GetMemberByIdx(i);
@@ -550,23 +504,13 @@ void TSecDM::Save()
                     continue;
                 int id = entry->UserPrivilegeID();
                 if (id == 0) {
-                    q.SetSQL(QStringLiteral("select gen_id(USER_PRIVILEGES_GEN, 1) from rdb$database"));
-                    q.ExecQuery();
-                    id = static_cast<int>(q.Fields(0).AsInt64());
-                    q.Close();
+                    id = save->NextEntryID();
                     newPrivilegeIDs[entry] = id;
                 }
-                q.SetSQL(QStringLiteral("update or insert into USER_PRIVILEGES "
-                                        "(USER_PRIVILEGE_ID, USER_ID, PRIVILEGE_ID, ACCESS) "
-                                        "values (?, ?, ?, ?) matching (USER_PRIVILEGE_ID)"));
-                q.SetParam(0, id);
-                q.SetParam(1, m->ID());
-                q.SetParam(2, entry->Privilege()->ID());
-                q.SetParam(3, static_cast<int>(entry->Access()));
-                q.ExecQuery();
+                save->WriteEntry({id, m->ID(), entry->Privilege()->ID(), static_cast<int>(entry->Access())});
             }
         }
-        tr->Commit();
+        save->Commit();
     }
 
     // Committed: now the members in memory follow.
@@ -663,14 +607,14 @@ void TSecDM::SetTransaction(TFbTransaction* transaction)
 
 void TSecDM::ResetTransaction()
 {
-    SetTransaction(FLocalTransaction.get());
+    SetTransaction(FStore->LocalTransaction());
 }
 
 // ---- Presentation
 
 void TSecDM::BuildDataSets()
 {
-    if (FDatabase && FDatabase->Connected()) {
+    if (FStore->Connected()) {
         FHotRawListsACL->Reload(FDatabase);
         FDocGroupsACL->Reload(FDatabase);
         FFeedPrgGroupsACL->Reload(FDatabase);

@@ -20,6 +20,7 @@ class TFbDatabase;
 class TFbTransaction;
 class TDataSet;
 class TSecPresentation;
+class TSecurityStore;
 class TACLDictionary;
 class TDocumentAccessList;
 class THotRawListAccessList;
@@ -53,7 +54,9 @@ public:
 
     TFbDatabase* Database() const { return FDatabase; }
     // The transaction the access lists use by default.
-    TFbTransaction* LocalTransaction() const { return FLocalTransaction.get(); }
+    TFbTransaction* LocalTransaction() const;
+    // The rows of the users and rights of this connection.
+    TSecurityStore& Store() const { return *FStore; }
     const TAccessTypeNames& AccessTypeNames() const { return FAccessTypeNames; }
 
     // ---- Signed-in user
@@ -169,7 +172,7 @@ private:
     void WriteActiveAccess(TAccessType access);
 
     TFbDatabase* FDatabase;
-    std::unique_ptr<TFbTransaction> FLocalTransaction;
+    std::unique_ptr<TSecurityStore> FStore;
     TAccessTypeNames FAccessTypeNames;
     TUser* FCurrentUser = nullptr;
     TUserList FUsers;

@@ -5,9 +5,9 @@
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
 #include "app/security/SecPresentation.h"
+#include "app/security/storage/SecurityStore.h"
 #include "core/DBConnection.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "localisation/LCStrings.h"
@@ -445,9 +445,7 @@ bool TfmSecurityMember::AdministratorHasPassword() const
     TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
     if (!main || !main->Connected())
         return true; // nothing to ask the database; the switch is only stored
-    IGCFIBQuery q = ExecFIBSQL(main->fdbApp.get(), QStringLiteral("select count(*) from USERS where USER_ID = ? and USER_PWD is not null"),
-                               {AdminUserID});
-    return q->Fields(0).AsInteger() != 0;
+    return TSecurityStore(main->fdbApp.get()).HasPassword(AdminUserID);
 }
 
 void TfmSecurityMember::bbOkClick()
