@@ -1,10 +1,8 @@
 #include "app/security/DocumentAccess.h"
 
 #include "app/security/SecDM.h"
+#include "app/security/storage/AccessListStore.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 
 namespace {
 
@@ -22,24 +20,13 @@ TSecDM* SecOf(const TDocumentAccess* access)
 
 TACLDictionary::TACLDictionary(QString table, QString objectColumn)
     : FTable(std::move(table)), FObjectColumn(std::move(objectColumn))
-{
-    FSQL = QStringLiteral("select USER_ID as USR, %1 as GRP, ACCESS from %2").arg(FObjectColumn, FTable);
-}
+{}
 
 void TACLDictionary::Reload(TFbDatabase* db)
 {
     FData.clear();
-    TFbTransaction tr(db);
-    tr.SetReadCommitted();
-    tr.StartTransaction();
-    TFbQuery q(db, &tr);
-    q.SetSQL(FSQL);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        FData[q.FieldByName(QStringLiteral("GRP")).AsInteger()][q.FieldByName(QStringLiteral("USR")).AsInteger()] =
-            AccessTypeFromInt(q.FieldByName(QStringLiteral("ACCESS")).AsInteger());
-    q.Close();
-    tr.Commit();
+    for (const TStoredACLRow& row : AccessListStore::ReadTable(db, FTable, FObjectColumn))
+        FData[row.ObjectID][row.MemberID] = AccessTypeFromInt(row.Access);
 }
 
 const std::map<int, TAccessType>* TACLDictionary::Entries(int objectID) const
@@ -137,10 +124,6 @@ void TACLList::Save()
     TFbTransaction* tr = list->Transaction();
     const TACLDictionary* dict = list->GetACLDictionary();
     TSecDM* sec = list->Owner();
-    const QString deleteSQL =
-        QStringLiteral("delete from %1 where USER_ID = ? and %2 = ?").arg(dict->Table(), dict->ObjectColumn());
-    const QString insertSQL =
-        QStringLiteral("insert into %1 (USER_ID, %2, ACCESS) values (?, ?, ?)").arg(dict->Table(), dict->ObjectColumn());
     // Administrators never keep explicit rows.
     std::map<int, TAccessType> levels;
     for (const auto& [memberID, item] : FItems) {
@@ -149,21 +132,10 @@ void TACLList::Save()
         const bool admin = item->SecurityMember() && item->SecurityMember()->IsAdmin();
         levels[memberID] = admin ? atNone : item->AccessType();
     }
-    for (const auto& [memberID, level] : levels) {
-        TFbQuery del(sec->Database(), tr);
-        del.SetSQL(deleteSQL);
-        del.SetParam(0, memberID);
-        del.SetParam(1, FOwner->ID());
-        del.ExecQuery();
-        if (level > atNone) {
-            TFbQuery ins(sec->Database(), tr);
-            ins.SetSQL(insertSQL);
-            ins.SetParam(0, memberID);
-            ins.SetParam(1, FOwner->ID());
-            ins.SetParam(2, static_cast<int>(level));
-            ins.ExecQuery();
-        }
-    }
+    std::map<int, int> stored;
+    for (const auto& [memberID, level] : levels)
+        stored[memberID] = static_cast<int>(level);
+    AccessListStore::WriteLevels(sec->Database(), tr, dict->Table(), dict->ObjectColumn(), FOwner->ID(), stored);
     for (const auto& [memberID, level] : levels) {
         TACLItem* item = Find(memberID);
         item->FAccessType = level;
@@ -223,10 +195,9 @@ void TDocumentAccess::Save()
         FACLList->Save();
     TSecDM* sec = SecOf(this);
     TFbTransaction* tr = FOwner->Transaction();
-    if (tr && tr->Active())
-        tr->CommitRetaining();
-    if (sec && sec->LocalTransaction() != tr && sec->LocalTransaction()->Active())
-        sec->LocalTransaction()->CommitRetaining();
+    AccessListStore::CommitRetaining(tr);
+    if (sec && sec->LocalTransaction() != tr)
+        AccessListStore::CommitRetaining(sec->LocalTransaction());
     FModified = false;
     Refresh();
 }
@@ -300,17 +271,9 @@ void TFolderAccessList::Load()
 {
     SetTransaction(nullptr);
     Clear();
-    TFbQuery q(FOwner->Database(), FTransaction);
-    q.SetSQL(GetFoldersSQL());
-    q.ExecQuery();
     std::map<int, std::unique_ptr<TDocumentAccess>> read;
-    for (; !q.Eof(); q.Next()) {
-        const int id = q.FieldByName(QStringLiteral("ID")).AsInteger();
-        const TFbField& parent = q.FieldByName(QStringLiteral("PARENT_ID"));
-        read[id] = std::make_unique<TFolderAccess>(this, id, parent.IsNull() ? 0 : parent.AsInteger(),
-                                                   q.FieldByName(QStringLiteral("GROUP_NAME")).AsString());
-    }
-    q.Close();
+    for (const TStoredFolder& folder : AccessListStore::ReadFolders(FOwner->Database(), FTransaction, Folders()))
+        read[folder.ID] = std::make_unique<TFolderAccess>(this, folder.ID, folder.ParentID, folder.Name);
     FList = std::move(read);
     FLoaded = true;
 }
@@ -332,11 +295,7 @@ TACLDictionary* THotRawListAccessList::GetACLDictionary() const
     return FOwner->HotRawListsACL();
 }
 
-QString THotRawListAccessList::GetFoldersSQL() const
-{
-    return QStringLiteral("select HOT_RAW_LIST_ID as ID, PARENT as PARENT_ID, LIST_NAME as GROUP_NAME, CLIENT_ID "
-                          "from HOT_RAW_LISTS");
-}
+TAccessFolders THotRawListAccessList::Folders() const { return TAccessFolders::HotRawLists; }
 
 TFolderAccess* THotRawListAccessList::AddNew(int id, int parentID, const QString& name)
 {
@@ -372,19 +331,11 @@ TACLDictionary* TRcpFolderAccessList::GetACLDictionary() const
     return FOwner->DocGroupsACL();
 }
 
-QString TRcpFolderAccessList::GetFoldersSQL() const
-{
-    return QStringLiteral("select DOC_GROUP_ID as ID, PARENT as PARENT_ID, DOC_GROUP_NAME as GROUP_NAME "
-                          "from V_DOC_GROUPS");
-}
+TAccessFolders TRcpFolderAccessList::Folders() const { return TAccessFolders::RcpFolders; }
 
 TACLDictionary* TFeedPrgFolderAccessList::GetACLDictionary() const
 {
     return FOwner->FeedPrgGroupsACL();
 }
 
-QString TFeedPrgFolderAccessList::GetFoldersSQL() const
-{
-    return QStringLiteral("select FP_GROUP_ID as ID, PARENT as PARENT_ID, FP_GROUP_NAME as GROUP_NAME "
-                          "from V_FEED_PRG_GROUPS");
-}
+TAccessFolders TFeedPrgFolderAccessList::Folders() const { return TAccessFolders::FeedPrgFolders; }

@@ -14,6 +14,7 @@
 
 class TFbDatabase;
 class TFbTransaction;
+enum class TAccessFolders;
 class TSecDM;
 class TSecurityMember;
 class TDocumentAccess;
@@ -34,8 +35,6 @@ class TACLDictionary {
 public:
     // `table` and `objectColumn` come from the fixed list of the three tables.
     TACLDictionary(QString table, QString objectColumn);
-    // The statement that reads the whole table (aliases USR, GRP, ACCESS).
-    const QString& SQL() const { return FSQL; }
     const QString& Table() const { return FTable; }
     const QString& ObjectColumn() const { return FObjectColumn; }
     // Clears and reads the table again (a read-committed transaction of its own).
@@ -48,7 +47,6 @@ public:
 private:
     QString FTable;
     QString FObjectColumn;
-    QString FSQL;
     std::unordered_map<int, std::map<int, TAccessType>> FData;
 };
 
@@ -209,8 +207,8 @@ public:
     virtual TFolderAccess* AddNew(int id, int parentID, const QString& name);
 
 protected:
-    // The select of the folders dataset (aliases ID, PARENT_ID, GROUP_NAME).
-    virtual QString GetFoldersSQL() const = 0;
+    // Which folders (price lists) the list is kept for.
+    virtual TAccessFolders Folders() const = 0;
     void Load() override;
 };
 
@@ -225,7 +223,7 @@ public:
     void AddOrRefresh(TDocACLSyncMode mode, int id, int parentID, const QString& name, TFbTransaction* transaction);
 
 protected:
-    QString GetFoldersSQL() const override;
+    TAccessFolders Folders() const override;
 };
 
 class TRcpFolderAccessList : public TFolderAccessList {
@@ -234,7 +232,7 @@ public:
     TACLDictionary* GetACLDictionary() const override;
 
 protected:
-    QString GetFoldersSQL() const override;
+    TAccessFolders Folders() const override;
 };
 
 class TFeedPrgFolderAccessList : public TFolderAccessList {
@@ -243,5 +241,5 @@ public:
     TACLDictionary* GetACLDictionary() const override;
 
 protected:
-    QString GetFoldersSQL() const override;
+    TAccessFolders Folders() const override;
 };
