@@ -1,6 +1,7 @@
 #include "app/storage/AppDatabaseStore.h"
 
 #include "core/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
 
 #include <QVariantList>
 

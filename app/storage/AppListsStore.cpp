@@ -1,6 +1,7 @@
 #include "app/storage/AppListsStore.h"
 
 #include "core/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
 
 namespace AppListsStore {
 namespace {

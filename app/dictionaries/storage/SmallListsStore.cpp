@@ -1,6 +1,8 @@
 #include "app/dictionaries/storage/SmallListsStore.h"
 
 #include "core/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
 
 namespace SmallListsStore {
 namespace {

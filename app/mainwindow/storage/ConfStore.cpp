@@ -2,6 +2,7 @@
 
 #include "core/DataSetHelpers.h"
 #include "core/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbTransaction.h"
 

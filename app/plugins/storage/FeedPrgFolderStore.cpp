@@ -1,6 +1,7 @@
 #include "app/plugins/storage/FeedPrgFolderStore.h"
 
 #include "core/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
 
 namespace FeedPrgFolderStore {
 
