@@ -445,7 +445,7 @@ bool TfmSecurityMember::AdministratorHasPassword() const
     TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
     if (!main || !main->Connected())
         return true; // nothing to ask the database; the switch is only stored
-    return TSecurityStore(main->fdbApp.get()).HasPassword(AdminUserID);
+    return SecDM->Store().HasPassword(AdminUserID);
 }
 
 void TfmSecurityMember::bbOkClick()
