@@ -15,7 +15,7 @@
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"

@@ -1,7 +1,7 @@
 #include "core/AttributesList.h"
 
 #include "core/DBApplication.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 
 // ---- TVariableEntry --------------------------------------------------------

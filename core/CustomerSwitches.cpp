@@ -1,6 +1,6 @@
 #include "core/CustomerSwitches.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 void TCustomerSwitches::Read(TFbDatabase* db)
 {

@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "core/DocListVersions.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include <algorithm>
 

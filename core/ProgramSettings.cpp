@@ -1,6 +1,6 @@
 #include "core/ProgramSettings.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/system/HostInfo.h"
 

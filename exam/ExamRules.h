@@ -4,7 +4,7 @@
 // statement runs on the database's default transaction and nothing is
 // written.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>

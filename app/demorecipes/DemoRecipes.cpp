@@ -16,7 +16,7 @@
 
 #include "app/ProcessContext.h"
 #include "app/Subsystems.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/raw/PriceListDct.h"

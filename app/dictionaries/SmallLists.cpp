@@ -1,6 +1,6 @@
 #include "app/dictionaries/SmallLists.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "localisation/LCStrings.h"

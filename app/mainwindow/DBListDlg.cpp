@@ -4,7 +4,7 @@
 #include "app/mainwindow/SendMail.h"
 #include "app/security/SecDM.h"
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"

@@ -5,7 +5,7 @@
 #include "exam/Exam.h"
 #include "exam/RacionExam.h"
 #include "app/plugins/MixedFeedsWiring.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "core/Logger.h"
 #include "dictionaries/reference/ClientInfo.h"

@@ -4,7 +4,7 @@
 #include "dictionaries/framework/AppContext.h"
 
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/forms/WindowList.h"
 #include "platform/ui/AppForms.h"
 #include "platform/base/ScreenCursor.h"

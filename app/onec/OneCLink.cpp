@@ -2,7 +2,7 @@
 
 #include "core/AttributesList.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/system/SettingsStore.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "localisation/LCStrings.h"
 #include "localisation/TransUIMgr.h"

@@ -5,7 +5,7 @@
 #include "app/security/PasswordHash.h"
 #include "app/security/SecPresentation.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"

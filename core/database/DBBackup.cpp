@@ -2,10 +2,10 @@
 
 #include "core/AbstApplication.h"
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/ISCEngine.h"
+#include "core/database/DBConnection.h"
+#include "core/database/ISCEngine.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"

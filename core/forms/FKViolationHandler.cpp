@@ -1,7 +1,7 @@
 #include "core/forms/FKViolationHandler.h"
 
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 

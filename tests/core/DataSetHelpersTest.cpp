@@ -2,7 +2,7 @@
 
 #include "core/DataSetHelpers.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/FIBDataSet.h"

@@ -25,7 +25,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 set(statement "(select|insert|update|delete|merge|execute|savepoint|release|rollback|commit|create|alter|recreate|drop)[ \t(]")
-set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/QueryHelpers\\.h|core/QueryDataSets\\.h|core/DBConnection\\.h|core/ISCEngine\\.h)")
+set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/database/(QueryHelpers|QueryDataSets|DBConnection|ISCEngine)\\.h)")
 
 # Whether the folder <folder> (relative, "" for the root) is under one of
 # <entries> ("a/b" that folder and below) and sets <out>.

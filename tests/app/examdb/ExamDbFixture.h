@@ -12,7 +12,7 @@
 #include "exam/RacionExam.h"
 #include "exam/TrainingDb.h"
 #include "app/plugins/MixedFeedsWiring.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "platform/firebird/FbDatabase.h"
 #include "dictionaries/reference/ClientInfo.h"
 

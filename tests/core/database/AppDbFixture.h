@@ -6,9 +6,9 @@
 
 #include "core/CmdLine.h"
 #include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/ISCEngine.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DBConnection.h"
+#include "core/database/ISCEngine.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestDb.h"

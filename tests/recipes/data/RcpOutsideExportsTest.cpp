@@ -6,7 +6,7 @@
 #include "recipes/data/RcpOutsideExports.h"
 
 #include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "tests/support/TestDb.h"
