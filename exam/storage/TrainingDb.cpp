@@ -1,4 +1,4 @@
-#include "exam/TrainingDb.h"
+#include "exam/storage/TrainingDb.h"
 
 #include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbDatabase.h"
