@@ -1,6 +1,5 @@
 #include "localisation/forms/TransEditorDB.h"
 
-#include "core/database/DBConnection.h"
 #include "core/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
