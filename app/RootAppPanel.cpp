@@ -16,7 +16,7 @@
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/database/DBConnection.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/AppDlg.h"

@@ -1,6 +1,6 @@
 #include "core/AttributesList.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow/DBListMaintenance.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/ProgramSettings.h"

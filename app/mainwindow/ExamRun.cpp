@@ -6,7 +6,7 @@
 #include "exam/RacionExam.h"
 #include "app/plugins/MixedFeedsWiring.h"
 #include "core/database/DBConnection.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "core/Logger.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "localisation/LCStrings.h"

@@ -8,7 +8,7 @@
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
 #include "core/database/DBConnection.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/WindowList.h"

@@ -18,7 +18,7 @@
 #include "platform/grid/ColumnEh.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/ui/AppImages.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "platform/ui/AppForms.h"

@@ -1,7 +1,7 @@
 #include "core/database/DBBackup.h"
 
 #include "core/AbstApplication.h"
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"

@@ -1,7 +1,7 @@
 #include "core/database/DBConnection.h"
 
 #include "core/CmdLine.h"
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/Outcome.h"

@@ -1,6 +1,6 @@
 #include "core/database/DBObfuscation.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"

@@ -2,7 +2,7 @@
 
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"

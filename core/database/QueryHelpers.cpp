@@ -1,6 +1,6 @@
 #include "core/database/QueryHelpers.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 
 #include <QRegularExpression>

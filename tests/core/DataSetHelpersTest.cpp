@@ -1,6 +1,6 @@
 // The dataset helpers against in-memory tables and a real database file.
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 
 #include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"

@@ -5,7 +5,7 @@
 // progress texts collected.
 
 #include "core/CmdLine.h"
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/database/QueryHelpers.h"

@@ -1,6 +1,6 @@
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/database/DBConnection.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"

@@ -1,4 +1,4 @@
-#include "core/LangDBGateway.h"
+#include "core/database/LangDBGateway.h"
 
 #include "core/database/QueryHelpers.h"
 

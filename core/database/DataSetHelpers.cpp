@@ -1,4 +1,4 @@
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"

@@ -1,9 +1,9 @@
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
 #include "core/database/DBConnection.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "platform/system/HostInfo.h"
 #include "core/database/RuleTexts.h"
 #include "core/database/ISCEngine.h"
