@@ -6,7 +6,7 @@
 #include "app/security/DocumentAccess.h"
 #include "app/security/SecDM.h"
 #include "core/AttributesList.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/HelpViewer.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

@@ -5,7 +5,7 @@
 #include "app/security/SecDM.h"
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "exchange/export/DictExporters.h"
 #include "exchange/export/RawExporters.h"
 #include "exchange/export/RcpExporters.h"

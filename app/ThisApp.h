@@ -12,7 +12,7 @@
 #include "app/support/SupportArchive.h"
 #include "core/CustomerSwitches.h"
 #include "platform/base/Format.h"
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "platform/system/SingleInstance.h"
 #include "core/DocListVersions.h"
 #include "core/ProgramSettings.h"

@@ -6,7 +6,7 @@
 
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "exchange/export/Exporter.h"
 #include "localisation/LangDct.h"
 #include "platform/base/Values.h"

@@ -9,7 +9,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchMixContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"

@@ -13,7 +13,7 @@
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "exchange/export/DictExporters.h"
 #include "exchange/export/Exporter.h"
 #include "exchange/import/DictImporters.h"

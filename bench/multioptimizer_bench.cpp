@@ -15,7 +15,7 @@
 #include "bench/BenchRuns.h"
 #include "tests/support/DemoRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "programmes/Multioptimizer.h"
 #include "programmes/RawParametricAnalysisFeedPrg.h"

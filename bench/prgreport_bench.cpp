@@ -15,7 +15,7 @@
 #include "bench/BenchRuns.h"
 #include "tests/support/MemorySettings.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/ReportGlue.h"
 #include "platform/report/ReportServices.h"
 #include "platform/report/ReportExport.h"

@@ -14,7 +14,7 @@
 #include "bench/BenchProgrammeDb.h"
 
 #include "bench/BenchRuns.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"

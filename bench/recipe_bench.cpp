@@ -29,7 +29,7 @@
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"

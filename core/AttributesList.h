@@ -91,6 +91,8 @@ protected:
     std::map<QString, std::unique_ptr<TVariableEntry>> FEntries;
 };
 
+// The list over the database (table CFG); its statements and transactions
+// are core/storage/DBAttributesList.cpp.
 class TDBAttributesList : public TAbstAttributesList {
 public:
     explicit TDBAttributesList(TFbDatabase* db = nullptr, TFbTransaction* tran = nullptr);

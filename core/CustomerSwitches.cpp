@@ -1,11 +1,10 @@
 #include "core/CustomerSwitches.h"
 
-#include "core/QueryHelpers.h"
+#include "core/storage/CoreReads.h"
 
 void TCustomerSwitches::Read(TFbDatabase* db)
 {
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select CLIENT from APP$VERSION"));
-    SetSignature(q->Eof() || q->Fields(0).IsNull() ? QString() : q->Fields(0).AsString().trimmed());
+    SetSignature(CoreReads::ClientSignature(db));
 }
 
 bool TCustomerSwitches::TakeNestedRcpExternalIDFromProd() const

@@ -1,6 +1,6 @@
 #include "core/DocListVersions.h"
 
-#include "core/QueryHelpers.h"
+#include "core/storage/CoreReads.h"
 
 #include <algorithm>
 
@@ -77,13 +77,13 @@ qint64 TDocListVersions::GetDocumentListVersion(TDocumentListType list) const
 {
     if (!FindDocumentList(list))
         return 0;
-    return GenID(FDatabase(), DocListGeneratorName(list), 0);
+    return CoreReads::StepGenerator(FDatabase(), DocListGeneratorName(list), 0);
 }
 
 void TDocListVersions::InvalidateDocumentList(TDocumentListType list)
 {
     if (FindDocumentList(list))
-        GenID(FDatabase(), DocListGeneratorName(list), 1);
+        CoreReads::StepGenerator(FDatabase(), DocListGeneratorName(list), 1);
 }
 
 qint64 TDocListVersions::LocalVersion(TDocumentListType list) const

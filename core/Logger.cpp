@@ -7,8 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
 #include "platform/base/UnhandledErrors.h"
-#include "platform/dataset/RuleRefusal.h"
-#include "platform/firebird/FbError.h"
+#include "core/database/RuleTexts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -283,8 +282,8 @@ void TAppLogger::DebugAction(const TObjectProcedure& action, TSeverityCode sever
 QString TAppLogger::RefusalText(const std::exception& e)
 {
     // A row a rule of the database refused, wherever it was written.
-    if (const auto* db = dynamic_cast<const EFIBInterBaseError*>(&e))
-        return RuleRefusalText(*db);
+    if (const std::optional<QString> rule = DatabaseRuleRefusal(e))
+        return *rule;
     return IsRefusal(e) ? ExceptionMessage(e) : QString();
 }
 

@@ -1,6 +1,6 @@
 #include "core/ProgramSettings.h"
 
-#include "core/QueryHelpers.h"
+#include "core/storage/CoreReads.h"
 #include "localisation/LCStrings.h"
 #include "platform/system/HostInfo.h"
 
@@ -222,7 +222,5 @@ int TProgramSettings::GetLastActiveHotRawList(const QString& formClassName)
     TFbDatabase* db = SettingsDatabase();
     if (!db)
         return 0;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select count(*) from hot_raw_lists l where l.hot_raw_list_id = ?"),
-                               {id});
-    return q->Fields(0).AsInteger() != 0 ? id : 0;
+    return CoreReads::PriceListExists(db, id) ? id : 0;
 }

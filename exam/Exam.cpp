@@ -11,8 +11,8 @@
 #include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/QltTensor.h"
+#include "exam/storage/ExamDbReads.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <QLocale>
 #include <map>
@@ -49,12 +49,9 @@ QString Upper(const QString& text)
     return QLocale().toUpper(text);
 }
 
-const QString kLayerProducts = QStringLiteral("419464, 419465, 419466");
-const QString kPigProducts = QStringLiteral("431672, 431673, 431674, 431675, 431676, 431726, 431725");
-
 } // namespace
 
-TExam::TExam(const TExamSources& sources) : FSources(sources), FDb(sources.App->MainDatabase()) {}
+TExam::TExam(const TExamSources& sources) : FSources(sources), FDb(ExamDbReads(sources.App->MainDatabase())) {}
 
 void TExam::Check(const TExamSources& sources, TTaskScore& score)
 {
@@ -96,8 +93,7 @@ int TExam::Task1() const
 
 int TExam::Task2() const
 {
-    return FDb.Exists(QStringLiteral("select first 1 1 from CLIENTS_DICT where upper(CLIENT_NAME) = ?"),
-                      {QStringLiteral("ООО \"ТОРЛИНА\"")})
+    return FDb.Exists(TExamSql::ClientByName, {QStringLiteral("ООО \"ТОРЛИНА\"")})
                ? 5
                : 0;
 }
@@ -218,13 +214,11 @@ void TExam::Task4(TTaskScore& score) const
 int TExam::Task5()
 {
     int score = 0;
-    const int byName = FDb.FirstInt(QStringLiteral("select first 1 p.RAW_ID from v_prod_dict p join V_RAW_DICT r on r.RAW_ID = "
-                                                   "p.RAW_ID where upper(r.RAW_NAME) = ?"),
-                                    {QStringLiteral("БРОЙЛЕРЫ  ЛУНВЕР 512 35-42 ДНЕЙ")});
+    const int byName = FDb.FirstInt(TExamSql::ProductByName, {QStringLiteral("БРОЙЛЕРЫ  ЛУНВЕР 512 35-42 ДНЕЙ")});
     if (byName != 0)
         score += 5;
     const int byCode =
-        FDb.FirstInt(QStringLiteral("select first 1 RAW_ID from v_prod_dict where upper(KPROD) = ?"), {QStringLiteral("ФИНИШ 2")});
+        FDb.FirstInt(TExamSql::ProductByCode, {QStringLiteral("ФИНИШ 2")});
     if (byCode != 0)
         score += 5;
     ExamProductID = byCode != 0 ? byCode : byName;
@@ -271,8 +265,7 @@ int TExam::Task5()
 
 int TExam::Task6_1() const
 {
-    const int listID = FDb.FirstInt(QStringLiteral("select first 1 HOT_RAW_LIST_ID from HOT_RAW_LISTS where upper(LIST_NAME) = ?"),
-                                    {QStringLiteral("МАРТ 2025")});
+    const int listID = FDb.FirstInt(TExamSql::PriceListByName, {QStringLiteral("МАРТ 2025")});
     if (listID == 0)
         return 0;
     int score = 5;
@@ -336,9 +329,8 @@ int TExam::Task6_1() const
 
 int TExam::Task6_2() const
 {
-    const QString sql = QStringLiteral("select first 1 HOT_RAW_LIST_ID from HOT_RAW_LISTS where upper(LIST_NAME) = ?");
-    const int march = FDb.FirstInt(sql, {QStringLiteral("МАРТ 2025")});
-    const int april = FDb.FirstInt(sql, {QStringLiteral("АПРЕЛЬ 2025")});
+    const int march = FDb.FirstInt(TExamSql::PriceListByName, {QStringLiteral("МАРТ 2025")});
+    const int april = FDb.FirstInt(TExamSql::PriceListByName, {QStringLiteral("АПРЕЛЬ 2025")});
     if (march == 0 || april == 0)
         return 0;
     int score = 5;
@@ -378,48 +370,36 @@ int TExam::Task6_2() const
 
 QString TExam::PriceListName(int priceListID) const
 {
-    const IGCFIBQuery q =
-        FDb.Query(QStringLiteral("select upper(LIST_NAME) from HOT_RAW_LISTS where HOT_RAW_LIST_ID = ?"), {priceListID});
-    return q->Eof() ? QString() : q->Fields(0).AsString();
+    return FDb.Row(TExamSql::PriceListName, {priceListID}).Text(0);
 }
 
-std::vector<TExam::TPrgRcp> TExam::PrgRecipes(int feedPrgID, const QString& onlyWhere) const
+std::vector<TExam::TPrgRcp> TExam::PrgRecipes(int feedPrgID, TExamSql which) const
 {
     std::vector<TPrgRcp> out;
-    const QString sql = QStringLiteral("select l.RCP_ID, l.FTL_ID, l.QNT, l.PROD_ID, l.CALC_STATE from FEED_PRG_RCP f "
-                                       "join RCPLIST l on l.RCP_ID = f.RCP_ID "
-                                       "left join v_prod_dict p on p.RAW_ID = l.PROD_ID where f.FEED_PRG_ID = ?")
-                        + (onlyWhere.isEmpty() ? QString() : QStringLiteral(" and (") + onlyWhere + QLatin1Char(')'))
-                        + QStringLiteral(" order by f.SEQUENCE_ID, f.RCP_ID");
-    for (IGCFIBQuery q = FDb.Query(sql, {feedPrgID}); !q->Eof(); q->Next()) {
+    for (const TExamRow& row : FDb.Rows(which, {feedPrgID})) {
         TPrgRcp r;
-        r.RcpID = q->Fields(0).AsInteger();
-        r.HasFtl = !q->Fields(1).IsNull();
-        r.FtlID = r.HasFtl ? q->Fields(1).AsInteger() : 0;
-        r.Qnt = q->Fields(2).AsDouble();
-        r.ProdID = q->Fields(3).AsInteger();
-        r.CalcState = q->Fields(4).AsInteger();
+        r.RcpID = row.Int(0);
+        r.HasFtl = !row.IsNull(1);
+        r.FtlID = r.HasFtl ? row.Int(1) : 0;
+        r.Qnt = row.Double(2);
+        r.ProdID = row.Int(3);
+        r.CalcState = row.Int(4);
         out.push_back(r);
     }
     return out;
 }
 
-std::vector<int> TExam::ProgrammesWithProducts(const QString& productList) const
+std::vector<int> TExam::LayerProgrammes() const
 {
     std::vector<int> out;
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select distinct f.FEED_PRG_ID from FEED_PRG_RCP f join RCPLIST l on "
-                                                  "l.RCP_ID = f.RCP_ID where l.PROD_ID in (%1)")
-                                       .arg(productList));
-         !q->Eof(); q->Next())
-        out.push_back(q->Fields(0).AsInteger());
+    for (const TExamRow& row : FDb.Rows(TExamSql::LayerProgrammes))
+        out.push_back(row.Int(0));
     return out;
 }
 
 int TExam::PremixLinesWithLimits(int rcpID) const
 {
-    return FDb.FirstInt(QStringLiteral("select count(*) from RCPREP r join V_RAW_DICT_RAW d on d.RAW_ID = r.RAW_ID "
-                                       "where r.RCP_ID = ? and d.IS_PREMIX = 1 and (r.RAW_MIN <> 0 or r.RAW_MAX <> 0)"),
-                        {rcpID});
+    return FDb.FirstInt(TExamSql::PremixLinesWithLimits, {rcpID});
 }
 
 int TExam::Task7_1() const
@@ -427,43 +407,34 @@ int TExam::Task7_1() const
     int score = 0;
     std::vector<int> recipes;
     for (const int prod : {419464, 419465, 419466}) {
-        const int rcp = FDb.FirstInt(QStringLiteral("select max(l.RCP_ID) from RCPLIST l where l.PROD_ID = ? and not exists "
-                                                    "(select 1 from FEED_PRG_RCP f where f.RCP_ID = l.RCP_ID)"),
-                                     {prod});
+        const int rcp = FDb.FirstInt(TExamSql::LastRecipeOutsideProgrammes, {prod});
         if (rcp != 0) {
             score += 5;
             recipes.push_back(rcp);
         }
     }
-    const QString header = QStringLiteral("select HOT_RAW_LIST_ID, CALC_STATE, FTL_ID from RCPLIST where RCP_ID = ?");
     for (const int rcp : recipes) {
-        const IGCFIBQuery q = FDb.Query(header, {rcp});
-        if (PriceListName(q->Fields(0).AsInteger()) == QStringLiteral("МАРТ 2025"))
+        const TExamRow header = FDb.Row(TExamSql::RecipeHeader, {rcp});
+        if (PriceListName(header.Int(0)) == QStringLiteral("МАРТ 2025"))
             score += 5;
-        if (q->Fields(1).AsInteger() == 1)
+        if (header.Int(1) == 1)
             score += 5;
     }
-    const int layerPremix = FDb.FirstInt(QStringLiteral("select first 1 RAW_ID from V_RAW_DICT where upper(RAW_NAME) = ?"),
-                                         {QStringLiteral("КУРЫ-НЕСУШКИ 1%")});
+    const int layerPremix = FDb.FirstInt(TExamSql::RawByName, {QStringLiteral("КУРЫ-НЕСУШКИ 1%")});
     if (layerPremix != 0)
         for (const int rcp : recipes) {
-            const int fixed = FDb.FirstInt(QStringLiteral("select count(*) from RCPREP where RCP_ID = ? and RAW_ID = ? and "
-                                                          "RAW_MIN = 1 and RAW_MAX = 1"),
-                                           {rcp, layerPremix});
+            const int fixed = FDb.FirstInt(TExamSql::FixedLines, {rcp, layerPremix});
             if (fixed == 1 && PremixLinesWithLimits(rcp) == 1)
                 score += 5;
         }
     for (const int rcp : recipes)
-        if (!FDb.Query(header, {rcp})->Fields(2).IsNull())
+        if (!FDb.Row(TExamSql::RecipeHeader, {rcp}).IsNull(2))
             score += 10;
-    const std::vector<int> programmes = ProgrammesWithProducts(kLayerProducts);
+    const std::vector<int> programmes = LayerProgrammes();
     if (!programmes.empty()) {
         score += 10;
         for (const int prg : programmes)
-            if (Upper(FDb.Query(QStringLiteral("select FEED_PRG_NAME from FEED_PRG_LIST where FEED_PRG_ID = ?"), {prg})
-                          ->Fields(0)
-                          .AsString())
-                == QStringLiteral("САРВЕЛ МАРТ 2025")) {
+            if (Upper(FDb.Row(TExamSql::ProgrammeName, {prg}).Text(0)) == QStringLiteral("САРВЕЛ МАРТ 2025")) {
                 score += 10;
                 break;
             }
@@ -475,14 +446,13 @@ int TExam::Task7_2() const
 {
     int score = 0;
     int reviewed = 0;
-    const std::vector<int> programmes = ProgrammesWithProducts(kLayerProducts);
+    const std::vector<int> programmes = LayerProgrammes();
     for (const int prg : programmes) {
-        const IGCFIBQuery q = FDb.Query(
-            QStringLiteral("select upper(FEED_PRG_NAME), HOT_RAW_LIST_ID from FEED_PRG_LIST where FEED_PRG_ID = ?"), {prg});
-        if (q->Fields(0).AsString() != QStringLiteral("САРВЕЛ АПРЕЛЬ 2025"))
+        const TExamRow q = FDb.Row(TExamSql::ProgrammeUpperName, {prg});
+        if (q.Text(0) != QStringLiteral("САРВЕЛ АПРЕЛЬ 2025"))
             continue;
         score += 5;
-        if (PriceListName(q->Fields(1).AsInteger()) == QStringLiteral("АПРЕЛЬ 2025"))
+        if (PriceListName(q.Int(1)) == QStringLiteral("АПРЕЛЬ 2025"))
             score += 10;
         reviewed = prg;
     }
@@ -498,28 +468,25 @@ int TExam::Task7_2() const
 int TExam::Task8(const QString& programme, const QString& priceList, int variant) const
 {
     int score = 0;
-    int prg = FDb.FirstInt(QStringLiteral("select first 1 FEED_PRG_ID from FEED_PRG_LIST where upper(FEED_PRG_NAME) = ?"),
-                           {Upper(programme)});
+    int prg = FDb.FirstInt(TExamSql::ProgrammeByName, {Upper(programme)});
     std::vector<TPrgRcp> set;
     int n = 0;
     if (prg != 0) {
         score += 10;
-        set = PrgRecipes(prg, QStringLiteral("p.RAW_ID is not null"));
+        set = PrgRecipes(prg, TExamSql::PrgRecipesWithProduct);
         n = static_cast<int>(set.size());
     } else {
-        const QString broilers = QStringLiteral("l.PROD_ID in (419506, 419507, 419508) or upper(p.KPROD) = 'ФИНИШ 2'");
         for (const int count : {4, 3, 2, 1}) {
-            QString sql = QStringLiteral("select p.FEED_PRG_ID from FEED_PRG_LIST p where (select count(*) from FEED_PRG_RCP f "
-                                         "where f.FEED_PRG_ID = p.FEED_PRG_ID) = ?");
+            TExamSql sql = TExamSql::ProgrammesOfSize;
             QVariantList params{count};
             if (variant == 2) {
-                sql += QStringLiteral(" and upper(p.FEED_PRG_NAME) is distinct from ?");
+                sql = TExamSql::ProgrammesOfSizeNotNamed;
                 params << QStringLiteral("БРОЙЛЕР ЛУНВЕР 512 МАРТ 2025");
             }
-            for (IGCFIBQuery q = FDb.Query(sql, params); !q->Eof(); q->Next()) {
-                std::vector<TPrgRcp> found = PrgRecipes(q->Fields(0).AsInteger(), broilers);
+            for (const TExamRow& q : FDb.Rows(sql, params)) {
+                std::vector<TPrgRcp> found = PrgRecipes(q.Int(0), TExamSql::PrgBroilerRecipes);
                 if (!found.empty()) {
-                    prg = q->Fields(0).AsInteger();
+                    prg = q.Int(0);
                     set = std::move(found);
                     break;
                 }
@@ -555,17 +522,14 @@ int TExam::Task8(const QString& programme, const QString& priceList, int variant
         if (variant != 1)
             continue;
         const TBroiler expected = broilerOf(r.ProdID);
-        const bool hasPremix = FDb.Exists(QStringLiteral("select first 1 1 from RCPREP r join V_RAW_DICT d on d.RAW_ID = "
-                                                         "r.RAW_ID where r.RCP_ID = ? and upper(d.RAW_NAME) = ?"),
-                                          {r.RcpID, QString::fromUtf16(expected.Premix)});
+        const bool hasPremix = FDb.Exists(TExamSql::RecipeHasRawNamed, {r.RcpID, QString::fromUtf16(expected.Premix)});
         if (hasPremix)
             score += 10;
         const bool listed = r.ProdID == 419506 || r.ProdID == 419507 || r.ProdID == 419508;
         if (Tolerant(r.Qnt, expected.Qnt) && (listed || hasPremix) && PremixLinesWithLimits(r.RcpID) == 1)
             score += 5;
     }
-    const int listID =
-        FDb.FirstInt(QStringLiteral("select HOT_RAW_LIST_ID from FEED_PRG_LIST where FEED_PRG_ID = ?"), {prg});
+    const int listID = FDb.FirstInt(TExamSql::ProgrammePriceList, {prg});
     if (PriceListName(listID) == Upper(priceList))
         score += 10;
     return score;
@@ -573,8 +537,7 @@ int TExam::Task8(const QString& programme, const QString& priceList, int variant
 
 int TExam::Task8_3() const
 {
-    const int prg = FDb.FirstInt(QStringLiteral("select min(f.FEED_PRG_ID) from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = "
-                                                "f.RCP_ID where l.PROD_ID in (12261, 12262, 12264, 12265, 12266, 12267)"));
+    const int prg = FDb.FirstInt(TExamSql::SowProgramme);
     if (prg == 0)
         return 0;
     struct TSow {
@@ -595,8 +558,7 @@ int TExam::Task8_3() const
         if (const auto it = table.find(r.ProdID); it != table.end() && Tolerant(r.Qnt, it->second.Qnt))
             score += 5;
     }
-    const int listID =
-        FDb.FirstInt(QStringLiteral("select HOT_RAW_LIST_ID from FEED_PRG_LIST where FEED_PRG_ID = ?"), {prg});
+    const int listID = FDb.FirstInt(TExamSql::ProgrammePriceList, {prg});
     if (PriceListName(listID) == QStringLiteral("МАРТ 2025"))
         score += 10;
     for (const TPrgRcp& r : recipes)
@@ -608,15 +570,8 @@ int TExam::Task8_3() const
             double Pct;
         };
         std::vector<TLine> lines;
-        for (IGCFIBQuery q = FDb.Query(QStringLiteral("select d.RAW_SHORT_NAME, n.RAW_NAME, r.RAW_PERCENT from RCPREP r "
-                                                      "join V_RAW_DICT_RAW d on d.RAW_ID = r.RAW_ID "
-                                                      "join V_RAW_DICT n on n.RAW_ID = r.RAW_ID "
-                                                      "where r.RCP_ID = ? and d.IS_PREMIX = 1 and r.RAW_MIN > 0 and "
-                                                      "r.RAW_MAX > 0 and r.RAW_PERCENT > 0"),
-                                       {r.RcpID});
-             !q->Eof(); q->Next())
-            lines.push_back({DisplayShortName(q->Fields(0).AsString(), q->Fields(1).AsString()).left(32),
-                             q->Fields(2).AsDouble()});
+        for (const TExamRow& q : FDb.Rows(TExamSql::LimitedPremixLines, {r.RcpID}))
+            lines.push_back({DisplayShortName(q.Text(0), q.Text(1)).left(32), q.Double(2)});
         if (lines.size() != 1)
             continue;
         const auto it = table.find(r.ProdID);
@@ -631,18 +586,15 @@ int TExam::Task8_3() const
 
 int TExam::Task9_1() const
 {
-    const IGCFIBQuery q = FDb.Query(QStringLiteral("select first 1 p.FEED_PRG_ID, p.FEED_PRG_NAME, p.HOT_RAW_LIST_ID from "
-                                                   "FEED_PRG_LIST p where (select count(*) from FEED_PRG_RCP f join RCPLIST l "
-                                                   "on l.RCP_ID = f.RCP_ID where f.FEED_PRG_ID = p.FEED_PRG_ID and l.PROD_ID in "
-                                                   "(%1)) = 7")
-                                        .arg(kPigProducts));
-    if (q->Eof())
+    const std::vector<TExamRow> found = FDb.Rows(TExamSql::PigProgrammeOfSeven);
+    if (found.empty())
         return 0;
-    const int prg = q->Fields(0).AsInteger();
+    const TExamRow& q = found.front();
+    const int prg = q.Int(0);
     int score = 35;
-    if (CaseInsensitive(q->Fields(1).AsString(), QStringLiteral("TAV МАРТ 2025")))
+    if (CaseInsensitive(q.Text(1), QStringLiteral("TAV МАРТ 2025")))
         score += 10;
-    if (CaseInsensitive(PriceListName(q->Fields(2).AsInteger()), QStringLiteral("МАРТ 2025")))
+    if (CaseInsensitive(PriceListName(q.Int(2)), QStringLiteral("МАРТ 2025")))
         score += 10;
     struct TPig {
         double Qnt;
@@ -671,12 +623,8 @@ int TExam::Task9_1() const
         if (Tolerant(r.Qnt, it->second.Qnt))
             score += 5;
         std::vector<std::pair<QString, double>> premixes;
-        for (IGCFIBQuery l = FDb.Query(QStringLiteral("select n.RAW_NAME, r.RAW_PERCENT from RCPREP r join V_RAW_DICT_RAW d "
-                                                      "on d.RAW_ID = r.RAW_ID join V_RAW_DICT n on n.RAW_ID = r.RAW_ID "
-                                                      "where r.RCP_ID = ? and d.IS_PREMIX = 1 and r.RAW_PERCENT > 0"),
-                                       {r.RcpID});
-             !l->Eof(); l->Next())
-            premixes.emplace_back(l->Fields(0).AsString(), l->Fields(1).AsDouble());
+        for (const TExamRow& l : FDb.Rows(TExamSql::PremixShares, {r.RcpID}))
+            premixes.emplace_back(l.Text(0), l.Double(1));
         if (premixes.size() == 1 && CaseInsensitive(premixes.front().first, QString::fromUtf16(it->second.Premix))
             && Tolerant(premixes.front().second, it->second.Share))
             score += 10;
@@ -687,22 +635,17 @@ int TExam::Task9_1() const
 int TExam::Task9_2Or3(int part) const
 {
     const QString month = part == 2 ? QStringLiteral("АПРЕЛЬ 2025") : QStringLiteral("МАЙ 2025");
-    const IGCFIBQuery q = FDb.Query(
-        QStringLiteral("select first 1 p.FEED_PRG_ID, p.FEED_PRG_NAME, p.HOT_RAW_LIST_ID from FEED_PRG_LIST p where "
-                       "(select count(*) from FEED_PRG_RCP f join RCPLIST l on l.RCP_ID = f.RCP_ID where f.FEED_PRG_ID = "
-                       "p.FEED_PRG_ID and l.PROD_ID in (%1)) = 6 and upper(p.FEED_PRG_NAME) = ? and not exists "
-                       "(select 1 from FEED_PRG_RCP x where x.FEED_PRG_ID = p.FEED_PRG_ID and x.RCP_ID = 431670)")
-            .arg(kPigProducts),
-        {QStringLiteral("TAV ") + month});
-    if (q->Eof())
+    const std::vector<TExamRow> found = FDb.Rows(TExamSql::PigProgrammeOfSixNamed, {QStringLiteral("TAV ") + month});
+    if (found.empty())
         return 0;
-    const int prg = q->Fields(0).AsInteger();
+    const TExamRow& q = found.front();
+    const int prg = q.Int(0);
     const std::vector<TPrgRcp> recipes = PrgRecipes(prg);
     if (part == 2) {
         int score = 10;
-        if (CaseInsensitive(q->Fields(1).AsString(), QStringLiteral("TAV АПРЕЛЬ 2025")))
+        if (CaseInsensitive(q.Text(1), QStringLiteral("TAV АПРЕЛЬ 2025")))
             score += 5;
-        if (CaseInsensitive(PriceListName(q->Fields(2).AsInteger()), QStringLiteral("АПРЕЛЬ 2025")))
+        if (CaseInsensitive(PriceListName(q.Int(2)), QStringLiteral("АПРЕЛЬ 2025")))
             score += 10;
         for (const TPrgRcp& r : recipes)
             if (r.CalcState == 1)
@@ -715,9 +658,8 @@ int TExam::Task9_2Or3(int part) const
     for (const TPrgRcp& r : recipes)
         if (const auto it = quantities.find(r.ProdID); it != quantities.end() && Tolerant(r.Qnt, it->second))
             score += 5;
-    const IGCFIBQuery limits = FDb.Query(
-        QStringLiteral("select count(*), max(RAW_MAX) from FEED_PRG_RAW_LIST where FEED_PRG_ID = ? and RAW_ID = 111110"), {prg});
-    if (limits->Fields(0).AsInteger() == 1 && limits->Fields(1).AsDouble() == 1000)
+    const TExamRow limits = FDb.Row(TExamSql::ProgrammeRawLimits, {prg});
+    if (limits.Int(0) == 1 && limits.Double(1) == 1000)
         score += 30;
     return score;
 }
@@ -726,13 +668,9 @@ int TExam::Task10() const
 {
     int score = 0;
     std::vector<int> concentrates;
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select first 6 DOC_ID from DOC_DCT where DOC_TYPE_ID = 23")); !q->Eof();
-         q->Next())
-        concentrates.push_back(q->Fields(0).AsInteger());
+    for (const TExamRow& q : FDb.Rows(TExamSql::Concentrates))
+        concentrates.push_back(q.Int(0));
     for (const int doc : concentrates)
-        score += 16
-                 - FDb.FirstInt(QStringLiteral("select count(distinct RAW_ID) from RCPREP where RCP_ID = ? and RAW_PERCENT > 0 "
-                                               "and RAW_ID in (111110, 111150, 111240, 429771, 115111, 214111)"),
-                                {doc});
+        score += 16 - FDb.FirstInt(TExamSql::ConcentrateRawsUsed, {doc});
     return score;
 }

@@ -57,9 +57,10 @@ private:
     TRawDct& Raws() const;
     // The upper-cased name of the price list of a recipe or programme row.
     QString PriceListName(int priceListID) const;
-    std::vector<TPrgRcp> PrgRecipes(int feedPrgID, const QString& onlyWhere = QString()) const;
-    // The programmes that hold a recipe of one of the products.
-    std::vector<int> ProgrammesWithProducts(const QString& productList) const;
+    // A programme's recipes, or those of a product, or the broilers' (TExamSql::PrgRecipes...).
+    std::vector<TPrgRcp> PrgRecipes(int feedPrgID, TExamSql which = TExamSql::PrgRecipes) const;
+    // The programmes that hold a recipe of one of the layer products.
+    std::vector<int> LayerProgrammes() const;
     int PremixLinesWithLimits(int rcpID) const;
 
     const TExamSources& FSources;

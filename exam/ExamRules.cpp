@@ -2,7 +2,6 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <QLocale>
 #include <cmath>
@@ -106,24 +105,28 @@ Exception MissingPriceList(int priceListID)
 
 } // namespace ExamRules
 
-IGCFIBQuery TExamDb::Query(const QString& sql, const QVariantList& params) const
+std::vector<TExamRow> TExamDb::Rows(TExamSql sql, const QVariantList& params) const
 {
-    return ExecFIBSQL(FDb, sql, params);
+    return FReads->Rows(sql, params);
 }
 
-int TExamDb::FirstInt(const QString& sql, const QVariantList& params) const
+TExamRow TExamDb::Row(TExamSql sql, const QVariantList& params) const
 {
-    const IGCFIBQuery q = Query(sql, params);
-    return q->Eof() || q->Fields(0).IsNull() ? 0 : q->Fields(0).AsInteger();
+    std::vector<TExamRow> rows = Rows(sql, params);
+    return rows.empty() ? TExamRow() : std::move(rows.front());
 }
 
-bool TExamDb::Exists(const QString& sql, const QVariantList& params) const
+int TExamDb::FirstInt(TExamSql sql, const QVariantList& params) const
 {
-    return !Query(sql, params)->Eof();
+    return Row(sql, params).Int(0);
+}
+
+bool TExamDb::Exists(TExamSql sql, const QVariantList& params) const
+{
+    return !Rows(sql, params).empty();
 }
 
 int TExamDb::RawByShortName(const QString& shortName) const
 {
-    return FirstInt(QStringLiteral("select first 1 RAW_ID from V_RAW_DICT_RAW where upper(RAW_SHORT_NAME) = ?"),
-                    {QLocale().toUpper(shortName)});
+    return FirstInt(TExamSql::RawByShortName, {QLocale().toUpper(shortName)});
 }

@@ -1,16 +1,15 @@
 #pragma once
 // The comparison rules the exams' checks use, each named as the tasks name
 // them, and the few database reads they share. An exam only reads: every
-// statement runs on the database's default transaction and nothing is
-// written.
+// read runs on the database's default transaction and nothing is written.
 
-#include "core/QueryHelpers.h"
+#include "exam/ExamReads.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QVariantList>
-
-class TFbDatabase;
+#include <memory>
+#include <vector>
 
 namespace ExamRules {
 
@@ -37,19 +36,21 @@ Exception MissingPriceList(int priceListID);
 
 } // namespace ExamRules
 
-// The statements of an exam on its database's default transaction.
+// The reads of an exam on its database's default transaction.
 class TExamDb {
 public:
-    explicit TExamDb(TFbDatabase* db) : FDb(db) {}
-    TFbDatabase* Db() const { return FDb; }
-    IGCFIBQuery Query(const QString& sql, const QVariantList& params = {}) const;
+    explicit TExamDb(std::unique_ptr<IExamReads> reads) : FReads(std::move(reads)) {}
+    const IExamReads& Reads() const { return *FReads; }
+    std::vector<TExamRow> Rows(TExamSql sql, const QVariantList& params = {}) const;
+    // The first row; one of nulls when there is none.
+    TExamRow Row(TExamSql sql, const QVariantList& params = {}) const;
     // The first column of the first row as an integer; 0 for no row or null.
-    int FirstInt(const QString& sql, const QVariantList& params = {}) const;
-    bool Exists(const QString& sql, const QVariantList& params = {}) const;
+    int FirstInt(TExamSql sql, const QVariantList& params = {}) const;
+    bool Exists(TExamSql sql, const QVariantList& params = {}) const;
     // The id of the first row of V_RAW_DICT_RAW whose short name,
     // upper-cased by the database, is the name upper-cased here; 0 for none.
     int RawByShortName(const QString& shortName) const;
 
 private:
-    TFbDatabase* FDb;
+    std::unique_ptr<IExamReads> FReads;
 };

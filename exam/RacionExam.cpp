@@ -8,10 +8,8 @@
 #include "dictionaries/reference/ClientInfo.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/RawContext.h"
+#include "exam/storage/ExamDbReads.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbQuery.h"
-#include "platform/firebird/FbTransaction.h"
 #include "recipes/editing/MultiBlendHost.h"
 #include "recipes/editing/RacionDM.h"
 #include "recipes/model/RacionFactorialEngine.h"
@@ -21,6 +19,7 @@
 #include "recipes/model/RcpRaw.h"
 
 #include <QLocale>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,7 +54,7 @@ int Guarded(const std::function<int()>& task)
 
 } // namespace
 
-TRacionExam::TRacionExam(const TExamSources& sources) : FSources(sources), FDb(sources.App->MainDatabase()) {}
+TRacionExam::TRacionExam(const TExamSources& sources) : FSources(sources), FDb(ExamDbReads(sources.App->MainDatabase())) {}
 
 TRacionExamScore TRacionExam::Check(const TExamSources& sources)
 {
@@ -140,11 +139,9 @@ int TRacionExam::Task1() const
 int TRacionExam::Task2()
 {
     const QString farm = QStringLiteral("ООО «Бельтара 2024»");
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select CLIENT_ID, CLIENT_NAME, CLIENT_FNAME from CLIENTS_DICT where "
-                                                  "CLIENT_ID <> 1"));
-         !q->Eof(); q->Next())
-        if (NormalisedNameEquals(q->Fields(2).AsString(), farm) && NormalisedNameEquals(q->Fields(1).AsString(), farm)) {
-            ExamFarmClientID = q->Fields(0).AsInteger();
+    for (const TExamRow& q : FDb.Rows(TExamSql::OtherClients))
+        if (NormalisedNameEquals(q.Text(2), farm) && NormalisedNameEquals(q.Text(1), farm)) {
+            ExamFarmClientID = q.Int(0);
             return 5;
         }
     return 0;
@@ -194,22 +191,19 @@ int TRacionExam::Task4() const
 
 int TRacionExam::Task5()
 {
-    const int group = FDb.FirstInt(QStringLiteral("select first 1 HOT_RAW_LIST_ID from HOT_RAW_LISTS where IS_GROUP = 1 and "
-                                                  "upper(LIST_NAME) = ?"),
-                                   {QStringLiteral("КРС")});
+    const int group = FDb.FirstInt(TExamSql::PriceListGroupByName, {QStringLiteral("КРС")});
     if (group == 0)
         return 0;
     int score = 1;
-    const IGCFIBQuery list = FDb.Query(QStringLiteral("select first 1 HOT_RAW_LIST_ID, PARENT, CLIENT_ID from HOT_RAW_LISTS "
-                                                      "where IS_GROUP = 0 and upper(LIST_NAME) = ?"),
-                                       {QStringLiteral("НОЯБРЬ 2024")});
-    if (list->Eof())
+    const std::vector<TExamRow> found = FDb.Rows(TExamSql::PriceListByNameInGroup, {QStringLiteral("НОЯБРЬ 2024")});
+    if (found.empty())
         return score;
+    const TExamRow& list = found.front();
     score += 1;
-    ExamPriceListID = list->Fields(0).AsInteger();
-    if (list->Fields(1).AsInteger() == group)
+    ExamPriceListID = list.Int(0);
+    if (list.Int(1) == group)
         score += 1;
-    if (ExamFarmClientID != 0 && list->Fields(2).AsInteger() == ExamFarmClientID)
+    if (ExamFarmClientID != 0 && list.Int(2) == ExamFarmClientID)
         score += 1;
     TPriceListDct* lists = AppPriceListDct(*FSources.App);
     TSubObjectList<TPriceListRaw>* rows = lists ? lists->GetPriceList(ExamPriceListID) : nullptr;
@@ -290,14 +284,11 @@ void TRacionExam::CheckRation(int docID, int& score,
 {
     if (!FSources.Rcp)
         throw Exception(QStringLiteral("No recipes' context to open a ration in"));
-    TFbTransaction* tran = FDb.Db()->DefaultTransaction();
-    if (!tran->Active())
-        tran->StartTransaction();
-    TRcpDbStore store(*FSources.Rcp, *tran);
+    const std::unique_ptr<IMultiBlendStore> store = FDb.Reads().RationStore(*FSources.Rcp);
     TMultiBlendHost host;
     host.Rcp = FSources.Rcp;
     host.App = FSources.App;
-    TRacionDM dm(host, &store, false);
+    TRacionDM dm(host, store.get(), false);
     dm.Load(docID);
     TRacionRcpData* ration = dm.ActiveRacion();
     if (!ration)
@@ -328,20 +319,17 @@ bool TRacionExam::PremixOnly(const TRacionRcpData& ration, int premixID) const
 
 int TRacionExam::RationOutsideProgrammes(const QString& number, int* docGroupID) const
 {
-    const IGCFIBQuery q = FDb.Query(QStringLiteral("select first 1 d.DOC_ID, d.DOC_GROUP_ID from DOC_DCT d where "
-                                                   "d.DOC_TYPE_ID = 24 and d.STRNUM = ? and not exists (select 1 from "
-                                                   "FEED_PRG_RCP f where f.RCP_ID = d.DOC_ID)"),
-                                    {number});
-    if (q->Eof())
+    const std::vector<TExamRow> found = FDb.Rows(TExamSql::RationOutsideProgrammes, {number});
+    if (found.empty())
         return 0;
     if (docGroupID)
-        *docGroupID = q->Fields(1).AsInteger();
-    return q->Fields(0).AsInteger();
+        *docGroupID = found.front().Int(1);
+    return found.front().Int(0);
 }
 
 bool TRacionExam::ConcentrateWithComment(const QString& comment) const
 {
-    return FDb.Exists(QStringLiteral("select first 1 1 from DOC_DCT where DOC_TYPE_ID = 23 and COMMENT = ?"), {comment});
+    return FDb.Exists(TExamSql::ConcentrateWithComment, {comment});
 }
 
 bool TRacionExam::HasLineWithShare(const TRacionRcpData& ration, const QString& shortName) const
@@ -364,9 +352,7 @@ bool RatioBalanced(TRacionRcpData& ration, int qlt1, int qlt2)
 int TRacionExam::Task6() const
 {
     int score = 0;
-    const int group = FDb.FirstInt(QStringLiteral("select first 1 DOC_GROUP_ID from V_DOC_GROUPS where DOC_GROUP_NAME = ? "
-                                                  "and PARENT = 5"),
-                                   {QStringLiteral("Бельтара 2024")});
+    const int group = FDb.FirstInt(TExamSql::RationGroupByName, {QStringLiteral("Бельтара 2024")});
     if (group != 0)
         score += 2;
     int docGroup = 0;
@@ -467,14 +453,11 @@ int TRacionExam::Task8() const
     const QLocale locale;
     const QString wanted = locale.toLower(QStringLiteral("Ноябрь Бельтара"));
     bool named = false, namedOfFive = false, any = false, anyOfFive = false;
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select p.FEED_PRG_NAME, count(*) from FEED_PRG_LIST p join FEED_PRG_RCP f "
-                                                  "on f.FEED_PRG_ID = p.FEED_PRG_ID where p.FEED_PRG_TYPE = 2 "
-                                                  "group by p.FEED_PRG_ID, p.FEED_PRG_NAME"));
-         !q->Eof(); q->Next()) {
-        const bool five = q->Fields(1).AsInteger() == 5;
+    for (const TExamRow& q : FDb.Rows(TExamSql::RationProgrammes)) {
+        const bool five = q.Int(1) == 5;
         any = true;
         anyOfFive = anyOfFive || five;
-        if (locale.toLower(q->Fields(0).AsString()) == wanted) {
+        if (locale.toLower(q.Text(0)) == wanted) {
             named = true;
             namedOfFive = namedOfFive || five;
         }
@@ -493,12 +476,9 @@ int TRacionExam::Task9() const
         QString Name;
     };
     std::vector<TLine> lines;
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select r.RCP_ID, r.SEQUENCE_ID, upper(n.RAW_NAME) from RCPREP r join "
-                                                  "DOC_DCT d on d.DOC_ID = r.RCP_ID join V_RAW_DICT n on n.RAW_ID = r.RAW_ID "
-                                                  "where lower(d.STRNUM) = ? order by r.SEQUENCE_ID"),
-                                   {QLocale().toLower(QStringLiteral("Среднепродуктивные 30 кг"))});
-         !q->Eof(); q->Next())
-        lines.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString()});
+    for (const TExamRow& q :
+         FDb.Rows(TExamSql::RationLinesByNumber, {QLocale().toLower(QStringLiteral("Среднепродуктивные 30 кг"))}))
+        lines.push_back({q.Int(0), q.Int(1), q.Text(2)});
     int score = 0;
     std::optional<int> smallest;
     bool inOrder = true;
@@ -520,9 +500,8 @@ int TRacionExam::Task9() const
         return score;
     const int ration = lines.front().Doc;
     std::vector<int> heads;
-    for (IGCFIBQuery q = FDb.Query(QStringLiteral("select HEAD_NUMBER from SECTIONS where RACION_ID = ?"), {ration}); !q->Eof();
-         q->Next())
-        heads.push_back(q->Fields(0).AsInteger());
+    for (const TExamRow& q : FDb.Rows(TExamSql::SectionHeads, {ration}))
+        heads.push_back(q.Int(0));
     int sum = 0;
     bool allowed = !heads.empty() && heads.size() <= 3;
     for (const int h : heads) {
@@ -531,9 +510,8 @@ int TRacionExam::Task9() const
     }
     if (allowed && sum == 320)
         score += 5;
-    const IGCFIBQuery mixer =
-        FDb.Query(QStringLiteral("select VAL from RCP_PARAMS where RCP_ID = ? and RACION_PARAM_ID = 19"), {ration});
-    if (!mixer->Eof() && !mixer->Fields(0).IsNull() && mixer->Fields(0).AsDouble() == 4)
+    const TExamRow mixer = FDb.Row(TExamSql::MixerVolume, {ration});
+    if (!mixer.IsNull(0) && mixer.Double(0) == 4)
         score += 5;
     return score;
 }

@@ -4,7 +4,7 @@
 // written stays byte for byte as it was.
 #include "FuzzSupport.h"
 
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 
 #include <QDir>
 #include <QFile>

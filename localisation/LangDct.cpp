@@ -1,6 +1,7 @@
 #include "localisation/LangDct.h"
 
 #include "localisation/LCStrings.h"
+#include "localisation/storage/LangDctSql.h"
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
 #include "platform/dataset/VariantCompare.h"
@@ -123,7 +124,7 @@ void TLangDct::SetDBBackedID(int& field, int id, const char* regName, const char
         return;
     }
     // The column name comes from this class, never from outside.
-    FDB->ExecCommit(QStringLiteral("update APP$VERSION set %1 = ?").arg(QLatin1String(column)), {id});
+    FDB->ExecCommit(LangDctSql::LanguageWrite(column), {id});
 }
 
 void TLangDct::SetDBLangID(int id) { SetDBBackedID(FDBLangID, id, "DBLangID", "DATA_LANG_ID"); }
@@ -135,8 +136,7 @@ void TLangDct::Load()
     int dl = 1;
     int rl = 1;
     if (FDB) {
-        const QVariantList row =
-            FDB->SelectRow(QStringLiteral("select coalesce(data_lang_id, 1) dl, coalesce(report_lang_id, 1) rl from APP$VERSION"));
+        const QVariantList row = FDB->SelectRow(LangDctSql::LanguagesRead());
         if (row.size() >= 2) {
             dl = row.at(0).isNull() ? 1 : row.at(0).toInt();
             rl = row.at(1).isNull() ? 1 : row.at(1).toInt();

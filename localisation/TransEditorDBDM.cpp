@@ -2,10 +2,10 @@
 
 #include "localisation/LCStrings.h"
 #include "localisation/TransEditorLists.h"
-#include "platform/firebird/FbError.h"
-#include "platform/firebird/FbTransaction.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/base/ScreenCursor.h"
+
+#include <optional>
 
 namespace {
 
@@ -311,24 +311,10 @@ TTransSaveOutcome TdmTransEditorDB::SaveTranslation(int langID, const QString& t
                                                     int keyID)
 {
     TTransSaveJournal journal;
-    {
-        TFbTransaction tr(FDB);
-        tr.SetReadCommitted();
-        tr.StartTransaction();
-        try {
+    if (const std::optional<QString> refusal = SaveInOwnTransaction(FDB, [&](TFbTransaction& tr) {
             SaveTransInTran(tr, langID, tableName, fieldName, keyID, journal);
-            tr.Commit();
-        } catch (const ETransSaveError& e) {
-            tr.Rollback();
-            return {false, e.Message()};
-        } catch (const EFIBError& e) {
-            // Refused by the database elsewhere than at a write (a read of
-            // the save, the commit): nothing is saved either.
-            if (tr.Active())
-                tr.Rollback();
-            return {false, e.Message()};
-        }
-    }
+        }))
+        return {false, *refusal};
     // Only what the database now holds stops being modified.
     journal.Apply();
     FillTransList();

@@ -12,7 +12,7 @@
 // The text list follows the column list once a burst of moves has settled
 // (tmNaviTrans, 400 ms). No widgets and no messages here.
 
-#include "localisation/TransEditorDBModel.h"
+#include "localisation/storage/TransEditorDBModel.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/MemTable.h"
 

@@ -1,9 +1,9 @@
 // pabulon_exam_training <distribution database> <folder>
 // Writes the exams' training databases into the folder: a copy of the
 // distribution database for each exam with its records
-// (TExamTrainingDb, exam/TrainingDb.h).
+// (TExamTrainingDb, exam/storage/TrainingDb.h).
 
-#include "exam/TrainingDb.h"
+#include "exam/storage/TrainingDb.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"

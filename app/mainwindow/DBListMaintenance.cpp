@@ -1,8 +1,8 @@
 #include "app/mainwindow/DBListMaintenance.h"
 
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/ISCEngine.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DBConnection.h"
+#include "core/database/ISCEngine.h"
 #include "core/ProgramSettings.h"
 #include "core/database/DBBackup.h"
 #include "localisation/LCStrings.h"

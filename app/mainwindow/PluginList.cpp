@@ -3,8 +3,8 @@
 #include "platform/ui/AppImages.h"
 #include "dictionaries/framework/AppContext.h"
 
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DBConnection.h"
 #include "core/forms/WindowList.h"
 #include "platform/ui/AppForms.h"
 #include "platform/base/ScreenCursor.h"

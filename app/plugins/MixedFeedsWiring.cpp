@@ -9,7 +9,7 @@
 #include "app/storage/AppListsStore.h"
 #include "app/ThisApp.h"
 #include "core/CmdLine.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/WindowList.h"

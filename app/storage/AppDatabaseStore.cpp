@@ -1,6 +1,6 @@
 #include "app/storage/AppDatabaseStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 
 #include <QVariantList>

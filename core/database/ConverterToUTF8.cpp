@@ -1,6 +1,6 @@
 #include "core/database/ConverterToUTF8.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 
 #include <QVariantList>

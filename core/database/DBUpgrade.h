@@ -2,7 +2,7 @@
 // The pieces of the database upgrade that do not need a connection: the
 // result codes, the version marker and the choice of the script's lines.
 // The upgrade itself is TdmAbstApp's (TryToDBUpgrade, DoUpgrade,
-// RunUpgradeScript, MakeDistDB in core/DBConnection.h).
+// RunUpgradeScript, MakeDistDB in core/database/DBConnection.h).
 //
 // The upgrade script ("sql/Upgrade.sql") holds one section per earlier
 // database version. A section starts with a one-line comment ("/*" at the

@@ -2,6 +2,8 @@
 
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DBConsts.h"
+#include "platform/dataset/RuleRefusal.h"
+#include "platform/firebird/FbError.h"
 
 #include <QHash>
 
@@ -39,3 +41,10 @@ QString RuleText(const QString& ruleName)
 }
 
 void InstallRuleTexts() { DBMsg::SetRuleTexts(&RuleText); }
+
+std::optional<QString> DatabaseRuleRefusal(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const EFIBInterBaseError*>(&e))
+        return RuleRefusalText(*db);
+    return std::nullopt;
+}

@@ -1,7 +1,7 @@
 #include "core/database/ScriptHost.h"
 
-#include "core/DBApplication.h"
-#include "core/ISCEngine.h"
+#include "core/database/DBApplication.h"
+#include "core/database/ISCEngine.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbError.h"
 #include "platform/system/FileAccess.h"

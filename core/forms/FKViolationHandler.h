@@ -5,15 +5,11 @@
 // referencing table must carry the document's id in RCP_ID). The list is
 // shown in one warning box; nothing is shown when it is empty.
 
+#include "core/storage/FKViolationReads.h"
+
 #include <QString>
 
 class TFbDatabase;
-
-// The names a foreign-key error message carries.
-struct TFKViolationNames {
-    QString DetailTable; // the referencing table
-    QString Constraint;  // the violated constraint
-};
 
 class TfmFKViolationHandler {
 public:

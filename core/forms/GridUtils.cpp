@@ -1,6 +1,6 @@
 #include "core/forms/GridUtils.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
 #include "localisation/LCStrings.h"

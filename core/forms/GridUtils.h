@@ -49,7 +49,7 @@ void UpdateGridEditingForColumn(TDBGridEh* grid);
 void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColumnEh* column, TGridDrawState state,
                           const QColor& fontColor);
 
-// Cancels the grid's dataset with CancelAndAbort (core/DataSetHelpers.h):
+// Cancels the grid's dataset with CancelAndAbort (core/database/DataSetHelpers.h):
 // ends the current operation silently. Nothing without a dataset.
 void CancelGridDataSetAndAbort(QAbstractItemView* grid);
 

@@ -4,8 +4,6 @@
 #include "core/forms/LogContextFilter.h"
 #include "localisation/LCStrings.h"
 #include "platform/dataset/DataSetTableModel.h"
-#include "platform/dataset/FIBDataSet.h"
-#include "platform/firebird/FbDatabase.h"
 #include "platform/grid/ModelViews.h"
 #include "platform/ui/AppForms.h"
 
@@ -23,15 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-const QString kColumns = QStringLiteral("m.MOMENT, m.LMT_ID, m.CONTEXT, m.MSG, m.PB_USER, m.WINDOWS_USER, m.MACHINE_NAME");
-
-// Text parameters are cast so that the engine knows their type inside upper().
-QString Contains(const QString& column, const QString& param)
-{
-    return QStringLiteral(" and upper(m.%1) like '%' || upper(cast(:%2 as varchar(1000))) || '%'").arg(column, param);
-}
-} // namespace
 
 std::function<TLogViewerSession()>& LogViewerSessionProvider()
 {
@@ -39,44 +28,6 @@ std::function<TLogViewerSession()>& LogViewerSessionProvider()
     return provider;
 }
 
-TLogQuery BuildMessagesQuery(const TLogFilter& f)
-{
-    TLogQuery q;
-    if (f.ByContextPattern) {
-        q.SQL = QStringLiteral("select ") + kColumns
-                + QStringLiteral(", t.LOG_MSG_TYPE_NAME from LOG_MESSAGES m join V_LOG_MSG_TYPE t on t.LMT_ID = m.LMT_ID"
-                                 " where m.CONTEXT like :CONTEXT_PATTERN");
-        q.Params.emplace_back(QStringLiteral("CONTEXT_PATTERN"), f.ContextPattern);
-    } else {
-        q.SQL = QStringLiteral("select ") + kColumns
-                + QStringLiteral(" from LOG_MESSAGES m where m.MOMENT between :DATE_FROM and :DATE_TO");
-        q.Params.emplace_back(QStringLiteral("DATE_FROM"), f.From);
-        q.Params.emplace_back(QStringLiteral("DATE_TO"), f.To);
-    }
-    if (f.MessageType != -1) {
-        q.SQL += QStringLiteral(" and m.LMT_ID = :LMT_ID");
-        q.Params.emplace_back(QStringLiteral("LMT_ID"), f.MessageType);
-    }
-    auto contains = [&q](const QString& text, const char* column, const char* param) {
-        if (text.isEmpty())
-            return;
-        q.SQL += Contains(QString::fromLatin1(column), QString::fromLatin1(param));
-        q.Params.emplace_back(QString::fromLatin1(param), text);
-    };
-    contains(f.Context, "CONTEXT", "F_CONTEXT");
-    contains(f.Message, "MSG", "F_MSG");
-    if (f.IsAdmin) {
-        contains(f.PBUser, "PB_USER", "F_PB_USER");
-    } else {
-        // Always confined to the user's own rows, whatever the edit holds.
-        q.SQL += QStringLiteral(" and upper(m.PB_USER) = upper(cast(:F_PB_USER as varchar(16)))");
-        q.Params.emplace_back(QStringLiteral("F_PB_USER"), f.OwnUserName);
-    }
-    contains(f.WinUser, "WINDOWS_USER", "F_WINDOWS_USER");
-    contains(f.Machine, "MACHINE_NAME", "F_MACHINE_NAME");
-    q.SQL += QStringLiteral(" order by m.MOMENT desc");
-    return q;
-}
 
 TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore params)
     : TLogMessagesViewerForm(owner, params, LogViewerSessionProvider() ? LogViewerSessionProvider()() : TLogViewerSession())
@@ -178,22 +129,17 @@ void TLogMessagesViewerForm::FormCreate()
 {
     if (!FSession.Database)
         throw Exception(QStringLiteral("No database connection for the event log"));
-    TFbTransaction* tr = FSession.Transaction ? FSession.Transaction : FSession.Database->DefaultTransaction();
     FViewerType = FParams && FParams->Exists(QStringLiteral("Type")) && FParams->GetVar(QStringLiteral("Type")).toInt() == 1
                       ? vtRcpAndFeed
                       : vtNone;
 
     fdsMsgTypes = std::make_unique<TpFIBDataSet>(QStringLiteral("fdsMsgTypes"));
-    fdsMsgTypes->SetDatabase(FSession.Database);
-    fdsMsgTypes->SetTransaction(tr);
-    fdsMsgTypes->SetSelectSQL(QStringLiteral("select LMT_ID, LOG_MSG_TYPE_NAME from V_LOG_MSG_TYPE"));
-    fdsMsgTypes->SetReadOnly(true);
+    AttachLogDataSet(*fdsMsgTypes, FSession.Database, FSession.Transaction);
+    SelectLogMessageTypes(*fdsMsgTypes);
     fdsMsgTypes->Open();
 
     fdsMessages = std::make_unique<TpFIBDataSet>(QStringLiteral("fdsMessages"));
-    fdsMessages->SetDatabase(FSession.Database);
-    fdsMessages->SetTransaction(tr);
-    fdsMessages->SetReadOnly(true);
+    AttachLogDataSet(*fdsMessages, FSession.Database, FSession.Transaction);
     struct TColumn {
         const char* Name;
         TFieldType Type;
@@ -288,10 +234,7 @@ TLogFilter TLogMessagesViewerForm::CurrentFilter() const
 
 void TLogMessagesViewerForm::BuildMessagesQuery()
 {
-    const TLogQuery q = ::BuildMessagesQuery(CurrentFilter());
-    fdsMessages->SetSelectSQL(q.SQL);
-    for (const auto& [name, value] : q.Params)
-        fdsMessages->ParamByName(name).SetValue(value);
+    SelectLogMessages(*fdsMessages, CurrentFilter());
 }
 
 void TLogMessagesViewerForm::btnRenewClick()

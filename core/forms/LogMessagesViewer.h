@@ -7,6 +7,7 @@
 // administrator sees only his own events.
 
 #include "core/ParamStore.h"
+#include "core/storage/LogMessagesStore.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -41,22 +42,6 @@ struct TLogViewerSession {
 };
 std::function<TLogViewerSession()>& LogViewerSessionProvider();
 
-// The filters as the query needs them.
-struct TLogFilter {
-    bool ByContextPattern = false; // the events of an editor's documents
-    QString ContextPattern;
-    QDateTime From, To;
-    int MessageType = -1; // -1: all
-    QString Context, Message, PBUser, WinUser, Machine;
-    bool IsAdmin = false;
-    QString OwnUserName; // compared exactly (ignoring case) for a non-administrator
-};
-
-struct TLogQuery {
-    QString SQL;
-    std::vector<std::pair<QString, QVariant>> Params; // by name
-};
-TLogQuery BuildMessagesQuery(const TLogFilter& filter);
 
 class TLogMessagesViewerForm : public QDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/NestedIngredients.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/reference/RawContext.h"

@@ -3,7 +3,7 @@
 #include "dictionaries/framework/AppContext.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/storage/GroupTable.h"

@@ -1,7 +1,7 @@
 #include "dictionaries/raw/Raw.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"

@@ -2,7 +2,7 @@
 
 #include "dictionaries/framework/AppContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/storage/RawModelListsStore.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/RawQlt.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/storage/RawQltStore.h"

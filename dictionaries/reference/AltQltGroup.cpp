@@ -1,6 +1,6 @@
 #include "dictionaries/reference/AltQltGroup.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RefDatabase.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/reference/Employees.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "dictionaries/reference/storage/ReferenceListsStorage.h"
 #include "dictionaries/reference/storage/RefStoreSupport.h"
 #include "localisation/LCStrings.h"

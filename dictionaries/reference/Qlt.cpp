@@ -1,6 +1,6 @@
 #include "dictionaries/reference/Qlt.h"
 
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/framework/AppContext.h"

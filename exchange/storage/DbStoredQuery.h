@@ -3,7 +3,7 @@
 // `IStoredRows` asks, in a transaction of the run.
 
 #include "exchange/export/StoredRows.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 class TDbStoredQuery : public IStoredRows {
 public:

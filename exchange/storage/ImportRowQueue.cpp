@@ -1,6 +1,6 @@
 #include "exchange/storage/ImportRowQueue.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "exchange/import/WriteRefusal.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"

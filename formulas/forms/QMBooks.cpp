@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"

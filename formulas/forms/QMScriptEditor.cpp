@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/Qlt.h"

@@ -1,7 +1,7 @@
 #include "formulas/forms/RacionEQSysEditor.h"
 
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "formulas/forms/RacionScriptQltEditor.h"
 #include "formulas/rations/RacionGlobalScripts.h"

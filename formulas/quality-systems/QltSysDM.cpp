@@ -1,6 +1,6 @@
 #include "formulas/quality-systems/QltSysDM.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/quality-systems/QltSysCoeffGrids.h"
 #include "formulas/scripts/RawScriptContext.h"
 

@@ -1,6 +1,6 @@
 #include "formulas/rations/RacionScript.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "formulas/scripts/ScriptMath.h"
 #include "platform/base/ScopeGuard.h"

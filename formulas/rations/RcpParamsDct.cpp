@@ -1,6 +1,6 @@
 #include "formulas/rations/RcpParamsDct.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbQuery.h"
 

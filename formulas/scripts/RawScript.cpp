@@ -1,6 +1,6 @@
 #include "formulas/scripts/RawScript.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScriptContext.h"
 #include "formulas/scripts/ScriptMath.h"

@@ -1,6 +1,6 @@
 #include "formulas/scripts/RawScriptParser.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 #include "formulas/scripts/RawScript.h"
 

@@ -1,7 +1,6 @@
 #include "localisation/forms/TransEditorDB.h"
 
-#include "core/DBConnection.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

@@ -1,7 +1,7 @@
 #include "planning/forms/BirdsGroupsBrowser.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

@@ -1,6 +1,6 @@
 #include "planning/storage/BirdGroupsStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 
 void TBirdGroupsStorage::PrepareGroups(TpFIBDataSet& groups)

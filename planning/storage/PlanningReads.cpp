@@ -1,6 +1,6 @@
 #include "planning/storage/PlanningReads.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "planning/storage/ProductionPlanStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbTransaction.h"
 

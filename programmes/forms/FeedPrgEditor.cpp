@@ -3,7 +3,7 @@
 #include "programmes/forms/FeedPrgEditor.h"
 
 #include "core/Logger.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"

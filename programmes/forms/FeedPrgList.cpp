@@ -1,7 +1,7 @@
 #include "programmes/forms/FeedPrgList.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/Types.h"
 #include "core/VersionInfo.h"

@@ -1,6 +1,6 @@
 #include "programmes/storage/FeedPrgArchiveStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbQuery.h"
 

@@ -1,6 +1,6 @@
 #include "programmes/storage/FeedPrgStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbTransaction.h"

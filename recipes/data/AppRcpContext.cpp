@@ -4,7 +4,7 @@
 
 #include "core/CustomerSwitches.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/Prod.h"

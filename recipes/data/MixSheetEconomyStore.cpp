@@ -2,7 +2,7 @@
 // or a programme's row, read, written and copied under a new owner.
 #include "recipes/data/MixSheetEconomyStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/LogSink.h"
 #include "recipes/model/economics/MixSheetEconomy.h"
 #include "recipes/model/economics/SheetXlsx.h"

@@ -1,6 +1,6 @@
 #include "recipes/data/OVPNamingDbStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 std::map<int, QString> TOVPNamingDbStorage::Load()
 {

@@ -1,6 +1,6 @@
 #include "recipes/data/OVPTemplateDbStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"

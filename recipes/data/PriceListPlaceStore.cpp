@@ -1,6 +1,6 @@
 #include "recipes/data/PriceListPlaceStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 
 QString TPriceListPlaceStore::ClientName(int clientID) const

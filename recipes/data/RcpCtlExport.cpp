@@ -1,6 +1,6 @@
 #include "recipes/data/RcpCtlExport.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "recipes/model/AbstRcpData.h"
 

@@ -1,6 +1,6 @@
 #include "recipes/data/RcpDbQueries.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/RcpStorage.h"

@@ -1,7 +1,7 @@
 #include "recipes/data/RcpNumbering.h"
 
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/AbstRcpData.h"

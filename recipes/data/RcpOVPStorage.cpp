@@ -1,6 +1,6 @@
 #include "recipes/data/RcpOVPStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
 
 std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& sheet)

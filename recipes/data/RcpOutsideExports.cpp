@@ -1,7 +1,7 @@
 #include "recipes/data/RcpOutsideExports.h"
 
-#include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DataSetHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 #include "recipes/data/RcpArchiveStorage.h"
 

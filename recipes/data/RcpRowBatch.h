@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include <map>
 

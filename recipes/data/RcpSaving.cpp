@@ -9,7 +9,7 @@
 #include "recipes/data/RcpRowBatch.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawQltTensor.h"

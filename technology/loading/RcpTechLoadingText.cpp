@@ -1,6 +1,6 @@
 #include "technology/loading/RcpTechLoadingText.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "technology/schema/TechSchemaText.h"

@@ -1,6 +1,6 @@
 #include "technology/schema/TechSchemaText.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 

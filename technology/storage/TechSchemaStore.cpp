@@ -1,6 +1,6 @@
 #include "technology/storage/TechSchemaStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "technology/schema/TechSchemaText.h"
 
 #include <QVariant>

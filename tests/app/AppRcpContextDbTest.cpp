@@ -3,7 +3,7 @@
 #include "AppDbTestSupport.h"
 
 #include "app/ProcessContext.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "recipes/data/AppRcpContext.h"
 #include "recipes/data/RcpNumbering.h"

@@ -9,7 +9,7 @@
 #include "app/ProcessContext.h"
 #include "app/RootAppPanel.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"

@@ -62,7 +62,7 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/app/AppReportServices.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include <cmath>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "app/notify/RefreshPoller.h"
 #include "app/security/storage/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "platform/base/Format.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The dataset helpers against in-memory tables and a real database file.
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/FIBDataSet.h"

@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
-#include "core/DBApplication.h"
-#include "core/DatabaseList.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DatabaseList.h"
 
 #include <QDir>
 #include <QRegularExpression>

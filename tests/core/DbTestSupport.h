@@ -2,8 +2,8 @@
 // A working database for one test: a copy of the build's distribution
 // database in a temporary folder, opened through the embedded engine.
 
-#include "core/DBConnection.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DBConnection.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "core/DocListVersions.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // refer to them and the documents that hold those lines, for the tests of
 // the dataset helpers and of what a refused deletion tells the user.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "tests/support/TestDb.h"
 

@@ -1,6 +1,6 @@
 #include "DbTestSupport.h"
 
-#include "core/ISCEngine.h"
+#include "core/database/ISCEngine.h"
 #include "platform/base/Exceptions.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "DbTestSupport.h"
 
-#include "core/QueryDataSets.h"
+#include "core/database/QueryDataSets.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // database (its equation systems and the dairy cows' global script); the
 // delivered requirement scripts and raw-material formulas converted back
 // and forth many times keep no memory.
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RacionScriptParser.h"
 #include "formulas/rations/RcpParamsDct.h"

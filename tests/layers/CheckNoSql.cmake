@@ -33,8 +33,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 set(statement "(select|insert|update|delete|merge|execute|savepoint|release|rollback|commit|create|alter|recreate|drop)[ \t(]")
-set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/QueryHelpers\\.h|core/QueryDataSets\\.h|core/DBConnection\\.h|core/ISCEngine\\.h)")
-set(connection "#[ \t]*include[ \t]*[<\"](core/(database/)?DBConnection\\.h|core/(database/)?ISCEngine\\.h|platform/firebird/(FbClient|FbDatabase|FbConnectString)\\.h)[>\"]")
+set(database "#[ \t]*include[ \t]*[<\"](platform/firebird/|platform/dataset/FIBDataSet\\.h|core/database/(QueryHelpers|QueryDataSets|DBConnection|ISCEngine)\\.h)")
+set(connection "#[ \t]*include[ \t]*[<\"](core/database/(DBConnection|ISCEngine)\\.h|platform/firebird/(FbClient|FbDatabase|FbConnectString)\\.h)[>\"]")
 
 # Whether the folder <folder> (relative, "" for the root) is under one of
 # <entries> ("a/b" that folder and below) and sets <out>.

@@ -2,7 +2,7 @@
 // of the distribution database and a table of the test's own whose
 // constraints refuse texts the way the database can.
 #include "localisation/LangDct.h"
-#include "localisation/TransEditorDBModel.h"
+#include "localisation/storage/TransEditorDBModel.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbTransaction.h"
 #include "tests/localisation/FakeTranslationService.h"

@@ -2,7 +2,7 @@
 // A copy of the distribution database with its demo archive and the demo
 // programme "Бройлеры 1000 т", whose three broiler recipes the user (-1)
 // has marked in the compound-feed archive.
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QTemporaryDir>

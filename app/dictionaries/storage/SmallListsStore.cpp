@@ -1,6 +1,6 @@
 #include "app/dictionaries/storage/SmallListsStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 

@@ -1,7 +1,7 @@
 #include "app/mainwindow/storage/ConfStore.h"
 
-#include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DataSetHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbTransaction.h"

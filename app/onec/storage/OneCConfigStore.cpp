@@ -1,6 +1,6 @@
 #include "app/onec/storage/OneCConfigStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 namespace OneCConfigStore {
 

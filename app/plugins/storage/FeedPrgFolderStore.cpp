@@ -1,6 +1,6 @@
 #include "app/plugins/storage/FeedPrgFolderStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 
 namespace FeedPrgFolderStore {

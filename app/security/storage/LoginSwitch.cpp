@@ -1,6 +1,6 @@
 #include "app/security/storage/LoginSwitch.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include <QDate>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "app/support/storage/EventLog.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 void WriteLogMessageRow(TFbDatabase* db, const QString& message, const QString& context, int logMessageType,
                         const TLogEventOrigin& origin, TFbTransaction* transaction)

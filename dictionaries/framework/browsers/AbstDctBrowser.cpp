@@ -2,7 +2,7 @@
 
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"

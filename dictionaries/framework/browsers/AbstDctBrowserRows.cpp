@@ -6,7 +6,7 @@
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"

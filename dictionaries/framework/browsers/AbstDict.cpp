@@ -1,7 +1,7 @@
 #include "dictionaries/framework/browsers/AbstDict.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserCommands.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserData.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "platform/dataset/DataSource.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserSearch.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/BrowserSelection.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserSelection.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/Outcome.h"
 #include "core/VersionInfo.h"

@@ -3,7 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "core/Logger.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"

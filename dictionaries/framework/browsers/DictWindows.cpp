@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/DictWindows.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/EditsSnapshot.h"

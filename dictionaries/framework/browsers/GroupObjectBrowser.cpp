@@ -1,7 +1,7 @@
 #include "dictionaries/framework/browsers/GroupObjectBrowser.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/model/Dct.h"

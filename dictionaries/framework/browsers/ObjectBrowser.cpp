@@ -2,7 +2,7 @@
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "platform/grid/DataSourceAccess.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/RightsMessages.h"

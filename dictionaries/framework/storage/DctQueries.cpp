@@ -1,6 +1,6 @@
 #include "dictionaries/framework/storage/DctQueries.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbError.h"
 

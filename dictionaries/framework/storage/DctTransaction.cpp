@@ -1,6 +1,6 @@
 #include "dictionaries/framework/storage/DctTransaction.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbTransaction.h"
 
 TDctTransaction::TDctTransaction(TFbTransaction* used) : FTransaction(used), FInherited(used != nullptr) {}

@@ -1,6 +1,6 @@
 #include "dictionaries/framework/storage/GroupTable.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Values.h"
 
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/BookBrowser.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/controls/DBTreeView.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/DictReportData.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Prod.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/PriceListDM.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/storage/DctTransaction.h"
 #include "dictionaries/raw/Raw.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/PriceListFinder.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"

@@ -5,7 +5,7 @@
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"

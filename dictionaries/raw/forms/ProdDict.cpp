@@ -1,7 +1,7 @@
 #include "dictionaries/raw/forms/ProdDict.h"
 
 #include "dictionaries/raw/forms/RawFormsHost.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/ControlUtils.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/forms/ProdDictDM.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/storage/RawListsStorage.h"

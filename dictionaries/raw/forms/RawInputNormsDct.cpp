@@ -3,7 +3,7 @@
 #include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

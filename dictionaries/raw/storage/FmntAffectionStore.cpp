@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/FmntAffectionStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/PriceListRowStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/PriceListTreeStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"

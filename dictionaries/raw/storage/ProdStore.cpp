@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/ProdStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbQuery.h"
 

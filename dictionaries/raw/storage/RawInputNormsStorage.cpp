@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/RawInputNormsStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/base/Values.h"
 #include "platform/dataset/FIBDataSet.h"

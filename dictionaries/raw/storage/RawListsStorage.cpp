@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/RawListsStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbDatabase.h"

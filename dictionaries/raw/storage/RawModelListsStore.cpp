@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/RawModelListsStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbDatabase.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/RawQltStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 std::shared_ptr<TFbQuery> TRawQltStore::OpenValues(int rawID) const
 {

@@ -1,6 +1,6 @@
 #include "dictionaries/raw/storage/RawTensorStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "platform/firebird/FbQuery.h"
 

@@ -1,6 +1,6 @@
 #include "dictionaries/reference/forms/ClientsDct.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/reference/forms/EmpDct.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/storage/DctTransaction.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"

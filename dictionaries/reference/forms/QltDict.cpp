@@ -1,6 +1,6 @@
 #include "dictionaries/reference/forms/QltDict.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/Types.h"

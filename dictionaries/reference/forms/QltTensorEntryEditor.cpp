@@ -1,7 +1,7 @@
 #include "dictionaries/reference/forms/QltTensorEntryEditor.h"
 
 #include "core/Logger.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"

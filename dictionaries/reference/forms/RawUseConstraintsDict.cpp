@@ -1,6 +1,6 @@
 #include "dictionaries/reference/forms/RawUseConstraintsDict.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/reference/storage/PhytaseTensorStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbQuery.h"
 

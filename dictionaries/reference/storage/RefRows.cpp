@@ -2,7 +2,7 @@
 // (declared in RefDatabase.h): what touches the database's classes stays here.
 #include "dictionaries/reference/RefDatabase.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"

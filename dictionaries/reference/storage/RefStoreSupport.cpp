@@ -1,6 +1,6 @@
 #include "dictionaries/reference/storage/RefStoreSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbTransaction.h"
 
 int NewDctKey(TFbDatabase* db, const QString& generator) { return static_cast<int>(GetNewID(db, generator)); }

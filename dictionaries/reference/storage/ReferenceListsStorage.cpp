@@ -1,6 +1,6 @@
 #include "dictionaries/reference/storage/ReferenceListsStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbQuery.h"

@@ -1,6 +1,6 @@
 #include "programmes/forms/templates/FeedPrgTplEntryEditor.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"

@@ -1,6 +1,6 @@
 #include "programmes/forms/templates/FeedPrgTplEntryEditorDM.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "formulas/rations/RacionServices.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"

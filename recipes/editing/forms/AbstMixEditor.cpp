@@ -4,7 +4,7 @@
 #include "recipes/editing/forms/OptimizationBreak.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/WidgetKit.h"
 #include "core/forms/WindowPlacement.h"

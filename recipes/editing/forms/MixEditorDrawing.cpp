@@ -10,7 +10,7 @@
 // tables' current row while a cell is drawn.
 #include "recipes/editing/forms/AbstMixEditor.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
 #include "localisation/LCStrings.h"

@@ -1,6 +1,6 @@
 #include "recipes/editing/storage/MultiBlendSourceReads.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbTransaction.h"
 

@@ -1,6 +1,6 @@
 #include "recipes/editing/storage/RcpDbStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpNumbering.h"

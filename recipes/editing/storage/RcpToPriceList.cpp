@@ -1,6 +1,6 @@
 #include "recipes/editing/storage/RcpToPriceList.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/model/RcpKinds.h"

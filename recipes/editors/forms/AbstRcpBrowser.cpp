@@ -6,7 +6,7 @@
 
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/GridUtils.h"

@@ -1,7 +1,7 @@
 #include "recipes/editors/forms/ArchiveList.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/ProgramSettings.h"
 #include "core/VersionInfo.h"
 #include "core/forms/GridUtils.h"

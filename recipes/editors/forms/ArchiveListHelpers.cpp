@@ -1,6 +1,6 @@
 #include "recipes/editors/forms/ArchiveListHelpers.h"
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "core/VersionInfo.h"

@@ -1,6 +1,6 @@
 #include "recipes/print/storage/RcpListReportStore.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"

@@ -1,6 +1,6 @@
 #include "recipes/print/storage/RcpPrintQueries.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbQuery.h"

@@ -10,9 +10,10 @@
 #include "tests/support/Shots.h"
 #include "exam/Exam.h"
 #include "exam/RacionExam.h"
-#include "exam/TrainingDb.h"
+#include "exam/storage/TrainingDb.h"
 #include "app/plugins/MixedFeedsWiring.h"
-#include "core/DBConnection.h"
+#include "core/database/DBConnection.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbDatabase.h"
 #include "dictionaries/reference/ClientInfo.h"
 

@@ -3,7 +3,7 @@
 #include "../AppDbTestSupport.h"
 
 #include "app/mainwindow/DBListDlg.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "core/forms/WindowList.h"
 #include "app/security/SecDM.h"
 #include "core/forms/FormSupport.h"

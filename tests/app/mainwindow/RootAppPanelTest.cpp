@@ -5,7 +5,7 @@
 
 #include "app/RootAppPanel.h"
 #include "app/mainwindow/PluginList.h"
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/HelpViewer.h"

@@ -3,7 +3,7 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "app/notify/RefreshPoller.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"

@@ -8,7 +8,7 @@
 #include "app/ProcessContext.h"
 #include "app/security/ACLMemberList.h"
 #include "app/security/DocumentAccess.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/security/AuthorizationDlg.h"
 #include "app/security/SecurityMemberUI.h"
 #include "core/forms/FormSupport.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/ui/AppForms.h"

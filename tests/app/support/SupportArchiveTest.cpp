@@ -3,7 +3,7 @@
 
 #include "app/support/SupportArchive.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 
 #include <QFileInfo>

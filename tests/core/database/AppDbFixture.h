@@ -5,10 +5,10 @@
 // progress texts collected.
 
 #include "core/CmdLine.h"
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
-#include "core/ISCEngine.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DBConnection.h"
+#include "core/database/ISCEngine.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbClient.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestDb.h"

@@ -2,7 +2,7 @@
 // tells the user: the documents that hold the row, else the general
 // message; and how the engine's message names the referring table.
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/FKViolationHandler.h"
 #include "platform/firebird/FbError.h"
 #include "tests/core/HelpersDbFixture.h"

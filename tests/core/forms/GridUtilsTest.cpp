@@ -1,4 +1,4 @@
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/ControlUtils.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/LogContextFilter.h"

@@ -2,7 +2,7 @@
 
 #include "core/forms/LogMessagesViewer.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/LogContextFilter.h"
 #include "platform/dataset/FIBDataSet.h"

@@ -3,7 +3,7 @@
 // selectable procedure and an object table (TDbTestDct over TEST_GROUPS
 // and TEST_DICT), for the tests of the dictionary and of its tree views.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/storage/GroupTable.h"
 #include "platform/base/Values.h"
 #include "platform/dataset/FIBDataSet.h"

@@ -2,7 +2,7 @@
 // selectable procedure and an object table, loaded, changed, saved and
 // loaded again.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/storage/GroupTable.h"
 #include "platform/firebird/FbClient.h"
 #include "tests/dictionaries/framework/DctDatabaseFixture.h"

@@ -4,7 +4,7 @@
 // entry (also the damaged ones a reader must refuse).
 
 #include "exchange/export/ExchangeTypes.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 // and the exchange benchmark.
 
 #include "exchange/export/Exporter.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "platform/base/Values.h"
 

@@ -2,7 +2,7 @@
 // Rows of a database as texts, for comparing two databases after an
 // exchange: what one side has and the other lacks, for a readable failure.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "tests/support/TestDb.h"
 
 #include <QStringList>

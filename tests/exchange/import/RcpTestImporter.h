@@ -6,7 +6,7 @@
 
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "exchange/import/Importer.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Values.h"
 
 namespace exchange_test {

@@ -11,7 +11,7 @@
 
 #include "core/AttributesList.h"
 #include "core/forms/FormSupport.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/ToolBarMenuButton.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"

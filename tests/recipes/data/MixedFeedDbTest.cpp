@@ -2,7 +2,7 @@
 // requirements, on a copy of the distribution database.
 #include "tests/recipes/model/RecipeDbCopy.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
 #include "recipes/data/RcpDbQueries.h"
 

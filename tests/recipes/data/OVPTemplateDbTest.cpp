@@ -2,7 +2,7 @@
 // database: read, copied into a new recipe's sheets, edited and saved.
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
 #include "tests/support/TestDb.h"
 

@@ -3,7 +3,7 @@
 // renamed, deleted) and the animal that its product brings.
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RacionRcpData.h"

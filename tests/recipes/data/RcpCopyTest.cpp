@@ -3,7 +3,7 @@
 #include "tests/recipes/data/RcpDump.h"
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"

@@ -2,7 +2,7 @@
 // the uniqueness of a number within its period.
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/data/RcpNumbering.h"
 #include "recipes/data/RcpStorage.h"

@@ -5,8 +5,8 @@
 // price), and the production-line tables that a second export replaces.
 #include "recipes/data/RcpOutsideExports.h"
 
-#include "core/DataSetHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/DataSetHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "tests/support/TestDb.h"

@@ -1,7 +1,7 @@
 // Rows written in EXECUTE BLOCK batches: whole batches and the rest, every
 // value bound (a text with quotes and a null arrive as they were); the
 // blocks prepared once serve the next batches, also in a later transaction.
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbTransaction.h"
 #include "recipes/data/RcpRowBatch.h"
 #include "tests/support/TestDb.h"

@@ -4,7 +4,7 @@
 #include "tests/support/MemoryRcpContext.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Currency.h"

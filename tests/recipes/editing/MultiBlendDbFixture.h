@@ -4,7 +4,7 @@
 // the database's generators, and the copy opened for each test.
 #include "tests/support/MemoryRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "tests/support/TestDb.h"

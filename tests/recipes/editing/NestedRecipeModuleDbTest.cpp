@@ -6,7 +6,7 @@
 // with nothing changed.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/model/OVPCalculator.h"

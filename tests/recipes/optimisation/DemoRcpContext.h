@@ -4,7 +4,7 @@
 #include "tests/recipes/model/RecipeDbCopy.h"
 #include "tests/support/DemoRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "recipes/data/OVPTemplateDbStorage.h"

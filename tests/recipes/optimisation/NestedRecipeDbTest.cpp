@@ -4,7 +4,7 @@
 // editing by a second connection is refused until it is let go.
 #include "tests/recipes/optimisation/DemoRcpContext.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpNestedSource.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/OVPCalculator.h"

@@ -1,6 +1,6 @@
 // The technology tables: the demo line of the distribution database, the
 // active schema, a recipe's loading row.
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "technology/loading/RcpTechLoadingText.h"
 #include "technology/schema/TechDemoLine.h"
 #include "technology/schema/TechSchema.h"

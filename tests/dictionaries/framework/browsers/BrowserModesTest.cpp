@@ -4,7 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "platform/dataset/MemTable.h"
 

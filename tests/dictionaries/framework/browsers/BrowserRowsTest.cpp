@@ -7,7 +7,7 @@
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
 
 #include "platform/base/Format.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "platform/firebird/FbTransaction.h"
 #include "platform/grid/DBEdits.h"

@@ -1,7 +1,7 @@
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"
 
 #include "core/forms/GridUtils.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 #include "platform/ui/AppForms.h"
 

@@ -1,6 +1,6 @@
 #include "tests/dictionaries/framework/browsers/ObjDctTestDb.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"

@@ -7,7 +7,7 @@
 
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/DictWindows.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/storage/GroupTable.h"
 #include "platform/firebird/FbTransaction.h"
 #include "tests/dictionaries/framework/browsers/BrowserTestDb.h"

@@ -1,6 +1,6 @@
 // Binding grids and edits to data sources and reading the binding back.
 
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "platform/dataset/DataSetTableModel.h"
 #include "platform/dataset/DataSetTreeModel.h"

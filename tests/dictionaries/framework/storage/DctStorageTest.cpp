@@ -3,7 +3,7 @@
 // window ends), the group statements and queries of the group windows, the
 // rows of a group picker and the database's refusals in the program's terms.
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/storage/DctGroupRows.h"
 #include "dictionaries/framework/storage/DctQueries.h"
 #include "dictionaries/framework/storage/DctTransaction.h"

@@ -13,7 +13,7 @@
 #include "app/RootAppPanel.h"
 #include "app/reports/ReportEditor.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/model/ObjectTree.h"
 #include "platform/base/ScopeGuard.h"

@@ -5,7 +5,7 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "app/ProcessContext.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/ProdKindsDct.h"
 #include "platform/grid/DBGridEh.h"

@@ -2,7 +2,7 @@
 // distribution database.
 #include "tests/app/AppDbTestSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/ClientInfo.h"
 
 namespace {

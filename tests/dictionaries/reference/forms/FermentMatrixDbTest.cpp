@@ -6,7 +6,7 @@
 #include "tests/app/AppDbTestSupport.h"
 
 #include "app/ProcessContext.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"
 #include "dictionaries/reference/Qlt.h"

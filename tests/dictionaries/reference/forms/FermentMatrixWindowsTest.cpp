@@ -6,7 +6,7 @@
 #include "tests/app/AppDbTestSupport.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/controls/SmallPickers.h"

@@ -4,7 +4,7 @@
 // and saves that must write nothing.
 #include "tests/app/AppDbTestSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/PhytaseTensor.h"

@@ -7,7 +7,7 @@
 
 #include "app/ProcessContext.h"
 #include "core/ProgramSettings.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/framework/controls/SimpleGroupPickers.h"

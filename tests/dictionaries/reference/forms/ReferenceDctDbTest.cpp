@@ -3,7 +3,7 @@
 // saving and reloading, and changes made through another connection.
 #include "tests/app/AppDbTestSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/FeedType.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"

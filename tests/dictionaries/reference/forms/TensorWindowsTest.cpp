@@ -3,7 +3,7 @@
 // phytase version window, which writes only on OK and forgets on Cancel.
 #include "tests/app/AppDbTestSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"

@@ -10,7 +10,7 @@
 #include "tests/support/TestDb.h"
 
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "programmes/MultiBlendDataModule.h"

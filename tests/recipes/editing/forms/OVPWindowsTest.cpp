@@ -12,7 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "core/forms/FormSupport.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "platform/base/ScopeGuard.h"

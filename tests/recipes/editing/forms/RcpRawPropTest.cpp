@@ -7,7 +7,7 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/reference/Currency.h"

@@ -7,7 +7,7 @@
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
 #include "core/AttributesList.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "dictionaries/raw/PriceListRaw.h"

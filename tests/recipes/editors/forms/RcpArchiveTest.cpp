@@ -7,7 +7,7 @@
 // end of the program after a failed connection.
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/ToolBarMenuButton.h"

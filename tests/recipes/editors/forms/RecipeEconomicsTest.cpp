@@ -8,7 +8,7 @@
 #include "tests/recipes/model/economics/OrcusReader.h"
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/economics/MixSheetEconomy.h"
 #include "recipes/model/economics/SheetXlsx.h"

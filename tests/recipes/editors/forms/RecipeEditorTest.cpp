@@ -6,7 +6,7 @@
 // with the program's words and changes nothing.
 #include "tests/recipes/editing/forms/SetupWindowsSupport.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "platform/base/Format.h"

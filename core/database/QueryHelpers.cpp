@@ -1,7 +1,7 @@
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DBConnection.h"
 
 #include <QRegularExpression>
 

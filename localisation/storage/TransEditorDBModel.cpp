@@ -1,4 +1,4 @@
-#include "localisation/TransEditorDBModel.h"
+#include "localisation/storage/TransEditorDBModel.h"
 
 #include "localisation/LangDct.h"
 #include "platform/firebird/FbDatabase.h"
@@ -555,6 +555,27 @@ TDataField* TTableLngDict::Field(const QString& tableName, const QString& fieldN
 std::unique_ptr<TTableFieldList> TPBQTableLngDict::CreateTableFieldList(const QString& tableName)
 {
     return std::make_unique<TPBQTableFieldList>(Database(), this, tableName);
+}
+
+std::optional<QString> SaveInOwnTransaction(TFbDatabase* db, const std::function<void(TFbTransaction& tr)>& save)
+{
+    TFbTransaction tr(db);
+    tr.SetReadCommitted();
+    tr.StartTransaction();
+    try {
+        save(tr);
+        tr.Commit();
+    } catch (const ETransSaveError& e) {
+        tr.Rollback();
+        return e.Message();
+    } catch (const EFIBError& e) {
+        // Refused by the database elsewhere than at a write (a read of
+        // the save, the commit): nothing is saved either.
+        if (tr.Active())
+            tr.Rollback();
+        return e.Message();
+    }
+    return std::nullopt;
 }
 
 // ---- TDBTranslator

@@ -1,7 +1,7 @@
-#include "core/DatabaseList.h"
+#include "core/database/DatabaseList.h"
 
-#include "core/DBApplication.h"
-#include "core/DBConnection.h"
+#include "core/database/DBApplication.h"
+#include "core/database/DBConnection.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"

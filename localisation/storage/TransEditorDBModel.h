@@ -31,8 +31,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TFbDatabase;
@@ -297,6 +299,12 @@ protected:
 private:
     int FLangIDTo = 0;
 };
+
+// Runs a save in a read-committed transaction of its own: committed when it
+// ends, rolled back when it raises ETransSaveError or the database refuses
+// a read or the commit. Nothing, or the refusal's message (empty when the
+// scope is not in the model).
+std::optional<QString> SaveInOwnTransaction(TFbDatabase* db, const std::function<void(TFbTransaction& tr)>& save);
 
 // Machine translation of the native texts of one column (or one row of it)
 // into a target language; the results go into the model as modified

@@ -1,6 +1,6 @@
-#include "exam/TrainingDb.h"
+#include "exam/storage/TrainingDb.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"

@@ -1,6 +1,6 @@
-#include "core/LangDBGateway.h"
+#include "core/database/LangDBGateway.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 
 QVariantList TFbLangDBGateway::SelectRow(const QString& sql)
 {

@@ -1,8 +1,8 @@
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 
 #include "core/Logger.h"
 #include "core/NumericHelpers.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "core/database/ScriptFiles.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"

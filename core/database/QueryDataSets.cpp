@@ -1,4 +1,4 @@
-#include "core/QueryDataSets.h"
+#include "core/database/QueryDataSets.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/firebird/FbDatabase.h"

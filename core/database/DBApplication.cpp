@@ -1,14 +1,14 @@
-#include "core/DBApplication.h"
+#include "core/database/DBApplication.h"
 
 #include "core/AttributesList.h"
 #include "core/CmdLine.h"
-#include "core/DBConnection.h"
-#include "core/DatabaseList.h"
+#include "core/database/DBConnection.h"
+#include "core/database/DatabaseList.h"
 #include "platform/system/HostInfo.h"
 #include "core/database/RuleTexts.h"
-#include "core/ISCEngine.h"
+#include "core/database/ISCEngine.h"
 #include "core/Logger.h"
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "core/ISCEngine.h"
+#include "core/database/ISCEngine.h"
 
 #include "core/AbstApplication.h"
 #include "core/CmdLine.h"
