@@ -10,6 +10,7 @@
 #include "bench/BenchRuns.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/storage/RawStore.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
@@ -76,7 +77,7 @@ void BM_BareSelectOfTheSameRows(benchmark::State& state)
         tr.StartTransaction();
         int rows = 0;
         double sum = ReadAll(db, tr, QStringLiteral("select RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID from V_RAW_DICT"), rows);
-        sum += ReadAll(db, tr, TRaw(nullptr).LoadQuerySQL(true), rows);
+        sum += ReadAll(db, tr, TRawStore::RawRowsSql(true), rows);
         sum += ReadAll(db, tr, QStringLiteral("select * from raw_qlt"), rows);
         tr.Commit();
         benchmark::DoNotOptimize(sum);

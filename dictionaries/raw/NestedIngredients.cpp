@@ -1,11 +1,14 @@
 #include "dictionaries/raw/NestedIngredients.h"
 
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/StoredRow.h"
+#include "dictionaries/raw/storage/RawStore.h"
+#include "dictionaries/reference/RefDatabase.h"
 #include "dictionaries/reference/RawContext.h"
 
-#include <QStringList>
+#include <utility>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // TNestedIngredient
@@ -78,32 +81,35 @@ void TNestedIngredientsList::Clear()
     FItems.clear();
 }
 
-void TNestedIngredientsList::AddFromQuery(TFbQuery& query)
+void TNestedIngredientsList::AddStoredRow(const IStoredRow& row)
 {
     const TRawDct* raws = AppRawDct(RawsOf(FRaw));
-    TFbField* ingredientField = query.FindField(QStringLiteral("NESTED_ING_ID"));
-    TFbField* pctField = query.FindField(QStringLiteral("PCT"));
-    if (!ingredientField || !pctField)
-        return;
-    for (; !query.Eof(); query.Next()) {
-        TRaw* ingredient = raws ? raws->GetByID(ingredientField->AsInteger()) : nullptr;
-        if (!ingredient)
-            continue; // an ingredient the dictionary no longer has
-        auto entry = std::make_unique<TNestedIngredient>(FRaw, ingredient, pctField->IsNull() ? 0.0 : pctField->AsDouble());
-        entry->FModified = false;
-        FItems.push_back(std::move(entry));
+    int ingredientColumn = -1, pctColumn = -1;
+    for (int i = 0; i < row.FieldCount(); ++i) {
+        const QString name = row.FieldName(i);
+        if (name.compare(QLatin1String("NESTED_ING_ID"), Qt::CaseInsensitive) == 0)
+            ingredientColumn = i;
+        else if (name.compare(QLatin1String("PCT"), Qt::CaseInsensitive) == 0)
+            pctColumn = i;
     }
-    FModified = false;
+    if (ingredientColumn < 0 || pctColumn < 0)
+        return;
+    TRaw* ingredient = raws ? raws->GetByID(row.Field(ingredientColumn).AsInteger()) : nullptr;
+    if (!ingredient)
+        return; // an ingredient the dictionary no longer has
+    const TStoredValue pct = row.Field(pctColumn);
+    auto entry = std::make_unique<TNestedIngredient>(FRaw, ingredient, pct.IsNull() ? 0.0 : pct.AsDouble());
+    entry->FModified = false;
+    FItems.push_back(std::move(entry));
 }
 
 void TNestedIngredientsList::Load()
 {
     FItems.clear();
     // Table and column come from the class, never from input.
-    IGCFIBQuery q = ExecFIBSQL(RawsOf(FRaw).MainDatabase(),
-                               QStringLiteral("select %2 as RAW_ID, NESTED_ING_ID, PCT from %1 where %2 = ?p").arg(Table(), HostColumn()),
-                               {HostKey()});
-    AddFromQuery(*q);
+    TRawStore(RawsOf(FRaw).MainDatabase())
+        .VisitNested(Table(), HostColumn(), HostKey(), [this](const IStoredRow& row) { AddStoredRow(row); });
+    FModified = false;
 }
 
 void TNestedIngredientsList::LoadEntries(const std::vector<std::pair<int, double>>& entries)
@@ -122,35 +128,15 @@ void TNestedIngredientsList::LoadEntries(const std::vector<std::pair<int, double
     FLoaded = true;
 }
 
-void TNestedIngredientsList::LoadFromQuery(TFbQuery& query)
-{
-    FItems.clear();
-    AddFromQuery(query);
-    FLoaded = true;
-}
-
 bool TNestedIngredientsList::WriteChanges(TFbTransaction* tran)
 {
     if (!FModified)
         return false;
-    TFbDatabase* db = RawsOf(FRaw).MainDatabase();
-    QStringList ids{QStringLiteral("0")};
+    std::vector<std::pair<int, double>> entries;
     for (const auto& entry : FItems)
         if (entry->Ingredient())
-            ids << QString::number(entry->Ingredient()->RawID());
-    // The ids are the keys of our own raw objects; table and column come
-    // from the class.
-    ExecFIBSQL(db,
-               QStringLiteral("delete from %1 where %2 = ?p and nested_ing_id + 0 not in (%3)")
-                   .arg(Table(), HostColumn(), ids.join(QLatin1Char(','))),
-               {HostKey()}, tran);
-    IGCFIBQuery upsert = PrepareFIBSQLQuery(
-        db,
-        QStringLiteral("update or insert into %1 (%2, nested_ing_id, pct) values(?host, ?nested_ing_id, ?pct)").arg(Table(), HostColumn()),
-        tran);
-    for (const auto& entry : FItems)
-        if (entry->Ingredient())
-            ExecPreparedFIBSQL(upsert, {HostKey(), entry->Ingredient()->RawID(), entry->Pct()});
+            entries.emplace_back(entry->Ingredient()->RawID(), entry->Pct());
+    TRawStore(RawsOf(FRaw).MainDatabase(), tran).WriteNested(Table(), HostColumn(), HostKey(), entries);
     return true;
 }
 

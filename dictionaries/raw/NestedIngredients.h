@@ -9,7 +9,7 @@
 #include <utility>
 
 class TRaw;
-class TFbQuery;
+class IStoredRow;
 class TFbTransaction;
 
 class TNestedIngredient {
@@ -65,13 +65,11 @@ public:
     void Delete(int index);
     void Clear();
 
-    // Adds the rows of an open query (RAW_ID, NESTED_ING_ID, PCT); a row whose
-    // ingredient is not in the application's raw dictionary is left out.
-    virtual void AddFromQuery(TFbQuery& query);
+    // Adds a stored row (RAW_ID, NESTED_ING_ID, PCT); a row whose ingredient
+    // is not in the application's raw dictionary is left out.
+    virtual void AddStoredRow(const IStoredRow& row);
     // Reads the host's rows anew.
     virtual void Load();
-    // Replaces the list by the rows of a query; loaded.
-    virtual void LoadFromQuery(TFbQuery& query);
     // Replaces the list by entries read elsewhere (ingredient raw id, share),
     // as a load does: unmodified, loaded; ids the dictionary lacks are left out.
     void LoadEntries(const std::vector<std::pair<int, double>>& entries);

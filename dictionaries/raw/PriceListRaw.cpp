@@ -4,12 +4,12 @@
 #include "platform/base/Values.h"
 #include "dictionaries/framework/model/Dct.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/StoredRow.h"
 #include "dictionaries/raw/storage/PriceListRowStore.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/RefDatabase.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbQuery.h"
 
 #include <cmath>
 
@@ -201,28 +201,31 @@ QString TPriceListRaw::LoadSQL(TLoadMode mode)
 std::vector<std::unique_ptr<TPriceListRaw>> TPriceListRaw::LoadRows(TBaseDct* owner, int listID, TFbTransaction* tran)
 {
     std::vector<std::unique_ptr<TPriceListRaw>> rows;
-    const std::shared_ptr<TFbQuery> q = TPriceListRowStore(RawContextOf(owner).MainDatabase(), tran).OpenRows(listID);
-    for (; !q->Eof(); q->Next()) {
+    TPriceListRowStore(RawContextOf(owner).MainDatabase(), tran).VisitRows(listID, [owner, &rows](const IStoredRow& stored) {
         auto row = std::make_unique<TPriceListRaw>(owner);
-        row->LoadFromQuery(q.get());
+        row->LoadFromRow(&stored);
         rows.push_back(std::move(row));
-    }
-    q->Close();
+    });
     return rows;
 }
 
 void TPriceListRaw::Load(int id, TFbTransaction* tran)
 {
-    const std::shared_ptr<TFbQuery> q = TPriceListRowStore(Database(), tran).OpenRow(id);
-    if (q->Eof())
+    bool found = false;
+    TPriceListRowStore(Database(), tran).VisitRow(id, [this, &found](const IStoredRow& row) {
+        if (!found)
+            LoadFromRow(&row);
+        found = true;
+    });
+    if (!found)
         throw EPriceListError(Fmt(LC("Ингредиент с кодом %d не найден в справочнике сырья."), id));
-    LoadFromQuery(q.get());
-    q->Close();
 }
 
-void TPriceListRaw::LoadFromQuery(TFbQuery* query)
+void TPriceListRaw::LoadFromRow(const IStoredRow* row)
 {
-    TFbQuery& q = *query;
+    if (!row)
+        return;
+    const IStoredRow& q = *row;
     FPrice = DoubleColumn(q, "PRICE");
     FCurrencyPrice = DoubleColumn(q, "CURRENCY_PRICE");
     FRawID = IntColumn(q, "RAW_ID");
@@ -231,7 +234,7 @@ void TPriceListRaw::LoadFromQuery(TFbQuery* query)
     const int rowCurrency = IntColumn(q, "CURRENCY_ID");
     FPriceCurrencyID = rowCurrency == 0 || rowCurrency == TRaw::GetCurrencyID() ? 0 : rowCurrency;
     FPriority = IntColumn(q, "PRIORITY");
-    const TFbField& date = q.FieldByName(QStringLiteral("M_DATE"));
+    const TStoredValue date = q.FieldByName(QStringLiteral("M_DATE"));
     FModificationDate = date.IsNull() ? 0 : DateTimeFromQt(date.AsDateTime());
     FShortName = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME")));
     FGroupID = IntColumn(q, "HOT_RAW_LIST_ID");
@@ -331,9 +334,9 @@ std::unique_ptr<TRawQlt> TPriceListRawQltList::NewValue(int qltID)
     return std::make_unique<TPriceListRawQlt>(Raw(), this, qltID);
 }
 
-std::shared_ptr<TFbQuery> TPriceListRawQltList::OpenLoadQuery()
+void TPriceListRawQltList::VisitStoredValues(const std::function<void(const IStoredRow&)>& visit)
 {
-    return TPriceListRowStore(Raws().MainDatabase()).OpenValues(Raw() ? Raw()->ID() : 0);
+    TPriceListRowStore(Raws().MainDatabase()).VisitValues(Raw() ? Raw()->ID() : 0, visit);
 }
 
 void TPriceListRawQltList::Assign(const TAbstRawQltList& source)

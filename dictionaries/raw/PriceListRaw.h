@@ -91,10 +91,9 @@ public:
     // in `tran` or in a transaction of its own.
     bool Save(TFbTransaction* tran) override;
     void Load(int id, TFbTransaction* tran) override;
-    void LoadFromQuery(TFbQuery* query) override;
+    void LoadFromRow(const IStoredRow* row) override;
     // A new row gets the next HOT_RAW_LIST_GEN value (not negated).
     void InitKey() override;
-    QString LoadQuerySQL(bool batch) const override { return LoadSQL(batch ? lmAll : lmOneRow); }
     std::unique_ptr<TAbstDctObject> CreateNew(TBaseDct* owner, int groupID) const override;
     QString ClassName() const override { return QStringLiteral("TPriceListRaw"); }
 
@@ -140,7 +139,7 @@ public:
 
 protected:
     std::unique_ptr<TRawQlt> NewValue(int qltID) override;
-    std::shared_ptr<TFbQuery> OpenLoadQuery() override;
+    void VisitStoredValues(const std::function<void(const IStoredRow&)>& visit) override;
 };
 
 // A row's nested ingredients, in HOT_RAW_NESTED_INGRS.

@@ -3,11 +3,11 @@
 #include "dictionaries/framework/AppContext.h"
 
 #include "core/NumericHelpers.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Values.h"
 #include "dictionaries/framework/storage/GroupTable.h"
 #include "dictionaries/raw/RawDct.h"
+#include "dictionaries/raw/StoredRow.h"
 #include "dictionaries/raw/storage/ProdStore.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -42,15 +42,6 @@ const TGroupTableDef& ProdGroupTableDef()
 
 // The columns of a product: the raw's names come from the raw-name cache,
 // the rest from its rows (the raw row may be missing).
-const char* const kProdColumns =
-    "rd.RAW_ID, pd.PROD_GROUP_ID, pd.PROD_KIND_ID, pd.PROD_SEQUENCE_ID, pd.PRODTYPE_ID, pd.RAW_INPUT_NORM_ID, pd.BST_ID,"
-    " pd.KPROD, pd.KPROD_RPT, pd.NORMATIVE_DOCUMENT, pd.CERTIFICATE, pd.PROD_DESTINATION, pd.PROD_DESTINATION_RPT, pd.OKP,"
-    " pd.DEFAULT_STORAGE_TIME, pd.DEFAULT_USABILITY_PERIOD, pd.GQG_ID, pk.ALT_PROD_KIND_NAME,"
-    " pk.ALT_PROD_KIND_NAME ALT_PROD_KIND_NAME_RPT, rdr.RAW_GROUP_ID, rdr.RAW_SEQUENCE_ID, rdr.FEED_TYPE_ID,"
-    " rdr.CURRENCY_ID, rdr.PRIMARY_QLT_ID, rdr.DOZE, rdr.PRMX_CONC, rdr.COEFF_LOST, rdr.ROUND_DIGITS, rdr.IS_TARA,"
-    " rdr.IS_FILLER, rdr.IS_FERMENT, rdr.IS_OUTER_DOZE, rdr.IS_PREMIX, rdr.IS_PREMIX_SOURCE, rdr.CREDIT_PCT,"
-    " rdr.MANUAL_QLT_CALC, rdr.QLT_BY_DM, rdr.FTL_ID, rdr.RAW_SHORT_NAME, rdr.RAW_SHORT_NAME_RPT";
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -61,7 +52,7 @@ TProdQlt::TProdQlt(TProd* prod, int qltID) : TRawQlt(prod, nullptr, qltID), FPro
 int TProdQlt::PKGenID()
 {
     if (FPKGenID == 0)
-        FPKGenID = static_cast<int>(GenID(Database(), QStringLiteral("PRODQREQ_GEN"), 1));
+        FPKGenID = TProdStore(Database()).NewRequirementKey();
     return FPKGenID;
 }
 
@@ -170,7 +161,7 @@ TMeasure* TProdQlt::CurrentMeasure() const
     return qlt->BaseMeasure();
 }
 
-void TProdQlt::LoadRow(TFbQuery& row)
+void TProdQlt::LoadRow(const IStoredRow& row)
 {
     LoadFromQuery(row, TRawQltColumns::Of(row));
     FPKGenID = IntColumn(row, "PKGEN_ID");
@@ -204,18 +195,14 @@ void TProdQlt::ClearRequirement()
 void TProdQlt::WriteRow(TFbTransaction* tran)
 {
     const TMeasure* measure = CurrentMeasure();
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into prodqreq (pkgen_id, prod_id, qlt_id, qlt_min, qlt_max, qlt_id_2, balanced, "
-                              "measure_id) values (:pkgen_id, :prod_id, :qlt_id, :qlt_min, :qlt_max, :qlt_id_2, :balanced, "
-                              ":measure_id)"),
-               {PKGenID(), FProd ? FProd->ProdID() : 0, ID(), FQltMin, FQltMax, IntToVarOrNull(FQltID2), BoolToInt(FBalanced),
-                measure ? QVariant(measure->ID()) : QVariant()},
-               tran);
+    TProdStore(Database(), tran)
+        .WriteRequirement({PKGenID(), FProd ? FProd->ProdID() : 0, ID(), FQltMin, FQltMax, IntToVarOrNull(FQltID2), BoolToInt(FBalanced),
+                           measure ? QVariant(measure->ID()) : QVariant()});
 }
 
 void TProdQlt::DeleteFromDB(TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(), QStringLiteral("delete from PRODQREQ where PKGEN_ID = ?"), {FPKGenID}, tran);
+    TProdStore(Database(), tran).DeleteRequirement(FPKGenID);
 }
 
 // ---------------------------------------------------------------------------
@@ -274,19 +261,16 @@ void TProdQltList::Remove(int pkGenID)
 void TProdQltList::Load()
 {
     FItems.clear();
-    IGCFIBQuery q = ExecFIBSQL(RawsOf(FProd).MainDatabase(), QStringLiteral("select * from prodqreq where prod_id =:p"),
-                               {FProd ? FProd->ProdID() : 0});
-    for (; !q->Eof(); q->Next()) {
+    TProdStore(RawsOf(FProd).MainDatabase()).VisitRequirements(FProd ? FProd->ProdID() : 0, [this](const IStoredRow& row) {
         // A requirement of a nutrient the dictionary lacks stays in the table.
-        const int qltID = IntColumn(*q, "QLT_ID");
+        const int qltID = IntColumn(row, "QLT_ID");
         if (!FindQlt(RawsOf(FProd), qltID))
-            continue;
+            return;
         auto requirement = std::make_unique<TProdQlt>(FProd, qltID);
-        requirement->LoadRow(*q);
+        requirement->LoadRow(row);
         const int key = requirement->PKGenID();
         FItems.emplace(key, std::move(requirement));
-    }
-    q->Close();
+    });
     FLoaded = true;
 }
 
@@ -570,41 +554,27 @@ void TProd::SetPremixConc(double value)
     TRaw::SetPremixConc(value);
 }
 
-QString TProd::ProdLoadSQL()
-{
-    const QString columns = QString::fromLatin1(kProdColumns);
-    return QStringLiteral("select %1 from v_raw_dict rd join v_prod_dict pd on pd.raw_id=rd.raw_id join v_prod_kinds pk on "
-                          "pk.prod_kind_id = pd.prod_kind_id left join v_raw_dict_raw rdr on rdr.raw_id=rd.raw_id where "
-                          "pd.raw_id between iif(cast(? as integer)=1, -2147483648, cast(? as integer)) and "
-                          "iif(cast(? as integer)=1, 2147483647, cast(? as integer)) union select %1 from v_raw_dict rd "
-                          "left join v_prod_dict pd on pd.raw_id=rd.raw_id left join v_prod_kinds pk on "
-                          "pk.prod_kind_id = pd.prod_kind_id left join v_raw_dict_raw rdr on rdr.raw_id=rd.raw_id where "
-                          "(cast(? as integer)=1) and rd.raw_id=%2")
-        .arg(columns)
-        .arg(TRawInputNorms::RacionProductID);
-}
-
-QVariantList TProd::ProdLoadParams(int prodID)
-{
-    const int multi = prodID == 0 ? 1 : 0;
-    return {multi, prodID, multi, prodID, multi};
-}
-
 void TProd::Load(int id, TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
     RawCachesOf(Raws()).Names.SmartLoad(db, tran);
-    IGCFIBQuery q = ExecFIBSQL(db, ProdLoadSQL(), ProdLoadParams(id), tran);
-    if (!q->Eof())
-        LoadFromQuery(q.get());
-    q->Close();
+    bool first = true;
+    TProdStore(db, tran).VisitProducts(id, [this, &first](const IStoredRow& row) {
+        if (first)
+            LoadFromRow(&row);
+        first = false;
+    });
 }
 
-void TProd::LoadFromQuery(TFbQuery* query)
+void TProd::LoadFromRow(const IStoredRow* row)
 {
-    TFbQuery& q = *query;
+    if (!row) {
+        TRaw::LoadFromRow(row);
+        return;
+    }
+    const IStoredRow& q = *row;
     FID = IntColumn(q, "RAW_ID");
-    TRaw::LoadFromQuery(query);
+    TRaw::LoadFromRow(row);
     FGroupID = IntColumn(q, "PROD_GROUP_ID");
     FProdTypeID = IntColumn(q, "PRODTYPE_ID");
     FBstID = IntColumn(q, "BST_ID");
@@ -629,42 +599,24 @@ void TProd::LoadFromQuery(TFbQuery* query)
 
 void TProd::WriteProdRow(TFbTransaction* tran)
 {
-    ExecFIBSQL(Database(),
-               QStringLiteral("update or insert into v_prod_dict (raw_id, prod_group_id, prod_kind_id, prod_sequence_id, "
-                              "prodtype_id, raw_input_norm_id, bst_id,kprod, NORMATIVE_DOCUMENT, certificate, "
-                              "prod_destination, okp, default_storage_time,default_usability_period, GQG_ID) values (:raw_id, "
-                              ":prod_group_id, :prod_kind_id, :prod_sequence_id,:prodtype_id, :raw_input_norm_id, :bst_id, "
-                              ":kprod, :NORMATIVE_DOCUMENT,:certificate, :prod_destination, :okp, "
-                              ":default_storage_time,:default_usability_period, :gqg_id)matching(raw_id)"),
-               {ProdID(), IntToVarOrNull(GroupID()), IntToVarOrNull(FProdKindID), SequenceID(), IntToVarOrNull(FProdTypeID),
+    TProdStore(Database(), tran)
+        .WriteProdRow({ProdID(), IntToVarOrNull(GroupID()), IntToVarOrNull(FProdKindID), SequenceID(), IntToVarOrNull(FProdTypeID),
                 IntToVarOrNull(RawInputNorms().RawInputNormID()), IntToVarOrNull(FBstID), FKPROD, FNormativeDocument, FCertif,
-                FProdDestination, FOKP, FDefaultStorageTime, FDefaultUsabilityPeriod, IntToVarOrNull(FGuarantedQltGroupID)},
-               tran);
+                       FProdDestination, FOKP, FDefaultStorageTime, FDefaultUsabilityPeriod, IntToVarOrNull(FGuarantedQltGroupID)});
 }
 
 void TProd::WritePremixRaw(TFbTransaction* tran)
 {
     // A premix is also a raw material, so that recipes can use it.
-    TFbDatabase* db = Database();
+    const TProdStore store(Database(), tran);
     const QString shortName = NoShortNameMarker() + QString::number(ProdID());
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select raw_id from raw_dict_raw where raw_id=:p"), {ProdID()}, tran);
-    const bool exists = !q->Eof();
-    q->Close();
-    if (exists) {
-        ExecFIBSQL(db, QStringLiteral("update v_raw_dict_raw  set prmx_conc=:p1,  RAW_SHORT_NAME= :p2  where raw_id=:p3"),
-                   {PremixConc(), shortName, ProdID()}, tran);
+    if (store.HasRawRow(ProdID())) {
+        store.UpdatePremixRawRow(ProdID(), PremixConc(), shortName);
         return;
     }
-    ExecFIBSQL(db,
-               QStringLiteral("update or insert into v_raw_dict_raw (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, "
-                              "CURRENCY_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, IS_FERMENT, "
-                              "IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, "
-                              "RAW_SHORT_NAME) values (:a1, :a2, :a3, :a4, :a5, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, "
-                              ":a15, :a16, :a17, :a18, :a19, :a20) matching (raw_id)"),
-               {ProdID(), PremixRawGroupID, SequenceID(), 1, 1, Doze(), PremixConc(), CoeffLost(), 3, BoolToInt(IsTara()),
+    store.WritePremixRawRow({ProdID(), PremixRawGroupID, SequenceID(), 1, 1, Doze(), PremixConc(), CoeffLost(), 3, BoolToInt(IsTara()),
                 BoolToInt(IsFiller()), BoolToInt(FIsFerment), BoolToInt(IsOuterDoze()), BoolToInt(IsPremix()),
-                BoolToInt(IsPremixSource()), CreditPct(), BoolToInt(ManualQltCalc()), BoolToInt(QltByDM()), shortName},
-               tran);
+                BoolToInt(IsPremixSource()), CreditPct(), BoolToInt(ManualQltCalc()), BoolToInt(QltByDM()), shortName});
 }
 
 bool TProd::WriteProduct(TFbTransaction* tran)
@@ -757,13 +709,11 @@ void TProdDct::Load(TFbTransaction* tran)
     RawCachesOf(*FRaws).Names.SmartLoad(db, tran);
     // The animal kinds of the products are read with those of the raws.
     RawCachesOf(*FRaws).Beasts.Load(db, tran);
-    IGCFIBQuery q = ExecFIBSQL(db, TProd::ProdLoadSQL(), TProd::ProdLoadParams(0), tran);
-    for (; !q->Eof(); q->Next()) {
+    TProdStore(db, tran).VisitProducts(0, [this](const IStoredRow& row) {
         auto prod = std::make_unique<TProd>(this);
-        prod->LoadFromQuery(q.get());
+        prod->LoadFromRow(&row);
         AddLoaded(std::move(prod));
-    }
-    q->Close();
+    });
     LoadGroups(tran);
     FileLoadedObjects();
     TAbstDct::Load(tran);
@@ -773,12 +723,12 @@ void TProdDct::LoadGroups(TFbTransaction* tran)
 {
     TFbDatabase* db = Database();
     LoadGroupRows(ReadGroupRows(db, tran, ProdGroupTableDef()));
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select PROD_GROUP_ID, OKP, DIRECTION_TO_USE from V_PROD_GROUPS"), {}, tran);
-    for (; !q->Eof(); q->Next())
-        if (TProdGroup* group = GetGroup(q->Fields(0).AsInteger())) {
-            group->FOKP = TrimmedText(q->Fields(1));
-            group->FDirectionToUse = TrimmedText(q->Fields(2));
+    TProdStore(db, tran).VisitGroupExtras([this](const IStoredRow& row) {
+        if (TProdGroup* group = GetGroup(row.Field(0).AsInteger())) {
+            group->FOKP = TrimmedText(row.Field(1));
+            group->FDirectionToUse = TrimmedText(row.Field(2));
         }
+    });
 }
 
 void TProdDct::ForceLoad(TFbTransaction* tran)
@@ -812,7 +762,7 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
 {
     TFbDatabase* db = Database();
     if (eventKind == ndekGetKey)
-        return -static_cast<int>(GenID(db, QStringLiteral("PROD_GROUPS_GEN"), 1));
+        return TProdStore(db).NewGroupKey();
     auto* group = dynamic_cast<TProdGroup*>(nodeData);
     if (!group)
         return 0;
@@ -821,23 +771,15 @@ int TProdDct::ProdGroupDataEvent(TObjectGroup* nodeData, TNodeDataEventKind even
     RunInTransaction(db, tran ? tran : Tran(), [&](TFbTransaction* use) {
         switch (eventKind) {
         case ndekInsert:
-            ExecFIBSQL(db,
-                       QStringLiteral("insert into v_prod_groups (PROD_GROUP_ID, parent, SEQUENCE_ID, prod_group_name, OKP, "
-                                      "direction_to_use, GUID) values (:p1, :p2, :p3, :p4, :p5, :p6, :p7)"),
-                       {group->ID(), IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
-                        group->DirectionToUse(), GuidValue(group->GUID())},
-                       use);
+            TProdStore(db, use).InsertGroup({group->ID(), IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), GuidValue(group->GUID())});
             break;
         case ndekUpdate:
-            ExecFIBSQL(db,
-                       QStringLiteral("update v_prod_groups set parent = :p1,SEQUENCE_ID = :p2, prod_group_name = :p3, "
-                                      "OKP = :p4, direction_to_use=:p5 where PROD_GROUP_ID = :p6"),
-                       {IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
-                        group->DirectionToUse(), group->ID()},
-                       use);
+            TProdStore(db, use).UpdateGroup({IntToVarOrNull(group->ParentID()), group->SequenceID(), group->Name(), group->OKP(),
+                        group->DirectionToUse(), group->ID()});
             break;
         case ndekDelete:
-            ExecFIBSQL(db, QStringLiteral("delete from v_prod_groups   where PROD_GROUP_ID = :p"), {group->ID()}, use);
+            TProdStore(db, use).DeleteGroup(group->ID());
             break;
         case ndekGetKey:
             break;

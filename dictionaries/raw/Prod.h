@@ -59,7 +59,7 @@ public:
     TMeasure* CurrentMeasure() const override;
 
     // Reads a PRODQREQ row; not modified.
-    void LoadRow(TFbQuery& row);
+    void LoadRow(const IStoredRow& row);
     // Nutrient, second nutrient, bounds and flag of another requirement.
     void AssignRequirement(const TProdQlt& source);
     void ClearRequirement();
@@ -219,17 +219,12 @@ public:
     // The name cannot be shortened: the short name is the raw's.
     void SetShortName(const QString&) override {}
     void Load(int id, TFbTransaction* tran) override;
-    void LoadFromQuery(TFbQuery* query) override;
+    void LoadFromRow(const IStoredRow* row) override;
     // Writes the names, the product row (and a premix's raw row), the
     // animal kinds, the norms, the requirements and the parameters that
     // changed, in `tran` or in a transaction of its own.
     bool Save(TFbTransaction* tran) override;
     QString ClassName() const override { return QStringLiteral("TProd"); }
-
-    // The load statement: one product (`prodID`) or every product with a
-    // kind and product 101 (0).
-    static QString ProdLoadSQL();
-    static QVariantList ProdLoadParams(int prodID);
 
 protected:
     void AssignSubObjects(TRaw& source) override;

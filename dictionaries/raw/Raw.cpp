@@ -1,13 +1,15 @@
 #include "dictionaries/raw/Raw.h"
 
+#include "core/DeveloperMode.h"
 #include "core/NumericHelpers.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/raw/StoredRow.h"
+#include "dictionaries/raw/storage/RawStore.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/Measure.h"
@@ -161,26 +163,24 @@ bool TAbstRaw::DoNotVerifyThisRaw()
     return Raws().DoNotValidateRaws() || (!DBDeveloperMode() && RawID() > 0) || ExcludeFromValidation();
 }
 
-QString TAbstRaw::LoadQuerySQL(bool batch) const
-{
-    const QString sql = QStringLiteral("select RAW_ID, RAW_NAME, RAW_NAME_RPT, COMMENT, EXTERNAL_ID, GUID from v_raw_dict");
-    return batch ? sql : sql + QStringLiteral(" WHERE RAW_ID = :ID");
-}
-
 void TAbstRaw::Load(int id, TFbTransaction* tran)
 {
     // The cache is read again when a save made it stale: a raw saved a
     // moment ago gets its names.
     RawCachesOf(Raws()).Names.SmartLoad(Database(), tran);
     FID = id;
-    IGCFIBQuery q = ExecFIBSQL(Database(), LoadQuerySQL(false), {id}, tran);
-    LoadFromQuery(q.get());
-    q->Close();
+    LoadStored(id, tran);
     FRawUseConstraints->SetTransaction(tran);
     RawUseConstraints();
 }
 
-void TAbstRaw::LoadFromQuery(TFbQuery*)
+void TAbstRaw::LoadStored(int, TFbTransaction*)
+{
+    // The names come from the cache: the core part has no row of its own to read.
+    LoadFromRow(nullptr);
+}
+
+void TAbstRaw::LoadFromRow(const IStoredRow*)
 {
     if (const TVRawDictRec* rec = RawCachesOf(Raws()).Names.Find(RawID())) {
         FName = rec->RawName();
@@ -202,7 +202,7 @@ void TAbstRaw::InitKey()
 {
     if (RawID() != 0)
         return;
-    FID = static_cast<int>(GetNewID(Database(), QStringLiteral("RAW_DICT_GEN")));
+    FID = TRawStore(Database()).NewRawKey();
     FGUID = NewGUID();
 }
 
@@ -228,11 +228,8 @@ void TAbstRaw::AssignProperties(const TAbstDctObject& source)
 
 void TAbstRaw::WriteCore(TFbTransaction* tran)
 {
-    TFbDatabase* db = Database();
-    ExecFIBSQL(db,
-               QStringLiteral("update or insert into v_raw_dict (RAW_ID, RAW_NAME, COMMENT, EXTERNAL_ID, GUID) values (:a1, :a2, "
-                              ":a3, :a4, :a5)matching(raw_id)"),
-               {RawID(), Name(), FComment, FExternalID, GuidValue(GUID())}, tran);
+    const TRawStore store(Database(), tran);
+    store.WriteDictRow({RawID(), Name(), FComment, FExternalID, GuidValue(GUID())});
     // After the raw's row: the constraints of a new raw refer to it.
     FRawUseConstraints->SetTransaction(tran);
     RawUseConstraints().WriteChanges(tran);
@@ -242,10 +239,8 @@ void TAbstRaw::WriteCore(TFbTransaction* tran)
     if (!raws || IsThisStubRawId() || !FExcludeFromValidation)
         return;
     const bool listed = raws->IsExcludedFromValidation(RawID());
-    if (*FExcludeFromValidation && !listed)
-        ExecFIBSQL(db, QStringLiteral("insert into EXCLUDE_RAW_FROM_VALIDATION(RAW_ID) VALUES(?p)"), {RawID()}, tran);
-    else if (!*FExcludeFromValidation && listed)
-        ExecFIBSQL(db, QStringLiteral("delete from EXCLUDE_RAW_FROM_VALIDATION where RAW_ID=?p"), {RawID()}, tran);
+    if (*FExcludeFromValidation != listed)
+        store.SetExcludedFromValidation(RawID(), *FExcludeFromValidation);
     FExclusionChanged = *FExcludeFromValidation != listed;
 }
 
@@ -276,7 +271,7 @@ bool TAbstRaw::Save(TFbTransaction* tran)
 void TAbstRaw::Delete(TFbTransaction* tran)
 {
     RunInTransaction(Database(), tran, [this](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict where RAW_ID = :p"), {RawID()}, tr);
+        TRawStore(Database(), tr).DeleteDictRow(RawID());
     });
     TAbstDctObject::Delete(tran);
 }
@@ -497,7 +492,7 @@ void TRaw::LoadRawQltList(TAbstRawQltList& list)
     if (QltStorage())
         list.LoadFromStorage();
     else
-        list.LoadFromQuery(nullptr);
+        list.LoadFromQuery();
 }
 
 TAbstRawQltList& TRaw::RawQltList()
@@ -627,25 +622,22 @@ void TRaw::SetID(int id)
     IDChanged(id);
 }
 
-QString TRaw::LoadQuerySQL(bool batch) const
+void TRaw::LoadStored(int id, TFbTransaction* tran)
 {
-    const QString sql = QStringLiteral(
-        "select RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, CURRENCY_ID,   PRIMARY_QLT_ID, DOZE, PRMX_CONC, "
-        "COEFF_LOST, ROUND_DIGITS, IS_TARA,   IS_FILLER, IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE,   "
-        "CREDIT_PCT, MANUAL_QLT_CALC, QLT_BY_DM, FTL_ID, RAW_SHORT_NAME, RAW_SHORT_NAME_RPT from v_raw_dict_raw rr ");
-    return batch ? sql : sql + QStringLiteral(" WHERE rr.RAW_ID = :ID");
+    bool stored = false;
+    TRawStore(Database(), tran).VisitRawRow(id, [this, &stored](const IStoredRow& row) {
+        stored = true;
+        LoadFromRow(&row);
+    });
+    if (!stored)
+        LoadFromRow(nullptr);
 }
 
-void TRaw::LoadFromQuery(TFbQuery* query)
+void TRaw::LoadFromRow(const IStoredRow* row)
 {
-    IGCFIBQuery own;
-    if (!query) {
-        own = ExecFIBSQL(Database(), LoadQuerySQL(false), {RawID()});
-        query = own.get();
-    }
-    TAbstRaw::LoadFromQuery(query);
-    if (!query->Eof()) {
-        TFbQuery& q = *query;
+    TAbstRaw::LoadFromRow(row);
+    if (row) {
+        const IStoredRow& q = *row;
         FShortName = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME")));
         FRawShortName4Report = TrimmedText(q.FieldByName(QStringLiteral("RAW_SHORT_NAME_RPT")));
         FGroupID = IntColumn(q, "RAW_GROUP_ID");
@@ -655,12 +647,10 @@ void TRaw::LoadFromQuery(TFbQuery* query)
         ReadFeedProperties(q);
         ReadCurrencyShortName();
     }
-    if (own)
-        own->Close();
     FModified = false;
 }
 
-void TRaw::ReadFeedProperties(TFbQuery& q)
+void TRaw::ReadFeedProperties(const IStoredRow& q)
 {
     FFeedTypeID = IntColumn(q, "FEED_TYPE_ID");
     FPrimaryQltID = IntColumn(q, "PRIMARY_QLT_ID");
@@ -688,21 +678,21 @@ void TRaw::BatchLoad(TBaseDct& target, TFbTransaction* tran)
 std::vector<std::unique_ptr<TRaw>> TRaw::BatchLoadList(TBaseDct* owner, TFbTransaction* tran)
 {
     std::vector<std::unique_ptr<TRaw>> list;
-    const TRaw prototype(nullptr);
-    IGCFIBQuery q = ExecFIBSQL(RawContextOf(owner).MainDatabase(), prototype.LoadQuerySQL(true), {}, tran);
-    const int idColumn = [&q] {
-        for (int i = 0; i < q->FieldCount(); ++i)
-            if (q->Fields(i).Name().compare(QLatin1String("RAW_ID"), Qt::CaseInsensitive) == 0)
-                return i;
-        return 0;
-    }();
-    for (; !q->Eof(); q->Next()) {
+    int idColumn = -1;
+    TRawStore(RawContextOf(owner).MainDatabase(), tran).VisitRawRows([&](const IStoredRow& row) {
+        if (idColumn < 0) {
+            idColumn = 0;
+            for (int i = 0; i < row.FieldCount(); ++i)
+                if (row.FieldName(i).compare(QLatin1String("RAW_ID"), Qt::CaseInsensitive) == 0) {
+                    idColumn = i;
+                    break;
+                }
+        }
         auto raw = std::make_unique<TRaw>(owner);
-        raw->FID = q->Fields(idColumn).AsInteger();
-        raw->LoadFromQuery(q.get());
+        raw->FID = row.Field(idColumn).AsInteger();
+        raw->LoadFromRow(&row);
         list.push_back(std::move(raw));
-    }
-    q->Close();
+    });
     return list;
 }
 
@@ -766,23 +756,13 @@ bool TRaw::CheckSingleQltValue(const TRawQlt& qlt, double value, const IRawRecip
 
 bool TRaw::IsUsedInFmntAddMX(QString& dependencyList, bool showDependencies, TFbTransaction* tran)
 {
-    IGCFIBQuery q = ExecFIBSQL(
-        Database(),
-        QStringLiteral("execute block (lRawID integer = ?) returns ( rcp_id integer, doc_num integer, doc_type_id integer, "
-                       "doc_type_name varchar(32)) as begin if (exists(select first 1 raw_id from raw_ferment_ext where "
-                       "raw_id=:lRawID)) then begin for select first 7 dd.doc_id, dd.doc_num, vdt.doc_type_id, "
-                       "vdt.doc_type_name from rcprep rr, rcplist rl, doc_dct dd, v_doc_types vdt where rr.raw_id=:lRawID and "
-                       "rl.ferment_add_mx_id is not null and rl.rcp_id=rr.rcp_id and dd.doc_id=rl.rcp_id and "
-                       "vdt.doc_type_id=dd.doc_type_id order by dd.doc_type_id, dd.doc_num into :rcp_id, :doc_num, "
-                       ":doc_type_id, :doc_type_name do suspend; end end"),
-        {RawID()}, tran);
-    const bool used = !q->Eof();
+    const std::vector<std::pair<QString, int>> recipes = TRawStore(Database(), tran).RecipesWithEnzymeMatrix(RawID());
     if (showDependencies) {
         const QString line = QStringLiteral("%s ") + LC("№") + QStringLiteral("%d");
-        for (; !q->Eof(); q->Next())
-            dependencyList += QStringLiteral("\r\n") + Fmt(line, TrimmedText(q->Fields(3)).toLower(), q->Fields(1).AsInteger());
+        for (const auto& [kind, number] : recipes)
+            dependencyList += QStringLiteral("\r\n") + Fmt(line, kind.toLower(), number);
     }
-    return used;
+    return !recipes.empty();
 }
 
 bool TRaw::IsUsedInFmntAddMX(TFbTransaction* tran)
@@ -917,10 +897,10 @@ void TRaw::SaveBeastList(TFbTransaction* tran)
 {
     if (!FBeastList || !FBeastList->Modified())
         return;
-    TFbDatabase* db = Database();
-    ExecFIBSQL(db, QStringLiteral("delete from raw_beast where raw_id =:p"), {RawID()}, tran);
+    std::vector<int> kinds;
     for (const TBeast* kind : FBeastList->Items())
-        ExecFIBSQL(db, QStringLiteral("insert into raw_beast (raw_id, bst_id) values(:p1, :p2)"), {RawID(), kind->ID()}, tran);
+        kinds.push_back(kind->ID());
+    TRawStore(Database(), tran).ReplaceBeasts(RawID(), kinds);
 }
 
 bool TRaw::WriteChanges(TFbTransaction* tran)
@@ -932,24 +912,13 @@ bool TRaw::WriteChanges(TFbTransaction* tran)
         // A descendant writes the rest of itself in its own save.
         if (typeid(*this) != typeid(TRaw))
             return true;
-        TFbDatabase* db = Database();
-        ExecFIBSQL(db,
-                   QStringLiteral("update or insert into v_raw_dict_raw (RAW_ID, RAW_GROUP_ID, RAW_SEQUENCE_ID, FEED_TYPE_ID, "
-                                  "CURRENCY_ID, PRIMARY_QLT_ID, DOZE, PRMX_CONC, COEFF_LOST, ROUND_DIGITS, IS_TARA, IS_FILLER, "
-                                  "IS_FERMENT, IS_OUTER_DOZE, IS_PREMIX, IS_PREMIX_SOURCE, CREDIT_PCT, MANUAL_QLT_CALC, "
-                                  "QLT_BY_DM, FTL_ID, RAW_SHORT_NAME) values (:a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, "
-                                  ":a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20, :a21)matching (raw_id)"),
-                   {RawID(), IntOrNull(GroupID()), SequenceID(), FFeedTypeID, CurrencyID(), IntOrNull(FPrimaryQltID), FDoze,
+        const TRawStore store(Database(), tran);
+        store.WriteRawRow({RawID(), IntOrNull(GroupID()), SequenceID(), FFeedTypeID, CurrencyID(), IntOrNull(FPrimaryQltID), FDoze,
                     FPremixConc, FCoeffLost, FRoundDigits, BoolToInt(FIsTara), BoolToInt(FIsFiller), BoolToInt(IsFerment()),
                     BoolToInt(FIsOuterDoze), BoolToInt(IsPremix()), BoolToInt(FIsPremixSource), FCreditPct,
-                    BoolToInt(FManualQltCalc), BoolToInt(FQltByDM), IntOrNull(FPhytaseTensorID), FShortName},
-                   tran);
-        if (FOldBlocked && FBlocked && *FBlocked != *FOldBlocked) {
-            if (*FBlocked)
-                ExecFIBSQL(db, QStringLiteral("insert into RAW_BLOCKING_LIST(RAW_ID) VALUES(?p)"), {RawID()}, tran);
-            else
-                ExecFIBSQL(db, QStringLiteral("delete from RAW_BLOCKING_LIST where RAW_ID=?p"), {RawID()}, tran);
-        }
+                    BoolToInt(FManualQltCalc), BoolToInt(FQltByDM), IntOrNull(FPhytaseTensorID), FShortName});
+        if (FOldBlocked && FBlocked && *FBlocked != *FOldBlocked)
+            store.SetBlocked(RawID(), *FBlocked);
     }
     SaveBeastList(tran);
     if (FRawQltList && FRawQltList->Loaded())
@@ -1008,8 +977,7 @@ void TRaw::Delete(TFbTransaction* tran)
 {
     const int id = RawID();
     RunInTransaction(Database(), tran, [this, id](TFbTransaction* tr) {
-        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict_raw where RAW_ID = :p"), {id}, tr);
-        ExecFIBSQL(Database(), QStringLiteral("delete from raw_dict where RAW_ID = :p"), {id}, tr);
+        TRawStore(Database(), tr).DeleteRaw(id);
     });
     if (TRawDct* raws = dynamic_cast<TRawDct*>(Owner())) {
         std::vector<int>& ids = raws->ExcludeFromValidationIDs();

@@ -38,7 +38,7 @@ class TRawCategoriesList;
 class TRawFermentCategoriesList;
 class TBeastList;
 class TRaw;
-class TFbQuery;
+class IStoredRow;
 class IRawQltStorage;
 
 // The conversion of nutrient values into tensors could not start.
@@ -125,8 +125,9 @@ public:
     // Reads one raw by key (no transaction: the main connection's default one).
     virtual void Load(int id, TFbTransaction* tran);
     // Takes the names, comment, external key and GUID from the application's
-    // raw-name cache (empty for a raw it does not hold); not modified.
-    virtual void LoadFromQuery(TFbQuery* query);
+    // raw-name cache (empty for a raw it does not hold); not modified. `row`
+    // is the kind's stored row (none when the raw has none).
+    virtual void LoadFromRow(const IStoredRow* row);
     // A new raw gets a new negative key and a GUID.
     virtual void InitKey();
     virtual bool IsSubobjectsChanged() const { return false; }
@@ -137,9 +138,8 @@ public:
     bool DoNotVerifyThisRaw();
     // A recipe line (its sub-objects use their recipe).
     virtual bool IsRecipeLine() const { return false; }
-    // The load statement: one raw by key (parameter ID), or with `batch`
-    // every raw.
-    virtual QString LoadQuerySQL(bool batch) const;
+    // Reads the kind's stored row of the raw and takes it (LoadFromRow).
+    virtual void LoadStored(int id, TFbTransaction* tran);
 
     void AssignProperties(const TAbstDctObject& source) override;
     bool Save(TFbTransaction* tran) override;
@@ -258,8 +258,8 @@ public:
 
     // ---- Operations
     void SetID(int id) override;
-    void LoadFromQuery(TFbQuery* query) override;
-    // Every raw of the load query, with `owner` as their owner, into the
+    void LoadFromRow(const IStoredRow* row) override;
+    // Every stored raw, with `owner` as their owner, into the
     // dictionary (which owns them) or into a list.
     static void BatchLoad(TBaseDct& target, TFbTransaction* tran);
     static std::vector<std::unique_ptr<TRaw>> BatchLoadList(TBaseDct* owner, TFbTransaction* tran);
@@ -287,7 +287,7 @@ public:
     bool Save(TFbTransaction* tran) override;
     void Delete(TFbTransaction* tran) override;
     QString ClassName() const override { return QStringLiteral("TRaw"); }
-    QString LoadQuerySQL(bool batch) const override;
+    void LoadStored(int id, TFbTransaction* tran) override;
 
 protected:
     virtual void SaveBeastList(TFbTransaction* tran);
@@ -317,7 +317,7 @@ protected:
     bool BeastListModified() const;
     // The feed type, primary nutrient, dose, premix concentration, losses,
     // rounding, credit and the flags of a row of the raw-material views.
-    void ReadFeedProperties(TFbQuery& query);
+    void ReadFeedProperties(const IStoredRow& row);
 
     double FCoeffLost = 0;
     int FPrimaryQltID = 0;

@@ -2,14 +2,16 @@
 
 #include "dictionaries/framework/AppContext.h"
 
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/RawQlt.h"
+#include "dictionaries/raw/StoredRow.h"
+#include "dictionaries/raw/storage/RawStore.h"
 #include "dictionaries/raw/storage/RawModelListsStore.h"
 #include "dictionaries/reference/RawContext.h"
 
 #include <QDateTime>
 #include <algorithm>
+#include <optional>
 
 // ---------------------------------------------------------------------------
 // The caches of a context
@@ -173,23 +175,24 @@ void TRawDct::LoadAllRawQlt(TFbTransaction* tran)
 {
     // The rows come in the table's order; consecutive rows of one raw are
     // the usual case, so the raw of the previous row is tried first.
-    IGCFIBQuery q = ExecFIBSQL(Database(), QStringLiteral("select * from raw_qlt"), {}, tran);
-    const TRawQltColumns columns = TRawQltColumns::Of(*q);
+    std::optional<TRawQltColumns> columns;
     TAbstRawQltList* list = nullptr;
     int rawID = 0;
-    for (; !q->Eof(); q->Next()) {
-        const int rowRawID = q->Fields(columns.RawID).AsInteger();
+    TRawStore(Database(), tran).VisitAllValues([&](const IStoredRow& row) {
+        if (!columns)
+            columns = TRawQltColumns::Of(row);
+        const int rowRawID = row.Field(columns->RawID).AsInteger();
         if (!list || rowRawID != rawID) {
             rawID = rowRawID;
             TRaw* raw = GetByID(rawID);
             // A raw whose values were read already keeps them.
             list = raw && !(raw->RawQltListIfMade() && raw->RawQltListIfMade()->Loaded()) ? &raw->RawQltListForBatch() : nullptr;
             if (!list)
-                continue;
+                return;
         }
-        if (TRawQlt* value = list->GetByID(q->Fields(columns.QltID).AsInteger()))
-            value->LoadFromQuery(*q, columns);
-    }
+        if (TRawQlt* value = list->GetByID(row.Field(columns->QltID).AsInteger()))
+            value->LoadFromQuery(row, *columns);
+    });
     // Every raw counts as read, also those without a stored value.
     ForEach([](TRaw* r) { r->RawQltListForBatch().SetLoaded(true); });
 }

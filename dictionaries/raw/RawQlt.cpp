@@ -3,16 +3,17 @@
 #include "core/database/DataSetHelpers.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/raw/StoredRow.h"
 #include "dictionaries/raw/storage/RawQltStore.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/script/ScriptErrors.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,9 @@ bool AboveUnitLimit(int qltID, int baseMeasureID, double value)
     }
 }
 
-double ColumnDouble(TFbQuery& row, int column)
+double ColumnDouble(const IStoredRow& row, int column)
 {
-    const TFbField& f = row.Fields(column);
+    const TStoredValue f = row.Field(column);
     return f.IsNull() ? 0.0 : f.AsDouble();
 }
 
@@ -69,11 +70,11 @@ bool RawQltIDs::IsFactor(int qltID)
     return qltID == 187 || qltID == 193 || qltID == 194 || qltID == 195;
 }
 
-TRawQltColumns TRawQltColumns::Of(TFbQuery& query)
+TRawQltColumns TRawQltColumns::Of(const IStoredRow& row)
 {
     TRawQltColumns c;
-    for (int i = 0; i < query.FieldCount(); ++i) {
-        const QString name = query.Fields(i).Name().toUpper();
+    for (int i = 0; i < row.FieldCount(); ++i) {
+        const QString name = row.FieldName(i).toUpper();
         if (name == QLatin1String("RAW_ID"))
             c.RawID = i;
         else if (name == QLatin1String("QLT_ID"))
@@ -346,11 +347,11 @@ bool TRawQlt::IsValidValue(double value) const
     return FRaw && FRaw->ExcludeFromValidation();
 }
 
-TRawQltRow TRawQltRow::Of(TFbQuery& row, const TRawQltColumns& columns)
+TRawQltRow TRawQltRow::Of(const IStoredRow& row, const TRawQltColumns& columns)
 {
     TRawQltRow r;
-    const bool hasMeasure = columns.MeasureID >= 0 && !row.Fields(columns.MeasureID).IsNull();
-    r.MeasureID = hasMeasure ? row.Fields(columns.MeasureID).AsInteger() : 0;
+    const TStoredValue measure = columns.MeasureID >= 0 ? row.Field(columns.MeasureID) : TStoredValue();
+    r.MeasureID = measure.IsNull() ? 0 : measure.AsInteger();
     if (columns.QltVal >= 0) {
         r.QltVal = RoundToDigits(ColumnDouble(row, columns.QltVal), 9);
         r.ValueInDM = columns.ValueInDM >= 0 ? RoundToDigits(ColumnDouble(row, columns.ValueInDM), 9) : 0;
@@ -359,7 +360,7 @@ TRawQltRow TRawQltRow::Of(TFbQuery& row, const TRawQltColumns& columns)
     return r;
 }
 
-void TRawQlt::LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns)
+void TRawQlt::LoadFromQuery(const IStoredRow& row, const TRawQltColumns& columns)
 {
     LoadFromRow(TRawQltRow::Of(row, columns));
 }
@@ -502,19 +503,17 @@ void TAbstRawQltList::Assign(const TAbstRawQltList& source)
     }
 }
 
-void TAbstRawQltList::LoadFromQuery(TFbQuery* query)
+void TAbstRawQltList::LoadFromQuery()
 {
-    std::shared_ptr<TFbQuery> own;
-    if (!query) {
-        own = OpenLoadQuery();
-        query = own.get();
-    }
-    const TRawQltColumns columns = TRawQltColumns::Of(*query);
-    if (columns.QltID < 0)
-        return;
-    for (; !query->Eof(); query->Next())
-        if (TRawQlt* value = GetByID(query->Fields(columns.QltID).AsInteger()))
-            value->LoadFromQuery(*query, columns);
+    std::optional<TRawQltColumns> columns;
+    VisitStoredValues([this, &columns](const IStoredRow& row) {
+        if (!columns)
+            columns = TRawQltColumns::Of(row);
+        if (columns->QltID < 0)
+            return;
+        if (TRawQlt* value = GetByID(row.Field(columns->QltID).AsInteger()))
+            value->LoadFromQuery(row, *columns);
+    });
 }
 
 void TAbstRawQltList::LoadFromStorage()
@@ -624,9 +623,9 @@ std::unique_ptr<TRawQlt> TRawQltList::NewValue(int qltID)
     return std::make_unique<TRawQlt>(Raw(), this, qltID);
 }
 
-std::shared_ptr<TFbQuery> TRawQltList::OpenLoadQuery()
+void TRawQltList::VisitStoredValues(const std::function<void(const IStoredRow&)>& visit)
 {
-    return TRawQltStore(Raws().MainDatabase()).OpenValues(Raw() ? Raw()->RawID() : 0);
+    TRawQltStore(Raws().MainDatabase()).VisitValues(Raw() ? Raw()->RawID() : 0, visit);
 }
 
 void TRawQltList::Assign(const TAbstRawQltList& source)

@@ -21,10 +21,10 @@
 #include <set>
 #include <vector>
 
+class IStoredRow;
 class TRaw;
 class TQltDctItem;
 class TMeasure;
-class TFbQuery;
 class TFbTransaction;
 class TFbDatabase;
 class TAbstRawQltList;
@@ -99,7 +99,7 @@ bool IsFactor(int qltID);
 // query does not have.
 struct TRawQltColumns {
     int RawID = -1, QltID = -1, QltVal = -1, ValueInDM = -1, IsCalcByFormula = -1, MeasureID = -1;
-    static TRawQltColumns Of(TFbQuery& query);
+    static TRawQltColumns Of(const IStoredRow& row);
 };
 
 // A value row as read: the unit (0: none stored), the values rounded to 9
@@ -110,8 +110,8 @@ struct TRawQltRow {
     double QltVal = 0;
     double ValueInDM = 0;
     bool IsCalcByFormula = false;
-    // The query's current row, its columns at `columns`.
-    static TRawQltRow Of(TFbQuery& row, const TRawQltColumns& columns);
+    // A stored row, its columns at `columns`.
+    static TRawQltRow Of(const IStoredRow& row, const TRawQltColumns& columns);
 };
 
 class TRawQlt {
@@ -181,7 +181,7 @@ public:
     // Plausibility of a value in the base unit (see the unit limits).
     virtual bool IsValidValue(double value) const;
     // The row's unit, values (rounded to 9 places) and formula flag; not modified.
-    virtual void LoadFromQuery(TFbQuery& row, const TRawQltColumns& columns);
+    virtual void LoadFromQuery(const IStoredRow& row, const TRawQltColumns& columns);
     // The same from a row already read.
     void LoadFromRow(const TRawQltRow& row);
     virtual void LoadFromRec(const TRawQltDataRec& rec);
@@ -263,9 +263,9 @@ public:
     // The non-zero values of `source` (and the zero values of a list that
     // keeps them), each taken by a new value of this list.
     virtual void Assign(const TAbstRawQltList& source);
-    // Reads the values of the query's rows (null: the list's own query);
-    // rows of unknown nutrients are left out.
-    void LoadFromQuery(TFbQuery* query);
+    // Reads the values of the list's own stored rows; rows of unknown
+    // nutrients are left out.
+    void LoadFromQuery();
     // Reads the values from the feed programme's store of the raw.
     void LoadFromStorage();
     // Writes the modified values when the list is modified; true when it wrote.
@@ -287,8 +287,8 @@ public:
 protected:
     // The class of the values.
     virtual std::unique_ptr<TRawQlt> NewValue(int qltID) = 0;
-    // Runs the query of the raw's own value rows.
-    virtual std::shared_ptr<TFbQuery> OpenLoadQuery() = 0;
+    // Hands each of the raw's own stored value rows to `visit`.
+    virtual void VisitStoredValues(const std::function<void(const IStoredRow&)>& visit) = 0;
     // The value object of a nutrient, made when the nutrient is known.
     TRawQlt* Materialize(int qltID) const;
     void ClearList() { FList.clear(); FRemoved.clear(); }
@@ -312,5 +312,5 @@ public:
 
 protected:
     std::unique_ptr<TRawQlt> NewValue(int qltID) override;
-    std::shared_ptr<TFbQuery> OpenLoadQuery() override;
+    void VisitStoredValues(const std::function<void(const IStoredRow&)>& visit) override;
 };

@@ -1,8 +1,8 @@
 #include "formulas/forms/QMBookEditor.h"
 
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "formulas/FormulaServices.h"
@@ -178,18 +178,22 @@ void TfmQMBookEditor::RenameGlobalScript(int bookID, int id, const QString& name
 
 void TfmQMBookEditor::DeleteGlobalScript(int bookID, int id) { TRawGlobalScripts(FDatabase).Delete(bookID, id); }
 
-QString TfmQMBookEditor::OwnScriptSQL(bool isGroup) const
+bool TfmQMBookEditor::OwnScriptExists(bool isGroup, int bookID, int itemID) const
 {
-    return QStringLiteral("select RAW_GROUP_ID from LIB_QM_FORMULS where BOOK_ID=:p1 and %1=:p2")
-        .arg(isGroup ? QStringLiteral("RAW_GROUP_ID") : QStringLiteral("RAW_ID"));
+    return BookStore().RawOwnScriptExists(isGroup, bookID, itemID);
+}
+
+TBookEditorStore TfmQMBookEditor::BookStore() const
+{
+    return TBookEditorStore(FDatabase, {GetBooksViewName(), GetBookKeyField(), GetBookNamingField(), GetBookCommentField(),
+                                        GetBooksGeneratorName()});
 }
 
 std::vector<TfmQMBookEditor::TTreeRow> TfmQMBookEditor::ReadTree()
 {
     std::vector<TTreeRow> rows;
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, TRawGlobalScripts::TreeSelectSQL(),
-                                     {FCurrentBookID, LC("Глобальные формулы"), GetGlobalScriptsRootID()});
-    for (; !q->Eof(); q->Next()) {
+    BookStore().VisitRawTree(FCurrentBookID, LC("Глобальные формулы"), GetGlobalScriptsRootID(), [&rows](const IStoredRow& stored) {
+        const IStoredRow* q = &stored;
         TTreeRow row;
         row.ItemID = row.Key = q->FieldByName(QStringLiteral("RAW_GROUP_ID")).AsInteger();
         row.IsItem = q->FieldByName(QStringLiteral("IS_RAW")).AsInteger() == 1;
@@ -200,7 +204,7 @@ std::vector<TfmQMBookEditor::TTreeRow> TfmQMBookEditor::ReadTree()
         row.Name = q->FieldByName(QStringLiteral("RAW_GROUP_NAME")).AsString();
         row.Parent = q->FieldByName(QStringLiteral("PARENT")).AsInteger();
         rows.push_back(row);
-    }
+    });
     return rows;
 }
 
@@ -262,8 +266,8 @@ void TfmQMBookEditor::ClearBooks()
 void TfmQMBookEditor::LoadBooks()
 {
     const int active = GetActiveBookID();
-    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select * from %1 order by Abs(%2)").arg(GetBooksViewName(), GetBookKeyField())); !q->Eof(); q->Next()) {
-        const int id = q->FieldByName(GetBookKeyField()).AsInteger();
+    for (const TStoredBook& book : BookStore().Books()) {
+        const int id = book.ID;
         auto* b = new QToolButton(pnlBook);
         b->setObjectName(QStringLiteral("btnBook%1").arg(FBookGroup->buttons().size()));
         b->setCheckable(true);
@@ -271,8 +275,8 @@ void TfmQMBookEditor::LoadBooks()
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setMinimumHeight(59);
-        b->setText(q->FieldByName(GetBookNamingField()).AsString());
-        b->setToolTip(q->FieldByName(GetBookCommentField()).AsString());
+        b->setText(book.Name);
+        b->setToolTip(book.Comment);
         b->setIcon(style()->standardIcon(id > 0 ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon));
         b->setStyleSheet(QStringLiteral("QToolButton { color: maroon; } QToolButton:hover { color: red; }"));
         b->setProperty("bookID", id);
@@ -324,15 +328,9 @@ void TfmQMBookEditor::MarkActiveBookButton()
     }
 }
 
-QString TfmQMBookEditor::BookInsertSQL() const
-{
-    return QStringLiteral("insert into %1(%2,%3,%4) values(:p1, :p2, :p3)")
-        .arg(GetBooksViewName(), GetBookKeyField(), GetBookNamingField(), GetBookCommentField());
-}
-
 bool TfmQMBookEditor::BookExists(int bookID) const
 {
-    return !ExecFIBSQL(FDatabase, QStringLiteral("select %2 from %1 where %2 = ?").arg(GetBooksViewName(), GetBookKeyField()), {bookID})->Eof();
+    return BookStore().BookExists(bookID);
 }
 
 bool TfmQMBookEditor::ChooseVisibleBook()
@@ -436,21 +434,15 @@ bool TfmQMBookEditor::DefaultEditBookParams(QStringList& values)
     }
 }
 
-int TfmQMBookEditor::NewBookID() { return -static_cast<int>(std::llabs(GenID(FDatabase, GetBooksGeneratorName()))); }
+int TfmQMBookEditor::NewBookID() { return BookStore().NewBookID(); }
 
 void TfmQMBookEditor::AddBook()
 {
     QStringList values;
     if (!EditBookParams(values))
         return;
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        const QString comment = values.value(1);
-        ExecFIBSQL(FDatabase, BookInsertSQL(),
-                   {NewBookID(), values.value(0).trimmed(), comment.isEmpty() ? QVariant() : QVariant(comment)}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
+    const QString comment = values.value(1);
+    if (!BookStore().InsertBook(NewBookID(), values.value(0).trimmed(), comment.isEmpty() ? QVariant() : QVariant(comment))) {
         AppMessageBox(LC("Не удалось создать новый справочник."), CONFMSG_ERROR);
         return;
     }
@@ -475,15 +467,9 @@ void TfmQMBookEditor::CopyBook()
     QStringList values;
     if (!EditBookParams(values))
         return;
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        const int id = NewBookID();
-        ExecFIBSQL(FDatabase, BookInsertSQL(),
-                   {id, values.value(0).trimmed(), values.value(1)}, tr.get());
-        CopyBookContents(FCurrentBookID, id, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
+    const int id = NewBookID();
+    if (!BookStore().InsertBook(id, values.value(0).trimmed(), values.value(1),
+                                [this, id](TFbTransaction* tr) { CopyBookContents(FCurrentBookID, id, tr); })) {
         AppMessageBox(LC("Не удалось создать копию текущей системы оценки."), CONFMSG_ERROR);
         return;
     }
@@ -503,12 +489,7 @@ void TfmQMBookEditor::DeleteBook()
     }
     if (AppMessageBox(LC("Вы действительно хотите удалить текущую систему оценки?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        ExecFIBSQL(FDatabase, QStringLiteral("delete from %1 where %2 = ?").arg(GetBooksViewName(), GetBookKeyField()), {FCurrentBookID}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
+    if (!BookStore().DeleteBook(FCurrentBookID)) {
         AppMessageBox(LC("Не удалось удалить текущую систему оценки"), CONFMSG_ERROR);
         return;
     }
@@ -599,7 +580,7 @@ int TfmQMBookEditor::GetSelectedItemID() const
 
 bool TfmQMBookEditor::ItemHasOwnScript() const
 {
-    return !ExecFIBSQL(FDatabase, OwnScriptSQL(IsGroupSelected()), {FCurrentBookID, GetSelectedItemID()})->Eof();
+    return OwnScriptExists(IsGroupSelected(), FCurrentBookID, GetSelectedItemID());
 }
 
 void TfmQMBookEditor::RefreshScriptOwnerInfo()

@@ -15,6 +15,7 @@
 // selected again when the window opens.
 
 #include "formulas/forms/QMScriptEditor.h"
+#include "formulas/storage/BookEditorStore.h"
 
 #include <QDialog>
 #include <climits>
@@ -103,8 +104,10 @@ protected:
     virtual QString GetBookNamingField() const { return QStringLiteral("NAME"); }
     virtual QString GetBookCommentField() const { return QStringLiteral("COMMENT"); }
     virtual QString GetBooksGeneratorName() const { return QStringLiteral("LIB_QM_BOOKS_GEN"); }
-    // The statement that finds the own script of a node (book, item).
-    virtual QString OwnScriptSQL(bool isGroup) const;
+    // Whether the book holds a script of the item of its own.
+    virtual bool OwnScriptExists(bool isGroup, int bookID, int itemID) const;
+    // The store of the family's books (formulas/storage).
+    TBookEditorStore BookStore() const;
     virtual int GetGlobalScriptsRootID() const;
     virtual void CopyBookContents(int sourceBookID, int newBookID, TFbTransaction* tr);
     // Global scripts: the new one's id (0: none stored), rename, delete.
@@ -139,7 +142,6 @@ private:
     void CurrentNodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     bool DefaultEditBookParams(QStringList& values);
     int NewBookID();
-    QString BookInsertSQL() const;
 
     int FCurrentBookID = INT_MAX;
     int fOldActiveBook = INT_MAX;

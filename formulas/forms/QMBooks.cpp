@@ -1,11 +1,12 @@
 #include "formulas/forms/QMBooks.h"
 
+#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/framework/AppContext.h"
+#include "formulas/storage/BookEditorStore.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/dataset/Field.h"
@@ -23,10 +24,7 @@ TfmQMBooks::TfmQMBooks(const TBrowserArgs& args, TBookTable table) : TfmAbstDctB
 {
     setObjectName(QStringLiteral("fmQMBooks"));
     const QString view = FTable.View, key = FTable.Key, name = FTable.Name;
-    fdsDct.SetSelectSQL(QStringLiteral("select * from %1\norder by %2 DESC").arg(view, key));
-    fdsDct.SetInsertSQL(QStringLiteral("insert into %1\n(%2, %3, COMMENT)\nvalues(:%2, :%3, :COMMENT)").arg(view, key, name));
-    fdsDct.SetUpdateSQL(QStringLiteral("update %1\nset\n%3 = :%3,\nCOMMENT = :COMMENT\nwhere\n%2 = :old_%2").arg(view, key, name));
-    fdsDct.SetDeleteSQL(QStringLiteral("delete from %1\nwhere %2 = :old_%2").arg(view, key));
+    TBookEditorStore::PrepareBookList(fdsDct, view, key, name);
     fdsDct.AutoUpdateOptions.KeyFields = key;
     fdsDct.AfterInsert = [this](TDataSet* ds) { ds->FieldByName(FTable.Name).SetValue(GetDefaultNewObjectName()); };
     fdsDct.AfterOpen = [this](TDataSet* ds) {

@@ -2,7 +2,6 @@
 
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/Qlt.h"
@@ -10,6 +9,7 @@
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawGlobalScripts.h"
 #include "formulas/scripts/RawQltCalc.h"
+#include "formulas/storage/ScriptEditorStore.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
 #include "localisation/LCStrings.h"
@@ -37,15 +37,6 @@
 namespace {
 
 QColor Maroon() { return QColor(0x80, 0x00, 0x00); }
-
-QStringList QueryNames(TFbDatabase* db, const QString& sql)
-{
-    QStringList names;
-    for (const IGCFIBQuery q = ExecFIBSQL(db, sql); !q->Eof(); q->Next())
-        names << q->Fields(0).AsString().trimmed();
-    names.sort(Qt::CaseInsensitive);
-    return names;
-}
 
 } // namespace
 
@@ -339,8 +330,9 @@ void TfmQMScriptEditor::FillCompletionLists()
     for (const auto& [id, name] : Nutrients())
         nutrients << name.trimmed();
     nutrients.sort(Qt::CaseInsensitive);
-    const QStringList beasts = QueryNames(FDatabase, QStringLiteral("select NAME from v_BEAST where NAME is not null"));
-    const QStringList systems = QueryNames(FDatabase, QStringLiteral("select QLT_SYS_NAME from V_QLT_SYSTEMS where QLT_SYS_NAME is not null"));
+    const TScriptEditorStore store(FDatabase);
+    const QStringList beasts = store.BeastNames();
+    const QStringList systems = store.QltSystemNames();
     auto entry = [](const QString& name, const QString& category) {
         return TScriptEdit::TCompletionItem{name, name + QStringLiteral("  \u2014 ") + category, category};
     };
@@ -389,11 +381,8 @@ QString TfmQMScriptEditor::ShowWordHint(const QString& word)
         // The stored value of the raw material whose script is shown (or,
         // for a group's script shown for a raw material, of that raw material).
         const int rawID = ModifyItemID ? FCurrItemID : FItemID;
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase,
-                                         QStringLiteral("select rq.qlt_val from v_qlt_dict qmd join raw_qlt rq on rq.qlt_id = qmd.qlt_id "
-                                                        "where qmd.qlt_id = ?p1 and rq.raw_id = ?p2 and rq.qlt_val is not null"),
-                                         {id, rawID});
-        const QString value = q->Eof() ? QStringLiteral("???") : FloatToStr(q->Fields(0).AsDouble());
+        const std::optional<double> stored = TScriptEditorStore(FDatabase).RawValue(id, rawID);
+        const QString value = stored ? FloatToStr(*stored) : QStringLiteral("???");
         return name.trimmed() + QStringLiteral(" = ") + value;
     }
     return {};
@@ -475,10 +464,8 @@ QString TfmQMScriptEditor::ScriptOwnerInfo() const
 
 QString TfmQMScriptEditor::GetItemName()
 {
-    const QString sql = SelForGroup() ? QStringLiteral("select RAW_GROUP_NAME as RAW_NAME from V_RAW_GROUPS where RAW_GROUP_ID=:pItemID")
-                                      : QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID=:pItemID");
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, sql, {FCurrItemID});
-    return q->Eof() ? QString() : q->Fields(0).AsString();
+    const TScriptEditorStore store(FDatabase);
+    return (SelForGroup() ? store.RawGroupName(FCurrItemID) : store.RawName(FCurrItemID)).value_or(QString());
 }
 
 QString TfmQMScriptEditor::GetScriptOwnerInfo(bool& isInherited)
@@ -490,20 +477,20 @@ QString TfmQMScriptEditor::GetScriptOwnerInfo(bool& isInherited)
     QString ownerName, itemName;
     bool found = false;
     if (groupCase) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select raw_group_name as RAW_NAME from v_raw_groups where RAW_GROUP_ID = :pItemID"),
-                                         {FItemIDGroup});
-        found = !q->Eof();
+        const std::optional<QString> name = TScriptEditorStore(FDatabase).RawGroupName(FItemIDGroup);
+        found = name.has_value();
         if (found)
-            ownerName = q->Fields(0).AsString();
+            ownerName = *name;
         if (FItemIDGroup != FCurrItemID)
             itemName = GetItemName().trimmed();
     } else {
-        IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID =?pItemID"), {FItemIDGroup});
-        if (q->Eof())
-            q = ExecFIBSQL(FDatabase, QStringLiteral("select gs_name as raw_name from lib_qm_glob_script where raw_id=:p"), {FItemIDGroup});
-        found = !q->Eof();
+        const TScriptEditorStore store(FDatabase);
+        std::optional<QString> name = store.RawName(FItemIDGroup);
+        if (!name)
+            name = store.RawGlobalScriptName(FItemIDGroup);
+        found = name.has_value();
         if (found)
-            ownerName = q->Fields(0).AsString();
+            ownerName = *name;
     }
     if (!found)
         return LC("Отсутствует информация о принадлежности скрипта");
@@ -594,10 +581,7 @@ void TfmQMScriptEditor::LoadRunValues()
     const int rawID = TestRunRawID();
     if (rawID == 0)
         return;
-    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select QLT_ID, QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_VAL is not null"),
-                                          {rawID});
-         !q->Eof(); q->Next())
-        FRunValues.insert(q->Fields(0).AsInteger(), q->Fields(1).AsDouble());
+    FRunValues = TScriptEditorStore(FDatabase).RawValues(rawID);
     // Only the nutrients the program declares.
     QHash<int, double> declared;
     for (const auto& [id, name] : Nutrients())
@@ -751,41 +735,27 @@ void TfmQMScriptEditor::UpdateCachedScript(const QString& script)
         list->ChangeScript(FBookID, FCurrItemID, SelForGroup(), script);
 }
 
-QString TfmQMScriptEditor::WriteScriptSQL(bool emptyText)
+bool TfmQMScriptEditor::WriteScript(const QString& text, bool emptyText)
 {
     const bool hasText = !emptyText;
-    const QString table = GetFormulaTblName();
-    const QString book = QString::number(FBookID);
     const bool group = SelForGroup();
-    QString sql;
+    const TScriptEditorStore store(FDatabase);
     if (hasText && FScriptExists && (ModifyItemID || group))
-        sql = QStringLiteral("update %1 set script =?pScript where book_id = %2 and raw_group_id = %3 and raw_id is null").arg(table, book).arg(FCurrItemID);
-    else if (hasText && FScriptExists)
-        sql = QStringLiteral("update %1 set script =?pScript where book_id = %2 and raw_group_id is null and raw_id = %3").arg(table, book).arg(FItemID);
-    else if (hasText && group)
-        sql = QStringLiteral("insert into %1 (book_id, raw_group_id, raw_id, script) values(%2, %3, null, ?pScript)").arg(table, book).arg(FCurrItemID);
-    else if (hasText)
-        sql = QStringLiteral("insert into %1 (book_id, raw_group_id, raw_id, script) values(%2, null, %3, ?pScript)").arg(table, book).arg(FCurrItemID);
-    else if (group)
-        sql = QStringLiteral("delete from %1 where book_id = %2 and raw_group_id = %3 and raw_id is null").arg(table, book).arg(FCurrItemID);
-    else
-        sql = QStringLiteral("delete from %1 where book_id = %2 and raw_group_id is null and raw_id = %3").arg(table, book).arg(FCurrItemID);
-    return sql;
+        return store.WriteRawScript(TScriptWrite::Update, true, FBookID, FCurrItemID, text);
+    if (hasText && FScriptExists)
+        return store.WriteRawScript(TScriptWrite::Update, false, FBookID, FItemID, text);
+    if (hasText)
+        return store.WriteRawScript(TScriptWrite::Insert, group, FBookID, FCurrItemID, text);
+    return store.WriteRawScript(TScriptWrite::Delete, group, FBookID, FCurrItemID, text);
 }
 
 bool TfmQMScriptEditor::WriteScriptToDB(const QString& text)
 {
     const QString idText = Convert(text, TScriptDisplayMode::sdmID);
-    const QString sql = WriteScriptSQL(text.isEmpty());
     QString stored = idText;
     while (!stored.isEmpty() && stored.back().isSpace())
         stored.chop(1);
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        ExecFIBSQL(FDatabase, sql, text.isEmpty() ? QVariantList{} : QVariantList{stored}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
+    if (!WriteScript(stored, text.isEmpty())) {
         FRunStatusOk = false;
         AppMessageBox(LC("Не удалось сохранить скрипт."), CONFMSG_ERROR);
         return false;
@@ -816,19 +786,14 @@ void TfmQMScriptEditor::DeleteScriptFromDB()
         return;
     }
     const bool byGroup = ModifyItemID || SelForGroup();
-    const QString cond = QStringLiteral("%1 =?pBookID and %2 =?pItemID").arg(BookColumn(), ItemColumn());
-    if (ExecFIBSQL(FDatabase, QStringLiteral("select 1 from %1 where %2").arg(GetFormulaTblName(), cond), {FBookID, FItemID})->Eof()) {
+    const TScriptEditorStore store(FDatabase);
+    if (!store.ScriptExists(GetFormulaTblName(), BookColumn(), ItemColumn(), FBookID, FItemID)) {
         AppMessageBox(LC("У данного объекта отсутствуют формулы оценки питательности."), CONFMSG_WARNING);
         return;
     }
     if (AppMessageBox(LC("Вы хотите удалить формулы из БД?"), CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes)
         return;
-    const IGCFIBTransaction tr = CreateGCReadCommittedTransaction(FDatabase);
-    try {
-        ExecFIBSQL(FDatabase, QStringLiteral("delete from %1 where %2").arg(GetFormulaTblName(), cond), {FBookID, FItemID}, tr.get());
-        tr->Commit();
-    } catch (const EFIBError&) {
-        tr->Rollback();
+    if (!store.DeleteScript(GetFormulaTblName(), BookColumn(), ItemColumn(), FBookID, FItemID)) {
         AppMessageBox(LC("Не удалось удалить скрипт из БД."), CONFMSG_ERROR);
         return;
     }
@@ -900,24 +865,15 @@ std::optional<TfmQMScriptEditor::TScriptOwner> TfmQMScriptEditor::InheritedCodeO
     // Up the book's groups; the shown script's owner may be a raw (group
     // and raw ids can be equal).
     const bool raw = level == 1 && !(SelForGroup() || ModifyItemID);
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase,
-                                     QStringLiteral("select first 1 parent, raw_group_name from sp_sel_script_groups(:book_id, "
-                                                    ":virtualgroupname, :virtualgroupid) where raw_group_id=:raw_group_id and is_raw=:is_raw"),
-                                     {FBookID, QStringLiteral("noname"), TRawGlobalScripts::RootID, id, raw ? 1 : 0});
-    if (q->Eof())
+    const auto owner = TScriptEditorStore(FDatabase).ScriptGroupOwner(FBookID, TRawGlobalScripts::RootID, id, raw);
+    if (!owner)
         return std::nullopt;
-    return TScriptOwner{q->Fields(1).AsString(), q->Fields(0).AsInteger()};
+    return TScriptOwner{owner->second, owner->first};
 }
 
 std::optional<QString> TfmQMScriptEditor::InheritedCodeScript(int id)
 {
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase,
-                                     QStringLiteral("select script from lib_qm_formuls where book_id=:book_id and raw_group_id=:raw_group_id "
-                                                    "and raw_id is null"),
-                                     {FBookID, id});
-    if (q->Eof())
-        return std::nullopt;
-    return q->Fields(0).AsString();
+    return TScriptEditorStore(FDatabase).GroupScript(FBookID, id);
 }
 
 void TfmQMScriptEditor::ShowInheritedCodeExecute()

@@ -131,9 +131,9 @@ protected:
     virtual QStringList FillFunctionParams(const QString& function);
     void DeleteScriptFromDB();
     bool WriteScriptToDB(const QString& text);
-    // The statement that writes the text (bound as pScript) or, for an
-    // empty text, deletes the item's own row.
-    virtual QString WriteScriptSQL(bool emptyText);
+    // Writes the text or, for an empty text, deletes the item's own row,
+    // through the editors' store; false when the database refuses it.
+    virtual bool WriteScript(const QString& text, bool emptyText);
     // The columns of the book and of the shown script's owner.
     virtual QString BookColumn() const { return QStringLiteral("BOOK_ID"); }
     virtual QString ItemColumn() const;

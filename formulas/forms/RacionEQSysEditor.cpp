@@ -1,12 +1,12 @@
 #include "formulas/forms/RacionEQSysEditor.h"
 
 #include "core/ProgramSettings.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "formulas/forms/RacionScriptQltEditor.h"
 #include "formulas/rations/RacionGlobalScripts.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RacionServices.h"
+#include "formulas/storage/ScriptEditorStore.h"
 #include "localisation/LCStrings.h"
 
 #include <QCloseEvent>
@@ -73,8 +73,8 @@ TfmQMScriptEditor* TfmRacionEQSysEditor::CreateScriptEditor(QWidget* parent)
 std::vector<TfmQMBookEditor::TTreeRow> TfmRacionEQSysEditor::ReadTree()
 {
     std::vector<TTreeRow> rows;
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, TRacionGlobalScripts::TreeSelectSQL(), {LC("Глобальные формулы"), CurrentBookID()});
-    for (; !q->Eof(); q->Next()) {
+    BookStore().VisitRacionTree(LC("Глобальные формулы"), CurrentBookID(), [&rows](const IStoredRow& stored) {
+        const IStoredRow* q = &stored;
         TTreeRow row;
         row.ItemID = row.Key = q->FieldByName(QStringLiteral("BST_ID")).AsInteger();
         row.Name = q->FieldByName(QStringLiteral("NAME")).AsString();
@@ -82,13 +82,13 @@ std::vector<TfmQMBookEditor::TTreeRow> TfmRacionEQSysEditor::ReadTree()
         row.IsGS = q->FieldByName(QStringLiteral("IS_GS_GROUP")).AsInteger() == 1;
         row.IsItem = q->FieldByName(QStringLiteral("IS_ITEM")).AsInteger() == 1;
         rows.push_back(row);
-    }
+    });
     return rows;
 }
 
-QString TfmRacionEQSysEditor::OwnScriptSQL(bool) const
+bool TfmRacionEQSysEditor::OwnScriptExists(bool, int bookID, int itemID) const
 {
-    return QStringLiteral("select RCQ_ID from RACION_SCRIPT_QLT where RSES_ID=:p1 and BST_ID=:p2");
+    return TScriptEditorStore(FDatabase).RacionScriptExists(bookID, itemID);
 }
 
 int TfmRacionEQSysEditor::GetGlobalScriptsRootID() const { return TRacionGlobalScripts::RootID; }

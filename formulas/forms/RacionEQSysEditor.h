@@ -36,7 +36,7 @@ protected:
     QString GetBookKeyField() const override { return QStringLiteral("RSES_ID"); }
     QString GetBookNamingField() const override { return QStringLiteral("RSES_NAME"); }
     QString GetBooksGeneratorName() const override { return QStringLiteral("RACION_SCRIPT_EQ_SYS_GEN"); }
-    QString OwnScriptSQL(bool isGroup) const override;
+    bool OwnScriptExists(bool isGroup, int bookID, int itemID) const override;
     int GetGlobalScriptsRootID() const override;
     void CopyBookContents(int sourceBookID, int newBookID, TFbTransaction* tr) override;
     int AddGlobalScript(int bookID, QString* name) override;

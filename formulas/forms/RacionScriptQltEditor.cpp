@@ -2,13 +2,13 @@
 
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
-#include "core/database/QueryHelpers.h"
 #include "dictionaries/framework/AppContext.h"
 #include "formulas/rations/RacionGlobalScripts.h"
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RacionScriptParser.h"
 #include "formulas/rations/RacionServices.h"
 #include "formulas/rations/RcpParamsDct.h"
+#include "formulas/storage/ScriptEditorStore.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/script/ScriptEngine.h"
@@ -52,9 +52,8 @@ std::unique_ptr<TAbstScriptParser> TfmRacionScriptQltEditor::MakeParser()
 {
     static const TRcpParamsDct none;
     TRacionScriptParser::TNames systems;
-    for (const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select RSES_ID, RSES_NAME from V_RACION_SCRIPT_EQ_SYS order by RSES_ID")); !q->Eof();
-         q->Next())
-        systems.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    for (auto& [id, name] : TScriptEditorStore(FDatabase).RacionSystems())
+        systems.emplace_back(id, std::move(name));
     const TRcpParamsDct* params = AppRcpParamsDct(Context());
     return std::make_unique<TRacionScriptParser>(FDatabase, Nutrients(), params ? *params : none, systems);
 }
@@ -73,15 +72,14 @@ int TfmRacionScriptQltEditor::GetActiveBookID()
 
 QString TfmRacionScriptQltEditor::KindName(int kindID) const
 {
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select NAME from V_BEAST where BST_ID=:pItemID"), {kindID});
-    return q->Eof() ? QString() : q->Fields(0).AsString();
+    return TScriptEditorStore(FDatabase).BeastName(kindID).value_or(QString());
 }
 
 QString TfmRacionScriptQltEditor::GetItemName() { return KindName(FCurrItemID); }
 
 bool TfmRacionScriptQltEditor::KindHasOwnScript(int kindID) const
 {
-    return !ExecFIBSQL(FDatabase, QStringLiteral("select RCQ_ID from RACION_SCRIPT_QLT where RSES_ID=:p1 and BST_ID=:p2"), {FBookID, kindID})->Eof();
+    return TScriptEditorStore(FDatabase).RacionScriptExists(FBookID, kindID);
 }
 
 QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
@@ -89,17 +87,17 @@ QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
     isInherited = false;
     if (FBookID == INT_MAX)
         return LC("Не установлена система оценки питательности по умолчанию.");
-    const IGCFIBQuery owner = ExecFIBSQL(FDatabase, QStringLiteral("select NAME from V_BEAST where BST_ID=:p"), {FItemIDGroup});
-    if (owner->Eof()) {
+    const TScriptEditorStore store(FDatabase);
+    const std::optional<QString> owner = store.BeastName(FItemIDGroup);
+    if (!owner) {
         // A global script is a pseudo kind with a name of its system.
-        const IGCFIBQuery gs = ExecFIBSQL(FDatabase, QStringLiteral("select GS_NAME from RACION_GLOB_SCRIPT where BST_ID=:p1 and RSES_ID=:p2"),
-                                          {FItemIDGroup, FBookID});
-        if (gs->Eof())
+        const std::optional<QString> gs = store.RacionGlobalScriptName(FItemIDGroup, FBookID);
+        if (!gs)
             return LC("Отсутствует информация о принадлежности скрипта");
-        return FScriptExists ? Fmt(LC("Текущий набор формул принадлежит объекту \"%s\" с кодом %d"), gs->Fields(0).AsString(), FItemIDGroup)
-                             : Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), gs->Fields(0).AsString(), FItemIDGroup);
+        return FScriptExists ? Fmt(LC("Текущий набор формул принадлежит объекту \"%s\" с кодом %d"), *gs, FItemIDGroup)
+                             : Fmt(LC("У объекта, \"%s с кодом %d, отсутствует набор формул"), *gs, FItemIDGroup);
     }
-    const QString ownerName = owner->Fields(0).AsString();
+    const QString ownerName = *owner;
     const QString itemName = GetItemName().trimmed();
     if (FItemIDGroup != FCurrItemID && !itemName.isEmpty()) {
         isInherited = true;
@@ -114,19 +112,15 @@ QString TfmRacionScriptQltEditor::GetScriptOwnerInfo(bool& isInherited)
 std::optional<TfmQMScriptEditor::TScriptOwner> TfmRacionScriptQltEditor::InheritedCodeOwner(int id, int)
 {
     // Up the animal-kind tree.
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select vb.name, vb.parent from v_beast vb where vb.bst_id=:p"), {id});
-    if (q->Eof())
+    const auto owner = TScriptEditorStore(FDatabase).BeastOwner(id);
+    if (!owner)
         return std::nullopt;
-    return TScriptOwner{q->Fields(0).AsString(), q->Fields(1).AsInteger()};
+    return TScriptOwner{owner->second, owner->first};
 }
 
 std::optional<QString> TfmRacionScriptQltEditor::InheritedCodeScript(int id)
 {
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase, QStringLiteral("select script from racion_script_qlt where rses_id=:rses_id and bst_id=:bst_id"),
-                                     {FBookID, id});
-    if (q->Eof())
-        return std::nullopt;
-    return q->Fields(0).AsString();
+    return TScriptEditorStore(FDatabase).RacionScript(FBookID, id);
 }
 
 void TfmRacionScriptQltEditor::PrepareScriptEngine(TScriptEngine& engine)
@@ -232,12 +226,7 @@ QString TfmRacionScriptQltEditor::ShowWordHint(const QString& word)
     return {};
 }
 
-QString TfmRacionScriptQltEditor::WriteScriptSQL(bool emptyText)
+bool TfmRacionScriptQltEditor::WriteScript(const QString& text, bool emptyText)
 {
-    const QString cond = QStringLiteral("RSES_ID = %1 and BST_ID = %2").arg(FBookID).arg(FCurrItemID);
-    if (emptyText)
-        return QStringLiteral("delete from RACION_SCRIPT_QLT where ") + cond;
-    if (KindHasOwnScript(FCurrItemID))
-        return QStringLiteral("update RACION_SCRIPT_QLT set script=:pScript where ") + cond;
-    return QStringLiteral("insert into RACION_SCRIPT_QLT (rses_id, bst_id, script) values(%1, %2, :pScript)").arg(FBookID).arg(FCurrItemID);
+    return TScriptEditorStore(FDatabase).WriteRacionScript(FBookID, FCurrItemID, text, emptyText);
 }

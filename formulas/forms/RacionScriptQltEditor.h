@@ -28,7 +28,7 @@ protected:
     QStringList FillScriptFuncList() override;
     void FillCompletionLists() override;
     QStringList FillFunctionParams(const QString& function) override;
-    QString WriteScriptSQL(bool emptyText) override;
+    bool WriteScript(const QString& text, bool emptyText) override;
     QString BookColumn() const override { return QStringLiteral("RSES_ID"); }
     QString ItemColumn() const override { return QStringLiteral("BST_ID"); }
     QString ShowWordHint(const QString& word) override;

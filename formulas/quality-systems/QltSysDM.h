@@ -19,6 +19,7 @@
 class IRawScriptContext;
 class TFbDatabase;
 class TQltSysCoeffGrids;
+class TQltSysStore;
 class TFbTransaction;
 class TQltSysDM;
 class TQltSystem;
@@ -219,6 +220,8 @@ public:
     // write started it.
     void Write(const std::function<void(TFbTransaction*)>& step);
     TFbTransaction& Transaction();
+    // Where the systems' rows are read and written (formulas/storage).
+    TQltSysStore& Store() { return *FStore; }
     void RemoveSystem(TQltSystem* system);
 
 private:
@@ -227,7 +230,7 @@ private:
     TFbDatabase* FDatabase;
     IRawScriptContext& FTree;
     std::unique_ptr<TQltSysCoeffGrids> FGrids;
-    std::unique_ptr<TFbTransaction> FTransaction;
+    std::unique_ptr<TQltSysStore> FStore;
     std::vector<std::unique_ptr<TQltSystem>> FSystems;
     std::map<int, std::unique_ptr<TQltSysRawOrGroupNode>> FRawNodes;
     std::map<int, std::unique_ptr<TQltSysRawOrGroupNode>> FGroupNodes;

@@ -1,10 +1,8 @@
 #include "formulas/rations/RacionScript.h"
 
-#include "core/database/QueryHelpers.h"
 #include "formulas/rations/RcpParamsDct.h"
 #include "formulas/scripts/ScriptMath.h"
 #include "platform/base/ScopeGuard.h"
-#include "platform/firebird/FbQuery.h"
 #include "platform/script/VarArray.h"
 
 #include <algorithm>
@@ -572,47 +570,4 @@ bool TRacionQltCalc::ApplyScriptResults(TRacionScriptList& list, IRacionScriptDa
         }
     }
     return true;
-}
-
-// ---------------------------------------------------------------------------
-// TDbRacionScriptContext
-
-TDbRacionScriptContext::TDbRacionScriptContext(std::function<TFbDatabase*()> database, TRcpParamsDct& params)
-    : FDatabase(std::move(database)), FParams(params)
-{}
-
-bool TDbRacionScriptContext::ReadScript(int bookID, int bstID, int& rcqID, QString& text)
-{
-    const IGCFIBQuery q = ExecFIBSQL(FDatabase(),
-                                     QStringLiteral("select rcq_id, script from racion_script_qlt where rses_id=:p1 and bst_id=:p2"),
-                                     {bookID, bstID});
-    if (q->Eof())
-        return false;
-    rcqID = q->Fields(0).AsInteger();
-    text = q->Fields(1).IsNull() ? QString() : q->Fields(1).AsString();
-    return true;
-}
-
-std::vector<int> TDbRacionScriptContext::NutrientIDs()
-{
-    if (FNutrients.empty()) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase(), QStringLiteral("select QLT_ID from QLT_DICT order by SEQUENCE_ID, QLT_ID"));
-        for (; !q->Eof(); q->Next())
-            FNutrients.push_back(q->Fields(0).AsInteger());
-    }
-    return FNutrients;
-}
-
-std::optional<int> TDbRacionScriptContext::ParentBeastOf(int bstID)
-{
-    if (!FBeastsRead) {
-        const IGCFIBQuery q = ExecFIBSQL(FDatabase(), QStringLiteral("select BST_ID, PARENT from BEAST"));
-        for (; !q->Eof(); q->Next())
-            FBeastParents[q->Fields(0).AsInteger()] = q->Fields(1).IsNull() ? 0 : q->Fields(1).AsInteger();
-        FBeastsRead = true;
-    }
-    const auto it = FBeastParents.find(bstID);
-    if (it == FBeastParents.end())
-        return std::nullopt;
-    return it->second;
 }

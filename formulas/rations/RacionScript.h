@@ -140,7 +140,8 @@ private:
 };
 
 // The context of a database: scripts from RACION_SCRIPT_QLT, nutrients
-// from V_QLT_DICT in their order, animal kinds from V_BEAST, read once.
+// from V_QLT_DICT in their order, animal kinds from V_BEAST, read once. Its
+// reads stand in formulas/storage.
 class TDbRacionScriptContext : public IRacionScriptContext {
 public:
     TDbRacionScriptContext(std::function<TFbDatabase*()> database, TRcpParamsDct& params);

@@ -1,8 +1,7 @@
 #include "formulas/rations/RcpParamsDct.h"
 
-#include "core/database/QueryHelpers.h"
+#include "formulas/storage/RacionScriptStore.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbQuery.h"
 
 TRacionParamDataType RacionParamDataTypeOf(int rpdtID)
 {
@@ -30,31 +29,21 @@ const QString& TRcpParam::Script()
 void TRcpParamsDct::Load()
 {
     FItems.clear();
-    TFbDatabase* db = FDatabase();
-    const IGCFIBQuery q = ExecFIBSQL(
-        db, QStringLiteral("select   RACION_PARAM_ID,   RCP_PARAM_TYPE_ID,   RPDT_ID,   SEQUENCE_ID,   NAME from v_racion_params"));
-    auto scriptSource = [getter = FDatabase](int id) {
-        const IGCFIBQuery s =
-            ExecFIBSQL(getter(), QStringLiteral("select SCRIPT from racion_params where racion_param_id=:p1"), {id});
-        return s->Eof() || s->Fields(0).IsNull() ? QString() : s->Fields(0).AsString();
-    };
-    for (; !q->Eof(); q->Next()) {
-        const int id = q->Fields(0).AsInteger();
-        const TRacionParamDataType dataType = RacionParamDataTypeOf(q->Fields(2).AsInteger());
+    const TRcpParamsStore store(FDatabase());
+    auto scriptSource = [getter = FDatabase](int id) { return TRcpParamsStore(getter()).Script(id); };
+    for (const TRcpParamRow& row : store.Params()) {
+        const int id = row.ID;
+        const TRacionParamDataType dataType = RacionParamDataTypeOf(row.DataTypeID);
         // Types outside 1 to 3 are taken as entered parameters.
-        const int type = q->Fields(1).AsInteger() - 1;
-        auto param = std::make_unique<TRcpParam>(id, q->Fields(4).AsString(), q->Fields(3).AsInteger(),
+        const int type = row.TypeID - 1;
+        auto param = std::make_unique<TRcpParam>(id, row.Name, row.SequenceID,
                                                  type == 1 ? rptScriptParam : type == 2 ? rptScriptTotalParam : rptSimpleParam,
                                                  dataType);
-        if (dataType == rpdtEnum) {
-            const IGCFIBQuery values = ExecFIBSQL(
-                db, QStringLiteral("select v2.val, v2.name from v_rcp_params_val_enum v2 where v2.racion_param_id=:p1 order by v2.val"),
-                {id});
-            for (; !values->Eof(); values->Next()) {
-                param->ValueEnumIDList().push_back(values->Fields(0).AsInteger());
-                param->ValueEnumNameList() << values->Fields(1).AsString();
+        if (dataType == rpdtEnum)
+            for (const auto& [value, name] : store.EnumValues(id)) {
+                param->ValueEnumIDList().push_back(value);
+                param->ValueEnumNameList() << name;
             }
-        }
         param->SetScriptSource(scriptSource);
         FItems[id] = std::move(param);
     }

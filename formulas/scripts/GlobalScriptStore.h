@@ -11,7 +11,8 @@
 //
 // A family is a fixed description of its tables (TGlobalScriptTables, a
 // constant of the family's code); its names are written into the
-// statements, every value is a bound parameter.
+// statements, every value is a bound parameter. The statements stand in
+// formulas/storage, with the families' tables and tree statements.
 //
 //   TRawGlobalScripts gs(db);
 //   QString name;

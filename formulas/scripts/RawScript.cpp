@@ -1,9 +1,9 @@
 #include "formulas/scripts/RawScript.h"
 
-#include "core/database/QueryHelpers.h"
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScriptContext.h"
 #include "formulas/scripts/ScriptMath.h"
+#include "formulas/storage/FormulaBookStore.h"
 #include "platform/base/ScopeGuard.h"
 
 #include <array>
@@ -128,14 +128,10 @@ const TRawScriptList::TBookFormulas& TRawScriptList::StoredFormulas(int bookID)
     if (found != FStoredFormulas.constEnd())
         return found.value();
     TBookFormulas book;
-    const IGCFIBQuery q = ExecFIBSQL(FContext.Database(),
-                                     QStringLiteral("select formula_id, raw_id, raw_group_id, script from lib_qm_formuls where book_id=:p1"), {bookID});
-    for (; !q->Eof(); q->Next()) {
-        const bool isGroup = q->Fields(1).IsNull();
-        QHash<int, TStoredFormula>& rows = isGroup ? book.Groups : book.Raws;
-        const int itemID = q->Fields(isGroup ? 2 : 1).AsInteger();
-        if (!rows.contains(itemID)) // the first row of an item counts
-            rows.insert(itemID, {q->Fields(0).AsInteger(), q->Fields(3).IsNull() ? QString() : q->Fields(3).AsString()});
+    for (const TStoredFormulaRow& row : TFormulaBookStore(FContext.Database()).Formulas(bookID)) {
+        QHash<int, TStoredFormula>& rows = row.IsGroup ? book.Groups : book.Raws;
+        if (!rows.contains(row.ItemID)) // the first row of an item counts
+            rows.insert(row.ItemID, {row.FormulaID, row.Script});
     }
     return FStoredFormulas.insert(bookID, std::move(book)).value();
 }

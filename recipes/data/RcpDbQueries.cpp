@@ -1,6 +1,7 @@
 #include "recipes/data/RcpDbQueries.h"
 
 #include "core/database/QueryHelpers.h"
+#include "dictionaries/raw/storage/QueryStoredRow.h"
 #include "dictionaries/reference/ClientInfo.h"
 #include "localisation/LCStrings.h"
 #include "recipes/data/RcpStorage.h"
@@ -77,13 +78,13 @@ std::vector<TRcpRawQltRow> TRcpDbQueries::LineValues(TFbTransaction* tran, int s
                                                    "feed_prg_raw_list_id = ?p2")
                                   : QStringLiteral("select * from rcp_raw_qlt where rcprep_id = ?p2");
     IGCFIBQuery q = ExecFIBSQL(db, sql, {storageID}, tran);
-    const TRawQltColumns columns = TRawQltColumns::Of(*q);
+    const TRawQltColumns columns = TRawQltColumns::Of(TQueryStoredRow(*q));
     if (columns.QltID < 0)
         return rows;
     const int native = ColumnOf(*q, "VALUE_NATIVE");
     const int premix = ColumnOf(*q, "VALUE_PREMIX");
     for (; !q->Eof(); q->Next())
-        rows.push_back({q->Fields(columns.QltID).AsInteger(), TRawQltRow::Of(*q, columns), NullableNumber(*q, native),
+        rows.push_back({q->Fields(columns.QltID).AsInteger(), TRawQltRow::Of(TQueryStoredRow(*q), columns), NullableNumber(*q, native),
                         NullableNumber(*q, premix)});
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQltTensor.h"
+#include "dictionaries/raw/storage/QueryStoredRow.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
@@ -83,14 +84,14 @@ TLineRows ReadLineRows(TRcpReader& r, int rcpID, const std::set<int>& rawsValued
                                              "where r.rcp_id = ? and q.rcprep_id is not null") +
                                   elsewhere,
                               {rcpID});
-        const TRawQltColumns columns = TRawQltColumns::Of(*q);
+        const TRawQltColumns columns = TRawQltColumns::Of(TQueryStoredRow(*q));
         const int line = ColumnOf(*q, "RCPREP_ID");
         const int native = ColumnOf(*q, "VALUE_NATIVE");
         const int premix = ColumnOf(*q, "VALUE_PREMIX");
         if (columns.QltID >= 0 && line >= 0)
             for (; !q->Eof(); q->Next())
                 rows.Values[q->Fields(line).AsInteger()].push_back({q->Fields(columns.QltID).AsInteger(),
-                                                                    TRawQltRow::Of(*q, columns), NumberOrZero(*q, native),
+                                                                    TRawQltRow::Of(TQueryStoredRow(*q), columns), NumberOrZero(*q, native),
                                                                     NumberOrZero(*q, premix)});
     }
     for (IGCFIBQuery q = r.Run(QStringLiteral("select n.rcprep_id, n.nested_ing_id, n.pct from rcprep r left join rcp_nested_ingrs "

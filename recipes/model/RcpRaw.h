@@ -23,6 +23,7 @@ class TRcpRawQlt;
 class TRcpRawQltList;
 class TNestedIngredient;
 class IRcpStoredRow;
+class IStoredRow;
 
 class TRcpRaw : public TRaw {
 public:
@@ -177,7 +178,7 @@ public:
     // ERcpDamaged (RcpValueChecks.h).
     virtual void LoadRow(const IRcpStoredRow& row);
     // A line is read only from its row (LoadRow), never by the raw's query.
-    void LoadFromQuery(TFbQuery*) override {}
+    void LoadFromRow(const IStoredRow*) override {}
     // Reads the line's stored nutrient values (by its storage id) into
     // `values`, through the recipe's queries; a line outside a recipe has none.
     void LoadStoredValues(TRcpRawQltList& values);

@@ -535,7 +535,7 @@ void TRcpRawQltList::LoadStored(const std::vector<TRcpRawQltRow>& rows)
             value->LoadStored(row);
 }
 
-std::shared_ptr<TFbQuery> TRcpRawQltList::OpenLoadQuery()
+void TRcpRawQltList::VisitStoredValues(const std::function<void(const IStoredRow&)>&)
 {
     throw Exception(QStringLiteral("TRcpRawQltList: a line's values are read through its recipe's queries"));
 }

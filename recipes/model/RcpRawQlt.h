@@ -8,6 +8,8 @@
 
 #include "dictionaries/raw/RawQlt.h"
 
+#include <functional>
+
 class TRcpRaw;
 class TRcpQlt;
 class TAbstRcpData;
@@ -101,5 +103,5 @@ protected:
     std::unique_ptr<TRawQlt> NewValue(int qltID) override;
     // A line's values are read by its recipe's queries (TRcpRaw::LoadStoredValues),
     // never by a query of the list: raises.
-    std::shared_ptr<TFbQuery> OpenLoadQuery() override;
+    void VisitStoredValues(const std::function<void(const IStoredRow&)>& visit) override;
 };

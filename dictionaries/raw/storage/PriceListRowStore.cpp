@@ -1,6 +1,7 @@
 #include "dictionaries/raw/storage/PriceListRowStore.h"
 
 #include "core/database/QueryHelpers.h"
+#include "dictionaries/raw/storage/QueryStoredRow.h"
 #include "platform/base/Values.h"
 #include "platform/firebird/FbQuery.h"
 
@@ -21,15 +22,15 @@ QString TPriceListRowStore::LoadSQL(TPriceListRaw::TLoadMode mode)
     return sql + QStringLiteral(" WHERE HOT_RAW_ID = :ID");
 }
 
-std::shared_ptr<TFbQuery> TPriceListRowStore::OpenRows(int listID) const
+void TPriceListRowStore::VisitRows(int listID, const TStoredRowVisitor& visit) const
 {
     const QVariantList params = listID != 0 ? QVariantList{listID} : QVariantList{};
-    return ExecFIBSQL(FDb, LoadSQL(listID != 0 ? TPriceListRaw::lmOneList : TPriceListRaw::lmAll), params, FTran);
+    VisitStatement(FDb, LoadSQL(listID != 0 ? TPriceListRaw::lmOneList : TPriceListRaw::lmAll), params, FTran, visit);
 }
 
-std::shared_ptr<TFbQuery> TPriceListRowStore::OpenRow(int rowID) const
+void TPriceListRowStore::VisitRow(int rowID, const TStoredRowVisitor& visit) const
 {
-    return ExecFIBSQL(FDb, LoadSQL(TPriceListRaw::lmOneRow), {rowID}, FTran);
+    VisitStatement(FDb, LoadSQL(TPriceListRaw::lmOneRow), {rowID}, FTran, visit);
 }
 
 TDateTime TPriceListRowStore::Now() const
@@ -59,12 +60,12 @@ void TPriceListRowStore::DeleteRow(int rowID) const
 
 int TPriceListRowStore::NewRowID() const { return static_cast<int>(GenID(FDb, QStringLiteral("HOT_RAW_LIST_GEN"), 1)); }
 
-std::shared_ptr<TFbQuery> TPriceListRowStore::OpenValues(int rowID) const
+void TPriceListRowStore::VisitValues(int rowID, const TStoredRowVisitor& visit) const
 {
-    return ExecFIBSQL(FDb,
-                      QStringLiteral("select HOT_RAW_ID as ROW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
-                                     "MEASURE_ID from HOT_RAW_QLT where HOT_RAW_ID = ?"),
-                      {rowID}, FTran);
+    VisitStatement(FDb,
+                   QStringLiteral("select HOT_RAW_ID as ROW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, "
+                                  "MEASURE_ID from HOT_RAW_QLT where HOT_RAW_ID = ?"),
+                   {rowID}, FTran, visit);
 }
 
 void TPriceListRowStore::WriteValue(int rowID, int qltID, double value, double valueInDM, bool byFormula, int measureID) const

@@ -3,9 +3,10 @@
 // reading, the write of a row and of its nutrient values. The price-list
 // row model holds no SQL: it reads and writes through this store.
 //
-//   auto rows = TPriceListRowStore(db, tran).OpenRows(listID);
+//   TPriceListRowStore(db, tran).VisitRows(listID, [](const IStoredRow& row) { ... });
 
 #include "dictionaries/raw/PriceListRaw.h"
+#include "dictionaries/raw/StoredRow.h"
 #include "platform/base/DateTime.h"
 
 #include <QString>
@@ -13,7 +14,6 @@
 #include <memory>
 
 class TFbDatabase;
-class TFbQuery;
 class TFbTransaction;
 
 class TPriceListRowStore {
@@ -23,9 +23,10 @@ public:
     // The rows with their raw material's columns: one row (:ID), one list
     // (:part_id) or all.
     static QString LoadSQL(TPriceListRaw::TLoadMode mode);
-    // The rows of a list (0: of every list), open on their first.
-    std::shared_ptr<TFbQuery> OpenRows(int listID) const;
-    std::shared_ptr<TFbQuery> OpenRow(int rowID) const;
+    // Hands each row of a list (0: of every list) to `visit`.
+    void VisitRows(int listID, const TStoredRowVisitor& visit) const;
+    // The row, when stored.
+    void VisitRow(int rowID, const TStoredRowVisitor& visit) const;
     // The database's clock.
     TDateTime Now() const;
     // Key, list, raw, price, currency price, manual calculation, values on
@@ -34,8 +35,8 @@ public:
     void DeleteRow(int rowID) const;
     // A new row's key.
     int NewRowID() const;
-    // A row's nutrient values, open on their first.
-    std::shared_ptr<TFbQuery> OpenValues(int rowID) const;
+    // Hands each of a row's nutrient values to `visit`.
+    void VisitValues(int rowID, const TStoredRowVisitor& visit) const;
     // The unit 0 is written as none.
     void WriteValue(int rowID, int qltID, double value, double valueInDM, bool byFormula, int measureID) const;
     void DeleteValue(int rowID, int qltID) const;

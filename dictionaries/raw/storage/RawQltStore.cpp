@@ -1,10 +1,11 @@
 #include "dictionaries/raw/storage/RawQltStore.h"
 
 #include "core/database/QueryHelpers.h"
+#include "dictionaries/raw/storage/QueryStoredRow.h"
 
-std::shared_ptr<TFbQuery> TRawQltStore::OpenValues(int rawID) const
+void TRawQltStore::VisitValues(int rawID, const TStoredRowVisitor& visit) const
 {
-    return ExecFIBSQL(FDb, QStringLiteral("select * from raw_qlt where raw_id = ?p"), {rawID}, FTran);
+    VisitStatement(FDb, QStringLiteral("select * from raw_qlt where raw_id = ?p"), {rawID}, FTran, visit);
 }
 
 void TRawQltStore::WriteValue(int rawID, int qltID, double value, double valueInDM, bool byFormula, int measureID) const

@@ -5,19 +5,19 @@
 //
 //   TRawQltStore(db, tran).WriteValue(rawID, qltID, value, valueInDM, byFormula, measureID);
 
+#include "dictionaries/raw/StoredRow.h"
+
 #include <QVariant>
-#include <memory>
 
 class TFbDatabase;
-class TFbQuery;
 class TFbTransaction;
 
 class TRawQltStore {
 public:
     explicit TRawQltStore(TFbDatabase* db, TFbTransaction* tran = nullptr) : FDb(db), FTran(tran) {}
 
-    // The raw material's rows, open on their first.
-    std::shared_ptr<TFbQuery> OpenValues(int rawID) const;
+    // Hands each of the raw material's rows to `visit`.
+    void VisitValues(int rawID, const TStoredRowVisitor& visit) const;
     // The unit 0 is written as none.
     void WriteValue(int rawID, int qltID, double value, double valueInDM, bool byFormula, int measureID) const;
     void DeleteValue(int rawID, int qltID) const;
