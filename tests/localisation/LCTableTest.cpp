@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 154);
     EXPECT_EQ(padded, 49);
-    EXPECT_EQ(formats, 502);
+    EXPECT_EQ(formats, 503);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)
