@@ -6722,3 +6722,6 @@ update QLT_DICT set RACION_MEASURE_ID = 15 where QLT_ID in (7, 9, 15, 303, 304, 
 update QLT_DICT set RACION_MEASURE_ID = 21 where QLT_ID in (4, 307, 3, 102, 51, 5, 66, 42, 41) and RACION_MEASURE_ID = 3;
 -- The dairy rations' norm set lets each forage be left out: five forages of at least 8 kg each were more dry matter than a cow eats.
 update RAW_INPUT_NORM_VALUES set RAW_MIN = 0, RAW_MAX = 30, OPTIMAL_MIN = 2, OPTIMAL_MAX = 25 where RAW_INPUT_NORM_ID = 3 and RAW_GROUP_ID = 2009 and RAW_MIN = 8 and RAW_MAX = 45;
+-- And its trace elements and vitamins per head and day: milligrams and thousands of IU.
+update QLT_DICT set RACION_MEASURE_ID = 18 where QLT_ID in (71, 72, 73, 74, 75, 76, 77, 78, 79, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 95, 96) and RACION_MEASURE_ID = 6;
+update QLT_DICT set RACION_MEASURE_ID = 19 where QLT_ID in (82, 83) and RACION_MEASURE_ID = 5;
