@@ -55,6 +55,7 @@ TAbstApplication::~TAbstApplication()
     if (gApplication == this) {
         SetLCStringSource(nullptr);
         SetLCReportStringSource(nullptr);
+        SetLCReportLocaleSource(nullptr);
         gApplication = nullptr;
     }
     TransUIMgr.reset();
@@ -148,6 +149,8 @@ void TAbstApplication::Create()
     SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
     // What the prints write themselves speaks the report language.
     SetLCReportStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->ReportLangID(), key); });
+    // And its numbers and dates are written in the report language's form.
+    SetLCReportLocaleSource([this] { return LocaleOfLangID(LangDct->ReportLangID()); });
 }
 
 void TAbstApplication::CheckScreenSize()

@@ -6,6 +6,8 @@
 #include "platform/base/PlatformText.h"
 
 #include <QHash>
+#include <QLocale>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct TLCState {
     std::set<QString> unknown;
     TLCStringSource source;
     TLCStringSource reportSource;
+    std::function<QLocale()> reportLocale;
     // The refused translations logged so far (each once per run).
     std::set<QString> refusalsLogged;
 };
@@ -60,6 +63,16 @@ void SetLCStringDefaults()
 void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
 
 void SetLCReportStringSource(TLCStringSource source) { State().reportSource = std::move(source); }
+
+void SetLCReportLocaleSource(std::function<QLocale()> source) { State().reportLocale = std::move(source); }
+
+TReportFormatsScope::TReportFormatsScope() : FSaved(FormatSettings())
+{
+    if (const auto& locale = State().reportLocale)
+        ApplyLocaleFormats(locale());
+}
+
+TReportFormatsScope::~TReportFormatsScope() { FormatSettings() = FSaved; }
 
 bool TranslationFits(const QString& builtIn, const QString& translation)
 {

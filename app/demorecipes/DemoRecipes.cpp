@@ -79,8 +79,9 @@ int Fail(const QString& msg)
 }
 
 // The demo dairy ration: the product's requirements balanced, its feeds to
-// grams, and the cow of the demo set (650 kg, 30 kg of milk) on its
-// requirement page, for the factorial norms of equation system 1.
+// grams, and the cow of the demo set (650 kg, 30 kg of milk of 3.8 % fat and
+// 3.2 % protein) on its requirement page, whose factorial norms (equation
+// system 1) are the product's own norms.
 void MakeDemoRacion(TRacionRcpData& rcp)
 {
     ComposeFromHotRawList(rcp, AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct), false);
@@ -95,8 +96,8 @@ void MakeDemoRacion(TRacionRcpData& rcp)
     cow.SetCalcMethod(1);
     cow.SetBodyWeight(650);
     cow.SetUdoi(30);
-    cow.SetMilkFat(3.6);
-    cow.SetMilkProtein(3.1);
+    cow.SetMilkFat(3.8);
+    cow.SetMilkProtein(3.2);
     rcp.Header().SetDaysOfFeeding(1);
     rcp.Header().SetHeadNumber(1);
 }

@@ -5,6 +5,7 @@
 #include "core/forms/AppWindowSide.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/ReportPreparationProgress.h"
+#include "localisation/LCReport.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/ui/FormTranslation.h"
 #include "platform/base/Format.h"
@@ -17,9 +18,19 @@ std::shared_ptr<TfrxReportServices> MakeProgramReportServices()
 {
     auto services = std::make_shared<TfrxReportServices>();
     TfrxReportServices& s = *services;
-    s.FormatFloat = [](const QString& picture, double value) { return FormatFloat(picture, value); };
-    s.Format = [](const QString& format, const QVariantList& args) { return Format(format, args); };
-    s.FloatToStr = [](double value) { return FloatToStr(value); };
+    // A print writes its numbers in the form of its language, as its texts.
+    s.FormatFloat = [](const QString& picture, double value) {
+        const TReportFormatsScope print;
+        return FormatFloat(picture, value);
+    };
+    s.Format = [](const QString& format, const QVariantList& args) {
+        const TReportFormatsScope print;
+        return Format(format, args);
+    };
+    s.FloatToStr = [](double value) {
+        const TReportFormatsScope print;
+        return FloatToStr(value);
+    };
     s.ExecModal = [](QDialog& dialog) { return ExecModal(dialog); };
     s.ShowError = [](const QString& message) { AppMessageBox(message, CONFMSG_ERROR); };
     s.ShowFailure = [](const std::exception& error) { ShowFailure(error); };

@@ -206,9 +206,13 @@ void TQlt::AssignProperties(const TAbstDctObject& source)
         FSequenceID = qlt->FSequenceID;
         FMeasureID = qlt->GetMeasureID();
         FGroupID = qlt->FGroupID;
-        // As read: a unit of its own, else the base unit.
-        FRacionMeasureID = MeasureKey(qlt->TQlt::RacionMeasure());
-        FPremixMeasureID = MeasureKey(qlt->TQlt::PremixMeasure());
+        // As read: a unit of its own, else the base unit; a copy of a
+        // nutrient that has no units to look in (a recipe's) keeps the ids.
+        const auto unitOf = [&](const TMeasure* measure, int own) {
+            return measure ? MeasureKey(measure) : own != 0 ? own : qlt->GetMeasureID();
+        };
+        FRacionMeasureID = unitOf(qlt->TQlt::RacionMeasure(), qlt->FRacionMeasureID);
+        FPremixMeasureID = unitOf(qlt->TQlt::PremixMeasure(), qlt->FPremixMeasureID);
         FIsTraceElement = qlt->FIsTraceElement;
         FExternalID = qlt->FExternalID;
     }

@@ -54,7 +54,8 @@ bool KeepsStockElsewhere(const TAppContext& context)
 // The light red of a day whose cumulated requirement exceeds the stock.
 const QColor kShortage(0xFE, 0xBB, 0xAF);
 
-QString DayTitle(const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); }
+// A day as the grids and date edits of every window write it, in any language.
+QString DayTitle(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
 bool ParseQnt(const QVariant& value, double& out)
 {

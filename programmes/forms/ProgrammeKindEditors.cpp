@@ -10,6 +10,7 @@
 #include "programmes/PrmxFeedPrgDM.h"
 #include "programmes/RacionFeedPrgDM.h"
 #include "recipes/editing/MultiBlendGrids.h"
+#include "recipes/editing/forms/MixAttrChoices.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 #include "recipes/editors/forms/PremixComponentMenus.h"
 #include "recipes/editors/forms/PremixEditor.h"
@@ -20,6 +21,7 @@
 #include "recipes/model/RcpContext.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QRegularExpressionValidator>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,19 @@ TfmRacionPrgEditor::TfmRacionPrgEditor(TMixEditorArgs args, TMixEditorCommandsEn
         edtMixerVolume));
     edtMixerVolume->setReadOnly(readOnly);
     connect(edtMixerVolume, &QLineEdit::editingFinished, this, [this] { CommitAttribute(edtMixerVolume, paMixerVolume); });
+    // A ration costs what a head eats in a day, not a tonne of feed.
+    if (auto* form = pnlMixAttributes->findChild<QFormLayout*>()) {
+        const std::pair<QWidget*, QString> perHead[] = {
+            {edtAttrCost1T, LC("Стоимость на голову в сутки:")},
+            {edtAttrRawCost1T, LC("Стоимость сырья на голову в сутки:")},
+            {edtAttrAvgCost, Fmt(LC("Средневзвешенная стоимость рациона, %s на голову в сутки:"), Settings().CurrencyShortName)}};
+        for (const auto& [field, caption] : perHead)
+            if (auto* label = field ? qobject_cast<QLabel*>(form->labelForField(field)) : nullptr)
+                label->setText(caption);
+        // Nor is a ration a compound feed of a type.
+        if (AttrChoices && AttrChoices->cbxTypeKorm)
+            form->setRowVisible(AttrChoices->cbxTypeKorm, false);
+    }
 
     TRacionPages::CreateRacionPages(*this, pgcRcpQM, MixDM(), RacionPrgDM().ActiveRacion(), std::move(equationSystems));
     fmRacionCalcRequirement->OnCalculate = [this] { RacionPrgDM().CalculateRequirement(); };

@@ -356,7 +356,7 @@ void TfmRawParametricAnalysysFeedPrgDlg::acPrintExecute()
     };
     SetReportStrVariable(report, QStringLiteral("FeedPrgNum"), QString::number(FMixDM.MultiblendNumber()));
     SetReportStrVariable(report, QStringLiteral("FeedPrgDate"),
-                         QLocale().toString(FMixDM.Header().Date.date(), QLocale::ShortFormat));
+                         FMixDM.Header().Date.date().toString(QStringLiteral("dd.MM.yyyy")));
     SetReportStrVariable(report, QStringLiteral("RawName"), cbxRawList->currentText());
     SetReportStrVariable(report, QStringLiteral("MinPrice"), money(edtMin));
     SetReportStrVariable(report, QStringLiteral("MaxPrice"), money(edtMax));

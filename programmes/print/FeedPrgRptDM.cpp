@@ -18,6 +18,7 @@
 #include "recipes/print/RcpHeaderVariables.h"
 #include "recipes/print/storage/RcpPrintQueries.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -388,6 +389,9 @@ std::vector<TRcpReportDataSet> TFeedPrgRptDM::DataSets()
 void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
 {
     CheckPrintable(reportType);
+    // The document writes its numbers in its own language's form; the
+    // preview, a window among the others, is shown in the interface's.
+    std::optional<TReportFormatsScope> printForm(std::in_place);
     BuildTables(reportType, economic);
     std::unique_ptr<IRcpReport> report = FEnv.NewReport(DataSets());
     report->SetValueHandler([this](const QString& name, QVariant& value) { return GetValue(name, value); });
@@ -446,6 +450,7 @@ void TFeedPrgRptDM::MakeReport(int reportType, const TSheetDocument* economic)
     // Rations are fed per head and day, not made in batches.
     report->SetVariable(QStringLiteral("IsRacionFooter"), racion);
     report->Prepare(false);
+    printForm.reset();
     report->Show(FDM.GetMixName());
     if (FEnv.DocumentShown)
         FEnv.DocumentShown();

@@ -13,6 +13,7 @@
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpKinds.h"
+#include <optional>
 
 void TMixedFeedRcpDM::SetReportVariables(IRcpReport& report)
 {
@@ -123,6 +124,9 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
 {
     TMixedFeedRcpData& rcp = MixedFeedRcp();
     const TProgramSettings& settings = Settings();
+    // The document writes its numbers in its own language's form; the
+    // preview, a window among the others, is shown in the interface's.
+    std::optional<TReportFormatsScope> printForm(std::in_place);
     // The tables of this print are emptied however it ends.
     const auto cleanUp = ScopeExit([this] {
         Empty(mdsEmployees);
@@ -201,7 +205,9 @@ void TMixedFeedRcpDM::Print(const QString& callerSignature)
     report->SetVariable(QStringLiteral("IsRacionFooter"), IsRacionRcp());
     report->Prepare(false);
 
-    ShowDocument(*report, RcpNum(-1, false));
+    const QString exportName = RcpNum(-1, false);
+    printForm.reset();
+    ShowDocument(*report, exportName);
     TryPrintPremix();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/NumericHelpers.h"
 #include "core/ProgramSettings.h"
+#include "localisation/LCReport.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/OVPCalculator.h"
 #include "recipes/model/RcpKinds.h"
@@ -25,10 +26,14 @@ void TMixedFeedRcpDM::PrintSingle(const QString& templateName, const QString& ca
                                   const std::function<void(IRcpReport&)>& setup)
 {
     std::unique_ptr<IRcpReport> report = NewReport();
-    report->LoadTemplate(templateName);
-    if (setup)
-        setup(*report);
-    report->Prepare(true);
+    {
+        // The document's numbers in the form of its language.
+        const TReportFormatsScope printForm;
+        report->LoadTemplate(templateName);
+        if (setup)
+            setup(*report);
+        report->Prepare(true);
+    }
     ShowDocument(*report, caption);
 }
 

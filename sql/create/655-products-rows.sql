@@ -67,7 +67,7 @@ update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RA
 update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2005, 0, 0.5, 0, 0.3) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
 update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2006, 0, 0.6, 0.1, 0.4) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
 update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2008, 0, 0.2, 0.05, 0.15) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
-update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2009, 8, 45, 15, 40) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
+update or insert into RAW_INPUT_NORM_VALUES (RAW_INPUT_NORM_ID, RAW_GROUP_ID, RAW_MIN, RAW_MAX, OPTIMAL_MIN, OPTIMAL_MAX) values (3, 2009, 0, 30, 2, 25) matching (RAW_INPUT_NORM_ID, RAW_GROUP_ID);
 
 -- Product 101, the ration product (its raw-material row comes with the raw
 -- materials): a ration of cattle with norm set 3.

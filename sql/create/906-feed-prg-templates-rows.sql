@@ -39,7 +39,7 @@ update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUE
 update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME, FPTI_NAME_RPT) values (6, 2, 12, 101, 20, 'Конец лактации', 'Конец лактации') matching (FPTI_ID);
 update or insert into FEED_PRG_TPL_ITEM (FPTI_ID, FPT_ID, BST_ID, PROD_ID, SEQUENCE_ID, FPTI_NAME, FPTI_NAME_RPT) values (7, 2, 13, 101, 30, 'Сухостой', 'Сухостой') matching (FPTI_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 1, 620) matching (FPTI_ID, RACION_PARAM_ID);
-update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 8, 36) matching (FPTI_ID, RACION_PARAM_ID);
+update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 8, 32) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 11, 45) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 12, 3.8) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (4, 13, 3.1) matching (FPTI_ID, RACION_PARAM_ID);
@@ -59,6 +59,7 @@ update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) value
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (6, 13, 3.4) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (6, 14, 2) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (7, 1, 700) matching (FPTI_ID, RACION_PARAM_ID);
+update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (7, 8, 0) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (7, 10, 250) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (7, 14, 2) matching (FPTI_ID, RACION_PARAM_ID);
 update or insert into FEED_PRG_TPL_ITM_ROW (FPTI_ID, RACION_PARAM_ID, VAL) values (7, 18, 1) matching (FPTI_ID, RACION_PARAM_ID);

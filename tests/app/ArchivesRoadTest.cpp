@@ -280,6 +280,7 @@ TEST_F(ArchivesRoad, TheCompoundFeedAndRationArchivesOpenThePurchasePlanOfTheirK
 #include "programmes/forms/ProgrammeKindEditors.h"
 #include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/model/RacionRcpData.h"
+#include "recipes/optimisation/SOptimizer.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportServices.h"
@@ -369,6 +370,12 @@ TEST_F(ArchivesRoad, AProgrammeIsMadeFromATemplateOptimisedSavedAndListed)
                     EXPECT_EQ(c.Rations, dynamic_cast<TRacionRcpData*>(rcp.get()) != nullptr);
                     if (rcp->Calc().CalcError().ErrorCode != 0 || rcp->RawCost() <= 0)
                         ++failed;
+                    // Each stage of the herd is met by the demo feeds in full:
+                    // no norm is given up, the dry cows' neither.
+                    if (c.Rations)
+                        EXPECT_EQ(rcp->OptResult(), OptResults::Optimal)
+                            << rcp->Header().BeastType() << "\n"
+                            << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
                 }
                 editor.resize(1500, 900);
                 QApplication::processEvents();

@@ -311,8 +311,11 @@ private:
                 continue;
             if (auto* label = qobject_cast<QLabel*>(w))
                 Add(window, w, "label", label->text());
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
                 Add(window, w, "button", button->text());
+                // What the button says when the mouse rests on it.
+                Add(window, w, "hint of the button", button->toolTip());
+            }
             else if (auto* group = qobject_cast<QGroupBox*>(w))
                 Add(window, w, "group", group->title());
             else if (auto* edit = qobject_cast<QLineEdit*>(w))

@@ -8,6 +8,7 @@
 #include "ArchiveRoadSupport.h"
 
 #include "core/forms/FormSupport.h"
+#include "localisation/LangDct.h"
 #include "planning/forms/ProductionPlan.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/report/ReportExport.h"
@@ -394,3 +395,36 @@ TEST_F(ProductionPlanRoad, AClientsRequestIsAddedWithItsPickedClientAndRawTypedI
 }
 
 } // namespace
+
+// With the interface English the plan writes its days as its date edits and
+// every grid of the program write a date: one form in one window.
+TEST_F(ProductionPlanRoad, WithTheInterfaceEnglishTheDaysAreWrittenAsEveryDateOfTheProgram)
+{
+    Start();
+    ASSERT_TRUE(Online());
+    App->LangDct->SetUILangID(2);
+    const auto russian = ScopeExit([this] { App->LangDct->SetUILangID(1); });
+    {
+        auto db = OpenDb();
+        testing_support::ExecSql(db.get(),
+                                 QStringLiteral("insert into SEL_RCPLIST (RCP_ID, DOC_TYPE_ID, USER_ID) select p.RCP_ID, 21, ? "
+                                                "from FEED_PRG_RCP p join FEED_PRG_LIST l on l.FEED_PRG_ID = p.FEED_PRG_ID "
+                                                "where l.FEED_PRG_NAME = ?"),
+                                 {App->CurrentUserID(), QStringLiteral("Бройлеры 1000 т")});
+    }
+    ShowMainWindow();
+    OpenPlanFromMenu([&](TfmProductionPlan& plan) {
+        const auto close = ScopeExit([&] { plan.reject(); });
+        plan.resize(1300, 760);
+        QApplication::processEvents();
+        TProductionPlanModel& model = plan.Plan();
+        ASSERT_TRUE(model.DetailByDays());
+        const int first = plan.mdsMain->FixedColumns();
+        const QString title = plan.mdsMain->headerData(first, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(title, model.StartDate().toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_FALSE(title.contains(QLatin1Char('/'))) << title.toStdString();
+        for (QDateEdit* edit : plan.findChildren<QDateEdit*>())
+            EXPECT_FALSE(edit->text().contains(QLatin1Char('/'))) << edit->objectName().toStdString();
+        Shot(&plan, "production-plan-days-en");
+    });
+}

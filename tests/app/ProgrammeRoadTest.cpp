@@ -69,6 +69,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <map>
@@ -699,8 +701,8 @@ TEST_F(ProgrammeRoad, RationProgrammeRequirementFeedMassAndSectionsAreWorkedThro
     QApplication::processEvents();
     EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
     ASSERT_NE(racion->GetQltByID(102), nullptr);
-    EXPECT_NEAR(racion->GetQltByID(102)->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95),
-                0.01);
+    // The demo cow's energy norm, as the demo ration has it.
+    EXPECT_DOUBLE_EQ(racion->GetQltByID(102)->QltMin(), 138);
     Shot(editor, "prg-07-ration-programme-requirement");
 
     // The feed mass: refused while the ration is optimised, by 10 % by hand.
@@ -2022,3 +2024,55 @@ TEST_F(ProgrammeRoad, TheProgrammeReportsBuildUpConcentrateAndPremixesStandInCol
 }
 
 } // namespace
+
+// A ration programme counts a ration per head and day, as the ration
+// editor does: its nutrients in grams, kilograms and megajoules in the
+// editor's requirement page and in the programme's print, and its costs
+// on the panel per head and day, not per tonne.
+TEST_F(ProgrammeRoad, TheRationProgrammeShowsNutrientsAndCostsPerHeadAndDay)
+{
+    const std::unique_ptr<TOpenProgramme> open = OpenCombined(TMultiBlendDM::fptRacion, 24, 2);
+    ASSERT_NE(open, nullptr);
+    auto* editor = qobject_cast<TfmRacionPrgEditor*>(open->Editor.get());
+    ASSERT_NE(editor, nullptr);
+    TRacionFeedPrgDM& dm = editor->RacionPrgDM();
+    ClickTab(editor->pgcRcpQM, editor->tsRcpQM);
+    ASSERT_EQ(editor->pgcRcpQM->currentWidget(), editor->tsRcpQM);
+    const std::map<int, QString> perHead{{18, QStringLiteral("кг")}, {7, QStringLiteral("г")},
+                                         {10, QStringLiteral("г")}, {49, QStringLiteral("г")},
+                                         {102, QStringLiteral("МДж")}};
+    std::map<int, QString> shown;
+    TDataSet* qlts = editor->dgrRcpQM->DataSet();
+    ASSERT_NE(qlts, nullptr);
+    for (qlts->First(); !qlts->Eof(); qlts->Next())
+        shown[qlts->FieldByName(QStringLiteral("QLT_ID")).AsInteger()] =
+            qlts->FieldByName(QStringLiteral("MEASURE_NAME")).AsString();
+    for (const auto& [id, unit] : perHead)
+        EXPECT_EQ(shown[id], unit) << id;
+    // The value beside the unit is the ration's amount per head and day.
+    TRacionRcpData* racion = dm.ActiveRacion();
+    ASSERT_NE(racion, nullptr);
+    ASSERT_NE(racion->GetQltByID(18), nullptr);
+    EXPECT_NEAR(racion->GetQltByID(18)->Value() * racion->GetQltByID(18)->BaseToCurrent(), 21.183, 0.01) << "kg of dry matter";
+    Shot(editor, "ration-programme-nutrients-per-head");
+
+    QFormLayout* form = editor->pnlMixAttributes->findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    const auto caption = [&](QWidget* field) {
+        auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(caption(editor->edtAttrCost1T), QStringLiteral("Стоимость на голову в сутки:"));
+    EXPECT_EQ(caption(editor->edtAttrRawCost1T), QStringLiteral("Стоимость сырья на голову в сутки:"));
+    EXPECT_TRUE(caption(editor->edtAttrAvgCost).endsWith(QStringLiteral("на голову в сутки:")));
+    for (QLabel* label : editor->pnlMixAttributes->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(editor->pnlMixAttributes) && label->text().contains(QStringLiteral("1 т")))
+            << label->text().toStdString();
+
+    // The print: each nutrient of a ration with its unit per head.
+    const QString text = PrintProgrammeToPdf(*editor, QStringLiteral("ration-programme-report-per-head"));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("МДж"))) << text.toStdString();
+    for (const char* unitless : {"СВ %", "СП %", "ЧЭЛ МДж/кг"})
+        EXPECT_FALSE(text.simplified().contains(QString::fromUtf8(unitless))) << unitless << "\n" << text.toStdString();
+}

@@ -39,14 +39,13 @@
 #include <QToolButton>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
 // RUB per head and day, as the demo set was checked.
 constexpr double kDairyRationLeastCost = 311.73;
-// The same feeds for the limits the requirement scripts set for the demo cow.
-constexpr double kDemoCowLeastCost = 265.72;
-constexpr int kNel = 102;
+constexpr int kNel = 102, kCrudeProtein = 7;
 
 class RacionRoad : public ArchiveRoadTest {
 protected:
@@ -115,6 +114,10 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
                 << racion->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
             EXPECT_NEAR(racion->RawCost(), kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
             const double productNel = racion->GetQltByID(kNel)->QltMin();
+            std::map<int, std::pair<double, double>> productLimits;
+            for (TRcpQlt* qlt : racion->BalancedQltList())
+                productLimits[qlt->ID()] = {qlt->QltMin(), qlt->QltMax()};
+            EXPECT_GE(productLimits.size(), 12u) << "the demo ration's norms";
             const std::map<int, double> optimised = Amounts(*racion);
             Shot(&editor, "racion-03-editor-optimised");
 
@@ -126,6 +129,8 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             EXPECT_EQ(page.tcBeastType->currentIndex(), 3) << "cows";
             EXPECT_DOUBLE_EQ(page.edBodyWeight->value(), 650);
             EXPECT_DOUBLE_EQ(page.edUdoi->value(), 30);
+            EXPECT_DOUBLE_EQ(page.edMilkFat->value(), 3.8);
+            EXPECT_DOUBLE_EQ(page.edMilkProtein->value(), 3.2);
             EXPECT_EQ(page.bbOK->text(), QStringLiteral("Рассчитать"));
             EXPECT_FALSE(page.bbCancel->isVisible());
             Shot(&editor, "racion-04-requirement-page");
@@ -150,16 +155,25 @@ TEST_F(RacionRoad, TheDemoRationCalculatedChangedUndoneOptimisedAndSaved)
             QTest::mouseClick(page.bbOK, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(dm.History().UndoRedoMgr().UndoItemCount(), steps + 1);
-            EXPECT_NEAR(racion->GetQltByID(kNel)->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95),
-                        0.01);
+            // The demo cow's factorial norms are the demo ration's own.
+            for (const auto& [id, limits] : productLimits) {
+                const TRcpQlt* qlt = racion->GetQltByID(id);
+                ASSERT_NE(qlt, nullptr) << id;
+                EXPECT_NEAR(qlt->QltMin(), limits.first, 1e-6) << qlt->QltName().toStdString();
+                EXPECT_NEAR(qlt->QltMax(), limits.second, 1e-6) << qlt->QltName().toStdString();
+            }
+            EXPECT_DOUBLE_EQ(racion->GetQltByID(kNel)->QltMin(), 138);
+            EXPECT_DOUBLE_EQ(racion->GetQltByID(kCrudeProtein)->QltMin(), 3500);
             Shot(&editor, "racion-05-requirement-calculated");
 
-            // Optimised to the cow's limits: cheaper than to the product's,
-            // and its energy and protein allow the milk it was made for.
+            // Optimised to the cow's limits: the demo ration again, and its
+            // energy and protein allow the milk it was made for.
             ClickAction(editor.tbMain, editor.acRcpOptimization);
             EXPECT_EQ(racion->OptResult(), OptResults::Optimal)
                 << racion->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
-            EXPECT_NEAR(racion->RawCost(), kDemoCowLeastCost, 0.01);
+            EXPECT_NEAR(racion->RawCost(), kDairyRationLeastCost, kDairyRationLeastCost * 1e-4);
+            for (const auto& [id, kg] : optimised)
+                EXPECT_NEAR(Amounts(*racion)[id], kg, 0.0005 + 1e-9) << id;
             EXPECT_GE(racion->MilkFromNEL(), 29.9);
             EXPECT_GE(racion->MilkFromPP(), 29.9);
             const std::map<int, double> forTheCow = Amounts(*racion);

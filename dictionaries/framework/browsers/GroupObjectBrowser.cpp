@@ -5,6 +5,7 @@
 #include "core/forms/ControlUtils.h"
 #include "core/forms/RightsMessages.h"
 #include "dictionaries/framework/model/Dct.h"
+#include "localisation/LCStrings.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
@@ -41,7 +42,7 @@ void TfmGroupObjectBrowser::BuildTreePart()
     auto* treeLayout = new QVBoxLayout(pnlTree);
     treeLayout->setContentsMargins(0, 0, 0, 0);
     treeLayout->setSpacing(0);
-    pnlGrpTitle = new QLabel(QStringLiteral("Группы"), pnlTree);
+    pnlGrpTitle = new QLabel(LC("Группы"), pnlTree);
     pnlGrpTitle->setObjectName(QStringLiteral("pnlGrpTitle"));
     pnlGrpTitle->setAlignment(Qt::AlignCenter);
     pnlGrpTitle->setFrameShape(QFrame::StyledPanel);

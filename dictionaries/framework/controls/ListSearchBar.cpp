@@ -19,7 +19,7 @@ TListSearchBar::TListSearchBar(QListWidget* list, QWidget* parent) : QWidget(par
     lblSearch->setObjectName(QStringLiteral("lblSearch"));
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->setToolTip(QStringLiteral("Введите название для поиска"));
+    edtSearch->setToolTip(LC("Введите название для поиска"));
     edtSearch->installEventFilter(this);
     lblSearch->setBuddy(edtSearch);
     acSearchDown = new QAction(QStringLiteral("Поиск вниз"), this);

@@ -345,7 +345,7 @@ TfmAQGEntryEditor::TfmAQGEntryEditor(const TAppContext& context, TAbstDctObject*
     cbxGroup = new TDBEditEh(InfoPanel);
     cbxGroup->setObjectName(QStringLiteral("cbxGroup"));
     cbxGroup->setReadOnly(true);
-    cbxGroup->AddEditButton(QStringLiteral("…"), QStringLiteral("Группы"), [this] { cbxGroupButtonClick(); });
+    cbxGroup->AddEditButton(QStringLiteral("…"), LC("Группы"), [this] { cbxGroupButtonClick(); });
     lblGroup = new QLabel(LC("Группа:"), InfoPanel);
     lblGroup->setBuddy(cbxGroup);
     form->addRow(lblName, edtName);
@@ -414,7 +414,7 @@ void TfmAQGEntryEditor::cbxGroupButtonClick()
         return;
     TAbstTree* tree = dct->DctTree();
     const int root = tree->RootNode() && tree->RootNode()->NodeObject() ? tree->RootNode()->NodeObject()->ID() : 0;
-    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, QStringLiteral("Группы"));
+    const TAbstDctBrowserParams chosen = TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, LC("Группы"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     FGroupID = chosen.SelKey;

@@ -407,7 +407,7 @@ TfmQltEntryEditor::TfmQltEntryEditor(const TAppContext& context, TAbstDctObject*
     cbxGroup = new TDBEditEh(gbxMain);
     cbxGroup->setObjectName(QStringLiteral("cbxGroup"));
     cbxGroup->setReadOnly(true);
-    cbxGroup->AddEditButton(QStringLiteral("…"), QStringLiteral("Группы"), [this] { cbxGroupButtonClick(); });
+    cbxGroup->AddEditButton(QStringLiteral("…"), LC("Группы"), [this] { cbxGroupButtonClick(); });
     edtName = new QLineEdit(gbxMain);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(kNameLength);
@@ -418,7 +418,7 @@ TfmQltEntryEditor::TfmQltEntryEditor(const TAppContext& context, TAbstDctObject*
     cbxBeast = new TDBEditEh(gbxMain);
     cbxBeast->setObjectName(QStringLiteral("cbxBeast"));
     cbxBeast->setReadOnly(true);
-    cbxBeast->AddEditButton(QStringLiteral("…"), QStringLiteral("Виды животных"), [this] { cbxBeastButtonClick(); });
+    cbxBeast->AddEditButton(QStringLiteral("…"), LC("Виды животных"), [this] { cbxBeastButtonClick(); });
     chkIsTraceElement = new QCheckBox(QStringLiteral("Является биологически активным веществом"), gbxMain);
     chkIsTraceElement->setObjectName(QStringLiteral("chkIsTraceElement"));
     cbxRacionMeasure = NewNamed<QComboBox>(gbxMain, "cbxRacionMeasure");
@@ -607,7 +607,7 @@ void TfmQltEntryEditor::cbxGroupButtonClick()
     TAbstTree* tree = dct->DctTree();
     const int root = tree->RootNode() && tree->RootNode()->NodeObject() ? tree->RootNode()->NodeObject()->ID() : 0;
     const TAbstDctBrowserParams chosen =
-        TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, QStringLiteral("Группы"));
+        TfmSimpleGroupObjectBrowser::ShowGroups(Context(), tree, FGroupID, root, LC("Группы"));
     if (chosen.Canceled || chosen.SelKey == 0)
         return;
     FGroupID = chosen.SelKey;

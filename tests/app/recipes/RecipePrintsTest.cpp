@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -206,6 +207,60 @@ TEST_F(RecipePrints, WithTheInterfaceEnglishARussianPrintWritesRussian)
         for (const char* words : {"RECIPE", " No. ", "For "})
             EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << words;
     });
+}
+
+// A print writes its numbers in the form of its own language, as its
+// words: with the interface English a Russian print groups the thousands
+// with a space and writes a decimal comma, and the reverse.
+TEST_F(RecipePrints, ThePrintWritesItsNumbersInTheFormOfThePrintLanguage)
+{
+    const struct {
+        int ui, print;
+        QLocale printLocale, uiLocale;
+        const char* shot;
+    } cases[] = {
+        {2, 1, QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "recipe-print-numbers-ru-ui-en"},
+        {1, 2, QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::Russian, QLocale::Russia),
+         "recipe-print-numbers-en-ui-ru"},
+    };
+    const auto russian = ScopeExit([this] {
+        App->LangDct->SetUILangID(1);
+        App->LangDct->SetReportLangID(1);
+    });
+    const auto moneyIn = [](const QLocale& locale, double value) {
+        const TFormatSettings saved = FormatSettings();
+        ApplyLocaleFormats(locale);
+        const QString text = Printed(FormatMoney(value));
+        FormatSettings() = saved;
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        App->LangDct->SetUILangID(c.ui);
+        App->LangDct->SetReportLangID(c.print);
+        Edit([&](TfmRecipeEditor& editor) {
+            Activate(editor);
+            TMixedFeedRcpData* rcp = editor.ActiveRcp();
+            ASSERT_NE(rcp, nullptr);
+            const QStringList texts = PrintToTexts([&] { QTest::keyClick(&editor, Qt::Key_F9); }, QString::fromLatin1(c.shot));
+            ASSERT_EQ(texts.size(), 1);
+            const QString text = Printed(texts[0]);
+            int grouped = 0;
+            for (const auto& line : rcp->RawList()) {
+                const double cost = line->RawPct() * 0.01 * line->RawPrice();
+                if (cost < 1000)
+                    continue;
+                ++grouped;
+                EXPECT_TRUE(text.contains(moneyIn(c.printLocale, cost))) << moneyIn(c.printLocale, cost).toStdString() << "\n"
+                                                                        << text.toStdString();
+                EXPECT_FALSE(text.contains(moneyIn(c.uiLocale, cost))) << moneyIn(c.uiLocale, cost).toStdString();
+            }
+            EXPECT_GT(grouped, 0) << "lines costing a thousand and more";
+            // The window's own figures stay in the interface's form.
+            EXPECT_EQ(Printed(FormatMoney(1234.5)), moneyIn(c.uiLocale, 1234.5));
+        });
+    }
 }
 
 TEST_F(RecipePrints, EachVariantOfThePrintMenuShowsItsDocument)

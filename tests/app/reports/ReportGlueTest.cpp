@@ -149,12 +149,14 @@ TEST_F(ReportGlue, ReportsRoundAndShowTheEnterprisesLogo)
     QBuffer buffer(&App->EnterpriseLogo);
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
+    // A Russian print (the language a test before may have left English).
+    App->LangDct->SetReportLangID(1);
     TfrxReport report;
     LoadReport(*App, report, QStringLiteral("Common/Rep"));
     App->SetRoundPremixTechCard05(false);
     ASSERT_TRUE(report.PrepareReport());
     const TfrxPreparedPages& pages = report.PreparedPages();
-    // Numbers as the Russian interface writes them.
+    // Numbers as a Russian print writes them.
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mRound")).front()->Text, QStringLiteral("2,35 123"));
     // Format.FormatStr of older templates is accepted and changes nothing.
     EXPECT_EQ(pages.ItemsOf(0, QStringLiteral("mCaption")).size(), 1u);

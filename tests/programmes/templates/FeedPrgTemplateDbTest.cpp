@@ -206,7 +206,13 @@ TEST_F(FeedPrgTemplateDbTest, TheDairyTemplateMakesARationProgrammeWhoseRationsT
         EXPECT_EQ(engine.BeastMaintenanceType(), rbmtFree);
         const double weight = phase.GetRowByParamID(1)->Value();
         if (phase.BeastID() == 13) {
+            // A dry cow gives no milk: her needs are those of her body and
+            // her calf, by the dry cows' own norms, whatever a yield says.
             EXPECT_TRUE(engine.IsDryCow());
+            EXPECT_EQ(phase.GetRowByParamID(8)->Value(), 0) << "the stage says it gives no milk";
+            EXPECT_DOUBLE_EQ(racion->GetQltByID(102)->QltMin(), std::round(0.293 * std::pow(weight, 0.75) + 13));
+            EXPECT_DOUBLE_EQ(racion->GetQltByID(7)->QltMin(), std::round(((weight - 680) / 2.5 + 1135) / 10) * 10);
+            EXPECT_NEAR(racion->GetQltByID(18)->QltMin(), std::round(0.019 * weight * 10) / 10 - 1.5, 1e-9);
             continue;
         }
         const double milk = phase.GetRowByParamID(8)->Value();
@@ -217,11 +223,14 @@ TEST_F(FeedPrgTemplateDbTest, TheDairyTemplateMakesARationProgrammeWhoseRationsT
         // The requirements of the stage by the factorial norms of system 1.
         const TRcpQlt* nel = racion->GetQltByID(102);
         ASSERT_NE(nel, nullptr);
-        double energy = 0.293 * std::pow(weight, 0.75) + milk * (0.38 * fat + 0.21 * protein + 0.95);
+        double energy = 0.335 * std::pow(weight, 0.75) + milk * (0.39 * fat + 0.23 * protein + 0.945);
         if (const TFeedPrgTemplateItemRow* pregnancy = phase.GetRowByParamID(10); pregnancy && pregnancy->Value() > 220)
             energy += 13;
-        EXPECT_NEAR(nel->QltMin(), energy, 0.01);
-        EXPECT_NEAR(racion->GetQltByID(18)->QltMin(), 0.95 * (0.025 * weight + 0.1 * milk), 0.01);
+        EXPECT_DOUBLE_EQ(nel->QltMin(), std::round(energy)) << "whole MJ";
+        EXPECT_DOUBLE_EQ(nel->QltMax(), std::round(energy) + 12);
+        const double dryMatter = std::round((0.025 * weight + 0.175 * milk) * 10) / 10;
+        EXPECT_NEAR(racion->GetQltByID(18)->QltMin(), dryMatter - 1, 1e-9);
+        EXPECT_NEAR(racion->GetQltByID(18)->QltMax(), dryMatter + 1, 1e-9);
     }
     dm.Save();
     tran.Commit();

@@ -65,8 +65,8 @@ protected:
         ASSERT_EQ(cow.CalcMethod(), 1);
         ASSERT_DOUBLE_EQ(cow.BodyWeight(), 650);
         ASSERT_DOUBLE_EQ(cow.Udoi(), 30);
-        ASSERT_DOUBLE_EQ(cow.MilkFat(), 3.6);
-        ASSERT_DOUBLE_EQ(cow.MilkProtein(), 3.1);
+        ASSERT_DOUBLE_EQ(cow.MilkFat(), 3.8);
+        ASSERT_DOUBLE_EQ(cow.MilkProtein(), 3.2);
     }
 
     TDemoDbKeysContext Ctx;
@@ -208,8 +208,10 @@ TEST_F(RacionDMDb, TheRequirementCalculationIsOneStep)
     ASSERT_EQ(Steps(), steps + 1);
     EXPECT_EQ(Dm->History().UndoRedoMgr().CurrentItem()->Description(),
               QStringLiteral("Расчет потребности КРС в питательных веществах"));
-    const double nel = 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95);
-    EXPECT_NEAR(Racion()->GetQltByID(102)->QltMin(), nel, 0.01);
+    // 0.335 x 650^0.75 + 30 x (0.39 x 3.8 + 0.23 x 3.2 + 0.945), to whole MJ: the demo ration's norm.
+    const double nel = std::round(0.335 * std::pow(650, 0.75) + 30 * (0.39 * 3.8 + 0.23 * 3.2 + 0.945));
+    EXPECT_DOUBLE_EQ(nel, 138);
+    EXPECT_DOUBLE_EQ(Racion()->GetQltByID(102)->QltMin(), nel);
     EXPECT_EQ(Racion()->Calc().CalcState(), rcsRcpNotCalc) << "not calculated for the new limits";
     Dm->History().Undo();
     EXPECT_DOUBLE_EQ(Racion()->GetQltByID(102)->QltMin(), nelBefore) << "the limits as before";

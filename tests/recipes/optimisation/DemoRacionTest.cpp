@@ -17,6 +17,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -83,33 +85,52 @@ TEST_F(DemoRacion, TheDairyRationReachesItsReferenceLeastCost)
 TEST_F(DemoRacion, TheFactorialEngineSetsTheLimitsOfTheSameCow)
 {
     auto rcp = Compose();
+    // The product's norms, before the engine sets those of its cow.
+    std::map<int, std::pair<double, double>> product;
+    for (TRcpQlt* q : rcp->BalancedQltList())
+        product[q->ID()] = {q->QltMin(), q->QltMax()};
+    ASSERT_EQ(product.size(), 12u);
     TRacionFactorialEngine& engine = rcp->FactorialEngine();
     engine.SetCalcMethod(1);
     const QString complaints = engine.Make(std::map<QString, QVariant>{{QStringLiteral("BeastType"), rbtKorova},
                                                                        {QStringLiteral("BodyWeight"), 650},
                                                                        {QStringLiteral("Udoi"), 30},
-                                                                       {QStringLiteral("MilkFat"), 3.6},
-                                                                       {QStringLiteral("MilkProtein"), 3.1}},
+                                                                       {QStringLiteral("MilkFat"), 3.8},
+                                                                       {QStringLiteral("MilkProtein"), 3.2}},
                                            false);
     EXPECT_TRUE(complaints.isEmpty());
     EXPECT_EQ(engine.BeastID(), 15);
     Print(*rcp, "factorial engine");
-    const TRcpQlt* nel = rcp->GetQltByID(102);
-    ASSERT_NE(nel, nullptr);
-    EXPECT_TRUE(nel->Balanced());
-    // 0.293 x 650^0.75 + 30 x (0.38 x 3.6 + 0.21 x 3.1 + 0.95)
-    EXPECT_NEAR(nel->QltMin(), 0.293 * std::pow(650, 0.75) + 30 * (0.38 * 3.6 + 0.21 * 3.1 + 0.95), 0.01);
-    const TRcpQlt* dm = rcp->GetQltByID(18);
-    ASSERT_NE(dm, nullptr);
-    EXPECT_NEAR(dm->QltMin(), 0.95 * (0.025 * 650 + 0.1 * 30), 0.01);
-    // Optimised to these limits, the ration's energy allows the milk it was made for.
+    // The cow the demo ration is for gets the demo ration's norms.
+    for (const auto& [id, limits] : product) {
+        const TRcpQlt* qlt = rcp->GetQltByID(id);
+        ASSERT_NE(qlt, nullptr) << id;
+        EXPECT_TRUE(qlt->Balanced()) << id;
+        EXPECT_NEAR(qlt->QltMin(), limits.first, 1e-6) << qlt->QltName().toStdString();
+        EXPECT_NEAR(qlt->QltMax(), limits.second, 1e-6) << qlt->QltName().toStdString();
+    }
+    // 0.335 x 650^0.75 + 30 x (0.39 x 3.8 + 0.23 x 3.2 + 0.945), to whole MJ.
+    EXPECT_DOUBLE_EQ(rcp->GetQltByID(102)->QltMin(), 138);
+    EXPECT_DOUBLE_EQ(rcp->GetQltByID(18)->QltMin(), 20.5);
+    // Optimised to these limits: the demo ration's least cost, and its
+    // energy and protein allow the milk it was made for.
     TRacionOptimizer opt(*rcp, {});
     ASSERT_TRUE(PerformOptimize(opt)) << rcp->Calc().StatusMsg().join(QLatin1Char('\n')).toStdString();
     Print(*rcp, "optimised to the factorial limits");
     if (std::getenv("PABULON_PRINT_RATION"))
         std::printf("  cost %.2f, milk from NEL %.2f, from protein %.2f\n", rcp->RawCost(), rcp->MilkFromNEL(), rcp->MilkFromPP());
+    EXPECT_NEAR(rcp->RawCost(), kReferenceCost, kReferenceCost * 1e-4);
     EXPECT_GE(rcp->MilkFromNEL(), 29.9);
     EXPECT_GE(rcp->MilkFromPP(), 29.9);
+    // A cow giving less milk needs less.
+    engine.Make(std::map<QString, QVariant>{{QStringLiteral("BeastType"), rbtKorova},
+                                            {QStringLiteral("BodyWeight"), 650},
+                                            {QStringLiteral("Udoi"), 20},
+                                            {QStringLiteral("MilkFat"), 3.8},
+                                            {QStringLiteral("MilkProtein"), 3.2}},
+                false);
+    EXPECT_LT(rcp->GetQltByID(102)->QltMin(), 138);
+    EXPECT_LT(rcp->GetQltByID(7)->QltMin(), 3500);
 }
 
 TEST_F(DemoRacion, OutOfRangeParametersChangeNoLimit)

@@ -108,7 +108,9 @@ TEST_F(Products, TheDatabaseShipsTheDemoProductsAndTheRationProduct)
     EXPECT_EQ(racionNorms.RawInputNormID(), 3);
     EXPECT_EQ(racionNorms.RawInputNormName(), QStringLiteral("Рационы для дойных коров"));
     EXPECT_EQ(racionNorms.Count(), 7);
-    EXPECT_EQ(racionNorms.GetByRawGroupID(2009)->RawMin(), 8);
+    // A forage may be left out of a ration, and none weighs more than 30 kg.
+    EXPECT_EQ(racionNorms.GetByRawGroupID(2009)->RawMin(), 0);
+    EXPECT_EQ(racionNorms.GetByRawGroupID(2009)->RawMax(), 30);
 }
 
 TEST_F(Products, AProductWithoutKindIsLeftOutButTheRationProductIsAlwaysThere)

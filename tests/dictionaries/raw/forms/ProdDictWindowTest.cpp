@@ -498,7 +498,7 @@ TEST_F(ProdWindows, ANormRowOfTheNormSetIsNotChangedHere)
     } catch (const EProdDictRefusal& e) {
         EXPECT_EQ(ExceptionMessage(e), QStringLiteral("Изменять нормы ввода данного объекта запрещено."));
     }
-    EXPECT_EQ(dm->CurrProdNormValue()->RawMin(), 8);
+    EXPECT_EQ(dm->CurrProdNormValue()->RawMin(), 0) << "as delivered";
     Boxes.Clear();
     b->SetActiveControl(b->dgrRawInputNorms);
     b->acDelete->trigger();
