@@ -9,8 +9,10 @@
 // (RegisterLayer) and wires what its windows need (Wire).
 
 #include "core/AttributesList.h"
+#include "core/CustomerSwitches.h"
 #include "core/DocListVersions.h"
 #include "core/ProgramSettings.h"
+#include "core/QueryHelpers.h"
 #include "core/database/RuleTexts.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
@@ -25,11 +27,15 @@
 #include "dictionaries/reference/Qlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "localisation/LangDct.h"
+#include "platform/base/Format.h"
 #include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbTransaction.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +68,11 @@ protected:
         // A row the database refuses is told in the program's words, as
         // the application's base installs them.
         InstallRuleTexts();
+        // Numbers, dates and the order of names as the Russian interface
+        // has them, as the application sets them for its language.
+        FSavedFormats = FormatSettings();
+        FSavedLocale = QLocale();
+        ApplyUILanguageLocale(1);
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, WithDemoRecipes()));
         for (const QString& sql : BeforeStart())
@@ -77,6 +88,22 @@ protected:
         Context.DebugMode = [this] { return DebugMode; };
         Context.Settings = Settings.get();
         Context.DocLists = Versions.get();
+        Customer.Read(Db.get());
+        Context.Customer = &Customer;
+        // The event log's rows, as the application writes them.
+        Context.WriteEventLog = [this](const QString& message, const QString& context, int type, TFbTransaction* transaction) {
+            std::unique_ptr<TFbTransaction> own;
+            if (!transaction) {
+                own = CreateReadCommittedTransaction(Db.get());
+                transaction = own.get();
+            }
+            ExecFIBSQL(Db.get(),
+                       QStringLiteral("insert into LOG_MESSAGES (MOMENT, LMT_ID, PB_USER, CONTEXT, MSG) "
+                                      "values (current_timestamp, ?, 'SYSDBA', ?, ?)"),
+                       {type, context, message}, transaction);
+            if (own)
+                own->Commit();
+        };
         RegisterLayer();
         Dictionaries = std::make_unique<TOwnedDictionaries>(Context);
         Context.Dictionaries = Dictionaries.get();
@@ -94,6 +121,8 @@ protected:
         Dictionaries.reset();
         Settings.reset();
         Db.reset();
+        FormatSettings() = FSavedFormats;
+        QLocale::setDefault(FSavedLocale);
     }
 
     // The dictionaries of the layers under test, registered as the
@@ -153,6 +182,9 @@ protected:
     std::unique_ptr<TOwnedDictionaries> Dictionaries;
     TAppContext Context;
     TAppRawContext RawView{Context};
+    TCustomerSwitches Customer;
+    TFormatSettings FSavedFormats;
+    QLocale FSavedLocale;
     // The signed-in user (the administrator of a new database).
     int UserID = 1;
     bool DebugMode = false;

@@ -27,4 +27,5 @@ protected:
 
     TTestBrowserHost Browsers;
     testing_support::TMessageBoxRecorder Boxes;
+    TTestErrorLog ErrorLog;
 };

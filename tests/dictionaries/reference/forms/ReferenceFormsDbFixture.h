@@ -3,13 +3,15 @@
 // in the context made as the application makes its own (ReferenceDbTest),
 // with what the application gives its windows beside it: the list
 // windows' host over the copy, its settings and a window list of the
-// test, and the message boxes recorded.
+// test, the message boxes recorded and the program's log of the test.
 
 #include "tests/dictionaries/reference/ReferenceDbFixture.h"
 
 #include "core/AccessTypes.h"
+#include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
+#include "platform/base/UnhandledErrors.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -32,6 +34,9 @@ struct TTestBrowserHost {
         };
         Host.FolderAccess = [](TACLType, int) { return atAllAccess; };
         Host.WorkArea = [] { return nullptr; };
+        Host.WriteEventLog = [&context](const QString& message, const QString& where, int type, TFbTransaction* transaction) {
+            context.LogEvent(message, where, type, transaction);
+        };
         context.Browsers = &Host;
     }
     // Closes the windows still open and lets them go.
@@ -48,6 +53,14 @@ struct TTestBrowserHost {
     std::map<QString, TAccessType> Rights;
 };
 
+// The program's log of the test, and what escapes the windows' handlers
+// shown once in a box as the application's logger shows it.
+struct TTestErrorLog {
+    TTestErrorLog() { Capture.Logger().ConnectToApplication(); }
+    ~TTestErrorLog() { SetUnhandledErrorHandler(nullptr); }
+    testing_support::TLogCapture Capture;
+};
+
 class ReferenceFormsDbTest : public ReferenceDbTest {
 protected:
     void Wire() override { Browsers.Attach(Context, *Settings); }
@@ -59,4 +72,5 @@ protected:
 
     TTestBrowserHost Browsers;
     testing_support::TMessageBoxRecorder Boxes;
+    TTestErrorLog ErrorLog;
 };
