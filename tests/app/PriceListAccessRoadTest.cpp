@@ -56,9 +56,6 @@ protected:
     }
 };
 
-
-
-
 // The change stamp follows every change of a price or the priority, not
 // only copies, and whoever writes the row.
 
@@ -117,19 +114,11 @@ TEST_F(AppPriceLists, EachUserSeesWhatTheAccessEntriesAllow)
     }
 }
 
-
 // A copy that fails says why and leaves neither the list nor any row.
-
-
 
 // Deleting a row takes the row and its copies, never the raw material.
 
-
-
-
 // Feed programmes refer to price lists.
 using PriceListsOfProgrammes = AppPriceLists;
-
-
 
 } // namespace

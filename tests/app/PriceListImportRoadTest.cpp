@@ -197,14 +197,6 @@ protected:
     }
 };
 
-
-
-
-
-
-
-
-
 TEST_F(AppPriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFolder)
 {
     TfmPriceList* b = Open();
@@ -228,89 +220,5 @@ TEST_F(AppPriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFo
     EXPECT_EQ(opened[0].second, EnterpriseFolder);
 }
 
-
-
-
-
-
-// The picture of the window: only when a folder for it is given.
-// A second list, "Летний", based on the demo list, with its own prices and
-// protein values a tenth higher; protein is a base nutrient.
-class AppPriceListPrints : public AppPriceListWindow {
-protected:
-    static constexpr int SummerList = 3;
-    QStringList BeforeStart() const override
-    {
-        QStringList sql = AppPriceListWindow::BeforeStart();
-        sql << QStringLiteral("insert into HOT_RAW_LISTS (HOT_RAW_LIST_ID, PARENT, LIST_NAME, CLIENT_ID, IS_GROUP, SEQUENCE_ID, "
-                              "IS_ACTIVE, GUID, BASED_ON) values (3, 1, 'Летний', 1, 0, 2, 1, "
-                              "'5b0c1d6e-0f3a-4c59-9d57-0a3c1b2e4f60', 2)")
-            << QStringLiteral("insert into HOT_RAW_LIST (HOT_RAW_ID, HOT_RAW_LIST_ID, RAW_ID, PRICE, CURRENCY_PRICE, CURRENCY_ID, "
-                              "M_DATE) select HOT_RAW_ID + 100000, 3, RAW_ID, PRICE + 1, CURRENCY_PRICE, CURRENCY_ID, M_DATE "
-                              "from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")
-            << QStringLiteral("insert into HOT_RAW_QLT (HOT_RAW_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, IS_CALC_BY_FORMULA, MEASURE_ID) "
-                              "select q.HOT_RAW_ID + 100000, q.QLT_ID, iif(q.QLT_ID = 7, q.QLT_VAL * 1.1, q.QLT_VAL), "
-                              "q.VALUE_IN_DM, q.IS_CALC_BY_FORMULA, q.MEASURE_ID from HOT_RAW_QLT q "
-                              "join HOT_RAW_LIST r on r.HOT_RAW_ID = q.HOT_RAW_ID where r.HOT_RAW_LIST_ID = 2")
-            << QStringLiteral("insert into HOT_RAW_BASE_QLT (QLT_ID) values (7)");
-        return sql;
-    }
-    // The shipped templates in the program folder of the test.
-    void CopyTemplates()
-    {
-        const QString to = App->ReportsDir + QStringLiteral("Common/PriceLists/");
-        QDir().mkpath(to);
-        for (const char* name : {"PriceList.fr3", "PriceListWithQlt.fr3", "PriceListWithQltComp.fr3"})
-            ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/Common/PriceLists/")
-                                        + QString::fromLatin1(name),
-                                    to + QString::fromLatin1(name)));
-    }
-    // Prints through `print` into a PDF and reads its text back; the
-    // preview's caption and, with PABULON_SHOTS, a picture of its first page.
-    QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
-    {
-        const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
-        TfrxReportServices saved = AppReportServices();
-        AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
-        int previews = 0;
-        TModalDriverScope driver([&](QDialog& d) {
-            auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);
-            if (!preview)
-                return;
-            ++previews;
-            if (caption)
-                *caption = preview->windowTitle();
-            const QString shots = qEnvironmentVariable("PABULON_SHOTS");
-            if (!shots.isEmpty()) {
-                preview->resize(1300, 740);
-                preview->show();
-                preview->FitPageWidth();
-                QTest::qWait(200);
-                QDir().mkpath(shots);
-                preview->grab().save(shots + QStringLiteral("/") + name + QStringLiteral(".png"));
-            }
-            preview->ExportTo(TfrxExportKind::PDF);
-        });
-        print();
-        for (const auto& box : Boxes.Boxes())
-            ADD_FAILURE() << box.Text.toStdString();
-        EXPECT_EQ(previews, 1);
-        QProcess p;
-        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-};
-
-
-
 } // namespace
 
-namespace {
-
-// A row has no property dialog: Enter or a double click on it goes to its
-// properties in the frame beside the list, never to an empty dialog.
-
-} // namespace

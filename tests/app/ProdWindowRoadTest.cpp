@@ -111,19 +111,10 @@ protected:
     }
 };
 
-
-
 // A minimum typed into the requirement grid as a user types it (the
 // figures, Down) is taken once and the row moves down.
 
-
-
-
-
-
-
 // A window or a product that may not be changed takes no edit by any path.
-
 
 } // namespace
 
@@ -134,14 +125,6 @@ int TreeRoot(const TfmGroupObjectBrowser& b)
     const QTreeWidgetItem* root = b.frmGroups->dbtGroups->topLevelItem(0);
     return root ? root->data(0, GroupIDRole).toInt() : 0;
 }
-
-
-
-
-
-
-
-
 
 TEST_F(AppProdWindows, TheTemplateEditorPreviewsTheRequirementPrintOnTheWindowsProduct)
 {
@@ -168,9 +151,6 @@ TEST_F(AppProdWindows, TheTemplateEditorPreviewsTheRequirementPrintOnTheWindowsP
     // The grid is back on its row.
     EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
 }
-
-
-
 
 } // namespace
 

@@ -137,10 +137,6 @@ protected:
 private:
 };
 
-
-
-
-
 TEST_F(AppRawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGroup)
 {
     if (Count(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'RAW_BASE_QLT'")) == 0)
@@ -188,9 +184,6 @@ TEST_F(AppRawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAnd
     EXPECT_FALSE(TfmReportEditor::WindowSources({b}).at(QStringLiteral("Dcts/RawNutrValue"))());
 }
 
-
-
-
 } // namespace
 
 namespace {
@@ -221,20 +214,3 @@ TEST_F(AppRawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
 
 } // namespace
 
-namespace {
-
-
-
-} // namespace
-
-namespace {
-
-
-
-
-} // namespace
-
-namespace {
-
-
-} // namespace
