@@ -22,6 +22,7 @@
 #include "recipes/editors/forms/RcpBrowserKinds.h"
 #include "recipes/print/AbstRcpListDM.h"
 #include "recipes/print/forms/RcpFrxReport.h"
+#include "recipes/print/storage/RcpListReportStore.h"
 #include "tests/support/MemorySettings.h"
 
 #include <QApplication>
@@ -176,7 +177,7 @@ void BM_RawReportByRecipesOver1000Recipes(benchmark::State& state)
             });
     };
     for (auto _ : state) {
-        TAbstRcpListDM dm(env);
+        TAbstRcpListDM dm(env, RcpListReportStoreOf(env.Database));
         dm.PrintReport(rtRAWBYRCP, rcps, 21, 0, 1e6, QStringLiteral("Расход сырья по рецептам"));
     }
     if (pages == 0)

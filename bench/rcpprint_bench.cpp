@@ -50,6 +50,7 @@ struct TPrintedFeed {
     TPrintedFeed()
     {
         Env.Settings = &Settings;
+        Env.Reads = &RcpPrintQueriesOver;
         Env.NewReport = [this](const std::vector<TRcpReportDataSet>& dataSets) -> std::unique_ptr<IRcpReport> {
             return std::make_unique<TRcpFrxReport>(
                 dataSets,

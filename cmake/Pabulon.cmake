@@ -441,7 +441,8 @@ endfunction()
 # with everything below it, and nothing above: a test of core that needs
 # the application object does not link. It sees the layer's include view
 # and the tests of that layer and those below (pabulon_test_include_view),
-# not the source root: a test cannot include upward either.
+# not the source root: a test cannot include upward either. LAYER app is
+# refused outside tests/app.
 # A test of a NO_QT layer has no Qt either: GoogleTest's own main and the
 # layer's include view. A test of a model layer (NO_WIDGETS) runs on a
 # QCoreApplication and must load no widget library: the layer check reads
@@ -454,8 +455,14 @@ function(pabulon_test name)
     pabulon_layer_of(${folder} ARG_LAYER)
   endif()
   set(target test_${name})
-  add_executable(${target} ${sources})
   file(RELATIVE_PATH testFolder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # Only the application's own tests link it: a lower layer is tested in a
+  # context made for it, a road through the whole program in tests/app
+  # (held by Layers.NoSourceIncludesAHigherLayer too).
+  if(ARG_LAYER STREQUAL "app" AND NOT testFolder MATCHES "^tests/app(/|$)")
+    message(FATAL_ERROR "${testFolder}: a test program outside tests/app does not link the application (LAYER app)")
+  endif()
+  add_executable(${target} ${sources})
   set_property(GLOBAL APPEND PROPERTY PABULON_TESTS "${testFolder}|${ARG_LAYER}")
   get_property(noQt GLOBAL PROPERTY PABULON_LAYER_${ARG_LAYER}_NO_QT)
   if(noQt)

@@ -100,6 +100,7 @@ TRcpPrintEnv AppRcpPrintEnv()
     TRcpPrintEnv env;
     env.NewReport = TRcpFrxReport::Factory(*ThisApp, [] { return QApplication::activeWindow(); });
     env.Settings = ThisApp;
+    env.Reads = &RcpPrintQueriesOver;
     env.Prompt = MessageBoxPrompt();
     env.DocumentShown = [] {
         if (ThisApp)
@@ -366,7 +367,7 @@ void WireMixedFeeds()
             OpenProductionPlan(AppContext(), docTypeID, caption, owner);
             return;
         }
-        TfmRacionFeedPrgProductionPlan dlg(AppContext(), caption, owner);
+        TfmRacionFeedPrgProductionPlan dlg(AppContext(), PlanStoreOf(AppContext()), caption, owner);
         ExecModal(dlg);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };

@@ -340,11 +340,10 @@ void TPlanRawsModel::RequirementsChanged()
 
 // ---------------------------------------------------------------- window
 
-TfmProductionPlan::TfmProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* parent,
-                                     TPlanKind kind)
+TfmProductionPlan::TfmProductionPlan(const TAppContext& context, std::unique_ptr<IProductionPlanStore> store, int docType,
+                                     const QString& caption, QWidget* parent, TPlanKind kind)
     : QDialog(parent), FContext(context),
-      FPlan(std::make_unique<TProductionPlanModel>(ProductionPlanStoreOf(context.MainDatabase()),
-                                                   TPlanScope{docType, context.UserID(), kind}))
+      FPlan(std::make_unique<TProductionPlanModel>(std::move(store), TPlanScope{docType, context.UserID(), kind}))
 {
     setObjectName(QStringLiteral("TfmProductionPlan"));
     setWindowTitle(caption);
@@ -819,10 +818,10 @@ private:
         cls.ClassName = QString::fromLatin1(T::staticMetaObject.className());
         cls.Open = [caption](const TAppContext& context, QWidget* owner) -> QWidget* {
             if constexpr (std::is_same_v<T, TfmProductionPlan>) {
-                T dlg(context, kCompoundFeedDocType, caption, owner);
+                T dlg(context, PlanStoreOf(context), kCompoundFeedDocType, caption, owner);
                 ExecModal(dlg);
             } else {
-                T dlg(context, caption, owner);
+                T dlg(context, PlanStoreOf(context), caption, owner);
                 ExecModal(dlg);
             }
             return nullptr;
@@ -833,14 +832,19 @@ private:
 
 } // namespace
 
+std::unique_ptr<IProductionPlanStore> PlanStoreOf(const TAppContext& context)
+{
+    return ProductionPlanStoreOf(context.MainDatabase());
+}
+
 void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner)
 {
     if (docType == kRacionDocType) {
-        TfmRacionProductionPlan dlg(context, caption, owner);
+        TfmRacionProductionPlan dlg(context, PlanStoreOf(context), caption, owner);
         ExecModal(dlg);
         return;
     }
-    TfmProductionPlan dlg(context, docType, caption, owner);
+    TfmProductionPlan dlg(context, PlanStoreOf(context), docType, caption, owner);
     ExecModal(dlg);
 }
 

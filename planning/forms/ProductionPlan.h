@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class TfrxReport;
@@ -86,8 +87,10 @@ TPlanRequestPickers PlanRequestPickersOf(const TAppContext& context);
 class TfmProductionPlan : public QDialog {
     Q_OBJECT
 public:
-    TfmProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* parent = nullptr,
-                      TPlanKind kind = TPlanKind::pkRecipes);
+    // The plan reads and writes through the store its opener hands in
+    // (PlanStoreOf: the context's database).
+    TfmProductionPlan(const TAppContext& context, std::unique_ptr<IProductionPlanStore> store, int docType,
+                      const QString& caption, QWidget* parent = nullptr, TPlanKind kind = TPlanKind::pkRecipes);
     ~TfmProductionPlan() override;
 
     TProductionPlanModel& Plan() { return *FPlan; }
@@ -170,8 +173,9 @@ private:
 class TfmRacionProductionPlan : public TfmProductionPlan {
     Q_OBJECT
 public:
-    TfmRacionProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
-        : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacion)
+    TfmRacionProductionPlan(const TAppContext& context, std::unique_ptr<IProductionPlanStore> store, const QString& caption,
+                            QWidget* parent = nullptr)
+        : TfmProductionPlan(context, std::move(store), 24, caption, parent, TPlanKind::pkRacion)
     {
         setObjectName(QStringLiteral("TfmRacionProductionPlan"));
     }
@@ -181,12 +185,17 @@ public:
 class TfmRacionFeedPrgProductionPlan : public TfmProductionPlan {
     Q_OBJECT
 public:
-    TfmRacionFeedPrgProductionPlan(const TAppContext& context, const QString& caption, QWidget* parent = nullptr)
-        : TfmProductionPlan(context, 24, caption, parent, TPlanKind::pkRacionFeedPrg)
+    TfmRacionFeedPrgProductionPlan(const TAppContext& context, std::unique_ptr<IProductionPlanStore> store,
+                                   const QString& caption, QWidget* parent = nullptr)
+        : TfmProductionPlan(context, std::move(store), 24, caption, parent, TPlanKind::pkRacionFeedPrg)
     {
         setObjectName(QStringLiteral("TfmRacionFeedPrgProductionPlan"));
     }
 };
+
+// The plan's store over the context's working database, which the
+// openers below hand the windows they make.
+std::unique_ptr<IProductionPlanStore> PlanStoreOf(const TAppContext& context);
 
 // The plan of a document type opened modally from an archive (rations
 // in the ration plan), captioned as the archive's command.

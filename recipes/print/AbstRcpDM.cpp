@@ -76,7 +76,12 @@ const TProgramSettings& TAbstRcpDM::Settings() const
     return *FEnv.Settings;
 }
 
-TRcpPrintQueries TAbstRcpDM::Queries() const { return TRcpPrintQueries(FRcp->Tran()); }
+TRcpPrintQueries RcpPrintQueriesOver(TFbTransaction* transaction) { return TRcpPrintQueries(transaction); }
+
+TRcpPrintQueries TAbstRcpDM::Queries() const
+{
+    return FEnv.Reads ? FEnv.Reads(FRcp->Tran()) : TRcpPrintQueries(nullptr);
+}
 
 void TAbstRcpDM::Recreate(TMemTableEh& table)
 {

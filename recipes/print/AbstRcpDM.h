@@ -96,6 +96,7 @@ protected:
     // The stored printable number (or the computed one).
     QString StrNum() const;
     const TProgramSettings& Settings() const;
+    // The reads beside the recipe the module's maker hands in (TRcpPrintEnv::Reads).
     TRcpPrintQueries Queries() const;
     // Opens the table empty (or empties it).
     static void Recreate(TMemTableEh& table);

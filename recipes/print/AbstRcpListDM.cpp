@@ -5,7 +5,6 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
-#include "recipes/print/storage/RcpListReportStore.h"
 
 #include <QDate>
 #include <QHash>
@@ -69,11 +68,6 @@ struct TAbstRcpListDM::TCross {
 
 TAbstRcpListDM::TAbstRcpListDM(TRcpListReportEnv env, std::unique_ptr<IRcpListReportStore> store)
     : FEnv(std::move(env)), FStore(std::move(store))
-{
-}
-
-TAbstRcpListDM::TAbstRcpListDM(TRcpListReportEnv env)
-    : TAbstRcpListDM(env, RcpListReportStoreOf(env.Database))
 {
 }
 

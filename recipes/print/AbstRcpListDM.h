@@ -13,7 +13,7 @@
 // A report that finds nothing raises ERcpPrintRefused with the message the
 // window shows; nothing is shown then.
 //
-//   TAbstRcpListDM dm(env);              // the reports of env.Database
+//   TAbstRcpListDM dm(env, RcpListReportStoreOf(env.Database)); // who makes it hands the store
 //   dm.PrintReport(rtRAWBYRCP, markedIDs, 21, start, finish, "Расход сырья по рецептам");
 
 #include "platform/base/DateTime.h"
@@ -44,7 +44,8 @@ struct TRcpListReportParams {
 };
 
 struct TRcpListReportEnv {
-    // The database the store of the reports is made on (RcpListReportStoreOf).
+    // The database of the archive, on which its wiring makes the reports'
+    // store (RcpListReportStoreOf).
     TFbDatabase* Database = nullptr;
     // The reports (NewReport), the settings they read and DocumentShown.
     TRcpPrintEnv Print;
@@ -59,10 +60,9 @@ struct TRcpListReportEnv {
 
 class TAbstRcpListDM {
 public:
-    // The reports read through the store; the single argument: through the
-    // store of the env's database.
+    // The reports read through the store its maker hands in (the archive's
+    // wiring: RcpListReportStoreOf(env.Database)).
     TAbstRcpListDM(TRcpListReportEnv env, std::unique_ptr<IRcpListReportStore> store);
-    explicit TAbstRcpListDM(TRcpListReportEnv env);
     ~TAbstRcpListDM();
 
     // The parameter dialog over the recipes given (by them when there are

@@ -3,7 +3,7 @@
 // bound, for a group and a raw material of a formula book and for an animal
 // kind of a ration system; a book stored with the copy of another's
 // contents; names that are not plain refused before they reach a statement.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "formulas/storage/BookEditorStore.h"
 #include "formulas/storage/ScriptEditorStore.h"

@@ -4,7 +4,7 @@
 // System 6 ships lysine (20), methionine (22) and threonine (31) for
 // poultry (2): digestibility 85/89/82 at the demonstration root, 80/88/78
 // for grains; K1 of lysine 0.03 for grains.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/FormulaDbFixture.h"
 
 #include "formulas/FormulaServices.h"
 #include "dictionaries/reference/Qlt.h"
@@ -19,12 +19,12 @@ using namespace DemoRaw;
 constexpr int System = 6, Lys = 20, Met = 22, Thr = 31, Poultry = 2;
 constexpr int DemoRoot = 2000, Grains = DemoRaw::GrainsGroup, RawRoot = 1;
 
-class QltSysGrids : public RawDbTest {
+class QltSysGrids : public FormulaDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        DM = AppQltSystems(App->Context());
+        FormulaDbTest::SetUp();
+        DM = AppQltSystems(Context);
         ASSERT_TRUE(DM);
     }
     // The nutrients of the table's rows, in order.
@@ -69,7 +69,7 @@ TEST_F(QltSysGrids, TheDigestibilityTableShowsInheritedValuesAndACellWritesAnOwn
     EXPECT_EQ(t.FieldByName(QStringLiteral("QLT_NAME")).DisplayLabel(), QStringLiteral("Показатель питательности"));
     for (const char* hidden : {"ID", "SYSTEM_ID", "QLT_ID", "RAW_ID", "GROUP_ID"})
         EXPECT_FALSE(t.FieldByName(QString::fromLatin1(hidden)).Visible()) << hidden;
-    EXPECT_EQ(Cell(t, Lys, QStringLiteral("QLT_NAME")).toString(), App->QltDct->GetByID(Lys)->QltName());
+    EXPECT_EQ(Cell(t, Lys, QStringLiteral("QLT_NAME")).toString(), QltDct()->GetByID(Lys)->QltName());
     EXPECT_DOUBLE_EQ(Cell(t, Lys, QStringLiteral("BST_2")).toDouble(), 80) << "the grains group's value";
     EXPECT_DOUBLE_EQ(Cell(t, Met, QStringLiteral("BST_2")).toDouble(), 88);
     EXPECT_EQ(OwnDigest(Maize, false, Lys), 0);

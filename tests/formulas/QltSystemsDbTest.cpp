@@ -1,9 +1,9 @@
-// The quality systems of the signed-in application on a copy of the
+// The quality systems of the formulas' context on a copy of the
 // distribution database: coefficients inherited down the raw-group tree,
 // written as own rows and reverted, systems and their members created,
 // copied and deleted. System 6 ships with lysine (20), methionine (22) and
 // threonine (31) for poultry (2).
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/FormulaDbFixture.h"
 
 #include "formulas/FormulaServices.h"
 #include "formulas/quality-systems/QltSysDM.h"
@@ -15,12 +15,12 @@ using namespace DemoRaw;
 constexpr int System = 6, Lys = 20, Met = 22, Thr = 31, Poultry = 2, Pigs = 3;
 constexpr int DemoRoot = 2000, Grains = DemoRaw::GrainsGroup, Forages = 2009;
 
-class QltSystems : public RawDbTest {
+class QltSystems : public FormulaDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        DM = AppQltSystems(App->Context());
+        FormulaDbTest::SetUp();
+        DM = AppQltSystems(Context);
         ASSERT_TRUE(DM);
     }
     TQltSysDM* DM = nullptr;

@@ -1,23 +1,16 @@
-// The shipped formula book run by the signed-in application on a copy of
+// The shipped formula book run in the formulas' context on a copy of
 // the distribution database: scripts found along the raw-group tree,
 // inheritance and global scripts, the assignment guard, a raw material's
-// own script, recipe lines, and the faults of single raw materials in a
+// own script, and the faults of single raw materials in a
 // recalculation of many.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/FormulaDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/scripts/RawFormulaRecipe.h"
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptParser.h"
-#include "recipes/data/AppRcpContext.h"
-#include "recipes/model/RcpKinds.h"
-#include "recipes/model/RcpRaw.h"
-#include "recipes/model/RcpRawFormulas.h"
-#include "recipes/model/RcpRawQlt.h"
-#include "recipes/optimisation/RcpIngredients.h"
 
 #include <cmath>
 
@@ -30,7 +23,7 @@ constexpr int Sbm = DemoRaw::Sbm, Hay = DemoRaw::Hay;
 // Nutrients of the book's formulas.
 constexpr int CP = 7, Fat = 9, Fibre = 10, Ash = 15, DM = 18, MEPoultry = 123, MESwine = 4, NESwine = 307, NEL = 102;
 
-class RawFormulas : public RawDbTest {
+class RawFormulas : public FormulaDbTest {
 protected:
     double V(int rawID, int qltID) { return Raw(rawID).RawQltList().GetByID(qltID)->Value(); }
     // The demonstration raw materials keep their values by hand: these
@@ -45,24 +38,6 @@ protected:
     double Nfe(int r) { return std::max(0.0, V(r, DM) - V(r, CP) - V(r, Fat) - V(r, Fibre) - V(r, Ash)); }
     double PoultryME(int r) { return 3.5 * V(r, CP) + 8.2 * V(r, Fat) + 3.75 * Nfe(r); }
     double SwineME(int r) { return (3.6 * V(r, CP) + 8.0 * V(r, Fat) + 3.75 * Nfe(r) - 1.5 * V(r, Fibre)) / 100 * 4.1868; }
-    // A new compound feed of a kind, on a transaction of the test.
-    template <class T>
-    std::unique_ptr<T> NewFeed()
-    {
-        FeedTran = CreateGCReadCommittedTransaction(MainDb());
-        FeedContext = std::make_unique<TContext>(App->Context());
-        return TAbstRcpData::CreateNewRecipe<T>(*FeedContext, FeedTran.get(), 0, 21);
-    }
-    // Keys of the recipe's rows without the recipe tables' generators.
-    class TContext : public TAppRcpContext {
-    public:
-        using TAppRcpContext::TAppRcpContext;
-        int GenID(const QString&, int step) override { return Next += step; }
-        int Next = 0;
-    };
-    // The recipes' context of the signed-in application.
-    std::unique_ptr<TContext> FeedContext;
-    IGCFIBTransaction FeedTran;
     void AddOwnScript(int rawID, const QString& text)
     {
         Exec(QStringLiteral("insert into LIB_QM_FORMULS (BOOK_ID, RAW_ID, SCRIPT) values (?, ?, ?)"), {Book, rawID, text});
@@ -79,7 +54,7 @@ TEST_F(RawFormulas, TheBookComputesTheEnergyOfAGrainThroughItsGroupsAndAGlobalSc
     EXPECT_NEAR(V(Maize, MESwine), swine, 0.0006) << "the global script it calls";
     EXPECT_NEAR(V(Maize, NESwine), 0.79 * swine - 0.05 * fibre, 0.0006);
     EXPECT_DOUBLE_EQ(V(Maize, NEL), stored) << "a value not computed by formula keeps its stored value";
-    EXPECT_EQ(AppRawScriptList(App->Context())->FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
+    EXPECT_EQ(AppRawScriptList(Context)->FindScript(Book, 2000, true)->ScriptID, 1) << "the group script is cached under its group";
 }
 
 TEST_F(RawFormulas, TheGuardKeepsValuesThatAreNotComputedByFormula)
@@ -118,7 +93,7 @@ TEST_F(RawFormulas, ARawMaterialsOwnScriptWinsUntilItIsRemoved)
     EXPECT_FALSE(TRawQltCalc::GetScript(RawContext(), false, Book, Wheat, modified)->IsGroup);
     EXPECT_FALSE(modified);
     Exec(QStringLiteral("delete from LIB_QM_FORMULS where RAW_ID = ?"), {Wheat});
-    AppRawScriptList(App->Context())->Clear();
+    AppRawScriptList(Context)->Clear();
     EXPECT_TRUE(TRawQltCalc::GetScript(RawContext(), false, Book, Wheat, modified)->IsGroup);
     EXPECT_TRUE(modified) << "a group's script for a raw material";
     EXPECT_TRUE(Raw(Wheat).RawQltList().PerformCalculation(Book));
@@ -136,13 +111,13 @@ TEST_F(RawFormulas, AfterACallTheCallingFormulaIsCurrentAgainAlsoWhereTheCallCom
     };
     for (const TCase& c : {TCase{Wheat, "CallLS('______m2100000001');"}, TCase{Barley, "Inherit;"}}) {
         SCOPED_TRACE(c.Call);
-        AppRawScriptList(App->Context())->Clear();
+        AppRawScriptList(Context)->Clear();
         AddOwnScript(c.RawID, QStringLiteral("__123 := 1;\n%1\n__123 := 2;\n%2").arg(QString::fromUtf8(c.Call), setAfter));
         ByFormula(c.RawID, {MEPoultry});
         EXPECT_TRUE(Raw(c.RawID).RawQltList().PerformCalculation(Book));
         EXPECT_DOUBLE_EQ(V(c.RawID, MEPoultry), 9) << "SetLocal and GetLocal after the call reach the calling formula";
-        EXPECT_TRUE(AppRawScriptList(App->Context())->StackScript().empty());
-        EXPECT_EQ(AppRawScriptList(App->Context())->CurrentScript(), AppRawScriptList(App->Context())->FindScript(Book, c.RawID, false));
+        EXPECT_TRUE(AppRawScriptList(Context)->StackScript().empty());
+        EXPECT_EQ(AppRawScriptList(Context)->CurrentScript(), AppRawScriptList(Context)->FindScript(Book, c.RawID, false));
     }
 }
 
@@ -165,22 +140,22 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
     ByFormula(Maize, {});
     ByFormula(Sbm, {});
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(Book));
-    TRawScript* maize = AppRawScriptList(App->Context())->FindScript(Book, Maize, false);
+    TRawScript* maize = AppRawScriptList(Context)->FindScript(Book, Maize, false);
     ASSERT_TRUE(maize);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 80);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp2")).toDouble(), 0.03);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp3")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(maize->Engine().Variable(QStringLiteral("tmp4")).toDouble(), 0) << "an empty quality system";
     EXPECT_TRUE(Raw(Sbm).RawQltList().PerformCalculation(Book));
-    ASSERT_TRUE(AppRawScriptList(App->Context())->FindScript(Book, Sbm, false));
-    EXPECT_DOUBLE_EQ(AppRawScriptList(App->Context())->FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
+    ASSERT_TRUE(AppRawScriptList(Context)->FindScript(Book, Sbm, false));
+    EXPECT_DOUBLE_EQ(AppRawScriptList(Context)->FindScript(Book, Sbm, false)->Engine().Variable(QStringLiteral("tmp1")).toDouble(), 85);
 }
 
 TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
     const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
     TScriptEngine::SetDefaultStepLimit(50000);
-    AppRawScriptList(App->Context())->Clear(); // engines take the limit when they are made
+    AppRawScriptList(Context)->Clear(); // engines take the limit when they are made
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));
@@ -208,67 +183,15 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
     EXPECT_EQ(text.count(Raw(Wheat).RawName()), 1);
 }
 
-TEST_F(RawFormulas, ARecipeLineTakesOnlyItsRecipesNutrients)
-{
-    ByFormula(Maize, {MEPoultry, MESwine});
-    const double stored = V(Maize, MEPoultry);
-    auto rcp = NewFeed<TMixedFeedRcpData>();
-    TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
-    ASSERT_TRUE(line);
-    const bool swineConstrained = rcp->QltList().GetByID(MESwine) != nullptr;
-    line->RcpRawQltList().GetByID(MEPoultry)->SetIsCalcByFormula(true);
-    line->RcpRawQltList().GetByID(MESwine)->SetIsCalcByFormula(true);
-    const double lineSwine = line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment();
-    EXPECT_TRUE(RecalcRawQltByFormulas(*line, Book));
-    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
-    EXPECT_DOUBLE_EQ(V(Maize, MEPoultry), stored) << "the dictionary's raw material is not touched";
-    if (swineConstrained)
-        EXPECT_NEAR(line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment(), SwineME(Maize), 0.006);
-    else
-        EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MESwine)->ValueWOFerment(), lineSwine);
-    EXPECT_FALSE(RecalcRawQltByFormulas(*line, 0));
-    line->SetManualQltCalc(true);
-    EXPECT_FALSE(RecalcRawQltByFormulas(*line, Book));
-}
-
-TEST_F(RawFormulas, ARecipeLineIsCalculatedWithItsRecipesOwnBook)
-{
-    ByFormula(Maize, {MEPoultry});
-    auto rcp = NewFeed<TMixedFeedRcpData>();
-    TRcpRaw* line = rcp->AddIngredient(Maize, 0, 0);
-    ASSERT_TRUE(line);
-    if (!rcp->QltList().GetByID(MEPoultry))
-        rcp->AddQltConstraint(MEPoultry);
-    ASSERT_EQ(FormulaRecipeOf(line->RcpRawQltList()), rcp.get());
-    EXPECT_EQ(FormulaRecipeOf(Raw(Maize).RawQltList()), nullptr) << "a raw material of the dictionary belongs to no recipe";
-    line->RcpRawQltList().GetByID(MEPoultry)->SetIsCalcByFormula(true);
-    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
-
-    rcp->SetCurrentQltCalcSystem(0);
-    EXPECT_FALSE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem())) << "a recipe without a book";
-    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1);
-    rcp->SetCurrentQltCalcSystem(-77);
-    EXPECT_FALSE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem())) << "a book without formulas";
-    rcp->SetCurrentQltCalcSystem(Book);
-    EXPECT_TRUE(RecalcRawQltByFormulas(*line, rcp->CurrentQltCalcSystem()));
-    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
-
-    // The four-argument form writes back the owning recipe's nutrients.
-    line->RcpRawQltList().GetByID(MEPoultry)->SetValueWOFerment(1);
-    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), false));
-    EXPECT_DOUBLE_EQ(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), 1) << "without update nothing is written";
-    EXPECT_TRUE(TRawQltCalc::PerformCalculation(Book, Maize, &line->RcpRawQltList(), true));
-    EXPECT_NEAR(line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment(), PoultryME(Maize), 0.06);
-}
 
 TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
 {
     std::vector<std::pair<int, QString>> nutrients;
-    for (const auto& [id, qlt] : App->QltDct->Items())
+    for (const auto& [id, qlt] : QltDct()->Items())
         nutrients.emplace_back(id, static_cast<TQltDctItem*>(qlt)->QltName());
     TRawScriptParser parser(MainDb(), nutrients);
-    const QString protein = App->QltDct->GetByID(CP)->QltName().trimmed();
-    const QString poultry = App->QltDct->GetByID(MEPoultry)->QltName().trimmed();
+    const QString protein = QltDct()->GetByID(CP)->QltName().trimmed();
+    const QString poultry = QltDct()->GetByID(MEPoultry)->QltName().trimmed();
     const QString stored = QStringLiteral("__123 := 3.5 * __7 + K1('__20', '____6');\nCallLS('______m2100000001');\nCallGS('_____1', '______m2100000001');");
     QString text = stored;
     ASSERT_TRUE(parser.Parser(TScriptDisplayMode::sdmName, Book, text));
@@ -288,30 +211,6 @@ TEST_F(RawFormulas, TextsConvertBetweenNamesAndScriptNames)
     QString kept = stored;
     EXPECT_FALSE(parser.Parser(TScriptDisplayMode::sdmNone, Book, kept));
     EXPECT_EQ(kept, stored);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(RawFormulas, ALineAddedToARecipeIsCalculatedByTheRecipesBook)
-{
-    ByFormula(Maize, {MEPoultry});
-    // The dictionary's value is not what the formula gives.
-    Raw(Maize).RawQltList().GetByID(MEPoultry)->SetValue(1);
-    for (int book : {0, Book}) {
-        SCOPED_TRACE(book);
-        auto rcp = NewFeed<TMixedFeedRcpData>();
-        rcp->AddQltConstraint(MEPoultry);
-        rcp->SetCurrentQltCalcSystem(book);
-        TRcpRaw* line = AddPricedIngredient(*rcp, nullptr, Maize, 0);
-        ASSERT_TRUE(line);
-        const double value = line->RcpRawQltList().GetByID(MEPoultry)->ValueWOFerment();
-        if (book == 0)
-            EXPECT_DOUBLE_EQ(value, 1) << "without a book the line keeps the raw material's value";
-        else
-            EXPECT_NEAR(value, PoultryME(Maize), 0.06);
-    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // tree, and a copied book's scripts running the global script they share.
 // The shipped book 1 has the global script -2100000001. The ration
 // equation systems keep theirs in their own tables the same way.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/FormulaDbFixture.h"
 
 #include "formulas/FormulaServices.h"
 #include "formulas/rations/RacionGlobalScripts.h"
@@ -19,11 +19,11 @@ using namespace DemoRaw;
 constexpr int Book = 1, UserBook = -5, ShippedGS = -2100000001;
 constexpr int MESwine = 4;
 
-class RawGlobalScripts : public RawDbTest {
+class RawGlobalScripts : public FormulaDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
+        FormulaDbTest::SetUp();
         Exec(QStringLiteral("insert into LIB_QM_BOOKS (BOOK_ID, NAME) values (?, 'Пользователя')"), {UserBook});
     }
     int PseudoRaws(int id) { return Count(QStringLiteral("select count(*) from RAW_DICT where RAW_ID = ?"), {id}); }
@@ -56,14 +56,6 @@ TEST_F(RawGlobalScripts, ANewGlobalScriptIsAPseudoRawBelowEveryOtherWithTheFirst
     EXPECT_LT(next, taken);
     EXPECT_EQ(name, QStringLiteral("GS4"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {taken}), 0) << "nothing left of the try";
-}
-
-TEST_F(RawGlobalScripts, PseudoRawsDoNotMoveTheRawMaterialsGenerator)
-{
-    ASSERT_NE(Scripts().Add(Book), 0);
-    App->MainDBConnection()->FixSequences();
-    EXPECT_LT(Scalar(QStringLiteral("select gen_id(RAW_DICT_GEN, 0) from rdb$database")).toLongLong(), 10000000)
-        << "new raw materials keep clear of the global scripts' ids";
 }
 
 TEST_F(RawGlobalScripts, TheFirstGlobalScriptOfADatabaseWithoutAnyIsTheRootMinusOne)
@@ -156,7 +148,7 @@ TEST_F(RawGlobalScripts, ACopiedBookSharesThePseudoRawUntilTheLastBookDropsIt)
     Raw(Maize).RawQltList().GetByID(MESwine)->SetValue(0);
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(UserBook));
     EXPECT_GT(Raw(Maize).RawQltList().GetByID(MESwine)->Value(), 0);
-    EXPECT_TRUE(AppRawScriptList(App->Context())->FindScript(UserBook, ShippedGS, false)) << "found by its pseudo raw id in the calling book";
+    EXPECT_TRUE(AppRawScriptList(Context)->FindScript(UserBook, ShippedGS, false)) << "found by its pseudo raw id in the calling book";
 
     gs.Delete(UserBook, ShippedGS);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_GLOB_SCRIPT where RAW_ID = ?"), {ShippedGS}), 1);
@@ -174,7 +166,7 @@ TEST_F(RawGlobalScripts, ACopiedBookSharesThePseudoRawUntilTheLastBookDropsIt)
     EXPECT_EQ(PseudoRaws(added), 0);
 
     // A global script another book does not have is not run from there.
-    AppRawScriptList(App->Context())->Clear();
+    AppRawScriptList(Context)->Clear();
     Raw(Maize).RawQltList().GetByID(MESwine)->SetValue(0);
     EXPECT_TRUE(Raw(Maize).RawQltList().PerformCalculation(UserBook));
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().GetByID(MESwine)->Value(), 0);

@@ -4,6 +4,9 @@
 #include "dictionaries/framework/controls/SmallPickers.h"
 #include "platform/base/Exceptions.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
+#include "recipes/print/storage/RcpListReportStore.h"
+
+#include <memory>
 
 namespace {
 
@@ -54,7 +57,8 @@ bool RunRcpListReport(const TRcpArchiveHost& host, const std::function<void(TAbs
                 }
             });
         };
-    TAbstRcpListDM dm(std::move(env));
+    std::unique_ptr<IRcpListReportStore> store = RcpListReportStoreOf(env.Database);
+    TAbstRcpListDM dm(std::move(env), std::move(store));
     try {
         run(dm);
     } catch (const ERcpPrintRefused& e) {

@@ -1,11 +1,10 @@
-// The quality-system dialog of a signed-in application: the save button
+// The quality-system dialog in the formulas' context: the save button
 // follows the name, a digestibility system needs animal kinds and a
 // regression system has none, virtual nutrients are never offered, and the
 // saved system's id comes back in the bag.
 #include "tests/formulas/forms/TypeText.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/forms/FormulaFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/reference/Qlt.h"
@@ -21,7 +20,7 @@
 
 namespace {
 
-class CreateQltSysUITest : public RawDbTest {
+class CreateQltSysUITest : public FormulaFormsDbTest {
 protected:
     void Check(QListWidget* list, int row)
     {
@@ -71,7 +70,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
     for (TQltSystemSign sign : {qssDigestibility, qssRegression}) {
         TParamStore bag;
         bag.SetVar(QStringLiteral("QltSysSign"), int(sign));
-        TfmCreateQltSysUI dlg(App->Context());
+        TfmCreateQltSysUI dlg(Context);
         dlg.ShowNonModalDlg(&bag);
         QApplication::processEvents();
         EXPECT_EQ(dlg.lbxBeast->isVisible(), sign == qssDigestibility);
@@ -99,7 +98,7 @@ TEST_F(CreateQltSysUITest, ADigestibilitySystemNeedsKindsAndARegressionSystemHas
         EXPECT_EQ(Boxes.Boxes().size(), sign == qssDigestibility ? 1u : 0u);
         const int id = bag.GetVar(QStringLiteral("QltSysID")).toInt();
         ASSERT_NE(id, 0);
-        TQltSystem* system = AppQltSystems(App->Context())->GetByID(id);
+        TQltSystem* system = AppQltSystems(Context)->GetByID(id);
         ASSERT_TRUE(system);
         EXPECT_EQ(system->Name(), QStringLiteral("Проверка"));
         EXPECT_EQ(system->QltList().size(), 1u);
@@ -111,7 +110,7 @@ TEST_F(CreateQltSysUITest, AnEditedSystemShowsItsMembersChecked)
 {
     TParamStore bag;
     bag.SetVar(QStringLiteral("QltSysID"), 6);
-    TfmCreateQltSysUI dlg(App->Context());
+    TfmCreateQltSysUI dlg(Context);
     dlg.ShowNonModalDlg(&bag);
     QApplication::processEvents();
     EXPECT_EQ(dlg.edtQltSysName->text(), QStringLiteral("Усвояемость аминокислот для птицы"));
@@ -128,7 +127,7 @@ TEST_F(CreateQltSysUITest, AnEditedSystemShowsItsMembersChecked)
 TEST_F(CreateQltSysUITest, AUserWhoMayNotEditSeesTheSystemReadOnly)
 {
     const TBrowserHost host = UserWithLevel(atReadOnly);
-    TAppContext context = App->Context();
+    TAppContext context = Context;
     context.Browsers = &host;
     TParamStore bag;
     bag.SetVar(QStringLiteral("QltSysID"), 6);

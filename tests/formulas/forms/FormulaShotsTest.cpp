@@ -6,7 +6,7 @@
 // pictures themselves are taken only when PABULON_SHOTS names a folder;
 // popups are painted onto their window.
 #include "tests/formulas/forms/TypeText.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/forms/FormulaFormsDbFixture.h"
 
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/forms/QMBookEditor.h"
@@ -37,14 +37,14 @@ QImage GrabWithPopups(QWidget* window)
     return image;
 }
 
-class FormulaShots : public RawDbTest {
+class FormulaShots : public FormulaFormsDbTest {
 protected:
     void SetUp() override
     {
         Folder = qEnvironmentVariable("PABULON_SHOTS");
         if (!Folder.isEmpty())
             QDir().mkpath(Folder);
-        RawDbTest::SetUp();
+        FormulaFormsDbTest::SetUp();
     }
     // Lets the window settle as it would be seen; then its picture, when asked for.
     void Save(QWidget* w, const QString& name)
@@ -73,7 +73,7 @@ protected:
 TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
     SetDBDeveloperMode(true); // the delivered book takes input
-    TfmQMBookEditor editor(App->Context());
+    TfmQMBookEditor editor(Context);
     Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
     editor.dbtGroups->currentItem()->setExpanded(true);
@@ -101,7 +101,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 {
-    TfmRacionEQSysEditor editor(App->Context());
+    TfmRacionEQSysEditor editor(Context);
     Prepare(editor, 1);
     editor.dbtGroups->expandAll();
     Save(&editor, QStringLiteral("equation-system-editor.png"));
@@ -114,7 +114,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     editor.dbtGroups->setCurrentItem(editor.FindNode(16, true));
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
     ed->setFocus();
-    const QString protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    const QString protein = QltDct()->GetByID(7)->QltName().trimmed();
     TypeText(ed, QStringLiteral("// Телята: протеин и клетчатка\ntmp1 := 120;\nSetMinMax('%1', tmp1, 1.1 * tmp1);\nSetRelMin(").arg(protein));
     TypeText(ed, QStringLiteral("'%1', '%1', 1);").arg(protein));
     editor.fmScriptEditor->acRun->trigger();
@@ -137,7 +137,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
 
 TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)
 {
-    TfmQMBookEditor editor(App->Context());
+    TfmQMBookEditor editor(Context);
     Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2011, false)); // soybean meal, in the protein feeds
     TfmQMScriptEditor* script = editor.fmScriptEditor;
@@ -162,7 +162,7 @@ TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordAc
     script->acShowHint->setChecked(true); // the book editor keeps them off
     int line = 0, column = -1;
     for (; line < ed->lines() && column < 0; ++line)
-        for (const auto& [id, qlt] : App->QltDct->Items()) {
+        for (const auto& [id, qlt] : QltDct()->Items()) {
             const QString name = static_cast<TQltDctItem*>(qlt)->QltName().trimmed();
             if (name.size() > 4 && (column = int(ed->text(line).indexOf(name))) >= 0)
                 break;

@@ -1,15 +1,13 @@
-// The formula book editor of a signed-in application on a copy of the
-// distribution database, driven as a user would: the window opened from
-// its menu entry, a raw material's inherited script edited, test-run and
+// The formula book editor on a copy of the
+// distribution database, driven as a user would: the window opened
+// with its book buttons, a raw material's inherited script edited, test-run and
 // saved as its own, a fault shown where it stands, the delivered book kept
 // read-only outside developer mode, new books and global scripts; book
 // buttons dragged into another order and the tree row kept; the raw
 // window's formula page showing the raw's formula read-only.
 #include "tests/formulas/forms/TypeText.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/forms/FormulaFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
-#include "app/plugins/BasicDctPlugin.h"
 #include "core/AttributesList.h"
 #include "core/forms/GridUtils.h"
 #include "core/ProgramSettings.h"
@@ -44,7 +42,7 @@ using namespace DemoRaw;
 
 constexpr int Delivered = 1, UserBook = -5;
 
-class QMBookEditorTest : public RawDbTest {
+class QMBookEditorTest : public FormulaFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -57,12 +55,12 @@ protected:
     {
         Editor.reset();
         SetDBDeveloperMode(false);
-        RawDbTest::TearDown();
+        FormulaFormsDbTest::TearDown();
     }
     // The editor in the application's context, or in `context`.
     TfmQMBookEditor& Open(int book, const TAppContext* context = nullptr)
     {
-        Editor = std::make_unique<TfmQMBookEditor>(context ? *context : App->Context());
+        Editor = std::make_unique<TfmQMBookEditor>(context ? *context : Context);
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
@@ -92,26 +90,6 @@ protected:
 
     std::unique_ptr<TfmQMBookEditor> Editor;
 };
-
-TEST_F(QMBookEditorTest, TheMenuEntryOpensTheEditorWithABookButtonPerBook)
-{
-    TBasicDctEntry entry;
-    for (const TBasicDctEntry& e : BasicDctEntries())
-        if (e.ClassName == QStringLiteral("TfmQMBookEditor"))
-            entry = e;
-    ASSERT_TRUE(entry.Open) << "the entry has its window";
-    QWidget* w = entry.Open(App->Context(), nullptr);
-    auto* editor = qobject_cast<TfmQMBookEditor*>(w);
-    ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Система оценки питательности ингредиентов"));
-    ASSERT_TRUE(editor->BookButton(Delivered));
-    ASSERT_TRUE(editor->BookButton(UserBook));
-    EXPECT_EQ(editor->BookButton(UserBook)->text(), QStringLiteral("Своя"));
-    EXPECT_NE(editor->CurrentBookID(), INT_MAX);
-    EXPECT_TRUE(editor->GlobalScriptsRoot());
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 TEST_F(QMBookEditorTest, ARawMaterialShowsItsGroupsScriptAndGetsItsOwnWhenSaved)
 {
@@ -171,7 +149,7 @@ TEST_F(QMBookEditorTest, ATestRunOnARawMaterialShowsWhatItComputesFromItsStoredV
 {
     Open(UserBook);
     SelectNode(Maize, false);
-    const QString energy = App->QltDct->GetByID(123)->QltName().trimmed(), protein = App->QltDct->GetByID(7)->QltName().trimmed();
+    const QString energy = QltDct()->GetByID(123)->QltName().trimmed(), protein = QltDct()->GetByID(7)->QltName().trimmed();
     SetScript(QStringLiteral("%1 := 2 * %2;").arg(energy, protein));
     Script().acRun->trigger();
     EXPECT_TRUE(Script().RunStatusOk()) << Script().edtScriptError->text().toStdString();
@@ -387,7 +365,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
         EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("В названии справочника нельзя использовать символы: !@()|")));
     }
     EXPECT_TRUE(TfmQMBooks::CheckBookName(QStringLiteral("Книга 2")));
-    auto* list = ::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
+    auto* list = ::ShowBrowser<TfmQMBooks>(Context, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Справочники систем оценки питательности ингредиентов"));
     list->DefaultDataSet()->Locate(QStringLiteral("BOOK_ID"), Delivered);
@@ -401,7 +379,7 @@ TEST_F(QMBookEditorTest, TheBookListRefusesForbiddenCharactersAndKeepsDeliveredB
 
 TEST_F(QMBookEditorTest, TheBookListPostsAValidNameAtOnceAndRefusesAnEmptyOne)
 {
-    auto* list = ::ShowBrowser<TfmQMBooks>(AppContext(), nullptr);
+    auto* list = ::ShowBrowser<TfmQMBooks>(Context, nullptr);
     QApplication::processEvents();
     TDataSet& rows = *list->DefaultDataSet();
     TDBGridEh* grid = list->findChild<TDBGridEh*>(QStringLiteral("dgrDDB"));
@@ -508,7 +486,7 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
     TBrowserHost host;
     host.Settings = [&vars] { return &vars; };
     // The application's context with these variables.
-    TAppContext context = App->Context();
+    TAppContext context = Context;
     context.Browsers = &host;
 
     Open(UserBook, &context);
@@ -531,11 +509,10 @@ TEST_F(QMBookEditorTest, TheSelectedTreeRowIsSelectedAgainWhenTheWindowOpens)
 
 TEST_F(QMBookEditorTest, TheRawWindowsFormulaPageShowsTheRawsFormulaReadOnly)
 {
-    WireFormulaForms(App->Context());
     // The page shows the formula of the book the program calculates with.
-    ASSERT_TRUE(AppContext().Settings);
-    AppContext().Settings->SetCurrentQltCalcSystem(UserBook);
-    TfrmRawProps props(App->Context());
+    ASSERT_TRUE(Context.Settings);
+    Settings->SetCurrentQltCalcSystem(UserBook);
+    TfrmRawProps props(Context);
     props.resize(800, 500);
     props.show();
     auto* view = props.tsFormulas->findChild<TfmQMScriptEditor*>();

@@ -1,13 +1,12 @@
-// The ration equation-system editor of a signed-in application on a copy
-// of the distribution database: the animal-kind tree from its menu entry,
+// The ration equation-system editor on a copy
+// of the distribution database: the animal-kind tree of a system,
 // a kind's requirement script typed, test-run and saved in variable form,
 // a wrong nutrient name shown where it stands, the hover hint naming the
 // entry under the mouse, the ration parameters opened by a quote, and the
 // system's global scripts.
 #include "tests/formulas/forms/TypeText.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/formulas/forms/FormulaFormsDbFixture.h"
 
-#include "app/plugins/BasicDctPlugin.h"
 #include "dictionaries/reference/Qlt.h"
 #include "formulas/forms/RacionEQSysEditor.h"
 #include "formulas/rations/RacionGlobalScripts.h"
@@ -25,7 +24,7 @@ namespace {
 
 constexpr int UserSystem = -7, Cattle = 4, Cows = 11, Calves = 16;
 
-class RacionEQSysEditorTest : public RawDbTest {
+class RacionEQSysEditorTest : public FormulaFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -37,11 +36,11 @@ protected:
     {
         Editor.reset();
         SetDBDeveloperMode(false);
-        RawDbTest::TearDown();
+        FormulaFormsDbTest::TearDown();
     }
     TfmRacionEQSysEditor& Open(int system)
     {
-        Editor = std::make_unique<TfmRacionEQSysEditor>(App->Context());
+        Editor = std::make_unique<TfmRacionEQSysEditor>(Context);
         Editor->Initialize();
         Editor->show();
         QApplication::processEvents();
@@ -62,31 +61,9 @@ protected:
         Script().sedtScript->selectAll();
         TypeText(Script().sedtScript, text);
     }
-    QString Protein() { return App->QltDct->GetByID(7)->QltName().trimmed(); }
+    QString Protein() { return QltDct()->GetByID(7)->QltName().trimmed(); }
     std::unique_ptr<TfmRacionEQSysEditor> Editor;
 };
-
-TEST_F(RacionEQSysEditorTest, TheMenuEntryOpensTheSystemsAlongTheChildrenOfCattle)
-{
-    TBasicDctEntry entry;
-    for (const TBasicDctEntry& e : BasicDctEntries())
-        if (e.ClassName == QStringLiteral("TfmRacionEQSysEditor"))
-            entry = e;
-    ASSERT_TRUE(entry.Open);
-    auto* editor = qobject_cast<TfmRacionEQSysEditor*>(entry.Open(App->Context(), nullptr));
-    ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Системы оценки требований к питательности рациона"));
-    for (int system : {1, 2, 3, UserSystem})
-        EXPECT_TRUE(editor->BookButton(system)) << system;
-    EXPECT_TRUE(editor->FindNode(Cattle, true));
-    EXPECT_TRUE(editor->FindNode(Cows, true));
-    EXPECT_TRUE(editor->FindNode(Calves, true));
-    EXPECT_FALSE(editor->FindNode(24, true)) << "laying hens are no cattle";
-    ASSERT_TRUE(editor->GlobalScriptsRoot());
-    EXPECT_EQ(editor->GlobalScriptsRoot()->text(0), QStringLiteral("Глобальные формулы"));
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 TEST_F(RacionEQSysEditorTest, AKindsScriptIsTestRunAndSavedInVariableForm)
 {

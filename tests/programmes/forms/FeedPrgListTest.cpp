@@ -31,6 +31,7 @@
 #include "recipes/editors/forms/ArchivePickerBar.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/PrgDocumentLists.h"
+#include "recipes/print/storage/RcpListReportStore.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/TestDb.h"
 
@@ -503,7 +504,7 @@ TEST_F(FeedPrgList, AReportOverRecipesDeletedElsewhereSaysSoAndKeepsTheRest)
     // Another workstation deletes one recipe after the user marked them.
     std::vector<int> withGone = rcps;
     withGone.push_back(999999);
-    TAbstRcpListDM dm(Archive.ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv(), RcpListReportStoreOf(Db.get()));
     dm.PrintReport(rtRAWO1, withGone, 21, 0, Date() + 1, QStringLiteral("Расход сырья"));
     EXPECT_EQ(Pdf.Texts.size(), 1);
     EXPECT_TRUE(Pdf.Notices.join(QLatin1Char('|')).contains(QStringLiteral("удалённых с другого рабочего места после выбора: 1")))
@@ -533,7 +534,7 @@ TEST_F(FeedPrgList, TheCommercialProposalPrintsTheMarkedRecipesSharesAndNutrient
     archive->MarkAll(1);
     const std::vector<int> rcps = archive->GetMarkedRcpIDs();
     ASSERT_EQ(rcps.size(), 3u);
-    TAbstRcpListDM dm(Archive.ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv(), RcpListReportStoreOf(Db.get()));
     Pdf.ShotName = QStringLiteral("commercial-proposal");
     dm.PrintCommPropos(QStringLiteral("Коммерческое предложение"), rcps);
     ASSERT_EQ(Pdf.Texts.size(), 1) << BoxTexts().join(QLatin1Char('|')).toStdString();
@@ -653,7 +654,7 @@ TEST_F(FeedPrgList, TheBrigadeReportsCountTheBrigadesProductionByDayAndUnit)
                             "values (gen_id(QZW_RCP_MAKE_GEN, 1), ?, ?, ?, ?, ?)"),
              {rcp, QDate::fromString(QString::fromLatin1(r.Day), Qt::ISODate), r.Kg, r.Brigade, r.Unit});
     const TDateTime start = DateFromQt(QDate(2026, 3, 1)), finish = DateFromQt(QDate(2026, 3, 31)) + 0.999988;
-    TAbstRcpListDM dm(Archive.ListReportEnv());
+    TAbstRcpListDM dm(Archive.ListReportEnv(), RcpListReportStoreOf(Db.get()));
     for (const int kind : {rtROBYWG, rtROBYWG_INC}) {
         SCOPED_TRACE(kind);
         Pdf.Texts.clear();
@@ -706,7 +707,7 @@ TEST_F(FeedPrgList, InProductionModeThePeriodsReportCoversTheRecipesProducedInIt
          {rcps[0], QDate::currentDate()});
     TRcpListReportEnv env = Archive.ListReportEnv();
     env.SAcctEnabled = true;
-    TAbstRcpListDM dm(env);
+    TAbstRcpListDM dm(env, RcpListReportStoreOf(env.Database));
     TRcpListReportParams p;
     p.RepType = rtRAWBYRCP;
     p.DocType = 21;

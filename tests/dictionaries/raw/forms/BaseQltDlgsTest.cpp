@@ -1,7 +1,7 @@
 // The base-nutrient list (what it offers, the analytic group, the toggle,
 // the search, saving and its failure) and the conversion parameters (the
 // refusal without animal kinds, the kinds and dose on OK).
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/BaseQltDlgs.h"
@@ -26,7 +26,7 @@ public:
     QString Table = QStringLiteral("RAW_BASE_QLT");
 };
 
-class BaseQltList : public RawDbTest {
+class BaseQltList : public RawFormsDbTest {
 protected:
     // Choline chloride is an additive of the premix.
     QStringList BeforeStart() const override
@@ -44,7 +44,7 @@ protected:
             ASSERT_NE(d, nullptr);
             work(*d);
         });
-        return ShowDialog<TfmTestBaseQltList>(App->Context(), nullptr, QStringLiteral("Базовые показатели питательности"));
+        return ShowDialog<TfmTestBaseQltList>(Context, nullptr, QStringLiteral("Базовые показатели питательности"));
     }
     static QListWidgetItem* Find(QListWidget* list, int id, bool isQlt)
     {
@@ -77,7 +77,7 @@ TEST_F(BaseQltList, OffersNutrientsWithUnitsAndTheAdditivesButNoVirtualNutrients
             EXPECT_EQ(Find(d.lstQlt, id, true), nullptr) << id;
         QListWidgetItem* protein = Find(d.lstQlt, 7, true);
         ASSERT_NE(protein, nullptr);
-        EXPECT_TRUE(protein->text().startsWith(App->QltDct->GetByID(7)->QltName().trimmed() + QStringLiteral(", ")));
+        EXPECT_TRUE(protein->text().startsWith(QltDct()->GetByID(7)->QltName().trimmed() + QStringLiteral(", ")));
         EXPECT_TRUE(Checked(d.lstQlt, 7));
         EXPECT_FALSE(Checked(d.lstQlt, 17));
         QListWidgetItem* additive = Find(d.lstQlt, Chol60, false);
@@ -110,7 +110,7 @@ TEST_F(BaseQltList, OkRewritesTheTableWithTheTickedItems)
 
 TEST_F(BaseQltList, TheAnalyticGroupReplacesTheNutrientMarksOnly)
 {
-    RawFormsHostOf(App->Context()).PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(Context).PickAltQltGroup = [](const TAppContext&, int& id, QString& name) {
         id = 1;
         name = QStringLiteral("Основные показатели");
         return true;
@@ -204,7 +204,7 @@ TEST_F(BaseQltList, ConversionWithoutAnimalKindsIsRefusedAndChangesNothing)
         EXPECT_TRUE(d.isVisible());
         d.bbCancel->click();
     });
-    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(App->Context(), &params), mrCancel);
+    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(Context, &params), mrCancel);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text,
               QStringLiteral("Не указаны виды животных, для которых строится матрица ферментов. Преобразование невозможно!"));
@@ -215,7 +215,7 @@ TEST_F(BaseQltList, ConversionWithoutAnimalKindsIsRefusedAndChangesNothing)
 TEST_F(BaseQltList, ConversionTakesTheGivenKindAndReturnsTheDose)
 {
     TRaw& maize = Raw(Maize);
-    TBeast* kind = &App->BeastDct->Get(2);
+    TBeast* kind = &BeastDct()->Get(2);
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Object"), &maize);
     params.SetObjectVar(QStringLiteral("Beast"), kind);
@@ -226,7 +226,7 @@ TEST_F(BaseQltList, ConversionTakesTheGivenKindAndReturnsTheDose)
         d.edtDosage->setValue(250);
         d.bbOK->click();
     });
-    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(App->Context(), &params, QStringLiteral("Свой заголовок")), mrOk);
+    EXPECT_EQ(TfmConvertRawQltListToRawQltDlg::Execute(Context, &params, QStringLiteral("Свой заголовок")), mrOk);
     ASSERT_EQ(maize.BeastList().Count(), 1);
     EXPECT_EQ(maize.BeastList().Items()[0], kind);
     EXPECT_DOUBLE_EQ(params.GetVar(QStringLiteral("Dosage")).toDouble(), 250.0);

@@ -1,9 +1,8 @@
 // The reference book browser on the books shipped with the database:
 // opening by page and by title, following the contents, the read-only
 // actions, and pages that ask for remote content or lead out of the book.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/raw/forms/BookBrowser.h"
@@ -20,12 +19,12 @@
 
 namespace {
 
-class BookBrowser : public RawDbTest {
+class BookBrowser : public RawFormsDbTest {
 protected:
     void TearDown() override
     {
         delete Browser;
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     QString Page() const { return Browser->WebBrowser->toPlainText(); }
     TfmBookBrowser* Browser = nullptr;
@@ -35,7 +34,7 @@ protected:
 
 TEST_F(BookBrowser, OpensByTitleInAnyCaseOnTheFirstMatchingPage)
 {
-    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, QStringLiteral("кукуРУЗА"));
+    Browser = TfmBookBrowser::ShowBook(Context, 1, QStringLiteral("кукуРУЗА"));
     EXPECT_EQ(Browser->windowTitle(), QStringLiteral("Компоненты комбикормов"));
     EXPECT_EQ(Browser->ContentID(), 3);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Кукуруза")));
@@ -49,11 +48,11 @@ TEST_F(BookBrowser, OpensByTitleInAnyCaseOnTheFirstMatchingPage)
 
 TEST_F(BookBrowser, ATitleThatMatchesNothingShowsPageOneAndContentZeroShowsNothing)
 {
-    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, QStringLiteral("Нет такой страницы"));
+    Browser = TfmBookBrowser::ShowBook(Context, 1, QStringLiteral("Нет такой страницы"));
     EXPECT_EQ(Browser->ContentID(), 1);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Компоненты комбикормов")));
     delete Browser;
-    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 0);
+    Browser = TfmBookBrowser::ShowBook(Context, 1, 0);
     EXPECT_EQ(Browser->ContentID(), 0);
     EXPECT_TRUE(Page().isEmpty());
     EXPECT_FALSE(Browser->acPrintWB->isEnabled());
@@ -74,7 +73,7 @@ TEST_F(BookBrowser, TheModalBookOpensByTitleAndEditsNothing)
         EXPECT_TRUE(b->dbtGroups->ReadOnly());
         b->reject();
     });
-    EXPECT_EQ(TfmBookBrowser::ShowModalBook(AppContext(), 2, QStringLiteral("холин")), mrCancel);
+    EXPECT_EQ(TfmBookBrowser::ShowModalBook(Context, 2, QStringLiteral("холин")), mrCancel);
     EXPECT_EQ(shown, 1);
 }
 
@@ -89,7 +88,7 @@ TEST_F(BookBrowser, RemoteContentAndOutsideLinksAreNotFetched)
                          "<img src=\"file:///etc/hostname\"><img src=\"data:image/png;base64,%1\">"
                          "<a href=\"https://example.invalid/\">ссылка</a><script>document.write('x')</script></body></html>")
               .arg(png)});
-    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 90);
+    Browser = TfmBookBrowser::ShowBook(Context, 1, 90);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Просо")));
     EXPECT_FALSE(Page().contains(QLatin1Char('x'))) << "no script runs";
     const QStringList refused = Browser->WebBrowser->Refused();
@@ -135,7 +134,7 @@ TEST_F(BookBrowser, APageReadsNoLocalFile)
     // Relative names would be looked for beside the program's working folder.
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    Browser = TfmBookBrowser::ShowBook(AppContext(), 1, 91);
+    Browser = TfmBookBrowser::ShowBook(Context, 1, 91);
     Browser->WebBrowser->grab(); // lays the page out and paints it
     QDir::setCurrent(before);
     EXPECT_TRUE(Page().startsWith(QStringLiteral("Сорго")));

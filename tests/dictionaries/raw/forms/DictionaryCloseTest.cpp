@@ -1,10 +1,9 @@
 // What closing a dictionary window does to the edits: OK writes them,
 // "Отмена" drops them after a question (and a reopened window proves it),
 // and closing one window never drops what another open window holds unsaved.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
@@ -30,11 +29,11 @@ using namespace DemoRaw;
 
 constexpr int CrudeProtein = 7;
 
-class DictionaryClose : public RawDbTest {
+class DictionaryClose : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
+        RawFormsDbTest::SetUp();
         SetDBDeveloperMode(true); // the shipped raws and nutrients take edits
     }
     void TearDown() override
@@ -46,11 +45,11 @@ protected:
         for (const QPointer<QWidget>& w : open)
             delete w.data();
         SetDBDeveloperMode(false);
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TfmRawDict* OpenRaws(int rawID)
     {
-        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(Context, nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         b->DctDM()->SetFilterByBeast(false);
@@ -156,7 +155,7 @@ TEST_F(DictionaryClose, CancelAsksBeforeItDropsARawJustMadeWithItsValues)
     b->ShowCurrentRaw();
     // Its first nutrient added in the panel (the nutrient picker answers
     // crude protein), then its value typed.
-    TRawFrameHooks& hooks = RawFrameHooksOf(App->Context());
+    TRawFrameHooks& hooks = RawFrameHooksOf(Context);
     const TRawFrameHooks saved = hooks;
     hooks.PickQlts = [](const TAppContext&, int) { return std::vector<int>{CrudeProtein}; };
     b->SetActiveControl(b->frmRawProps->frmRawQlt->dgrRawQlt);
@@ -268,13 +267,13 @@ TEST_F(DictionaryClose, CancelAsksBeforeItDropsAnOwnCopyOfAProgramRaw)
 
 TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)
 {
-    auto* b = testing_support::OpenBrowser<TfmQltDict>(App->Context());
+    auto* b = testing_support::OpenBrowser<TfmQltDict>(Context);
     AddNutrient(b, QStringLiteral("Тестовый показатель"));
     ASSERT_EQ(b->QltDM()->CurrQlt()->Name(), QStringLiteral("Тестовый показатель"));
     Boxes.SetAnswer(TMsgAnswer::Yes);
     Close(b->bbCancel);
     EXPECT_EQ(StoredNutrients(QStringLiteral("Тестовый показатель")), 0);
-    b = testing_support::OpenBrowser<TfmQltDict>(App->Context());
+    b = testing_support::OpenBrowser<TfmQltDict>(Context);
     EXPECT_FALSE(b->DefaultDataSet()->Locate(QStringLiteral("QLT_NAME"), QStringLiteral("Тестовый показатель")));
     AddNutrient(b, QStringLiteral("Тестовый показатель"));
     Close(b->bbOk);
@@ -283,7 +282,7 @@ TEST_F(DictionaryClose, CancelInTheNutrientWindowDropsANewNutrientAndOkStoresIt)
 
 TEST_F(DictionaryClose, ClosingTheRawWindowKeepsTheNutrientAnotherWindowHoldsUnsaved)
 {
-    auto* nutrients = testing_support::OpenBrowser<TfmQltDict>(App->Context());
+    auto* nutrients = testing_support::OpenBrowser<TfmQltDict>(Context);
     AddNutrient(nutrients, QStringLiteral("Новый показатель"));
     TQltDctItem* added = nutrients->QltDM()->CurrQlt();
     ASSERT_EQ(added->Name(), QStringLiteral("Новый показатель"));

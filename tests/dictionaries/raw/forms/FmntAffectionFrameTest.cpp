@@ -1,7 +1,7 @@
 // The enzyme-effects grid on a demo raw material: rows per raw group,
 // columns per nutrient or group, edits going to the effect set (and saved
 // with the raw), the four actions and the read-only frame.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
@@ -23,18 +23,18 @@ namespace {
 
 constexpr int kProtein = 7, kHumidity = 17;
 
-class FmntAffectionFrame : public RawDbTest {
+class FmntAffectionFrame : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
+        RawFormsDbTest::SetUp();
         Boxes.SetAnswer(TMsgAnswer::Yes);
-        Frame = std::make_unique<TframeFmntAffected>(App->Context());
+        Frame = std::make_unique<TframeFmntAffected>(Context);
     }
     void TearDown() override
     {
         Frame.reset();
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TFmntAffection& Effects() { return Raw(Premix).FmntAffection(); }
     QStringList Columns() const
@@ -59,7 +59,7 @@ protected:
     }
     static QString Q(int id) { return QStringLiteral("QLT_Q%1").arg(id); }
     static QString G(int id) { return QStringLiteral("QLT_G%1").arg(id); }
-    int ProteinGroupOfQlt() { return App->QltDct->GetByID(kProtein)->GroupID(); }
+    int ProteinGroupOfQlt() { return QltDct()->GetByID(kProtein)->GroupID(); }
 
     std::unique_ptr<TframeFmntAffected> Frame;
 };
@@ -90,7 +90,7 @@ TEST_F(FmntAffectionFrame, AnEmptySetShowsOnlyTheGroupColumnAndInsertAsksForANut
     EXPECT_EQ(Frame->mdsMainData.RecordCount(), 0);
     EXPECT_FALSE(Frame->acRawGroupDelete->isEnabled());
     EXPECT_NE(Frame->PopupMenu(), nullptr);
-    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(Context).PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = kProtein;
         name = QStringLiteral("Протеин");
         return true;
@@ -142,7 +142,7 @@ TEST_F(FmntAffectionFrame, AddingAndDeletingNutrientsAndRawGroups)
     Effects().SetQltDiff(GrainsGroup, QVariant(), kProtein, 5.0);
     Effects().SetQltDiff(ProteinGroup, QVariant(), kHumidity, 2.0);
     Frame->Init(nullptr, &Effects());
-    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString&) {
+    RawFormsHostOf(Context).PickQlt = [](const TAppContext&, int& id, QString&) {
         id = kHumidity;
         return true;
     };
@@ -178,7 +178,7 @@ TEST_F(FmntAffectionFrame, ANoAnswerAndACancelledPickerChangeNothing)
     Effects().SetModified(false);
     Boxes.SetAnswer(TMsgAnswer::No);
     Frame->RawGroupDelete();
-    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int&, QString&) { return false; };
+    RawFormsHostOf(Context).PickQlt = [](const TAppContext&, int&, QString&) { return false; };
     {
         TModalDriverScope driver(TPickers{1, 0, 0});
         Frame->AddQlt();

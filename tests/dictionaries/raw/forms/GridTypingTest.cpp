@@ -1,10 +1,9 @@
 // A value typed into the grid of a window whose field handlers post the row
 // themselves, then Down: the value is taken once, the row moves, nothing
 // calls itself back (the price list and a raw material's nutrient values).
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/GridUtils.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
@@ -25,7 +24,7 @@ namespace {
 
 using namespace DemoRaw;
 
-class GridTyping : public RawDbTest {
+class GridTyping : public RawFormsDbTest {
 protected:
     // Every user sees every animal kind (kind 1 is the root of the tree).
     QStringList BeforeStart() const override
@@ -36,7 +35,7 @@ protected:
     {
         testing_support::DeleteOpenBrowsers(); // the price list too
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     // Types `text` into the grid's current cell of `field` and presses Down.
     static void TypeAndGoDown(TDBGridEh* grid, const QString& field, const QString& text)
@@ -58,7 +57,7 @@ protected:
 TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
 {
     constexpr int DemoList = 2;
-    TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
+    TfmPriceList* b = TfmPriceList::ShowPriceList(Context, nullptr, DemoList);
     b->resize(1280, 720);
     QTest::qWait(900); // the list follows the tree, the frame the row
     TDataSet& rows = *b->PriceDM()->Table();
@@ -72,7 +71,7 @@ TEST_F(GridTyping, APriceTypedInThePriceListIsStoredOnceAndTheRowMovesDown)
 
 TEST_F(GridTyping, ANutrientValueTypedInTheRawFrameIsTakenAndTheRowMovesDown)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     f.SetRaw(&Raw(Maize));
     f.resize(800, 600);
     f.show();

@@ -2,9 +2,8 @@
 // the demo list: both views, typed prices and priorities, sorting, ticking
 // and unticking raws, deletes that never touch the raw material, folders
 // and copies, and the colouring of stale prices.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/RawDictDM.h"
@@ -17,7 +16,7 @@ using namespace DemoRaw;
 
 constexpr int EnterpriseFolder = 1, DemoList = 2, MaizeRow = 1;
 
-class PriceListDM : public RawDbTest {
+class PriceListDM : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -26,18 +25,18 @@ protected:
     }
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        Dm = TdmAbstDict::Create<TdmPriceList>(App->Context());
+        RawFormsDbTest::SetUp();
+        Dm = TdmAbstDict::Create<TdmPriceList>(Context);
         Dm->BuildData(DemoList);
     }
     void TearDown() override
     {
         Dm.reset();
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TDataSet& Rows() { return Dm->mdsPriceListRaw; }
     TDataSet& RawRows() { return Dm->mdsRawDct; }
-    TPriceListDct& Lists() { return *AppPriceListDct(AppContext()); }
+    TPriceListDct& Lists() { return *AppPriceListDct(Context); }
     void GoToRaw(TDataSet& ds, int rawID) { ASSERT_TRUE(ds.Locate(QStringLiteral("RAW_ID"), rawID)); }
     // What the raw-material tables hold of a raw, as another connection sees it.
     QString StoredRaw(int rawID)
@@ -326,9 +325,9 @@ TEST_F(PriceListDM, PricesComeFromTheAccountingSystemLinkIntoTheRows)
     struct TFakeServer : IRawAccountingServer {
         QString CallMethod(const QString&, const QString&) override { return QStringLiteral("$2002/7/14100$2001/3/15200$"); }
     };
-    const TRawAccountingConnector saved = RawAccountingConnectorOf(App->Context());
-    RawAccountingConnectorOf(App->Context()) = [] { return std::make_shared<TFakeServer>(); };
-    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(App->Context()) = saved; });
+    const TRawAccountingConnector saved = RawAccountingConnectorOf(Context);
+    RawAccountingConnectorOf(Context) = [] { return std::make_shared<TFakeServer>(); };
+    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(Context) = saved; });
     GoToRaw(Rows(), Barley);
     Dm->ImportRawRemains();
     EXPECT_EQ(Rows().FieldByName(QStringLiteral("RAW_ID")).AsInteger(), Barley) << "the current row stays";

@@ -1,8 +1,7 @@
 // The price-tree picker and the creation dialog on a copy of the
 // distribution database with its enterprise folder and demo list.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
@@ -18,7 +17,7 @@ namespace {
 
 constexpr int EnterpriseFolder = 1, DemoList = 2;
 
-using PriceListDialogs = RawDbTest;
+using PriceListDialogs = RawFormsDbTest;
 
 TEST_F(PriceListDialogs, ThePickerRefusesTheWrongKindAndAcceptsBothInEitherMode)
 {
@@ -47,7 +46,7 @@ TEST_F(PriceListDialogs, ThePickerRefusesTheWrongKindAndAcceptsBothInEitherMode)
             EXPECT_EQ(dlg.frmGroups->SelGroupID(), c.Selected);
             dlg.bbOK->click();
         });
-        result = TfmPriceTreeDlg::ShowGroups(AppContext(), c.Selected, c.Mode, aclPriceList);
+        result = TfmPriceTreeDlg::ShowGroups(Context, c.Selected, c.Mode, aclPriceList);
         EXPECT_EQ(!result.Canceled, c.Accepted);
         if (c.Accepted) {
             EXPECT_EQ(result.SelKey, c.Selected);
@@ -78,7 +77,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.rbPrice->setChecked(true);
             dlg.bbOK->click();
         });
-        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(AppContext(), &p, QStringLiteral("Создание новой группы")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(Context, &p, QStringLiteral("Создание новой группы")), mrOk);
         ASSERT_EQ(Boxes.Boxes().size(), 1u);
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Укажите что необходимо создать: папку или прайс-лист?"));
         EXPECT_EQ(p.GetVar(QStringLiteral("GroupType")).toInt(), gtPrice);
@@ -101,7 +100,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.edtName->setText(QStringLiteral("Копия"));
             dlg.bbOK->click();
         });
-        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(AppContext(), &p, QStringLiteral("Копирование прайс-листа")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(Context, &p, QStringLiteral("Копирование прайс-листа")), mrOk);
         EXPECT_EQ(p.GetVar(QStringLiteral("HotRawListID")).toInt(), folder);
         EXPECT_EQ(p.GetVar(QStringLiteral("ClientID")).toInt(), 1);
     }
@@ -120,7 +119,7 @@ TEST_F(PriceListDialogs, TheCreationDialogShowsWhatItsTypeAsksAndAnswersInTheBag
             dlg.edtName->setText(QStringLiteral("Демо 2"));
             dlg.bbOK->click();
         });
-        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(AppContext(), &p, QStringLiteral("Свойства. Код (2)")), mrOk);
+        EXPECT_EQ(ShowDialog<TfmCreatePriceDlg>(Context, &p, QStringLiteral("Свойства. Код (2)")), mrOk);
         EXPECT_EQ(p.GetVar(QStringLiteral("GroupName")).toString(), QStringLiteral("Демо 2"));
         EXPECT_EQ(p.GetVar(QStringLiteral("Date")).toDate(), QDate(2026, 2, 3));
     }

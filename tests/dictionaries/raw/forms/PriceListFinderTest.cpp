@@ -1,8 +1,7 @@
 // The price-list finder on a copy of the distribution database with a few
 // more lists (folders, clients, dates), and the Excel import dialog.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "dictionaries/raw/PriceListDct.h"
@@ -29,7 +28,7 @@ QString ListRow(int id, int parent, const char* name, const char* client, int is
         .arg(QString::fromLatin1(date));
 }
 
-class PriceListFinder : public RawDbTest {
+class PriceListFinder : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -40,10 +39,10 @@ protected:
     }
     void SetUp() override
     {
-        RawDbTest::SetUp();
+        RawFormsDbTest::SetUp();
         // The user's period starts with the year: open it for the tests.
-        AppPriceListDct(AppContext())->SetFilterDate_N(0);
-        AppPriceListDct(AppContext())->SetFilterDate_K(0);
+        AppPriceListDct(Context)->SetFilterDate_N(0);
+        AppPriceListDct(Context)->SetFilterDate_K(0);
     }
     static std::set<int> Shown(TfmFilterPriceDlg& dlg)
     {
@@ -56,7 +55,7 @@ protected:
     int Run(TParamStore& p, const std::function<void(TfmFilterPriceDlg&)>& work)
     {
         TModalDriverScope driver([&](QDialog& d) { work(dynamic_cast<TfmFilterPriceDlg&>(d)); });
-        return ShowDialog<TfmFilterPriceDlg>(AppContext(), &p);
+        return ShowDialog<TfmFilterPriceDlg>(Context, &p);
     }
 };
 
@@ -139,7 +138,7 @@ TEST_F(PriceListFinder, MultiSelectionGivesTheTickedListsOrTheCurrentOne)
     }
 }
 
-class PriceListFinderEmpty : public RawDbTest {
+class PriceListFinderEmpty : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -152,7 +151,7 @@ TEST_F(PriceListFinderEmpty, WithoutAnyListOKAsksToCreateOneAndCancels)
     TParamStore p;
     p.SetVar(QStringLiteral("SelKey"), 5);
     TModalDriverScope driver([&](QDialog& d) { dynamic_cast<TfmFilterPriceDlg&>(d).bbOK->click(); });
-    EXPECT_EQ(ShowDialog<TfmFilterPriceDlg>(AppContext(), &p), mrCancel);
+    EXPECT_EQ(ShowDialog<TfmFilterPriceDlg>(Context, &p), mrCancel);
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Перед началом работы создайте прайс-лист."));
     EXPECT_EQ(p.GetVar(QStringLiteral("SelKey")).toInt(), 0);

@@ -1,9 +1,8 @@
 // Prices of the demo list from workbooks written in the test: a good one,
 // one with bad rows (text for a price, an unknown raw, a duplicate, an
 // empty code), one without the price column, and a legacy .xls file.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListDM.h"
 #include "dictionaries/raw/forms/PriceListImport.h"
@@ -32,18 +31,18 @@ struct TCell {
     TCell(const char* s) : Kind(Text), Str(s) {}
 };
 
-class PriceListImport : public RawDbTest {
+class PriceListImport : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        Dm = TdmAbstDict::Create<TdmPriceList>(App->Context());
+        RawFormsDbTest::SetUp();
+        Dm = TdmAbstDict::Create<TdmPriceList>(Context);
         Dm->BuildData(DemoList);
     }
     void TearDown() override
     {
         Dm.reset();
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     // A workbook with a title row, codes in column A and prices in column C.
     QString Workbook(const char* name, const std::vector<std::pair<TCell, TCell>>& rows)
@@ -96,7 +95,7 @@ TEST_F(PriceListImport, AGoodWorkbookSetsThePricesOfTheListInOneSave)
               15000);
     EXPECT_EQ(StoredPrice(Sbm), 42000) << "a raw not in the workbook keeps its price";
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(Context)->TryGetByRawID(DemoList, Maize, row));
     EXPECT_EQ(row->Price(), 15000);
 }
 
@@ -164,7 +163,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
     // A price list row and a raw's nutrient value refuse such a number
     // whoever sets it.
     TPriceListRaw* row = nullptr;
-    ASSERT_TRUE(AppPriceListDct(AppContext())->TryGetByRawID(DemoList, Maize, row));
+    ASSERT_TRUE(AppPriceListDct(Context)->TryGetByRawID(DemoList, Maize, row));
     for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
         EXPECT_THROW(row->SetCurrencyPrice(bad), EPriceListError);
         EXPECT_THROW(row->SetPrice(bad), EPriceListError);
@@ -198,7 +197,7 @@ TEST_F(PriceListImport, CellsWithoutAFiniteNumberAreNoPricesOrValues)
 TEST_F(PriceListImport, AnEmptyCodeMatchesNoRawEvenWhenRawsHaveNoExternalID)
 {
     Exec(QStringLiteral("update RAW_DICT set EXTERNAL_ID = null where RAW_ID = ?"), {Hay});
-    AppPriceListDct(AppContext())->Reload(nullptr);
+    AppPriceListDct(Context)->Reload(nullptr);
     Dm->BuildData(DemoList);
     const QString file = Workbook("empty-code.xlsx", {{"MAIZE", 15000}, {"", 1}, {" ", 2}});
     const TPriceImportPlan plan = Dm->PlanPriceImport(file, QStringLiteral("A2"), QStringLiteral("C2"));

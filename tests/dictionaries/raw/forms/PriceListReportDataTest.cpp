@@ -1,9 +1,8 @@
 // The price-list prints' data as the template editor's preview takes it:
 // the rows of the demo list from the database, and nothing for a template
 // of a database without lists.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/forms/PriceListReportData.h"
 #include "platform/dataset/DataSet.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-using PriceListReportData = RawDbTest;
+using PriceListReportData = RawFormsDbTest;
 
 TDataSet* DataSetNamed(TReportPreviewData& data, const QString& name)
 {
@@ -23,7 +22,7 @@ TDataSet* DataSetNamed(TReportPreviewData& data, const QString& name)
 
 TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 {
-    const TReportPreviewSources sources = PriceListPreviewSources(App->Context());
+    const TReportPreviewSources sources = PriceListPreviewSources(Context);
     ASSERT_EQ(sources.size(), 3u);
     const int stored = Scalar(QStringLiteral("select count(*) from HOT_RAW_LIST where HOT_RAW_LIST_ID = 2")).toInt();
     ASSERT_GT(stored, 0);
@@ -49,7 +48,7 @@ TEST_F(PriceListReportData, EachPriceListPrintPreviewsTheStoredRowsOfAList)
 
     Exec(QStringLiteral("delete from HOT_RAW_LIST"));
     Exec(QStringLiteral("update HOT_RAW_LISTS set IS_ACTIVE = 0"));
-    AppPriceListDct(AppContext())->Reload();
+    AppPriceListDct(Context)->Reload();
     EXPECT_FALSE(sources.at(QStringLiteral("Common/PriceLists/PriceList"))()) << "no list with rows: the editor takes samples";
 }
 

@@ -1,13 +1,10 @@
-// The price-list window of a signed-in application on the demo list: the
+// The price-list window in the raw materials' context on the demo list: the
 // rows and the raw view, the colours of zero, priority and stale prices,
 // prices from a workbook (taken, or nothing on No), a deleted row that
 // leaves its raw material alone, and a picture of the window.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
-#include "tests/app/AppReportServices.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/AppServices.h"
-#include "app/ProcessContext.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -62,7 +59,7 @@ using namespace DemoRaw;
 
 constexpr int EnterpriseFolder = 1, DemoList = 2;
 
-class PriceListWindow : public RawDbTest {
+class PriceListWindow : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -74,9 +71,9 @@ protected:
     }
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        AppContext().Settings->SetRequestPriceUpdateAfterDays(true);
-        AppContext().Settings->SetRequestPriceUpdateAfterNumValueDays(30);
+        RawFormsDbTest::SetUp();
+        Settings->SetRequestPriceUpdateAfterDays(true);
+        Settings->SetRequestPriceUpdateAfterNumValueDays(30);
     }
     void TearDown() override
     {
@@ -91,11 +88,11 @@ protected:
             if (b)
                 b->bbCancel->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TfmPriceList* Open()
     {
-        TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
+        TfmPriceList* b = TfmPriceList::ShowPriceList(Context, nullptr, DemoList);
         b->resize(1280, 720);
         testing_support::SettleNavigation(b); // the list follows the tree, the frame the row
         return b;
@@ -138,17 +135,17 @@ protected:
     }
     QTemporaryDir Dir;
 
-    static TPriceList& List(int id)
+    TPriceList& List(int id)
     {
-        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct(AppContext())->FindListOrFolder(id));
+        auto* list = dynamic_cast<TPriceList*>(AppPriceListDct(Context)->FindListOrFolder(id));
         if (!list)
             throw Exception(QStringLiteral("no list %1").arg(id));
         return *list;
     }
-    static TPriceListRaw* RowOf(int rawID)
+    TPriceListRaw* RowOf(int rawID)
     {
         TPriceListRaw* row = nullptr;
-        return AppPriceListDct(AppContext())->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
+        return AppPriceListDct(Context)->TryGetByRawID(DemoList, rawID, row) ? row : nullptr;
     }
     // The model cell of the current row in a column, as the grid shows it.
     static QModelIndex Cell(TfmPriceList* b, const char* field)
@@ -209,8 +206,8 @@ TEST_F(PriceListWindow, ShowsTheRowsOfTheListTheRawViewAndTheCurrentRowsProperti
     EXPECT_TRUE(b->frmRawProps->Raw());
     EXPECT_FALSE(FindGridColumn(b->dgrDDB, QStringLiteral("IS_SELECT"))->Visible());
     EXPECT_TRUE(FindGridColumn(b->dgrDDB, QStringLiteral("PRICE"))->Visible());
-    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
-    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), 777), QString());
+    EXPECT_EQ(TfmPriceList::GetPriceListName(Context, DemoList), QStringLiteral("Предприятие/Демонстрационный прайс-лист"));
+    EXPECT_EQ(TfmPriceList::GetPriceListName(Context, 777), QString());
     EXPECT_FALSE(b->dgrDDB->ReadOnly());
 
     // The active list of a tree is bold and green.
@@ -323,12 +320,12 @@ TEST_F(PriceListWindow, ZeroPricesPrioritiesAndStalePricesAreColoured)
     EXPECT_FALSE(Look(b, Maize, "RAW_NAME").FontColor.isValid());
     EXPECT_EQ(Look(b, Barley, "PRICE").Background, QColor(255, 166, 166));
     EXPECT_EQ(Look(b, Barley, "RAW_NAME").Background, QColor(179, 255, 179));
-    AppContext().Settings->SetRequestPriceUpdateAfterDays(false);
+    Settings->SetRequestPriceUpdateAfterDays(false);
     EXPECT_FALSE(Look(b, Maize, "PRICE").FontColor.isValid());
 
     // A new price is no longer stale.
     ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Maize));
-    AppContext().Settings->SetRequestPriceUpdateAfterDays(true);
+    Settings->SetRequestPriceUpdateAfterDays(true);
     Rows(b).FieldByName(QStringLiteral("PRICE")).SetText(QStringLiteral("15500"));
     EXPECT_FALSE(Look(b, Maize, "PRICE").FontColor.isValid());
 }
@@ -488,9 +485,6 @@ TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
 TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages)
 {
     // A program without the exchange's writer and reader.
-    const TDctPackageExchange saved = AppPackageExchange();
-    AppPackageExchange() = TDctPackageExchange();
-    const auto restore = ScopeExit([&] { AppPackageExchange() = saved; });
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);
@@ -506,18 +500,18 @@ TEST_F(PriceListWindow, ThePackageCommandsAreHiddenUntilTheProgramWritesPackages
 
 TEST_F(PriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFolder)
 {
+    // A program that reads price lists.
+    std::vector<std::pair<int, int>> opened;
+    Exchange.ImportsKind = [](int kind) { return kind == int(iotUIPriceList); };
+    Exchange.Import = [&](QWidget*, int kind, int group) {
+        opened.emplace_back(kind, group);
+        return false;
+    };
     TfmPriceList* b = Open();
     b->show();
     QTest::qWait(100);
     EXPECT_TRUE(b->acLoadObjListFromXML->isVisible()) << "the program reads price lists";
     EXPECT_TRUE(b->acLoadObjListFromXML->isEnabled());
-    std::vector<std::pair<int, int>> opened;
-    const auto savedImport = AppPackageExchange().Import;
-    AppPackageExchange().Import = [&](QWidget*, int kind, int group) {
-        opened.emplace_back(kind, group);
-        return false;
-    };
-    const auto restore = ScopeExit([&] { AppPackageExchange().Import = savedImport; });
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
     Boxes.Clear();
     Boxes.SetAnswer(TMsgAnswer::Yes); // pending edits are saved first
@@ -532,9 +526,8 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
     std::vector<std::pair<QString, std::vector<int>>> written;
     QString fileWritten;
     // A stand-in writer of every dictionary's packages.
-    const TDctPackageExchange savedExchange = AppPackageExchange();
-    AppPackageExchange().Writes = nullptr;
-    AppPackageExchange().Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
+    Exchange.Writes = nullptr;
+    Exchange.Write = [&](const QString& dictionary, const std::vector<int>& ids, const QString& file, TfmWinWait*) {
         written.emplace_back(dictionary, ids);
         fileWritten = file;
         return true;
@@ -546,7 +539,6 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
         return Dir.filePath(QStringLiteral("lists.xml"));
     };
     const auto restore = ScopeExit([&] {
-        AppPackageExchange() = savedExchange;
         PackageSaveDialog() = savedDialog;
     });
     TfmPriceList* b = Open();
@@ -572,7 +564,7 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
                     .hasMatch())
         << name.toStdString();
     // The file chosen is kept for the next export.
-    EXPECT_EQ(BrowserHost().SettingsOrNull()->GetVarValues(QStringLiteral("XMLPackageExportPath")).toString(), fileWritten);
+    EXPECT_EQ(Browsers.Host.SettingsOrNull()->GetVarValues(QStringLiteral("XMLPackageExportPath")).toString(), fileWritten);
     EXPECT_EQ(TdmAbstDict::PackageFileName(QStringLiteral("Прайс-листы"), QString(), 3).left(15), QStringLiteral("Прайс-листы(3)_"));
 }
 
@@ -635,7 +627,7 @@ TEST_F(PriceListWindow, FoldersAndListsAreMadeCopiedAndRenamedFromTheTree)
         [&] { b->frmGroups->acAddGroup->trigger(); });
     const int summer = b->frmGroups->SelGroupID();
     ASSERT_GT(summer, DemoList);
-    EXPECT_EQ(TfmPriceList::GetPriceListName(AppContext(), summer), QStringLiteral("Предприятие/Лето"));
+    EXPECT_EQ(TfmPriceList::GetPriceListName(Context, summer), QStringLiteral("Предприятие/Лето"));
 
     // No folder inside a list.
     Boxes.Clear();
@@ -742,7 +734,7 @@ protected:
     // The shipped templates in the program folder of the test.
     void CopyTemplates()
     {
-        const QString to = App->ReportsDir + QStringLiteral("Common/PriceLists/");
+        const QString to = ReportsDir + QStringLiteral("Common/PriceLists/");
         QDir().mkpath(to);
         for (const char* name : {"PriceList.fr3", "PriceListWithQlt.fr3", "PriceListWithQltComp.fr3"})
             ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/Common/PriceLists/")
@@ -754,9 +746,9 @@ protected:
     QString PrintToText(const std::function<void()>& print, const QString& name, QString* caption = nullptr)
     {
         const QString pdf = Dir.filePath(name + QStringLiteral(".pdf"));
-        TfrxReportServices saved = AppReportServices();
-        AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-        const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+        TfrxReportServices saved = ReportServices();
+        ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        const auto restore = ScopeExit([&] { ReportServices() = saved; });
         int previews = 0;
         TModalDriverScope driver([&](QDialog& d) {
             auto* preview = dynamic_cast<TfrxPreviewForm*>(&d);

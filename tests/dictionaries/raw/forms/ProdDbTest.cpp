@@ -1,11 +1,10 @@
-// The products of a signed-in application against a copy of the
+// The products in the raw materials' context against a copy of the
 // distribution database: the shipped demo products and the ration product,
 // the rules of requirements (ratios, the daily feed, premix values in the
 // feed, units by kind), saving a premix with everything it owns, copies
 // under new keys, product groups, and the raw input norms with the norm sets.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/raw/Prod.h"
 #include "dictionaries/raw/RawInputNorms.h"
 #include "dictionaries/reference/Beast.h"
@@ -23,9 +22,9 @@ constexpr int BrStart = 2101, LayerPeak = 2104, PigGrow = 2105, DairyConc = 2108
 } // namespace DemoProd
 using namespace DemoProd;
 
-class Products : public RawDbTest {
+class Products : public RawFormsDbTest {
 protected:
-    TProdDct& Prods() { return *AppProdDct(AppContext()); }
+    TProdDct& Prods() { return *AppProdDct(Context); }
     TProd& Prod(int id)
     {
         TProd* prod = Prods().GetByID(id);
@@ -193,7 +192,7 @@ TEST_F(Products, APremixKeepsItsValuesInTheFeedWhenItsConcentrationChanges)
 
 TEST_F(Products, ARequirementIsInItsOwnUnitElseInTheUnitOfTheProductsKind)
 {
-    TQltDctItem& calcium = *App->QltDct->GetByID(49);
+    TQltDctItem& calcium = *QltDct()->GetByID(49);
     struct C {
         bool KindUnits; // the nutrient names a ration and a premix unit
         int Kind;
@@ -204,8 +203,8 @@ TEST_F(Products, ARequirementIsInItsOwnUnitElseInTheUnitOfTheProductsKind)
     for (const C& c : {C{true, 1, 0, 4}, C{true, TProd::PremixKindID, 0, 6}, C{true, TProd::RacionKindID, 0, 15},
                        C{true, TProd::RacionKindID, 12, 12}, C{false, TProd::PremixKindID, 0, 4},
                        C{false, TProd::RacionKindID, 0, 4}}) {
-        calcium.SetRacionMeasure(c.KindUnits ? App->MeasureDct->GetByID(15) : nullptr);
-        calcium.SetPremixMeasure(c.KindUnits ? App->MeasureDct->GetByID(6) : nullptr);
+        calcium.SetRacionMeasure(c.KindUnits ? MeasureDct()->GetByID(15) : nullptr);
+        calcium.SetPremixMeasure(c.KindUnits ? MeasureDct()->GetByID(6) : nullptr);
         TProd& prod = *NewProd(QStringLiteral("Вид %1 единица %2 %3").arg(c.Kind).arg(c.Stored).arg(c.KindUnits), 31, c.Kind);
         TProdQlt* requirement = prod.ProdQltList().Add(49, 0);
         requirement->SetCurrentMeasureID(c.Stored);
@@ -216,7 +215,7 @@ TEST_F(Products, ARequirementIsInItsOwnUnitElseInTheUnitOfTheProductsKind)
 
 TEST_F(Products, ARequirementWithoutAKindUnitIsSavedInTheBaseUnit)
 {
-    TQltDctItem& calcium = *App->QltDct->GetByID(49);
+    TQltDctItem& calcium = *QltDct()->GetByID(49);
     calcium.SetPremixMeasure(nullptr);
     TProd& premix = *NewProd(QStringLiteral("Премикс без единицы"), 300, TProd::PremixKindID);
     premix.SetKPROD(QStringLiteral("П-0"));
@@ -234,7 +233,7 @@ TEST_F(Products, APremixIsSavedWithEverythingItOwnsAndAlsoAsARawMaterial)
     premix.SetPremixConc(2);
     premix.SetKPROD(QStringLiteral("П-1"));
     premix.SetBstID(24);
-    premix.BeastList().Add(&App->BeastDct->Get(24));
+    premix.BeastList().Add(&BeastDct()->Get(24));
     Plain(premix, 82, 500, 600)->SetBalanced(true);
     Plain(premix, 49, 10, 0);
     premix.ProdQltList().Add(82, 49);

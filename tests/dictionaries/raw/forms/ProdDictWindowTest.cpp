@@ -1,17 +1,14 @@
-// The product windows of a signed-in application on a copy of the
+// The product windows in the raw materials' context on a copy of the
 // distribution database with the demo products: the products a user's
 // animal kinds let through, requirements and ratio requirements edited in
 // the window and read back from the database, the rules that refuse an
 // edit, the input norms, premix values in the feed, and a window (or a
 // product) that may not be changed refusing every edit path.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 #include "tests/support/Shots.h"
-#include "app/ProcessContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
-#include "app/RootAppPanel.h"
-#include "app/reports/ReportEditor.h"
 #include "dictionaries/raw/forms/ProdEntryEditor.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -55,7 +52,7 @@ using namespace DemoRaw;
 constexpr int BrStart = 2101, DairyRation = 2109;
 constexpr int EnergyQlt = 123, CholineQlt = 88;
 
-class ProdWindows : public RawDbTest {
+class ProdWindows : public RawFormsDbTest {
 protected:
     // Every user sees every animal kind (kind 1 is the root of the tree).
     QStringList BeforeStart() const override
@@ -67,12 +64,12 @@ protected:
     {
         testing_support::DeleteOpenBrowsers();
         SetDBDeveloperMode(false);
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(App->Context(), mode);
+        return testing_support::OpenBrowser<T>(Context, mode);
     }
     // Makes the product current and waits for its details.
     static void GoTo(TfmAbstProdDict* b, int prodID)
@@ -116,7 +113,7 @@ protected:
 
 TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 {
-    auto dm = TdmAbstDict::Create<TdmRcpProdDict>(App->Context(), true);
+    auto dm = TdmAbstDict::Create<TdmRcpProdDict>(Context, true);
     dm->BuildData(0);
     EXPECT_EQ(dm->mdsDct.RecordCount(), 11); // twelve products less the ration product 101
     EXPECT_FALSE(dm->mdsDct.Locate(QStringLiteral("PROD_ID"), 101));
@@ -126,8 +123,8 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
     // Broilers only: the products without kind and those of the broilers.
     Exec(QStringLiteral("delete from USER_BEASTS"));
     Exec(QStringLiteral("insert into USER_BEASTS (USER_ID, BST_ID) select USER_ID, ? from USERS"),
-         {AppProdDct(AppContext())->GetByID(BrStart)->BstID()});
-    AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
+         {AppProdDct(Context)->GetByID(BrStart)->BstID()});
+    Context.Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
     dm->SetFilterByBeast(true);
     const int broilers = dm->mdsDct.RecordCount();
     EXPECT_GT(broilers, 0);
@@ -137,7 +134,7 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 
     // A user without kinds sees no product.
     Exec(QStringLiteral("delete from USER_BEASTS"));
-    AppContext().Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
+    Context.Dct<TUserBeastDct>(OwnedDct::UserBeastDct)->Load(true);
     dm->RefreshDctData(QString());
     EXPECT_EQ(dm->mdsDct.RecordCount(), 0);
 }
@@ -213,7 +210,7 @@ TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
               0);
 
     // Opened again, the window shows what the database holds.
-    AppProdDct(AppContext())->ForceLoad(nullptr);
+    AppProdDct(Context)->ForceLoad(nullptr);
     auto* again = Open<TfmRcpProdDict>();
     GoTo(again, BrStart);
     ASSERT_TRUE(LocateQlt(again->ProdDM(), CholineQlt, EnergyQlt));
@@ -315,7 +312,7 @@ TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
     // A ration may hold more than 100 % of a nutrient.
     GoTo(b, DairyRation);
     ASSERT_TRUE(LocateQlt(dm, 49));
-    dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
+    dm->ChangeCurrQltMeasure(Context.Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
     ASSERT_TRUE(LocateQlt(dm, 49));
     EXPECT_EQ(dm->mdsProdqreq.FieldByName(QStringLiteral("MEASURE_ID")).AsInteger(), 4);
     EXPECT_EQ(dm->CurrProdQlt()->CurrentMeasure()->ID(), 4);
@@ -399,7 +396,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
     EXPECT_EQ(others, 0) << "no product dialog";
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), before + 1);
     EXPECT_TRUE(LocateQlt(dm, added));
-    EXPECT_EQ(AppProdDct(AppContext())->Count(), 12) << "no new product";
+    EXPECT_EQ(AppProdDct(Context)->Count(), 12) << "no new product";
     const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (!folder.isEmpty()) {
         QTest::qWait(300);
@@ -524,7 +521,7 @@ TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
     SetDBDeveloperMode(true);
     // A premix in the premix tree.
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct(AppContext())->ForceLoad(nullptr);
+    AppProdDct(Context)->ForceLoad(nullptr);
     auto* b = Open<TfmPrmxProdDict>();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы премиксов"));
     auto* dm = b->PrmxDM();
@@ -580,7 +577,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
         const double oldMin = dm->CurrProdQlt()->QltMin();
         EXPECT_FALSE(SetQltField(dm, QStringLiteral("QLT_MIN"), oldMin + 1).isEmpty());
         EXPECT_FALSE(SetQltField(dm, QStringLiteral("BALANCED"), 1).isEmpty());
-        dm->ChangeCurrQltMeasure(AppContext().Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
+        dm->ChangeCurrQltMeasure(Context.Dct<TMeasureDct>(OwnedDct::MeasureDct)->GetByID(4));
         EXPECT_EQ(dm->CurrProdQlt()->QltMin(), oldMin);
 
         auto* rcp = dynamic_cast<TfmRcpProdDict*>(b);
@@ -618,7 +615,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
     // Any product in a read-only window, developer mode or not.
     SetDBDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct(AppContext())->ForceLoad(nullptr);
+    AppProdDct(Context)->ForceLoad(nullptr);
     auto* prmx = Open<TfmPrmxProdDict>(bm4ReadOnly);
     EXPECT_FALSE(prmx->edtPrmxConc->isEnabled());
     tryEverything(prmx, BrStart);
@@ -681,7 +678,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
         root = TreeRoot(b);
         b.bbCancel->click();
     });
-    const TAbstDctBrowserParams chosen = TfmRcpProdDict::SelectProd(AppContext(), 21, BrStart);
+    const TAbstDctBrowserParams chosen = TfmRcpProdDict::SelectProd(Context, 21, BrStart);
     EXPECT_EQ(picker.Count, 1);
     EXPECT_EQ(root, 490);
     EXPECT_TRUE(chosen.Canceled);
@@ -692,7 +689,7 @@ TEST_F(ProdWindows, TheTreeStartsAtTheGroupOfTheRecipeKind)
         current = b.ProdDM()->CurrDctObjID();
         b.bbOk->click();
     });
-    const TAbstDctBrowserParams ration = TfmRcpProdDict::SelectProd(AppContext(), 24, DairyRation);
+    const TAbstDctBrowserParams ration = TfmRcpProdDict::SelectProd(Context, 24, DairyRation);
     EXPECT_EQ(current, DairyRation);
     EXPECT_FALSE(ration.Canceled);
     EXPECT_EQ(ration.SelKey, DairyRation);
@@ -719,13 +716,13 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
 TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::HooksOf(App->Context()).LossesByRawMaterial = [](const TAppContext&) { return true; };
+    TfmAbstProdEntryEditor::HooksOf(Context).LossesByRawMaterial = [](const TAppContext&) { return true; };
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
     TProd* prod = b->ProdDM()->CurrProd();
     prod->SetPctLost(1.23456789);
     const double coefficient = prod->CoeffLost();
-    const QString taken = AppProdDct(AppContext())->GetByID(2102)->Name();
+    const QString taken = AppProdDct(Context)->GetByID(2102)->Name();
     b->SetActiveControl(b->dgrDDB);
     Boxes.Clear();
     {
@@ -744,15 +741,15 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
     }
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Наименование \"%1\" повторяет уже существующее!").arg(taken));
-    EXPECT_EQ(prod->Name(), AppProdDct(AppContext())->GetByID(BrStart)->Name());
+    EXPECT_EQ(prod->Name(), AppProdDct(Context)->GetByID(BrStart)->Name());
     EXPECT_EQ(prod->CoeffLost(), coefficient);
 }
 
 TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
 {
     SetDBDeveloperMode(true);
-    TfmAbstProdEntryEditor::HooksOf(App->Context()).LossesByRawMaterial = [](const TAppContext&) { return true; };
-    TProd* other = AppProdDct(AppContext())->GetByID(2102);
+    TfmAbstProdEntryEditor::HooksOf(Context).LossesByRawMaterial = [](const TAppContext&) { return true; };
+    TProd* other = AppProdDct(Context)->GetByID(2102);
     other->SetKPROD(QStringLiteral("К-7"));
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
@@ -796,7 +793,7 @@ TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
 {
     SetDBDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
-    AppProdDct(AppContext())->ForceLoad(nullptr);
+    AppProdDct(Context)->ForceLoad(nullptr);
     auto* b = Open<TfmPrmxProdDict>();
     auto* dm = b->PrmxDM();
     GoTo(b, BrStart);
@@ -843,9 +840,9 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
               QStringLiteral("10.91.10"));
     EXPECT_EQ(Scalar(QStringLiteral("select CERTIFICATE from PROD_DICT where RAW_ID = ?"), {BrStart}).toString().trimmed(),
               QStringLiteral("ЕАЭС N RU Д-RU.1"));
-    AppProdDct(AppContext())->ForceLoad(nullptr);
-    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->ExternalID(), QStringLiteral("BR-1"));
-    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->Name(), name);
+    AppProdDct(Context)->ForceLoad(nullptr);
+    EXPECT_EQ(AppProdDct(Context)->GetByID(BrStart)->ExternalID(), QStringLiteral("BR-1"));
+    EXPECT_EQ(AppProdDct(Context)->GetByID(BrStart)->Name(), name);
 
     // A read-only window takes nothing.
     auto* readOnly = Open<TfmRcpProdDict>(bm4ReadOnly);
@@ -858,12 +855,12 @@ TEST_F(ProdWindows, AProductOfTheProgramStillTakesItsTextsForOtherPrograms)
         });
         readOnly->RunAction(oaEdit);
     }
-    EXPECT_EQ(AppProdDct(AppContext())->GetByID(BrStart)->OKP(), QStringLiteral("10.91.10"));
+    EXPECT_EQ(AppProdDct(Context)->GetByID(BrStart)->OKP(), QStringLiteral("10.91.10"));
 }
 
 TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
 {
-    TProdDct& prods = *AppProdDct(AppContext());
+    TProdDct& prods = *AppProdDct(Context);
     TProd* prod = prods.GetByID(BrStart);
     TProdGroup* group = prods.GetGroup(prod->GroupID());
     ASSERT_TRUE(group);
@@ -880,19 +877,19 @@ TEST_F(ProdWindows, AGroupKeepsItsDirectionsWhichItsProductsInherit)
     }
     EXPECT_EQ(parent->OKP(), QStringLiteral("10.91"));
     EXPECT_EQ(parent->DirectionToUse(), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(Context, BrStart), QString());
     prods.DctTree()->Save(nullptr);
     // The product's own group has none: the one above gives its directions.
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), BrStart), QStringLiteral("Скармливать вволю"));
-    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(App->Context(), -12345), QString());
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(Context, BrStart), QStringLiteral("Скармливать вволю"));
+    EXPECT_EQ(TdmAbstProdDict::GetDirectionToUse(Context, -12345), QString());
 }
 
 TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
 {
     // The template the program ships, in the program folder of the test.
     const QString relative = QStringLiteral("Dcts/ProdDictNutrReq.fr3");
-    QDir().mkpath(App->ReportsDir + QStringLiteral("Dcts"));
-    ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/") + relative, App->ReportsDir + relative));
+    QDir().mkpath(ReportsDir + QStringLiteral("Dcts"));
+    ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/") + relative, ReportsDir + relative));
     QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
                 Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
     auto* b = Open<TfmRcpProdDict>();
@@ -927,31 +924,6 @@ TEST_F(ProdWindows, TheRequirementsArePrintedWithTheProductsName)
     EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Boxes()[0].Text.toStdString();
 }
 
-TEST_F(ProdWindows, TheTemplateEditorPreviewsTheRequirementPrintOnTheWindowsProduct)
-{
-    auto* b = Open<TfmRcpProdDict>();
-    GoTo(b, BrStart);
-    ASSERT_TRUE(LocateQlt(b->ProdDM(), CholineQlt));
-    const QString product = b->ProdDM()->CurrProd()->Name();
-    const QString choline = b->ProdDM()->mdsProdqreq.FieldByName(QStringLiteral("QLT_NAME")).AsString();
-    ASSERT_FALSE(choline.isEmpty());
-    TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
-                           Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({b}));
-    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/ProdDictNutrReq.fr3")));
-    QString page;
-    {
-        TDialogDriver<TfrxPreviewForm> preview([&page](TfrxPreviewForm& p) {
-            page = p.PageTexts(0).join(QLatin1Char('\n'));
-            p.reject();
-        });
-        editor.PreviewTemplate();
-        EXPECT_EQ(preview.Count, 1);
-    }
-    EXPECT_TRUE(page.contains(product) && page.contains(choline)) << page.toStdString();
-    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
-    // The grid is back on its row.
-    EXPECT_EQ(b->ProdDM()->CurrQltID(), CholineQlt);
-}
 
 TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
 {
@@ -977,7 +949,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
     TProd* made = b->ProdDM()->CurrProd();
     ASSERT_TRUE(made);
     EXPECT_GT(made->ID(), 2111) << "a developer's product is one of the system's own";
-    EXPECT_TRUE(AppProdDct(AppContext())->DctTree()->InheritsFrom(300, made->ID()));
+    EXPECT_TRUE(AppProdDct(Context)->DctTree()->InheritsFrom(300, made->ID()));
     const int id = made->ID();
     CloseWithOk(b);
     EXPECT_EQ(Scalar(QStringLiteral("select KPROD from PROD_DICT where RAW_ID = ?"), {id}).toString().trimmed(), QStringLiteral("П-1"));
@@ -1027,163 +999,6 @@ TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMark
     EXPECT_EQ(premarked.size(), 17u);
     EXPECT_EQ(dm->mdsProdqreq.RecordCount(), 18);
     EXPECT_EQ(dm->CurrQltID(), 18);
-}
-
-} // namespace
-
-namespace {
-
-// The product window as the main menu opens it, in the main window's work
-// area, worked by a user who may not change the shipped products.
-class ProdWindowInTheWorkArea : public ProdWindows {
-protected:
-    void TearDown() override
-    {
-        if (Panel && App && App->WindowList)
-            App->WindowList->CloseAllWindows(Panel.get());
-        Panel.reset();
-        ProdWindows::TearDown();
-    }
-    TfmRcpProdDict* OpenFromTheMenu()
-    {
-        Panel = std::make_unique<TfmRootAppPanel>();
-        Panel->resize(1400, 800);
-        Panel->ShowAsLeft();
-        QAction* entry = Panel->FindMenuItem(QStringLiteral("TfmRcpProdDict"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        QApplication::processEvents();
-        for (QMdiSubWindow* sub : Panel->WorkArea->subWindowList())
-            if (auto* b = qobject_cast<TfmRcpProdDict*>(sub->widget())) {
-                sub->showMaximized();
-                return b;
-            }
-        ADD_FAILURE() << "the window is not in the work area";
-        return nullptr;
-    }
-    // A picture of the widget as the step left it (PABULON_SHOTS unset: none).
-    static void Shot(QWidget* w, const char* name) { testing_support::SaveShot(w, name); }
-    static void ClickCell(TDBGridEh* grid, int row, const QString& field)
-    {
-        TColumnEh* column = FindGridColumn(grid, field);
-        ASSERT_TRUE(column) << field.toStdString();
-        const QRect cell = grid->visualRect(grid->Model()->index(row, column->Index()));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QApplication::processEvents();
-    }
-    std::unique_ptr<TfmRootAppPanel> Panel;
-};
-
-TEST_F(ProdWindowInTheWorkArea, ACopyGetsNoOtherProductsKeysAndInsInItsRequirementsAddsARequirement)
-{
-    auto* b = OpenFromTheMenu();
-    ASSERT_NE(b, nullptr);
-    TdmAbstProdDict* dm = b->ProdDM();
-    GoTo(b, BrStart);
-    const QString code = AppProdDct(AppContext())->GetByID(BrStart)->KPROD();
-    const QString key = AppProdDct(AppContext())->GetByID(BrStart)->ExternalID();
-    ASSERT_FALSE(key.isEmpty());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
-    ClickCell(b->dgrDDB, dm->mdsDct.Rows().CurrentDisplayRow(), QStringLiteral("PROD_NAME"));
-    ASSERT_EQ(b->ActiveControl(), b->dgrDDB);
-
-    // F2: the copy opens in the property dialog without the source's
-    // external key; the source's code is asked about, another product's
-    // external key refused.
-    QStringList shownKeys;
-    TDialogDriver<TfmRcpProdEntryEditor> copy([&](TfmRcpProdEntryEditor& dlg) {
-        shownKeys << dlg.edtExternalID->text();
-        EXPECT_EQ(dlg.edtKProd->text(), code);
-        dlg.edtName->setText(QStringLiteral("Бройлер старт: своя копия"));
-        Boxes.Clear();
-        Boxes.SetAnswer(TMsgAnswer::No);
-        dlg.bbOK->click();
-        EXPECT_TRUE(dlg.isVisible()) << "the shared code is not taken without a yes";
-        ASSERT_EQ(Boxes.Boxes().size(), 1u);
-        EXPECT_TRUE(Boxes.Boxes()[0].Text.startsWith(QStringLiteral("Код \"%1\" уже есть у продукта").arg(code)))
-            << Boxes.Boxes()[0].Text.toStdString();
-        dlg.edtKProd->setText(QStringLiteral("КБ-1С"));
-        dlg.edtExternalID->setText(key);
-        Boxes.Clear();
-        dlg.bbOK->click();
-        EXPECT_TRUE(dlg.isVisible()) << "another product's external key is refused";
-        ASSERT_EQ(Boxes.Boxes().size(), 1u);
-        EXPECT_EQ(Boxes.Boxes()[0].Text,
-                  QStringLiteral("Внешний ключ \"%1\" уже есть у продукта \"%2\".").arg(key, AppProdDct(AppContext())->GetByID(BrStart)->Name()));
-        dlg.edtExternalID->setText(QStringLiteral("BR_START_OWN"));
-        Boxes.Clear();
-        dlg.bbOK->click();
-        EXPECT_FALSE(dlg.isVisible());
-    });
-    QTest::keyClick(b->dgrDDB, Qt::Key_F2);
-    QApplication::processEvents();
-    ASSERT_EQ(copy.Count, 1);
-    EXPECT_EQ(shownKeys, QStringList{QString()}) << "the copy starts without an external key";
-    TProd* own = dm->CurrProd();
-    ASSERT_NE(own, nullptr);
-    ASSERT_NE(own->ID(), BrStart);
-    testing_support::SettleNavigation(b);
-    const int requirements = dm->mdsProdqreq.RecordCount();
-    ASSERT_GT(requirements, 0);
-
-    // Ins in the copy's requirement grid adds a requirement: the kind is
-    // chosen, then the nutrient (the nutrient window stands in here).
-    // Nutrients the dairy ration asks for and the broiler starter does not.
-    const QString others = QStringLiteral("select distinct r.QLT_ID from PRODQREQ r where r.PROD_ID = ? and r.QLT_ID_2 is null "
-                                          "and r.QLT_ID not in (select QLT_ID from PRODQREQ where PROD_ID = ?) order by 1");
-    const int added = Scalar(others, {DairyRation, BrStart}).toInt();
-    ASSERT_NE(added, 0);
-    dm->Pickers.ChooseNutrients = [added](int, std::vector<int>& ids) {
-        ids = {added};
-        return true;
-    };
-    TDialogDriver<TfmRcpProdEntryEditor> noProduct([](TfmRcpProdEntryEditor& dlg) { dlg.bbCancel->click(); });
-    TDialogDriver<TfmChooseVariantDlg> kind([](TfmChooseVariantDlg& dlg) {
-        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Добавить"));
-        dlg.FVariants.at(0)->setChecked(true);
-        dlg.bbOK->click();
-    });
-    // The main window is the active one again once the dialog is gone.
-    Panel->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel.get()));
-    ClickCell(b->dgrProdQltReq, 0, QStringLiteral("QLT_NAME"));
-    ASSERT_EQ(b->ActiveControl(), b->dgrProdQltReq) << "the click in the work area's window makes the grid active";
-    QTest::keyClick(b->dgrProdQltReq, Qt::Key_Insert);
-    QApplication::processEvents();
-    EXPECT_EQ(noProduct.Count, 0) << "no new product";
-    EXPECT_EQ(kind.Count, 1);
-    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), requirements + 1);
-    EXPECT_EQ(dm->CurrQltID(), added) << "the new requirement's row is current";
-    Shot(Panel.get(), "product-requirements-after-ins");
-    // "Добавить" on the toolbar while the grid is active does the same.
-    const int second = Scalar(QStringLiteral("select min(t.QLT_ID) from (%1) t where t.QLT_ID > ?").arg(QString(others).remove(QStringLiteral(" order by 1"))),
-                              {DairyRation, BrStart, added})
-                           .toInt();
-    ASSERT_NE(second, 0);
-    dm->Pickers.ChooseNutrients = [second](int, std::vector<int>& ids) {
-        ids = {second};
-        return true;
-    };
-    b->tbIns->click();
-    QApplication::processEvents();
-    EXPECT_EQ(noProduct.Count, 0);
-    EXPECT_EQ(dm->mdsProdqreq.RecordCount(), requirements + 2);
-
-    // Saved: the copy has its own code and key and the added requirements.
-    const int ownID = own->ID();
-    CloseWithOk(b);
-    const int stored = Scalar(QStringLiteral("select RAW_ID from PROD_DICT where KPROD = 'КБ-1С'")).toInt();
-    ASSERT_NE(stored, 0);
-    EXPECT_NE(stored, BrStart);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from PROD_DICT where KPROD = ?"), {code}), 1);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_DICT where EXTERNAL_ID = ?"), {key}), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("select EXTERNAL_ID from RAW_DICT where RAW_ID = ?"), {stored}).toString(),
-              QStringLiteral("BR_START_OWN"));
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ? and QLT_ID in (?, ?)"), {stored, added, second}), 2);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from PRODQREQ where PROD_ID = ?"), {stored}), requirements + 2);
-    (void)ownID;
 }
 
 } // namespace

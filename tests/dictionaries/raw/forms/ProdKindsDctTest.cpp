@@ -1,10 +1,9 @@
-// The product-kind window of a signed-in application: the shipped kinds are
+// The product-kind window in the raw materials' context: the shipped kinds are
 // read-only in the grid (unless in database developer mode), a new kind is
 // typed in place under a negative key with the default text in both names,
 // and the kinds are written through their view.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/raw/forms/ProdKindsDct.h"
@@ -17,22 +16,20 @@
 
 namespace {
 
-class ProdKindsWindow : public AppDbTest {
+class ProdKindsWindow : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        RawFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         SetDBDeveloperMode(false);
-        AppDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TfmProdKindsDct* OpenWindow()
     {
-        auto* b = ::ShowBrowser<TfmProdKindsDct>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmProdKindsDct>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;

@@ -1,13 +1,12 @@
-// The raw-material dictionary of a signed-in application against a copy of
+// The raw-material dictionary in the raw materials' context against a copy of
 // the distribution database: the shipped and demo raw materials, loading
 // alone and in a batch, saving a raw with everything it owns in one
 // transaction, deleting it with its rows, copying it, and changes made on
 // another workstation.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
 #include "tests/support/TestDb.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/FmntAffection.h"
@@ -36,7 +35,7 @@ const std::vector<std::pair<const char*, const char*>> kRawTables = {
     {"EXCLUDE_RAW_FROM_VALIDATION", "RAW_ID"},
 };
 
-class RawDct : public RawDbTest {
+class RawDct : public RawFormsDbTest {
 protected:
     // The rows of a raw in every table, "TABLE=n" for each table that has some.
     QStringList RowsOf(int rawID)
@@ -67,9 +66,9 @@ protected:
         raw->FmntAffection().SetQltDiff(GrainsGroup, QVariant(), 50, 12.5);
         raw->RawQltTensorList().SetCoefficient(2, 50, 100, 0.05);
         raw->RawQltTensorList().SetCoefficient(2, 50, 200, 0.08);
-        raw->RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(1));
-        raw->FermentCategories().Add(App->FermentCategoryDct->GetByID(2));
-        raw->BeastList().Add(&App->BeastDct->Get(2));
+        raw->RawCategories().Add(AppRawCategoryDct(Context)->GetByID(1));
+        raw->FermentCategories().Add(FermentCategoryDct()->GetByID(2));
+        raw->BeastList().Add(&BeastDct()->Get(2));
         auto constraint = TRawUseConstraint::CreateNew(&raw->RawUseConstraints(), 2);
         constraint->SetInteractionsWithOther(QStringLiteral("Не сочетать с ионофорами"));
         raw->RawUseConstraints().Add(std::move(constraint))->SetRestrictionOnUse(QStringLiteral("За 5 дней до убоя"), 1, 5, QVariant());
@@ -210,7 +209,7 @@ TEST_F(RawDct, ANewRawIsSavedWithEverythingItOwnsAndDeletedWithIt)
     ASSERT_EQ(raw.BeastList().Count(), 1);
     EXPECT_EQ(raw.BeastList().Items()[0]->ID(), 2);
     EXPECT_TRUE(raw.ExcludeFromValidation());
-    EXPECT_EQ(raw.RawUseConstraints().GetInteractionsWithOther(&App->BeastDct->Get(1)),
+    EXPECT_EQ(raw.RawUseConstraints().GetInteractionsWithOther(&BeastDct()->Get(1)),
               QStringLiteral("Не сочетать с ионофорами"));
 
     // Nothing changed, nothing written.
@@ -325,14 +324,14 @@ TEST_F(RawDct, AnotherWorkstationsSaveReloadsTheRawsButOurOwnDoesNot)
     Exec(QStringLiteral("update V_RAW_DICT set RAW_NAME = 'Кукуруза фуражная' where RAW_ID = ?"), {Maize}, other.get());
     GenID(other.get(), QStringLiteral("VER_RAW_DICT_GEN"), 1);
     TRaw* before = &Raw(Maize);
-    App->CheckAndReloadDictionaries(OwnedDct::RawDct);
+    Dictionaries->CheckAndReloadDictionaries(OwnedDct::RawDct, *Versions);
     EXPECT_EQ(Raw(Maize).RawName(), QStringLiteral("Кукуруза фуражная"));
     EXPECT_NE(&Raw(Maize), before) << "a reload makes new objects";
 
     Raw(Wheat).SetComment(QStringLiteral("3 класс"));
     EXPECT_TRUE(Raws().Save(nullptr));
     TRaw* current = &Raw(Wheat);
-    App->CheckAndReloadDictionaries(OwnedDct::RawDct);
+    Dictionaries->CheckAndReloadDictionaries(OwnedDct::RawDct, *Versions);
     EXPECT_EQ(&Raw(Wheat), current) << "our own save is a version seen";
     EXPECT_EQ(Raw(Wheat).Comment(), QStringLiteral("3 класс"));
 }
@@ -347,16 +346,16 @@ TEST_F(RawDct, TwoContextsOnTwoDatabasesKeepTwoSetsOfTheRawRowCaches)
                              {Maize});
     testing_support::ExecSql(otherDb.get(), QStringLiteral("insert into RAW_BEAST (RAW_ID, BST_ID) values (?, 5)"), {Barley});
     // The program's context on the second database, with caches of its own.
-    TAppContext other = App->Context();
+    TAppContext other = Context;
     other.Store = std::make_shared<TContextStore>();
     other.Database = [&otherDb] { return otherDb.get(); };
     TRawDct otherRaws(&other, nullptr);
     otherRaws.Load(nullptr);
     Raws().ForceLoad(nullptr);
 
-    ASSERT_NE(&RawCachesOf(other), &RawCachesOf(App->Context()));
+    ASSERT_NE(&RawCachesOf(other), &RawCachesOf(Context));
     const TVRawDictRec* there = RawCachesOf(other).Names.Find(Maize);
-    const TVRawDictRec* here = RawCachesOf(App->Context()).Names.Find(Maize);
+    const TVRawDictRec* here = RawCachesOf(Context).Names.Find(Maize);
     ASSERT_TRUE(there && here);
     EXPECT_EQ(there->RawName(), QStringLiteral("Кукуруза второй базы"));
     EXPECT_NE(here->RawName(), there->RawName());
@@ -366,7 +365,7 @@ TEST_F(RawDct, TwoContextsOnTwoDatabasesKeepTwoSetsOfTheRawRowCaches)
     const std::vector<int>* kindsThere = RawCachesOf(other).Beasts.Find(Barley);
     ASSERT_TRUE(kindsThere);
     EXPECT_EQ(*kindsThere, std::vector<int>{5});
-    const std::vector<int>* kindsHere = RawCachesOf(App->Context()).Beasts.Find(Barley);
+    const std::vector<int>* kindsHere = RawCachesOf(Context).Beasts.Find(Barley);
     EXPECT_TRUE(!kindsHere || std::find(kindsHere->begin(), kindsHere->end(), 5) == kindsHere->end())
         << "the first database gives the barley no such kind";
 }
@@ -388,12 +387,12 @@ TEST_F(RawDct, AnimalKindsOfEveryRawComeFromOneMap)
     // The same kinds in another order change nothing; others replace them.
     TBeastList same;
     for (int id : {12, 3, 5})
-        same.Add(&App->BeastDct->Get(id));
+        same.Add(&BeastDct()->Get(id));
     Raw(Barley).SetModified(false);
     Raw(Barley).SetBeastList(same);
     EXPECT_FALSE(Raw(Barley).Modified());
     TBeastList pigs;
-    pigs.Add(&App->BeastDct->Get(3));
+    pigs.Add(&BeastDct()->Get(3));
     Raw(Barley).SetBeastList(pigs);
     EXPECT_TRUE(Raw(Barley).Modified());
     Raw(Barley).Save(nullptr);
@@ -432,8 +431,8 @@ TEST_F(RawDct, ConvertingValuesIntoTensorsNeedsAnimalKindsAndNoTensors)
     EXPECT_FALSE(raw.ManualQltCalc());
     EXPECT_FALSE(raw.Modified());
 
-    raw.BeastList().Add(&App->BeastDct->Get(2));
-    raw.BeastList().Add(&App->BeastDct->Get(3));
+    raw.BeastList().Add(&BeastDct()->Get(2));
+    raw.BeastList().Add(&BeastDct()->Get(3));
     raw.ConvertRawQltListToTensor(nullptr, 1000, true);
     EXPECT_TRUE(raw.ManualQltCalc());
     EXPECT_DOUBLE_EQ(raw.RawQltList().ReadQlt(88), 0);
@@ -489,7 +488,7 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     const TRawQltScriptProvider previous = SetRawQltScriptProvider(
         [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
     ASSERT_TRUE(AppSteps().FixupRawQuality);
-    AppSteps().FixupRawQuality(AppContext());
+    AppSteps().FixupRawQuality(Context);
     SetRawQltScriptProvider(previous);
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Wheat}).toDouble(), 1.25)
         << "protein 12.5";

@@ -1,14 +1,11 @@
-// The raw-material window of a signed-in application on the demo raw
+// The raw-material window in the raw materials' context on the demo raw
 // materials: what the grid shows (groups, find text, animal kinds, the
 // hidden raws), the detail panel, add, copy and delete written on OK, the
 // print of a raw's nutrient values to PDF, the cross print's tables and the
 // accounting system's request and reply texts.
 #include "tests/support/TestSupport.h"
-#include "tests/app/AppReportServices.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
-#include "app/reports/ReportEditor.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/RecordsSelectionManager.h"
 #include "dictionaries/raw/NestedIngredients.h"
@@ -43,7 +40,7 @@ namespace {
 
 using namespace DemoRaw;
 
-class RawDictWindow : public RawDbTest {
+class RawDictWindow : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -53,8 +50,8 @@ protected:
     }
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFormsDbTest::SetUp();
+        RawFrameHooksOf(Context).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);
@@ -70,7 +67,7 @@ protected:
                 open.emplace_back(b);
         for (const QPointer<TfmRawDict>& b : open)
             delete b.data();
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     // The window shown on the grains with maize current, every kind's raws listed.
     TfmRawDict* ShowMaize(QSize size)
@@ -89,7 +86,7 @@ protected:
     }
     TfmRawDict* Open()
     {
-        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(AppContext(), nullptr);
+        TfmRawDict* b = ::ShowBrowser<TfmRawDict>(Context, nullptr);
         QApplication::processEvents();
         b->SetActiveControl(b->dgrDDB);
         return b;
@@ -221,16 +218,16 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
 {
     // The program folder of the test gets the shipped templates.
     for (const char* name : {"RawNutrValue.fr3", "RawDictNutrValue.fr3"}) {
-        QDir().mkpath(App->ReportsDir + QStringLiteral("Dcts"));
+        QDir().mkpath(ReportsDir + QStringLiteral("Dcts"));
         ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/Dcts/") + QString::fromLatin1(name),
-                                App->ReportsDir + QStringLiteral("Dcts/") + QString::fromLatin1(name)));
+                                ReportsDir + QStringLiteral("Dcts/") + QString::fromLatin1(name)));
     }
     QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/FR3_RU.lng"),
                 Dir.filePath(QStringLiteral("languages/FR3_RU.lng")));
     const QString pdf = Dir.filePath(QStringLiteral("raw.pdf"));
-    TfrxReportServices saved = AppReportServices();
-    AppReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
-    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
+    TfrxReportServices saved = ReportServices();
+    ReportServices().AskFileName = [pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
     int previews = 0;
     TModalDriverScope driver([&](QDialog& d) {
         if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d)) {
@@ -259,52 +256,6 @@ TEST_F(RawDictWindow, ThePrintOfARawsNutrientsGoesToPdfWithItsName)
     EXPECT_EQ(b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt.State(), dsBrowse);
 }
 
-TEST_F(RawDictWindow, TheTemplateEditorPreviewsTheRawPrintsOnTheWindowsRawAndGroup)
-{
-    if (Count(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'RAW_BASE_QLT'")) == 0)
-        Exec(QStringLiteral("create table RAW_BASE_QLT (QLT_ID integer, RAW_ID integer)"));
-    Exec(QStringLiteral("delete from RAW_BASE_QLT"));
-    Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (7)"));
-    TfmRawDict* b = Open();
-    b->DctDM()->SetFilterByBeast(false);
-    b->frmGroups->SetSelGroupID(GrainsGroup);
-    b->DctDM()->RefreshDctData(GrainsGroup, QString());
-    b->DctDM()->SetCurrDctObjID(Maize);
-    b->ShowCurrentRaw();
-    TDataSet& panelRows = b->frmRawProps->frmRawQlt->RawQltDM()->mdsRawQlt;
-    ASSERT_TRUE(panelRows.Locate(QStringLiteral("QLT_ID"), 7));
-    const int panelRow = panelRows.Rows().CurrentDisplayRow();
-
-    TfmReportEditor editor(testing_support::ProgramDir() + QStringLiteral("/reports/"), QString(),
-                           Dir.filePath(QStringLiteral("own/")), TfmReportEditor::WindowSources({nullptr, b}));
-    QString page;
-    TfrxReportServices saved = AppReportServices();
-    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
-    AppReportServices().ExecModal = [&](QDialog& d) {
-        if (auto* preview = dynamic_cast<TfrxPreviewForm*>(&d))
-            page = preview->PageTexts(0).join(QLatin1Char('\n'));
-        return 1;
-    };
-    const QString maize = AppRawDct(AppContext())->GetByID(Maize)->RawName();
-    const QString maizeShort = AppRawDct(AppContext())->GetByID(Maize)->RawShortName();
-    const QString protein = RawContext().QltDct()->GetByID(7)->QltName();
-    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawNutrValue.fr3")));
-    editor.PreviewTemplate();
-    EXPECT_TRUE(page.contains(maize) && page.contains(protein)) << page.toStdString();
-    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
-    // The report walked a copy: the panel keeps its row.
-    EXPECT_EQ(panelRows.Rows().CurrentDisplayRow(), panelRow);
-
-    page.clear();
-    ASSERT_TRUE(editor.OpenTemplate(QStringLiteral("Dcts/RawDictNutrValue.fr3")));
-    editor.PreviewTemplate();
-    EXPECT_TRUE(page.contains(maizeShort) && page.contains(protein)) << page.toStdString();
-    EXPECT_FALSE(page.contains(QStringLiteral("Образец"))) << page.toStdString();
-
-    // No raw material in the panel: the editor takes sample rows.
-    b->frmRawProps->SetRaw(nullptr);
-    EXPECT_FALSE(TfmReportEditor::WindowSources({b}).at(QStringLiteral("Dcts/RawNutrValue"))());
-}
 
 TEST_F(RawDictWindow, TheCrossPrintTakesTheGroupWithItsSubgroupsAndTheBaseNutrients)
 {
@@ -314,7 +265,7 @@ TEST_F(RawDictWindow, TheCrossPrintTakesTheGroupWithItsSubgroupsAndTheBaseNutrie
     Exec(QStringLiteral("delete from RAW_BASE_QLT"));
     Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (7)"));
     Exec(QStringLiteral("insert into RAW_BASE_QLT (QLT_ID) values (18)"));
-    TdmRawDict dm(App->Context(), false);
+    TdmRawDict dm(Context, false);
     dm.Init();
     dm.PrepareRawQltCross(GrainsGroup);
     EXPECT_TRUE(dm.mdsPrintRaw.Locate(QStringLiteral("RAW_ID"), Maize));
@@ -356,7 +307,7 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
     rows.AppendRecord({Wheat, QVariant()});
     // No connection on this platform.
     try {
-        TdmRawDict::FillRawPrices(AppContext(), rows, [](int, double, double) {});
+        TdmRawDict::FillRawPrices(Context, rows, [](int, double, double) {});
         ADD_FAILURE() << "fetched";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Невозможно запустить 1С!"));
@@ -370,11 +321,11 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
         QStringList Calls;
     };
     auto server = std::make_shared<TFakeServer>();
-    const TRawAccountingConnector saved = RawAccountingConnectorOf(AppContext());
-    RawAccountingConnectorOf(AppContext()) = [server] { return server; };
-    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(AppContext()) = saved; });
+    const TRawAccountingConnector saved = RawAccountingConnectorOf(Context);
+    RawAccountingConnectorOf(Context) = [server] { return server; };
+    const auto restore = ScopeExit([&] { RawAccountingConnectorOf(Context) = saved; });
     std::vector<TRawPriceRecord> got;
-    TdmRawDict::FillRawPrices(AppContext(), rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
+    TdmRawDict::FillRawPrices(Context, rows, [&got](int id, double q, double p) { got.push_back({id, q, p}); });
     ASSERT_EQ(server->Calls.size(), 1);
     EXPECT_TRUE(server->Calls[0].startsWith(QStringLiteral("EvalExpr:ОстаткиСырьяДляРецептов(\"$2001/MAIZE")))
         << server->Calls[0].toStdString();
@@ -387,10 +338,10 @@ TEST_F(RawDictWindow, TheAccountingSystemsRequestAndReply)
 
 TEST_F(RawDictWindow, TheGroupTreeStatement)
 {
-    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(App->Context()), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
-    App->RunInDebugMode = true;
-    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL(App->Context()).contains(QStringLiteral("from 1 for 63")));
-    App->RunInDebugMode = false;
+    EXPECT_EQ(TfmRawDict::GetGroupsSelectSQL(Context), QStringLiteral("select * from sp_sel_raw_groups(1, 0)"));
+    DebugMode = true;
+    EXPECT_TRUE(TfmRawDict::GetGroupsSelectSQL(Context).contains(QStringLiteral("from 1 for 63")));
+    DebugMode = false;
 }
 
 } // namespace
@@ -459,22 +410,6 @@ TEST_F(RawDictWindow, TheWindowDrawsTheGridAndTheDetailPanel)
 
 // With English chosen, the window opens in English: its commands, the
 // grid's titles and the detail panel.
-TEST_F(RawDictWindow, TheWindowSpeaksTheInterfaceLanguage)
-{
-    ASSERT_TRUE(App->LangDct);
-    App->LangDct->SetUILangID(2);
-    const auto restore = ScopeExit([this] { App->LangDct->SetUILangID(1); });
-    TfmRawDict* b = ShowMaize(QSize(1400, 900));
-    EXPECT_EQ(b->acAdd->text(), QStringLiteral("Add"));
-    EXPECT_TRUE(b->lblProgramRaw->text().startsWith(QStringLiteral("This is a raw material of the program")));
-    QStringList titles;
-    for (int c = 0; c < b->dgrDDB->Model()->columnCount(); ++c)
-        titles << b->dgrDDB->Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    EXPECT_TRUE(titles.contains(QStringLiteral("Name"))) << titles.join(QLatin1Char('|')).toStdString();
-    if (const QString dir = qEnvironmentVariable("PABULON_SHOTS"); !dir.isEmpty()) {
-        EXPECT_TRUE(b->grab().save(dir + QStringLiteral("/raw-dict-window-en.png")));
-    }
-}
 
 } // namespace
 
@@ -483,7 +418,7 @@ namespace {
 TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheChosen)
 {
     TRaw& premix = Raw(Premix);
-    RawFrameHooksOf(App->Context()).PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
+    RawFrameHooksOf(Context).PickNestedIngredients = &TfmRawDict::PickNestedIngredients;
     std::unique_ptr<TNestedIngredient> entry = std::make_unique<TNestedIngredient>(&premix, &Raw(Limestone), 0.1);
     premix.NestedIngredients().Add(std::move(entry));
     std::vector<int> marked;
@@ -497,7 +432,7 @@ TEST_F(RawDictWindow, TheIngredientPickerMarksTheHostsIngredientsAndReturnsTheCh
         b->Selection().Manager()->SelectRecord(Chol60, false);
         b->bbOk->click();
     });
-    const std::vector<int> chosen = RawFrameHooksOf(App->Context()).PickNestedIngredients(AppContext(), Limestone, &premix);
+    const std::vector<int> chosen = RawFrameHooksOf(Context).PickNestedIngredients(Context, Limestone, &premix);
     EXPECT_EQ(marked, std::vector<int>{Limestone});
     EXPECT_TRUE(readOnly); // a picker changes nothing in its panel
     EXPECT_EQ(chosen, (std::vector<int>{Limestone, Chol60}));
@@ -577,7 +512,7 @@ TEST_F(RawDictWindow, OneValueTypedIntoTheGridWritesOneRowAndLeavesTheOtherRowsA
         if (qltID != 17 && qltID != 18 && !IsVirtualNutrient(RawContext().QltDct(), qltID) && n <= 30)
             own->RawQltList().GetByID(qltID)->SetValue(0.01 * n++);
     own->RawQltList().GetByID(18)->SetValueInDM(100);
-    ASSERT_TRUE(AppRawDct(AppContext())->Save(nullptr));
+    ASSERT_TRUE(AppRawDct(Context)->Save(nullptr));
     const int id = own->RawID();
 
     TfmRawDict* b = Open();
@@ -678,8 +613,8 @@ namespace {
 
 TEST_F(RawDictWindow, ABlockedRawIsGreyAndTheCommandTogglesIt)
 {
-    App->RunInDebugMode = true; // raw blocking is in force
-    const auto back = ScopeExit([this] { App->RunInDebugMode = false; });
+    DebugMode = true; // raw blocking is in force
+    const auto back = ScopeExit([this] { DebugMode = false; });
     TRaw* own = NewRaw(QStringLiteral("Своя смесь"));
     own->RawQltList().GetByID(18)->SetValueInDM(100);
     TfmRawDict* b = Open();

@@ -2,7 +2,7 @@
 // raw, the switches, deleting rows, the humidity correction, the unit
 // picker, adding nutrients and additives, read-only mode; and the
 // properties frame's pages.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/SmallPickers.h"
@@ -24,7 +24,7 @@ namespace {
 
 using namespace DemoRaw;
 
-class RawFrames : public RawDbTest {
+class RawFrames : public RawFormsDbTest {
 protected:
     static bool Go(TfrmRawQlt& f, int qltID) { return f.RawQltDM()->mdsRawQlt.Locate(QStringLiteral("QLT_ID"), qltID); }
     static double Val(TfrmRawQlt& f, int qltID)
@@ -46,7 +46,7 @@ TModalDriver Prompt(const QString& text)
 
 TEST_F(RawFrames, WithoutARawTheSwitchesAndAddAreOff)
 {
-    TfrmRawProps props(App->Context());
+    TfrmRawProps props(Context);
     EXPECT_FALSE(props.frmRawQlt->chkCalcByFormulas->isEnabled() && props.Raw());
     props.SetRaw(nullptr);
     props.SetRaw(&Raw(Maize));
@@ -60,7 +60,7 @@ TEST_F(RawFrames, WithoutARawTheSwitchesAndAddAreOff)
 
 TEST_F(RawFrames, TheSwitchesSetTheRawAndTheEditableColumn)
 {
-    TfrmRawProps props(App->Context());
+    TfrmRawProps props(Context);
     props.SetRaw(&Raw(Maize));
     TfrmRawQlt& f = *props.frmRawQlt;
     EXPECT_TRUE(f.chkCalcByFormulas->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(RawFrames, TheSwitchesSetTheRawAndTheEditableColumn)
 
 TEST_F(RawFrames, HumidityAndDryMatterCannotBeDeletedOtherRowsAfterTheQuestion)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     f.SetRaw(&Raw(Maize));
     ASSERT_TRUE(Go(f, 18));
     Boxes.SetAnswer(TMsgAnswer::Yes);
@@ -108,7 +108,7 @@ TEST_F(RawFrames, HumidityAndDryMatterCannotBeDeletedOtherRowsAfterTheQuestion)
 
 TEST_F(RawFrames, TheHumidityCorrectionTakesZeroToHundred)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     f.SetRaw(&Raw(Maize));
     Boxes.SetAnswer(TMsgAnswer::Yes);
     const struct {
@@ -131,10 +131,10 @@ TEST_F(RawFrames, TheHumidityCorrectionTakesZeroToHundred)
 
 TEST_F(RawFrames, TheUnitOfAValueIsPickedNeverOfANestedIngredient)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     f.SetRaw(&Raw(Maize));
     int offered = -1;
-    RawFrameHooksOf(App->Context()).PickMeasure = [&offered](const TAppContext&, int measureID) {
+    RawFrameHooksOf(Context).PickMeasure = [&offered](const TAppContext&, int measureID) {
         offered = measureID;
         return 12;
     };
@@ -147,13 +147,13 @@ TEST_F(RawFrames, TheUnitOfAValueIsPickedNeverOfANestedIngredient)
 
 TEST_F(RawFrames, APremixOffersTheAdditiveOtherRawsAddNutrientsOnly)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     std::vector<int> qltSelKeys;
-    RawFrameHooksOf(App->Context()).PickQlts = [&](const TAppContext&, int selKey) {
+    RawFrameHooksOf(Context).PickQlts = [&](const TAppContext&, int selKey) {
         qltSelKeys.push_back(selKey);
         return std::vector<int>{19};
     };
-    RawFrameHooksOf(App->Context()).PickNestedIngredients = [](const TAppContext&, int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
+    RawFrameHooksOf(Context).PickNestedIngredients = [](const TAppContext&, int, TRaw*) { return std::vector<int>{Limestone, Chol60}; };
     int variants = 0;
     TModalDriverScope driver([&variants](QDialog& d) {
         if (auto* v = dynamic_cast<TfmChooseVariantDlg*>(&d)) {
@@ -183,7 +183,7 @@ namespace {
 
 TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
 {
-    TfrmRawQlt f(App->Context());
+    TfrmRawQlt f(Context);
     f.SetRaw(&Raw(Maize));
     TDataSet& rows = f.RawQltDM()->mdsRawQlt;
     const QColor editable(0xCA, 0xFF, 0xCA);
@@ -209,7 +209,7 @@ TEST_F(RawFrames, TheEditableValuesAreColouredByTheBasis)
 
 TEST_F(RawFrames, TheSortingSetIsPickedInTheSetWindow)
 {
-    TfrmRawProps props(App->Context());
+    TfrmRawProps props(Context);
     props.SetRaw(&Raw(Maize));
     TfrmRawQlt& f = *props.frmRawQlt;
     int offered = -1;

@@ -1,10 +1,9 @@
-// The norm-set window of a signed-in application: sets typed in place under
+// The norm-set window in the raw materials' context: sets typed in place under
 // an animal kind, group rows picked and cached until the set changes or the
 // window closes, the shipped set protected, and a copy with its rows.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -18,22 +17,20 @@
 
 namespace {
 
-class RawInputNormsWindow : public AppDbTest {
+class RawInputNormsWindow : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        RawFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         SetDBDeveloperMode(false);
-        AppDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TfmRawInputNorms* OpenWindow()
     {
-        auto* b = ::ShowBrowser<TfmRawInputNorms>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmRawInputNorms>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -52,7 +49,7 @@ protected:
     }
     void PickGroup(int group)
     {
-        RawGroupPickHookOf(App->Context()) = [group](TFbDatabase*, int& id, const QString&) {
+        RawGroupPickHookOf(Context) = [group](TFbDatabase*, int& id, const QString&) {
             id = group;
             return true;
         };

@@ -1,7 +1,7 @@
 // The raw-material property dialog on the demo raw materials: what it
 // shows, its checks on OK, what OK writes and logs, Cancel after every
 // picker (object and database unchanged) and the read-only mode.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
@@ -42,20 +42,19 @@ struct TLogEntry {
     int Type = 0;
 };
 
-class RawPropsDlg : public RawDbTest {
+class RawPropsDlg : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        // The application's context and host, but the event log kept here.
-        Host = BrowserHostOf(App->Context());
+        RawFormsDbTest::SetUp();
+        // The test's context and host, but the event log kept here.
+        Host = BrowserHostOf(Context);
         Host.WriteEventLog = [this](const QString& m, const QString& c, int t, TFbTransaction*) { Log.push_back({m, c, t}); };
-        Context = App->Context();
         Context.Browsers = &Host;
     }
     void TearDown() override
     {
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
 
     // Shows the dialog on the raw; `work` drives it, nested dialogs go to `nested`.
@@ -112,7 +111,6 @@ protected:
     }
 
     TBrowserHost Host;
-    TAppContext Context;
     std::vector<TLogEntry> Log;
 };
 
@@ -267,7 +265,7 @@ TEST_F(RawPropsDlg, ANewRawIsLoggedAsCreated)
 
 TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem)
 {
-    RawFormsHostOf(App->Context()).PctLostByRaw = [](const TAppContext&) { return true; };
+    RawFormsHostOf(Context).PctLostByRaw = [](const TAppContext&) { return true; };
     // As the raw-material window opens a raw of the program: the window may change raws.
     TfmAbstDctObjEditor::KeptFieldsWritable = true;
     const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
@@ -336,8 +334,8 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
 
 TEST_F(RawPropsDlg, ThePremixSourceShowsTheActiveNutrientWithThePremixModule)
 {
-    RawFormsHostOf(App->Context()).PremixModulePresent = [] { return true; };
-    RawFormsHostOf(App->Context()).PickQlt = [](const TAppContext&, int& id, QString& name) {
+    RawFormsHostOf(Context).PremixModulePresent = [] { return true; };
+    RawFormsHostOf(Context).PickQlt = [](const TAppContext&, int& id, QString& name) {
         id = 7;
         name = QStringLiteral("Протеин");
         return true;
@@ -370,7 +368,7 @@ TEST_F(RawPropsDlg, TheActiveNutrientIsShownAndAnUntouchedActivityIsNotRewritten
     chol.SetPrimaryQltID(88);
     const double stored = chol.RawQltList().ReadQlt(88);
     Show(chol, false, [&](TfmRawEntryEditor& d) {
-        EXPECT_EQ(d.cbActiveQlt->text(), App->QltDct->GetByID(88)->QltName());
+        EXPECT_EQ(d.cbActiveQlt->text(), QltDct()->GetByID(88)->QltName());
         EXPECT_TRUE(d.ceActivity->isEnabled());
         EXPECT_NEAR(d.ceActivity->value(), 0.448, 1e-4);
         d.bbOK->click();
@@ -411,24 +409,24 @@ TEST_F(RawPropsDlg, TheEnzymeCategoriesOfAnEnzymeUsedWithAMatrixStay)
 
 TEST_F(RawPropsDlg, TheRawWindowsHooksOpenTheseDialogs)
 {
-    ASSERT_TRUE(RawFrameHooksOf(App->Context()).EditRaw);
+    ASSERT_TRUE(RawFrameHooksOf(Context).EditRaw);
     std::vector<QString> shown;
     TModalDriverScope driver([&](QDialog& dialog) {
         shown.push_back(dialog.metaObject()->className());
         dialog.reject();
     });
-    EXPECT_EQ(RawFrameHooksOf(App->Context()).EditRaw(App->Context(), &Raw(Maize), false, false, nullptr), mrCancel);
+    EXPECT_EQ(RawFrameHooksOf(Context).EditRaw(Context, &Raw(Maize), false, false, nullptr), mrCancel);
     int id = 7;
     QString name;
-    EXPECT_FALSE(RawFormsHostOf(App->Context()).PickQlt(App->Context(), id, name)); // the nutrient dictionary, cancelled
-    EXPECT_FALSE(RawFormsHostOf(App->Context()).PickAltQltGroup(App->Context(), id, name));
+    EXPECT_FALSE(RawFormsHostOf(Context).PickQlt(Context, id, name)); // the nutrient dictionary, cancelled
+    EXPECT_FALSE(RawFormsHostOf(Context).PickAltQltGroup(Context, id, name));
     double dose = 10;
-    EXPECT_FALSE(RawFrameHooksOf(App->Context()).ConvertRawQltListToRawQlt(App->Context(), &Raw(Maize), dose));
-    EXPECT_FALSE(RawFrameHooksOf(App->Context()).ShowBaseQltList(App->Context(), QStringLiteral("Базовые показатели питательности")));
+    EXPECT_FALSE(RawFrameHooksOf(Context).ConvertRawQltListToRawQlt(Context, &Raw(Maize), dose));
+    EXPECT_FALSE(RawFrameHooksOf(Context).ShowBaseQltList(Context, QStringLiteral("Базовые показатели питательности")));
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("TfmRawEntryEditor"), QStringLiteral("TfmQltDict"),
                                            QStringLiteral("TfmAltQltGroupsDict"),
                                            QStringLiteral("TfmConvertRawQltListToRawQltDlg"),
                                            QStringLiteral("TfmRawBaseQltList")}));
-    std::unique_ptr<QWidget> frame(RawFrameHooksOf(App->Context()).CreateFmntAffectedFrame(App->Context(), nullptr));
+    std::unique_ptr<QWidget> frame(RawFrameHooksOf(Context).CreateFmntAffectedFrame(Context, nullptr));
     EXPECT_NE(qobject_cast<TframeFmntAffected*>(frame.get()), nullptr);
 }

@@ -1,9 +1,8 @@
 // The nutrient rows of a demo raw material: what is shown, the edits of
 // values with humidity and dry matter coupled, values on dry matter, units,
 // nested ingredients, the refusals, and the log of every change.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/forms/RawQltDM.h"
 #include "dictionaries/reference/AltQltGroup.h"
@@ -20,12 +19,12 @@ namespace {
 
 using namespace DemoRaw;
 
-class RawQltDM : public RawDbTest {
+class RawQltDM : public RawFormsDbTest {
 protected:
     void SetUp() override
     {
-        RawDbTest::SetUp();
-        DM = std::make_unique<TdmRawQlt>(App->Context());
+        RawFormsDbTest::SetUp();
+        DM = std::make_unique<TdmRawQlt>(Context);
         DM->SetOnLog([this](QObject*, const QString& message, const QString& context, int type) {
             Logged.push_back(message);
             EXPECT_TRUE(context.isEmpty());
@@ -64,7 +63,7 @@ protected:
     void TearDown() override
     {
         DM.reset();
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
 
     std::unique_ptr<TdmRawQlt> DM;
@@ -268,7 +267,7 @@ TEST_F(RawQltDM, AddedNutrientIsShownAndTheSortingGroupPutsItsNutrientsFirst)
     const std::vector<int> before = ShownQlts();
     EXPECT_EQ(before.front(), 18);
     // A group (in memory) holding protein but not dry matter puts protein first.
-    auto* groups = RawContextDct<TAltQltGroupDct>(OwnedDct::AltQltGroupDct);
+    auto* groups = AltQltGroupDct();
     ASSERT_TRUE(groups && !groups->Items().empty());
     auto* item = static_cast<TAltQltGroupItem*>(groups->Items().begin()->second);
     const int group = item->ID();

@@ -1,7 +1,7 @@
 // The raw materials' store on a copy of the distribution database: a raw's
 // stored row as the model reads it, a host's nested ingredients replaced
 // and read back, the rows every raw material's values come in.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "dictionaries/raw/StoredRow.h"
 #include "dictionaries/raw/storage/RawStore.h"

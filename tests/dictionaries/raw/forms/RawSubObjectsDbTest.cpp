@@ -3,9 +3,8 @@
 // keys), tensors of dictionary raws, recipe lines and programme lines,
 // categories, use constraints; and the reference pieces they use: the id
 // conversion, employees and packing types.
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "dictionaries/framework/AppContext.h"
 
 #include "dictionaries/raw/FmntAffection.h"
@@ -62,7 +61,7 @@ public:
 // A raw-material line of a recipe: its recipe and its line key.
 class TTestLine : public TRaw {
 public:
-    TTestLine(TTestRecipe& rcp, int rawID, int storageID) : TRaw(AppRawDct(AppContext())->Raws()), FRcp(rcp)
+    TTestLine(IRawContext& raws, TTestRecipe& rcp, int rawID, int storageID) : TRaw(raws), FRcp(rcp)
     {
         FID = rawID;
         FStorageID = storageID;
@@ -86,7 +85,7 @@ protected:
     int OwnerKey() const override { return Raw()->StorageID(); }
 };
 
-class RawSubObjects : public RawDbTest {
+class RawSubObjects : public RawFormsDbTest {
 protected:
     QStringList BeforeStart() const override
     {
@@ -149,7 +148,7 @@ TEST_F(RawSubObjects, EnzymeEffectsAreReadAndWrittenInPlaceAndCopiedUnderNewKeys
     EXPECT_FALSE(effects.Save(nullptr));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_FMNT_AFF_RAW where FMNT_RAW_ID = ?"), {Premix}), 2);
 
-    TRaw reread(AppRawDct(AppContext())->Raws());
+    TRaw reread(AppRawDct(Context)->Raws());
     reread.Load(Premix, nullptr);
     TFmntAffection& read = reread.FmntAffection();
     EXPECT_DOUBLE_EQ(read.GetQltDiff(Wheat, 50).toDouble(), 10.0);
@@ -168,7 +167,7 @@ TEST_F(RawSubObjects, EnzymeEffectsAreReadAndWrittenInPlaceAndCopiedUnderNewKeys
     // A recipe line's copy: new keys from the recipe generators, the same
     // keys for a nutrient row and its group row, stored under the line.
     TTestRecipe rcp(7, 0, nullptr);
-    TTestLine line(rcp, Premix, 70);
+    TTestLine line(Raws().Raws(), rcp, Premix, 70);
     TTestRcpFmntAffection lineEffects(&line);
     const qint64 before = GenID(MainDb(), QStringLiteral("RCP_FMNT_AFF_RAW_GEN"), 0);
     lineEffects.Assign(effects);
@@ -220,7 +219,7 @@ TEST_F(RawSubObjects, TensorsOfDictionaryRawsRecipeLinesAndProgrammeLinesKeepToT
 
     // A recipe line reads and writes only its own rows.
     TTestRecipe rcp(7, 0, nullptr);
-    TTestLine line(rcp, Premix, 70);
+    TTestLine line(Raws().Raws(), rcp, Premix, 70);
     EXPECT_EQ(line.RawQltTensorList().Count(), 0);
     line.RawQltTensorList().Assign(Raw(Premix).RawQltTensorList());
     line.RawQltTensorList().SetCoefficient(24, 50, 1000, 0.15);
@@ -228,21 +227,21 @@ TEST_F(RawSubObjects, TensorsOfDictionaryRawsRecipeLinesAndProgrammeLinesKeepToT
     line.RawQltTensorList().Save(nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RCP_RAW_QLT_TENSOR where RCPREP_ID = 70")), 1);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_QLT_TENSOR where RAW_ID = ?"), {Premix}), dictionaryRows);
-    TTestLine reread(rcp, Premix, 70);
+    TTestLine reread(Raws().Raws(), rcp, Premix, 70);
     EXPECT_DOUBLE_EQ(reread.RawQltTensorList().GetCoefficient(24, 50, 1000).toDouble(), 0.15);
     EXPECT_DOUBLE_EQ(reread.RawQltTensorList().GetCoefficient(24, 50, 2000).toDouble(), 0.075) << "value x dose stays";
 
     // A second copy for the same line and kind replaces the row; an edit of
     // one point keeps the other tables of the tensor.
-    TTestLine again(rcp, Premix, 70);
+    TTestLine again(Raws().Raws(), rcp, Premix, 70);
     again.RawQltTensorList().Assign(Raw(Premix).RawQltTensorList());
     again.RawQltTensorList().SetCoefficient(24, 49, 500, 0.3);
     again.RawQltTensorList().Save(nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RCP_RAW_QLT_TENSOR where RCPREP_ID = 70")), 1);
-    TTestLine edited(rcp, Premix, 70);
+    TTestLine edited(Raws().Raws(), rcp, Premix, 70);
     edited.RawQltTensorList().SetCoefficient(24, 49, 500, 0.35);
     edited.RawQltTensorList().Save(nullptr);
-    TTestLine last(rcp, Premix, 70);
+    TTestLine last(Raws().Raws(), rcp, Premix, 70);
     EXPECT_DOUBLE_EQ(last.RawQltTensorList().GetCoefficient(24, 50, 500).toDouble(), 0.1);
     EXPECT_DOUBLE_EQ(last.RawQltTensorList().GetCoefficient(24, 49, 500).toDouble(), 0.35);
 }
@@ -252,7 +251,7 @@ TEST_F(RawSubObjects, RecipesOfOneProgrammeShareTheTensorsOfAProgrammeLine)
     TTestRecipeSet module;
     TTestRecipe first(7, 9, &module), second(8, 9, &module);
     module.Recipes = {&first, &second};
-    TTestLine a(first, Premix, 500), b(second, Premix, 500);
+    TTestLine a(Raws().Raws(), first, Premix, 500), b(Raws().Raws(), second, Premix, 500);
     a.RawQltTensorList().SetCoefficient(24, 50, 500, 0.1);
     TAbstQltTensor* ownA = a.RawQltTensorList().GetByBeastID(24);
     b.RawQltTensorList().SetCoefficient(24, 50, 700, 0.12);
@@ -265,20 +264,20 @@ TEST_F(RawSubObjects, RecipesOfOneProgrammeShareTheTensorsOfAProgrammeLine)
     b.RawQltTensorList().Save(nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from FP_RAW_QLT_TENSOR where FEED_PRG_RAW_LIST_ID = 500")), 2);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from FP_RAW_QLT_TENSOR_VALUES")), 3);
-    TTestLine c(first, Premix, 500);
+    TTestLine c(Raws().Raws(), first, Premix, 500);
     EXPECT_EQ(c.RawQltTensorList().Count(), 2);
 }
 
 TEST_F(RawSubObjects, CategoriesAreRewrittenOnlyWhenChanged)
 {
-    ASSERT_TRUE(AppRawCategoryDct(AppContext()));
-    EXPECT_EQ(AppRawCategoryDct(AppContext())->Count(), 4);
-    EXPECT_EQ(AppRawCategoryDct(AppContext())->GetByID(1)->Name(), QStringLiteral("Ферменты"));
+    ASSERT_TRUE(AppRawCategoryDct(Context));
+    EXPECT_EQ(AppRawCategoryDct(Context)->Count(), 4);
+    EXPECT_EQ(AppRawCategoryDct(Context)->GetByID(1)->Name(), QStringLiteral("Ферменты"));
     TRaw& raw = Raw(Barley);
     EXPECT_FALSE(raw.IsFerment());
-    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(3));
-    raw.RawCategories().Add(AppRawCategoryDct(AppContext())->GetByID(1));
-    raw.FermentCategories().Add(App->FermentCategoryDct->GetByID(1));
+    raw.RawCategories().Add(AppRawCategoryDct(Context)->GetByID(3));
+    raw.RawCategories().Add(AppRawCategoryDct(Context)->GetByID(1));
+    raw.FermentCategories().Add(FermentCategoryDct()->GetByID(1));
     EXPECT_TRUE(raw.IsFerment());
     raw.Save(nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_RAW_CATEGORIES where RAW_ID = ?"), {Barley}), 2);
@@ -318,18 +317,18 @@ TEST_F(RawSubObjects, UseConstraintsKeepOneRestrictionPerTriggerAndBoundsOfItsKi
     EXPECT_EQ(Count(QStringLiteral("select count(*) from RAW_USAGE_CONSTR_TRG_VALS")), 3);
 
     // Read back; texts of a kind and of the kinds below it.
-    TRaw reread(AppRawDct(AppContext())->Raws());
+    TRaw reread(AppRawDct(Context)->Raws());
     reread.Load(Premix, nullptr);
     TRawUseConstraints& read = reread.RawUseConstraints();
     EXPECT_FALSE(read.Modified()) << "reading marks nothing";
     ASSERT_TRUE(read.GetByBeastID(3));
     EXPECT_DOUBLE_EQ(read.GetByBeastID(3)->RestrictionsOnUse().at(1)->Min().toDouble(), 7);
     EXPECT_TRUE(read.GetByBeastID(3)->RestrictionsOnUse().at(1)->Max().isNull());
-    EXPECT_EQ(read.GetInteractionsWithOther(&App->BeastDct->Get(1)),
+    EXPECT_EQ(read.GetInteractionsWithOther(&BeastDct()->Get(1)),
               QStringLiteral("Не сочетать с тиамулином; Не давать несушкам"));
-    EXPECT_EQ(read.GetInteractionsWithOther(&App->BeastDct->Get(2)), QStringLiteral("Не давать несушкам"));
-    EXPECT_EQ(read.GetRestrictionsOnUse(&App->BeastDct->Get(24))->size(), 1u);
-    EXPECT_EQ(read.GetRestrictionsOnUse(&App->BeastDct->Get(4)), nullptr);
+    EXPECT_EQ(read.GetInteractionsWithOther(&BeastDct()->Get(2)), QStringLiteral("Не давать несушкам"));
+    EXPECT_EQ(read.GetRestrictionsOnUse(&BeastDct()->Get(24))->size(), 1u);
+    EXPECT_EQ(read.GetRestrictionsOnUse(&BeastDct()->Get(4)), nullptr);
 
     // A removed restriction and a deleted constraint leave no rows.
     read.GetByBeastID(3)->DeleteRestrictionOnUse(4);
@@ -393,7 +392,7 @@ TEST_F(RawSubObjects, PackingTypesAreKeptByKey)
     ASSERT_EQ(read.Items().size(), 1u);
     EXPECT_EQ(read.GetByID(bag.ID)->Name, QStringLiteral("Мешок 40 кг"));
     EXPECT_DOUBLE_EQ(read.GetByID(bag.ID)->Price, 35.5);
-    EXPECT_EQ(TPackingTypeList::PriceCaption(App->CurrencyDct->GetByID(1)->CurrencyShortName()),
+    EXPECT_EQ(TPackingTypeList::PriceCaption(CurrencyDct()->GetByID(1)->CurrencyShortName()),
               QStringLiteral("Стоимость упаковки, руб."));
     read.Delete(bag.ID, nullptr);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from PACKING_TYPES")), 0);
@@ -402,7 +401,7 @@ TEST_F(RawSubObjects, PackingTypesAreKeptByKey)
 TEST_F(RawSubObjects, AHiddenRecipeConstraintIsNotChecked)
 {
     TTestRecipe rcp(7, 0, nullptr);
-    TTestLine line(rcp, -500, 70);
+    TTestLine line(Raws().Raws(), rcp, -500, 70);
     line.RawQltListForBatch().SetLoaded(true);
     line.RawQltList().GetByID(7)->SetValue(150);
     std::vector<int> errors;

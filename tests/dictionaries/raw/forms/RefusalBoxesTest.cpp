@@ -3,10 +3,8 @@
 // program's words alone (no class name of the program's code), and a
 // report preparation the user stops with Esc ends without any box.
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
-#include "tests/app/AppReportServices.h"
-#include "tests/dictionaries/raw/forms/RawDbFixture.h"
+#include "tests/dictionaries/raw/forms/RawFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/AppProgressWindow.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -34,7 +32,7 @@ namespace {
 
 constexpr int DemoList = 2;
 
-class RefusalBoxes : public RawDbTest {
+class RefusalBoxes : public RawFormsDbTest {
 protected:
     void TearDown() override
     {
@@ -48,11 +46,11 @@ protected:
             if (b)
                 b->bbCancel->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RawDbTest::TearDown();
+        RawFormsDbTest::TearDown();
     }
     TfmPriceList* Open()
     {
-        TfmPriceList* b = TfmPriceList::ShowPriceList(AppContext(), nullptr, DemoList);
+        TfmPriceList* b = TfmPriceList::ShowPriceList(Context, nullptr, DemoList);
         b->resize(1280, 720);
         testing_support::SettleNavigation(b);
         return b;
@@ -108,17 +106,17 @@ TEST_F(RefusalBoxes, APriceTypedWrongIsRefusedInTheProgramsWordsAlone)
 TEST_F(RefusalBoxes, AReportPreparationStoppedByEscShowsNoBox)
 {
     // The shipped template of the plain list.
-    const QString to = App->ReportsDir + QStringLiteral("Common/PriceLists/");
+    const QString to = ReportsDir + QStringLiteral("Common/PriceLists/");
     QDir().mkpath(to);
     ASSERT_TRUE(QFile::copy(testing_support::ProgramDir() + QStringLiteral("/reports/Common/PriceLists/PriceList.fr3"),
                             to + QStringLiteral("PriceList.fr3")));
     // The program's progress window comes at once, and the user presses
     // Esc in it as soon as it shows.
     TReportPreparationProgress progress(0);
-    const TfrxReportServices saved = AppReportServices();
-    const auto restore = ScopeExit([&] { AppReportServices() = saved; });
-    AppReportServices().ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
-    AppReportServices().PreparationEnded = [&] { progress.Ended(); };
+    const TfrxReportServices saved = ReportServices();
+    const auto restore = ScopeExit([&] { ReportServices() = saved; });
+    ReportServices().ContinuePreparation = [&](int pages) { return progress.Continue(pages); };
+    ReportServices().PreparationEnded = [&] { progress.Ended(); };
     bool pressed = false;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {

@@ -1,9 +1,8 @@
-// The currency list window of a signed-in application: currencies typed
+// The currency list window in the reference dictionaries' context: currencies typed
 // into the grid, the shipped currency's name edited, and the application's
 // currencies read again when the window closes (not after a cancelled pick).
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/reference/Currency.h"
 #include "dictionaries/reference/forms/CurrencyDctBrowser.h"
@@ -16,17 +15,15 @@
 
 namespace {
 
-class CurrencyWindow : public AppDbTest {
+class CurrencyWindow : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     TfmCurrencyDct* OpenWindow()
     {
-        auto* b = ::ShowBrowser<TfmCurrencyDct>(AppContext(), nullptr, nullptr, bm4Browse);
+        auto* b = ::ShowBrowser<TfmCurrencyDct>(Context, nullptr, nullptr, bm4Browse);
         QApplication::processEvents();
         return b;
     }
@@ -65,11 +62,11 @@ TEST_F(CurrencyWindow, ANewCurrencyIsTypedIntoTheGridAndReloadsTheDictionary)
     QTest::keyClick(b->dgrDDB, Qt::Key_Return); // Enter posts the row
     EXPECT_EQ(ds->State(), dsBrowse);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("CURRENCY_ID")).AsInteger(), key);
-    EXPECT_EQ(App->CurrencyDct->Count(), 1); // not before the window closes
+    EXPECT_EQ(CurrencyDct()->Count(), 1); // not before the window closes
     CloseWith(b->bbOk);
-    ASSERT_EQ(App->CurrencyDct->Count(), 2);
-    EXPECT_EQ(App->CurrencyDct->GetByID(key)->CurrencyName(), QStringLiteral("Доллар США"));
-    EXPECT_DOUBLE_EQ(App->CurrencyDct->GetByID(key)->ExchangeRate(), 92.5);
+    ASSERT_EQ(CurrencyDct()->Count(), 2);
+    EXPECT_EQ(CurrencyDct()->GetByID(key)->CurrencyName(), QStringLiteral("Доллар США"));
+    EXPECT_DOUBLE_EQ(CurrencyDct()->GetByID(key)->ExchangeRate(), 92.5);
 }
 
 TEST_F(CurrencyWindow, ACancelledPickLeavesTheDictionaryAndAChoiceReloadsIt)
@@ -79,19 +76,19 @@ TEST_F(CurrencyWindow, ACancelledPickLeavesTheDictionaryAndAChoiceReloadsIt)
         auto* b = dynamic_cast<TfmCurrencyDct*>(&dialog);
         b->bbCancel->click();
     });
-    TAbstDctBrowserParams r = ::ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
+    TAbstDctBrowserParams r = ::ShowModalBrowser<TfmCurrencyDct>(Context, nullptr, bm4Select);
     EXPECT_TRUE(r.Canceled);
-    EXPECT_EQ(App->CurrencyDct->Count(), 1);
+    EXPECT_EQ(CurrencyDct()->Count(), 1);
 
     TModalDriverScope choose([](QDialog& dialog) {
         auto* b = dynamic_cast<TfmCurrencyDct*>(&dialog);
         b->DefaultDataSet()->Locate(QStringLiteral("CURRENCY_ID"), -5);
         b->bbOk->click();
     });
-    r = ::ShowModalBrowser<TfmCurrencyDct>(AppContext(), nullptr, bm4Select);
+    r = ::ShowModalBrowser<TfmCurrencyDct>(Context, nullptr, bm4Select);
     EXPECT_EQ(r.SelKey, -5);
     EXPECT_EQ(r.SelName, QStringLiteral("Евро"));
-    EXPECT_EQ(App->CurrencyDct->Count(), 2);
+    EXPECT_EQ(CurrencyDct()->Count(), 2);
 }
 
 TEST_F(CurrencyWindow, ARateTheDatabaseRefusesIsToldInOwnWordsAndTheRowStays)
@@ -129,15 +126,12 @@ TEST_F(CurrencyWindow, ARateTheDatabaseRefusesIsToldInOwnWordsAndTheRowStays)
 
 TEST_F(CurrencyWindow, TheWindowFollowsTheUsersRightOnIt)
 {
-    // The administrator signed in at start: writable.
+    // The administrator's right: writable.
     TfmCurrencyDct* b = OpenWindow();
     EXPECT_FALSE(b->BrowserReadOnly());
     CloseWith(b->bbCancel);
     // A read-only right locks the grid.
-    TSecurityMember* reader = SecDM->NewUser(QStringLiteral("reader"), QStringLiteral("pw"), {}, {});
-    reader->SetPrivilegeToAccessType(SecDM->FindPrivilegeByName(QStringLiteral("TfmCurrencyDct")), atReadOnly);
-    SecDM->Save();
-    ASSERT_EQ(SecDM->Login(QStringLiteral("reader"), QStringLiteral("pw")), LOGIN_OK);
+    Browsers.Rights[QStringLiteral("TfmCurrencyDct")] = atReadOnly;
     b = OpenWindow();
     EXPECT_TRUE(b->BrowserReadOnly());
     EXPECT_TRUE(b->dgrDDB->ReadOnly());

@@ -1,11 +1,10 @@
-// Enzyme categories and additivity matrices of a signed-in application
+// Enzyme categories and additivity matrices in the reference dictionaries' context
 // against a copy of the distribution database: the shipped categories, the
 // rows made from a category set, columns and coefficients, the factor of
 // any combination of categories, saving, reloading, copying, deleting and
 // the recipes that name a matrix.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/FermentCategory.h"
@@ -33,15 +32,13 @@ std::vector<TCategorySet> RowSets(const TFermentAddMatrix& matrix)
     return sets;
 }
 
-class FermentMatrix : public AppDbTest {
+class FermentMatrix : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+        ReferenceFormsDbTest::SetUp();
     }
-    TFermentAddMatrixDct& Matrices() { return *App->FermentMatrixDct; }
+    TFermentAddMatrixDct& Matrices() { return *FermentMatrixDct(); }
     // A new matrix of the dictionary, not yet attached.
     std::unique_ptr<TFermentAddMatrix> NewMatrix(const QString& name = QStringLiteral("Матрица"))
     {
@@ -63,7 +60,7 @@ protected:
 
 TEST_F(FermentMatrix, TheShippedCategoriesLoadWithTheApplication)
 {
-    TFermentCategoryDct* categories = App->FermentCategoryDct.get();
+    TFermentCategoryDct* categories = FermentCategoryDct();
     ASSERT_TRUE(categories);
     ASSERT_EQ(categories->Count(), 4);
     EXPECT_EQ(categories->GetByID(2)->Name(), QStringLiteral("Фитазы"));
@@ -182,7 +179,7 @@ TEST_F(FermentMatrix, TheFactorOfAnEnzymeFollowsTheRowOfTheCategoriesPresent)
     }
     EXPECT_TRUE(saved->Columns().GetByID(mineralsID)->ContainsQltID(71));
     EXPECT_FALSE(saved->Columns().GetByID(mineralsID)->ContainsQltID(50));
-    EXPECT_EQ(saved->Columns().GetByID(mineralsID)->Caption(), App->QltDct->DctTree()->GetNodeByID(5)->Item()->Name());
+    EXPECT_EQ(saved->Columns().GetByID(mineralsID)->Caption(), QltDct()->DctTree()->GetNodeByID(5)->Item()->Name());
     EXPECT_EQ(saved->Columns().GetByID(phosphorusID)->Caption(), QStringLiteral("P"));
 }
 
@@ -336,9 +333,9 @@ TEST_F(FermentMatrix, RecipesNamingAMatrixAreListedUpToSeven)
 TEST_F(FermentMatrix, TheSettingsNameTheDefaultMatrix)
 {
     TFermentAddMatrix* matrix = SaveNew(NewMatrix());
-    EXPECT_EQ(DefaultFermentMatrix(AppContext()), nullptr);
-    App->SetCurrentFmntAddMXID(matrix->ID());
-    EXPECT_EQ(DefaultFermentMatrix(AppContext()), matrix);
+    EXPECT_EQ(DefaultFermentMatrix(Context), nullptr);
+    Settings->SetCurrentFmntAddMXID(matrix->ID());
+    EXPECT_EQ(DefaultFermentMatrix(Context), matrix);
 }
 
 TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
@@ -360,7 +357,7 @@ TEST_F(FermentMatrix, MembersAndCoefficientsRefuseWhatCannotBe)
     one->SetFermentCategoriesList({1, 2});
     TFermentAddMatrixColumn* column = other->NewColumn();
     try {
-        TFermentAddCoefficient c(one->Rows().Items(0), column, App->FermentCategoryDct->GetByID(1), 1);
+        TFermentAddCoefficient c(one->Rows().Items(0), column, FermentCategoryDct()->GetByID(1), 1);
         ADD_FAILURE();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Row and Collumn must be owned by the same matrix!"));

@@ -1,9 +1,9 @@
-// The additivity matrix window on a signed-in application: the list of
+// The additivity matrix window in the reference dictionaries' context: the list of
 // matrices with the property dialog, the grid of category combinations with
 // its columns and coefficients, the column dialog with the nutrient picker,
 // the matrices that recipes name and the read-only mode; the database is
 // checked after the window saves.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
 #include "core/database/QueryHelpers.h"
@@ -37,20 +37,18 @@ void Tick(TfmSelObjects& picker, const std::set<int>& ids)
     picker.bbOK->click();
 }
 
-class FermentMatrixWindows : public AppDbTest {
+class FermentMatrixWindows : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         testing_support::DeleteOpenBrowsers();
-        AppDbTest::TearDown();
+        ReferenceFormsDbTest::TearDown();
     }
-    TFermentAddMatrixDct& Matrices() { return *App->FermentMatrixDct; }
+    TFermentAddMatrixDct& Matrices() { return *FermentMatrixDct(); }
     // A stored matrix of categories 1 and 2 with one column of phosphorus (50) at 80 and 60 percent.
     int StoredMatrix(const QString& name)
     {
@@ -70,7 +68,7 @@ protected:
     }
     TfmFermentAddMXDict* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<TfmFermentAddMXDict>(App->Context(), mode);
+        return testing_support::OpenBrowser<TfmFermentAddMXDict>(Context, mode);
     }
     // The grid shows the list's current matrix (as the navigation delay would).
     static void Settle(TfmFermentAddMXDict* b)
@@ -101,15 +99,15 @@ TEST_F(FermentMatrixWindows, TheGridShowsARowPerCombinationAndAColumnPerMatrixCo
     TfmFermentAddMXEntryEditor& grid = *b->fmFermentAddMXEntryEditor;
     TMemTableEh& table = grid.DM()->mdsMainData;
     ASSERT_EQ(table.RecordCount(), 1);
-    const QString categories = App->FermentCategoryDct->GetByID(1)->Name() + QStringLiteral(", ")
-                               + App->FermentCategoryDct->GetByID(2)->Name();
+    const QString categories = FermentCategoryDct()->GetByID(1)->Name() + QStringLiteral(", ")
+                               + FermentCategoryDct()->GetByID(2)->Name();
     EXPECT_EQ(table.FieldByName(QStringLiteral("FMNT_CTGS_NAME")).AsString(), categories);
     EXPECT_EQ(table.FieldByName(QStringLiteral("ROW_ID")).AsInteger(), 1);
     const int columnID = matrix->Columns().Items(0)->ID();
     const QString mx1 = QStringLiteral("MX%1_1").arg(columnID);
     EXPECT_EQ(CoeffFields(grid), (QStringList{mx1, QStringLiteral("MX%1_2").arg(columnID)}));
     EXPECT_EQ(table.FieldByName(mx1).DisplayLabel(),
-              matrix->Columns().Items(0)->Caption() + QLatin1Char('|') + App->FermentCategoryDct->GetByID(1)->Name());
+              matrix->Columns().Items(0)->Caption() + QLatin1Char('|') + FermentCategoryDct()->GetByID(1)->Name());
     EXPECT_EQ(table.FieldByName(mx1).DisplayText(), QStringLiteral("80%"));
     EXPECT_FALSE(grid.ReadOnly());
     EXPECT_TRUE(grid.dgrFermentAddMX->FindFieldColumn(QStringLiteral("FMNT_CTGS_NAME"))->ReadOnly());
@@ -167,7 +165,7 @@ TEST_F(FermentMatrixWindows, ColumnsComeFromTheColumnDialogAndGoAfterAQuestion)
         columnDlg->bbOK->click();
         EXPECT_TRUE(columnDlg->isVisible());
         columnDlg->cbxQltButtonClick();
-        EXPECT_EQ(columnDlg->cbxQlt->text(), App->QltDct->GetByID(55)->Name());
+        EXPECT_EQ(columnDlg->cbxQlt->text(), QltDct()->GetByID(55)->Name());
         columnDlg->bbOK->click();
     });
     grid.acAddCol->trigger();

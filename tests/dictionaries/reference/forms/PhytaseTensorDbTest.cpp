@@ -1,8 +1,8 @@
-// The phytase versions of a signed-in application against a copy of the
+// The phytase versions in the reference dictionaries' context against a copy of the
 // distribution database: new versions, matrices saved and read back, values
 // at any dose, copies and their names, the kind a matrix serves, Cancel,
 // and saves that must write nothing.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
 #include "core/database/QueryHelpers.h"
 #include "dictionaries/reference/Beast.h"
@@ -16,20 +16,18 @@ namespace {
 
 constexpr int Ca = 49, P = 50, Layers = 24, Broilers = 25, Pigs = 3;
 
-class PhytaseTensors : public AppDbTest {
+class PhytaseTensors : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+        ReferenceFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         SetDBDeveloperMode(false);
-        AppDbTest::TearDown();
+        ReferenceFormsDbTest::TearDown();
     }
-    TPhytaseTensorListVersionDct& Versions() { return *App->PhytaseTensorDct; }
+    TPhytaseTensorListVersionDct& Versions() { return *PhytaseTensorDct(); }
     int Count(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toInt(); }
     // A version with the layers' matrix: P at 250, 500 and 1000 units, Ca at 500.
     TPhytaseTensorListVersion* LayersVersion(const QString& name)
@@ -46,7 +44,7 @@ protected:
 
 TEST_F(PhytaseTensors, ANewVersionIsStoredEvenWithoutMatrices)
 {
-    ASSERT_TRUE(App->PhytaseTensorDct);
+    ASSERT_TRUE(PhytaseTensorDct());
     EXPECT_EQ(Versions().Count(), 0);
     TPhytaseTensorListVersion* version = Versions().NewPhytaseTensorListVersion(QStringLiteral("Новый справочник"));
     const int id = version->ID();
@@ -332,15 +330,6 @@ TEST_F(PhytaseTensors, StoredDataTheModelCannotUseStaysOutOrLoadsHarmlessly)
     // An edit elsewhere saves; the stored table without points is not rewritten.
     list->SetCoefficient(Layers, P, 300, 4.0);
     EXPECT_NO_THROW(Versions().Save(nullptr));
-}
-
-TEST_F(PhytaseTensors, AnotherWorkstationsChangesArriveWithTheDictionaryReload)
-{
-    const int id = LayersVersion(QStringLiteral("Общая"))->ID();
-    Versions().Save(nullptr);
-    Exec(QStringLiteral("update FTU_TENSOR_LIST set FTL_NAME = 'Изменена' where FTL_ID = ?"), {id});
-    App->ReloadDictionaries(App->QltDct.get());
-    EXPECT_EQ(App->PhytaseTensorDct->GetByID(id)->Name(), QStringLiteral("Изменена"));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 // The nutrient window and its pickers, and the window of the alternative
-// nutrient groups, on a signed-in application: the kind filter of the
+// nutrient groups, in the reference dictionaries' context: the kind filter of the
 // picker, pre-marked choices, marking the members of alternative groups,
 // the property dialogs with the database checked, and the read-only mode.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 #include "tests/dictionaries/framework/browsers/OpenBrowsers.h"
 
-#include "app/ProcessContext.h"
 #include "core/ProgramSettings.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -46,24 +45,22 @@ std::set<int> Keys(TDataSet* ds, const QString& keyField)
     return keys;
 }
 
-class QltWindows : public AppDbTest {
+class QltWindows : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         testing_support::DeleteOpenBrowsers();
         SetDBDeveloperMode(false);
-        AppDbTest::TearDown();
+        ReferenceFormsDbTest::TearDown();
     }
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse)
     {
-        return testing_support::OpenBrowser<T>(App->Context(), mode);
+        return testing_support::OpenBrowser<T>(Context, mode);
     }
     static void CloseWith(QPushButton* button)
     {
@@ -73,8 +70,8 @@ protected:
     // The current user works with layers (24, below poultry 2).
     void UserWorksWithLayers()
     {
-        App->UserBeastDct->RemoveUser(App->CurrentUserID()); // a new database gives the administrator every kind
-        App->UserBeastDct->AddNewUser(App->CurrentUserID())->Add(&App->BeastDct->Get(24));
+        UserBeastDct()->RemoveUser(UserID); // a new database gives the administrator every kind
+        UserBeastDct()->AddNewUser(UserID)->Add(&BeastDct()->Get(24));
     }
     int StoredQltID(const QString& name)
     {
@@ -108,7 +105,7 @@ TEST_F(QltWindows, TheMenuWindowShowsEveryNutrientThePickerOnlyThoseOfTheUsersKi
         picker->DefaultDataSet()->Locate(QStringLiteral("QLT_ID"), 20);
         picker->bbOk->click();
     });
-    EXPECT_EQ(TfmQltDict::SelectQlt(AppContext(), 18), 20);
+    EXPECT_EQ(TfmQltDict::SelectQlt(Context, 18), 20);
     EXPECT_FALSE(offered.count(7)) << "bound to pigs only";
     EXPECT_TRUE(offered.count(20)) << "bound to poultry, above the user's layers";
     EXPECT_TRUE(offered.count(18)) << "bound to no kind";
@@ -129,7 +126,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             picker->Selection().Manager()->SelectRecord(20, false);
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
+        EXPECT_TRUE(TfmQltDict::SelectQltList(Context, ids));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
@@ -148,7 +145,7 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
             premarked = picker->Selection().Manager()->SelRecords;
             picker->bbOk->click();
         });
-        EXPECT_TRUE(TfmQltDict::SelectQltListFor(AppContext(), &constraints, chosen));
+        EXPECT_TRUE(TfmQltDict::SelectQltListFor(Context, &constraints, chosen));
     }
     EXPECT_EQ(premarked, (std::vector<int>{7, 18}));
     EXPECT_EQ(chosen, (std::vector<int>{7, 18}));
@@ -156,16 +153,16 @@ TEST_F(QltWindows, AMultiPickerPreMarksTheCallersNutrientsButNotTheRatioRows)
 
     // Cancel leaves the caller's list alone.
     TModalDriverScope driver([&](QDialog& dialog) { dynamic_cast<TfmQltDict&>(dialog).bbCancel->click(); });
-    EXPECT_FALSE(TfmQltDict::SelectQltList(AppContext(), ids));
+    EXPECT_FALSE(TfmQltDict::SelectQltList(Context, ids));
     EXPECT_EQ(ids, (std::vector<int>{7, 18, 20}));
 }
 
 TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
 {
     TAbstQltTensor* tensor =
-        App->PhytaseTensorDct->NewPhytaseTensorListVersion(QStringLiteral("Тест"))->PhytaseTensorList()->NewAbstQltTensor(24);
+        PhytaseTensorDct()->NewPhytaseTensorListVersion(QStringLiteral("Тест"))->PhytaseTensorList()->NewAbstQltTensor(24);
     tensor->SetCoefficient(7, 0, 1.0);
-    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(Context, nullptr, tensor, false);
     editor.show();
     EXPECT_TRUE(editor.acEditQltList->isEnabled());
     std::vector<int> premarked;
@@ -186,11 +183,11 @@ TEST_F(QltWindows, TheTensorEditorChangesItsNutrientsInTheNutrientPicker)
 TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
 {
     // A second set sharing crude protein (7) with the shipped set 1.
-    TAltQltGroupItem* set1 = App->AltQltGroupDct->GetByID(1);
+    TAltQltGroupItem* set1 = AltQltGroupDct()->GetByID(1);
     ASSERT_NE(set1, nullptr);
     auto second = set1->CreateNew(nullptr, 1);
     second->SetName(QStringLiteral("Протеин и кальций"));
-    auto* added = static_cast<TAltQltGroupItem*>(App->AltQltGroupDct->Attach(std::move(second)));
+    auto* added = static_cast<TAltQltGroupItem*>(AltQltGroupDct()->Attach(std::move(second)));
     added->AddQlt(71);
     added->AddQlt(7);
 
@@ -214,7 +211,7 @@ TEST_F(QltWindows, MarkingAlternativeGroupsMarksASharedNutrientOnce)
         picker->bbOk->click();
     });
     std::vector<int> ids;
-    EXPECT_TRUE(TfmQltDict::SelectQltList(AppContext(), ids));
+    EXPECT_TRUE(TfmQltDict::SelectQltList(Context, ids));
     EXPECT_EQ(setPickers, 1);
     // The members of set 1 in member order, then iron; crude protein once.
     std::vector<int> expected;
@@ -287,7 +284,7 @@ TEST_F(QltWindows, ANewNutrientTakesTheUnitsChosenInTheDialogAndIsStoredOnClose)
 
 TEST_F(QltWindows, TheDialogOfAStoredNutrientKeepsItsBaseUnitAndChangesGroupAndKindsOnlyOnOK)
 {
-    TQltDctItem* lysine = App->QltDct->GetByID(20);
+    TQltDctItem* lysine = QltDct()->GetByID(20);
     const int group = lysine->GroupID();
     auto run = [&](bool accept) {
         TModalDriverScope driver([&](QDialog& dialog) {
@@ -309,7 +306,7 @@ TEST_F(QltWindows, TheDialogOfAStoredNutrientKeepsItsBaseUnitAndChangesGroupAndK
             EXPECT_FALSE(editor->cbxGroup->text().isEmpty());
             (accept ? editor->bbOK : editor->bbCancel)->click();
         });
-        return ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, false, false, nullptr);
+        return ShowDialog<TfmQltEntryEditor>(Context, lysine, false, false, nullptr);
     };
     EXPECT_EQ(run(false), mrCancel);
     EXPECT_EQ(lysine->GroupID(), group) << "Cancel keeps the nutrient's group";
@@ -330,9 +327,9 @@ TEST_F(QltWindows, ANutrientWithoutExternalKeyIsTealOnlyWhileTheSettingIsOn)
         b->dgrDDB->Events().OnGetCellParams(b->dgrDDB, nullptr, params);
         return params.FontColor;
     };
-    App->SetHighlightEmptyExternalID(true);
+    Settings->SetHighlightEmptyExternalID(true);
     EXPECT_EQ(colourOfCurrentRow(), QColor(0, 128, 128));
-    App->SetHighlightEmptyExternalID(false);
+    Settings->SetHighlightEmptyExternalID(false);
     EXPECT_FALSE(colourOfCurrentRow().isValid());
 }
 
@@ -347,7 +344,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     for (int kind : {oaAdd, oaEdit, oaDelete, oaMoveUp, oaAddGroup})
         b->RunAction(kind);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(App->QltDct->Count(), 93);
+    EXPECT_EQ(QltDct()->Count(), 93);
     // Nor by dragging a group (in developer mode every group could move).
     SetDBDeveloperMode(true);
     QTreeWidget* tree = b->frmGroups->dbtGroups;
@@ -362,7 +359,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
 
     // The property dialog of a read-only window: the external key is locked
     // too, and OK writes nothing.
-    TQltDctItem* lysine = App->QltDct->GetByID(20);
+    TQltDctItem* lysine = QltDct()->GetByID(20);
     const QString name = lysine->Name();
     const QString externalID = lysine->ExternalID();
     {
@@ -373,7 +370,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
             editor->edtExternalID->setText(QStringLiteral("X"));
             editor->bbOK->click();
         });
-        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
+        EXPECT_NE(ShowDialog<TfmQltEntryEditor>(Context, lysine, true, false, nullptr), mrOk);
         EXPECT_EQ(lysine->ExternalID(), externalID);
     }
     // Read-only where the window may change nutrients: the external key stays
@@ -391,7 +388,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(App->Context(), lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(Context, lysine, true, false, nullptr), mrOk);
     EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
     EXPECT_EQ(lysine->Name(), name);
 }
@@ -414,7 +411,7 @@ TEST_F(QltWindows, BuiltInNutrientsAreEditedButDeletedInDeveloperModeOnly)
     EXPECT_EQ(dialogs, 1);
     b->acDelete->trigger();
     ASSERT_FALSE(Boxes.Boxes().empty());
-    EXPECT_NE(App->QltDct->GetByID(20), nullptr);
+    EXPECT_NE(QltDct()->GetByID(20), nullptr);
     CloseWith(b->bbOk);
     EXPECT_EQ(Scalar(QStringLiteral("select EXTERNAL_ID from QLT_DICT where QLT_ID = 20")).toString(), QStringLiteral("LYS"));
 }
@@ -442,7 +439,7 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
 
     // A set of the users, renamed in its dialog.
     Exec(QStringLiteral("insert into ALT_QLT_GROUPS_DCT (AQG_ID, AQGT_ID, AQG_NAME) values (-5, 1, 'Амино')"));
-    App->AltQltGroupDct->Reload();
+    AltQltGroupDct()->Reload();
     b->AQGDM()->RefreshDctData(1, {});
     b->AQGDM()->SetCurrDctObjID(-5);
     b->SetActiveControl(b->dgrDDB);
@@ -497,7 +494,7 @@ TEST_F(QltWindows, MembersOfASetComeFromThePickerAndGoAfterAQuestion)
     Boxes.SetAnswer(TMsgAnswer::No);
     b->acDelete->trigger();
     ASSERT_FALSE(Boxes.Boxes().empty());
-    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Удалить \"") + App->QltDct->GetByID(22)->Name() + QStringLiteral("\"?"));
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Удалить \"") + QltDct()->GetByID(22)->Name() + QStringLiteral("\"?"));
     EXPECT_EQ(set->Count(), 3);
     Boxes.SetAnswer(TMsgAnswer::Yes);
     b->acDelete->trigger();
@@ -524,7 +521,7 @@ TEST_F(QltWindows, TheMembersOfABuiltInSetAreReadOnlyOutsideDeveloperMode)
     EXPECT_EQ(b->AQGDM()->mdsAQGQlt.RecordCount(), 12);
     int first = 0;
     for (const auto& member : *b->AQGDM()->CurrAQG())
-        if (first == 0 || App->QltDct->GetByID(member->QltID())->SequenceID() < App->QltDct->GetByID(first)->SequenceID())
+        if (first == 0 || QltDct()->GetByID(member->QltID())->SequenceID() < QltDct()->GetByID(first)->SequenceID())
             first = member->QltID();
     EXPECT_EQ(b->AQGDM()->mdsAQGQlt.FieldByName(QStringLiteral("QLT_ID")).AsInteger(), first) << "by the nutrients' order";
     b->SetActiveControl(b->dgrAQGQlt);
@@ -560,11 +557,11 @@ TEST_F(QltWindows, ASetIsPickedInTheSetWindowAndCancelLeavesTheCallersSet)
         sets->bbOk->click();
     });
     int id = 1;
-    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
+    EXPECT_TRUE(TfmAltQltGroupsDict::SelectAltQltGroup(Context, id));
     EXPECT_EQ(id, 1);
 
     TModalDriverScope cancel([&](QDialog& dialog) { dynamic_cast<TfmAltQltGroupsDict&>(dialog).bbCancel->click(); });
     id = 1;
-    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(AppContext(), id));
+    EXPECT_FALSE(TfmAltQltGroupsDict::SelectAltQltGroup(Context, id));
     EXPECT_EQ(id, 1);
 }

@@ -1,10 +1,9 @@
-// The reference dictionaries of a signed-in application against a copy of
+// The reference dictionaries in a context of their own against a copy of
 // the distribution database: the shipped rows, lookups and conversions,
 // saving and reloading, and changes made through another connection.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
 #include "core/database/QueryHelpers.h"
-#include "dictionaries/raw/FeedType.h"
 #include "dictionaries/reference/AltQltGroup.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Currency.h"
@@ -15,95 +14,24 @@
 
 namespace {
 
-class ReferenceDct : public AppDbTest {
+class ReferenceDct : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+        ReferenceFormsDbTest::SetUp();
         Other = OpenDb(); // another workstation
     }
     void TearDown() override
     {
         Other.reset();
-        AppDbTest::TearDown();
+        ReferenceFormsDbTest::TearDown();
     }
-    TQltDct& Nutrients() { return *App->QltDct; }
-    TMeasure& Unit(int id) { return *App->MeasureDct->GetByID(id); }
-    TFbDatabase* MainDb() { return App->MainDBConnection()->fdbApp.get(); }
+    TQltDct& Nutrients() { return *QltDct(); }
+    TMeasure& Unit(int id) { return *MeasureDct()->GetByID(id); }
     qint64 QltVersion() { return GenID(Other.get(), QStringLiteral("VER_QLT_DICT_GEN"), 0); }
 
     std::unique_ptr<TFbDatabase> Other;
 };
-
-TEST_F(ReferenceDct, SignInLoadsTheShippedRows)
-{
-    ASSERT_TRUE(App->MeasureDct && App->CurrencyDct && App->QltDct && App->AltQltGroupDct && App->GuarantedQltDct &&
-                App->UserBeastDct);
-    EXPECT_EQ(App->MeasureDct->Count(), 24);
-    EXPECT_EQ(Unit(4).Name(), QStringLiteral("%"));
-    EXPECT_EQ(Unit(5).Name(), QStringLiteral("тыс. МЕ/кг"));
-    EXPECT_EQ(Unit(14).MeasureType(), mtAbsolute);
-
-    EXPECT_EQ(Nutrients().Count(), 93);
-    EXPECT_TRUE(Nutrients().IsLoaded());
-    struct C {
-        int ID;
-        const char* Name;
-        int Measure, Group;
-    };
-    for (const C& c : {C{18, "Сухое вещество", 4, 2}, C{17, "Влажность", 4, 2}, C{7, "Сырой протеин", 4, 2},
-                       C{20, "Лизин", 4, 11}, C{232, "Лизин стандартизованно усвояемый (свиньи)", 4, 12},
-                       C{123, "Обменная энергия для птицы", 2, 3}, C{82, "Витамин A", 5, 6}, C{71, "Железо", 6, 5},
-                       C{111, "Фитазная активность", 26, 23}, C{196, "Сухое вещество рациона", 4, 8},
-                       C{301, "Нейтрально-детергентная клетчатка (НДК)", 4, 4}}) {
-        SCOPED_TRACE(c.ID);
-        TQltDctItem* q = Nutrients().GetByID(c.ID);
-        ASSERT_TRUE(q);
-        EXPECT_EQ(q->QltName(), QString::fromUtf8(c.Name));
-        EXPECT_EQ(q->BaseMeasure(), &Unit(c.Measure));
-        EXPECT_EQ(q->GroupID(), c.Group);
-        EXPECT_TRUE(Nutrients().DctTree()->InheritsFrom(1, c.ID));
-        EXPECT_EQ(Nutrients().GetByName(QString::fromUtf8(c.Name)), q);
-    }
-    EXPECT_EQ(Nutrients().GetByID(7)->ExternalID(), QStringLiteral("CP"));
-    EXPECT_EQ(Nutrients().GetByID(7)->QltShortName(), QStringLiteral("СП"));
-    EXPECT_EQ(Nutrients().GetByID(82)->RacionMeasureName(), QStringLiteral("Тыс. МЕ"));
-    EXPECT_TRUE(Nutrients().GetByID(82)->IsTraceElement());
-    EXPECT_EQ(Nutrients().DctTree()->Root()->Item()->Name(), QStringLiteral("Показатели питательности"));
-    EXPECT_EQ(Nutrients().DctTree()->Root()->Children().size(), 12u);
-
-    ASSERT_EQ(App->CurrencyDct->Count(), 1);
-    EXPECT_EQ(App->CurrencyDct->GetByID(1)->CurrencyShortName(), QStringLiteral("руб."));
-    EXPECT_DOUBLE_EQ(App->CurrencyDct->GetByID(1)->ExchangeRate(), 1.0);
-    EXPECT_EQ(App->CurrencyDct->GetByID(3), nullptr);
-
-    TAltQltGroupItem* basic = App->AltQltGroupDct->GetByID(1);
-    ASSERT_TRUE(basic);
-    EXPECT_EQ(basic->Count(), 12);
-    EXPECT_EQ(basic->GetQltGroupAssociation(0)->Qlt(), Nutrients().GetByID(18));
-    EXPECT_EQ(App->AltQltGroupDct->DctTree()->GetNodeByOID(1), App->AltQltGroupDct->DctTree()->Root());
-
-    ASSERT_EQ(App->GuarantedQltDct->Count(), 3);
-    TGuarantedQltGroup* pigs = App->GuarantedQltDct->GetByID(2);
-    ASSERT_TRUE(pigs);
-    EXPECT_EQ(pigs->GuarantedQltList().size(), 8u);
-    ASSERT_EQ(pigs->AdditionalQltList().size(), 2u);
-    EXPECT_EQ(pigs->AdditionalQltList()[0]->Qlt(), Nutrients().GetByID(23));
-    EXPECT_EQ(App->GuarantedQltDct->GetByID(9), nullptr);
-
-    // Made and read on first use.
-    ASSERT_TRUE(App->BeastDct);
-    EXPECT_EQ(App->BeastDct->Count(), 19);
-    EXPECT_TRUE(App->BeastDct->Get(15).IsIncludedIn(&App->BeastDct->Get(4)));
-    EXPECT_FALSE(App->BeastDct->Get(4).EconomicTPL().isEmpty()) << "the delivered economics template of cattle";
-    EXPECT_TRUE(App->BeastDct->Get(15).EconomicTPL().isEmpty());
-    ASSERT_TRUE(App->FeedTypeList);
-    EXPECT_EQ(App->FeedTypeList->Count(), 2);
-    EXPECT_EQ(App->FeedTypeList->GetByID(1)->Name(), QStringLiteral("Концентрированные корма"));
-    EXPECT_EQ(App->FeedTypeList->GetByID(3), nullptr);
-}
 
 TEST_F(ReferenceDct, ShippedUnitsConvertAsTheRecipesNeedThem)
 {
@@ -153,7 +81,7 @@ TEST_F(ReferenceDct, ASavedNutrientAdvancesTheVersionWithoutReloadingHere)
     TQltDctItem* reloaded = Nutrients().GetByID(7);
     EXPECT_EQ(reloaded->QltName(), QStringLiteral("Протеин сырой"));
     EXPECT_EQ(reloaded->RoundDigitsMF(), 3);
-    EXPECT_FALSE(App->CheckDocumentListIsInvalid(dltQltDict));
+    EXPECT_FALSE(Context.CheckDocumentListIsInvalid(dltQltDict));
     // Saving nothing writes nothing.
     EXPECT_FALSE(Nutrients().Save(nullptr));
     EXPECT_EQ(QltVersion(), before + 1);
@@ -168,13 +96,13 @@ TEST_F(ReferenceDct, AnotherWorkstationsSaveReloadsTheNutrients)
          {}, Other.get());
     GenID(Other.get(), QStringLiteral("VER_QLT_DICT_GEN"), 1);
     EXPECT_EQ(Nutrients().GetByID(9), before) << "nothing happens before the check";
-    App->CheckAndReloadDictionaries(OwnedDct::QltDct);
+    Dictionaries->CheckAndReloadDictionaries(OwnedDct::QltDct, *Versions);
     EXPECT_EQ(Nutrients().GetByID(9)->QltName(), QStringLiteral("Жир сырой"));
     ASSERT_TRUE(Nutrients().GetByID(-5));
     EXPECT_EQ(Nutrients().GetByID(-5)->GroupID(), 6);
     EXPECT_EQ(Nutrients().GetByName(QStringLiteral("Лютеин")), Nutrients().GetByID(-5));
     const TQltDctItem* current = Nutrients().GetByID(9);
-    App->CheckAndReloadDictionaries(OwnedDct::QltDct);
+    Dictionaries->CheckAndReloadDictionaries(OwnedDct::QltDct, *Versions);
     EXPECT_EQ(Nutrients().GetByID(9), current) << "a version seen once reloads nothing more";
 }
 
@@ -226,7 +154,7 @@ TEST_F(ReferenceDct, DuplicateNamesInStoredDataDoNotStopTheLoadButEditsStayUniqu
 TEST_F(ReferenceDct, NewNutrientsAndGroupsGetUserKeys)
 {
     // Made for the application's dictionary, as its window makes a new one.
-    auto created = TQltDctItem(App->QltDct.get()).CreateNew(nullptr, 2);
+    auto created = TQltDctItem(QltDct()).CreateNew(nullptr, 2);
     auto* item = static_cast<TQltDctItem*>(created.get());
     EXPECT_LT(item->ID(), 0);
     EXPECT_FALSE(item->GUID().isNull());
@@ -277,7 +205,7 @@ TEST_F(ReferenceDct, KindBindingsOfANutrientAreWrittenOnlyWhenChanged)
 
 TEST_F(ReferenceDct, AlternativeGroupsSaveTheirMembersAndFolders)
 {
-    TAltQltGroupDct& sets = *App->AltQltGroupDct;
+    TAltQltGroupDct& sets = *AltQltGroupDct();
     TAltQltGroupItem* basic = sets.GetByID(1);
     EXPECT_THROW(basic->AddQlt(18), Exception);
     basic->RemoveQlt(15);
@@ -286,7 +214,7 @@ TEST_F(ReferenceDct, AlternativeGroupsSaveTheirMembersAndFolders)
     auto* folder = sets.DctTree()->Root()->Add(QStringLiteral("Птица"));
     const int folderID = folder->Item()->ID();
     EXPECT_GT(folderID, 0);
-    auto created = TAltQltGroupItem(App->AltQltGroupDct.get()).CreateNew(nullptr, folderID);
+    auto created = TAltQltGroupItem(AltQltGroupDct()).CreateNew(nullptr, folderID);
     const int setID = created->ID();
     EXPECT_LT(setID, 0);
     created->SetName(QStringLiteral("Бройлеры"));
@@ -309,8 +237,8 @@ TEST_F(ReferenceDct, AlternativeFoldersAreOrderedByName)
 {
     Exec(QStringLiteral("insert into ALT_QLT_GROUPS_TREE values (2, 1, 'bird')"));
     Exec(QStringLiteral("insert into ALT_QLT_GROUPS_TREE values (3, 1, 'Alpha')"));
-    App->AltQltGroupDct->Reload(nullptr);
-    auto* tree = App->AltQltGroupDct->DctTree();
+    AltQltGroupDct()->Reload(nullptr);
+    auto* tree = AltQltGroupDct()->DctTree();
     EXPECT_EQ(tree->GetNodeByID(2)->Item()->SequenceID(), 1);
     EXPECT_EQ(tree->GetNodeByID(3)->Item()->SequenceID(), 0);
     EXPECT_EQ(tree->Root()->Child(0)->Item()->ID(), 3);
@@ -318,7 +246,7 @@ TEST_F(ReferenceDct, AlternativeFoldersAreOrderedByName)
 
 TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
 {
-    TUserBeastDct& users = *App->UserBeastDct;
+    TUserBeastDct& users = *UserBeastDct();
     EXPECT_TRUE(users.Loaded());
     EXPECT_FALSE(users.Modified());
     // A new database: the administrator has every kind, nobody else any.
@@ -333,24 +261,24 @@ TEST_F(ReferenceDct, KindsOfEachUserAreSavedAndRead)
     // An object bound to poultry.
     const TBeastList poultry = [&] {
         TBeastList l;
-        l.Add(&App->BeastDct->Get(2));
+        l.Add(&BeastDct()->Get(2));
         return l;
     }();
-    EXPECT_FALSE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "a user without an entry sees nothing bound to kinds";
+    EXPECT_FALSE(poultry.HasBeastFromList(users.CurrUserBeastList(), BeastDct())) << "a user without an entry sees nothing bound to kinds";
     users.Save();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from USER_BEASTS")).toInt(), 0) << "nothing changed, nothing written";
 
     TBeastList* admin = users.AddNewUser(1);
     EXPECT_THROW(users.AddNewUser(1), EListError);
-    admin->Add(&App->BeastDct->Get(24));
-    admin->Add(&App->BeastDct->Get(4));
-    users.AddNewUser(2)->Add(&App->BeastDct->Get(3));
+    admin->Add(&BeastDct()->Get(24));
+    admin->Add(&BeastDct()->Get(4));
+    users.AddNewUser(2)->Add(&BeastDct()->Get(3));
     users.Save();
     EXPECT_FALSE(users.Modified());
     users.Load(true);
     ASSERT_TRUE(users.CurrUserBeastList());
     EXPECT_EQ(users.CurrUserBeastList()->Count(), 2);
-    EXPECT_TRUE(poultry.HasBeastFromList(users.CurrUserBeastList(), App->BeastDct.get())) << "bound above the user's layers";
+    EXPECT_TRUE(poultry.HasBeastFromList(users.CurrUserBeastList(), BeastDct())) << "bound above the user's layers";
     EXPECT_EQ(users.TryGetValue(2)->GetByID(3)->Name(), QStringLiteral("Свиньи"));
 
     users.CurrUserBeastList()->Remove(4);

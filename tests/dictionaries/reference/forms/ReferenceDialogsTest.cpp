@@ -1,8 +1,7 @@
-// The plain dialogs of the reference dictionaries on a signed-in
-// application: the nutrient ratio and the use constraints of a raw material.
-#include "tests/app/AppDbTestSupport.h"
+// The plain dialogs of the reference dictionaries in the context
+// made for them: the nutrient ratio and the use constraints of a raw material.
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/reference/RawContext.h"
@@ -19,13 +18,11 @@
 
 namespace {
 
-class ReferenceDialogs : public AppDbTest {
+class ReferenceDialogs : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     static int Rows(TDataSet& ds)
     {
@@ -52,7 +49,7 @@ TEST_F(ReferenceDialogs, TheRatioDialogStartsOnThePairSearchesEachListAndReturns
         EXPECT_TRUE(d->mdsQlt1.Lookup(QStringLiteral("QLT_ID"), 111, QStringLiteral("QLT_ID")).isNull());
         EXPECT_TRUE(d->mdsQlt2.Lookup(QStringLiteral("QLT_ID"), 111, QStringLiteral("QLT_ID")).isNull());
         const int all = Rows(d->mdsQlt2);
-        const QString name = App->QltDct->GetByID(18)->QltName();
+        const QString name = QltDct()->GetByID(18)->QltName();
         d->edtQlt2->setText(name.left(4).toLower());
         const int found = Rows(d->mdsQlt2);
         EXPECT_LT(found, all);
@@ -64,10 +61,10 @@ TEST_F(ReferenceDialogs, TheRatioDialogStartsOnThePairSearchesEachListAndReturns
         d->mdsQlt1.Locate(QStringLiteral("QLT_ID"), 17);
         d->mdsQlt2.Locate(QStringLiteral("QLT_ID"), 7);
         EXPECT_EQ(d->pnlRatio->text(), QStringLiteral("Отношение: %1/%2")
-                                           .arg(App->QltDct->GetByID(17)->QltName(), App->QltDct->GetByID(7)->QltName()));
+                                           .arg(QltDct()->GetByID(17)->QltName(), QltDct()->GetByID(7)->QltName()));
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRelationQltDict::ShowModalBrowser(AppContext(), pair), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmRelationQltDict::ShowModalBrowser(Context, pair), static_cast<int>(mrOk));
     EXPECT_EQ(pair.QltID, 17);
     EXPECT_EQ(pair.QltID_2, 7);
     EXPECT_EQ(pair.RowID, 42);
@@ -82,7 +79,7 @@ TEST_F(ReferenceDialogs, ACancelledRatioLeavesThePairAndANewPairStartsOnTheFirst
         EXPECT_FALSE(d->mdsQlt1.IsEmpty());
         d->bbCancel->click();
     });
-    EXPECT_NE(TfmRelationQltDict::ShowModalBrowser(AppContext(), pair), static_cast<int>(mrOk));
+    EXPECT_NE(TfmRelationQltDict::ShowModalBrowser(Context, pair), static_cast<int>(mrOk));
     EXPECT_EQ(pair.QltID, 0);
     EXPECT_EQ(pair.QltID_2, 0);
 }
@@ -91,17 +88,13 @@ TEST_F(ReferenceDialogs, ACancelledRatioLeavesThePairAndANewPairStartsOnTheFirst
 
 class RawOfTest : public IRawUseConstraintsOwner {
 public:
+    explicit RawOfTest(IRawContext& raws) : FRaws(raws) {}
     int GetRawID() const override { return 100; }
-    // The running application's, asked for once it runs.
-    IRawContext& ConstraintsRaws() const override
-    {
-        if (!FRaws)
-            FRaws = std::make_unique<TAppRawContext>(AppContext());
-        return *FRaws;
-    }
+    // The test's context, as the raw materials ask for it.
+    IRawContext& ConstraintsRaws() const override { return FRaws; }
 
 private:
-    mutable std::unique_ptr<TAppRawContext> FRaws;
+    IRawContext& FRaws;
 };
 
 class UseConstraintsDialog : public ReferenceDialogs {
@@ -109,7 +102,7 @@ protected:
     void SetUp() override
     {
         ReferenceDialogs::SetUp();
-        Constraints = std::make_unique<TRawUseConstraints>(&Raw, [] { return AppContext().MainDatabase(); });
+        Constraints = std::make_unique<TRawUseConstraints>(&Raw, [this] { return Context.MainDatabase(); });
     }
     void TearDown() override
     {
@@ -118,8 +111,8 @@ protected:
     }
     void PickKinds(std::set<int> kinds)
     {
-        // The application, and with it its context, is the test's own.
-        BeastMultiPickHookOf(AppContext()) = [kinds](const TBeastDct*, std::set<int>& ids) {
+        // The context is the test's own.
+        BeastMultiPickHookOf(Context) = [kinds](const TBeastDct*, std::set<int>& ids) {
             ids = kinds;
             return true;
         };
@@ -130,7 +123,7 @@ protected:
             if (d->lbTriggers->item(i)->data(Qt::UserRole).toInt() == triggerID)
                 d->lbTriggers->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
-    RawOfTest Raw;
+    RawOfTest Raw{RawContext()};
     std::unique_ptr<TRawUseConstraints> Constraints;
 };
 
@@ -161,7 +154,7 @@ TEST_F(UseConstraintsDialog, KindsTriggersAndBoundsAreSavedAndARefusedBoundIsSai
         EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Для данного триггера недоступен параметр \"Макс. знач.\"."));
         d->bbOK->click();
     });
-    EXPECT_EQ(TfmRawUseConstraintsDict::ShowDlg(AppContext(), Constraints.get()), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmRawUseConstraintsDict::ShowDlg(Context, Constraints.get()), static_cast<int>(mrOk));
     EXPECT_EQ(Scalar(QStringLiteral("select INTERACTIONS_WITH_OTHER from V_RAW_USAGE_CONSTRAINTS where RAW_ID = 100 and BST_ID = 24"))
                   .toString(),
               QStringLiteral("Не сочетать с А"));
@@ -183,7 +176,7 @@ TEST_F(UseConstraintsDialog, CancelLeavesTheStoredStateForTheNextUse)
         Check(d, 2, true);
         d->bbCancel->click();
     });
-    EXPECT_NE(TfmRawUseConstraintsDict::ShowDlg(AppContext(), Constraints.get()), static_cast<int>(mrOk));
+    EXPECT_NE(TfmRawUseConstraintsDict::ShowDlg(Context, Constraints.get()), static_cast<int>(mrOk));
     EXPECT_FALSE(Constraints->Loaded()); // read again on next use
     EXPECT_TRUE(Constraints->IsEmpty());
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from V_RAW_USAGE_CONSTRAINTS where RAW_ID = 100")).toInt(), 0);

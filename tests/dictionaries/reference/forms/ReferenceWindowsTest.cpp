@@ -1,9 +1,8 @@
-// The list windows of the reference dictionaries on a signed-in
-// application: units with their picker, packing types, clients with the
+// The list windows of the reference dictionaries in the context
+// made for them: units with their picker, packing types, clients with the
 // client card, and the employees of a client with their responsibilities.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
-#include "app/ProcessContext.h"
 #include "core/forms/FormSupport.h"
 #include "platform/base/Format.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
@@ -27,18 +26,16 @@
 
 namespace {
 
-class ReferenceWindows : public AppDbTest {
+class ReferenceWindows : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     template <class T>
     T* Open(TAbstDctBrowseMode mode = bm4Browse, const TParamStore* params = nullptr)
     {
-        auto* b = ::ShowBrowser<T>(AppContext(), nullptr, params, mode);
+        auto* b = ::ShowBrowser<T>(Context, nullptr, params, mode);
         QApplication::processEvents();
         return b;
     }
@@ -60,7 +57,7 @@ protected:
 
 TEST_F(ReferenceWindows, ANewUnitIsTypedInPlaceAndAnEmptiedNameIsStoredAsNull)
 {
-    auto* b = ::ShowBrowser<TfmMeasureDct>(AppContext(), nullptr);
+    auto* b = ::ShowBrowser<TfmMeasureDct>(Context, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Единицы измерения"));
     EXPECT_FALSE(b->LeftPanel->isVisible());
@@ -100,14 +97,14 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
             b->DefaultDataSet()->Locate(QStringLiteral("MEASURE_ID"), 6);
             b->bbOk->click();
         });
-        chosen = TfmMeasureDct::SelectMeasure(AppContext(), 4);
+        chosen = TfmMeasureDct::SelectMeasure(Context, 4);
     }
     EXPECT_EQ(chosen, 6);
     std::set<int> expected;
-    TMeasure* percent = App->MeasureDct->GetByID(4);
-    for (int i = 0; i < App->MeasureDct->Count(); ++i)
-        if (percent->CanConvertTo(App->MeasureDct->Items(i)->ID(), true))
-            expected.insert(App->MeasureDct->Items(i)->ID());
+    TMeasure* percent = MeasureDct()->GetByID(4);
+    for (int i = 0; i < MeasureDct()->Count(); ++i)
+        if (percent->CanConvertTo(MeasureDct()->Items(i)->ID(), true))
+            expected.insert(MeasureDct()->Items(i)->ID());
     EXPECT_EQ(offered, expected);
     EXPECT_TRUE(offered.count(4) && offered.count(6) && offered.count(12));
     EXPECT_FALSE(offered.count(2)); // an energy unit
@@ -118,15 +115,15 @@ TEST_F(ReferenceWindows, ThePickerOffersTheUnitsTheValueConvertsToDirectly)
         offered = Keys(b->DefaultDataSet(), QStringLiteral("MEASURE_ID"));
         b->bbCancel->click();
     });
-    EXPECT_EQ(TfmMeasureDct::SelectMeasure(AppContext(), 0), 0);
-    EXPECT_EQ(static_cast<int>(offered.size()), App->MeasureDct->Count());
+    EXPECT_EQ(TfmMeasureDct::SelectMeasure(Context, 0), 0);
+    EXPECT_EQ(static_cast<int>(offered.size()), MeasureDct()->Count());
 }
 
 // ---------------------------------------------------------------- packing types
 
 TEST_F(ReferenceWindows, APackingTypeIsTypedInPlaceWithThePriceInTheCurrency)
 {
-    auto* b = ::ShowBrowser<TfmPackingTypesDct>(AppContext(), nullptr);
+    auto* b = ::ShowBrowser<TfmPackingTypesDct>(Context, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Виды упаковки продукции"));
     EXPECT_TRUE(b->dgrDDB->Columns()[2]->Title().Caption().startsWith(QStringLiteral("Стоимость упаковки, ")));

@@ -1,7 +1,7 @@
-// The tensor windows on a signed-in application: the entry editor with its
+// The tensor windows in the reference dictionaries' context: the entry editor with its
 // grid and chart, the dose dialog, the tensor list by animal kind and the
 // phytase version window, which writes only on OK and forgets on Cancel.
-#include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/reference/forms/ReferenceFormsDbFixture.h"
 
 #include "core/database/QueryHelpers.h"
 #include "core/forms/FormSupport.h"
@@ -32,20 +32,18 @@ std::vector<double> Xs(const QXYSeries* series)
     return xs;
 }
 
-class TensorWindows : public AppDbTest {
+class TensorWindows : public ReferenceFormsDbTest {
 protected:
     void SetUp() override
     {
-        AppDbTest::SetUp();
-        Start();
-        ASSERT_TRUE(Online());
+        ReferenceFormsDbTest::SetUp();
     }
     void TearDown() override
     {
         SetDBDeveloperMode(false);
-        AppDbTest::TearDown();
+        ReferenceFormsDbTest::TearDown();
     }
-    TPhytaseTensorListVersionDct& Versions() { return *App->PhytaseTensorDct; }
+    TPhytaseTensorListVersionDct& Versions() { return *PhytaseTensorDct(); }
     // A new version with the matrix of layers (24): crude protein (7) and
     // dry matter (18) at doses 0 and 35.
     TPhytaseTensorListVersion* VersionWithMatrix(const QString& name)
@@ -61,7 +59,7 @@ protected:
     // The kind the picker answers.
     void PickKind(int kind)
     {
-        BeastPickHookOf(App->Context()) = [kind](const TBeastDct*, int& id, const QString&) {
+        BeastPickHookOf(Context) = [kind](const TBeastDct*, int& id, const QString&) {
             id = kind;
             return true;
         };
@@ -75,7 +73,7 @@ private:
 TEST_F(TensorWindows, TheEditorShowsADoseColumnPerDoseAndTheCurveOfTheCurrentNutrient)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Тест"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(Context, nullptr, tensor, false);
     editor.show();
     TMemTableEh& table = editor.DM()->mdsMain;
     ASSERT_TRUE(table.FindField(QStringLiteral("Dose_0")));
@@ -105,7 +103,7 @@ TEST_F(TensorWindows, TheEditorShowsADoseColumnPerDoseAndTheCurveOfTheCurrentNut
 TEST_F(TensorWindows, NewDoseColumnsComeFromTheDialogWhichRefusesMissingAndNonPositiveDoses)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Дозы"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, false);
+    TfmQltTensorEntryEditor editor(Context, nullptr, tensor, false);
     editor.show();
     EXPECT_TRUE(editor.acAddCol->isEnabled());
     int attempts = 0;
@@ -151,7 +149,7 @@ TEST_F(TensorWindows, NewDoseColumnsComeFromTheDialogWhichRefusesMissingAndNonPo
 TEST_F(TensorWindows, AReadOnlyEditorOffersTheChartOnly)
 {
     TAbstQltTensor* tensor = VersionWithMatrix(QStringLiteral("Просмотр"))->PhytaseTensorList()->GetByBeastID(24);
-    TfmQltTensorEntryEditor editor(App->Context(), nullptr, tensor, true);
+    TfmQltTensorEntryEditor editor(Context, nullptr, tensor, true);
     editor.show();
     for (QAction* a : {editor.acAddCol, editor.acDelCol, editor.acEditQltList})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
@@ -169,7 +167,7 @@ TEST_F(TensorWindows, AReadOnlyEditorOffersTheChartOnly)
 TEST_F(TensorWindows, KindsAreAddedCopiedAndDeletedAndADuplicateIsRefused)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Список"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(App->Context(), nullptr, list, false);
+    TfmPhytaseTensorList window(Context, nullptr, list, false);
     window.show();
     EXPECT_EQ(window.DM()->mdsMain.RecordCount(), 1);
     EXPECT_EQ(window.EntryEditor()->QltTensor(), list->GetByBeastID(24));
@@ -202,7 +200,7 @@ TEST_F(TensorWindows, KindsAreAddedCopiedAndDeletedAndADuplicateIsRefused)
 TEST_F(TensorWindows, AFailureOtherThanADuplicateIsReportedAsItIs)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Сбой"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(App->Context(), nullptr, list, false);
+    TfmPhytaseTensorList window(Context, nullptr, list, false);
     window.show();
     Exec(QStringLiteral("drop generator FTU_TENSOR_GEN"));
     Boxes.Clear();
@@ -219,7 +217,7 @@ TEST_F(TensorWindows, AFailureOtherThanADuplicateIsReportedAsItIs)
 TEST_F(TensorWindows, AReadOnlyListHidesItsActionsAndItsName)
 {
     TPhytaseTensorList* list = VersionWithMatrix(QStringLiteral("Только просмотр"))->PhytaseTensorList();
-    TfmPhytaseTensorList window(App->Context(), nullptr, list, true);
+    TfmPhytaseTensorList window(Context, nullptr, list, true);
     window.show();
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("(ТОЛЬКО ПРОСМОТР)")));
     for (QAction* a : {window.acAdd, window.acDelete, window.acCopy})
@@ -260,7 +258,7 @@ TEST_F(TensorWindows, ANewVersionIsNamedInItsMatrixWindowAndWrittenOnOk)
         EXPECT_EQ(window->DM()->CurrTensorVersionName(), QStringLiteral("осень"));
         window->bbOk->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(App->Context()), static_cast<int>(mrOk));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(Context), static_cast<int>(mrOk));
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_NAME = 'осень' and MAIN_QLT_ID = 111 "
                                     "and FTL_ID < 0 and char_length(GUID) = 36"))
                   .toInt(),
@@ -283,7 +281,7 @@ TEST_F(TensorWindows, CancelForgetsEveryChangeOfTheWindow)
         window->CopyVersion();
         window->bbCancel->click();
     });
-    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(App->Context()), static_cast<int>(mrCancel));
+    EXPECT_EQ(TfmPhytaseTensorDict::ShowAppVersions(Context), static_cast<int>(mrCancel));
     // The stored state is back in memory, and nothing went to the database.
     ASSERT_EQ(Versions().Count(), 1);
     EXPECT_EQ(Versions().Items(0)->ID(), -4);
@@ -311,7 +309,7 @@ TEST_F(TensorWindows, AShippedVersionIsNeitherDeletedNorEditedOutsideDeveloperMo
         window->OpenVersion();
         window->bbOk->click();
     });
-    TfmPhytaseTensorDict::ShowAppVersions(App->Context());
+    TfmPhytaseTensorDict::ShowAppVersions(Context);
     EXPECT_TRUE(matricesReadOnly);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FTU_TENSOR_LIST where FTL_ID = 5")).toInt(), 1);
 }
@@ -330,7 +328,7 @@ TEST_F(TensorWindows, Screenshots)
     t->SetCoefficient(18, 60, 6.3);
     t->SetCoefficient(7, 100, 2.6);
     t->SetCoefficient(7, 60, 2.4);
-    TfmPhytaseTensorList window(App->Context(), nullptr, v->PhytaseTensorList(), false);
+    TfmPhytaseTensorList window(Context, nullptr, v->PhytaseTensorList(), false);
     window.resize(1100, 620);
     window.show();
     QTest::qWait(300);

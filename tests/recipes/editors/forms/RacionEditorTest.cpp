@@ -168,6 +168,7 @@ TEST_F(RacionEditor, AFeedMassChangeThatWouldTurnAmountsNegativeIsRefused)
 TEST_F(RacionEditor, AFeedDistributionListWithoutMixerVolumeLeadsToTheField)
 {
     PrintEnv.Settings = &PrintSettings;
+    PrintEnv.Reads = &RcpPrintQueriesOver;
     Ctx.KindRegistry.RegisterPrintModule(rtRacion, [this](TAbstRcpData& rcp) -> std::unique_ptr<IRcpPrintModule> {
         return std::make_unique<TRacionRcpDM>(rcp, PrintEnv);
     });

@@ -36,6 +36,7 @@ struct TPdfPrints {
     TPdfPrints()
     {
         Env.Settings = &Settings;
+        Env.Reads = &RcpPrintQueriesOver;
         Env.Today = [] { return QDate(2026, 12, 19); };
         Env.Prompt = [this](const QString& text, TSeverityCode, TMsgButtons) {
             Notices << text;

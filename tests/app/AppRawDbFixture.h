@@ -1,37 +1,17 @@
 #pragma once
 // A signed-in application on a copy of the distribution database, for the
-// raw materials: the dictionary, row counts of another connection, the
-// keys of the shipped demo raw materials and the values a grid's rows show.
+// roads through the whole program that start at the raw materials: the
+// application's dictionary, row counts of another connection.
 
 #include "tests/app/AppDbTestSupport.h"
+#include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/database/QueryHelpers.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
-#include "platform/dataset/DataSet.h"
 
-// Keys of demo raw materials and groups (their order in the demo data).
-namespace DemoRaw {
-constexpr int Maize = 2001, Wheat = 2002, Barley = 2003, Sbm = 2011, Limestone = 2020, Chol60 = 2029, Premix = 2030, Hay = 2037;
-constexpr int GrainsGroup = 2001, ProteinGroup = 2003, AdditivesGroup = 2008;
-} // namespace DemoRaw
-
-// Each display row's values as a grid shows them.
-inline std::vector<QVariantList> RowValues(TDataSet& rows)
-{
-    std::vector<QVariantList> values;
-    for (int r = 0; r < rows.Rows().DisplayRowCount(); ++r) {
-        const TDataSet::TRecordScope row(rows, r);
-        QVariantList v;
-        for (const auto& f : rows.Fields())
-            v << f->Value();
-        values.push_back(v);
-    }
-    return values;
-}
-
-class RawDbTest : public AppDbTest {
+class AppRawDbTest : public AppDbTest {
 protected:
     // Statements run on the copy before the application starts.
     virtual QStringList BeforeStart() const { return {}; }

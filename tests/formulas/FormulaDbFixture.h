@@ -1,0 +1,20 @@
+#pragma once
+// The formula books and quality systems on a copy of the distribution
+// database: the raw materials' context (RawDbTest) with the formulas'
+// dictionaries (those of the raw materials and of the rations) registered
+// and loaded as the application loads them.
+
+#include "tests/dictionaries/raw/RawDbFixture.h"
+
+#include "formulas/FormulaServices.h"
+#include "formulas/rations/RacionServices.h"
+
+class FormulaDbTest : public RawDbTest {
+protected:
+    void RegisterLayer() override
+    {
+        RawDbTest::RegisterLayer();
+        RegisterFormulas();
+        RegisterRacionFormulas();
+    }
+};
