@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*, bool) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);
