@@ -236,17 +236,19 @@ QVariant TThisApp::CallReportFunction(const QString& upperName, const QVariantLi
     return {};
 }
 
+TLogViewerSession TThisApp::LogViewerSession()
+{
+    TLogViewerSession session;
+    if (MainDBConnection() && MainDBConnection()->Connected())
+        session.Database = MainDBConnection()->fdbApp.get();
+    session.UserName = CurrentUserName();
+    session.IsAdmin = SecDM && SecDM->IsAdmin();
+    return session;
+}
+
 void TThisApp::ConnectServices()
 {
-    LogViewerSessionProvider() = [this] {
-        TLogViewerSession session;
-        if (MainDBConnection() && MainDBConnection()->Connected())
-            session.Database = MainDBConnection()->fdbApp.get();
-        session.UserName = CurrentUserName();
-        session.IsAdmin = SecDM && SecDM->IsAdmin();
-        return session;
-    };
-    TfmLangSettingDlg::ReloadDictionaries() = [this] { ReloadDictionaries(nullptr); };
+    FContext.Service<TLogViewerSessions>().Current = [this] { return LogViewerSession(); };
     // A saved access list makes the owner's document list move, so that
     // other workstations refresh it.
     TfmACLMemberListUI::OnACLSaved = [this](QWidget* owner) {
@@ -259,8 +261,7 @@ void TThisApp::ConnectServices()
 
 void TThisApp::DisconnectServices()
 {
-    LogViewerSessionProvider() = nullptr;
-    TfmLangSettingDlg::ReloadDictionaries() = nullptr;
+    FContext.Service<TLogViewerSessions>().Current = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
     WithdrawAppServices(*FContext.Store);

@@ -33,12 +33,6 @@ QString Contains(const QString& column, const QString& param)
 }
 } // namespace
 
-std::function<TLogViewerSession()>& LogViewerSessionProvider()
-{
-    static std::function<TLogViewerSession()> provider;
-    return provider;
-}
-
 TLogQuery BuildMessagesQuery(const TLogFilter& f)
 {
     TLogQuery q;
@@ -76,11 +70,6 @@ TLogQuery BuildMessagesQuery(const TLogFilter& f)
     contains(f.Machine, "MACHINE_NAME", "F_MACHINE_NAME");
     q.SQL += QStringLiteral(" order by m.MOMENT desc");
     return q;
-}
-
-TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore params)
-    : TLogMessagesViewerForm(owner, params, LogViewerSessionProvider() ? LogViewerSessionProvider()() : TLogViewerSession())
-{
 }
 
 TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore params, const TLogViewerSession& session)
@@ -301,9 +290,9 @@ void TLogMessagesViewerForm::btnRenewClick()
     fdsMessages->Open();
 }
 
-int TLogMessagesViewerForm::ShowDialog(PParamStore params)
+int TLogMessagesViewerForm::ShowDialog(PParamStore params, const TLogViewerSession& session)
 {
-    auto viewer = std::make_unique<TLogMessagesViewerForm>(TAppForms::MainForm(), params);
+    auto viewer = std::make_unique<TLogMessagesViewerForm>(TAppForms::MainForm(), params, session);
     viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
     return ExecModal(*viewer);
 }
