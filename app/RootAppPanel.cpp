@@ -88,6 +88,14 @@ bool HasItems(const QMenu* menu)
     return false;
 }
 
+// What the language windows have the program do after a change of
+// language or of a database text.
+void ReloadAppDictionaries()
+{
+    if (ThisApp)
+        ThisApp->ReloadDictionaries(nullptr);
+}
+
 } // namespace
 
 TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)

@@ -36,7 +36,6 @@
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
-#include "localisation/forms/LangSettingDlg.h"
 #include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 #include "platform/script/ScriptClass.h"
