@@ -3,6 +3,7 @@
 #include "core/DataSetHelpers.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/storage/RawQltStore.h"
 #include "dictionaries/reference/Measure.h"
 #include "dictionaries/reference/Qlt.h"
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-TRawQltScriptProvider& ScriptProvider()
-{
-    static TRawQltScriptProvider provider;
-    return provider;
-}
 
 // Base units whose values may be negative, and nutrients that may be.
 bool MayBeNegative(int qltID, int baseMeasureID)
@@ -58,11 +53,6 @@ double ColumnDouble(TFbQuery& row, int column)
 }
 
 } // namespace
-
-TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider)
-{
-    return std::exchange(ScriptProvider(), std::move(provider));
-}
 
 bool RawQltIDs::IsFactor(int qltID)
 {
@@ -559,7 +549,8 @@ bool TAbstRawQltList::PerformCalculation(int bookID)
         return false;
     if (Raws().IsCalcAminoAcidByProtein())
         CalcAminoAcidByProtein();
-    IRawQltScript* script = ScriptProvider() ? ScriptProvider()(Raws(), bookID, FRaw->RawID()) : nullptr;
+    const TRawQltScriptProvider& provider = Raws().App().Service<TRawQltScripts>().Provider;
+    IRawQltScript* script = provider ? provider(Raws(), bookID, FRaw->RawID()) : nullptr;
     if (!script)
         return false;
     script->Run(*this, FRaw->RawID());

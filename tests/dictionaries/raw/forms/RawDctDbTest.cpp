@@ -13,6 +13,7 @@
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -486,11 +488,11 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     Raw(Wheat).SetManualQltCalc(false);
     Raw(Wheat).Save(nullptr);
     TFatFromProtein script;
-    const TRawQltScriptProvider previous = SetRawQltScriptProvider(
-        [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
-    ASSERT_TRUE(AppSteps().FixupRawQuality);
-    AppSteps().FixupRawQuality(AppContext());
-    SetRawQltScriptProvider(previous);
+    TRawQltScriptProvider& provider = AppContext().Service<TRawQltScripts>().Provider;
+    const TRawQltScriptProvider previous = std::exchange(
+        provider, [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
+    RecalculateAllRawQuality(AppContext());
+    provider = previous;
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Wheat}).toDouble(), 1.25)
         << "protein 12.5";
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Barley}).toDouble(), 2.0)
