@@ -27,16 +27,19 @@ void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
+    AppHooks().FixupRawQuality = RecalculateAllRawQuality;
     RegisterFormulas();
     RegisterRacionFormulas();
     RegisterSmallLists();
     RegisterRecipeDictionaries();
-    RegisterRecipeDocumentLists();
-    RegisterProgrammeDocumentLists();
+    RegisterReferenceDocumentLists(AppDocumentLists());
+    RegisterRawDocumentLists(AppDocumentLists());
+    RegisterRecipeDocumentLists(AppDocumentLists());
+    RegisterProgrammeDocumentLists(AppDocumentLists());
     RegisterFeedPrgTemplates();
     // The modules' plug-ins (each module registers its own; priority orders them).
-    RegisterBasicDctPlugin();
-    RegisterOVPDctPlugin();
+    RegisterBasicDctPlugin(AppPluginRegistry());
+    RegisterOVPDctPlugin(AppPluginRegistry());
     WireMixedFeeds();
     // The import command of the windows opens the import wizard.
     WireImport();

@@ -483,12 +483,12 @@ void TThisApp::PrepareDBForWork()
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_acc"));
     ExecFIBSQL(db, QStringLiteral("select count(*) from ttbl_idlist"));
     // The versions as they stand now are the starting point of the polling.
-    for (TDocumentListType list : RegisteredDocumentLists())
+    for (TDocumentListType list : DocListLocalVersion.Lists().Registered())
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {
-        if (AppSteps().FixupRawQuality)
-            AppSteps().FixupRawQuality(FContext);
+        if (AppHooks().FixupRawQuality)
+            AppHooks().FixupRawQuality(FContext);
         FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);

@@ -64,22 +64,22 @@ void RegisterRawDictionaries()
                              .ReloadOrder = 40,
                              .DocumentList = dltPriceListDict,
                              .FreeOrder = 30});
-    // Asked for by an upgrade: every raw's values by the current formula
-    // book, saved together.
-    AppSteps().FixupRawQuality = [](const TAppContext& ctx) {
-        TRawDct* raws = ctx.Dct<TRawDct>(OwnedDct::RawDct);
-        if (!raws || !ctx.Settings)
-            return;
-        raws->LoadAllRawQlt(nullptr);
-        const int book = ctx.Settings->CurrentQltCalcSystem();
-        // A raw material whose formula fails keeps its values; the fault is logged once.
-        SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
-            std::vector<TRaw*> all;
-            raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
-            const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
-            if (!faults.empty())
-                WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
-            return true;
-        });
-    };
+}
+
+void RecalculateAllRawQuality(const TAppContext& ctx)
+{
+    TRawDct* raws = ctx.Dct<TRawDct>(OwnedDct::RawDct);
+    if (!raws || !ctx.Settings)
+        return;
+    raws->LoadAllRawQlt(nullptr);
+    const int book = ctx.Settings->CurrentQltCalcSystem();
+    // A raw material whose formula fails keeps its values; the fault is logged once.
+    SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
+        std::vector<TRaw*> all;
+        raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
+        const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
+        if (!faults.empty())
+            WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
+        return true;
+    });
 }

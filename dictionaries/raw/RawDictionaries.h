@@ -14,4 +14,12 @@ inline constexpr TOwnedDctKey PriceListDct{"PriceListDct"};
 inline constexpr TOwnedDctKey FeedTypeList{"FeedTypeList"};
 } // namespace OwnedDct
 
+class TAppContext;
+class TDocumentListRegistry;
+
 void RegisterRawDictionaries();
+// The versions of the raw materials', products' and price lists' dictionaries.
+void RegisterRawDocumentLists(TDocumentListRegistry& lists);
+// When a database is prepared after an upgrade asked for it: every raw
+// material's nutrient values by the current formula book, saved together.
+void RecalculateAllRawQuality(const TAppContext& ctx);
