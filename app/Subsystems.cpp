@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/ThisApp.h"
+#include "app/mainwindow/PluginList.h"
 #include "app/ImportWiring.h"
 #include "app/ExchangeWiring.h"
 #include "core/forms/ReportGlue.h"
@@ -47,7 +48,7 @@ void RegisterSubsystems()
     AppPlanReports().Load = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
     // A client request in the plan picks from the dictionaries.
     AppPlanRequestPickers();
-    RegisterPlanningPlugin();
+    RegisterPlanningPlugin(AppPluginRegistry());
 }
 
 void WireContextServices(const TAppContext& context, TThisApp& app)

@@ -21,6 +21,7 @@
 
 class QAction;
 class TfrxReport;
+struct TPluginRegistry;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -193,4 +194,4 @@ public:
 void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner);
 
 // The module entry of the planning windows in the main menu.
-void RegisterPlanningPlugin();
+void RegisterPlanningPlugin(TPluginRegistry& plugins);
