@@ -540,14 +540,12 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
         return true;
     };
     QString proposed;
-    const auto savedDialog = PackageSaveDialog();
-    PackageSaveDialog() = [&](QWidget*, const QString&, const QString& path) {
+    AppPackageExchange().SaveDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return Dir.filePath(QStringLiteral("lists.xml"));
     };
     const auto restore = ScopeExit([&] {
         AppPackageExchange() = savedExchange;
-        PackageSaveDialog() = savedDialog;
     });
     TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
