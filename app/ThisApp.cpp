@@ -68,6 +68,12 @@ private:
 
 } // namespace
 
+TDocumentListRegistry& AppDocumentLists()
+{
+    static TDocumentListRegistry lists;
+    return lists;
+}
+
 TThisAppHooks& AppHooks()
 {
     static TThisAppHooks hooks;
@@ -75,7 +81,7 @@ TThisAppHooks& AppHooks()
 }
 
 TThisApp::TThisApp()
-    : DocListLocalVersion([this] { return WorkingDatabase(); }),
+    : DocListLocalVersion(AppDocumentLists(), [this] { return WorkingDatabase(); }),
       FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {

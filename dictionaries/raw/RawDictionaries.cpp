@@ -12,15 +12,19 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/base/LogSink.h"
 
+void RegisterRawDocumentLists(TDocumentListRegistry& lists)
+{
+    lists.Register({.List = dltRawDict, .Generator = QStringLiteral("VER_RAW_DICT_GEN")});
+    lists.Register({.List = dltProdDict, .Generator = QStringLiteral("VER_PROD_DICT_GEN")});
+    // Polled last, after the document lists.
+    lists.Register({.List = dltPriceListDict,
+                    .Generator = QStringLiteral("VER_PRICE_LIST_GEN"),
+                    .ChangedMessage = WM_PRICELISTS_CHANGED,
+                    .PollOrder = 80});
+}
+
 void RegisterRawDictionaries()
 {
-    RegisterDocumentList({.List = dltRawDict, .Generator = QStringLiteral("VER_RAW_DICT_GEN")});
-    RegisterDocumentList({.List = dltProdDict, .Generator = QStringLiteral("VER_PROD_DICT_GEN")});
-    // Polled last, after the document lists.
-    RegisterDocumentList({.List = dltPriceListDict,
-                          .Generator = QStringLiteral("VER_PRICE_LIST_GEN"),
-                          .ChangedMessage = WM_PRICELISTS_CHANGED,
-                          .PollOrder = 80});
     RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(&ctx); },
                              .FreeOrder = 140});

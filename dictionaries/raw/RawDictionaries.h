@@ -2,7 +2,7 @@
 // The raw-material subsystem's part of the application's start: the
 // records of its owned dictionaries (feed types, raw categories, raw
 // materials, products, price lists) and its step of the application's work
-// (the recalculation an upgrade asks for).
+// (the recalculation an upgrade asks for, which the application runs).
 
 #include "dictionaries/framework/OwnedDictionaries.h"
 
