@@ -2,6 +2,7 @@
 
 #include "dictionaries/framework/browsers/DctPackages.h"
 #include "exchange/export/forms/PackageExport.h"
+#include "formulas/FormulaServices.h"
 #include "planning/forms/PlanReports.h"
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/FeedPrgEditorOpeners.h"
@@ -26,6 +27,7 @@ void ProvideAppServices(TContextStore& store)
     store.Provide(&AppPackageExchange());
     store.Provide(&AppPlanReports());
     store.Provide(&AppPlanRequestPickers());
+    store.Get<TRawQltScripts>().Provider = FormulaRawQltScripts();
 }
 
 void WithdrawAppServices(TContextStore& store)
@@ -35,6 +37,7 @@ void WithdrawAppServices(TContextStore& store)
     store.Provide<TDctPackageExchange>(nullptr);
     store.Provide<TPlanReports>(nullptr);
     store.Provide<TPlanRequestPickers>(nullptr);
+    store.Get<TRawQltScripts>().Provider = nullptr;
 }
 
 TRcpArchiveHost& AppRcpArchiveHost() { return Provided<TRcpArchiveHost>(); }

@@ -88,6 +88,14 @@ bool HasItems(const QMenu* menu)
     return false;
 }
 
+// What the language windows have the program do after a change of
+// language or of a database text.
+void ReloadAppDictionaries()
+{
+    if (ThisApp)
+        ThisApp->ReloadDictionaries(nullptr);
+}
+
 } // namespace
 
 TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
@@ -186,13 +194,20 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         FClosingByMenu = true;
         close();
     });
-    connect(miLangSetting, &QAction::triggered, this, [] { ShowDialog<TfmLangSettingDlg>(nullptr); });
-    connect(acShowLogMessages, &QAction::triggered, this, [] { TLogMessagesViewerForm::ShowDialog(nullptr); });
+    connect(miLangSetting, &QAction::triggered, this, [] {
+        TfmLangSettingDlg dialog(nullptr, nullptr, nullptr, {}, {}, ReloadAppDictionaries);
+        dialog.ShowDlg(nullptr, {});
+    });
+    connect(acShowLogMessages, &QAction::triggered, this, [] {
+        if (ThisApp)
+            TLogMessagesViewerForm::ShowDialog(nullptr, ThisApp->LogViewerSession());
+    });
     connect(miTransDB, &QAction::triggered, this, [] {
         TdmAbstApp* main = ThisApp ? ThisApp->MainDBConnection() : nullptr;
         TfmTransEditorDB::ShowTransEditor(main && main->Connected() ? main->fdbApp.get() : nullptr,
                                           ThisApp ? ThisApp->LangDct.get() : nullptr,
-                                          InstallationTranslationServices(ThisApp ? ThisApp->AppSignature() : QString()));
+                                          InstallationTranslationServices(ThisApp ? ThisApp->AppSignature() : QString()),
+                                          ReloadAppDictionaries);
     });
     connect(miTransUI, &QAction::triggered, this, [] {
         if (ThisApp)

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/ThisApp.h"
+#include "app/mainwindow/PluginList.h"
 #include "app/ImportWiring.h"
 #include "app/ExchangeWiring.h"
 #include "core/forms/ReportGlue.h"
@@ -27,16 +28,19 @@ void RegisterSubsystems()
 {
     RegisterReferenceDictionaries();
     RegisterRawDictionaries();
+    AppHooks().FixupRawQuality = RecalculateAllRawQuality;
     RegisterFormulas();
     RegisterRacionFormulas();
     RegisterSmallLists();
     RegisterRecipeDictionaries();
-    RegisterRecipeDocumentLists();
-    RegisterProgrammeDocumentLists();
+    RegisterReferenceDocumentLists(AppDocumentLists());
+    RegisterRawDocumentLists(AppDocumentLists());
+    RegisterRecipeDocumentLists(AppDocumentLists());
+    RegisterProgrammeDocumentLists(AppDocumentLists());
     RegisterFeedPrgTemplates();
     // The modules' plug-ins (each module registers its own; priority orders them).
-    RegisterBasicDctPlugin();
-    RegisterOVPDctPlugin();
+    RegisterBasicDctPlugin(AppPluginRegistry());
+    RegisterOVPDctPlugin(AppPluginRegistry());
     WireMixedFeeds();
     // The import command of the windows opens the import wizard.
     WireImport();
@@ -44,7 +48,7 @@ void RegisterSubsystems()
     AppPlanReports().Load = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
     // A client request in the plan picks from the dictionaries.
     AppPlanRequestPickers();
-    RegisterPlanningPlugin();
+    RegisterPlanningPlugin(AppPluginRegistry());
 }
 
 void WireContextServices(const TAppContext& context, TThisApp& app)

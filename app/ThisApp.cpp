@@ -37,7 +37,6 @@
 #include "localisation/LangDct.h"
 #include "localisation/LangStartup.h"
 #include "localisation/TransUIMgr.h"
-#include "localisation/forms/LangSettingDlg.h"
 #include "platform/base/Format.h"
 #include "platform/report/ReportServices.h"
 #include "platform/script/ScriptClass.h"
@@ -70,6 +69,12 @@ private:
 
 } // namespace
 
+TDocumentListRegistry& AppDocumentLists()
+{
+    static TDocumentListRegistry lists;
+    return lists;
+}
+
 TThisAppHooks& AppHooks()
 {
     static TThisAppHooks hooks;
@@ -77,7 +82,7 @@ TThisAppHooks& AppHooks()
 }
 
 TThisApp::TThisApp()
-    : DocListLocalVersion([this] { return WorkingDatabase(); }),
+    : DocListLocalVersion(AppDocumentLists(), [this] { return WorkingDatabase(); }),
       FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
@@ -237,17 +242,19 @@ QVariant TThisApp::CallReportFunction(const QString& upperName, const QVariantLi
     return {};
 }
 
+TLogViewerSession TThisApp::LogViewerSession()
+{
+    TLogViewerSession session;
+    if (MainDBConnection() && MainDBConnection()->Connected())
+        session.Database = MainDBConnection()->fdbApp.get();
+    session.UserName = CurrentUserName();
+    session.IsAdmin = SecDM && SecDM->IsAdmin();
+    return session;
+}
+
 void TThisApp::ConnectServices()
 {
-    LogViewerSessionProvider() = [this] {
-        TLogViewerSession session;
-        if (MainDBConnection() && MainDBConnection()->Connected())
-            session.Database = MainDBConnection()->fdbApp.get();
-        session.UserName = CurrentUserName();
-        session.IsAdmin = SecDM && SecDM->IsAdmin();
-        return session;
-    };
-    TfmLangSettingDlg::ReloadDictionaries() = [this] { ReloadDictionaries(nullptr); };
+    FContext.Service<TLogViewerSessions>().Current = [this] { return LogViewerSession(); };
     // A saved access list makes the owner's document list move, so that
     // other workstations refresh it.
     TfmACLMemberListUI::OnACLSaved = [this](QWidget* owner) {
@@ -260,8 +267,7 @@ void TThisApp::ConnectServices()
 
 void TThisApp::DisconnectServices()
 {
-    LogViewerSessionProvider() = nullptr;
-    TfmLangSettingDlg::ReloadDictionaries() = nullptr;
+    FContext.Service<TLogViewerSessions>().Current = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
     WithdrawAppServices(*FContext.Store);
@@ -478,12 +484,12 @@ void TThisApp::PrepareDBForWork()
     // The work tables must be there; their counts are not used.
     AppDatabaseStore::CheckWorkTables(db);
     // The versions as they stand now are the starting point of the polling.
-    for (TDocumentListType list : RegisteredDocumentLists())
+    for (TDocumentListType list : DocListLocalVersion.Lists().Registered())
         DocListLocalVersion.CheckDocumentListIsInvalid(list);
     FRefreshTimer->Start();
     if (FNeedForFixupQuality) {
-        if (AppSteps().FixupRawQuality)
-            AppSteps().FixupRawQuality(FContext);
+        if (AppHooks().FixupRawQuality)
+            AppHooks().FixupRawQuality(FContext);
         FNeedForFixupQuality = false;
     }
     main->SetDBOnline(true);

@@ -47,16 +47,21 @@ class TAbstAppPlugin;
 class TRefreshPoller;
 class TFbTransaction;
 class TThisApp;
+struct TLogViewerSession;
 
-// Steps of the start that the application's own parts supply; an empty
-// hook is skipped. (A subsystem below the application supplies its steps
-// through AppSteps, dictionaries/framework/AppContext.h; the model
-// selectors go there when their subsystem comes.)
+// Steps of the start that the application's own parts supply, and the
+// subsystems' steps of its work (RegisterSubsystems); an empty hook is
+// skipped.
 struct TThisAppHooks {
     // Script extensions: frees and creates the three model selectors.
     std::function<void(TThisApp&)> RecreateModelSelectors;
+    // When a database is prepared after an upgrade asked for it: every raw
+    // material's nutrient values by the current formula book, saved.
+    std::function<void(const TAppContext& context)> FixupRawQuality;
 };
 TThisAppHooks& AppHooks();
+// The document lists the subsystems register (RegisterSubsystems).
+TDocumentListRegistry& AppDocumentLists();
 
 // A reference to one owned dictionary, typed: ThisApp->QltDct->GetByID(...).
 template <class T>
@@ -118,6 +123,8 @@ public:
     int CurrentUserID() override;
     QString CurrentUserIDAsStr() { return QStringLiteral(".UserID.") + QString::number(CurrentUserID()); }
     QString CurrentUserName() const;
+    // The event log as the signed-in user may read it.
+    TLogViewerSession LogViewerSession();
     bool HasFullAccess(const QString& privilegeName) override;
     // The login-required switch of the database (0 off).
     int CheckLogin() const { return FCheckLogin; }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -57,8 +58,7 @@ inline TThisApp& StartBenchProgram(TBenchProgramFolder& folder)
         return *app;
     RegisterSubsystems();
     SetProgramCommandLine({folder.Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")});
-    TAbstApplication::ScreenSizeProvider = [] { return QSize(1280, 1024); };
-    app = ConstructApplication<TThisApp>();
+    app = ConstructApplication<TThisApp>({[] { return QSize(1280, 1024); }});
     app->IscEng->LoadClientLibrary();
     app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
     app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));

@@ -10,6 +10,7 @@
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
 #include "bench/BenchRuns.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/Raw.h"
 #include "dictionaries/raw/RawDct.h"
 #include "dictionaries/raw/RawQlt.h"
@@ -133,10 +134,10 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     TBenchScriptContext scriptContext(&db, raws);
     TRawScriptList scripts(scriptContext);
     TTimedScript timed;
-    const TRawQltScriptProvider previousProvider = SetRawQltScriptProvider([&](IRawContext&, int book, int rawID) -> IRawQltScript* {
+    rawContext.App().Service<TRawQltScripts>().Provider = [&](IRawContext&, int book, int rawID) -> IRawQltScript* {
         timed.Script = scripts.GetScript(false, book, rawID);
         return timed.Script ? &timed : nullptr;
-    });
+    };
     qint64 total = 0;
     for (auto _ : state) {
         scripts.Clear(); // compiled again, found again: the work of a fresh recalculation
@@ -153,7 +154,7 @@ void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
     if (all.size() != kRaws || !first)
         state.SkipWithError("the raw materials were not loaded");
     state.counters["raws"] = static_cast<double>(all.size());
-    SetRawQltScriptProvider(previousProvider);
+    rawContext.App().Service<TRawQltScripts>().Provider = nullptr;
     tr.Commit();
 }
 

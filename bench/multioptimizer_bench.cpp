@@ -20,7 +20,6 @@
 #include "programmes/Multioptimizer.h"
 #include "programmes/RawParametricAnalysisFeedPrg.h"
 #include "recipes/model/OVPCalculator.h"
-#include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/optimisation/RcpIngredients.h"
 #include "recipes/optimisation/SOptimizer.h"
@@ -46,7 +45,6 @@ struct TProgramme {
 
     TProgramme()
     {
-        RegisterProgrammeDocumentLists();
         const QString file = Dir.filePath(QStringLiteral("multioptimizer-bench.fdb"));
         CopyDistributionDb(file);
         Db.SetDatabaseName(file);

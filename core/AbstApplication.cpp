@@ -19,8 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-std::function<QSize()> TAbstApplication::ScreenSizeProvider;
-
 namespace {
 TPropStorageManager* gDefaultPropStorage = nullptr;
 TAbstApplication* gApplication = nullptr;
@@ -162,8 +160,8 @@ void TAbstApplication::CheckScreenSize()
     if (HasCmdLineSwitch(QStringLiteral("640x480")))
         return;
     QSize size;
-    if (ScreenSizeProvider)
-        size = ScreenSizeProvider();
+    if (Start.ScreenSize)
+        size = Start.ScreenSize();
     else if (const std::optional<QSize> screen = FWindowSide ? FWindowSide->PrimaryScreenSize() : std::nullopt)
         size = *screen;
     else

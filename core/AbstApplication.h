@@ -62,6 +62,13 @@ public:
     virtual void UseLayoutStore(const QString& key) = 0;
 };
 
+// What the one who starts the application tells its start-up.
+struct TAppStart {
+    // The size the screen check measures (a test's screen); none: the
+    // primary screen's.
+    std::function<QSize()> ScreenSize;
+};
+
 class TAbstApplication {
 public:
     TAbstApplication();
@@ -103,8 +110,8 @@ public:
     // "Software\qel\" + signature
     QString RegKeyRoot();
 
-    // Tests replace the screen; by default the primary screen's size.
-    static std::function<QSize()> ScreenSizeProvider;
+    // What start-up is told; set before Create (ConstructApplication).
+    TAppStart Start;
 
     int MinScreenWidth = 0;
     int MinScreenHeight = 0;
@@ -167,12 +174,13 @@ TAbstApplication* AbstApp();
 // without its text.
 void CreateApplication(TAbstApplication& app);
 
-// Creates the application object and runs its start-up; on failure the
-// object is destroyed and the error passes on.
-template <typename T, typename... Args>
-std::unique_ptr<T> ConstructApplication(Args&&... args)
+// Creates the application object and runs its start-up with `start`; on
+// failure the object is destroyed and the error passes on.
+template <typename T>
+std::unique_ptr<T> ConstructApplication(TAppStart start = {})
 {
-    auto app = std::make_unique<T>(std::forward<Args>(args)...);
+    auto app = std::make_unique<T>();
+    app->Start = std::move(start);
     CreateApplication(*app);
     return app;
 }

@@ -4,40 +4,30 @@
 
 #include <algorithm>
 
-namespace {
-
-std::map<TDocumentListType, TDocumentListRecord>& Registry()
-{
-    static std::map<TDocumentListType, TDocumentListRecord> records;
-    return records;
-}
-
-} // namespace
-
-void RegisterDocumentList(TDocumentListRecord record)
+void TDocumentListRegistry::Register(TDocumentListRecord record)
 {
     if (record.List != dltUnknown)
-        Registry()[record.List] = std::move(record);
+        FRecords[record.List] = std::move(record);
 }
 
-const TDocumentListRecord* FindDocumentList(TDocumentListType list)
+const TDocumentListRecord* TDocumentListRegistry::Find(TDocumentListType list) const
 {
-    const auto it = Registry().find(list);
-    return it == Registry().end() ? nullptr : &it->second;
+    const auto it = FRecords.find(list);
+    return it == FRecords.end() ? nullptr : &it->second;
 }
 
-std::vector<TDocumentListType> RegisteredDocumentLists()
+std::vector<TDocumentListType> TDocumentListRegistry::Registered() const
 {
     std::vector<TDocumentListType> lists;
-    for (const auto& [list, record] : Registry())
+    for (const auto& [list, record] : FRecords)
         lists.push_back(list);
     return lists;
 }
 
-std::vector<TDocumentListType> PolledDocumentLists()
+std::vector<TDocumentListType> TDocumentListRegistry::Polled() const
 {
     std::vector<const TDocumentListRecord*> polled;
-    for (const auto& [list, record] : Registry())
+    for (const auto& [list, record] : FRecords)
         if (record.PollOrder > 0)
             polled.push_back(&record);
     std::stable_sort(polled.begin(), polled.end(),
@@ -48,23 +38,26 @@ std::vector<TDocumentListType> PolledDocumentLists()
     return lists;
 }
 
-QString DocListGeneratorName(TDocumentListType list)
+QString TDocumentListRegistry::GeneratorName(TDocumentListType list) const
 {
-    const TDocumentListRecord* record = FindDocumentList(list);
+    const TDocumentListRecord* record = Find(list);
     return record ? record->Generator : QStringLiteral("???");
 }
 
-int DocListChangedMessage(TDocumentListType list)
+int TDocumentListRegistry::ChangedMessage(TDocumentListType list) const
 {
-    const TDocumentListRecord* record = FindDocumentList(list);
+    const TDocumentListRecord* record = Find(list);
     return record ? record->ChangedMessage : 0;
 }
 
-TDocListVersions::TDocListVersions(std::function<TFbDatabase*()> database) : FDatabase(std::move(database)) {}
+TDocListVersions::TDocListVersions(const TDocumentListRegistry& lists, std::function<TFbDatabase*()> database)
+    : FLists(lists), FDatabase(std::move(database))
+{
+}
 
 bool TDocListVersions::CheckDocumentListIsInvalid(TDocumentListType list)
 {
-    if (!FindDocumentList(list))
+    if (!FLists.Find(list))
         return false;
     const qint64 current = GetDocumentListVersion(list);
     qint64& kept = FLocal[list];
@@ -75,15 +68,15 @@ bool TDocListVersions::CheckDocumentListIsInvalid(TDocumentListType list)
 
 qint64 TDocListVersions::GetDocumentListVersion(TDocumentListType list) const
 {
-    if (!FindDocumentList(list))
+    if (!FLists.Find(list))
         return 0;
-    return CoreReads::StepGenerator(FDatabase(), DocListGeneratorName(list), 0);
+    return CoreReads::StepGenerator(FDatabase(), FLists.GeneratorName(list), 0);
 }
 
 void TDocListVersions::InvalidateDocumentList(TDocumentListType list)
 {
-    if (FindDocumentList(list))
-        CoreReads::StepGenerator(FDatabase(), DocListGeneratorName(list), 1);
+    if (FLists.Find(list))
+        CoreReads::StepGenerator(FDatabase(), FLists.GeneratorName(list), 1);
 }
 
 qint64 TDocListVersions::LocalVersion(TDocumentListType list) const

@@ -7,11 +7,12 @@
 // lists beside its other registrations (dictionaries/reference/
 // ReferenceDictionaries.h, dictionaries/reference/RawContext.h,
 // recipes/model/RcpDocumentLists.h) and registers each from its
-// Register…() function: the generator, the window message that announces
-// a change made elsewhere, and its place in the refresh polling.
+// Register…DocumentLists() function into the registry the application keeps
+// (a test, its own): the generator, the window message that announces a
+// change made elsewhere, and its place in the refresh polling.
 //
 //   inline constexpr TDocumentListType dltRcpList = DocumentListKind(1);
-//   RegisterDocumentList({dltRcpList, QStringLiteral("VER_RCPLIST_GEN"), WM_RCPLIST_CHANGED, 10});
+//   lists.Register({dltRcpList, QStringLiteral("VER_RCPLIST_GEN"), WM_RCPLIST_CHANGED, 10});
 
 #include <QString>
 #include <QtGlobal>
@@ -37,26 +38,35 @@ struct TDocumentListRecord {
     int PollOrder = 0;
 };
 
-// Registers a kind at start-up; a kind registered again replaces its record
-// (the subsystem that takes a kind over, a test).
-void RegisterDocumentList(TDocumentListRecord record);
-// The record of a kind; null for dltUnknown and a kind nobody registered.
-const TDocumentListRecord* FindDocumentList(TDocumentListType list);
-// Every registered kind, by its number.
-std::vector<TDocumentListType> RegisteredDocumentLists();
-// The polled kinds in the order the refresh checks them.
-std::vector<TDocumentListType> PolledDocumentLists();
+// The kinds the subsystems registered.
+class TDocumentListRegistry {
+public:
+    // Registers a kind at start-up; a kind registered again replaces its
+    // record (the subsystem that takes a kind over, a test).
+    void Register(TDocumentListRecord record);
+    // The record of a kind; null for dltUnknown and a kind nobody registered.
+    const TDocumentListRecord* Find(TDocumentListType list) const;
+    // Every registered kind, by its number.
+    std::vector<TDocumentListType> Registered() const;
+    // The polled kinds in the order the refresh checks them.
+    std::vector<TDocumentListType> Polled() const;
+    // "VER_RCPLIST_GEN" ...; "???" for dltUnknown and a kind not registered.
+    QString GeneratorName(TDocumentListType list) const;
+    // The message broadcast when the list moved; 0 for the dictionaries
+    // without one (raw materials, products, nutrients).
+    int ChangedMessage(TDocumentListType list) const;
 
-// "VER_RCPLIST_GEN" ...; "???" for dltUnknown and a kind not registered.
-QString DocListGeneratorName(TDocumentListType list);
-// The message broadcast when the list moved; 0 for the dictionaries
-// without one (raw materials, products, nutrients).
-int DocListChangedMessage(TDocumentListType list);
+private:
+    std::map<TDocumentListType, TDocumentListRecord> FRecords;
+};
 
 class TDocListVersions {
 public:
-    // The database is asked for at each call (it changes with a database switch).
-    explicit TDocListVersions(std::function<TFbDatabase*()> database);
+    // The kinds of `lists`, which outlives this; the database is asked for
+    // at each call (it changes with a database switch).
+    TDocListVersions(const TDocumentListRegistry& lists, std::function<TFbDatabase*()> database);
+
+    const TDocumentListRegistry& Lists() const { return FLists; }
 
     // Reads the generator, keeps the value and tells whether it grew past
     // the value kept before. A kind not registered: false.
@@ -71,6 +81,7 @@ public:
     void Reset() { FLocal.clear(); }
 
 private:
+    const TDocumentListRegistry& FLists;
     std::function<TFbDatabase*()> FDatabase;
     std::map<TDocumentListType, qint64> FLocal;
 };

@@ -43,8 +43,12 @@ void RegisterFormulas()
                              .OnReloadOfBase = TOwnedDctReload::Refresh,
                              .ReloadOrder = 50,
                              .FreeOrder = 280});
-    SetRawQltScriptProvider([](IRawContext& raws, int bookID, int rawID) -> IRawQltScript* {
+}
+
+TRawQltScriptProvider FormulaRawQltScripts()
+{
+    return [](IRawContext& raws, int bookID, int rawID) -> IRawQltScript* {
         auto* scripts = bookID != 0 ? RawContextDct<TRawScriptList>(raws, OwnedDct::RawScriptList) : nullptr;
         return scripts ? scripts->GetScript(false, bookID, rawID) : nullptr;
-    });
+    };
 }

@@ -7,6 +7,7 @@
 // load and refreshed when what they are built on reloads.
 
 #include "dictionaries/framework/OwnedDictionaries.h"
+#include "dictionaries/raw/RawQlt.h"
 
 class TRawScriptList;
 class TQltSysDM;
@@ -16,8 +17,11 @@ inline constexpr TOwnedDctKey RawScriptList{"RawScriptList"};
 inline constexpr TOwnedDctKey QltSystems{"QltSystems"};
 } // namespace OwnedDct
 
-// Registers both and installs the formulas as the raw materials' script provider.
+// Registers both.
 void RegisterFormulas();
+// The raw materials' formulas from the context's cache of compiled scripts,
+// which the application keeps in its context (TRawQltScripts).
+TRawQltScriptProvider FormulaRawQltScripts();
 // The application's cache of compiled formula scripts; none without one.
 TRawScriptList* AppRawScriptList(const TAppContext& context);
 // The application's quality systems; none without them.

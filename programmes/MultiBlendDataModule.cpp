@@ -212,9 +212,9 @@ void TMultiBlendDM::MarkProgrammeListChanged(const TFeedPrgStore& db)
     if (!ActiveRcp())
         return;
     const auto list = lists.find(ActiveRcp()->DocTypeID());
-    if (list == lists.end() || !FindDocumentList(list->second))
-        return;
-    db.MoveListVersion(DocListGeneratorName(list->second));
+    const QString generator = list == lists.end() ? QString() : ProgrammeListGenerator(list->second);
+    if (!generator.isEmpty())
+        db.MoveListVersion(generator);
 }
 
 void TMultiBlendDM::Save(bool /*showProgress*/)

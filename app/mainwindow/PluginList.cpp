@@ -30,13 +30,19 @@ void BringForward(QWidget* window)
 
 } // namespace
 
+TPluginRegistry& AppPluginRegistry()
+{
+    static TPluginRegistry registry;
+    return registry;
+}
+
 TPluginList::TPluginList(TAbstDBApplication* app) : App(app) { LoadPlugins(); }
 
 TPluginList::~TPluginList() = default;
 
 void TPluginList::LoadPlugins()
 {
-    for (const TStaticPluginDesc& d : SortedPluginRegistrations()) {
+    for (const TStaticPluginDesc& d : SortedPluginRegistrations(AppPluginRegistry())) {
         FItems.push_back(d.ClassRef(App));
         if (d.StoreTo)
             *d.StoreTo = FItems.back().get();

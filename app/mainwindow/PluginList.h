@@ -16,6 +16,10 @@ class QObject;
 class QWidget;
 class TAbstDBApplication;
 
+// The modules' registrations of the program (RegisterSubsystems), which
+// the list creates.
+TPluginRegistry& AppPluginRegistry();
+
 class TPluginList {
 public:
     // Creates the plug-ins (LoadPlugins).

@@ -34,13 +34,13 @@ void TRefreshPoller::RefreshTimerTimer()
     // timer fire again makes the next attempt wait the full pause.
     FLastRefreshTickCount = t;
     // The lists in the polling order their subsystems registered.
-    for (TDocumentListType list : PolledDocumentLists()) {
+    for (TDocumentListType list : FVersions.Lists().Polled()) {
         if (!FVersions.CheckDocumentListIsInvalid(list))
             continue;
         if (list == dltPriceListDict && ReloadPriceLists)
             ReloadPriceLists();
         if (Broadcast)
-            Broadcast(DocListChangedMessage(list));
+            Broadcast(FVersions.Lists().ChangedMessage(list));
         return;
     }
 }

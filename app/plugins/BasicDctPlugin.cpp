@@ -101,4 +101,4 @@ TBasicDctPlugin::TBasicDctPlugin(TAbstDBApplication* app) : TAbstAppPlugin(app)
             AddDictionaryEntry(entry.Caption, {entry.ClassName, entry.Open}, entry.ShortCut, entry.ImageIndex, true);
 }
 
-void RegisterBasicDctPlugin() { RegisterAppPlugin<TBasicDctPlugin>(1); }
+void RegisterBasicDctPlugin(TPluginRegistry& plugins) { RegisterAppPlugin<TBasicDctPlugin>(plugins, 1); }

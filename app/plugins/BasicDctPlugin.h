@@ -28,4 +28,4 @@ struct TBasicDctEntry {
 // Every entry of the module in menu order, those without opener included.
 std::vector<TBasicDctEntry> BasicDctEntries();
 
-void RegisterBasicDctPlugin();
+void RegisterBasicDctPlugin(TPluginRegistry& plugins);

@@ -3,6 +3,7 @@
 
 #include "app/AppServices.h"
 #include "app/ProcessContext.h"
+#include "app/mainwindow/PluginList.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/OVPDctPlugin.h"
 #include "app/plugins/storage/FeedPrgFolderStore.h"
@@ -426,10 +427,10 @@ void WireMixedFeeds()
         return CombineRcpsToFeedPrg(env, feedPrgType, rcpIDs, list, folderID, owner);
     };
     const TFeedPrgArchiveClasses programmes = FeedPrgArchives();
-    RegisterMixedFeedsPlugin(programmes);
+    RegisterMixedFeedsPlugin(AppPluginRegistry(), programmes);
     // The premix and ration archives open their recipes through the same editors' environment.
-    RegisterPremixPlugin(programmes);
-    RegisterRacionPlugin(programmes);
+    RegisterPremixPlugin(AppPluginRegistry(), programmes);
+    RegisterRacionPlugin(AppPluginRegistry(), programmes);
 }
 
 IRcpContext& ProgramRcpContext()

@@ -96,4 +96,4 @@ public:
 
 } // namespace
 
-void RegisterOVPDctPlugin() { RegisterAppPlugin<TOVPDctPlugin>(30); }
+void RegisterOVPDctPlugin(TPluginRegistry& plugins) { RegisterAppPlugin<TOVPDctPlugin>(plugins, 30); }

@@ -4,8 +4,9 @@
 // calculated from a sample raw cost of 1000.
 
 class QWidget;
+struct TPluginRegistry;
 
-void RegisterOVPDctPlugin();
+void RegisterOVPDctPlugin(TPluginRegistry& plugins);
 // The selling-price template's sheet of a document type, calculated from the
 // sample raw cost; the templates are saved when it is closed with OK.
 void ShowOVPTemplateSheet(int docTypeID, QWidget* owner);

@@ -21,19 +21,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
-std::function<TLogViewerSession()>& LogViewerSessionProvider()
-{
-    static std::function<TLogViewerSession()> provider;
-    return provider;
-}
-
-
-TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore params)
-    : TLogMessagesViewerForm(owner, params, LogViewerSessionProvider() ? LogViewerSessionProvider()() : TLogViewerSession())
-{
-}
-
 TLogMessagesViewerForm::TLogMessagesViewerForm(QWidget* owner, PParamStore params, const TLogViewerSession& session)
     : QDialog(owner), FParams(params), FSession(session)
 {
@@ -244,9 +231,9 @@ void TLogMessagesViewerForm::btnRenewClick()
     fdsMessages->Open();
 }
 
-int TLogMessagesViewerForm::ShowDialog(PParamStore params)
+int TLogMessagesViewerForm::ShowDialog(PParamStore params, const TLogViewerSession& session)
 {
-    auto viewer = std::make_unique<TLogMessagesViewerForm>(TAppForms::MainForm(), params);
+    auto viewer = std::make_unique<TLogMessagesViewerForm>(TAppForms::MainForm(), params, session);
     viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
     return ExecModal(*viewer);
 }

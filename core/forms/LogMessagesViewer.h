@@ -33,14 +33,18 @@ class TpFIBDataSet;
 enum TViewerType { vtNone = 0, vtRcpAndFeed };
 
 // What the viewer needs of the running program: the main connection and
-// the signed-in user. The application object sets the provider.
+// the signed-in user.
 struct TLogViewerSession {
     TFbDatabase* Database = nullptr;
     TFbTransaction* Transaction = nullptr; // null: the database's default transaction
     QString UserName;
     bool IsAdmin = false;
 };
-std::function<TLogViewerSession()>& LogViewerSessionProvider();
+// Where a window finds the program's log: the application keeps it in the
+// context it hands its windows; empty: the program has no log to show.
+struct TLogViewerSessions {
+    std::function<TLogViewerSession()> Current;
+};
 
 
 class TLogMessagesViewerForm : public QDialog {
@@ -49,11 +53,10 @@ public:
     // Params may be null; "Type" 1 with "Object" (an ILogContextSource)
     // shows the events of that editor's documents.
     TLogMessagesViewerForm(QWidget* owner, PParamStore params, const TLogViewerSession& session);
-    TLogMessagesViewerForm(QWidget* owner, PParamStore params);
     ~TLogMessagesViewerForm() override;
 
     // Creates the viewer, shows it maximised and modal, and frees it.
-    static int ShowDialog(PParamStore params);
+    static int ShowDialog(PParamStore params, const TLogViewerSession& session);
 
     TViewerType ViewerType() const { return FViewerType; }
     // The current filters (as "Обновить" would use them).

@@ -10,12 +10,6 @@ const TAppContext& RequiredContext(const TAppContext* context, const char* who)
     return *context;
 }
 
-TAppSteps& AppSteps()
-{
-    static TAppSteps steps;
-    return steps;
-}
-
 TFbDatabase* TAppContext::MainDatabase() const
 {
     if (TFbDatabase* db = DatabaseOrNull())

@@ -112,12 +112,3 @@ public:
 // once instead of working in an empty context.
 const TAppContext& RequiredContext(const TAppContext* context, const char* who);
 
-// Steps of the application's work that a subsystem supplies when it
-// registers (an empty step is skipped): the application runs them at their
-// moment without knowing the subsystem.
-struct TAppSteps {
-    // When a database is prepared after an upgrade asked for it: every raw
-    // material's nutrient values by the current formula book, saved.
-    std::function<void(const TAppContext& context)> FixupRawQuality;
-};
-TAppSteps& AppSteps();

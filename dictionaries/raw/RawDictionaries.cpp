@@ -12,15 +12,19 @@
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "platform/base/LogSink.h"
 
+void RegisterRawDocumentLists(TDocumentListRegistry& lists)
+{
+    lists.Register({.List = dltRawDict, .Generator = QStringLiteral("VER_RAW_DICT_GEN")});
+    lists.Register({.List = dltProdDict, .Generator = QStringLiteral("VER_PROD_DICT_GEN")});
+    // Polled last, after the document lists.
+    lists.Register({.List = dltPriceListDict,
+                    .Generator = QStringLiteral("VER_PRICE_LIST_GEN"),
+                    .ChangedMessage = WM_PRICELISTS_CHANGED,
+                    .PollOrder = 80});
+}
+
 void RegisterRawDictionaries()
 {
-    RegisterDocumentList({.List = dltRawDict, .Generator = QStringLiteral("VER_RAW_DICT_GEN")});
-    RegisterDocumentList({.List = dltProdDict, .Generator = QStringLiteral("VER_PROD_DICT_GEN")});
-    // Polled last, after the document lists.
-    RegisterDocumentList({.List = dltPriceListDict,
-                          .Generator = QStringLiteral("VER_PRICE_LIST_GEN"),
-                          .ChangedMessage = WM_PRICELISTS_CHANGED,
-                          .PollOrder = 80});
     RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(&ctx); },
                              .FreeOrder = 140});
@@ -64,22 +68,22 @@ void RegisterRawDictionaries()
                              .ReloadOrder = 40,
                              .DocumentList = dltPriceListDict,
                              .FreeOrder = 30});
-    // Asked for by an upgrade: every raw's values by the current formula
-    // book, saved together.
-    AppSteps().FixupRawQuality = [](const TAppContext& ctx) {
-        TRawDct* raws = ctx.Dct<TRawDct>(OwnedDct::RawDct);
-        if (!raws || !ctx.Settings)
-            return;
-        raws->LoadAllRawQlt(nullptr);
-        const int book = ctx.Settings->CurrentQltCalcSystem();
-        // A raw material whose formula fails keeps its values; the fault is logged once.
-        SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
-            std::vector<TRaw*> all;
-            raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
-            const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
-            if (!faults.empty())
-                WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
-            return true;
-        });
-    };
+}
+
+void RecalculateAllRawQuality(const TAppContext& ctx)
+{
+    TRawDct* raws = ctx.Dct<TRawDct>(OwnedDct::RawDct);
+    if (!raws || !ctx.Settings)
+        return;
+    raws->LoadAllRawQlt(nullptr);
+    const int book = ctx.Settings->CurrentQltCalcSystem();
+    // A raw material whose formula fails keeps its values; the fault is logged once.
+    SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
+        std::vector<TRaw*> all;
+        raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
+        const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
+        if (!faults.empty())
+            WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
+        return true;
+    });
 }

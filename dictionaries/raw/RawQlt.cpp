@@ -3,6 +3,7 @@
 #include "core/database/DataSetHelpers.h"
 #include "core/NumericHelpers.h"
 #include "dictionaries/raw/Raw.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/StoredRow.h"
 #include "dictionaries/raw/storage/RawQltStore.h"
 #include "dictionaries/reference/Measure.h"
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-TRawQltScriptProvider& ScriptProvider()
-{
-    static TRawQltScriptProvider provider;
-    return provider;
-}
 
 // Base units whose values may be negative, and nutrients that may be.
 bool MayBeNegative(int qltID, int baseMeasureID)
@@ -59,11 +54,6 @@ double ColumnDouble(const IStoredRow& row, int column)
 }
 
 } // namespace
-
-TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider)
-{
-    return std::exchange(ScriptProvider(), std::move(provider));
-}
 
 bool RawQltIDs::IsFactor(int qltID)
 {
@@ -558,7 +548,8 @@ bool TAbstRawQltList::PerformCalculation(int bookID)
         return false;
     if (Raws().IsCalcAminoAcidByProtein())
         CalcAminoAcidByProtein();
-    IRawQltScript* script = ScriptProvider() ? ScriptProvider()(Raws(), bookID, FRaw->RawID()) : nullptr;
+    const TRawQltScriptProvider& provider = Raws().App().Service<TRawQltScripts>().Provider;
+    IRawQltScript* script = provider ? provider(Raws(), bookID, FRaw->RawID()) : nullptr;
     if (!script)
         return false;
     script->Run(*this, FRaw->RawID());

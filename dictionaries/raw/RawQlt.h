@@ -68,8 +68,13 @@ public:
 // The formula of a raw material in a formula book of the raw materials'
 // context, none when it has none.
 using TRawQltScriptProvider = std::function<IRawQltScript*(IRawContext& raws, int bookID, int rawID)>;
-// Installs the provider (the formula subsystem, tests); returns the one it replaces.
-TRawQltScriptProvider SetRawQltScriptProvider(TRawQltScriptProvider provider);
+// Where the raw materials find their formulas: kept in the application
+// context of their raw context (IRawContext::App().Service<TRawQltScripts>()),
+// filled by the one who makes the context (the application from the
+// formula subsystem, a test); empty: no raw has a formula.
+struct TRawQltScripts {
+    TRawQltScriptProvider Provider;
+};
 
 // A raw material whose formula failed; its values stay as they were.
 struct TRawFormulaFault {

@@ -14,9 +14,13 @@
 
 // Load orders, reload orders and free orders are shared by every subsystem
 // (docs/architecture.md lists them).
+void RegisterReferenceDocumentLists(TDocumentListRegistry& lists)
+{
+    lists.Register({.List = dltQltDict, .Generator = QStringLiteral("VER_QLT_DICT_GEN")});
+}
+
 void RegisterReferenceDictionaries()
 {
-    RegisterDocumentList({.List = dltQltDict, .Generator = QStringLiteral("VER_QLT_DICT_GEN")});
     RegisterOwnedDictionary({.Key = OwnedDct::MeasureDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(&ctx); },
                              .LoadOrder = 50,

@@ -25,4 +25,7 @@ inline constexpr TOwnedDctKey BeastDct{"BeastDct"};
 // a move reloads the nutrients and what is built on them).
 inline constexpr TDocumentListType dltQltDict = DocumentListKind(10);
 
+class TDocumentListRegistry;
+
 void RegisterReferenceDictionaries();
+void RegisterReferenceDocumentLists(TDocumentListRegistry& lists);

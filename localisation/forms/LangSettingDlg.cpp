@@ -25,12 +25,13 @@ bool SelectedID(const QComboBox* box, int& id)
 } // namespace
 
 TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows, THasFile hasUIFile,
-                                     THasFile hasReportFile)
+                                     THasFile hasReportFile, std::function<void()> reloadDictionaries)
     : TfmAppDlg(parent),
       FLangDct(langDct ? langDct : (AbstApp() ? AbstApp()->LangDct.get() : nullptr)),
       FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr)),
       FHasUIFile(std::move(hasUIFile)),
-      FHasReportFile(std::move(hasReportFile))
+      FHasReportFile(std::move(hasReportFile)),
+      FReloadDictionaries(std::move(reloadDictionaries))
 {
     // The application's language files, unless the caller names its own.
     if (TTransUIMgr* files = !langDct && AbstApp() ? AbstApp()->TransUIMgr.get() : nullptr) {
@@ -60,12 +61,6 @@ TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWin
     // Connected after the lists are filled: only the user's choices count.
     for (QComboBox* box : {cbxUILang, cbxDBLang, cbxReportLang})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { cbxLangChange(); });
-}
-
-std::function<void()>& TfmLangSettingDlg::ReloadDictionaries()
-{
-    static std::function<void()> reload;
-    return reload;
 }
 
 void TfmLangSettingDlg::FormCreate()
@@ -127,9 +122,9 @@ void TfmLangSettingDlg::ApplyLanguages()
         FLangDct->SetDBLangID(id);
     if (SelectedID(cbxReportLang, id))
         FLangDct->SetReportLangID(id);
-    if (ReloadDictionaries()) {
+    if (FReloadDictionaries) {
         const auto hourGlass = HourGlassScope();
-        ReloadDictionaries()();
+        FReloadDictionaries();
     }
     // Windows opened from now on speak the new language; the main window's
     // menus and panels were built at start.

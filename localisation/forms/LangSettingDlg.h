@@ -20,10 +20,11 @@ public:
     using THasFile = std::function<bool(int langID)>;
 
     // Without arguments the application object's language dictionary,
-    // window list and language files.
+    // window list and language files. `reloadDictionaries` reloads every
+    // dictionary of the application (none: nothing is reloaded).
     explicit TfmLangSettingDlg(QWidget* parent = nullptr, TLangDct* langDct = nullptr,
                                TAppWindowList* windows = nullptr, THasFile hasUIFile = {},
-                               THasFile hasReportFile = {});
+                               THasFile hasReportFile = {}, std::function<void()> reloadDictionaries = {});
 
     // Fills the three lists with the dictionary's languages and selects the
     // current ones; the interface and report lists offer only the languages
@@ -33,10 +34,6 @@ public:
     // reloads the dictionaries.
     void ApplyLanguages();
     bool NeedSaveLanguages() const { return fNeedSaveStngLang; }
-
-    // Reloads every dictionary of the application (set by the application
-    // object at start-up; without it nothing is reloaded).
-    static std::function<void()>& ReloadDictionaries();
 
     QLabel* lbUILang;
     QComboBox* cbxUILang;
@@ -56,5 +53,6 @@ private:
     TAppWindowList* FWindows;
     THasFile FHasUIFile;
     THasFile FHasReportFile;
+    std::function<void()> FReloadDictionaries;
     bool fNeedSaveStngLang = false;
 };

@@ -7,7 +7,6 @@
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransEditorDBDM.h"
-#include "localisation/forms/LangSettingDlg.h"
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSourceAccess.h"
@@ -26,8 +25,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfmTransEditorDB::TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services)
-    : QDialog(owner), FDB(db), FLangDct(langDct)
+TfmTransEditorDB::TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services,
+                                   std::function<void()> reloadDictionaries)
+    : QDialog(owner), FDB(db), FLangDct(langDct), FReloadDictionaries(std::move(reloadDictionaries))
 {
     setObjectName(QStringLiteral("fmTransEditorDB"));
     setWindowTitle(LC("Редактор перевода данных БД на разные языки"));
@@ -61,8 +61,8 @@ TfmTransEditorDB::~TfmTransEditorDB()
     }
     // Every save command, even a cancelled or failed one, lets the rest of
     // the program read the texts again.
-    if (fSaved && TfmLangSettingDlg::ReloadDictionaries())
-        RunTransEditorCommand([] { TfmLangSettingDlg::ReloadDictionaries()(); });
+    if (fSaved && FReloadDictionaries)
+        RunTransEditorCommand([this] { FReloadDictionaries(); });
 }
 
 void TfmTransEditorDB::CreateActions()
@@ -391,9 +391,10 @@ void TfmTransEditorDB::SaveSettings()
     FStore.SaveGrid(dgrTrans);
 }
 
-void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services)
+void TfmTransEditorDB::ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services,
+                                       std::function<void()> reloadDictionaries)
 {
-    TfmTransEditorDB form(nullptr, db, langDct, std::move(services));
+    TfmTransEditorDB form(nullptr, db, langDct, std::move(services), std::move(reloadDictionaries));
     form.Open();
     ExecModal(form);
 }

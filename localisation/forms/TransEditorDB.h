@@ -14,6 +14,7 @@
 #include "localisation/forms/TransEditorSupport.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,13 +33,17 @@ class TdmTransEditorDB;
 class TfmTransEditorDB : public QDialog {
     Q_OBJECT
 public:
-    // The translation services: none, no machine translation.
-    TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {});
+    // The translation services: none, no machine translation. A saved text
+    // has the program read its dictionaries again (`reloadDictionaries`;
+    // none: nothing is reloaded).
+    TfmTransEditorDB(QWidget* owner, TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {},
+                     std::function<void()> reloadDictionaries = {});
     ~TfmTransEditorDB() override;
 
     // Creates the window on the database with the language list, shows it
     // modally and frees it.
-    static void ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {});
+    static void ShowTransEditor(TFbDatabase* db, TLangDct* langDct, TTranslationServices services = {},
+                                std::function<void()> reloadDictionaries = {});
 
     // What showing the window does: languages and service from the stored
     // choices, then every list loaded from the database.
@@ -103,4 +108,5 @@ private:
     std::unique_ptr<TdmTransEditorDB> FDM;
     TTransEditorPropStorage FStore{QStringLiteral("fmTransEditorDB")};
     bool fSaved = false;
+    std::function<void()> FReloadDictionaries;
 };

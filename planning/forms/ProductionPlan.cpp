@@ -848,7 +848,7 @@ void OpenProductionPlan(const TAppContext& context, int docType, const QString& 
     ExecModal(dlg);
 }
 
-void RegisterPlanningPlugin()
+void RegisterPlanningPlugin(TPluginRegistry& plugins)
 {
-    RegisterAppPlugin(QStringLiteral("TPlanningPlugin"), 6, PluginFactory<TPlanningPlugin>());
+    RegisterAppPlugin(plugins, QStringLiteral("TPlanningPlugin"), 6, PluginFactory<TPlanningPlugin>());
 }

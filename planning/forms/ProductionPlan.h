@@ -22,6 +22,7 @@
 
 class QAction;
 class TfrxReport;
+struct TPluginRegistry;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -202,4 +203,4 @@ std::unique_ptr<IProductionPlanStore> PlanStoreOf(const TAppContext& context);
 void OpenProductionPlan(const TAppContext& context, int docType, const QString& caption, QWidget* owner);
 
 // The module entry of the planning windows in the main menu.
-void RegisterPlanningPlugin();
+void RegisterPlanningPlugin(TPluginRegistry& plugins);

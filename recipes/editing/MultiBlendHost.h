@@ -182,6 +182,10 @@ struct TMultiBlendHost {
     // How the solver of an optimisation runs (the dumps of every solve while
     // the user's setting is on), asked at each optimisation; none: no dumps.
     std::function<TSimplexPBlockOptions()> SolverOptions;
+    // How long an optimisation runs before its progress window shows, in
+    // milliseconds (a shorter one shows none), asked at each optimisation;
+    // none: 700.
+    std::function<int()> OptimizationBreakAfterMs;
     // The time an optimisation took goes into the recipe's status lines.
     bool RunInDebugMode = false;
 

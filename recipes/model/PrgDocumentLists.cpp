@@ -1,8 +1,32 @@
 #include "recipes/model/PrgDocumentLists.h"
 
-void RegisterProgrammeDocumentLists()
+namespace {
+
+struct TProgrammeList {
+    TDocumentListType List;
+    const char* Generator;
+    int ChangedMessage;
+    int PollOrder;
+};
+
+constexpr TProgrammeList kProgrammeLists[] = {
+    {dltFeedPrgList, "VER_FEEDPRG_GEN", WM_FEEDPRGLIST_CHANGED, 50},
+    {dltRacionPrgList, "VER_RACIONPRG_GEN", WM_RACIONPRGLIST_CHANGED, 60},
+    {dltPremixPrgList, "VER_PREMIX_GEN", WM_PREMIXPRGLIST_CHANGED, 70},
+};
+
+} // namespace
+
+void RegisterProgrammeDocumentLists(TDocumentListRegistry& lists)
 {
-    RegisterDocumentList({dltFeedPrgList, QStringLiteral("VER_FEEDPRG_GEN"), WM_FEEDPRGLIST_CHANGED, 50});
-    RegisterDocumentList({dltRacionPrgList, QStringLiteral("VER_RACIONPRG_GEN"), WM_RACIONPRGLIST_CHANGED, 60});
-    RegisterDocumentList({dltPremixPrgList, QStringLiteral("VER_PREMIX_GEN"), WM_PREMIXPRGLIST_CHANGED, 70});
+    for (const TProgrammeList& list : kProgrammeLists)
+        lists.Register({list.List, QString::fromLatin1(list.Generator), list.ChangedMessage, list.PollOrder});
+}
+
+QString ProgrammeListGenerator(TDocumentListType list)
+{
+    for (const TProgrammeList& known : kProgrammeLists)
+        if (known.List == list)
+            return QString::fromLatin1(known.Generator);
+    return {};
 }

@@ -17,4 +17,7 @@ inline constexpr int WM_FEEDPRGLIST_CHANGED = 1034;
 inline constexpr int WM_RACIONPRGLIST_CHANGED = 1035;
 inline constexpr int WM_PREMIXPRGLIST_CHANGED = 1036;
 
-void RegisterProgrammeDocumentLists();
+void RegisterProgrammeDocumentLists(TDocumentListRegistry& lists);
+// The version generator of a programme list ("VER_FEEDPRG_GEN"...), which a
+// saved programme moves; empty for a kind that is none of them.
+QString ProgrammeListGenerator(TDocumentListType list);

@@ -17,4 +17,4 @@ inline constexpr int WM_CONCLIST_CHANGED = 1031;
 inline constexpr int WM_RACIONLIST_CHANGED = 1032;
 inline constexpr int WM_PREMIXLIST_CHANGED = 1033;
 
-void RegisterRecipeDocumentLists();
+void RegisterRecipeDocumentLists(TDocumentListRegistry& lists);

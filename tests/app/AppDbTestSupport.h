@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,13 +41,11 @@ protected:
                         Dir.filePath(QStringLiteral("languages/") + QLatin1String(name)));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
         ASSERT_TRUE(testing_support::CopyDistributionDb(DbFile, WithDemoRecipes()));
-        TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
     }
     void TearDown() override
     {
         App.reset();
         SetProgramCommandLine(FSavedCmdLine);
-        TAbstApplication::ScreenSizeProvider = nullptr;
         ConfigFolder.reset();
     }
 
@@ -55,7 +54,7 @@ protected:
     {
         App.reset();
         SetProgramCommandLine(QStringList{Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")} + args);
-        App = ConstructApplication<TThisApp>();
+        App = ConstructApplication<TThisApp>({[] { return QSize(800, 600); }});
         App->IscEng->LoadClientLibrary();
         App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
         App->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));

@@ -13,6 +13,7 @@
 
 #include "app/mainwindow/PluginList.h"
 #include "core/forms/ToolBarMenuButton.h"
+#include "exchange/export/forms/PackageExport.h"
 #include "recipes/editors/forms/RcpArchiveExports.h"
 #include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/ArchivePickerBar.h"
@@ -539,15 +540,20 @@ namespace {
 struct TPackageDialogAnswer {
     QString File;
     QString Proposed;
-    const std::function<QString(QWidget*, const QString&, const QString&)> Saved = PackageSaveDialog();
     TPackageDialogAnswer()
     {
-        PackageSaveDialog() = [this](QWidget*, const QString&, const QString& name) {
+        const TPackageSaveDialog dialog = [this](QWidget*, const QString&, const QString& name) {
             Proposed = QFileInfo(name).fileName();
             return File;
         };
+        AppPackageExchange().SaveDialog = dialog;
+        AppPackageExportHost().SaveDialog = dialog;
     }
-    ~TPackageDialogAnswer() { PackageSaveDialog() = Saved; }
+    ~TPackageDialogAnswer()
+    {
+        AppPackageExchange().SaveDialog = nullptr;
+        AppPackageExportHost().SaveDialog = nullptr;
+    }
     TPackageDialogAnswer(const TPackageDialogAnswer&) = delete;
     TPackageDialogAnswer& operator=(const TPackageDialogAnswer&) = delete;
 };

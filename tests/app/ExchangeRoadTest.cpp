@@ -18,6 +18,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "dictionaries/reference/forms/FermentAddMXDict.h"
+#include "exchange/export/forms/PackageExport.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
 #include "dictionaries/reference/forms/QltDict.h"
@@ -41,21 +42,22 @@ protected:
         AppDbTest::SetUp();
         Start();
         ASSERT_TRUE(Online());
-        SavedDialog = PackageSaveDialog();
-        PackageSaveDialog() = [this](QWidget*, const QString& title, const QString& proposed) {
+        const TPackageSaveDialog dialog = [this](QWidget*, const QString& title, const QString& proposed) {
             Title = title;
             Proposed = proposed;
             return Answer;
         };
+        AppPackageExchange().SaveDialog = dialog;
+        AppPackageExportHost().SaveDialog = dialog;
     }
     void TearDown() override
     {
-        PackageSaveDialog() = SavedDialog;
+        AppPackageExchange().SaveDialog = nullptr;
+        AppPackageExportHost().SaveDialog = nullptr;
         testing_support::DeleteOpenBrowsers();
         AppDbTest::TearDown();
     }
     QString Answer, Proposed, Title;
-    std::function<QString(QWidget*, const QString&, const QString&)> SavedDialog;
 };
 
 } // namespace

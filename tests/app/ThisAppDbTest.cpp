@@ -9,6 +9,8 @@
 #include "core/database/DatabaseList.h"
 #include "platform/base/Format.h"
 
+#include <utility>
+
 namespace {
 
 class ThisAppDb : public AppDbTest {
@@ -203,12 +205,12 @@ TEST_F(ThisAppDb, AnUpgradeThatAsksForTheRecalculationPreparesTheDatabaseOnce)
     f.write("/* v.1.0.0.1 */\nrecalc_raw_dict_qlt RAW_DICT;\n");
     f.close();
     int recalculations = 0;
-    AppSteps().FixupRawQuality = [&](const TAppContext&) { ++recalculations; };
+    const auto recalculate = std::exchange(AppHooks().FixupRawQuality, [&](const TAppContext&) { ++recalculations; });
     Create({QStringLiteral("-dont-defragment")});
     QStringList progress;
     App->MainDBConnection()->OnUpgradeMetadataProgress = [&](const QString& text) { progress << text; };
     const TOutcome upgraded = App->MainDBConnection()->TryToDBUpgrade(DbFile, script, false);
-    AppSteps().FixupRawQuality = nullptr;
+    AppHooks().FixupRawQuality = recalculate;
     ASSERT_TRUE(upgraded);
     EXPECT_EQ(recalculations, 1);
     EXPECT_FALSE(App->NeedForFixupQuality());

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,20 +25,19 @@ protected:
         // Start-up stops (exit code 8) without the interface language file.
         QFile::copy(testing_support::ProgramDir() + QStringLiteral("/languages/RU.lng"),
                     FDir.path() + QStringLiteral("/languages/RU.lng"));
-        TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 600); };
     }
     void TearDown() override
     {
         SetProgramCommandLine(FSaved);
-        TAbstApplication::ScreenSizeProvider = nullptr;
     }
     std::unique_ptr<TThisApp> Start(QStringList args)
     {
         SetProgramCommandLine(QStringList{FDir.path() + QStringLiteral("/pabulon"), QStringLiteral("-AllowMultiplyInstances")} + args);
-        return ConstructApplication<TThisApp>();
+        return ConstructApplication<TThisApp>({[this] { return Screen; }});
     }
     QTemporaryDir FDir;
     QStringList FSaved;
+    QSize Screen{800, 600};
 };
 } // namespace
 
@@ -61,7 +61,7 @@ TEST_F(ThisAppTest, StartsWithFoldersAndGlobalObject)
 TEST_F(ThisAppTest, ScreenBelowTheMinimumEndsWithCode4)
 {
     TMessageBoxRecorder boxes;
-    TAbstApplication::ScreenSizeProvider = [] { return QSize(800, 599); };
+    Screen = QSize(800, 599);
     try {
         Start({});
         FAIL() << "started on a small screen";

@@ -16,11 +16,11 @@ constexpr TDocumentListType kOrders = DocumentListKind(901);
 constexpr TDocumentListType kInvoices = DocumentListKind(902);
 constexpr TDocumentListType kCatalogue = DocumentListKind(903);
 
-void RegisterTestLists()
+void RegisterTestLists(TDocumentListRegistry& lists)
 {
-    RegisterDocumentList({kInvoices, QStringLiteral("VER_INVOICES_GEN"), 1101, 20});
-    RegisterDocumentList({kOrders, QStringLiteral("VER_ORDERS_GEN"), 1100, 10});
-    RegisterDocumentList({kCatalogue, QStringLiteral("VER_CATALOGUE_GEN")});
+    lists.Register({kInvoices, QStringLiteral("VER_INVOICES_GEN"), 1101, 20});
+    lists.Register({kOrders, QStringLiteral("VER_ORDERS_GEN"), 1100, 10});
+    lists.Register({kCatalogue, QStringLiteral("VER_CATALOGUE_GEN")});
 }
 
 class DocListVersions : public testing_support::TFreshDbTest {
@@ -30,45 +30,42 @@ protected:
         TFreshDbTest::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterTestLists();
+        RegisterTestLists(Lists);
         for (const char* generator : {"VER_ORDERS_GEN", "VER_INVOICES_GEN", "VER_CATALOGUE_GEN"})
             Exec(QStringLiteral("create generator %1").arg(QString::fromLatin1(generator)));
     }
-    TDocListVersions Versions{[this] { return Db.get(); }};
+    TDocumentListRegistry Lists;
+    TDocListVersions Versions{Lists, [this] { return Db.get(); }};
 };
 
 } // namespace
 
 TEST(DocListRegistry, AKindIsKnownByWhatItsSubsystemRegistered)
 {
-    RegisterTestLists();
-    EXPECT_EQ(DocListGeneratorName(kOrders), QStringLiteral("VER_ORDERS_GEN"));
-    EXPECT_EQ(DocListChangedMessage(kInvoices), 1101);
-    EXPECT_EQ(DocListChangedMessage(kCatalogue), 0);
+    TDocumentListRegistry lists;
+    RegisterTestLists(lists);
+    EXPECT_EQ(lists.GeneratorName(kOrders), QStringLiteral("VER_ORDERS_GEN"));
+    EXPECT_EQ(lists.ChangedMessage(kInvoices), 1101);
+    EXPECT_EQ(lists.ChangedMessage(kCatalogue), 0);
     // Nobody's kind and the unknown one have no generator and no message.
-    EXPECT_EQ(FindDocumentList(DocumentListKind(999)), nullptr);
-    EXPECT_EQ(DocListGeneratorName(DocumentListKind(999)), QStringLiteral("???"));
-    EXPECT_EQ(DocListGeneratorName(dltUnknown), QStringLiteral("???"));
-    RegisterDocumentList({dltUnknown, QStringLiteral("VER_NOTHING_GEN")});
-    EXPECT_EQ(FindDocumentList(dltUnknown), nullptr);
+    EXPECT_EQ(lists.Find(DocumentListKind(999)), nullptr);
+    EXPECT_EQ(lists.GeneratorName(DocumentListKind(999)), QStringLiteral("???"));
+    EXPECT_EQ(lists.GeneratorName(dltUnknown), QStringLiteral("???"));
+    lists.Register({dltUnknown, QStringLiteral("VER_NOTHING_GEN")});
+    EXPECT_EQ(lists.Find(dltUnknown), nullptr);
+    // Another registry knows nothing of these.
+    EXPECT_EQ(TDocumentListRegistry().Find(kOrders), nullptr);
 }
 
 TEST(DocListRegistry, PollingFollowsTheRegisteredOrderNotTheNumbers)
 {
-    RegisterTestLists();
-    std::vector<TDocumentListType> polled;
-    for (TDocumentListType list : PolledDocumentLists())
-        if (list == kOrders || list == kInvoices || list == kCatalogue)
-            polled.push_back(list);
-    EXPECT_EQ(polled, (std::vector<TDocumentListType>{kOrders, kInvoices})); // the catalogue is not polled
+    TDocumentListRegistry lists;
+    RegisterTestLists(lists);
+    EXPECT_EQ(lists.Polled(), (std::vector<TDocumentListType>{kOrders, kInvoices})); // the catalogue is not polled
+    EXPECT_EQ(lists.Registered(), (std::vector<TDocumentListType>{kOrders, kInvoices, kCatalogue}));
     // A subsystem that takes a kind over registers it anew.
-    RegisterDocumentList({kOrders, QStringLiteral("VER_ORDERS_GEN"), 1100, 30});
-    polled.clear();
-    for (TDocumentListType list : PolledDocumentLists())
-        if (list == kOrders || list == kInvoices)
-            polled.push_back(list);
-    EXPECT_EQ(polled, (std::vector<TDocumentListType>{kInvoices, kOrders}));
-    RegisterTestLists();
+    lists.Register({kOrders, QStringLiteral("VER_ORDERS_GEN"), 1100, 30});
+    EXPECT_EQ(lists.Polled(), (std::vector<TDocumentListType>{kInvoices, kOrders}));
 }
 
 TEST_F(DocListVersions, AWriterMovesTheVersionAndAReaderNoticesItOnce)

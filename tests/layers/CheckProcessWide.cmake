@@ -17,6 +17,9 @@
 # A scan of lines, not a compiler: string and character literals and
 # comments are dropped, braces are followed to know namespace scope, and a
 # definition is a line of "<type> <name>" followed by '=', '{', '[' or ';'.
+# In a function's body (a brace that opens neither a namespace nor a class)
+# "static <type> <name>(<arguments>);" makes an object too: there it is no
+# declaration of a member function.
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT TOP_LAYER)
@@ -49,7 +52,8 @@ foreach(source IN LISTS sources)
   # A line without a brace, a parenthesis, an = or a ; neither defines nor
   # changes the scope (but may open a namespace or a comment).
   file(STRINGS ${source} lines ENCODING UTF-8)
-  set(stack "")           # one letter per open brace: n namespace, o other
+  set(stack "")           # one letter per open brace: n namespace, c class, o other
+  set(pendingClass FALSE)
   set(parens 0)
   set(inComment FALSE)
   set(pendingNamespace FALSE)
@@ -65,7 +69,7 @@ foreach(source IN LISTS sources)
       string(SUBSTRING "${line}" ${end} -1 line)
       set(inComment FALSE)
     endif()
-    if(line MATCHES "^[ \t]*(#|//)" OR NOT line MATCHES "[{}()=;]|namespace|/[*]")
+    if(line MATCHES "^[ \t]*(#|//)" OR NOT line MATCHES "[{}()=;]|namespace|class|struct|union|/[*]")
       continue()
     endif()
     string(REGEX REPLACE "\\\\." "" line "${line}")
@@ -109,6 +113,17 @@ foreach(source IN LISTS sources)
             string(APPEND found "${name}: ${object}\n")
             string(MAKE_C_IDENTIFIER "where_${name}_${object}" where)
             string(APPEND ${where} "\n  ${name}:${number}: ${text}")
+          elseif(isStatic AND stack MATCHES "o$"
+                 AND NOT head MATCHES "(^|[^A-Za-z0-9_])(const|constexpr|operator)([^A-Za-z0-9_]|$)"
+                 AND head MATCHES "^([^()]*[^ ()])[ ]*[(]")
+            # "static QLocale c(QLocale::C);" in a function's body.
+            set(object "${CMAKE_MATCH_1}")
+            if(object MATCHES "${declaration}")
+              set(object "${CMAKE_MATCH_2}")
+              string(APPEND found "${name}: ${object}\n")
+              string(MAKE_C_IDENTIFIER "where_${name}_${object}" where)
+              string(APPEND ${where} "\n  ${name}:${number}: ${text}")
+            endif()
           endif()
         endif()
       endif()
@@ -117,6 +132,12 @@ foreach(source IN LISTS sources)
     # The scope after the line.
     if(text MATCHES "^namespace([ \t]+[A-Za-z0-9_:]+)?[ \t]*$")
       set(pendingNamespace TRUE)
+    endif()
+    # A class's body (its head may stand on the line before the brace; a
+    # template's "class T" and a declaration ending in ';' open none).
+    if(text MATCHES "(^|[ \t])(class|struct|union)[ \t]+[A-Za-z_]" AND NOT text MATCHES "[<,(][ \t]*(class|struct|union)[ \t]"
+       AND (text MATCHES "{" OR NOT text MATCHES ";[ \t]*$"))
+      set(pendingClass TRUE)
     endif()
     set(namespaceOpen FALSE)
     if(pendingNamespace OR text MATCHES "(^|[^A-Za-z0-9_])namespace([ \t]+[A-Za-z0-9_:]+)?[ \t]*{" OR text MATCHES "extern \"\"[ \t]*{")
@@ -129,6 +150,9 @@ foreach(source IN LISTS sources)
           string(APPEND stack "n")
           set(namespaceOpen FALSE)
           set(pendingNamespace FALSE)
+        elseif(pendingClass)
+          string(APPEND stack "c")
+          set(pendingClass FALSE)
         else()
           string(APPEND stack "o")
         endif()

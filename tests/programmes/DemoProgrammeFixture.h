@@ -6,7 +6,6 @@
 
 #include "programmes/MultiBlendDataModule.h"
 #include "programmes/Multioptimizer.h"
-#include "recipes/model/PrgDocumentLists.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,6 @@ class TDemoProgrammeFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        RegisterProgrammeDocumentLists();
         Ctx = new TDemoDbKeysContext;
         const ::testing::AssertionResult opened = Ctx->Open(QStringLiteral("demo-programme.fdb"), true, true);
         if (!opened) {

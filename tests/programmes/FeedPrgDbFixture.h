@@ -8,7 +8,6 @@
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpRawQlt.h"
-#include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpRaw.h"
 
 #include <QStringList>
@@ -26,7 +25,6 @@ protected:
     void SetUp() override
     {
         TMultiBlendDbFixture::SetUp();
-        RegisterProgrammeDocumentLists();
         Ctx.Raw.AddQlt(7, 4);
         Ctx.AddRaw(-1, {{18, 88}, {7, 10}});
         Ctx.AddRaw(-2, {{18, 90}, {7, 40}});

@@ -483,7 +483,22 @@ QString ExportPackageFileName(const QString& base, const QString& extra)
     return MakeTimeStampedName(base, extra) + QLatin1Char('.') + QLatin1String(kPackageExtension);
 }
 
-QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName)
+namespace {
+
+// The program's save dialog of a package.
+QString AskPackageFileName(QWidget* owner, const QString& title, const QString& proposed)
+{
+    // Whether an existing file is replaced the export asks in the program's words.
+    return QFileDialog::getSaveFileName(owner, title, proposed,
+                                        LC("Пакет данных Пабулон Оврант") + QStringLiteral(" (*.pbq);;") + LC("Все файлы")
+                                            + QStringLiteral(" (*.*)"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+} // namespace
+
+QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName,
+                             const TPackageSaveDialog& dialog)
 {
     // A window that keeps no binding of the path binds it for the question.
     const bool bound = settings && settings->VarByName(kExportPathVar);
@@ -508,25 +523,13 @@ QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, cons
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString fileName = PackageSaveDialog()(owner, title, QDir(folder).filePath(proposedName));
+    const QString proposed = QDir(folder).filePath(proposedName);
+    const QString fileName = dialog ? dialog(owner, title, proposed) : AskPackageFileName(owner, title, proposed);
     if (fileName.isEmpty())
         return {};
     if (settings)
         settings->SetVarValues(kExportPathVar, fileName);
     return fileName;
-}
-
-std::function<QString(QWidget*, const QString&, const QString&)>& PackageSaveDialog()
-{
-    static std::function<QString(QWidget*, const QString&, const QString&)> dialog = [](QWidget* owner, const QString& title,
-                                                                                         const QString& proposed) {
-        // Whether an existing file is replaced the export asks in the program's words.
-        return QFileDialog::getSaveFileName(owner, title, proposed,
-                                            LC("Пакет данных Пабулон Оврант") + QStringLiteral(" (*.pbq);;")
-                                                + LC("Все файлы") + QStringLiteral(" (*.*)"),
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
-    };
-    return dialog;
 }
 
 bool SaveDctObjectsToPackage(const TDctPackageExchange& exchange, QWidget* browser, TAbstAttributesList* settings,
@@ -536,7 +539,7 @@ bool SaveDctObjectsToPackage(const TDctPackageExchange& exchange, QWidget* brows
     if (!exchange.CanWrite(dictionary) || ids.empty())
         return false;
     const QString proposed = TdmAbstDict::PackageFileName(dictionaryName, ids.size() == 1 ? objectName : QString(), int(ids.size()));
-    const QString fileName = AskExportPackageFile(browser, settings, LC("Сохранить объекты в файл"), proposed);
+    const QString fileName = AskExportPackageFile(browser, settings, LC("Сохранить объекты в файл"), proposed, exchange.SaveDialog);
     if (fileName.isEmpty())
         return false;
     std::unique_ptr<TfmWinWait> wait;

@@ -78,7 +78,7 @@ bool IsPanel(const QWidget* widget)
 } // namespace
 
 TfmAbstDctObjEditor::TfmAbstDctObjEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew)
-    : TfmAppDlg(nullptr), FContext(context), FDlgReadOnly(readOnly), FKeptWritable(readOnly && KeptFieldsWritable), FIsNewDctObj(isNew),
+    : TfmAppDlg(nullptr), FContext(context), FDlgReadOnly(readOnly), FKeptWritable(false), FIsNewDctObj(isNew),
       FDctObj(dctObj)
 {
     setObjectName(QStringLiteral("fmAbstDctObjEditor"));

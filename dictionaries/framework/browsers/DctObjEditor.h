@@ -48,19 +48,17 @@ public:
     static QColor RequiredColor() { return QColor(255, 166, 166); }
 
     // Makes a dialog of class T, shows it modally with the caption
-    // "Код (%d) <name>" and returns the modal result.
+    // "Код (%d) <name>" and returns the modal result. `keptWritable`: the
+    // window opening a read-only dialog may change objects, so the inputs
+    // the dialog keeps editable may still be written.
     template <class T>
     static int ShowDialog(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly, bool isNew,
-                          TFbTransaction* transaction)
+                          TFbTransaction* transaction, bool keptWritable = false)
     {
         auto dialog = std::make_unique<T>(context, dctObj, readOnly, isNew);
+        static_cast<TfmAbstDctObjEditor&>(*dialog).FKeptWritable = readOnly && keptWritable;
         return dialog->Run(transaction);
     }
-
-    // Set by the window around opening a read-only dialog: the inputs the
-    // dialog keeps editable may still be written (never from a window
-    // that may change nothing).
-    static inline bool KeptFieldsWritable = false;
 
     const TAppContext& Context() const { return FContext; }
     bool DlgReadOnly() const { return FDlgReadOnly; }

@@ -28,6 +28,11 @@ struct TDocumentsPackage {
     QString DialogTitle;
 };
 
+// The save dialog of a package: the owner, the title and the proposed
+// path; the chosen path or empty. Empty: the program's file dialog (a test
+// answers in its place).
+using TPackageSaveDialog = std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)>;
+
 struct TDctPackageExchange {
     // Writes the objects `ids` of the dictionary `dictionary` (the window's
     // class name) into the package `fileName`; advances `wait` by one per
@@ -51,6 +56,9 @@ struct TDctPackageExchange {
     // Whether `WriteDocuments` has a writer for the root kind; unset: for every kind.
     std::function<bool(int rootType)> WritesDocuments;
 
+    // The save dialog the writers ask for the file.
+    TPackageSaveDialog SaveDialog;
+
     bool CanWrite() const { return bool(Write); }
     bool CanWriteDocuments(int rootType) const { return WriteDocuments && (!WritesDocuments || WritesDocuments(rootType)); }
     bool CanWrite(const QString& dictionary) const { return Write && (!Writes || Writes(dictionary)); }
@@ -68,11 +76,9 @@ bool ConfirmSaveBeforePackage();
 // The package file an export writes: the save dialog (title `title`) opens
 // on `proposedName` in the folder of the last package ("XMLPackageExportPath"
 // of `settings`), and the file chosen is stored there. Empty when the user
-// cancelled.
-QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName);
-// The save dialog of a package (tests replace it): the owner, the title and
-// the proposed path; the chosen path or empty.
-std::function<QString(QWidget* owner, const QString& title, const QString& proposedPath)>& PackageSaveDialog();
+// cancelled. `dialog` asks (empty: the program's file dialog).
+QString AskExportPackageFile(QWidget* owner, TAbstAttributesList* settings, const QString& title, const QString& proposedName,
+                             const TPackageSaveDialog& dialog);
 // "<base>_<extra>_<yyyy-mm-dd_hh-mm-ss>.pbq", the parts left out when empty
 // and the characters a file name cannot hold replaced by "_".
 QString ExportPackageFileName(const QString& base, const QString& extra);

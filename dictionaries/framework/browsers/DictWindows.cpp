@@ -97,10 +97,7 @@ bool TDctWindowOf<Base>::EditInDialog(TAbstDctObject* object, bool isNew)
     const bool readOnly = this->BrowserReadOnly() || !CanEditObject(object->ID());
     // A read-only dialog confirms only what it keeps editable (an external
     // key), and that only when the window may change anything.
-    const bool kept = TfmAbstDctObjEditor::KeptFieldsWritable;
-    TfmAbstDctObjEditor::KeptFieldsWritable = readOnly && this->IsActionAllowed(oaEdit);
-    const auto restore = ScopeExit([kept] { TfmAbstDctObjEditor::KeptFieldsWritable = kept; });
-    return editor(this->Context(), object, readOnly, isNew, this->GetTransaction()) == mrOk;
+    return editor(this->Context(), object, readOnly, isNew, this->GetTransaction(), this->IsActionAllowed(oaEdit)) == mrOk;
 }
 
 template <class Base>

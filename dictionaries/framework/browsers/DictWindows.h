@@ -31,15 +31,15 @@
 // Makes the data module of a window in the window's context.
 using TDctDMClass = std::function<std::unique_ptr<TdmAbstDict>(const TAppContext& context)>;
 // Shows the property dialog of an object (context, object, read-only, new,
-// transaction) → modal result.
-using TDctObjEditorClass = std::function<int(const TAppContext&, TAbstDctObject*, bool, bool, TFbTransaction*)>;
+// transaction, whether a read-only dialog still writes the inputs it keeps
+// editable) → modal result.
+using TDctObjEditorClass = std::function<int(const TAppContext&, TAbstDctObject*, bool, bool, TFbTransaction*, bool)>;
 
 template <class T>
 TDctObjEditorClass EditorClass()
 {
-    return [](const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
-        return ShowDialog<T>(context, object, readOnly, isNew, tran);
-    };
+    return [](const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran,
+              bool keptWritable) { return ShowDialog<T>(context, object, readOnly, isNew, tran, keptWritable); };
 }
 
 // What both dictionary windows share, over their browser base.

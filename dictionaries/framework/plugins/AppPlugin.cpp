@@ -26,17 +26,11 @@ int TAbstAppPlugin::Configure()
 
 int TAbstAppPlugin::InvokeVerb(const QString& /*verb*/) { return 0; }
 
-std::vector<TStaticPluginDesc>& StaticPluginList()
-{
-    static std::vector<TStaticPluginDesc> list;
-    return list;
-}
-
 namespace {
 
-void Register(TStaticPluginDesc desc)
+void Register(TPluginRegistry& registry, TStaticPluginDesc desc)
 {
-    std::vector<TStaticPluginDesc>& list = StaticPluginList();
+    std::vector<TStaticPluginDesc>& list = registry.Registrations;
     const auto same = std::find_if(list.begin(), list.end(), [&](const TStaticPluginDesc& d) { return d.Key == desc.Key; });
     if (same != list.end())
         *same = std::move(desc);
@@ -46,19 +40,20 @@ void Register(TStaticPluginDesc desc)
 
 } // namespace
 
-void RegisterAppPlugin(const QString& key, int priority, TPluginFactory factory, TAbstAppPlugin** storeTo)
+void RegisterAppPlugin(TPluginRegistry& registry, const QString& key, int priority, TPluginFactory factory,
+                       TAbstAppPlugin** storeTo)
 {
-    Register({key, priority, std::move(factory), storeTo, false});
+    Register(registry, {key, priority, std::move(factory), storeTo, false});
 }
 
-void RegisterStandInPlugin(const QString& key, int priority, TPluginFactory factory)
+void RegisterStandInPlugin(TPluginRegistry& registry, const QString& key, int priority, TPluginFactory factory)
 {
-    Register({key, priority, std::move(factory), nullptr, true});
+    Register(registry, {key, priority, std::move(factory), nullptr, true});
 }
 
-std::vector<TStaticPluginDesc> SortedPluginRegistrations()
+std::vector<TStaticPluginDesc> SortedPluginRegistrations(const TPluginRegistry& registry)
 {
-    const std::vector<TStaticPluginDesc>& all = StaticPluginList();
+    const std::vector<TStaticPluginDesc>& all = registry.Registrations;
     std::vector<TStaticPluginDesc> out;
     for (const TStaticPluginDesc& d : all) {
         const bool replaced = d.StandIn && std::any_of(all.begin(), all.end(), [&](const TStaticPluginDesc& o) {

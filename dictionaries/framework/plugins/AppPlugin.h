@@ -17,7 +17,7 @@
 //       }
 //       QString FileName() const override { return QStringLiteral("BasicDct"); }
 //   };
-//   void RegisterBasicDctPlugin() { RegisterAppPlugin<TBasicDctPlugin>(1); }
+//   void RegisterBasicDctPlugin(TPluginRegistry& plugins) { RegisterAppPlugin<TBasicDctPlugin>(plugins, 1); }
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
@@ -120,20 +120,24 @@ struct TStaticPluginDesc {
     bool StandIn = false;
 };
 
-// The registrations of the process, in the order they were made.
-std::vector<TStaticPluginDesc>& StaticPluginList();
-void RegisterAppPlugin(const QString& key, int priority, TPluginFactory factory, TAbstAppPlugin** storeTo = nullptr);
-void RegisterStandInPlugin(const QString& key, int priority, TPluginFactory factory);
+// The registrations the application keeps (AppPluginRegistry, app/), in
+// the order they were made.
+struct TPluginRegistry {
+    std::vector<TStaticPluginDesc> Registrations;
+};
+void RegisterAppPlugin(TPluginRegistry& registry, const QString& key, int priority, TPluginFactory factory,
+                       TAbstAppPlugin** storeTo = nullptr);
+void RegisterStandInPlugin(TPluginRegistry& registry, const QString& key, int priority, TPluginFactory factory);
 template <class T>
 TPluginFactory PluginFactory()
 {
     return [](TAbstDBApplication* app) -> std::unique_ptr<TAbstAppPlugin> { return std::make_unique<T>(app); };
 }
 template <class T>
-void RegisterAppPlugin(int priority, TAbstAppPlugin** storeTo = nullptr)
+void RegisterAppPlugin(TPluginRegistry& registry, int priority, TAbstAppPlugin** storeTo = nullptr)
 {
-    RegisterAppPlugin(QString::fromLatin1(typeid(T).name()), priority, PluginFactory<T>(), storeTo);
+    RegisterAppPlugin(registry, QString::fromLatin1(typeid(T).name()), priority, PluginFactory<T>(), storeTo);
 }
 // The registrations to create, smaller priority first (stand-ins whose
 // module has registered left out); equal priorities keep no defined order.
-std::vector<TStaticPluginDesc> SortedPluginRegistrations();
+std::vector<TStaticPluginDesc> SortedPluginRegistrations(const TPluginRegistry& registry);

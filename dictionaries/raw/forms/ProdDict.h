@@ -107,12 +107,7 @@ protected:
     template <class T>
     TDctObjEditorClass ProdEditorClass() const
     {
-        return [this](const TAppContext& context, TAbstDctObject* object, bool readOnly, bool isNew, TFbTransaction* tran) {
-            const bool kept = TfmAbstProdEntryEditor::KeptFieldsWritable;
-            TfmAbstProdEntryEditor::KeptFieldsWritable = readOnly && IsActionAllowed(oaEdit);
-            const auto restore = ScopeExit([kept] { TfmAbstProdEntryEditor::KeptFieldsWritable = kept; });
-            return ShowDialog<T>(context, object, readOnly, isNew, tran);
-        };
+        return EditorClass<T>();
     }
     void ChooseMeasure();
 

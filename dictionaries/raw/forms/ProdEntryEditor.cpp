@@ -103,7 +103,7 @@ TfmAbstProdEntryEditor::THooks& TfmAbstProdEntryEditor::HooksOf(const TAppContex
 
 TfmAbstProdEntryEditor::TfmAbstProdEntryEditor(const TAppContext& context, TAbstDctObject* dctObj, bool readOnly,
                                                bool isNew)
-    : TfmAbstDctObjEditor(context, dctObj, readOnly, isNew), FKeptWritable(readOnly && KeptFieldsWritable)
+    : TfmAbstDctObjEditor(context, dctObj, readOnly, isNew)
 {
     setObjectName(QStringLiteral("fmAbstProdEntryEditor"));
     setWindowTitle(LC("Свойства продукта"));
@@ -272,7 +272,7 @@ void TfmAbstProdEntryEditor::bbOKClick()
 {
     // A product of the program keeps its own attributes, but the texts of
     // other programs and print-outs may still be written.
-    if (DlgReadOnly() && FKeptWritable) {
+    if (DlgReadOnly() && KeptWritable()) {
         if (QString message; ExternalIDTaken(message)) {
             AppMessageBox(message, CONFMSG_ERROR);
             Abort();

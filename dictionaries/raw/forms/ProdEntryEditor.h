@@ -84,7 +84,6 @@ private:
     // product has: true with the refusal's text.
     bool ExternalIDTaken(QString& message);
 
-    bool FKeptWritable;
     int FBstID = 0;
     int FGroupID = 0;
     QString FShownLoss;

@@ -53,9 +53,11 @@ struct TRawFrameHooks {
     std::function<void(QWidget* editor, int rawID)> LoadScriptToEditor;
 
     // The property dialog of a raw material (context, read-only, new,
-    // transaction): the modal result (1 for OK). Without it the framework's
+    // transaction, whether a read-only dialog writes what it keeps
+    // editable): the modal result (1 for OK). Without it the framework's
     // dialog opens.
-    std::function<int(const TAppContext& context, TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran)>
+    std::function<int(const TAppContext& context, TAbstDctObject* raw, bool readOnly, bool isNew, TFbTransaction* tran,
+                      bool keptWritable)>
         EditRaw;
     // Copies the digestibility and regression coefficients of a raw material
     // to another (quality system 0: all), in the transaction.

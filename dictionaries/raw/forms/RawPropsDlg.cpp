@@ -97,9 +97,9 @@ TfmRawEntryEditor::TfmRawEntryEditor(const TAppContext& context, TAbstDctObject*
 TfmRawEntryEditor::~TfmRawEntryEditor() = default;
 
 int TfmRawEntryEditor::Execute(const TAppContext& context, TRaw* raw, bool readOnly, bool isNew,
-                               TFbTransaction* transaction)
+                               TFbTransaction* transaction, bool keptWritable)
 {
-    return ShowDialog<TfmRawEntryEditor>(context, raw, readOnly, isNew, transaction);
+    return ShowDialog<TfmRawEntryEditor>(context, raw, readOnly, isNew, transaction, keptWritable);
 }
 
 TRaw* TfmRawEntryEditor::Raw() const { return dynamic_cast<TRaw*>(DctObj()); }

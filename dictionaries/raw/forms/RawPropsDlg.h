@@ -37,7 +37,8 @@ public:
     ~TfmRawEntryEditor() override;
 
     // The dialog over a raw material; the modal result.
-    static int Execute(const TAppContext& context, TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction);
+    static int Execute(const TAppContext& context, TRaw* raw, bool readOnly, bool isNew, TFbTransaction* transaction,
+                       bool keptWritable = false);
 
     TRaw* Raw() const;
 

@@ -79,7 +79,8 @@ bool ExportDocumentsToPackage(const TPackageExportHost& host, QWidget* owner, co
     if (!AskExportParameters(options, context.HoldsRight))
         return false;
     const QString fileName =
-        AskExportPackageFile(owner, host.Settings ? host.Settings() : nullptr, request.DialogTitle, DocumentsPackageFileName(request));
+        AskExportPackageFile(owner, host.Settings ? host.Settings() : nullptr, request.DialogTitle, DocumentsPackageFileName(request),
+                             host.SaveDialog);
     if (fileName.isEmpty())
         return false;
     std::unique_ptr<TfmWinWait> wait;

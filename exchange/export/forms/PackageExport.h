@@ -30,6 +30,8 @@ struct TPackageExportHost {
     std::function<TAbstAttributesList*()> Settings;
     // The writers in the program, by kind.
     TExporterCatalogue Catalogue;
+    // The save dialog the export asks for the file.
+    TPackageSaveDialog SaveDialog;
 };
 
 // The kind a dictionary window (its class name) exports; etUnknown for a

@@ -7,8 +7,10 @@
 #include "core/forms/LogContextFilter.h"
 #include "core/forms/LogMessagesViewer.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
+#include "recipes/editing/AbstMultiBlendDM.h"
 #include "recipes/editing/forms/AbstMixEditor.h"
 #include "recipes/editing/forms/MixEditorCommands.h"
 
@@ -32,6 +34,13 @@ public:
 private:
     const TAbstMultiBlendDM& FDM;
 };
+
+// The program's log as the editor's context gives it (none without a context).
+const TLogViewerSessions& LogSessionsOf(const TAbstMultiBlendDM& dm)
+{
+    static const TLogViewerSessions none;
+    return dm.Host().App ? dm.Host().App->Service<TLogViewerSessions>() : none;
+}
 
 } // namespace
 
@@ -66,7 +75,7 @@ TMixEditorViewActions::TMixEditorViewActions(TMixEditorCommands& commands, TfmAb
     acLogMessages = make("acLogMessages", LC("Журнал событий"), "Other");
     connect(acLogMessages, &QAction::triggered, this, [this] { FCommands.Run([this] { ShowLogMessages(); }); });
     // The log is the program's: without its connection the command waits.
-    acLogMessages->setVisible(static_cast<bool>(LogViewerSessionProvider()));
+    acLogMessages->setVisible(static_cast<bool>(LogSessionsOf(FEditor.MixDM()).Current));
     acPricePerKG = make("acPricePerKG", LC("Печатать стоимостные показатели на 1 кг"), "Print");
     acPricePerKG->setCheckable(true);
     // Only the prints read it: the editors that print offer it.
@@ -186,13 +195,14 @@ void TMixEditorViewActions::ApplyRelationsInQltList(bool loading)
 
 void TMixEditorViewActions::ShowLogMessages()
 {
-    if (!LogViewerSessionProvider())
+    const TLogViewerSessions& sessions = LogSessionsOf(FEditor.MixDM());
+    if (!sessions.Current)
         return;
     TMixLogContext context(FEditor.MixDM());
     TParamStore params;
     params.SetObjectVar(QStringLiteral("Object"), static_cast<ILogContextSource*>(&context));
     params.SetVar(QStringLiteral("Type"), 1);
-    TLogMessagesViewerForm::ShowDialog(&params);
+    TLogMessagesViewerForm::ShowDialog(&params, sessions.Current());
 }
 
 void TMixEditorViewActions::SetPriceCalcPerKg()

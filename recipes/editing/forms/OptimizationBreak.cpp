@@ -8,20 +8,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace {
 
-int gShowAfterMs = 700;
 // The solver asks about twice per iteration: the events run only so often.
 constexpr int kEventsEveryMs = 50;
+// An optimisation shorter than this shows no window.
+constexpr int kShowAfterMs = 700;
 
 } // namespace
 
-void TOptimizationBreak::SetShowAfterMs(int ms) { gShowAfterMs = ms < 0 ? 0 : ms; }
-
-int TOptimizationBreak::ShowAfterMs() { return gShowAfterMs; }
-
-TOptimizationBreak::TOptimizationBreak(TAbstMultiBlendDM& dm) : FDM(dm)
+TOptimizationBreak::TOptimizationBreak(TAbstMultiBlendDM& dm)
+    : FDM(dm), FShowAfterMs(dm.Host().OptimizationBreakAfterMs ? std::max(0, dm.Host().OptimizationBreakAfterMs()) : kShowAfterMs)
 {
     FRunning.start();
     FDM.SetSolveBreak([this] { return BreakRequested(); });
@@ -41,7 +40,7 @@ TOptimizationBreak::~TOptimizationBreak()
 bool TOptimizationBreak::BreakRequested()
 {
     if (!FWindow) {
-        if (FRunning.elapsed() < gShowAfterMs)
+        if (FRunning.elapsed() < FShowAfterMs)
             return false;
         FActiveBefore = QApplication::activeWindow();
         FWindow = std::make_unique<TfmAppProgressWindow>();

@@ -2,7 +2,7 @@
 // The user's way out of a long optimisation: while it lives, the module's
 // solves ask it whether to stop (TAbstMultiBlendDM::SetSolveBreak). An
 // optimisation that runs longer than a moment shows the progress window,
-// whose Esc breaks it; the solve is cut off, the optimisation ends with
+// whose Esc breaks it (after the module host's OptimizationBreakAfterMs); the solve is cut off, the optimisation ends with
 // EOptimizationCutOff and the recipes stay as they were.
 //
 //   TOptimizationBreak offer(dm);
@@ -23,11 +23,6 @@ public:
     TOptimizationBreak(const TOptimizationBreak&) = delete;
     TOptimizationBreak& operator=(const TOptimizationBreak&) = delete;
 
-    // How long an optimisation runs before the window shows (a short one
-    // shows none); a test sets 0 to have it at the first question.
-    static void SetShowAfterMs(int ms);
-    static int ShowAfterMs();
-
     // The window once shown, else null.
     TfmAppProgressWindow* Window() const { return FWindow.get(); }
 
@@ -37,6 +32,7 @@ private:
     bool BreakRequested();
 
     TAbstMultiBlendDM& FDM;
+    int FShowAfterMs;
     QElapsedTimer FRunning;
     QElapsedTimer FSinceEvents;
     std::unique_ptr<TfmAppProgressWindow> FWindow;

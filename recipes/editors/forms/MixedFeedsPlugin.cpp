@@ -18,8 +18,8 @@ TMixedFeedsPlugin::TMixedFeedsPlugin(TAbstDBApplication* app, const TPluginWindo
                            QKeySequence(Qt::SHIFT | Qt::Key_F7));
 }
 
-void RegisterMixedFeedsPlugin(const TFeedPrgArchiveClasses& programmes)
+void RegisterMixedFeedsPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TMixedFeedsPlugin"), 3,
+    RegisterAppPlugin(plugins, QStringLiteral("TMixedFeedsPlugin"), 3,
                       [cls = programmes.FeedPrg](TAbstDBApplication* app) { return std::make_unique<TMixedFeedsPlugin>(app, cls); });
 }

@@ -13,4 +13,4 @@ public:
     QString FileName() const override { return QStringLiteral("MixedFeeds"); }
 };
 
-void RegisterMixedFeedsPlugin(const TFeedPrgArchiveClasses& programmes);
+void RegisterMixedFeedsPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes);

@@ -17,8 +17,8 @@ TPremixPlugin::TPremixPlugin(TAbstDBApplication* app, const TPluginWindowClass& 
                            QKeySequence(Qt::SHIFT | Qt::Key_F9));
 }
 
-void RegisterPremixPlugin(const TFeedPrgArchiveClasses& programmes)
+void RegisterPremixPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TPremixPlugin"), 4,
+    RegisterAppPlugin(plugins, QStringLiteral("TPremixPlugin"), 4,
                       [cls = programmes.PremixPrg](TAbstDBApplication* app) { return std::make_unique<TPremixPlugin>(app, cls); });
 }

@@ -13,4 +13,4 @@ public:
     QString FileName() const override { return QStringLiteral("Premix"); }
 };
 
-void RegisterPremixPlugin(const TFeedPrgArchiveClasses& programmes);
+void RegisterPremixPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes);

@@ -32,8 +32,8 @@ TRacionPlugin::TRacionPlugin(TAbstDBApplication* app, const TPluginWindowClass& 
                        QKeySequence(Qt::CTRL | Qt::Key_F9), 16, true);
 }
 
-void RegisterRacionPlugin(const TFeedPrgArchiveClasses& programmes)
+void RegisterRacionPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes)
 {
-    RegisterAppPlugin(QStringLiteral("TRacionPlugin"), 5,
+    RegisterAppPlugin(plugins, QStringLiteral("TRacionPlugin"), 5,
                       [cls = programmes.RacionPrg](TAbstDBApplication* app) { return std::make_unique<TRacionPlugin>(app, cls); });
 }

@@ -14,4 +14,4 @@ public:
     QString FileName() const override { return QStringLiteral("Racion"); }
 };
 
-void RegisterRacionPlugin(const TFeedPrgArchiveClasses& programmes);
+void RegisterRacionPlugin(TPluginRegistry& plugins, const TFeedPrgArchiveClasses& programmes);

@@ -47,11 +47,11 @@ class PluginList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSaved = StaticPluginList();
-        StaticPluginList().clear();
+        FSaved = AppPluginRegistry().Registrations;
+        AppPluginRegistry().Registrations.clear();
         Made().clear();
     }
-    void TearDown() override { StaticPluginList() = FSaved; }
+    void TearDown() override { AppPluginRegistry().Registrations = FSaved; }
 
     static void Register(int priority, const QString& internalName, std::vector<TEntrySpec> dcts = {},
                          std::vector<TEntrySpec> archives = {}, bool standIn = false)
@@ -61,9 +61,9 @@ protected:
         };
         const QString key = internalName + QString::number(priority) + (standIn ? QStringLiteral("s") : QString());
         if (standIn)
-            RegisterStandInPlugin(key, priority, f);
+            RegisterStandInPlugin(AppPluginRegistry(), key, priority, f);
         else
-            RegisterAppPlugin(key, priority, f);
+            RegisterAppPlugin(AppPluginRegistry(), key, priority, f);
     }
     static QStringList Captions(const QMenu& menu)
     {

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         AppDbTest::SetUp();
-        auto& list = StaticPluginList();
+        auto& list = AppPluginRegistry().Registrations;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [](const TStaticPluginDesc& d) {
                                       return d.Key == QStringLiteral("TMixedFeedsPlugin")
@@ -67,7 +67,7 @@ protected:
                                              || d.Key == QStringLiteral("TRacionPlugin");
                                   }),
                    list.end());
-        RegisterStandInPlugin(QStringLiteral("TRacionDictionaryOnly"), 5, PluginFactory<TRacionDictionaryOnly>());
+        RegisterStandInPlugin(AppPluginRegistry(), QStringLiteral("TRacionDictionaryOnly"), 5, PluginFactory<TRacionDictionaryOnly>());
     }
     // The database list: the copy as "Main", a second copy as "Second".
     void WriteDbList()
@@ -351,9 +351,9 @@ public:
 
 TEST_F(RootAppPanel, TheArchiveActiveAtCloseIsReopenedAtTheNextStart)
 {
-    RegisterAppPlugin<TArchiveTestPlugin>(3);
+    RegisterAppPlugin<TArchiveTestPlugin>(AppPluginRegistry(), 3);
     const auto unregister = qScopeGuard([] {
-        auto& list = StaticPluginList();
+        auto& list = AppPluginRegistry().Registrations;
         list.erase(std::remove_if(list.begin(), list.end(), [](const TStaticPluginDesc& d) { return d.Priority == 3; }),
                    list.end());
     });

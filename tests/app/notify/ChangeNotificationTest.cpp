@@ -175,11 +175,11 @@ TEST_F(ChangeNotification, EveryListIsRegisteredWithItsNumberGeneratorAndMessage
     for (const TListCase& c : cases) {
         const TDocumentListType list = DocumentListKind(c.Number);
         expected.push_back(list);
-        EXPECT_EQ(DocListGeneratorName(list), QString::fromLatin1(c.Generator)) << c.Number;
-        EXPECT_EQ(DocListChangedMessage(list), c.Message) << c.Number;
+        EXPECT_EQ(AppDocumentLists().GeneratorName(list), QString::fromLatin1(c.Generator)) << c.Number;
+        EXPECT_EQ(AppDocumentLists().ChangedMessage(list), c.Message) << c.Number;
     }
-    EXPECT_EQ(RegisteredDocumentLists(), expected);
-    EXPECT_EQ(DocListGeneratorName(dltUnknown), QStringLiteral("???"));
+    EXPECT_EQ(AppDocumentLists().Registered(), expected);
+    EXPECT_EQ(AppDocumentLists().GeneratorName(dltUnknown), QStringLiteral("???"));
 }
 
 // Lists that all moved at once are reported one an action, in the fixed

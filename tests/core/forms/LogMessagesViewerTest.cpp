@@ -139,17 +139,16 @@ TEST_F(LogViewer, FromAnEditorShowsItsDocumentsOverAllTime)
 
 TEST_F(LogViewer, ShowDialogIsModalAndFreesTheViewer)
 {
-    LogViewerSessionProvider() = [this] { return TLogViewerSession{Db.get(), nullptr, QStringLiteral("admin"), true}; };
     bool maximised = false;
     {
         TModalDriverScope driver([&](QDialog& d) {
             maximised = d.windowState().testFlag(Qt::WindowMaximized);
             static_cast<TLogMessagesViewerForm&>(d).btClose->click();
         });
-        EXPECT_EQ(TLogMessagesViewerForm::ShowDialog(nullptr), mrCancel);
+        EXPECT_EQ(TLogMessagesViewerForm::ShowDialog(nullptr, TLogViewerSession{Db.get(), nullptr, QStringLiteral("admin"), true}),
+                  mrCancel);
     }
     EXPECT_TRUE(maximised);
-    LogViewerSessionProvider() = nullptr;
 }
 
 TEST(LogViewerQuery, ConditionsAndParameters)

@@ -3,6 +3,7 @@
 // the amino acids that follow crude protein and the formulas.
 #include "tests/support/MemoryRawContext.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "platform/base/Format.h"
 
 #include <functional>
@@ -280,18 +281,17 @@ TEST_F(RawQltRules, FormulasRunUnlessTheValuesAreKeptByHand)
     Prepare(100);
     TDoubleProtein script;
     int asked = 0;
-    const TRawQltScriptProvider previous = SetRawQltScriptProvider([&](IRawContext&, int bookID, int rawID) -> IRawQltScript* {
+    Ctx.App().Service<TRawQltScripts>().Provider = [&](IRawContext&, int bookID, int rawID) -> IRawQltScript* {
         ++asked;
         EXPECT_EQ(bookID, 3);
         EXPECT_EQ(rawID, -5);
         return &script;
-    });
+    };
     EXPECT_TRUE(Raw.RawQltList().PerformCalculation(3));
     EXPECT_DOUBLE_EQ(Q(9).Value(), 20) << "rounded to 3 places";
     Raw.SetManualQltCalc(true);
     EXPECT_FALSE(Raw.RawQltList().PerformCalculation(3));
     EXPECT_EQ(asked, 1);
-    SetRawQltScriptProvider(previous);
 }
 
 // A feed programme's store of raw data.

@@ -8,7 +8,6 @@
 #include "recipes/editing/MultiBlendHost.h"
 #include "programmes/Multioptimizer.h"
 #include "recipes/data/RcpStorage.h"
-#include "recipes/model/PrgDocumentLists.h"
 #include "recipes/optimisation/OptimizeRecipe.h"
 #include "recipes/optimisation/SOptimizer.h"
 #include "tests/exchange/export/ExchangeTestSupport.h"
@@ -67,7 +66,6 @@ std::map<QString, double> LeastCosts(TFbDatabase* db)
 
 double ProgrammeCost(TFbDatabase* db)
 {
-    RegisterProgrammeDocumentLists();
     TDemoRcpContext ctx;
     ctx.Load(db);
     TMultiBlendHost host;

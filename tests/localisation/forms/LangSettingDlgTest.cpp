@@ -19,14 +19,12 @@ protected:
         Dct.SetUILangID(1);
         Dct.SetDBLangID(1);
         Dct.SetReportLangID(1);
-        TfmLangSettingDlg::ReloadDictionaries() = [this] { ++Reloads; };
     }
-    void TearDown() override { TfmLangSettingDlg::ReloadDictionaries() = nullptr; }
 
     // Shows the dialog, lets `work` choose, and presses a button.
     int Run(const std::function<void(TfmLangSettingDlg&)>& work, bool ok = true)
     {
-        TfmLangSettingDlg dlg(nullptr, &Dct, &Windows);
+        TfmLangSettingDlg dlg(nullptr, &Dct, &Windows, {}, {}, [this] { ++Reloads; });
         TModalDriverScope driver([&](QDialog&) {
             work(dlg);
             (ok ? dlg.bbOK : dlg.bbCancel)->click();

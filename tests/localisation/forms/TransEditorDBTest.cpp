@@ -6,7 +6,6 @@
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransEditorDBDM.h"
-#include "localisation/forms/LangSettingDlg.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/system/SettingsStore.h"
@@ -30,7 +29,6 @@ protected:
     {
         SetLCStringDefaults();
         TSettingsStore(TRegRoot::CurrentUser).DeleteKey(TTransEditorPropStorage::RootKey());
-        TfmLangSettingDlg::ReloadDictionaries() = [this] { ++Reloads; };
         ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("work.fdb"))));
         Db = testing_support::OpenDb(Dir.filePath(QStringLiteral("work.fdb")));
@@ -45,12 +43,11 @@ protected:
     }
     void TearDown() override
     {
-        TfmLangSettingDlg::ReloadDictionaries() = nullptr;
         TSettingsStore(TRegRoot::CurrentUser).DeleteKey(TTransEditorPropStorage::RootKey());
     }
     std::unique_ptr<TfmTransEditorDB> OpenWindow()
     {
-        auto w = std::make_unique<TfmTransEditorDB>(nullptr, Db.get(), &Dct, Service.Services());
+        auto w = std::make_unique<TfmTransEditorDB>(nullptr, Db.get(), &Dct, Service.Services(), [this] { ++Reloads; });
         w->Open();
         return w;
     }

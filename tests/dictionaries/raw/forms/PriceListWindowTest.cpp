@@ -533,14 +533,10 @@ TEST_F(PriceListWindow, ExportingAFolderIsRefusedAndAListGoesToATimeStampedFile)
         return true;
     };
     QString proposed;
-    const auto savedDialog = PackageSaveDialog();
-    PackageSaveDialog() = [&](QWidget*, const QString&, const QString& path) {
+    Exchange.SaveDialog = [&](QWidget*, const QString&, const QString& path) {
         proposed = path;
         return Dir.filePath(QStringLiteral("lists.xml"));
     };
-    const auto restore = ScopeExit([&] {
-        PackageSaveDialog() = savedDialog;
-    });
     TfmPriceList* b = Open();
     b->frmGroups->SetSelGroupID(EnterpriseFolder);
     Boxes.Clear();

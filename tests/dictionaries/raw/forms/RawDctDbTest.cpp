@@ -12,6 +12,7 @@
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawCategory.h"
+#include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/raw/RawQltTensor.h"
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/Measure.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -485,11 +487,11 @@ TEST_F(RawDct, AnUpgradeCanAskForEveryRawToBeCalculatedAgain)
     Raw(Wheat).SetManualQltCalc(false);
     Raw(Wheat).Save(nullptr);
     TFatFromProtein script;
-    const TRawQltScriptProvider previous = SetRawQltScriptProvider(
-        [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
-    ASSERT_TRUE(AppSteps().FixupRawQuality);
-    AppSteps().FixupRawQuality(Context);
-    SetRawQltScriptProvider(previous);
+    TRawQltScriptProvider& provider = Context.Service<TRawQltScripts>().Provider;
+    const TRawQltScriptProvider previous = std::exchange(
+        provider, [&script](IRawContext&, int, int rawID) -> IRawQltScript* { return rawID == Wheat || rawID == Barley ? &script : nullptr; });
+    RecalculateAllRawQuality(Context);
+    provider = previous;
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Wheat}).toDouble(), 1.25)
         << "protein 12.5";
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("select QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_ID = 9"), {Barley}).toDouble(), 2.0)

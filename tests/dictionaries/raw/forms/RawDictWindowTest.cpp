@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         RawFormsDbTest::SetUp();
-        RawFrameHooksOf(Context).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFrameHooksOf(Context).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*, bool) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);

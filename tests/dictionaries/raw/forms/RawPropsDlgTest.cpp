@@ -58,8 +58,9 @@ protected:
     }
 
     // Shows the dialog on the raw; `work` drives it, nested dialogs go to `nested`.
+    // `keptWritable`: opened as a window that may change raws opens it.
     int Show(TRaw& raw, bool readOnly, const std::function<void(TfmRawEntryEditor&)>& work,
-             const std::function<void(QDialog&)>& nested = {})
+             const std::function<void(QDialog&)>& nested = {}, bool keptWritable = false)
     {
         TModalDriverScope driver([&](QDialog& dialog) {
             if (auto* d = dynamic_cast<TfmRawEntryEditor*>(&dialog))
@@ -67,7 +68,7 @@ protected:
             else if (nested)
                 nested(dialog);
         });
-        return TfmRawEntryEditor::Execute(Context, &raw, readOnly, false, nullptr);
+        return TfmRawEntryEditor::Execute(Context, &raw, readOnly, false, nullptr, keptWritable);
     }
     // The nested pickers: the group, the first raw category ticked, a kind for
     // the use constraints.
@@ -267,8 +268,6 @@ TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem
 {
     RawFormsHostOf(Context).PctLostByRaw = [](const TAppContext&) { return true; };
     // As the raw-material window opens a raw of the program: the window may change raws.
-    TfmAbstDctObjEditor::KeptFieldsWritable = true;
-    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TRaw& maize = Raw(Maize);
     const QString name = maize.Name();
     int tensorWindows = 0;
@@ -298,7 +297,7 @@ TEST_F(RawPropsDlg, ReadOnlyKeepsTheExternalKeyAndTheLossEditableAndOkWritesThem
         ASSERT_NE(tensors, nullptr);
         EXPECT_TRUE(tensors->FormReadOnly());
         ++tensorWindows;
-    });
+    }, true);
     EXPECT_EQ(tensorWindows, 1);
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(maize.ExternalID(), QStringLiteral("X-1"));
@@ -315,8 +314,6 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
     const QString externalID = maize.ExternalID();
     for (const bool windowMayChange : {true, false}) {
         SCOPED_TRACE(windowMayChange);
-        TfmAbstDctObjEditor::KeptFieldsWritable = windowMayChange;
-        const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
         const int result = Show(maize, true, [&](TfmRawEntryEditor& d) {
             EXPECT_EQ(d.edtExternalID->isEnabled() && !d.edtExternalID->isReadOnly(), windowMayChange);
             QTest::keyClicks(d.edtExternalID, QStringLiteral("X-1"));
@@ -324,7 +321,7 @@ TEST_F(RawPropsDlg, ReadOnlyCancelOrAWindowThatMayChangeNothingWritesNothing)
                 d.bbCancel->click();
             else
                 d.bbOK->click();
-        });
+        }, {}, windowMayChange);
         EXPECT_NE(result, mrOk);
         EXPECT_EQ(maize.ExternalID(), externalID);
         EXPECT_FALSE(maize.Modified());
@@ -415,7 +412,7 @@ TEST_F(RawPropsDlg, TheRawWindowsHooksOpenTheseDialogs)
         shown.push_back(dialog.metaObject()->className());
         dialog.reject();
     });
-    EXPECT_EQ(RawFrameHooksOf(Context).EditRaw(Context, &Raw(Maize), false, false, nullptr), mrCancel);
+    EXPECT_EQ(RawFrameHooksOf(Context).EditRaw(Context, &Raw(Maize), false, false, nullptr, false), mrCancel);
     int id = 7;
     QString name;
     EXPECT_FALSE(RawFormsHostOf(Context).PickQlt(Context, id, name)); // the nutrient dictionary, cancelled

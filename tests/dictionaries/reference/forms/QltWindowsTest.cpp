@@ -375,8 +375,6 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     }
     // Read-only where the window may change nutrients: the external key stays
     // editable and OK writes it; everything else is locked.
-    TfmAbstDctObjEditor::KeptFieldsWritable = true;
-    const auto restore = ScopeExit([] { TfmAbstDctObjEditor::KeptFieldsWritable = false; });
     TModalDriverScope editing([&](QDialog& dialog) {
         auto* editor = dynamic_cast<TfmQltEntryEditor*>(&dialog);
         ASSERT_NE(editor, nullptr);
@@ -388,7 +386,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
         QTest::keyClicks(editor->edtName, QStringLiteral("zz"));
         editor->bbOK->click();
     });
-    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(Context, lysine, true, false, nullptr), mrOk);
+    EXPECT_EQ(ShowDialog<TfmQltEntryEditor>(Context, lysine, true, false, nullptr, true), mrOk);
     EXPECT_EQ(lysine->ExternalID(), QStringLiteral("LYS-7"));
     EXPECT_EQ(lysine->Name(), name);
 }

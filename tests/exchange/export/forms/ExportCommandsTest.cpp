@@ -156,7 +156,6 @@ protected:
         ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(testing_support::CopyDistributionDb(Dir.filePath(QStringLiteral("src.fdb")), false));
         Db = testing_support::OpenDb(Dir.filePath(QStringLiteral("src.fdb")));
-        SavedDialog = PackageSaveDialog();
         TPackageExportHost& host = Host;
         host.Context = [this] {
             TExchangeContext ctx = ContextOn(Db.get());
@@ -165,14 +164,10 @@ protected:
         };
         host.Settings = nullptr;
         AddDictExporters(host.Catalogue);
-        PackageSaveDialog() = [this](QWidget*, const QString& title, const QString& proposed) {
+        host.SaveDialog = [this](QWidget*, const QString& title, const QString& proposed) {
             Asked.push_back({title, proposed});
             return Answer;
         };
-    }
-    void TearDown() override
-    {
-        PackageSaveDialog() = SavedDialog;
     }
     TDocumentsExport Units(std::vector<int> ids) const
     {
@@ -203,7 +198,6 @@ protected:
     testing_support::TMessageBoxRecorder Boxes;
     // What the export commands run with: the test's database and rights.
     TPackageExportHost Host;
-    std::function<QString(QWidget*, const QString&, const QString&)> SavedDialog;
 };
 
 } // namespace

@@ -457,7 +457,6 @@ TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
          "Оптимизация прервана: решение задачи не завершилось за допустимое число шагов и время, её результат не "
          "получен, изменения отменены."},
     };
-    const int showAfter = TOptimizationBreak::ShowAfterMs();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         // The limit case: once tight, a solve may take one iteration only.
@@ -468,6 +467,9 @@ TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
                 options.Limits.MaxIterations = 1;
             return options;
         };
+        // The cut-off's progress window shows at the first question.
+        int showAfterMs = 700;
+        Host.OptimizationBreakAfterMs = [&showAfterMs] { return showAfterMs; };
         Open({{"BR_START", "BR-1"}});
         TMixedFeedRcpData& rcp = *Dm->GetRcp(0);
         // An optimised recipe: what a cut-off must not touch.
@@ -483,12 +485,12 @@ TEST_F(MixEditor, AnOptimisationCutOffLeavesTheRecipeAsItWasAndSaysWhy)
         Boxes.clear();
 
         tight = !c.escape;
-        TOptimizationBreak::SetShowAfterMs(0);
+        showAfterMs = 0;
         std::optional<TEscOnProgressWindow> esc;
         if (c.escape)
             esc.emplace();
         Optimise();
-        TOptimizationBreak::SetShowAfterMs(showAfter);
+        showAfterMs = 700;
         if (esc) {
             EXPECT_TRUE(esc->Pressed());
             EXPECT_EQ(esc->Text(), LC("Оптимизация... Нажмите Esc, чтобы прервать."));

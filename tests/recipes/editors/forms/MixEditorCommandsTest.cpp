@@ -171,7 +171,7 @@ protected:
             Tran->Rollback();
         Tran.reset();
         RawFrameHooksOf(*Host.App).PickNestedIngredients = KeptPickNested;
-        LogViewerSessionProvider() = nullptr;
+        Host.App->Service<TLogViewerSessions>().Current = nullptr;
         SetMessageBoxHook({});
         TSettingsStore::SetStoreFolderOverride({}, {});
     }
@@ -824,7 +824,7 @@ TEST_F(MixEditorCommands, TheEventLogShowsTheEventsOfTheEditorsDocumentOnly)
                    {context}, &tran);
         tran.Commit();
     }
-    LogViewerSessionProvider() = [] {
+    Host.App->Service<TLogViewerSessions>().Current = [] {
         TLogViewerSession session;
         session.Database = Ctx->Copy.Db.get();
         session.UserName = QStringLiteral("ADMIN");
