@@ -173,17 +173,20 @@ public:
     qint64 StepLimit() const { return FStepLimit; }
     void SetStepLimit(qint64 limit) { FStepLimit = limit; }
     qint64 StepsTaken() const { return FStepsTaken; }
-    // The budget of engines created from now on (a program setting).
-    static qint64 DefaultStepLimit();
-    static void SetDefaultStepLimit(qint64 limit);
+    // The budget an engine starts with. Generous: formulas take hundreds of
+    // steps; the time limit stops a runaway loop first.
+    static constexpr qint64 kDefaultStepLimit = 50'000'000;
     // Milliseconds one run may last; 0 means no limit.
     qint64 TimeLimit() const { return FTimeLimit; }
     void SetTimeLimit(qint64 milliseconds) { FTimeLimit = milliseconds; }
-    // The time limit of engines created from now on (a program setting),
-    // kDefaultTimeLimit until it is set.
+    // The time limit an engine starts with: a formula runs in microseconds,
+    // a script still busy after a second is stuck, and the window it froze
+    // comes back. The environment of the process may name another one in
+    // milliseconds (kTimeLimitVariable; 0 for none), as the tests do, whose
+    // scripts end by their step budget, never by how busy the machine is.
     static constexpr qint64 kDefaultTimeLimit = 1000;
+    static constexpr const char* kTimeLimitVariable = "PABULON_SCRIPT_TIME_LIMIT_MS";
     static qint64 DefaultTimeLimit();
-    static void SetDefaultTimeLimit(qint64 milliseconds);
     // Calls of script routines one run may nest (thousands by default);
     // 0 means only the memory set aside for script stacks limits it.
     int MaxCallDepth() const { return FMaxCallDepth; }

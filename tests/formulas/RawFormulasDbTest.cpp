@@ -178,10 +178,12 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
 
 TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
-    const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
-    TScriptEngine::SetDefaultStepLimit(50000);
-    AppRawScriptList(App->Context())->Clear(); // engines take the limit when they are made
+    AppRawScriptList(App->Context())->Clear();
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
+    // The endless loop ends by a small budget of its own engine.
+    TRawScript* endless = AppRawScriptList(App->Context())->GetScript(false, Book, Wheat);
+    ASSERT_TRUE(endless);
+    endless->Engine().SetStepLimit(50000);
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));
     AddOwnScript(Limestone, QStringLiteral("__123 := Pow(2);"));
@@ -193,7 +195,6 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
     std::vector<int> calculated;
     const std::vector<TRawFormulaFault> faults = PerformCalculations({&Raw(Wheat), &Raw(Barley), &Raw(Maize), &Raw(Sbm), &Raw(Limestone)},
                                                                      Book, [&](TRaw* raw) { calculated.push_back(raw->RawID()); });
-    TScriptEngine::SetDefaultStepLimit(savedLimit);
     ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(calculated, std::vector<int>{Maize});
     EXPECT_NEAR(V(Maize, MEPoultry), PoultryME(Maize), 0.006);
