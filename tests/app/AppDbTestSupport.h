@@ -87,10 +87,9 @@ protected:
     // Writes a value into the machine-wide store, which the program only reads.
     static void WriteMachineString(const QString& key, const QString& name, const QString& value)
     {
-        const QString user = TSettingsStore::UserStoreFile();
-        const QString machine = TSettingsStore::MachineStoreFile();
-        TSettingsStore::SetStoreFolderOverride(machine, machine);
         {
+            // The machine's store written as the user's for this once.
+            const TConfigFolderScope asUser(ConfigHomeOfStore(TSettingsStore::MachineStoreFile()));
             TSettingsStore reg(TRegRoot::CurrentUser);
             reg.OpenKey(key, true);
             if (value.isEmpty())
@@ -98,7 +97,6 @@ protected:
             else
                 reg.WriteString(name, value);
         }
-        TSettingsStore::SetStoreFolderOverride(user, machine);
     }
 
     QTemporaryDir Dir;
