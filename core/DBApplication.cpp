@@ -5,7 +5,6 @@
 #include "core/DBConnection.h"
 #include "core/DatabaseList.h"
 #include "platform/system/HostInfo.h"
-#include "core/database/RuleTexts.h"
 #include "core/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/QueryHelpers.h"
@@ -13,10 +12,7 @@
 
 #include <QFileInfo>
 
-TAbstDBApplication::TAbstDBApplication()
-{
-    InstallRuleTexts(); // a row the database refuses is told in the program's words
-}
+TAbstDBApplication::TAbstDBApplication() = default;
 
 TAbstDBApplication::~TAbstDBApplication()
 {
