@@ -1,6 +1,5 @@
 #include "platform/script/detail/ScriptStack.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <pthread.h>
@@ -34,9 +33,11 @@ constexpr size_t kSegmentBytes = 64 * 1024 * 1024;
 // their own share); beyond them a run ends with the overflow error.
 constexpr int kMaxSegments = 16;
 
+} // namespace
+
 // A stack mapped for script work: a guard page at its low end catches an
 // overflow that the checks missed.
-class TSegment {
+class TRunStacks::TSegment {
 public:
     TSegment()
     {
@@ -67,17 +68,11 @@ private:
     size_t FPageSize = 0;
 };
 
-struct TThreadStacks {
-    const char* Limit = nullptr;       // below this address the stack in use is low
-    const char* NativeLimit = nullptr; // the same for the thread's own stack
-    std::vector<std::unique_ptr<TSegment>> Segments;
-    int InUse = 0;
-    bool Touched = false;
-};
+namespace {
 
-thread_local TThreadStacks tStacks;
-std::atomic<quint64> gFreshStacksTaken{0};
-
+// The limit of the stack a run starts on: the thread's own, or the fresh
+// stack of the run of another engine that called this one, whose bounds
+// the thread does not know.
 const char* NativeStackLimit()
 {
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
@@ -109,11 +104,10 @@ struct TJob {
 #endif
 };
 
-thread_local TJob* tJob = nullptr;
-
-void RunJob()
+// The job comes in two halves of its address, as makecontext passes ints.
+void RunJob(unsigned high, unsigned low)
 {
-    TJob* job = tJob;
+    TJob* job = reinterpret_cast<TJob*>((quintptr(high) << 16 << 16) | quintptr(low));
 #ifdef PABULON_ASAN
     __sanitizer_finish_switch_fiber(nullptr, &job->CallerBottom, &job->CallerSize);
 #endif
@@ -130,14 +124,15 @@ void RunJob()
 
 } // namespace
 
-bool StackIsLow()
+TRunStacks::TRunStacks() = default;
+
+TRunStacks::~TRunStacks() = default;
+
+bool TRunStacks::StackIsLow()
 {
-    TThreadStacks& s = tStacks;
-    if (!s.Limit) {
-        s.NativeLimit = NativeStackLimit();
-        s.Limit = s.NativeLimit;
-    }
-    return static_cast<const char*>(__builtin_frame_address(0)) < s.Limit;
+    if (!FLimit)
+        FLimit = NativeStackLimit();
+    return static_cast<const char*>(__builtin_frame_address(0)) < FLimit;
 }
 
 void StackOverflow(TPos pos)
@@ -145,18 +140,19 @@ void StackOverflow(TPos pos)
     throw TScriptFault{QStringLiteral("Stack overflow: calls nested too deeply"), pos, true, false};
 }
 
-void RunOnFreshStack(TPos pos, const TStackWork& work)
+void TRunStacks::RunOnFreshStack(TPos pos, const TStackWork& work)
 {
-    TThreadStacks& s = tStacks;
-    if (s.InUse >= kMaxSegments)
+    if (!FLimit)
+        FLimit = NativeStackLimit();
+    if (FInUse >= kMaxSegments)
         StackOverflow(pos);
-    if (size_t(s.InUse) == s.Segments.size()) {
+    if (size_t(FInUse) == FSegments.size()) {
         auto segment = std::make_unique<TSegment>();
         if (!segment->Valid())
             StackOverflow(pos);
-        s.Segments.push_back(std::move(segment));
+        FSegments.push_back(std::move(segment));
     }
-    TSegment& segment = *s.Segments[size_t(s.InUse)];
+    TSegment& segment = *FSegments[size_t(FInUse)];
 
     TJob job;
     job.Work = &work;
@@ -166,15 +162,13 @@ void RunOnFreshStack(TPos pos, const TStackWork& work)
     callee.uc_stack.ss_sp = segment.Bottom();
     callee.uc_stack.ss_size = segment.Size();
     callee.uc_link = &job.Caller;
-    makecontext(&callee, RunJob, 0);
+    const quintptr address = reinterpret_cast<quintptr>(&job);
+    makecontext(&callee, reinterpret_cast<void (*)()>(&RunJob), 2, unsigned(address >> 16 >> 16),
+                unsigned(address & 0xFFFFFFFFu));
 
-    const char* savedLimit = s.Limit;
-    TJob* savedJob = tJob;
-    s.Limit = segment.Bottom() + kReserveBytes;
-    ++s.InUse;
-    s.Touched = true;
-    gFreshStacksTaken.fetch_add(1, std::memory_order_relaxed);
-    tJob = &job;
+    const char* savedLimit = FLimit;
+    FLimit = segment.Bottom() + kReserveBytes;
+    ++FInUse;
 #ifdef PABULON_ASAN
     __sanitizer_start_switch_fiber(&job.CallerFakeStack, segment.Bottom(), segment.Size());
 #endif
@@ -182,28 +176,12 @@ void RunOnFreshStack(TPos pos, const TStackWork& work)
 #ifdef PABULON_ASAN
     __sanitizer_finish_switch_fiber(job.CallerFakeStack, nullptr, nullptr);
 #endif
-    tJob = savedJob;
-    --s.InUse;
-    s.Limit = savedLimit;
+    --FInUse;
+    FLimit = savedLimit;
     if (switched != 0)
         StackOverflow(pos);
     if (job.Error)
         std::rethrow_exception(job.Error);
-}
-
-quint64 FreshStacksTaken()
-{
-    return gFreshStacksTaken.load(std::memory_order_relaxed);
-}
-
-void ReleaseIdleStacks()
-{
-    TThreadStacks& s = tStacks;
-    if (s.InUse > 0 || !s.Touched)
-        return;
-    for (const auto& segment : s.Segments)
-        segment->Release();
-    s.Touched = false;
 }
 
 } // namespace scriptengine
