@@ -180,10 +180,6 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
     AppRawScriptList(App->Context())->Clear();
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
-    // The endless loop ends by a small budget of its own engine.
-    TRawScript* endless = AppRawScriptList(App->Context())->GetScript(false, Book, Wheat);
-    ASSERT_TRUE(endless);
-    endless->Engine().SetStepLimit(50000);
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));
     AddOwnScript(Limestone, QStringLiteral("__123 := Pow(2);"));
@@ -192,6 +188,10 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
     std::map<int, double> stored;
     for (int r : {Wheat, Barley, Sbm, Limestone})
         stored[r] = V(r, MEPoultry);
+    // The endless loop ends by a small budget of its own engine.
+    TRawScript* endless = AppRawScriptList(App->Context())->GetScript(false, Book, Wheat);
+    ASSERT_TRUE(endless);
+    endless->Engine().SetStepLimit(50000);
     std::vector<int> calculated;
     const std::vector<TRawFormulaFault> faults = PerformCalculations({&Raw(Wheat), &Raw(Barley), &Raw(Maize), &Raw(Sbm), &Raw(Limestone)},
                                                                      Book, [&](TRaw* raw) { calculated.push_back(raw->RawID()); });

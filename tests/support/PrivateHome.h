@@ -81,9 +81,7 @@ private:
 // ("<folder>/qel/registry.ini").
 inline QString ConfigHomeOfStore(const QString& storeFile)
 {
-    QDir dir = QFileInfo(storeFile).absoluteDir();
-    dir.cdUp();
-    return dir.path();
+    return QFileInfo(QFileInfo(storeFile).absolutePath()).path();
 }
 
 // The settings stores of the user and of the machine in a folder of a
