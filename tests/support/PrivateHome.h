@@ -48,6 +48,10 @@ inline void PointUserFoldersInto(const QString& home)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
     qputenv("XDG_CONFIG_DIRS", (home + QStringLiteral("/machine")).toUtf8());
+    // The temporary folder of the test, which an account a test makes to
+    // start the program may pass through (not list) to a folder given to it.
+    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                    | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     QDir().mkpath(home + QStringLiteral("/tmp"));
     qputenv("TMPDIR", (home + QStringLiteral("/tmp")).toUtf8());
     QDir().mkpath(home + QStringLiteral("/runtime"));
