@@ -119,7 +119,8 @@ void TScriptVariable::SetValue(const QVariant& value)
 
 TScriptEngine::TScriptEngine()
     : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
-      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(kDefaultStepLimit),
+      FStore(new TGlobalStore), FHost(new THost(*this)),
+      FStackBounds(std::make_unique<TThreadStackBounds>()), FStepLimit(kDefaultStepLimit),
       FTimeLimit(DefaultTimeLimit()), FMaxCallDepth(kDefaultMaxCallDepth)
 {
 }
@@ -256,6 +257,7 @@ bool TScriptEngine::Execute()
     FRunThread = std::this_thread::get_id();
     FStore->Restart();
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    rt.Stacks.KeepBoundsIn(FStackBounds.get());
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
     const TRunEnd end(*this, rt);
@@ -298,6 +300,7 @@ QVariant TScriptEngine::Evaluate(const QString& expression)
         throw EScriptError(fault.Message);
     }
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), false);
+    rt.Stacks.KeepBoundsIn(FStackBounds.get());
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
     const TRunEnd end(*this, rt);

@@ -45,6 +45,7 @@ class TGlobalStore;
 class TRuntime;
 struct TProgram;
 struct TRunLimits;
+struct TThreadStackBounds;
 } // namespace scriptengine
 
 class TScriptEngine;
@@ -212,6 +213,8 @@ private:
     std::unique_ptr<scriptengine::TGlobalStore> FStore;
     std::unique_ptr<scriptengine::TProgram> FProgram;
     std::unique_ptr<THost> FHost;
+    // The bounds of the stack of the thread the engine last ran on.
+    std::unique_ptr<scriptengine::TThreadStackBounds> FStackBounds;
     std::vector<std::unique_ptr<TScriptVariable>> FVariables;
     TSetVarValueEvent FOnSetVarValue;
     TRunLineEvent FOnRunLine;

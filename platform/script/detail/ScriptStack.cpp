@@ -4,6 +4,7 @@
 #include <memory>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <thread>
 #include <ucontext.h>
 #include <unistd.h>
 #include <vector>
@@ -29,8 +30,8 @@ namespace {
 constexpr size_t kReserveBytes = 512 * 1024;
 // One fresh stack: thousands of nested script calls fit on each.
 constexpr size_t kSegmentBytes = 64 * 1024 * 1024;
-// Fresh stacks one thread may hold at a time (nested engines each take
-// their own share); beyond them a run ends with the overflow error.
+// Fresh stacks one run may hold at a time (a nested engine's run takes
+// its own); beyond them a run ends with the overflow error.
 constexpr int kMaxSegments = 16;
 
 } // namespace
@@ -70,26 +71,39 @@ private:
 
 namespace {
 
-// The limit of the stack a run starts on: the thread's own, or the fresh
-// stack of the run of another engine that called this one, whose bounds
-// the thread does not know.
-const char* NativeStackLimit()
+// The bounds of this thread's own stack, as the system tells them.
+TThreadStackBounds AskStackBounds()
 {
-    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    TThreadStackBounds bounds;
+    bounds.Thread = std::this_thread::get_id();
     pthread_attr_t attr;
     void* low = nullptr;
     size_t size = 0;
-    bool known = false;
     if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        known = pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr;
+        bounds.Known = pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr;
         pthread_attr_destroy(&attr);
     }
-    const char* bottom = static_cast<const char*>(low);
+    bounds.Bottom = static_cast<const char*>(low);
+    bounds.Size = size;
+    return bounds;
+}
+
+// The limit of the stack a run starts on: the thread's own, or the fresh
+// stack of the run of another engine that called this one, whose bounds
+// the thread does not know. The bounds are asked once per thread of an
+// engine (the system may read its memory map to answer).
+const char* NativeStackLimit(TThreadStackBounds* kept)
+{
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    TThreadStackBounds asked;
+    TThreadStackBounds& bounds = kept ? *kept : asked;
+    if (!kept || bounds.Thread != std::this_thread::get_id())
+        bounds = AskStackBounds();
     // Unknown bounds, or bounds that do not hold this frame: assume only a
     // little more than the reserve is left.
-    if (!known || here < bottom || here > bottom + size)
+    if (!bounds.Known || here < bounds.Bottom || here > bounds.Bottom + bounds.Size)
         return here - 2 * kReserveBytes;
-    return bottom + kReserveBytes;
+    return bounds.Bottom + kReserveBytes;
 }
 
 // The work that a fresh stack runs, and what it raised.
@@ -126,12 +140,17 @@ void RunJob(unsigned high, unsigned low)
 
 TRunStacks::TRunStacks() = default;
 
+void TRunStacks::KeepBoundsIn(TThreadStackBounds* bounds)
+{
+    FBounds = bounds;
+}
+
 TRunStacks::~TRunStacks() = default;
 
 bool TRunStacks::StackIsLow()
 {
     if (!FLimit)
-        FLimit = NativeStackLimit();
+        FLimit = NativeStackLimit(FBounds);
     return static_cast<const char*>(__builtin_frame_address(0)) < FLimit;
 }
 
@@ -143,7 +162,7 @@ void StackOverflow(TPos pos)
 void TRunStacks::RunOnFreshStack(TPos pos, const TStackWork& work)
 {
     if (!FLimit)
-        FLimit = NativeStackLimit();
+        FLimit = NativeStackLimit(FBounds);
     if (FInUse >= kMaxSegments)
         StackOverflow(pos);
     if (size_t(FInUse) == FSegments.size()) {

@@ -9,7 +9,9 @@
 
 #include "platform/script/detail/ScriptValue.h"
 
+#include <cstddef>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,15 @@ private:
     void (*FRun)(void*);
 };
 
+// The bounds of a thread's own stack, kept by an engine for the thread it
+// runs on.
+struct TThreadStackBounds {
+    std::thread::id Thread;
+    const char* Bottom = nullptr;
+    size_t Size = 0;
+    bool Known = false;
+};
+
 // The stacks of one run: while the stack the run started on has room the
 // work runs on it; when little is left, on a fresh stack of the run's own,
 // up to a few of them. The fresh stacks go back to the system with the
@@ -40,6 +51,9 @@ public:
     TRunStacks(const TRunStacks&) = delete;
     TRunStacks& operator=(const TRunStacks&) = delete;
 
+    // Where the bounds of the thread's stack are kept between runs (the
+    // engine's); without, they are asked at every run.
+    void KeepBoundsIn(TThreadStackBounds* bounds);
     // True when less than the reserve is left on the stack in use.
     bool StackIsLow();
     // Runs work on a fresh stack; raises the stack overflow fault (at pos)
@@ -57,6 +71,7 @@ public:
 
 private:
     class TSegment;
+    TThreadStackBounds* FBounds = nullptr;
     const char* FLimit = nullptr; // below this address the stack in use is low
     std::vector<std::unique_ptr<TSegment>> FSegments;
     int FInUse = 0;
