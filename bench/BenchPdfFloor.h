@@ -134,7 +134,7 @@ private:
             if (!line.isEmpty()) {
                 double x = box.left();
                 if (item.HAlign == TfrxHAlign::Center || item.HAlign == TfrxHAlign::Right) {
-                    const double width = TextWidth(line, item.Font);
+                    const double width = pages.TextWidth(line, item.Font);
                     x += item.HAlign == TfrxHAlign::Center ? (box.width() - width) / 2 : box.width() - width;
                 }
                 out.Lines.push_back(TLine{font, QPointF(Dots(x), Dots(y + f.Ascent)), line});

@@ -39,9 +39,9 @@ inline void Init()
 {
     qputenv("XDG_CONFIG_HOME", (WorkDir() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (WorkDir() + QStringLiteral("/data")).toUtf8());
-    HostInfo::SetUserTempDirOverride(WorkDir() + QStringLiteral("/tmp"));
-    TSettingsStore::SetStoreFolderOverride(WorkDir() + QStringLiteral("/config/registry.ini"),
-                                           WorkDir() + QStringLiteral("/machine/registry.ini"));
+    qputenv("XDG_CONFIG_DIRS", (WorkDir() + QStringLiteral("/machine")).toUtf8());
+    QDir().mkpath(WorkDir() + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", (WorkDir() + QStringLiteral("/tmp")).toUtf8());
     SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
     SetLCStringDefaults();
     // Laying out text measures it with fonts, which need an application of

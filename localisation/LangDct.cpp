@@ -4,7 +4,6 @@
 #include "localisation/storage/LangDctSql.h"
 #include "platform/base/Format.h"
 #include "platform/base/LogSink.h"
-#include "platform/dataset/VariantCompare.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -171,7 +170,6 @@ QLocale LocaleOfLangID(int langID)
 void ApplyUILanguageLocale(int langID)
 {
     const QLocale locale = LocaleOfLangID(langID);
-    SetTextCollationLocale(locale);
     QLocale::setDefault(locale);
     ApplyLocaleFormats(locale);
     InstallQtTranslation(locale);

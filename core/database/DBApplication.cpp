@@ -5,7 +5,6 @@
 #include "core/database/DBConnection.h"
 #include "core/database/DatabaseList.h"
 #include "platform/system/HostInfo.h"
-#include "core/database/RuleTexts.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"
 #include "core/database/QueryHelpers.h"
@@ -13,10 +12,7 @@
 
 #include <QFileInfo>
 
-TAbstDBApplication::TAbstDBApplication()
-{
-    InstallRuleTexts(); // a row the database refuses is told in the program's words
-}
+TAbstDBApplication::TAbstDBApplication() = default;
 
 TAbstDBApplication::~TAbstDBApplication()
 {

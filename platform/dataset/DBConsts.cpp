@@ -12,20 +12,39 @@ QString RecordLocked() { return UserText("Объект используется 
 QString RecordDeleted() { return UserText("Запись удалена другим пользователем."); }
 QString UpdatesPending() { return UserText("Изменения не сохранены. Сохраните или отмените их."); }
 namespace {
-std::function<QString(const QString&)>& RuleTexts()
-{
-    static std::function<QString(const QString&)> texts;
-    return texts;
-}
-} // namespace
 
-void SetRuleTexts(std::function<QString(const QString& ruleName)> texts) { RuleTexts() = std::move(texts); }
+// The rules of the program's database that have words of their own: the
+// rule's name and the Russian text of the message table.
+struct TRuleText {
+    const char* Rule;
+    const char* Text;
+};
+constexpr TRuleText kRuleTexts[] = {
+    {"CHK_CURRENCY_DCT_RATE", "Курс валюты должен быть больше нуля."},
+    {"CHK_MEA_CONV_COEFFS_COEFF", "Коэффициент пересчета должен быть больше нуля."},
+    {"CHK_MEA_TYPE_CONV_COEFFS_COEFF", "Коэффициент пересчета должен быть больше нуля."},
+    {"CHK_MEA_CONV_COEFFS_PAIR", "Единица измерения не пересчитывается сама в себя."},
+    {"CHK_MEA_TYPE_CONV_COEFFS_PAIR", "Единица измерения не пересчитывается сама в себя."},
+    {"UX_MEA_CONV_COEFFS_PAIR", "Пересчет между этими единицами измерения уже задан."},
+    {"CHK_FTU_TENSOR_VALUES_DOSE", "Дозировка не может быть отрицательной."},
+    {"CHK_RAW_QLT_TENSOR_VALUES_DOSE", "Дозировка не может быть отрицательной."},
+    {"CHK_RCP_RAW_QLT_TENSOR_VAL_DOSE", "Дозировка не может быть отрицательной."},
+    {"CHK_FP_RAW_QLT_TENSOR_VAL_DOSE", "Дозировка не может быть отрицательной."},
+    {"CHK_HOT_RAW_LIST_PRICE", "Цена не может быть отрицательной."},
+    {"UX_USERS_NAME", "Пользователь или группа с таким именем уже есть."},
+    {"UQ_ALT_QLT_GROUPS_DCT_NAME", "Набор показателей с таким названием уже есть."},
+    {"UX_QLT_DICT_LNG_NAME", "Показатель с таким названием уже есть."},
+    {"UQ_RAW_USAGE_CONSTRAINTS", "Ограничения ввода этого сырья для этого вида животных уже заданы."},
+};
+
+} // namespace
 
 QString RuleRefusal(TRefusedRule rule, const QString& ruleName)
 {
-    if (RuleTexts() && !ruleName.isEmpty())
-        if (const QString own = RuleTexts()(ruleName); !own.isEmpty())
-            return own;
+    const QString upper = ruleName.toUpper();
+    for (const TRuleText& own : kRuleTexts)
+        if (!upper.isEmpty() && upper == QLatin1String(own.Rule))
+            return UserText(own.Text);
     switch (rule) {
     case TRefusedRule::Check:
         return UserText("Значение не сохранено: оно вне допустимых пределов.");

@@ -97,11 +97,10 @@ QString UpdatesPending();  // closing or re-reading would drop changes not yet a
 
 // A rule of the database refused the row being written: a check, a unique
 // key, a foreign key whose target is missing or whose row is still used.
-// The text is the program's own for the rule's name (SetRuleTexts), else
-// the kind's.
+// The text is the program's own for the rule's name (the rules of its
+// database that have words of their own), else the kind's.
 enum class TRefusedRule { Check, Unique, MissingReference, StillReferenced };
 QString RuleRefusal(TRefusedRule rule, const QString& ruleName);
-void SetRuleTexts(std::function<QString(const QString& ruleName)> texts);
 } // namespace DBMsg
 
 // True for the types held as text, as whole numbers and as real numbers.

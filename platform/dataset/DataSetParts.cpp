@@ -538,12 +538,13 @@ void TDataSetFilter::Sort() const
     // Text keys are turned into collation keys once per row: comparing
     // those is a byte compare, where the collator would redo the work for
     // every pair.
+    const TTextCollation collation;
     std::vector<std::vector<QCollatorSortKey>> textKeys(keys.size());
     std::vector<std::vector<char>> textNull(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         if (!keys[k].CaseInsensitive)
             continue;
-        const QCollator& collator = TextCollator(true);
+        const QCollator& collator = collation.Collator(true);
         textKeys[k].reserve(FDataSet.FView.size());
         textNull[k].reserve(FDataSet.FView.size());
         for (const TRecordData* r : FDataSet.FView) {
@@ -560,7 +561,7 @@ void TDataSetFilter::Sort() const
         for (size_t k = 0; k < keys.size(); ++k) {
             int c;
             if (textKeys[k].empty()) {
-                c = CompareFieldValues(a->Values[static_cast<size_t>(keys[k].Slot)], b->Values[static_cast<size_t>(keys[k].Slot)], false);
+                c = CompareFieldValues(a->Values[static_cast<size_t>(keys[k].Slot)], b->Values[static_cast<size_t>(keys[k].Slot)], false, collation);
             } else {
                 const bool na = textNull[k][static_cast<size_t>(ia)], nb = textNull[k][static_cast<size_t>(ib)];
                 c = na || nb ? (na == nb ? 0 : (na ? -1 : 1)) // Null first

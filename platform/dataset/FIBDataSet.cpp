@@ -12,7 +12,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <atomic>
 #include <limits>
 
 TFieldType FieldTypeOfFbField(const TFbField& f)
@@ -120,15 +119,17 @@ EFIBInterBaseError RecordLockedError(const EFIBInterBaseError& e)
     return EFIBInterBaseError(DBMsg::RecordLocked(), e.SQLCode(), e.IBErrorCode(), e.GDSCodes(), e.SQLState());
 }
 
-QString NewSavepointName()
+// The savepoint of a dataset's own post, named after the dataset: two
+// datasets that live at once never share a name, and a name taken again
+// after a dataset is gone only replaces a savepoint nobody holds.
+QString SavepointNameOf(const void* dataset)
 {
-    static std::atomic<quint64> counter{0};
-    return QStringLiteral("PABULON_DS_%1").arg(++counter);
+    return QStringLiteral("PABULON_DS_%1").arg(reinterpret_cast<quintptr>(dataset), 0, 16);
 }
 
 } // namespace
 
-TpFIBDataSet::TpFIBDataSet(const QString& name) : TDataSet(name), FSavepointName(NewSavepointName()) {}
+TpFIBDataSet::TpFIBDataSet(const QString& name) : TDataSet(name), FSavepointName(SavepointNameOf(this)) {}
 
 TpFIBDataSet::~TpFIBDataSet()
 {

@@ -3,6 +3,7 @@
 #include "platform/dataset/VariantCompare.h"
 
 #include <QRegularExpression>
+#include <memory>
 
 struct TFilterExpression::TNode {
     enum TKind { nkConst, nkField, nkAnd, nkOr, nkNot, nkCompare, nkLike, nkIn, nkIsNull, nkArith, nkNeg, nkFunc };
@@ -17,6 +18,9 @@ struct TFilterExpression::TNode {
     mutable QString LikePattern;
     mutable bool LikeCaseInsensitive = false;
     mutable QRegularExpression LikeRegex;
+    // The collation an ordering compare orders texts by, made at its first
+    // evaluation (the program's language then).
+    mutable std::unique_ptr<TTextCollation> Collation;
 };
 
 namespace {
@@ -408,8 +412,9 @@ bool LikeMatch(const TNode& n, const QString& text, const QString& pattern, bool
     return n.LikeRegex.match(text).hasMatch();
 }
 
-bool CompareOp(const QString& op, const QVariant& a, const QVariant& b, TFilterOptions options)
+bool CompareOp(const TNode& n, const QVariant& a, const QVariant& b, TFilterOptions options)
 {
+    const QString& op = n.Name;
     const bool ci = options & foCaseInsensitive;
     if (a.isNull() || b.isNull())
         return false; // comparisons with Null are never true
@@ -421,7 +426,9 @@ bool CompareOp(const QString& op, const QVariant& a, const QVariant& b, TFilterO
             eq = FieldValuesEqual(a, b, ci);
         return op == QLatin1String("=") ? eq : !eq;
     }
-    const int c = CompareFieldValues(a, b, ci);
+    if (!n.Collation)
+        n.Collation = std::make_unique<TTextCollation>();
+    const int c = CompareFieldValues(a, b, ci, *n.Collation);
     if (op == QLatin1String("<"))
         return c < 0;
     if (op == QLatin1String(">"))
@@ -451,7 +458,7 @@ QVariant Eval(const TNode& n, const std::vector<QVariant>& values, TFilterOption
     case TNode::nkNot:
         return !Truth(Eval(*n.Args[0], values, options));
     case TNode::nkCompare:
-        return CompareOp(n.Name, Eval(*n.Args[0], values, options), Eval(*n.Args[1], values, options), options);
+        return CompareOp(n, Eval(*n.Args[0], values, options), Eval(*n.Args[1], values, options), options);
     case TNode::nkLike: {
         const QVariant a = Eval(*n.Args[0], values, options), b = Eval(*n.Args[1], values, options);
         if (a.isNull() || b.isNull())

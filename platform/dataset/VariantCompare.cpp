@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QDateTime>
-#include <atomic>
 
 namespace {
 
@@ -23,55 +22,49 @@ bool IsInteger(const QVariant& v)
     return IsNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
 }
 
-QLocale& CollationLocale()
-{
-    static QLocale locale(QLocale::Russian, QLocale::Russia);
-    return locale;
-}
-
-// Bumped by every change of the language, so that each thread's collators follow it.
-std::atomic<int> gCollationGeneration{0};
-
-const QCollator& Collator(bool caseInsensitive)
-{
-    struct TCollators {
-        int Generation = -1;
-        QCollator Sensitive, Insensitive;
-    };
-    thread_local TCollators c;
-    const int generation = gCollationGeneration.load();
-    if (c.Generation != generation) {
-        c.Generation = generation;
-        c.Sensitive = QCollator(CollationLocale());
-        c.Sensitive.setCaseSensitivity(Qt::CaseSensitive);
-        c.Insensitive = QCollator(CollationLocale());
-        c.Insensitive.setCaseSensitivity(Qt::CaseInsensitive);
-    }
-    return caseInsensitive ? c.Insensitive : c.Sensitive;
-}
-
 template <typename T>
 int Cmp(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 } // namespace
 
-void SetTextCollationLocale(const QLocale& locale)
+QLocale ProgramCollationLocale()
 {
-    CollationLocale() = locale;
-    ++gCollationGeneration;
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::Russian, QLocale::Russia) : locale;
 }
 
-QLocale TextCollationLocale()
+TTextCollation::TTextCollation() : TTextCollation(ProgramCollationLocale()) {}
+
+TTextCollation::TTextCollation(const QLocale& locale) : FSensitive(locale), FInsensitive(locale)
 {
-    return CollationLocale();
+    FSensitive.setCaseSensitivity(Qt::CaseSensitive);
+    FInsensitive.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-const QCollator& TextCollator(bool caseInsensitive)
+TTextCollation::~TTextCollation() = default;
+
+QLocale TTextCollation::Locale() const
 {
-    return Collator(caseInsensitive);
+    return FSensitive.locale();
 }
 
-int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitive)
+int TTextCollation::CompareTexts(const QString& a, const QString& b, bool caseInsensitive) const
+{
+    return (caseInsensitive ? FInsensitive : FSensitive).compare(a, b);
+}
+
+namespace {
+
+// Texts by the collation, or exactly without one (what equality needs).
+int CompareTexts(const QString& a, const QString& b, bool caseInsensitive, const TTextCollation* collation)
+{
+    if (collation)
+        return collation->CompareTexts(a, b, caseInsensitive);
+    const int c = a.compare(b, caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareValues(const QVariant& a, const QVariant& b, bool caseInsensitive, const TTextCollation* collation)
 {
     const bool an = a.isNull(), bn = b.isNull();
     if (an || bn)
@@ -86,7 +79,7 @@ int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitiv
         if (ta == QMetaType::QString && tb == QMetaType::QString) {
             const QString& sa = *static_cast<const QString*>(a.constData());
             const QString& sb = *static_cast<const QString*>(b.constData());
-            const int c = Collator(caseInsensitive).compare(sa, sb);
+            const int c = CompareTexts(sa, sb, caseInsensitive, collation);
             if (c != 0 || caseInsensitive)
                 return c;
             return Cmp(sa, sb); // the collation may call distinct texts equal
@@ -97,7 +90,7 @@ int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitiv
             if (ok)
                 return IsNumber(a) ? Cmp(a.toDouble(), other) : Cmp(other, b.toDouble());
         }
-        return Collator(caseInsensitive).compare(a.toString(), b.toString());
+        return CompareTexts(a.toString(), b.toString(), caseInsensitive, collation);
     }
     if (ta == QMetaType::QDate && tb == QMetaType::QDate)
         return Cmp(a.toDate(), b.toDate());
@@ -117,12 +110,19 @@ int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitiv
     return Cmp(a.toString(), b.toString());
 }
 
+} // namespace
+
+int CompareFieldValues(const QVariant& a, const QVariant& b, bool caseInsensitive, const TTextCollation& collation)
+{
+    return CompareValues(a, b, caseInsensitive, &collation);
+}
+
 bool FieldValuesEqual(const QVariant& a, const QVariant& b, bool caseInsensitive)
 {
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
         return caseInsensitive ? a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0
                                : *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
-    return CompareFieldValues(a, b, caseInsensitive) == 0;
+    return CompareValues(a, b, caseInsensitive, nullptr) == 0;
 }
 
 bool FieldValueStartsWith(const QVariant& a, const QVariant& b, bool caseInsensitive)

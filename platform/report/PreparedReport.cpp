@@ -66,30 +66,37 @@ int StyleBits(const TfrxFont& f)
     return int(f.Bold) | int(f.Italic) << 1 | int(f.Underline) << 2 | int(f.StrikeOut) << 3;
 }
 
-// Asked for once per text laid out and drawn: the few fonts of a session
+} // namespace
+
+// Asked for once per text laid out and drawn: the few fonts of a document
 // are looked through in a short list, the one asked for last first.
-TFontMeasure& Measure(const TfrxFont& f)
-{
+class TfrxFontMeasures {
+public:
+    TFontMeasure& Measure(const TfrxFont& f)
+    {
+        const int style = StyleBits(f);
+        const auto same = [&](const TEntry& e) { return e.Size == f.Size && e.Style == style && e.Name == f.Name; };
+        if (FLast < FFonts.size() && same(FFonts[FLast]))
+            return *FFonts[FLast].Measure;
+        for (FLast = 0; FLast < FFonts.size(); ++FLast)
+            if (same(FFonts[FLast]))
+                return *FFonts[FLast].Measure;
+        FFonts.push_back(TEntry{f.Name, f.Size, style, std::make_unique<TFontMeasure>(MakeFont(f))});
+        return *FFonts[FLast].Measure;
+    }
+
+private:
     struct TEntry {
         QString Name;
         double Size;
         int Style;
         std::unique_ptr<TFontMeasure> Measure;
     };
-    static std::vector<TEntry> fonts;
-    static size_t last = 0;
-    const int style = StyleBits(f);
-    const auto same = [&](const TEntry& e) { return e.Size == f.Size && e.Style == style && e.Name == f.Name; };
-    if (last < fonts.size() && same(fonts[last]))
-        return *fonts[last].Measure;
-    for (last = 0; last < fonts.size(); ++last)
-        if (same(fonts[last]))
-            return *fonts[last].Measure;
-    fonts.push_back(TEntry{f.Name, f.Size, style, std::make_unique<TFontMeasure>(MakeFont(f))});
-    return *fonts[last].Measure;
-}
+    std::vector<TEntry> FFonts;
+    size_t FLast = 0;
+};
 
-const QFontMetricsF& Metrics(const TfrxFont& f) { return Measure(f).Metrics(); }
+namespace {
 
 QString TrimRight(const QString& s)
 {
@@ -156,11 +163,12 @@ QRectF FitRect(const QSizeF& source, const QRectF& target, bool keepAspect, bool
     return QRectF(at, size);
 }
 
-void DrawText(QPainter& p, TPainterState& state, const QRectF& r, const TfrxPreparedItem& item, const QStringList& lines)
+void DrawText(QPainter& p, TPainterState& state, TfrxFontMeasures& fonts, const QRectF& r, const TfrxPreparedItem& item,
+              const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    TFontMeasure& measure = Measure(item.Font);
+    TFontMeasure& measure = fonts.Measure(item.Font);
     const double pad = item.Padding * kUnitsPerMm;
     QRectF box = r.adjusted(pad, pad, -pad, -pad);
     const double lineHeight = measure.Metrics().lineSpacing();
@@ -238,7 +246,7 @@ void DrawItem(QPainter& p, TPainterState& state, const TfrxPreparedPages& pages,
         if (item.Fill.isValid() && item.Fill.alpha() > 0)
             p.fillRect(r, item.Fill);
         if (item.Kind == TfrxItemKind::Text)
-            DrawText(p, state, r, item, pages.ItemLines(item));
+            DrawText(p, state, pages.Fonts(), r, item, pages.ItemLines(item));
         DrawFrame(p, r, item.Frame);
         break;
     case TfrxItemKind::Line:
@@ -397,28 +405,33 @@ bool IsNumberVariant(const QVariant& value)
     }
 }
 
-double TextLineHeight(const TfrxFont& font)
+TfrxPreparedPages::TfrxPreparedPages() : FFonts(std::make_shared<TfrxFontMeasures>()) {}
+
+TfrxPreparedPages::~TfrxPreparedPages() = default;
+
+double TfrxPreparedPages::TextLineHeight(const TfrxFont& font) const
 {
-    return Metrics(font).lineSpacing() / kUnitsPerMm;
+    return FFonts->Measure(font).Metrics().lineSpacing() / kUnitsPerMm;
 }
 
-double TextWidth(const QString& text, const TfrxFont& font)
+double TfrxPreparedPages::TextWidth(const QString& text, const TfrxFont& font) const
 {
-    return Measure(font).Width(text) / kUnitsPerMm;
+    return FFonts->Measure(font).Width(text) / kUnitsPerMm;
 }
 
-QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap)
+QStringList TfrxPreparedPages::LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap) const
 {
+    TfrxFontMeasures& fonts = *FFonts;
     // A text of one line that fits, as most cells are, is its own layout.
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-        && (!wordWrap || Measure(font).Width(text) <= width * kUnitsPerMm))
+        && (!wordWrap || fonts.Measure(font).Width(text) <= width * kUnitsPerMm))
         return QStringList{text};
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = normal.split(QLatin1Char('\n'));
     if (!wordWrap)
         return paragraphs;
-    TFontMeasure& measure = Measure(font);
+    TFontMeasure& measure = fonts.Measure(font);
     const QFontMetricsF& fm = measure.Metrics();
     const double limit = width * kUnitsPerMm;
     QStringList lines;

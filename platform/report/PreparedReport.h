@@ -71,8 +71,17 @@ struct TfrxPreparedPage {
 // The character that stands for the page count until the document is done.
 inline constexpr QChar kTotalPagesMark = QChar(0xE000);
 
+class TfrxFontMeasures;
+
 class TfrxPreparedPages {
 public:
+    TfrxPreparedPages();
+    ~TfrxPreparedPages();
+    TfrxPreparedPages(const TfrxPreparedPages&) = default;
+    TfrxPreparedPages& operator=(const TfrxPreparedPages&) = default;
+    TfrxPreparedPages(TfrxPreparedPages&&) = default;
+    TfrxPreparedPages& operator=(TfrxPreparedPages&&) = default;
+
     int Count() const { return int(FPages.size()); }
     bool IsEmpty() const { return FPages.empty(); }
     TfrxPreparedPage& Page(int index) { return FPages[size_t(index)]; }
@@ -94,15 +103,21 @@ public:
     // A page as an image at the given resolution (dots per inch).
     QImage PageImage(int index, double dpi, QColor background = Qt::white) const;
 
+    // Text layout shared by the engine (heights) and the renderer: the lines
+    // a text breaks into within a width (mm), the height of one line (mm)
+    // and the width of a text (mm), measured with the fonts of this document.
+    QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap) const;
+    double TextLineHeight(const TfrxFont& font) const;
+    double TextWidth(const QString& text, const TfrxFont& font) const;
+    // The fonts the document's texts are measured and drawn with, each with
+    // the widths it measured: a print asks for the same few again and again.
+    TfrxFontMeasures& Fonts() const { return *FFonts; }
+
 private:
     std::vector<TfrxPreparedPage> FPages;
+    std::shared_ptr<TfrxFontMeasures> FFonts;
 };
 
 // A number of any of the integer or real types (what exports write as a number).
 bool IsNumberVariant(const QVariant& value);
 
-// Text layout shared by the engine (heights) and the renderer: the lines a
-// text breaks into within a width (mm), and the height of one line (mm).
-QStringList LayoutTextLines(const QString& text, const TfrxFont& font, double width, bool wordWrap);
-double TextLineHeight(const TfrxFont& font);
-double TextWidth(const QString& text, const TfrxFont& font);

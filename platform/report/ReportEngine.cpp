@@ -448,9 +448,9 @@ private:
             item.Value = e.Value;
         const bool turned = memo.Rotation == 90 || memo.Rotation == 270;
         const double width = (turned ? memo.Height : memo.Width) - 2 * memo.Padding;
-        item.Lines = text.isEmpty() ? QStringList() : LayoutTextLines(text, item.Font, std::max(width, 0.1), memo.WordWrap);
+        item.Lines = text.isEmpty() ? QStringList() : Out.LayoutTextLines(text, item.Font, std::max(width, 0.1), memo.WordWrap);
         if (!turned) {
-            const double needed = item.Lines.size() * TextLineHeight(item.Font) + 2 * memo.Padding;
+            const double needed = item.Lines.size() * Out.TextLineHeight(item.Font) + 2 * memo.Padding;
             if (memo.CanGrow && needed > lo.Height)
                 lo.Height = needed;
             if (memo.CanShrink && needed < lo.Height)
@@ -529,7 +529,7 @@ private:
         }
         bars.Text = text;
         if (code.ShowText) {
-            const double textHeight = TextLineHeight(code.Font);
+            const double textHeight = Out.TextLineHeight(code.Font);
             TfrxPreparedItem caption = Item(TfrxItemKind::Text, lo, code);
             caption.Frame = TfrxFrame();
             caption.Fill = QColor();
@@ -569,7 +569,7 @@ private:
             item.Font = cross->Font;
             item.Font.Bold = cross->Font.Bold || header;
             item.Text = text;
-            item.Lines = LayoutTextLines(text, item.Font, std::max(0.1, width - 1), false);
+            item.Lines = Out.LayoutTextLines(text, item.Font, std::max(0.1, width - 1), false);
             item.Padding = 0.5;
             item.HAlign = number ? TfrxHAlign::Right : (header ? TfrxHAlign::Center : TfrxHAlign::Left);
             item.VAlign = TfrxVAlign::Center;

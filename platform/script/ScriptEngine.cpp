@@ -5,17 +5,12 @@
 #include "platform/script/detail/ScriptStack.h"
 
 #include <QRegularExpression>
+#include <QtGlobal>
 
 using namespace scriptengine;
 
 namespace {
 
-// Generous: formulas take hundreds of steps; the time limit stops a
-// runaway loop first.
-std::atomic<qint64> gDefaultStepLimit{50'000'000};
-// A formula runs in microseconds; a script still busy after a second is
-// stuck, and the window it froze comes back.
-std::atomic<qint64> gDefaultTimeLimit{TScriptEngine::kDefaultTimeLimit};
 // Deep enough for any recursion a formula or report script needs.
 constexpr int kDefaultMaxCallDepth = 10'000;
 
@@ -84,19 +79,14 @@ private:
 };
 
 // At the end of a run, however it ends: tells the watch of long runs when
-// it was asked, and gives back the stack memory that deep recursion touched.
+// it was asked.
 class TRunEnd {
 public:
-    TRunEnd(const TScriptEngine& engine, const TRuntime& rt)
-        : FEngine(engine), FRt(rt), FWatch(ThreadRunWatch()), FStacksBefore(FreshStacksTaken())
-    {
-    }
+    TRunEnd(const TScriptEngine& engine, const TRuntime& rt) : FEngine(engine), FRt(rt), FWatch(ThreadRunWatch()) {}
     ~TRunEnd()
     {
         if (FWatch && FRt.Watched())
             FWatch->RunEnded(FEngine);
-        if (FreshStacksTaken() != FStacksBefore)
-            ReleaseIdleStacks();
     }
     TRunEnd(const TRunEnd&) = delete;
     TRunEnd& operator=(const TRunEnd&) = delete;
@@ -105,7 +95,6 @@ private:
     const TScriptEngine& FEngine;
     const TRuntime& FRt;
     IScriptRunWatch* FWatch;
-    quint64 FStacksBefore;
 };
 
 QString TScriptVariable::Name() const
@@ -130,31 +119,19 @@ void TScriptVariable::SetValue(const QVariant& value)
 
 TScriptEngine::TScriptEngine()
     : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
-      FStore(new TGlobalStore), FHost(new THost(*this)), FStepLimit(gDefaultStepLimit.load()),
-      FTimeLimit(gDefaultTimeLimit.load()), FMaxCallDepth(kDefaultMaxCallDepth)
+      FStore(new TGlobalStore), FHost(new THost(*this)),
+      FStackBounds(std::make_unique<TThreadStackBounds>()), FStepLimit(kDefaultStepLimit),
+      FTimeLimit(DefaultTimeLimit()), FMaxCallDepth(kDefaultMaxCallDepth)
 {
 }
 
 TScriptEngine::~TScriptEngine() = default;
 
-qint64 TScriptEngine::DefaultStepLimit()
-{
-    return gDefaultStepLimit.load();
-}
-
-void TScriptEngine::SetDefaultStepLimit(qint64 limit)
-{
-    gDefaultStepLimit.store(limit);
-}
-
 qint64 TScriptEngine::DefaultTimeLimit()
 {
-    return gDefaultTimeLimit.load();
-}
-
-void TScriptEngine::SetDefaultTimeLimit(qint64 milliseconds)
-{
-    gDefaultTimeLimit.store(milliseconds);
+    bool ok = false;
+    const qint64 named = qEnvironmentVariable(kTimeLimitVariable).toLongLong(&ok);
+    return ok && named >= 0 ? named : kDefaultTimeLimit;
 }
 
 void TScriptEngine::SetRunWatch(IScriptRunWatch* watch)
@@ -280,12 +257,13 @@ bool TScriptEngine::Execute()
     FRunThread = std::this_thread::get_id();
     FStore->Restart();
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), bool(FOnRunLine));
+    rt.Stacks.KeepBoundsIn(FStackBounds.get());
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
     const TRunEnd end(*this, rt);
     const TRunningFlag running(FRunning, FRuntime, rt);
     try {
-        RunWithStackRoom(FProgram->Main->Pos, [&] { FProgram->Main->Exec(rt); });
+        rt.Stacks.RunWithStackRoom(FProgram->Main->Pos, [&] { FProgram->Main->Exec(rt); });
         FStepsTaken = rt.Steps();
         return true;
     } catch (const TTerminated&) {
@@ -322,12 +300,13 @@ QVariant TScriptEngine::Evaluate(const QString& expression)
         throw EScriptError(fault.Message);
     }
     TRuntime rt(FStore->Values, FHost.get(), Limits(), &FTerminate, bool(FOnSetVarValue), false);
+    rt.Stacks.KeepBoundsIn(FStackBounds.get());
     rt.OwnUnit = FUnit.get();
     rt.ParentUnit = FParent;
     const TRunEnd end(*this, rt);
     try {
         TValue result;
-        RunWithStackRoom(e->Pos, [&] { result = e->Eval(rt); });
+        rt.Stacks.RunWithStackRoom(e->Pos, [&] { result = e->Eval(rt); });
         return result.ToVariant();
     } catch (const TTerminated&) {
         return QVariant();

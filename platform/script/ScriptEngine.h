@@ -45,6 +45,7 @@ class TGlobalStore;
 class TRuntime;
 struct TProgram;
 struct TRunLimits;
+struct TThreadStackBounds;
 } // namespace scriptengine
 
 class TScriptEngine;
@@ -173,17 +174,20 @@ public:
     qint64 StepLimit() const { return FStepLimit; }
     void SetStepLimit(qint64 limit) { FStepLimit = limit; }
     qint64 StepsTaken() const { return FStepsTaken; }
-    // The budget of engines created from now on (a program setting).
-    static qint64 DefaultStepLimit();
-    static void SetDefaultStepLimit(qint64 limit);
+    // The budget an engine starts with. Generous: formulas take hundreds of
+    // steps; the time limit stops a runaway loop first.
+    static constexpr qint64 kDefaultStepLimit = 50'000'000;
     // Milliseconds one run may last; 0 means no limit.
     qint64 TimeLimit() const { return FTimeLimit; }
     void SetTimeLimit(qint64 milliseconds) { FTimeLimit = milliseconds; }
-    // The time limit of engines created from now on (a program setting),
-    // kDefaultTimeLimit until it is set.
+    // The time limit an engine starts with: a formula runs in microseconds,
+    // a script still busy after a second is stuck, and the window it froze
+    // comes back. The environment of the process may name another one in
+    // milliseconds (kTimeLimitVariable; 0 for none), as the tests do, whose
+    // scripts end by their step budget, never by how busy the machine is.
     static constexpr qint64 kDefaultTimeLimit = 1000;
+    static constexpr const char* kTimeLimitVariable = "PABULON_SCRIPT_TIME_LIMIT_MS";
     static qint64 DefaultTimeLimit();
-    static void SetDefaultTimeLimit(qint64 milliseconds);
     // Calls of script routines one run may nest (thousands by default);
     // 0 means only the memory set aside for script stacks limits it.
     int MaxCallDepth() const { return FMaxCallDepth; }
@@ -209,6 +213,8 @@ private:
     std::unique_ptr<scriptengine::TGlobalStore> FStore;
     std::unique_ptr<scriptengine::TProgram> FProgram;
     std::unique_ptr<THost> FHost;
+    // The bounds of the stack of the thread the engine last ran on.
+    std::unique_ptr<scriptengine::TThreadStackBounds> FStackBounds;
     std::vector<std::unique_ptr<TScriptVariable>> FVariables;
     TSetVarValueEvent FOnSetVarValue;
     TRunLineEvent FOnRunLine;

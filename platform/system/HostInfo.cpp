@@ -11,10 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-QString gTempOverride;
-} // namespace
-
 namespace HostInfo {
 
 bool MakePrivateDir(const QString& dir)
@@ -52,21 +48,15 @@ QString PrivateDirUnder(const QString& base, const QString& name)
     return {};
 }
 
-void SetUserTempDirOverride(const QString& dir)
-{
-    gTempOverride = dir;
-}
-
 QString UserTempDir()
 {
-    if (!gTempOverride.isEmpty()) {
-        const QFileInfo override(gTempOverride);
-        const QString dir = PrivateDirUnder(override.path(), override.fileName());
-        if (!dir.isEmpty())
-            return dir;
-    }
+    return UserTempDirUnder(QDir::tempPath());
+}
+
+QString UserTempDirUnder(const QString& systemTemp)
+{
     const QString name = QStringLiteral("qel-%1").arg(::getuid());
-    QString dir = PrivateDirUnder(QDir::tempPath(), name);
+    QString dir = PrivateDirUnder(systemTemp, name);
     // Never the shared temporary folder itself: a folder of the user's own.
     if (dir.isEmpty())
         dir = PrivateDirUnder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), name);

@@ -10,7 +10,10 @@ namespace HostInfo {
 // The user's private temporary folder (mode 0700) under the system's
 // temporary folder, without a trailing slash. Created on first use; when no
 // such folder can be made there, one in the user's cache or home folder.
+// The system's temporary folder is the process's ($TMPDIR, else /tmp).
 QString UserTempDir();
+// The same under the given temporary folder of the system.
+QString UserTempDirUnder(const QString& systemTemp);
 // Makes `dir` a private folder of this user: created 0700, or when it
 // exists it must be a real folder (no symbolic link) owned by the user with
 // mode 0700 already. The mode of a folder that was there is never changed:
@@ -40,8 +43,5 @@ QString OSDescription();
 // The parent id recorded for a process, 0 when it is not running.
 qint64 ParentProcessID(qint64 processID);
 
-// Overrides the temporary folder (tests): the private folder of that name,
-// or one beside it when the name is taken.
-void SetUserTempDirOverride(const QString& dir);
 
 } // namespace HostInfo

@@ -4,10 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtGlobal>
 
 namespace {
-QString gUserOverride;
-QString gMachineOverride;
 
 QString NormaliseKey(QString key)
 {
@@ -22,23 +21,17 @@ QString NormaliseKey(QString key)
 
 QString TSettingsStore::UserStoreFile()
 {
-    if (!gUserOverride.isEmpty())
-        return gUserOverride;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/qel/registry.ini");
 }
 
 QString TSettingsStore::MachineStoreFile()
 {
-    if (!gMachineOverride.isEmpty())
-        return gMachineOverride;
-    return QStringLiteral("/etc/xdg/qel/registry.ini");
-}
-
-void TSettingsStore::SetStoreFolderOverride(const QString& userFile, const QString& machineFile)
-{
-    gUserOverride = userFile;
-    gMachineOverride = machineFile;
+    // The first of the machine's configuration folders ($XDG_CONFIG_DIRS),
+    // /etc/xdg when the environment names none.
+    const QString named = qEnvironmentVariable("XDG_CONFIG_DIRS").section(QLatin1Char(':'), 0, 0);
+    const QString folder = QDir::isAbsolutePath(named) ? QDir::cleanPath(named) : QStringLiteral("/etc/xdg");
+    return folder + QStringLiteral("/qel/registry.ini");
 }
 
 TSettingsStore::TSettingsStore(TRegRoot root, bool readOnly) : FRoot(root), FReadOnly(readOnly)

@@ -42,10 +42,12 @@ public:
     void WriteBool(const QString& name, bool value);
     bool DeleteValue(const QString& name);
 
-    // Where the stores live (tests point them to a folder of their own).
+    // Where the stores live: the user's configuration folder
+    // ($XDG_CONFIG_HOME) and the first of the machine's ($XDG_CONFIG_DIRS),
+    // as the environment of the process names them (a test names folders
+    // of its own).
     static QString UserStoreFile();
     static QString MachineStoreFile();
-    static void SetStoreFolderOverride(const QString& userFile, const QString& machineFile);
 
 private:
     // Only the current user's store, opened for writing, takes changes.

@@ -86,10 +86,9 @@ protected:
     // Writes a value into the machine-wide store, which the program only reads.
     static void WriteMachineString(const QString& key, const QString& name, const QString& value)
     {
-        const QString user = TSettingsStore::UserStoreFile();
-        const QString machine = TSettingsStore::MachineStoreFile();
-        TSettingsStore::SetStoreFolderOverride(machine, machine);
         {
+            // The machine's store written as the user's for this once.
+            const TConfigFolderScope asUser(ConfigHomeOfStore(TSettingsStore::MachineStoreFile()));
             TSettingsStore reg(TRegRoot::CurrentUser);
             reg.OpenKey(key, true);
             if (value.isEmpty())
@@ -97,7 +96,6 @@ protected:
             else
                 reg.WriteString(name, value);
         }
-        TSettingsStore::SetStoreFolderOverride(user, machine);
     }
 
     QTemporaryDir Dir;

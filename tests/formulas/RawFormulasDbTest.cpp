@@ -153,9 +153,7 @@ TEST_F(RawFormulas, CoefficientFunctionsReadTheQualitySystemOfTheItem)
 
 TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
 {
-    const qint64 savedLimit = TScriptEngine::DefaultStepLimit();
-    TScriptEngine::SetDefaultStepLimit(50000);
-    AppRawScriptList(Context)->Clear(); // engines take the limit when they are made
+    AppRawScriptList(Context)->Clear();
     AddOwnScript(Wheat, QStringLiteral("__123 := 1;\nwhile True do tmp1 := tmp1;"));
     AddOwnScript(Barley, QStringLiteral("__123 := 2;\n__123 := ;"));
     AddOwnScript(Sbm, QStringLiteral("__123 := 3;\ntmp1 := GetLocal('__x');"));
@@ -165,10 +163,13 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
     std::map<int, double> stored;
     for (int r : {Wheat, Barley, Sbm, Limestone})
         stored[r] = V(r, MEPoultry);
+    // The endless loop ends by a small budget of its own engine.
+    TRawScript* endless = AppRawScriptList(App->Context())->GetScript(false, Book, Wheat);
+    ASSERT_TRUE(endless);
+    endless->Engine().SetStepLimit(50000);
     std::vector<int> calculated;
     const std::vector<TRawFormulaFault> faults = PerformCalculations({&Raw(Wheat), &Raw(Barley), &Raw(Maize), &Raw(Sbm), &Raw(Limestone)},
                                                                      Book, [&](TRaw* raw) { calculated.push_back(raw->RawID()); });
-    TScriptEngine::SetDefaultStepLimit(savedLimit);
     ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(calculated, std::vector<int>{Maize});
     EXPECT_NEAR(V(Maize, MEPoultry), PoultryME(Maize), 0.006);

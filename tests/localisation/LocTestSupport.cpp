@@ -105,12 +105,8 @@ void ClearUserLangKey()
     reg.DeleteKey(kMultilang);
 }
 
-TUserStoreAt::TUserStoreAt(const QString& userFile)
-    : FUserFile(TSettingsStore::UserStoreFile()), FMachineFile(TSettingsStore::MachineStoreFile())
-{
-    TSettingsStore::SetStoreFolderOverride(userFile, FMachineFile);
-}
+TUserStoreAt::TUserStoreAt(const QString& userFile) : FConfigHome(ConfigHomeOfStore(userFile)) {}
 
-TUserStoreAt::~TUserStoreAt() { TSettingsStore::SetStoreFolderOverride(FUserFile, FMachineFile); }
+TUserStoreAt::~TUserStoreAt() = default;
 
 } // namespace loc_test

@@ -5,6 +5,7 @@
 
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,8 +60,7 @@ public:
     TUserStoreAt& operator=(const TUserStoreAt&) = delete;
 
 private:
-    QString FUserFile;
-    QString FMachineFile;
+    TConfigFolderScope FConfigHome;
 };
 
 } // namespace loc_test

@@ -7,6 +7,7 @@
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -46,17 +47,21 @@ inline void PointUserFoldersInto(const QString& home)
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", (home + QStringLiteral("/machine")).toUtf8());
+    // The temporary folder of the test, which an account a test makes to
+    // start the program may pass through (not list) to a folder given to it.
+    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                    | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    QDir().mkpath(home + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", (home + QStringLiteral("/tmp")).toUtf8());
     QDir().mkpath(home + QStringLiteral("/runtime"));
     QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-inline void PointProgramStoresInto(const QString& home)
+inline void PointProgramStoresInto(const QString&)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("qel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
-    HostInfo::SetUserTempDirOverride(home + QStringLiteral("/tmp"));
-    TSettingsStore::SetStoreFolderOverride(home + QStringLiteral("/config/qel/registry.ini"),
-                                           home + QStringLiteral("/machine/registry.ini"));
 }
 
 // The user's configuration folder pointed into a test's own folder for one
@@ -74,4 +79,40 @@ public:
 
 private:
     QByteArray FSaved;
+};
+
+// The configuration folder whose store file is the given one
+// ("<folder>/qel/registry.ini").
+inline QString ConfigHomeOfStore(const QString& storeFile)
+{
+    return QFileInfo(QFileInfo(storeFile).absolutePath()).path();
+}
+
+// The settings stores of the user and of the machine in a folder of a
+// test's own for one scope ("user" and "machine" in it), so that what the
+// windows keep there (column widths, placements) is the test's alone.
+class TStoreFoldersScope {
+public:
+    explicit TStoreFoldersScope(const QString& folder)
+        : FConfigHome(folder + QStringLiteral("/user")), FConfigDirs(folder + QStringLiteral("/machine"))
+    {
+    }
+    TStoreFoldersScope(const TStoreFoldersScope&) = delete;
+    TStoreFoldersScope& operator=(const TStoreFoldersScope&) = delete;
+
+private:
+    TConfigFolderScope FConfigHome;
+    class TMachineFolderScope {
+    public:
+        explicit TMachineFolderScope(const QString& dirs) : FSaved(qgetenv("XDG_CONFIG_DIRS"))
+        {
+            qputenv("XDG_CONFIG_DIRS", dirs.toUtf8());
+        }
+        ~TMachineFolderScope() { qputenv("XDG_CONFIG_DIRS", FSaved); }
+        TMachineFolderScope(const TMachineFolderScope&) = delete;
+        TMachineFolderScope& operator=(const TMachineFolderScope&) = delete;
+
+    private:
+        QByteArray FSaved;
+    } FConfigDirs;
 };

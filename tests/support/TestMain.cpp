@@ -53,7 +53,7 @@ int RunTestProgram(int argc, char** argv, const TTestApplicationMaker& makeAppli
     SetLCStringDefaults();
     // A script of a test ends by its step budget, never by how busy the
     // machine is: the tests of the time limit set their own.
-    TScriptEngine::SetDefaultTimeLimit(10 * 60 * 1000);
+    qputenv(TScriptEngine::kTimeLimitVariable, QByteArray::number(10 * 60 * 1000));
     // No test may block on a real message box.
     { testing_support::TMessageBoxRecorder installDefault; }
     ::testing::UnitTest::GetInstance()->listeners().Append(new TFormatsReset);

@@ -377,7 +377,7 @@ TValue TRoutineCallExpr::Eval(TRuntime& rt) const
     const TCallDepth depth(rt, Pos);
     {
         const TFrameSwitch use(rt, &frame);
-        RunWithStackRoom(Pos, [&] { r.Body->Exec(rt); });
+        rt.Stacks.RunWithStackRoom(Pos, [&] { r.Body->Exec(rt); });
     }
     return r.ResultSlot >= 0 ? std::move(frame.Values[size_t(r.ResultSlot)]) : TValue();
 }

@@ -3,6 +3,7 @@
 // the step, time and nesting limits, and the way back to the engine for
 // its events.
 
+#include "platform/script/detail/ScriptStack.h"
 #include "platform/script/detail/ScriptValue.h"
 
 #include <atomic>
@@ -70,6 +71,8 @@ public:
     // Where the classes of the program's objects are registered.
     const TScriptUnit* OwnUnit = nullptr;
     const TScriptUnit* ParentUnit = nullptr;
+    // The stacks the run's deep calls move to.
+    TRunStacks Stacks;
 
     // Counts one statement or loop turn. The budgets, Terminate and the
     // run-line event are looked at only when the count reaches the next

@@ -1,10 +1,10 @@
 #include "platform/script/detail/ScriptStack.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <pthread.h>
 #include <sys/mman.h>
+#include <thread>
 #include <ucontext.h>
 #include <unistd.h>
 #include <vector>
@@ -30,13 +30,15 @@ namespace {
 constexpr size_t kReserveBytes = 512 * 1024;
 // One fresh stack: thousands of nested script calls fit on each.
 constexpr size_t kSegmentBytes = 64 * 1024 * 1024;
-// Fresh stacks one thread may hold at a time (nested engines each take
-// their own share); beyond them a run ends with the overflow error.
+// Fresh stacks one run may hold at a time (a nested engine's run takes
+// its own); beyond them a run ends with the overflow error.
 constexpr int kMaxSegments = 16;
+
+} // namespace
 
 // A stack mapped for script work: a guard page at its low end catches an
 // overflow that the checks missed.
-class TSegment {
+class TRunStacks::TSegment {
 public:
     TSegment()
     {
@@ -67,34 +69,41 @@ private:
     size_t FPageSize = 0;
 };
 
-struct TThreadStacks {
-    const char* Limit = nullptr;       // below this address the stack in use is low
-    const char* NativeLimit = nullptr; // the same for the thread's own stack
-    std::vector<std::unique_ptr<TSegment>> Segments;
-    int InUse = 0;
-    bool Touched = false;
-};
+namespace {
 
-thread_local TThreadStacks tStacks;
-std::atomic<quint64> gFreshStacksTaken{0};
-
-const char* NativeStackLimit()
+// The bounds of this thread's own stack, as the system tells them.
+TThreadStackBounds AskStackBounds()
 {
-    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    TThreadStackBounds bounds;
+    bounds.Thread = std::this_thread::get_id();
     pthread_attr_t attr;
     void* low = nullptr;
     size_t size = 0;
-    bool known = false;
     if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        known = pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr;
+        bounds.Known = pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr;
         pthread_attr_destroy(&attr);
     }
-    const char* bottom = static_cast<const char*>(low);
+    bounds.Bottom = static_cast<const char*>(low);
+    bounds.Size = size;
+    return bounds;
+}
+
+// The limit of the stack a run starts on: the thread's own, or the fresh
+// stack of the run of another engine that called this one, whose bounds
+// the thread does not know. The bounds are asked once per thread of an
+// engine (the system may read its memory map to answer).
+const char* NativeStackLimit(TThreadStackBounds* kept)
+{
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    TThreadStackBounds asked;
+    TThreadStackBounds& bounds = kept ? *kept : asked;
+    if (!kept || bounds.Thread != std::this_thread::get_id())
+        bounds = AskStackBounds();
     // Unknown bounds, or bounds that do not hold this frame: assume only a
     // little more than the reserve is left.
-    if (!known || here < bottom || here > bottom + size)
+    if (!bounds.Known || here < bounds.Bottom || here > bounds.Bottom + bounds.Size)
         return here - 2 * kReserveBytes;
-    return bottom + kReserveBytes;
+    return bounds.Bottom + kReserveBytes;
 }
 
 // The work that a fresh stack runs, and what it raised.
@@ -109,11 +118,10 @@ struct TJob {
 #endif
 };
 
-thread_local TJob* tJob = nullptr;
-
-void RunJob()
+// The job comes in two halves of its address, as makecontext passes ints.
+void RunJob(unsigned high, unsigned low)
 {
-    TJob* job = tJob;
+    TJob* job = reinterpret_cast<TJob*>((quintptr(high) << 16 << 16) | quintptr(low));
 #ifdef PABULON_ASAN
     __sanitizer_finish_switch_fiber(nullptr, &job->CallerBottom, &job->CallerSize);
 #endif
@@ -130,14 +138,20 @@ void RunJob()
 
 } // namespace
 
-bool StackIsLow()
+TRunStacks::TRunStacks() = default;
+
+void TRunStacks::KeepBoundsIn(TThreadStackBounds* bounds)
 {
-    TThreadStacks& s = tStacks;
-    if (!s.Limit) {
-        s.NativeLimit = NativeStackLimit();
-        s.Limit = s.NativeLimit;
-    }
-    return static_cast<const char*>(__builtin_frame_address(0)) < s.Limit;
+    FBounds = bounds;
+}
+
+TRunStacks::~TRunStacks() = default;
+
+bool TRunStacks::StackIsLow()
+{
+    if (!FLimit)
+        FLimit = NativeStackLimit(FBounds);
+    return static_cast<const char*>(__builtin_frame_address(0)) < FLimit;
 }
 
 void StackOverflow(TPos pos)
@@ -145,18 +159,19 @@ void StackOverflow(TPos pos)
     throw TScriptFault{QStringLiteral("Stack overflow: calls nested too deeply"), pos, true, false};
 }
 
-void RunOnFreshStack(TPos pos, const TStackWork& work)
+void TRunStacks::RunOnFreshStack(TPos pos, const TStackWork& work)
 {
-    TThreadStacks& s = tStacks;
-    if (s.InUse >= kMaxSegments)
+    if (!FLimit)
+        FLimit = NativeStackLimit(FBounds);
+    if (FInUse >= kMaxSegments)
         StackOverflow(pos);
-    if (size_t(s.InUse) == s.Segments.size()) {
+    if (size_t(FInUse) == FSegments.size()) {
         auto segment = std::make_unique<TSegment>();
         if (!segment->Valid())
             StackOverflow(pos);
-        s.Segments.push_back(std::move(segment));
+        FSegments.push_back(std::move(segment));
     }
-    TSegment& segment = *s.Segments[size_t(s.InUse)];
+    TSegment& segment = *FSegments[size_t(FInUse)];
 
     TJob job;
     job.Work = &work;
@@ -166,15 +181,13 @@ void RunOnFreshStack(TPos pos, const TStackWork& work)
     callee.uc_stack.ss_sp = segment.Bottom();
     callee.uc_stack.ss_size = segment.Size();
     callee.uc_link = &job.Caller;
-    makecontext(&callee, RunJob, 0);
+    const quintptr address = reinterpret_cast<quintptr>(&job);
+    makecontext(&callee, reinterpret_cast<void (*)()>(&RunJob), 2, unsigned(address >> 16 >> 16),
+                unsigned(address & 0xFFFFFFFFu));
 
-    const char* savedLimit = s.Limit;
-    TJob* savedJob = tJob;
-    s.Limit = segment.Bottom() + kReserveBytes;
-    ++s.InUse;
-    s.Touched = true;
-    gFreshStacksTaken.fetch_add(1, std::memory_order_relaxed);
-    tJob = &job;
+    const char* savedLimit = FLimit;
+    FLimit = segment.Bottom() + kReserveBytes;
+    ++FInUse;
 #ifdef PABULON_ASAN
     __sanitizer_start_switch_fiber(&job.CallerFakeStack, segment.Bottom(), segment.Size());
 #endif
@@ -182,28 +195,12 @@ void RunOnFreshStack(TPos pos, const TStackWork& work)
 #ifdef PABULON_ASAN
     __sanitizer_finish_switch_fiber(job.CallerFakeStack, nullptr, nullptr);
 #endif
-    tJob = savedJob;
-    --s.InUse;
-    s.Limit = savedLimit;
+    --FInUse;
+    FLimit = savedLimit;
     if (switched != 0)
         StackOverflow(pos);
     if (job.Error)
         std::rethrow_exception(job.Error);
-}
-
-quint64 FreshStacksTaken()
-{
-    return gFreshStacksTaken.load(std::memory_order_relaxed);
-}
-
-void ReleaseIdleStacks()
-{
-    TThreadStacks& s = tStacks;
-    if (s.InUse > 0 || !s.Touched)
-        return;
-    for (const auto& segment : s.Segments)
-        segment->Release();
-    s.Touched = false;
 }
 
 } // namespace scriptengine

@@ -9,7 +9,11 @@
 
 #include "platform/script/detail/ScriptValue.h"
 
+#include <cstddef>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace scriptengine {
 
@@ -27,26 +31,51 @@ private:
     void (*FRun)(void*);
 };
 
-// True when less than the reserve is left on the stack in use.
-bool StackIsLow();
-// Runs work on a fresh stack; raises the stack overflow fault (at pos)
-// when no more may be taken.
-void RunOnFreshStack(TPos pos, const TStackWork& work);
-// Counts the fresh stacks taken by all threads so far, so that the end of
-// a run knows cheaply whether it has memory to give back.
-quint64 FreshStacksTaken();
-// Gives back the memory that deep runs touched, once no run of this
-// thread uses the fresh stacks any more.
-void ReleaseIdleStacks();
+// The bounds of a thread's own stack, kept by an engine for the thread it
+// runs on.
+struct TThreadStackBounds {
+    std::thread::id Thread;
+    const char* Bottom = nullptr;
+    size_t Size = 0;
+    bool Known = false;
+};
 
-template <class F>
-void RunWithStackRoom(TPos pos, F&& work)
-{
-    if (!StackIsLow())
-        work();
-    else
-        RunOnFreshStack(pos, TStackWork(work));
-}
+// The stacks of one run: while the stack the run started on has room the
+// work runs on it; when little is left, on a fresh stack of the run's own,
+// up to a few of them. The fresh stacks go back to the system with the
+// run.
+class TRunStacks {
+public:
+    TRunStacks();
+    ~TRunStacks();
+    TRunStacks(const TRunStacks&) = delete;
+    TRunStacks& operator=(const TRunStacks&) = delete;
+
+    // Where the bounds of the thread's stack are kept between runs (the
+    // engine's); without, they are asked at every run.
+    void KeepBoundsIn(TThreadStackBounds* bounds);
+    // True when less than the reserve is left on the stack in use.
+    bool StackIsLow();
+    // Runs work on a fresh stack; raises the stack overflow fault (at pos)
+    // when no more may be taken.
+    void RunOnFreshStack(TPos pos, const TStackWork& work);
+
+    template <class F>
+    void RunWithStackRoom(TPos pos, F&& work)
+    {
+        if (!StackIsLow())
+            work();
+        else
+            RunOnFreshStack(pos, TStackWork(work));
+    }
+
+private:
+    class TSegment;
+    TThreadStackBounds* FBounds = nullptr;
+    const char* FLimit = nullptr; // below this address the stack in use is low
+    std::vector<std::unique_ptr<TSegment>> FSegments;
+    int FInUse = 0;
+};
 
 // The fault of calls nested beyond what a run may take.
 [[noreturn]] void StackOverflow(TPos pos);

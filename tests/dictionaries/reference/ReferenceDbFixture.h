@@ -13,7 +13,6 @@
 #include "core/DocListVersions.h"
 #include "core/ProgramSettings.h"
 #include "core/database/QueryHelpers.h"
-#include "core/database/RuleTexts.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
 #include "dictionaries/reference/AltQltGroup.h"
@@ -65,9 +64,6 @@ protected:
     {
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(testing_support::LoadFbClient());
-        // A row the database refuses is told in the program's words, as
-        // the application's base installs them.
-        InstallRuleTexts();
         // Numbers, dates and the order of names as the Russian interface
         // has them, as the application sets them for its language.
         FSavedFormats = FormatSettings();

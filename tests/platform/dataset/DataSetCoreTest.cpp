@@ -353,7 +353,7 @@ TEST_F(DataSetCore, SortKeepsCurrentRow)
         names << F("RAW_NAME").AsString();
     }
     for (int i = 1; i < names.size(); ++i)
-        EXPECT_LE(CompareFieldValues(names[i - 1], names[i]), 0);
+        EXPECT_LE(CompareFieldValues(names[i - 1], names[i], false, TTextCollation()), 0);
     T.Filtering().SortByFields(QString());
     EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
 }

@@ -236,13 +236,13 @@ TEST_F(DBGrid, TitleClicksMoveSortMarkersAndSortTheDataSet)
 
 TEST_F(DBGrid, RussianNamesSortAsInADictionary)
 {
-    const QLocale saved = TextCollationLocale();
-    SetTextCollationLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     T.Filtering().SetSortOrder(QStringLiteral("NAME"));
     // Case does not matter and ё sorts with е.
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("абрикос"), QStringLiteral("Банан"), QStringLiteral("Груша"), QStringLiteral("Ёж"),
                                     QStringLiteral("ежевика"), QStringLiteral("Елка"), QStringLiteral("ёлка"), QStringLiteral("Яблоко")}));
-    SetTextCollationLocale(saved);
+    QLocale::setDefault(saved);
 }
 
 TEST_F(DBGrid, MultiSelectionSurvivesScrollingSortingAndTheCursor)

@@ -3,11 +3,13 @@
 
 #include "ScriptTestHelpers.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 using namespace script_test;
 
@@ -123,8 +125,8 @@ TEST(ScriptErrors, TheStepBudgetStopsARunawayScript)
         EXPECT_LE(fs.ErrorLine(), c.LastLine) << c.Program;
         EXPECT_GT(fs.StepsTaken(), 10'000);
     }
-    EXPECT_GE(TScriptEngine::DefaultStepLimit(), 1'000'000);
-    EXPECT_EQ(TScriptEngine().StepLimit(), TScriptEngine::DefaultStepLimit());
+    EXPECT_GE(TScriptEngine::kDefaultStepLimit, 1'000'000);
+    EXPECT_EQ(TScriptEngine().StepLimit(), TScriptEngine::kDefaultStepLimit);
 }
 
 TEST(ScriptErrors, ArrayBoundsReachTheEdgesOfTheIntegerRangeWithoutWrappingRound)
@@ -244,7 +246,7 @@ TEST(ScriptErrors, TheTimeLimitStopsARunawayScript)
     // A second, for the program; the tests run with a far larger one.
     EXPECT_EQ(TScriptEngine::kDefaultTimeLimit, 1000);
     EXPECT_EQ(TScriptEngine().TimeLimit(), TScriptEngine::DefaultTimeLimit());
-    const qint64 testsDefault = TScriptEngine::DefaultTimeLimit();
+    const QByteArray testsDefault = qgetenv(TScriptEngine::kTimeLimitVariable);
     for (const char* loop : {"  while True do ;", "  while True do try x := x + 1; except end;"}) {
         TScriptEngine fs;
         fs.SetStepLimit(0);
@@ -255,10 +257,14 @@ TEST(ScriptErrors, TheTimeLimitStopsARunawayScript)
         EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Script stopped: it ran longer than 50 ms")) << loop;
         EXPECT_EQ(fs.ErrorLine(), 3) << loop;
     }
-    // The setting applies to engines created afterwards.
-    TScriptEngine::SetDefaultTimeLimit(250);
-    EXPECT_EQ(TScriptEngine().TimeLimit(), 250);
-    TScriptEngine::SetDefaultTimeLimit(testsDefault);
+    // The environment's limit applies to engines created afterwards; a
+    // value that is no number of milliseconds leaves the program's.
+    const std::pair<const char*, qint64> named[] = {{"250", 250}, {"0", 0}, {"-5", 1000}, {"soon", 1000}};
+    for (const auto& [text, limit] : named) {
+        qputenv(TScriptEngine::kTimeLimitVariable, text);
+        EXPECT_EQ(TScriptEngine().TimeLimit(), limit) << text;
+    }
+    qputenv(TScriptEngine::kTimeLimitVariable, testsDefault);
 }
 
 TEST(ScriptErrors, NoFilesProcessesNetworkOrDatabases)

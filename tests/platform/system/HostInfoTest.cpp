@@ -72,18 +72,16 @@ TEST(HostInfo, PrivateFoldersTakeNoPlantedNames)
 
 TEST(HostInfo, TheTemporaryFolderNeverTakesOverAFolderThatWasThere)
 {
-    const QString ours = HostInfo::UserTempDir();
     QTemporaryDir base;
-    const QString shared = base.path() + QStringLiteral("/tmp");
+    const QString shared = base.path() + QStringLiteral("/qel-%1").arg(::getuid());
     ASSERT_TRUE(QDir().mkpath(shared));
     ::chmod(QFile::encodeName(shared).constData(), 01777);
-    HostInfo::SetUserTempDirOverride(shared);
-    const QString taken = HostInfo::UserTempDir();
-    HostInfo::SetUserTempDirOverride(ours);
+    const QString taken = HostInfo::UserTempDirUnder(base.path());
     EXPECT_EQ(taken, shared + QStringLiteral("-1"));
     EXPECT_EQ(testing_support::FileMode(taken), 0700);
     EXPECT_EQ(testing_support::FileMode(shared), 0777);
-    EXPECT_EQ(HostInfo::UserTempDir(), ours);
+    EXPECT_EQ(HostInfo::UserTempDirUnder(base.path()), taken) << "the same folder every time";
+    EXPECT_TRUE(HostInfo::UserTempDir().startsWith(QDir::tempPath() + QLatin1Char('/')));
 }
 
 TEST(HostInfo, ATestStopsWhenItsPrivateFolderCannotBeMade)

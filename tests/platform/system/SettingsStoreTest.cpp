@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QByteArray>
 #include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 TEST(SettingsStore, KeysAndValuesRoundTrip)
 {
@@ -47,4 +51,23 @@ TEST(SettingsStore, MachineStoreKeepsItsValuesAgainstDeletes)
     TSettingsStore machine(TRegRoot::LocalMachine, true);
     ASSERT_TRUE(machine.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\qel\\Pabulon")));
     EXPECT_EQ(machine.ReadString(QStringLiteral("BinDirectory")), QStringLiteral("/opt/pabulon"));
+}
+
+TEST(SettingsStore, TheStoresLiveWhereTheEnvironmentSays)
+{
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/config:/etc/xdg", "/srv/config/qel/registry.ini"}, // the first of the machine's folders
+        {"/srv/config/", "/srv/config/qel/registry.ini"},
+        {"", "/etc/xdg/qel/registry.ini"},                         // none named
+        {"relative/folder", "/etc/xdg/qel/registry.ini"},          // not a folder of the machine
+    };
+    for (const auto& [dirs, file] : cases) {
+        qputenv("XDG_CONFIG_DIRS", dirs);
+        EXPECT_EQ(TSettingsStore::MachineStoreFile(), QString::fromUtf8(file)) << dirs;
+    }
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
+    // The user's store is in the user's configuration folder.
+    EXPECT_EQ(TSettingsStore::UserStoreFile(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qel/registry.ini"));
 }

@@ -30,6 +30,7 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -45,6 +46,7 @@
 #include <QToolButton>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -135,8 +137,7 @@ protected:
         if (!Ctx)
             GTEST_SKIP() << Skip;
         ASSERT_TRUE(Settings.isValid());
-        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
-                                               Settings.filePath(QStringLiteral("machine.ini")));
+        Stores = std::make_unique<TStoreFoldersScope>(Settings.path());
         Ctx->RcpSettings.MultiplePriceLists = false;
         Host.Rcp = Ctx;
         Host.App = &Ctx->App;
@@ -173,7 +174,7 @@ protected:
         RawFrameHooksOf(*Host.App).PickNestedIngredients = KeptPickNested;
         Host.App->Service<TLogViewerSessions>().Current = nullptr;
         SetMessageBoxHook({});
-        TSettingsStore::SetStoreFolderOverride({}, {});
+        Stores.reset();
     }
     static int StoreLayerFeed() { return StoreDemoFeed(*Ctx, "LAYER_PEAK", QStringLiteral("LAYER-1")); }
     // A dairy ration of a grain and a silage, the grain its concentrate.
@@ -312,6 +313,7 @@ protected:
     static TCommandsDbContext* Ctx;
     static std::string Skip;
     QTemporaryDir Settings;
+    std::unique_ptr<TStoreFoldersScope> Stores;
     TMultiBlendHost Host;
     TMixEditorCommandsEnv Commands;
     TAbstAttributesList Vars;

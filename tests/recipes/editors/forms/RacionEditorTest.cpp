@@ -21,6 +21,7 @@
 #include "recipes/model/RcpRaw.h"
 #include "recipes/print/RacionRcpDM.h"
 #include "recipes/print/RcpPrintEnv.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -51,8 +53,7 @@ protected:
         if (!opened)
             FAIL() << opened.message();
         ASSERT_TRUE(Settings.isValid());
-        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
-                                               Settings.filePath(QStringLiteral("machine.ini")));
+        Stores = std::make_unique<TStoreFoldersScope>(Settings.path());
         Scripts = std::make_unique<TDemoRacionScripts>(Ctx);
         Host.Rcp = &Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
@@ -66,7 +67,7 @@ protected:
     {
         Editor.reset();
         Dm.reset();
-        TSettingsStore::SetStoreFolderOverride({}, {});
+        Stores.reset();
     }
     void Open(bool readOnly)
     {
@@ -91,6 +92,8 @@ protected:
     }
 
     QTemporaryDir Settings;
+
+    std::unique_ptr<TStoreFoldersScope> Stores;
     TDemoDbKeysContext Ctx;
     std::unique_ptr<TDemoRacionScripts> Scripts;
     TMultiBlendHost Host;

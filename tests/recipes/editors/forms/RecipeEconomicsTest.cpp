@@ -19,6 +19,7 @@
 #include "recipes/editors/forms/RecipeEditor.h"
 #include "platform/system/SettingsStore.h"
 #include "tests/support/TestDb.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QApplication>
 #include <QColor>
@@ -39,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -57,7 +59,7 @@ protected:
         if (!Ctx->Sheets)
             Ctx->LoadSellingPriceSheets();
         ASSERT_TRUE(Settings.isValid());
-        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")), Settings.filePath(QStringLiteral("machine.ini")));
+        Stores = std::make_unique<TStoreFoldersScope>(Settings.path());
         Host.Rcp = Ctx;
         Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
         Host.CurrencyShortName = QStringLiteral("руб.");
@@ -74,7 +76,7 @@ protected:
     {
         Close();
         SetMessageBoxHook({});
-        TSettingsStore::SetStoreFolderOverride({}, {});
+        Stores.reset();
     }
     void Open()
     {
@@ -204,6 +206,8 @@ protected:
     }
 
     QTemporaryDir Settings;
+
+    std::unique_ptr<TStoreFoldersScope> Stores;
     TMultiBlendHost Host;
     TMixEditorCommandsEnv Commands;
     int RcpID = 0;

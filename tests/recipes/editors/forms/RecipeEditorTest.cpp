@@ -24,6 +24,7 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRaw.h"
 #include "recipes/model/RcpRawQlt.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -108,8 +110,7 @@ protected:
         if (!Ctx)
             GTEST_SKIP() << Skip;
         ASSERT_TRUE(Settings.isValid());
-        TSettingsStore::SetStoreFolderOverride(Settings.filePath(QStringLiteral("user.ini")),
-                                               Settings.filePath(QStringLiteral("machine.ini")));
+        Stores = std::make_unique<TStoreFoldersScope>(Settings.path());
         Env.Host.Rcp = Ctx;
         Env.Host.App = &Ctx->App;
         Env.Host.PrivilegeAccess = [](const QString&) { return std::optional<TAccessType>(atAllAccess); };
@@ -135,7 +136,7 @@ protected:
             Tran->Rollback();
         Tran.reset();
         SetMessageBoxHook({});
-        TSettingsStore::SetStoreFolderOverride({}, {});
+        Stores.reset();
     }
     // The demo layer feed stored as a recipe of its own; its id.
     static int StoreLayerFeed() { return StoreDemoFeed(*Ctx, "LAYER_PEAK", QStringLiteral("LAYER-1")); }
@@ -237,6 +238,7 @@ protected:
     static TEditorDbContext* Ctx;
     static std::string Skip;
     QTemporaryDir Settings;
+    std::unique_ptr<TStoreFoldersScope> Stores;
     TRcpEditorEnv Env;
     int RcpID = 0;
     std::unique_ptr<TFbTransaction> Tran;
