@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         AppRawDbTest::SetUp();
-        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*) {
+        RawFrameHooksOf(App->Context()).EditRaw = [this](const TAppContext&, TAbstDctObject* raw, bool, bool, TFbTransaction*, bool) {
             ++Edits;
             if (!NewName.isEmpty())
                 raw->SetName(NewName);

@@ -164,7 +164,7 @@ TEST_F(RawFormulas, OneFailingFormulaIsReportedOnceAndTheOthersAreCalculated)
     for (int r : {Wheat, Barley, Sbm, Limestone})
         stored[r] = V(r, MEPoultry);
     // The endless loop ends by a small budget of its own engine.
-    TRawScript* endless = AppRawScriptList(App->Context())->GetScript(false, Book, Wheat);
+    TRawScript* endless = AppRawScriptList(Context)->GetScript(false, Book, Wheat);
     ASSERT_TRUE(endless);
     endless->Engine().SetStepLimit(50000);
     std::vector<int> calculated;

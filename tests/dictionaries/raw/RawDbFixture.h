@@ -50,6 +50,7 @@ protected:
     {
         ReferenceDbTest::RegisterLayer();
         RegisterRawDictionaries();
+        RegisterRawDocumentLists(DocLists);
     }
 
     TRawDct& Raws() { return *AppRawDct(Context); }

@@ -76,7 +76,7 @@ protected:
         Db = testing_support::OpenDb(DbFile);
         ASSERT_TRUE(Db);
         Settings = std::make_unique<TDbProgramSettings>(Db.get(), Dir.path());
-        Versions = std::make_unique<TDocListVersions>([this] { return Db.get(); });
+        Versions = std::make_unique<TDocListVersions>(DocLists, [this] { return Db.get(); });
         Context.Database = [this] { return Db.get(); };
         Context.CurrentUserID = [this] { return UserID; };
         Context.HasFullAccess = [](const QString&) { return true; };
@@ -106,7 +106,7 @@ protected:
         Wire();
         Dictionaries->LoadDictionaries({});
         // The versions as they stand now are where the checks start from.
-        for (TDocumentListType list : RegisteredDocumentLists())
+        for (TDocumentListType list : DocLists.Registered())
             Versions->CheckDocumentListIsInvalid(list);
     }
     void TearDown() override
@@ -123,7 +123,11 @@ protected:
 
     // The dictionaries of the layers under test, registered as the
     // application's start registers them.
-    virtual void RegisterLayer() { RegisterReferenceDictionaries(); }
+    virtual void RegisterLayer()
+    {
+        RegisterReferenceDictionaries();
+        RegisterReferenceDocumentLists(DocLists);
+    }
     // What the layer's windows need of the context, before the dictionaries load.
     virtual void Wire() {}
     // Statements run on the copy before it is opened.
@@ -174,6 +178,8 @@ protected:
     QString DbFile;
     std::unique_ptr<TFbDatabase> Db;
     std::unique_ptr<TDbProgramSettings> Settings;
+    // The kinds of document lists the layers under test register.
+    TDocumentListRegistry DocLists;
     std::unique_ptr<TDocListVersions> Versions;
     std::unique_ptr<TOwnedDictionaries> Dictionaries;
     TAppContext Context;
