@@ -84,7 +84,7 @@ TfmVariatNutDct::TfmVariatNutDct(const TBrowserArgs& args) : TfmGroupDctBrowser(
     for (const auto& v : values)
         AddGridColumn(dgrDDB, QString::fromLatin1(v.Field), LC(v.Title), 65, 75, false, true, 75);
     BuildPages();
-    resize(900, 520);
+    resize(1120, 560);
 }
 
 QString TfmVariatNutDct::GetWindowCaption() const { return LC("Доступность питательных веществ в сырье"); }
@@ -152,7 +152,7 @@ QWidget* TfmVariatNutDct::BuildCoeffPage(TPage page)
     auto* label = new QLabel(digest ? LC("Модель доступности:") : LC("Уравнения регрессии аминокислот:"), w);
     auto* books = new QComboBox(w);
     books->setObjectName(digest ? QStringLiteral("cbxDigestQlt") : QStringLiteral("cbxRegressCoeffs"));
-    books->setMinimumWidth(220);
+    books->setMinimumWidth(160);
     auto* pushUp = new QPushButton(LC("Копировать в родителя"), w);
     pushUp->setObjectName(digest ? QStringLiteral("btnPushUpDigestCoeff") : QStringLiteral("btnPushUpRegCoeff"));
     pushUp->setToolTip(digest ? LC("Копировать значения показателей ингредиента в его родителя")
@@ -262,7 +262,7 @@ void TfmVariatNutDct::PrepareData()
         fdsGroups.Locate(GroupKeyField(), key);
     // The tree keeps its width beside the pages.
     if (splGroups->sizes().value(0) < 100)
-        splGroups->setSizes({220, std::max(splGroups->width() - 220, 500)});
+        splGroups->setSizes({240, 860});
     // A raw opened on: the variation page shows its group.
     FLastGroupKey = NodeIsRaw() ? 0 : key;
 }
@@ -541,7 +541,18 @@ void TfmVariatNutDct::RefreshCoeffPage()
         grids.DigestibilityDataSet(book, SelectedRawID(), SelectedGroupID());
     else
         grids.RegressionDataSet(book, SelectedRawID(), SelectedGroupID());
+    // The columns follow the book: one a visible field (the animal kinds of a
+    // digestibility book), the nutrient's name not typed into.
     TDBGridEh* grid = CurrentPage() == pgDigestibility ? dgrDigest : dgrRegressCoeff;
+    TDataSet& table = CurrentPage() == pgDigestibility ? grids.Digestibility() : grids.Regression();
+    grid->Columns().Clear();
+    for (int i = 0; i < table.FieldCount(); ++i) {
+        const TField* f = table.Fields()[i];
+        if (!f->Visible())
+            continue;
+        const bool name = f->FieldName() == QLatin1String("QLT_NAME");
+        AddGridColumn(grid, f->FieldName(), f->DisplayLabel(), 0, 0, name || BrowserReadOnly(), true, name ? 240 : 90);
+    }
     grid->viewport()->update();
 }
 
