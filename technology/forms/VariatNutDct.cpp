@@ -626,6 +626,10 @@ void TfmVariatNutDct::CopyBook()
     TQltSystem* book = FQltSys && id != 0 ? FQltSys->GetByID(id) : nullptr;
     if (!book)
         return;
+    // The copy is committed with what was written before it, so that the
+    // books read again hold it; the window's hold on the transaction goes on.
+    CommitTransaction(FQltSys->Transaction());
+    const auto hold = ScopeExit([this] { StartTransactionIfIdle(FQltSys->Transaction()); });
     TQltSystem* copy = FQltSys->CopyBook(id, book->Name() + QStringLiteral(" ") + LC("копия"), book->Comment());
     if (!copy) {
         AppMessageBox(LC("Выполнить копирование справочника не удалось"), CONFMSG_ERROR);

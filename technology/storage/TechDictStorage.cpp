@@ -99,3 +99,9 @@ void StartTransactionIfIdle(TFbTransaction& tran)
     if (!tran.Active())
         tran.StartTransaction();
 }
+
+void CommitTransaction(TFbTransaction& tran)
+{
+    if (tran.Active())
+        tran.Commit();
+}

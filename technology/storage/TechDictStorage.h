@@ -66,3 +66,5 @@ struct TRawVariationStorage {
 // Starts the transaction when it is not active (the quality systems' one,
 // which the variation window holds open while it shows their coefficients).
 void StartTransactionIfIdle(TFbTransaction& tran);
+// Commits and ends the transaction when it is active.
+void CommitTransaction(TFbTransaction& tran);

@@ -188,4 +188,31 @@ TEST_F(CoeffPages, SaveKeepsTheTypedCoefficient)
                      88);
 }
 
+TEST_F(CoeffPages, ABookIsCopiedUnderItsNameAndTheCopyIsDeletedAfterItsQuestion)
+{
+    auto* b = Open<TfmVariatNutDct>();
+    b->SetCurrentPage(TfmVariatNutDct::pgDigestibility);
+    const QString name = b->cbxDigestQlt->currentText();
+    const int books = b->cbxDigestQlt->count();
+    b->SetActiveControl(b->dgrDigest);
+    b->acCopyQltSysBook->trigger();
+    ASSERT_EQ(b->cbxDigestQlt->count(), books + 1);
+    EXPECT_EQ(b->cbxDigestQlt->currentText(), name + QStringLiteral(" копия"));
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().back().Text, QStringLiteral("Копирование справочника успешно завершено."));
+    const int copy = b->CurrentBookID(TfmVariatNutDct::pgDigestibility);
+    EXPECT_NE(copy, kBook);
+    Boxes.Clear();
+    b->acDelQltSysBook->trigger();
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes().front().Text,
+              QStringLiteral("Вы действительно хотите удалить справочник \"%1 копия\"?").arg(name));
+    EXPECT_EQ(b->cbxDigestQlt->count(), books);
+    EXPECT_EQ(b->cbxDigestQlt->findData(copy), -1);
+    b->bbOk->click();
+    Pump();
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from QLT_SYSTEMS where QLT_SYS_ID = ?"), {copy}).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from QLT_SYSTEMS where QLT_SYS_ID = 6")).toInt(), 1);
+}
+
 } // namespace
