@@ -551,7 +551,12 @@ void TfmVariatNutDct::RefreshCoeffPage()
         if (!f->Visible())
             continue;
         const bool name = f->FieldName() == QLatin1String("QLT_NAME");
-        AddGridColumn(grid, f->FieldName(), f->DisplayLabel(), 0, 0, name || BrowserReadOnly(), true, name ? 240 : 90);
+        // The fixed titles in the interface's language; an animal kind's name as it stands.
+        QString title = f->DisplayLabel();
+        for (const char* fixed : {"К1", "К2", "Показатель", "Показатель питательности"})
+            if (title == QString::fromUtf8(fixed))
+                title = LC(fixed);
+        AddGridColumn(grid, f->FieldName(), title, 0, 0, name || BrowserReadOnly(), true, name ? 240 : 90);
     }
     grid->viewport()->update();
 }
