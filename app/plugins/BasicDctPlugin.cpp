@@ -18,6 +18,9 @@
 #include "localisation/LCStrings.h"
 #include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/editors/forms/ProdTypes.h"
+#include "technology/forms/LibMethods.h"
+#include "technology/forms/TechViewEquipment.h"
+#include "technology/forms/VariatNutDct.h"
 
 namespace {
 
@@ -48,7 +51,6 @@ QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 std::vector<TBasicDctEntry> BasicDctEntries()
 {
     // Made at each call: the captions follow the language of the moment.
-    // Ctrl+F7 is shared with the equipment kinds, which wait for their window.
     return {
         {LC("Ингредиенты"), QStringLiteral("TfmRawDict"), Browser<TfmRawDict>(),
          Key(Qt::Key_F5), 15},
@@ -72,14 +74,15 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         // Shift+F10, the module's key for it, opens the input recommendations
         // above: two menu items on one key would both stop answering it.
         {LC("Виды комбикормовой продукции"), QStringLiteral("TfmRcpProdTypesDct"), Browser<TfmRcpProdTypesDct>(), {}, 67},
-        {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), kNotYet, Key(Qt::CTRL | Qt::Key_F12), -1},
-        {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), kNotYet, Key(Qt::CTRL | Qt::Key_F11), -1},
+        {LC("Методы анализа показателей питательности"), QStringLiteral("TfmLibMethods"), Browser<TfmLibMethods>(), Key(Qt::CTRL | Qt::Key_F12), -1},
+        {LC("Доступность питательных веществ в сырье"), QStringLiteral("TfmVariatNutDct"), Browser<TfmVariatNutDct>(), Key(Qt::CTRL | Qt::Key_F11), -1},
         {LC("Системы оценки питательной ценности сырья"), QStringLiteral("TfmQMBookEditor"),
          [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmQMBookEditor::ShowEditor(c, o); }, Key(Qt::CTRL | Qt::Key_F8), 46},
         {LC("Системы оценки требований к питательности рациона"), QStringLiteral("TfmRacionEQSysEditor"),
          [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmRacionEQSysEditor::ShowEditor(c, o); },
          Key(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
-        {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), kNotYet, Key(Qt::CTRL | Qt::Key_F7), 147},
+        // No key: Ctrl+F7 stays the nutrient groups' alone.
+        {LC("Виды оборудования"), QStringLiteral("TfmTechViewEquipment"), Browser<TfmTechViewEquipment>(), {}, 147},
         {LC("Шаблоны кормовой программы"), QStringLiteral("TfmFeedPrgTplDict"), Browser<TfmFeedPrgTplDict>(), Key(Qt::Key_F9), 156},
         {LC("Матрицы аддитивности ферментов"), QStringLiteral("TfmFermentAddMXDict"), Browser<TfmFermentAddMXDict>(), {}, 183},
         {LC("Фитазная активность"), QStringLiteral("TfmPhytaseTensorDict"),

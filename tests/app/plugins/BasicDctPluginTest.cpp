@@ -66,8 +66,12 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
         // No key: Shift+F10 stays the input recommendations' alone.
         {"Виды комбикормовой продукции", "TfmRcpProdTypesDct", QKeySequence(), 67},
+        {"Методы анализа показателей питательности", "TfmLibMethods", QKeySequence(Qt::CTRL | Qt::Key_F12), -1},
+        {"Доступность питательных веществ в сырье", "TfmVariatNutDct", QKeySequence(Qt::CTRL | Qt::Key_F11), -1},
         {"Системы оценки питательной ценности сырья", "TfmQMBookEditor", QKeySequence(Qt::CTRL | Qt::Key_F8), 46},
         {"Системы оценки требований к питательности рациона", "TfmRacionEQSysEditor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), 198},
+        // No key: Ctrl+F7 stays the nutrient groups' alone.
+        {"Виды оборудования", "TfmTechViewEquipment", QKeySequence(), 147},
         {"Шаблоны кормовой программы", "TfmFeedPrgTplDict", QKeySequence(Qt::Key_F9), 156},
         {"Матрицы аддитивности ферментов", "TfmFermentAddMXDict", QKeySequence(), 183},
         {"Фитазная активность", "TfmPhytaseTensorDict", QKeySequence(), 184},

@@ -1,0 +1,70 @@
+#pragma once
+// The statements of the technology dictionaries' windows: the dosing-unit
+// and mixer models under their kinds, the laboratory methods, and the
+// nutrient variation by raw group with the two trees its window shows. The
+// windows hold no SQL: they hand their datasets here to be prepared.
+//
+//   TEquipmentStorage::PrepareModels(fdsDct, TEquipmentKind::Mixer);
+//   fdsGroups.SetSelectSQL(TEquipmentStorage::KindsSelectSQL(TEquipmentKind::Mixer));
+//   const QString kind = TEquipmentStorage(Database(), fibtDct()).KindDescription(TEquipmentKind::Mixer, 3);
+
+#include <QString>
+
+class TFbDatabase;
+class TFbTransaction;
+class TpFIBDataSet;
+
+enum class TEquipmentKind { Dozator, Mixer };
+
+// The names of the model and kind tables of one kind of equipment.
+struct TEquipmentNames {
+    QString ModelTable;  // LIB_TOOLS_DOZATOR, LIB_TOOLS_MIXER
+    QString ModelKey;    // DOZATOR_ID, MIXER_ID
+    QString KindTable;   // LIB_TYPE_DOZATOR, LIB_TYPE_MIXER
+    QString KindKey;     // DOZATOR_TYPE_ID, MIXER_TYPE_ID
+    static TEquipmentNames Of(TEquipmentKind kind);
+};
+
+class TEquipmentStorage {
+public:
+    TEquipmentStorage(TFbDatabase* db, TFbTransaction* tran) : FDb(db), FTran(tran) {}
+
+    // The kinds' tree: every row of the kind table.
+    static QString KindsSelectSQL(TEquipmentKind kind);
+    // The models of the kind in the parameter DGROUP_ID, written back row
+    // by row (the key is never changed; a new row names its kind in the
+    // kind column).
+    static void PrepareModels(TpFIBDataSet& models, TEquipmentKind kind);
+
+    // The kind's name; empty for a kind that is not there.
+    QString KindDescription(TEquipmentKind kind, int kindID) const;
+
+private:
+    TFbDatabase* FDb;
+    TFbTransaction* FTran;
+};
+
+// The laboratory methods with their nutrients' names, in the nutrients' order.
+struct TLibMethodsStorage {
+    static void PrepareMethods(TpFIBDataSet& methods);
+};
+
+// The variation of the nutrients by raw group.
+struct TRawVariationStorage {
+    // The rows of the group in the parameter DGROUP_ID: every nutrient the
+    // group stores or its raws carry. A write of a row the group does not
+    // store yet inserts it; a delete drops what is stored.
+    static void PrepareVariations(TpFIBDataSet& variations);
+    // The raw groups from the root.
+    static QString GroupsSelectSQL();
+    // The raw groups and, under them, their raws (IS_RAW 1), a raw's key
+    // being its id times 1000 so that it never meets a group's key; the
+    // rows are only read.
+    static QString GroupsAndRawsSelectSQL();
+};
+
+// Starts the transaction when it is not active (the quality systems' one,
+// which the variation window holds open while it shows their coefficients).
+void StartTransactionIfIdle(TFbTransaction& tran);
+// Commits and ends the transaction when it is active.
+void CommitTransaction(TFbTransaction& tran);
