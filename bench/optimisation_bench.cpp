@@ -105,6 +105,24 @@ void BM_StagedSolve(benchmark::State& state)
     state.SetLabel(std::string(Products[product % 8]) + " solves " + std::to_string(solves));
 }
 
+// The same with the relaxation solving every step of its bisection (the
+// road before its steps were told from the least feasible relaxation).
+void BM_StagedSolveStageByStage(benchmark::State& state)
+{
+    const int product = static_cast<int>(state.range(0));
+    auto rcp = Compose(product);
+    int solves = 0;
+    for (auto _ : state) {
+        TSOptimizer opt(*rcp, {});
+        opt.SetRelaxStageByStage(true);
+        opt.AssignTempLimits();
+        opt.BeginOptimization();
+        benchmark::DoNotOptimize(opt.FindSolution(opt.ResultPBlock()));
+        solves = opt.OptIterCount();
+    }
+    state.SetLabel(std::string(Products[product % 8]) + " solves " + std::to_string(solves));
+}
+
 // The same on one optimiser kept from run to run: its blocks start from
 // the bases of the last run (no road of the program does this).
 void BM_StagedSolveOnAKeptOptimiser(benchmark::State& state)
@@ -194,6 +212,7 @@ void Products9(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_WholeRoad)->Apply(Products9);
 BENCHMARK(BM_StagedSolve)->Apply(Products9);
+BENCHMARK(BM_StagedSolveStageByStage)->Apply(Products9);
 BENCHMARK(BM_StagedSolveOnAKeptOptimiser)->Apply(Products9);
 BENCHMARK(BM_ClpFinalLp)->Apply(Products9);
 BENCHMARK(BM_ClpStagedWarm)->Apply(Products9);

@@ -224,6 +224,13 @@ TLinearProblem TSimplexPBlock::BuildProblem() const
     return problem;
 }
 
+TLinearProblem TSimplexPBlock::BuildProblem(std::vector<TModelRow>& modelRows) const
+{
+    TLinearProblem problem;
+    FillProblem(problem, modelRows);
+    return problem;
+}
+
 void TSimplexPBlock::FillProblem(TLinearProblem& problem, std::vector<TModelRow>& modelRows) const
 {
     if (static_cast<int>(FObjective.size()) != FColumns || static_cast<int>(FObjectiveNames.size()) != FColumns)

@@ -206,6 +206,9 @@ public:
         TRowSense Side;
     };
     const std::vector<TModelRow>& ModelRows() const { return FModelRows; }
+    // The problem BuildProblem gives, and which block row and side each of
+    // its rows stands for.
+    TLinearProblem BuildProblem(std::vector<TModelRow>& modelRows) const;
     // The solver model (the last problem solved with this block).
     const TLpModel& LPS() const { return *FLPS; }
     // The next solve, when it writes its problem into the model in place,

@@ -18,6 +18,7 @@
 
 #include "recipes/model/RcpKinds.h"
 #include "recipes/optimisation/RcpCoeffTable.h"
+#include "recipes/optimisation/RelaxationThreshold.h"
 #include "solver/SimplexPBlock.h"
 
 #include <QString>
@@ -132,6 +133,25 @@ public:
     virtual int FindSolution(TSimplexPBlock& APBlock);
     // Relaxes the nutrient rows of a block in place by APercent percent.
     void RelaxQltRows(TSimplexPBlock& block, double APercent);
+    // The rows RelaxQltRows moves, with their limits as the block holds them.
+    std::vector<TRelaxedRow> RelaxedRows(const TSimplexPBlock& block) const;
+    // One step of the last relaxation: its stage, whether it was feasible,
+    // and whether that took a solve (else the threshold told).
+    struct TRelaxStep {
+        std::string Stage;
+        bool Feasible = false;
+        bool Solved = false;
+        bool operator==(const TRelaxStep&) const = default;
+    };
+    const std::vector<TRelaxStep>& RelaxSteps() const { return FRelaxSteps; }
+    // On: the relaxation solves every step of its bisection (as the debug
+    // switch does, to dump each), not the threshold and the last step alone.
+    void SetRelaxStageByStage(bool on) { FRelaxStageByStage = on; }
+    // The limits of one row of a block.
+    struct TRowLimits {
+        double Min;
+        double Max;
+    };
     // Finds the ratios whose dropping makes the recipe solvable; leaves the
     // best such solution in the recipe and says which ratios.
     bool CheckRelations();
@@ -197,6 +217,17 @@ protected:
 private:
     // The bisection of FindSolution, from an infeasible block.
     bool RelaxByBisection(TSimplexPBlock& APBlock);
+    // The bisection over the relaxation in percent: from [0, 100] and 50,
+    // halving until a feasible step lies within 0.1 of the last infeasible
+    // one; that step.
+    static double Bisect(const std::function<bool(double)>& feasible);
+    // Solves `block` relaxed by APercent from its limits as built, as `stage`.
+    bool RelaxStep(TSimplexPBlock& block, const std::vector<TRowLimits>& original, double APercent, std::string stage);
+    // Every step solved; false when even the full relaxation is infeasible.
+    bool RelaxStageByStage(TSimplexPBlock& temp, const std::vector<TRowLimits>& original);
+    // The steps' verdicts from the least feasible relaxation, the last step
+    // solved; false when that does not settle them.
+    bool RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original);
 
     TMixedFeedRcpData& FRcp;
     TSimplexPBlockOptions FOptions;
@@ -215,6 +246,8 @@ private:
     int FColumns = 0;
     int FSuppConstrCount = 0;
     std::map<TRcpQlt*, double> FElasticCoeffs;
+    std::vector<TRelaxStep> FRelaxSteps;
+    bool FRelaxStageByStage = false;
     TRcpCoeffTable FCoeffs;
     struct TName {
         QString Source;

@@ -9,8 +9,12 @@
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "recipes/model/RcpQltRelation.h"
+#include "recipes/optimisation/RelaxationThreshold.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,11 +45,7 @@ QString RelationBlocksText(const TLocRec& rec)
                rec.Relation->QltShortName(), rec.Deviation);
 }
 
-// The limits of one row of a block.
-struct TRowLimits {
-    double Min;
-    double Max;
-};
+using TRowLimits = TSOptimizer::TRowLimits;
 
 std::vector<TRowLimits> RowLimits(const TSimplexPBlock& block)
 {
@@ -69,30 +69,100 @@ void SetRowLimits(TSimplexPBlock& block, const std::vector<TRowLimits>& limits)
 // ---------------------------------------------------------------------------
 // Relaxation
 
+std::vector<TRelaxedRow> TSOptimizer::RelaxedRows(const TSimplexPBlock& block) const
+{
+    const bool racion = Rcp().IsRacion();
+    std::vector<TRelaxedRow> rows;
+    for (int r = 0; r < block.Rows(); ++r) {
+        const TSimplexConstraintRow& row = block.Row(r);
+        if (!row.IsQlt() || row.IsEquality())
+            continue;
+        const auto* qlt = static_cast<const TRcpQlt*>(row.RelatedObject());
+        const TMeasure* unit = qlt->CurrentMeasure();
+        rows.push_back({r, row.MinLimit(), row.MaxLimit(), qlt->RoundDigits(),
+                        unit && unit->ID() == RcpIDs::PercentMeasure && !racion});
+    }
+    return rows;
+}
+
 void TSOptimizer::RelaxQltRows(TSimplexPBlock& block, double APercent)
 {
     if (APercent == 0)
         return;
-    const bool racion = Rcp().IsRacion();
-    for (int r = 0; r < block.Rows(); ++r) {
-        TSimplexConstraintRow& row = block.Row(r);
-        if (!row.IsQlt() || row.IsEquality())
-            continue;
+    for (const TRelaxedRow& relaxed : RelaxedRows(block)) {
+        TSimplexConstraintRow& row = block.Row(relaxed.Row);
         auto* qlt = static_cast<TRcpQlt*>(row.RelatedObject());
-        const int digits = qlt->RoundDigits();
-        const double m = RoundToDigits(row.MinLimit() * (100 - APercent) / 100, digits);
-        if (m >= 0) {
-            row.SetMinLimit(m);
-            qlt->SetTempQltMin(m);
+        const TRelaxedLimits limits = RelaxedLimits(relaxed, APercent);
+        if (limits.SetsMin) {
+            row.SetMinLimit(limits.Min);
+            qlt->SetTempQltMin(limits.Min);
         }
-        double M = APercent != 100 ? row.MaxLimit() + row.MaxLimit() * APercent / 100 : 0;
-        M = RoundToDigits(M, digits);
-        const TMeasure* unit = qlt->CurrentMeasure();
-        if (unit && unit->ID() == RcpIDs::PercentMeasure && M > 100 && !racion)
-            M = 100;
-        row.SetMaxLimit(M);
-        qlt->SetTempQltMax(M);
+        row.SetMaxLimit(limits.Max);
+        qlt->SetTempQltMax(limits.Max);
     }
+}
+
+bool TSOptimizer::RelaxStep(TSimplexPBlock& block, const std::vector<TRowLimits>& original, double APercent,
+                            std::string stage)
+{
+    SetRowLimits(block, original);
+    RelaxQltRows(block, APercent);
+    SetOptStage(std::move(stage));
+    const bool solved = SolveBlock(block) == Solved;
+    FRelaxSteps.push_back({FOptStage, solved, true});
+    return solved;
+}
+
+double TSOptimizer::Bisect(const std::function<bool(double)>& solved)
+{
+    double a = 0, b = 100, v = 50;
+    for (;;) {
+        const bool s = solved(v);
+        if (std::fabs(b - a) < 0.1 && s)
+            return v;
+        if (s)
+            b = v;
+        else
+            a = v;
+        v = a + (b - a) / 2;
+    }
+}
+
+bool TSOptimizer::RelaxStageByStage(TSimplexPBlock& temp, const std::vector<TRowLimits>& original)
+{
+    FRelaxSteps.clear();
+    if (!RelaxStep(temp, original, 100, "MaximumRelax"))
+        return false;
+    Bisect([&](double v) { return RelaxStep(temp, original, v, RelaxStepName(v)); });
+    return true;
+}
+
+bool TSOptimizer::RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original)
+{
+    FRelaxSteps.clear();
+    SetRowLimits(temp, original);
+    const TRelaxationThreshold threshold(temp, RelaxedRows(temp), FOptions.Limits);
+    if (!threshold.Found())
+        return false;
+    // Every step's verdict follows from the threshold (a full relaxation
+    // is wider than any): only a step too near it to tell is solved, and
+    // the last step once, for its optimum.
+    FRelaxSteps.push_back({"MaximumRelax", true, false});
+    double solvedLast = -1;
+    const double v = Bisect([&](double percent) {
+        const TRelaxVerdict verdict = threshold.Verdict(percent);
+        if (verdict != TRelaxVerdict::Unsure) {
+            FRelaxSteps.push_back({RelaxStepName(percent), verdict == TRelaxVerdict::Feasible, false});
+            return verdict == TRelaxVerdict::Feasible;
+        }
+        const bool solved = RelaxStep(temp, original, percent, RelaxStepName(percent));
+        solvedLast = solved ? percent : -1;
+        return solved;
+    });
+    if (solvedLast == v)
+        return true;
+    FRelaxSteps.pop_back();
+    return RelaxStep(temp, original, v, RelaxStepName(v));
 }
 
 bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
@@ -103,24 +173,11 @@ bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
     TSimplexPBlock& temp = TempPBlock();
     temp.Assign(APBlock);
     const std::vector<TRowLimits> original = RowLimits(temp);
-    RelaxQltRows(temp, 100);
-    SetOptStage("MaximumRelax");
-    if (SolveBlock(temp) != Solved)
-        return false;
-    double a = 0, b = 100, v = 50;
-    for (;;) {
-        SetRowLimits(temp, original);
-        RelaxQltRows(temp, v);
-        SetOptStage(RelaxStepName(v));
-        const bool solved = SolveBlock(temp) == Solved;
-        if (std::fabs(b - a) < 0.1 && solved)
-            break;
-        if (solved)
-            b = v;
-        else
-            a = v;
-        v = a + (b - a) / 2;
-    }
+    // The debug switch dumps the solve of every stage: it walks them all.
+    // So does a problem whose threshold the one problem does not settle.
+    if (FOptions.DebugFlag || FRelaxStageByStage || !RelaxToThreshold(temp, original))
+        if (!RelaxStageByStage(temp, original))
+            return false;
     APBlock.Assign(temp);
     return true;
 }
