@@ -1,7 +1,7 @@
 #include "technology/forms/TechViewEquipment.h"
 
 #include "core/AccessTypes.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/ParamStore.h"
 #include "core/forms/GridUtils.h"

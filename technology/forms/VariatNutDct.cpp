@@ -1,7 +1,7 @@
 #include "technology/forms/VariatNutDct.h"
 
 #include "core/AttributesList.h"
-#include "core/DataSetHelpers.h"
+#include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"

@@ -1,6 +1,6 @@
 #include "technology/storage/TechDictStorage.h"
 
-#include "core/QueryHelpers.h"
+#include "core/database/QueryHelpers.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
