@@ -86,7 +86,6 @@ int TQltAnalysesStore::AddNewAnalysis(int rcpID, std::optional<int> clientID, co
                QStringLiteral("insert into RCP_ANALYSES (PKGEN_ID, RCP_ID, ANALYZE_ID, CLIENT_ID, MAKE_DATE, WCYCLE, "
                               "PRODTYPE_ID) values (?, ?, ?, ?, ?, 1, ?)"),
                {key, rcpID, NextAnalyzeID(), OrNull(clientID), QDateTime(today, QTime(0, 0)), prodType}, FTran);
-    FillFromRcp(key, rcpID);
     return key;
 }
 

@@ -31,8 +31,8 @@ public:
     // One above the largest number of all analyses (1 for none).
     int NextAnalyzeID();
     // A new analysis of the recipe dated `today`, shift 1, the recipe's
-    // product type (4 when it has none), filled from the recipe's
-    // printable nutrients. Returns its key.
+    // product type (4 when it has none), without nutrient rows (the
+    // editor fills them by its kind). Returns its key.
     int AddNewAnalysis(int rcpID, std::optional<int> clientID, const QDate& today);
     // The recipe's printable plain nutrients as main rows, their calculated
     // values with the recipe's limits.

@@ -85,6 +85,8 @@ TEST_F(QltAnalysesStoreTest, NewAnalysisIsFilledFromTheRecipeAndCopiesWithItsRow
     TQltAnalysesStore store(Db.get(), tran.get());
     const QDate today(2026, 3, 14);
     const int key = store.AddNewAnalysis(rcp, std::nullopt, today);
+    EXPECT_TRUE(store.Rows(key, false).empty());
+    store.FillFromRcp(key, rcp);
     std::optional<TQltAnalysis> a = store.Analysis(key);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->AnalyzeID, lastNumber + 1);
