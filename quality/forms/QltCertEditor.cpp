@@ -1,10 +1,8 @@
 #include "quality/forms/QltCertEditor.h"
 
 #include "core/Logger.h"
-#include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
-#include "platform/firebird/FbTransaction.h"
 #include "quality/analyses/QltAnalysisInput.h"
 #include "quality/analyses/QltCertAccess.h"
 #include "quality/storage/QltAnalysesStore.h"
@@ -60,15 +58,11 @@ TfmAbstQltCertEditor::TfmAbstQltCertEditor(TFbDatabase* db, TAccessType access, 
     : QDialog(parent), FDb(db)
 {
     FReadOnly = QltCertOpening(access) == TQltCertOpening::ReadOnly;
-    FTran = CreateReadCommittedTransaction(db);
-    FStore = std::make_unique<TQltAnalysesStore>(db, FTran.get());
+    FTran = std::make_unique<TQltEditTransaction>(db);
+    FStore = std::make_unique<TQltAnalysesStore>(db, FTran->Get());
 }
 
-TfmAbstQltCertEditor::~TfmAbstQltCertEditor()
-{
-    if (FTran && FTran->Active())
-        FTran->Rollback();
-}
+TfmAbstQltCertEditor::~TfmAbstQltCertEditor() = default;
 
 TfmMixedFeedQltCertEditor::TfmMixedFeedQltCertEditor(TFbDatabase* db, int rcpID, std::optional<int> clientID,
                                                      TAccessType access, QWidget* parent)

@@ -24,8 +24,8 @@ class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
 class TFbDatabase;
-class TFbTransaction;
 class TQltAnalysesStore;
+class TQltEditTransaction;
 
 class TfmAbstQltCertEditor : public QDialog {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
 
 protected:
     TFbDatabase* FDb;
-    std::unique_ptr<TFbTransaction> FTran;
+    std::unique_ptr<TQltEditTransaction> FTran;
     std::unique_ptr<TQltAnalysesStore> FStore;
     bool FReadOnly = false;
 };

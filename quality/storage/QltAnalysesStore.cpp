@@ -2,6 +2,7 @@
 
 #include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/firebird/FbTransaction.h"
 #include "quality/analyses/QltAnalysisInput.h"
 
 #include <QVariant>
@@ -51,6 +52,22 @@ TQltAnalysis ReadAnalysis(const IGCFIBQuery& q)
 }
 
 } // namespace
+
+TQltEditTransaction::TQltEditTransaction(TFbDatabase* db) : FTran(CreateReadCommittedTransaction(db)) {}
+
+TQltEditTransaction::~TQltEditTransaction()
+{
+    try {
+        if (FTran && FTran->Active())
+            FTran->Rollback();
+    } catch (const std::exception&) {
+        // A connection already gone has nothing to roll back.
+    }
+}
+
+bool TQltEditTransaction::Active() const { return FTran && FTran->Active(); }
+void TQltEditTransaction::Commit() { FTran->Commit(); }
+void TQltEditTransaction::Rollback() { FTran->Rollback(); }
 
 QString TQltAnalysesStore::RcpNumber(int rcpID)
 {

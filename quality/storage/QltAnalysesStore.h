@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,23 @@ class TFbTransaction;
 
 // The database refused to remove a template an analysis uses.
 PABULON_EXCEPTION_CLASS(ESafetyTemplateInUse, Exception)
+
+// The editor's own transaction on the main database: rolled back when it
+// is freed uncommitted.
+class TQltEditTransaction {
+public:
+    explicit TQltEditTransaction(TFbDatabase* db);
+    ~TQltEditTransaction();
+    TQltEditTransaction(const TQltEditTransaction&) = delete;
+    TQltEditTransaction& operator=(const TQltEditTransaction&) = delete;
+    TFbTransaction* Get() const { return FTran.get(); }
+    bool Active() const;
+    void Commit();
+    void Rollback();
+
+private:
+    std::unique_ptr<TFbTransaction> FTran;
+};
 
 class TQltAnalysesStore {
 public:
