@@ -6790,7 +6790,8 @@ set term ^ ;
 -- The demo laboratory's year: two analyses a month of every archive recipe
 -- of the demo broiler starter, the dairy compound feed and the dairy
 -- ration (not those of a feed programme), each printable nutrient measured
--- around its calculated value; every fifth batch lies outside the limits.
+-- around its calculated value (a deviation of -3 % .. +3 %), every fifth
+-- batch 12 % above it, outside the limits.
 create procedure SP_MAKE_DEMO_RCP_ANALYSES
 as
 declare variable RCP integer;
@@ -6816,7 +6817,6 @@ begin
                                 PART_NO, PACK_UNIT_WEIGHT, PROH_1MM, SHOD_3MM, GRAN_DIAMETER)
         values (:AID, :RCP, :K, 1, dateadd(:N * 15 day to date '2025-01-06'), mod(:N, 3) + 1, :PT,
                 20000 + mod(:N * 7, 5) * 1000, 'Д-' || :K, 40, 62.5 + mod(:N, 4), 1.5 + mod(:N, 3) * 0.2, 4.5);
-      -- A deviation of -3 % .. +3 %, or 12 % above for every fifth batch.
       F = iif(mod(:N, 5) = 4, 1.12, 1 + (mod(:N * 37, 13) - 6) * 0.005);
       insert into RCP_ANALYSES_QLT (PKGEN_ID, QLT_ID, QLT_VAL, QLT_MIN, QLT_MAX, IS_SUPPLEMENTARY)
         select :AID, c.QLT_ID, c.QLT_IN_CALC * :F, c.QLT_MIN, c.QLT_MAX, 0 from RCPCORRQ c

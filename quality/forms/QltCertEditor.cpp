@@ -190,6 +190,7 @@ void TfmMixedFeedQltCertEditor::ReloadAnalyses(int selectKey)
                 selectRow = r;
         }
         FFilling = false;
+        dgrDDB->resizeColumnsToContents();
         if (selectRow >= 0)
             dgrDDB->setCurrentCell(selectRow, acNum);
     }
