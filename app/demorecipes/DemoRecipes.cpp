@@ -232,6 +232,7 @@ int main(int argc, char** argv)
             TTechSchemaStore::Save(&db, &tran, kDemoLineID, TTechDemoLine::kName,
                                    TTechSchemaText::Write(TTechDemoLine::Parts()));
             TTechSchemaStore::Activate(&db, &tran, kDemoLineID);
+            demoStore.MakeDemoAnalyses();
             demoStore.Commit();
             dictionaries.FreeAll();
             SetAppContext(nullptr);

@@ -49,6 +49,7 @@
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
+#include "quality/forms/QltCertEditor.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
@@ -370,6 +371,21 @@ void WireMixedFeeds()
         }
         TfmRacionFeedPrgProductionPlan dlg(AppContext(), PlanStoreOf(AppContext()), caption, owner);
         ExecModal(dlg);
+    };
+    host.ShowQltCertEditor = [](int docTypeID, int rcpID, std::optional<int> clientID, QWidget* owner) {
+        // The premix archive opens its own editor; each asks for the right named after it.
+        const bool premix = docTypeID == 22;
+        const TAccessType access =
+            BrowserHost()
+                .PrivilegeAccessOf(premix ? QStringLiteral("TfmPremixQltCertEditor")
+                                          : QStringLiteral("TfmMixedFeedQltCertEditor"))
+                .value_or(atAllAccess);
+        std::unique_ptr<TfmMixedFeedQltCertEditor> editor =
+            premix ? std::make_unique<TfmPremixQltCertEditor>(AppContext().MainDatabase(), rcpID, clientID, access, owner)
+                   : std::make_unique<TfmMixedFeedQltCertEditor>(AppContext().MainDatabase(), rcpID, clientID, access,
+                                                                 owner);
+        editor->PrepareData();
+        ExecModal(*editor);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     host.SaveRecipesToExcel = [](const std::vector<int>& rcpIDs, const QString& fileName) {

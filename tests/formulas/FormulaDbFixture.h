@@ -6,6 +6,7 @@
 
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
+#include "dictionaries/raw/RawQlt.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/rations/RacionServices.h"
 
@@ -16,5 +17,11 @@ protected:
         RawDbTest::RegisterLayer();
         RegisterFormulas();
         RegisterRacionFormulas();
+    }
+    void Wire() override
+    {
+        // The raw materials' calculated nutrients run the books' scripts, as
+        // the application's services give them.
+        Context.Service<TRawQltScripts>().Provider = FormulaRawQltScripts();
     }
 };

@@ -33,4 +33,9 @@ void TDemoRecipesStore::WriteEconomicTemplate(int beastType, const QByteArray& w
                FTransaction.get());
 }
 
+void TDemoRecipesStore::MakeDemoAnalyses()
+{
+    ExecFIBSQL(&FDatabase, QStringLiteral("execute procedure SP_MAKE_DEMO_RCP_ANALYSES"), {}, FTransaction.get());
+}
+
 void TDemoRecipesStore::Commit() { FTransaction->Commit(); }

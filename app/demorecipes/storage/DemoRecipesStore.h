@@ -25,6 +25,8 @@ public:
     void FeedFlocks(int rcpID, int prodID);
     // The animal kind's economic worksheet template (BEAST.ECONOMIC_TPL).
     void WriteEconomicTemplate(int beastType, const QByteArray& workbook);
+    // The demo laboratory's year of batch analyses of the demo recipes.
+    void MakeDemoAnalyses();
     void Commit();
 
 private:

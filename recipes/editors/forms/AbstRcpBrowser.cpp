@@ -61,6 +61,8 @@
 namespace {
 
 const QString kRcpID = QStringLiteral("RCP_ID");
+// The ration archive offers no quality certificate.
+constexpr int kRacionDocType = 24;
 const QString kSel = QStringLiteral("SEL");
 
 QString LimitMessage()
@@ -155,6 +157,23 @@ void TfmAbstRcpBrowser::BuildArchiveParts()
     action(acCopySelRcp, "acCopySelRcp", LC("Копировать выбранные рецепты"), QKeySequence(Qt::CTRL | Qt::Key_F2));
     action(acCombineRcpsToFeedPrg, "acCombineRcpsToFeedPrg", LC("Объединить рецепты в кормовую программу"), {});
     acCombineRcpsToFeedPrg->setVisible(false);
+    // The analyses and certificate of the current recipe, when the program
+    // has the quality windows (not for rations).
+    action(acPrintQltCertEditor, "acPrintQltCertEditor", LC("Печать качественного удостоверения"),
+           QKeySequence(Qt::CTRL | Qt::Key_F9));
+    acPrintQltCertEditor->setVisible(static_cast<bool>(ArchiveHost().ShowQltCertEditor));
+    connect(acPrintQltCertEditor, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!ArchiveHost().ShowQltCertEditor || !DataSetHasRecords(&fdsDct) || !CheckDBFailure())
+                return;
+            PostIfEditing(&fdsDct);
+            CommitDctRetaining(fibtDct());
+            const auto& client = fdsDct.FieldByName(QStringLiteral("CLIENT_ID"));
+            ArchiveHost().ShowQltCertEditor(DocType(), CurrentRcpID(),
+                                            client.IsNull() ? std::nullopt : std::optional<int>(client.AsInteger()),
+                                            this);
+        });
+    });
     // The grid menu offers the commands under names of their own.
     for (QAction* a : {acConfirmRcp, acSelAllRcp, acUnSelAllRcp, acCopySelRcp})
         pmDefault->removeAction(a);
@@ -543,6 +562,8 @@ void TfmAbstRcpBrowser::UpdateActions(QWidget* control)
     if (FPackages)
         FPackages->UpdateActions();
     const bool hasRows = DataSetHasRecords(&fdsDct);
+    acPrintQltCertEditor->setVisible(static_cast<bool>(ArchiveHost().ShowQltCertEditor) && DocType() != kRacionDocType);
+    acPrintQltCertEditor->setEnabled(hasRows && acPrintQltCertEditor->isVisible());
     const TAccessType access = SelectedFolderAccess();
     // (The base sets the lock only while a tree node is current: the list
     // of the root's recipes takes its check boxes too.)

@@ -131,6 +131,7 @@ public:
     QAction* acOVPrice;
     QAction* acCopySelRcp;
     QAction* acCombineRcpsToFeedPrg;
+    QAction* acPrintQltCertEditor;
     // The grid menu's items of the commands (the confirmation item names
     // what it does to the current recipe).
     QAction* pmiCopySelRcp;

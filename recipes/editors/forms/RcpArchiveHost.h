@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class IRcpContext;
@@ -57,6 +58,10 @@ struct TRcpArchiveHost {
     // archives offer no planning.
     std::function<void(int docTypeID, bool ofMarkedProgrammes, const QString& caption, QWidget* owner)>
         ShowProductionPlan;
+    // The analysis editor of a recipe of the document type (compound feeds
+    // and premixes each have theirs), modal, for the recipe and its client;
+    // none: the archives offer no quality certificate.
+    std::function<void(int docTypeID, int rcpID, std::optional<int> clientID, QWidget* owner)> ShowQltCertEditor;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // Writes the compositions of the recipes as an Excel workbook into the

@@ -192,6 +192,7 @@ const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmAppDlg"), "kind"},
     {QStringLiteral("TfmContextDlg"), "kind"},
     {QStringLiteral("TfmAbstDctBrowser"), "kind"},
+    {QStringLiteral("TfmAbstQltCertEditor"), "kind"},
     {QStringLiteral("TfmAbstObjectBrowser"), "kind"},
     {QStringLiteral("TfmGroupObjectBrowser"), "kind"},
     {QStringLiteral("TfmGroupDctBrowser"), "kind"},
@@ -250,6 +251,7 @@ const std::map<QString, QString> kSharedPages = {
     {QStringLiteral("TfmRoundDigitsSetup"), QStringLiteral("TfmRcpLineSetup.html")},
     {QStringLiteral("TfmSimpleGroupObjectBrowser"), QStringLiteral("TfmSimpleGroupPickerBase.html")},
     {QStringLiteral("TfmSimpleGroupsBrowser"), QStringLiteral("TfmSimpleGroupPickerBase.html")},
+    {QStringLiteral("TfmPremixQltCertEditor"), QStringLiteral("TfmMixedFeedQltCertEditor.html")},
 };
 
 // F1 in every window of the program opens a page about that window: its

@@ -15,6 +15,7 @@ class FormulaFormsDbTest : public FormulaDbTest {
 protected:
     void Wire() override
     {
+        FormulaDbTest::Wire();
         Browsers.Attach(Context, *Settings);
         WireRawForms(Context);
         WireFormulaForms(Context);

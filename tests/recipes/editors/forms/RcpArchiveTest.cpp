@@ -49,6 +49,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -808,4 +810,46 @@ TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
     EXPECT_EQ(rations->acCombineRcpsToFeedPrg->text(), QStringLiteral("Объединить рационы в кормовую программу"));
     EXPECT_EQ(captions(Open<TPrmxArchive>()), QStringLiteral("Сохранить премиксы в файл|Загрузить премиксы из файла|"
                                                              "Сохранить выделенный премикс в файл|Сохранить выбранные премиксы в файл"));
+}
+
+TEST_F(RcpArchive, TheQualityCertificateCommandOpensTheEditorOfTheArchivesKindForTheCurrentRecipe)
+{
+    // Without the program's quality windows the command is not offered.
+    auto* plain = Open<TRcpArchive>();
+    QAction* none = plain->findChild<QAction*>(QStringLiteral("acPrintQltCertEditor"));
+    ASSERT_NE(none, nullptr);
+    plain->UpdateActions(plain->dgrDDB);
+    EXPECT_FALSE(none->isVisible());
+    plain->close();
+
+    std::vector<std::tuple<int, int, std::optional<int>>> opened;
+    Archive.ShowQltCertEditor = [&opened](int docTypeID, int rcpID, std::optional<int> clientID, QWidget*) {
+        opened.emplace_back(docTypeID, rcpID, clientID);
+    };
+    const auto check = [&](auto* b) {
+        QAction* a = b->template findChild<QAction*>(QStringLiteral("acPrintQltCertEditor"));
+        ASSERT_NE(a, nullptr);
+        b->dgrDDB->setFocus();
+        b->UpdateActions(b->dgrDDB);
+        ASSERT_TRUE(a->isVisible());
+        const int current = Current(b);
+        if (current == 0) {
+            EXPECT_FALSE(a->isEnabled());
+            return;
+        }
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(std::get<1>(opened.back()), current);
+    };
+    check(Open<TRcpArchive>());
+    check(Open<TPrmxArchive>());
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(std::get<0>(opened.front()), 21);
+    // The ration archive offers none.
+    auto* racion = Open<TRacionArchive>();
+    QAction* r = racion->findChild<QAction*>(QStringLiteral("acPrintQltCertEditor"));
+    racion->UpdateActions(racion->dgrDDB);
+    EXPECT_FALSE(r->isVisible());
 }

@@ -1,0 +1,104 @@
+#pragma once
+// The analysis editors of one recipe's batches: the list of analyses, the
+// nutrient rows of the current one beside the recipe's limits, and its
+// safety-control template. Everything is written on the window's own
+// transaction, committed when the window is closed with OK and rolled back
+// when it is cancelled or read-only. Refused input is shown once and
+// nothing is stored.
+//
+//   TfmMixedFeedQltCertEditor editor(db, rcpID, clientID, access, owner);
+//   editor.exec();
+
+#include "core/AccessTypes.h"
+#include "quality/analyses/QltAnalysis.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class TFbDatabase;
+class TQltAnalysesStore;
+class TQltEditTransaction;
+
+class TfmAbstQltCertEditor : public QDialog {
+    Q_OBJECT
+public:
+    // Throws (the window is not made) for atNone and atDenyAll.
+    TfmAbstQltCertEditor(TFbDatabase* db, TAccessType access, QWidget* parent);
+    ~TfmAbstQltCertEditor() override;
+    bool ReadOnly() const { return FReadOnly; }
+
+protected:
+    TFbDatabase* FDb;
+    std::unique_ptr<TQltEditTransaction> FTran;
+    std::unique_ptr<TQltAnalysesStore> FStore;
+    bool FReadOnly = false;
+};
+
+class TfmMixedFeedQltCertEditor : public TfmAbstQltCertEditor {
+    Q_OBJECT
+public:
+    TfmMixedFeedQltCertEditor(TFbDatabase* db, int rcpID, std::optional<int> clientID, TAccessType access,
+                              QWidget* parent = nullptr);
+    ~TfmMixedFeedQltCertEditor() override;
+
+    // Opens the lists; a recipe without an analysis gets its first one.
+    void PrepareData();
+    int CurrAnalyzeID() const { return FCurrAnalyzeID; }
+
+    QTableWidget* dgrDDB = nullptr;
+    QTableWidget* dgrAnalyzeQlt = nullptr;
+    QTableWidget* dgrSuppQlt = nullptr;
+    QTabWidget* tcQltTypes = nullptr;
+    QComboBox* cbSafetyTemplate = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnAddTemplate = nullptr;
+    QPushButton* btnRemoveTemplate = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    void done(int result) override;
+
+protected:
+    virtual void FillAnalysisQltFromRcp(int pkgenID);
+    int RcpID() const { return FRcpID; }
+
+private:
+    void BuildLayout();
+    void ReloadAnalyses(int selectKey);
+    void ShowCurrent();
+    void FillQltGrid(QTableWidget* grid, bool supplementary);
+    void FillSafetyTemplateCombo();
+    void AddAnalysis();
+    void CopyAnalysis();
+    void DeleteCurrent();
+    void AddTemplate();
+    void RemoveTemplate();
+    void TemplateChosen(int index);
+    void AnalysisCellChanged(QTableWidgetItem* item);
+    void QltCellChanged(QTableWidget* grid, QTableWidgetItem* item);
+
+    int FRcpID;
+    std::optional<int> FClientID;
+    int FCurrAnalyzeID = 0;
+    bool FFilling = false;
+    std::vector<TQltAnalysis> FAnalyses;
+};
+
+class TfmPremixQltCertEditor : public TfmMixedFeedQltCertEditor {
+    Q_OBJECT
+public:
+    using TfmMixedFeedQltCertEditor::TfmMixedFeedQltCertEditor;
+
+protected:
+    void FillAnalysisQltFromRcp(int pkgenID) override;
+};
