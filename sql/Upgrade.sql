@@ -6709,6 +6709,7 @@ update PROD_DICT set PROD_DESTINATION = 'ввода в комбикорма дл
 
 
 /* v.1.0.7.1 : release 1.0.7 to 1.0.8 */
+
 -- The factorial norms of dairy cows give the demo cow the norms of the demo ration, dry cows have norms of their own without milk, and the stages of the dairy template set yields its feeds can meet.
 update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (1, 1, 11, '// Требования дойной коровы по факториальным нормам (нормы программы)' || ascii_char(10) || '// Потребление сухого вещества, кг/сут' || ascii_char(10) || 'tmp1 := Round((0.025 * ___1 + 0.175 * ___8) * 10) / 10' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__18'', tmp1 - 1, tmp1 + 1)' || ascii_char(59) || ascii_char(10) || '// ЧЭЛ: поддержание, молоко по жиру и белку, стельность, МДж/сут' || ascii_char(10) || 'tmp2 := 0.335 * Pow(___1, 0.75) + ___8 * (0.39 * ___12 + 0.23 * ___13 + 0.945)' || ascii_char(59) || ascii_char(10) || 'if ___10 > 220 then tmp2 := tmp2 + 13' || ascii_char(59) || ascii_char(10) || 'tmp2 := Round(tmp2)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__102'', tmp2, tmp2 + 12)' || ascii_char(59) || ascii_char(10) || '// Сырой протеин: поддержание по живой массе и белок молока, г/сут' || ascii_char(10) || 'tmp3 := Round((2.5 * ___1 + ___8 * (17.5 + ___13 * 10 / 0.71)) / 10) * 10' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__7'', tmp3, tmp3 + 400)' || ascii_char(59) || ascii_char(10) || '// Клетчатка, НДК, жир, крахмал и сахар по сухому веществу, г/сут с точностью до 100 г' || ascii_char(10) || 'SetMinMaxAndBalanced(''__10'', Round(1.58 * tmp1) * 100, Round(2 * tmp1) * 100)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__301'', Round(2.88 * tmp1) * 100, Round(3.81 * tmp1) * 100)' || ascii_char(59) || ascii_char(10) || 'SetMax(''__9'', Round(0.42 * tmp1) * 100)' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__9'', True)' || ascii_char(59) || ascii_char(10) || 'SetMax(''__303'', Round(2.46 * tmp1) * 100)' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__303'', True)' || ascii_char(59) || ascii_char(10) || 'SetMax(''__304'', Round(0.74 * tmp1) * 100)' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__304'', True)' || ascii_char(59) || ascii_char(10) || 'CallLS(''______m20001'')' || ascii_char(59)) matching (RCQ_ID);
 update or insert into RACION_SCRIPT_QLT (RCQ_ID, RSES_ID, BST_ID, SCRIPT) values (2, 1, -20001, '// Минеральные вещества, г/сут' || ascii_char(10) || 'tmp1 := Round(0.04 * ___1 + 3.13 * ___8)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__49'', tmp1, 1.5 * tmp1)' || ascii_char(59) || ascii_char(10) || 'tmp2 := Round(0.028 * ___1 + 2.06 * ___8)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__50'', tmp2, tmp2 + 30)' || ascii_char(59) || ascii_char(10) || 'tmp3 := Round(0.015 * ___1 + 0.84 * ___8)' || ascii_char(59) || ascii_char(10) || 'SetMinMaxAndBalanced(''__55'', tmp3, tmp3 + 25)' || ascii_char(59) || ascii_char(10) || 'SetMin(''__305'', Round(9.3 * (0.025 * ___1 + 0.175 * ___8)))' || ascii_char(59) || ascii_char(10) || 'SetBalanced(''__305'', True)' || ascii_char(59)) matching (RCQ_ID);
@@ -6849,6 +6850,77 @@ begin
       PARENT = GROUP_ID;
       IS_RAW = 1;
       suspend;
+    end
+  end
+end^
+set term ; ^
+
+-- The methods of the nutrients the demo feeds are balanced on (GOST
+-- methods, repeatability and reproducibility in the nutrient's unit).
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (1, 18, 'ГОСТ 31640-2012', 'Высушивание при 103 °C', 0.2, 0, 0.4, 0, 0.1, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (2, 17, 'ГОСТ 13496.3-92', 'Высушивание при 130 °C', 0.2, 0, 0.4, 0, 0.1, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (3, 7, 'ГОСТ 13496.4-2019', 'Кьельдаль: азот, пересчет на белок', 0.1, 0.02, 0.2, 0.03, 0.1, 0.01) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (4, 9, 'ГОСТ 13496.15-2016', 'Экстракция по Сокслету', 0.1, 0.03, 0.2, 0.06, 0.05, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (5, 15, 'ГОСТ 26226-95', 'Озоление при 550 °C', 0.1, 0.02, 0.2, 0.04, 0.05, 0.01) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (6, 303, 'ГОСТ 26176-2019', 'Поляриметрия (по Эверсу)', 0.5, 0.02, 1, 0.04, 0.3, 0.01) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (7, 304, 'ГОСТ 26176-2019', 'Восстанавливающие сахара', 0.2, 0.05, 0.4, 0.1, 0.1, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (8, 123, 'ГОСТ Р 51038-97', 'Расчет по составу (птица)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (9, 4, 'ГОСТ Р 51038-97', 'Расчет по составу (свиньи)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (10, 307, 'ГОСТ Р 51038-97', 'Расчет чистой энергии (свиньи)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (11, 102, 'ГОСТ Р 51038-97', 'Расчет чистой энергии лактации', 0.1, 0.01, 0.2, 0.02, 0.05, 0.005) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (12, 10, 'ГОСТ 31675-2012', 'Фильтрование (по Геннебергу)', 0.2, 0.03, 0.4, 0.06, 0.1, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (13, 301, 'ГОСТ 32040-2012', 'Нейтрально-детергентная клетчатка', 0.5, 0.03, 1, 0.06, 0.2, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (14, 302, 'ГОСТ 32040-2012', 'Кислотно-детергентная клетчатка', 0.5, 0.03, 1, 0.06, 0.2, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (15, 49, 'ГОСТ 26570-95', 'Комплексонометрия', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (16, 50, 'ГОСТ 26657-97', 'Фотометрия (ванадомолибдат)', 0.02, 0.03, 0.04, 0.06, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (17, 48, 'ГОСТ 26657-97', 'Расчет по общему фосфору', 0.02, 0.03, 0.04, 0.06, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (18, 55, 'ГОСТ 30503-97', 'Пламенная фотометрия', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (19, 57, 'ГОСТ 13496.1-2019', 'Аргентометрия (по Мору)', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (20, 305, 'ГОСТ 30503-97', 'Пламенная фотометрия', 0.02, 0.05, 0.04, 0.1, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (21, 88, 'ГОСТ 32042-2012', 'Фотометрия (рейнекат)', 20, 0.05, 40, 0.1, 10, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (22, 20, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (23, 22, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (24, 23, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (25, 31, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (26, 24, 'ГОСТ 32201-2013', 'Щелочной гидролиз, ВЭЖХ', 0.005, 0.06, 0.01, 0.12, 0.002, 0.03) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (27, 25, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (28, 232, 'ГОСТ 32195-2013', 'Расчет по коэффициентам доступности', 0.02, 0.05, 0.04, 0.1, 0.01, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (29, 234, 'ГОСТ 32195-2013', 'Расчет по коэффициентам доступности', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
+update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (30, 306, 'ГОСТ 32150-2013', 'Газовая хроматография', 0.05, 0.05, 0.1, 0.1, 0.02, 0.02) matching (QLT_ID);
+set generator LIB_METHODS_GEN to 30;
+
+-- The spread of every nutrient of the demo raws within their groups: the
+-- mean of the group's raws, a standard deviation of 3 % of it for the
+-- proximate values and energies, 8 % for minerals, amino acids and the
+-- rest, and two deviations either side as the observed range.
+insert into RAW_QLT_VARIATIONS (RAW_GROUP_ID, QLT_ID, AVG_VALUE, VN_MIN, VN_MAX, AVG_QUADRATIC)
+  select v.RAW_GROUP_ID, v.QLT_ID, round(v.AVG_VALUE, 6),
+    round(maxvalue(v.AVG_VALUE - 2 * v.AVG_VALUE * v.CV, 0), 6), round(v.AVG_VALUE + 2 * v.AVG_VALUE * v.CV, 6),
+    round(v.AVG_VALUE * v.CV, 6)
+  from (select r.RAW_GROUP_ID, q.QLT_ID, cast(avg(q.QLT_VAL) as double precision) AVG_VALUE,
+          iif(q.QLT_ID in (18, 17, 7, 9, 15, 303, 304, 123, 4, 307, 102, 10, 301, 302), 0.03, 0.08) CV
+        from RAW_DICT_RAW r join RAW_QLT q on q.RAW_ID = r.RAW_ID
+        where r.RAW_GROUP_ID is not null and q.QLT_VAL > 0
+          and not exists (select 1 from RAW_QLT_VARIATIONS x where x.RAW_GROUP_ID = r.RAW_GROUP_ID and x.QLT_ID = q.QLT_ID)
+        group by r.RAW_GROUP_ID, q.QLT_ID) v;
+
+set term ^ ;
+execute block as
+  declare variable N varchar(63);
+begin
+  for select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant all on "' || N || '" to public';
+  for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on procedure "' || N || '" to public';
+  for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS
+      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
+    execute statement 'grant execute on function "' || N || '" to public';
+  for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
+    execute statement 'grant usage on generator "' || N || '" to public';
+end^
+set term ; ^
+
 -- The quality laboratory: batch analyses, certificate attributes, safety-control templates.
 create generator RCP_ANALYSES_GEN;
 create generator SAFETY_TEMPLATE_TYPE_GEN;
@@ -6967,68 +7039,10 @@ begin
 end^
 set term ; ^
 
--- The methods of the nutrients the demo feeds are balanced on (GOST
--- methods, repeatability and reproducibility in the nutrient's unit).
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (1, 18, 'ГОСТ 31640-2012', 'Высушивание при 103 °C', 0.2, 0, 0.4, 0, 0.1, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (2, 17, 'ГОСТ 13496.3-92', 'Высушивание при 130 °C', 0.2, 0, 0.4, 0, 0.1, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (3, 7, 'ГОСТ 13496.4-2019', 'Кьельдаль: азот, пересчет на белок', 0.1, 0.02, 0.2, 0.03, 0.1, 0.01) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (4, 9, 'ГОСТ 13496.15-2016', 'Экстракция по Сокслету', 0.1, 0.03, 0.2, 0.06, 0.05, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (5, 15, 'ГОСТ 26226-95', 'Озоление при 550 °C', 0.1, 0.02, 0.2, 0.04, 0.05, 0.01) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (6, 303, 'ГОСТ 26176-2019', 'Поляриметрия (по Эверсу)', 0.5, 0.02, 1, 0.04, 0.3, 0.01) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (7, 304, 'ГОСТ 26176-2019', 'Восстанавливающие сахара', 0.2, 0.05, 0.4, 0.1, 0.1, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (8, 123, 'ГОСТ Р 51038-97', 'Расчет по составу (птица)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (9, 4, 'ГОСТ Р 51038-97', 'Расчет по составу (свиньи)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (10, 307, 'ГОСТ Р 51038-97', 'Расчет чистой энергии (свиньи)', 20, 0.01, 40, 0.02, 10, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (11, 102, 'ГОСТ Р 51038-97', 'Расчет чистой энергии лактации', 0.1, 0.01, 0.2, 0.02, 0.05, 0.005) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (12, 10, 'ГОСТ 31675-2012', 'Фильтрование (по Геннебергу)', 0.2, 0.03, 0.4, 0.06, 0.1, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (13, 301, 'ГОСТ 32040-2012', 'Нейтрально-детергентная клетчатка', 0.5, 0.03, 1, 0.06, 0.2, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (14, 302, 'ГОСТ 32040-2012', 'Кислотно-детергентная клетчатка', 0.5, 0.03, 1, 0.06, 0.2, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (15, 49, 'ГОСТ 26570-95', 'Комплексонометрия', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (16, 50, 'ГОСТ 26657-97', 'Фотометрия (ванадомолибдат)', 0.02, 0.03, 0.04, 0.06, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (17, 48, 'ГОСТ 26657-97', 'Расчет по общему фосфору', 0.02, 0.03, 0.04, 0.06, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (18, 55, 'ГОСТ 30503-97', 'Пламенная фотометрия', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (19, 57, 'ГОСТ 13496.1-2019', 'Аргентометрия (по Мору)', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (20, 305, 'ГОСТ 30503-97', 'Пламенная фотометрия', 0.02, 0.05, 0.04, 0.1, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (21, 88, 'ГОСТ 32042-2012', 'Фотометрия (рейнекат)', 20, 0.05, 40, 0.1, 10, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (22, 20, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (23, 22, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (24, 23, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (25, 31, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (26, 24, 'ГОСТ 32201-2013', 'Щелочной гидролиз, ВЭЖХ', 0.005, 0.06, 0.01, 0.12, 0.002, 0.03) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (27, 25, 'ГОСТ 32195-2013', 'Ионообменная хроматография', 0.02, 0.04, 0.04, 0.08, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (28, 232, 'ГОСТ 32195-2013', 'Расчет по коэффициентам доступности', 0.02, 0.05, 0.04, 0.1, 0.01, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (29, 234, 'ГОСТ 32195-2013', 'Расчет по коэффициентам доступности', 0.01, 0.05, 0.02, 0.1, 0.005, 0.02) matching (QLT_ID);
-update or insert into LIB_METHODS (METHOD_ID, QLT_ID, NORM_DOC, METHOD_NAME, CONVERGENCE_K1, CONVERGENCE_K2, REPRODUCIBILITY_K1, REPRODUCIBILITY_K2, KCER, UKCER) values (30, 306, 'ГОСТ 32150-2013', 'Газовая хроматография', 0.05, 0.05, 0.1, 0.1, 0.02, 0.02) matching (QLT_ID);
-set generator LIB_METHODS_GEN to 30;
-
--- The spread of every nutrient of the demo raws within their groups: the
--- mean of the group's raws, a standard deviation of 3 % of it for the
--- proximate values and energies, 8 % for minerals, amino acids and the
--- rest, and two deviations either side as the observed range.
-insert into RAW_QLT_VARIATIONS (RAW_GROUP_ID, QLT_ID, AVG_VALUE, VN_MIN, VN_MAX, AVG_QUADRATIC)
-  select v.RAW_GROUP_ID, v.QLT_ID, round(v.AVG_VALUE, 6),
-    round(maxvalue(v.AVG_VALUE - 2 * v.AVG_VALUE * v.CV, 0), 6), round(v.AVG_VALUE + 2 * v.AVG_VALUE * v.CV, 6),
-    round(v.AVG_VALUE * v.CV, 6)
-  from (select r.RAW_GROUP_ID, q.QLT_ID, cast(avg(q.QLT_VAL) as double precision) AVG_VALUE,
-          iif(q.QLT_ID in (18, 17, 7, 9, 15, 303, 304, 123, 4, 307, 102, 10, 301, 302), 0.03, 0.08) CV
-        from RAW_DICT_RAW r join RAW_QLT q on q.RAW_ID = r.RAW_ID
-        where r.RAW_GROUP_ID is not null and q.QLT_VAL > 0
-          and not exists (select 1 from RAW_QLT_VARIATIONS x where x.RAW_GROUP_ID = r.RAW_GROUP_ID and x.QLT_ID = q.QLT_ID)
-        group by r.RAW_GROUP_ID, q.QLT_ID) v;
-
 set term ^ ;
 execute block as
   declare variable N varchar(63);
 begin
-  for select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
-    execute statement 'grant all on "' || N || '" to public';
-  for select trim(RDB$PROCEDURE_NAME) from RDB$PROCEDURES
-      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
-    execute statement 'grant execute on procedure "' || N || '" to public';
-  for select trim(RDB$FUNCTION_NAME) from RDB$FUNCTIONS
-      where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$PACKAGE_NAME is null into :N do
-    execute statement 'grant execute on function "' || N || '" to public';
-  for select trim(RDB$GENERATOR_NAME) from RDB$GENERATORS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 into :N do
   for select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0
       and RDB$RELATION_NAME in ('RCP_ANALYSES', 'RCP_ANALYSES_QLT', 'RCP_QLT_CERT_INFO', 'SAFETY_TEMPLATE_TYPE', 'SAFETY_TEMPLATE') into :N do
     execute statement 'grant all on "' || N || '" to public';

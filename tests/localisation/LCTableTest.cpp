@@ -89,7 +89,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
     }
     EXPECT_EQ(withBreaks, 154);
     EXPECT_EQ(padded, 50);
-    EXPECT_EQ(formats, 502);
+    EXPECT_EQ(formats, 506);
 }
 
 TEST(LCTable, TwoKeysShareOneDefault)
