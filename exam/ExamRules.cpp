@@ -98,6 +98,11 @@ Exception MissingRaw(int rawID)
     return Exception(Fmt(LC("Сырьё (ID=%d) не найдено в справочнике сырья программы. Перезапустите программу и повторите тестирование."), rawID));
 }
 
+Exception NutrientWithoutUnit(int qltID)
+{
+    return Exception(Fmt(LC("Показатель питательности (ID=%d) не имеет единицы измерения в справочнике программы. Перезапустите программу и повторите тестирование."), qltID));
+}
+
 Exception MissingPriceList(int priceListID)
 {
     return Exception(Fmt(LC("Прайс-лист (ID=%d) не найден в справочнике прайс-листов программы. Перезапустите программу и повторите тестирование."), priceListID));

@@ -33,6 +33,8 @@ bool NormalisedNameEquals(const QString& a, const QString& b);
 Exception NoRawDictionary();
 Exception MissingRaw(int rawID);
 Exception MissingPriceList(int priceListID);
+// A nutrient the exam compares in a unit has none in the loaded dictionary.
+Exception NutrientWithoutUnit(int qltID);
 
 } // namespace ExamRules
 

@@ -108,7 +108,7 @@ double TRacionExam::ValueInUnit(TRaw& raw, int qltID, int measureID) const
     const TRawQlt& qlt = RequiredQlt(raw, qltID);
     const TMeasure* current = qlt.CurrentMeasure();
     if (!current)
-        throw Exception(QStringLiteral("Nutrient %1 has no unit").arg(qltID));
+        throw ExamRules::NutrientWithoutUnit(qltID);
     return qlt.Value() * current->ConvertTo(Unit(measureID));
 }
 

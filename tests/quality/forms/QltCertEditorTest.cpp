@@ -9,6 +9,7 @@
 #include "quality/forms/QltCertEditor.h"
 #include "quality/storage/QltAnalysesStore.h"
 #include "tests/support/Shots.h"
+#include "tests/quality/storage/QualityDbFixture.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,28 +24,8 @@
 
 namespace {
 
-class QltCertEditorTest : public ::testing::Test {
+class QltCertEditorTest : public QualityDbTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        ASSERT_TRUE(Dir.isValid());
-        File = Dir.filePath(QStringLiteral("quality.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(File, true));
-        Db = testing_support::OpenDb(File);
-        ASSERT_TRUE(Db);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        return testing_support::ScalarSql(Db.get(), sql, params);
-    }
-    int RecipeOf(const char* productKey)
-    {
-        return Scalar(QStringLiteral("select min(r.RCP_ID) from RCPLIST r join RAW_DICT w on w.RAW_ID = r.PROD_ID "
-                                     "where w.EXTERNAL_ID = ?"),
-                      {QString::fromLatin1(productKey)})
-            .toInt();
-    }
     int Analyses(int rcp)
     {
         return Scalar(QStringLiteral("select count(*) from RCP_ANALYSES where RCP_ID = ?"), {rcp}).toInt();
@@ -64,9 +45,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QTemporaryDir Dir;
-    QString File;
-    std::unique_ptr<TFbDatabase> Db;
 };
 
 TEST_F(QltCertEditorTest, FirstAnalysisAddCopyEditTemplateSaveAndReopen)

@@ -5,6 +5,7 @@
 #include "core/database/QueryHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "quality/storage/QltAnalysesStore.h"
+#include "tests/quality/storage/QualityDbFixture.h"
 #include "tests/support/TestDb.h"
 
 #include <QDate>
@@ -18,33 +19,7 @@
 
 namespace {
 
-class QltAnalysesStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testing_support::LoadFbClient());
-        ASSERT_TRUE(Dir.isValid());
-        File = Dir.filePath(QStringLiteral("quality.fdb"));
-        ASSERT_TRUE(testing_support::CopyDistributionDb(File, true));
-        Db = testing_support::OpenDb(File);
-        ASSERT_TRUE(Db);
-    }
-    QVariant Scalar(const QString& sql, const QVariantList& params = {})
-    {
-        return testing_support::ScalarSql(Db.get(), sql, params);
-    }
-    int RecipeOf(const char* productKey)
-    {
-        return Scalar(QStringLiteral("select min(r.RCP_ID) from RCPLIST r join RAW_DICT w on w.RAW_ID = r.PROD_ID "
-                                     "where w.EXTERNAL_ID = ?"),
-                      {QString::fromLatin1(productKey)})
-            .toInt();
-    }
-
-    QTemporaryDir Dir;
-    QString File;
-    std::unique_ptr<TFbDatabase> Db;
-};
+using QltAnalysesStoreTest = QualityDbTest;
 
 TEST_F(QltAnalysesStoreTest, DemoRecipesHaveAYearOfAnalysesSomeOutsideTheirLimits)
 {
