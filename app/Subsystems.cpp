@@ -26,18 +26,19 @@
 
 void RegisterSubsystems()
 {
-    RegisterReferenceDictionaries();
-    RegisterRawDictionaries();
+    TOwnedDctRegistry& records = AppOwnedDictionaryRecords();
+    RegisterReferenceDictionaries(records);
+    RegisterRawDictionaries(records);
     AppHooks().FixupRawQuality = RecalculateAllRawQuality;
-    RegisterFormulas();
-    RegisterRacionFormulas();
-    RegisterSmallLists();
-    RegisterRecipeDictionaries();
+    RegisterFormulas(records);
+    RegisterRacionFormulas(records);
+    RegisterSmallLists(records);
+    RegisterRecipeDictionaries(records);
     RegisterReferenceDocumentLists(AppDocumentLists());
     RegisterRawDocumentLists(AppDocumentLists());
     RegisterRecipeDocumentLists(AppDocumentLists());
     RegisterProgrammeDocumentLists(AppDocumentLists());
-    RegisterFeedPrgTemplates();
+    RegisterFeedPrgTemplates(records);
     // The modules' plug-ins (each module registers its own; priority orders them).
     RegisterBasicDctPlugin(AppPluginRegistry());
     RegisterOVPDctPlugin(AppPluginRegistry());

@@ -75,6 +75,12 @@ TDocumentListRegistry& AppDocumentLists()
     return lists;
 }
 
+TOwnedDctRegistry& AppOwnedDictionaryRecords()
+{
+    static TOwnedDctRegistry records;
+    return records;
+}
+
 TThisAppHooks& AppHooks()
 {
     static TThisAppHooks hooks;
@@ -83,7 +89,7 @@ TThisAppHooks& AppHooks()
 
 TThisApp::TThisApp()
     : DocListLocalVersion(AppDocumentLists(), [this] { return WorkingDatabase(); }),
-      FDictionaries(std::make_unique<TOwnedDictionaries>(FContext)),
+      FDictionaries(std::make_unique<TOwnedDictionaries>(FContext, AppOwnedDictionaryRecords())),
       FRefreshTimer(std::make_unique<TRefreshPoller>(DocListLocalVersion))
 {
     FContext.Database = [this] { return WorkingDatabase(); };

@@ -62,6 +62,8 @@ struct TThisAppHooks {
 TThisAppHooks& AppHooks();
 // The document lists the subsystems register (RegisterSubsystems).
 TDocumentListRegistry& AppDocumentLists();
+// The records of the dictionaries the subsystems register (RegisterSubsystems).
+TOwnedDctRegistry& AppOwnedDictionaryRecords();
 
 // A reference to one owned dictionary, typed: ThisApp->QltDct->GetByID(...).
 template <class T>

@@ -19,9 +19,9 @@ TQltSysDM* AppQltSystems(const TAppContext& context)
     return context.Dct<TQltSysDM>(OwnedDct::QltSystems);
 }
 
-void RegisterFormulas()
+void RegisterFormulas(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::RawScriptList,
+    records.Register({.Key = OwnedDct::RawScriptList,
                              .Factory = [](const TAppContext& ctx) {
                                  auto list = std::make_unique<TRawScriptList>(AppRawScriptContext(ctx));
                                  list->SetQltSystems([&ctx] { return AppQltSystems(ctx); });
@@ -33,7 +33,7 @@ void RegisterFormulas()
                              .OnReloadOfBase = TOwnedDctReload::Empty,
                              .ReloadOrder = 60,
                              .FreeOrder = 90});
-    RegisterOwnedDictionary({.Key = OwnedDct::QltSystems,
+    records.Register({.Key = OwnedDct::QltSystems,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TQltSysDM>(ctx.MainDatabase(), AppRawScriptContext(ctx));
                              },

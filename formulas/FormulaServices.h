@@ -18,7 +18,7 @@ inline constexpr TOwnedDctKey QltSystems{"QltSystems"};
 } // namespace OwnedDct
 
 // Registers both.
-void RegisterFormulas();
+void RegisterFormulas(TOwnedDctRegistry& records);
 // The raw materials' formulas from the context's cache of compiled scripts,
 // which the application keeps in its context (TRawQltScripts).
 TRawQltScriptProvider FormulaRawQltScripts();

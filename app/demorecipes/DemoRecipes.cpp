@@ -16,6 +16,7 @@
 
 #include "app/ProcessContext.h"
 #include "app/Subsystems.h"
+#include "app/ThisApp.h"
 #include "app/demorecipes/storage/DemoRecipesStore.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
             RegisterSubsystems();
             TAppContext context;
             context.Database = [&db] { return &db; };
-            TOwnedDictionaries dictionaries(context);
+            TOwnedDictionaries dictionaries(context, AppOwnedDictionaryRecords());
             context.Dictionaries = &dictionaries;
             SetAppContext(&context);
             dictionaries.LoadDictionaries({});

@@ -54,10 +54,10 @@ std::vector<int> TRacionScriptEQSysDct::GetKeysBySort() const
     return keys;
 }
 
-void RegisterSmallLists()
+void RegisterSmallLists(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::LangDct, .LoadOrder = 10, .StartupName = "Языки интерфейса", .FreeOrder = 290});
-    RegisterOwnedDictionary({.Key = OwnedDct::RcpStatusList,
+    records.Register({.Key = OwnedDct::LangDct, .LoadOrder = 10, .StartupName = "Языки интерфейса", .FreeOrder = 290});
+    records.Register({.Key = OwnedDct::RcpStatusList,
                              .Factory =
                                  [](const TAppContext& ctx) {
                                      return std::make_unique<TRcpStatusList>(
@@ -69,11 +69,11 @@ void RegisterSmallLists()
                              .OnReloadOfBase = TOwnedDctReload::Load,
                              .ReloadOrder = 90,
                              .FreeOrder = 180});
-    RegisterOwnedDictionary({.Key = OwnedDct::HumidityNormalisationList,
+    records.Register({.Key = OwnedDct::HumidityNormalisationList,
                              .Factory = [](const TAppContext&) { return std::make_unique<THumidityNormalisationList>(); },
                              .LoadOrder = 40,
                              .FreeOrder = 190});
-    RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptEQSysDct,
+    records.Register({.Key = OwnedDct::RacionScriptEQSysDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TRacionScriptEQSysDct>([database = ctx.Database] {
                                      return SmallListsStore::ReadRacionEquationSystems(database());

@@ -67,4 +67,4 @@ private:
 };
 
 // Registers the records of the application's own dictionaries.
-void RegisterSmallLists();
+void RegisterSmallLists(TOwnedDctRegistry& records);

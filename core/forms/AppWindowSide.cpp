@@ -28,8 +28,7 @@ TAppWindowSide::~TAppWindowSide()
     FScriptRunProgress.reset();
     FApp.WindowList.reset();
     // The grids keep the services of a newer application's layout store.
-    if (FApp.AppPropStorageManager && TPropStorageManager::DefaultManager() == FApp.AppPropStorageManager)
-        RemoveGridServices();
+    FGridServices.reset();
 }
 
 std::optional<QSize> TAppWindowSide::PrimaryScreenSize() const
@@ -49,4 +48,8 @@ void TAppWindowSide::ActivateRootWindow(const QString& rootFormName)
     SwitchToWindow(TAppForms::MainForm());
 }
 
-void TAppWindowSide::UseLayoutStore(const QString& key) { InstallGridServices(key); }
+void TAppWindowSide::UseLayoutStore(const QString& key)
+{
+    FGridServices.reset();
+    FGridServices = std::make_unique<TProgramGridServices>(key);
+}

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class TProgramGridServices;
 class TScriptRunProgress;
 struct TfrxReportServices;
 
@@ -33,4 +34,6 @@ private:
     // Shows long script runs and lets the user stop them with Esc.
     std::unique_ptr<TScriptRunProgress> FScriptRunProgress;
     std::shared_ptr<TfrxReportServices> FReportServices;
+    // The grids' question box and layout store, once the application has its key.
+    std::unique_ptr<TProgramGridServices> FGridServices;
 };

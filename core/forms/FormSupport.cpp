@@ -3,17 +3,21 @@
 #include "core/AbstApplication.h"
 #include "localisation/TransUIMgr.h"
 #include "localisation/ui/FormTranslation.h"
+#include "platform/ui/AppForms.h"
 
 #include <QDialog>
 #include <QVariant>
+#include <utility>
 
 namespace {
-TModalDriver& Driver()
-{
-    static TModalDriver driver;
-    return driver;
-}
 const char* const kTagProperty = "Tag";
+
+// The driver of the application the caller runs in (none outside one).
+TModalDriver CurrentDriver()
+{
+    TQtApplication* app = TQtApplication::Current();
+    return app ? app->ModalDriver() : TModalDriver();
+}
 } // namespace
 
 void TranslateForm(QObject* form)
@@ -25,7 +29,7 @@ void TranslateForm(QObject* form)
 int ExecModal(QDialog& dialog)
 {
     int result = 0;
-    if (TModalDriver driver = Driver()) {
+    if (TModalDriver driver = CurrentDriver()) {
         dialog.setResult(mrNone);
         dialog.setModal(true);
         dialog.show();
@@ -40,15 +44,19 @@ int ExecModal(QDialog& dialog)
     return result == QDialog::Rejected ? mrCancel : result;
 }
 
-void SetModalDriver(TModalDriver driver) { Driver() = std::move(driver); }
-bool HasModalDriver() { return static_cast<bool>(Driver()); }
+bool HasModalDriver() { return static_cast<bool>(CurrentDriver()); }
 
-TModalDriverScope::TModalDriverScope(TModalDriver driver) : FPrevious(Driver())
+TModalDriverScope::TModalDriverScope(TModalDriver driver)
 {
-    Driver() = std::move(driver);
+    if (TQtApplication* app = TQtApplication::Current())
+        FPrevious = std::exchange(app->ModalDriver(), std::move(driver));
 }
 
-TModalDriverScope::~TModalDriverScope() { Driver() = std::move(FPrevious); }
+TModalDriverScope::~TModalDriverScope()
+{
+    if (TQtApplication* app = TQtApplication::Current())
+        app->ModalDriver() = std::move(FPrevious);
+}
 
 int ControlTag(const QObject* control)
 {

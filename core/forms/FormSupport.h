@@ -3,6 +3,8 @@
 // modal results, the modal show that tests can drive without a nested
 // event loop, and the integer Tag that the original's controls carried.
 
+#include "platform/ui/AppForms.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,16 +20,15 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRet
 void TranslateForm(QObject* form);
 
 // Shows the dialog modally and returns its modal result (a rejected dialog,
-// closed by Esc or its close box, gives mrCancel). While a modal driver is
-// set (tests), the dialog is shown without a nested event loop, the driver
-// works it (clicks, typing) and whatever it leaves open is closed as
-// cancelled.
-using TModalDriver = std::function<void(QDialog& dialog)>;
+// closed by Esc or its close box, gives mrCancel). While the application
+// holds a modal driver (TQtApplication::ModalDriver, set by a test), the
+// dialog is shown without a nested event loop, the driver works it
+// (clicks, typing) and whatever it leaves open is closed as cancelled.
 int ExecModal(QDialog& dialog);
-void SetModalDriver(TModalDriver driver);
 bool HasModalDriver();
 
-// Sets a modal driver for the life of the object (tests).
+// Gives the application a modal driver for the life of the object (tests);
+// then the one it found comes back.
 class TModalDriverScope {
 public:
     explicit TModalDriverScope(TModalDriver driver);

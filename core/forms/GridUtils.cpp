@@ -35,8 +35,6 @@ private:
     QString FRootKey;
 };
 
-std::unique_ptr<TRegGridLayoutStore> gLayoutStore;
-
 } // namespace
 
 TDBGridEh* CreatePostingGrid(QWidget* parent, TDataSource* source, const QString& objectName)
@@ -134,17 +132,17 @@ void CancelGridDataSetAndAbort(QAbstractItemView* grid)
         CancelAndAbort(ds);
 }
 
-void InstallGridServices(const QString& propStorageKey)
+TProgramGridServices::TProgramGridServices(const QString& propStorageKey)
+    : FStore(std::make_unique<TRegGridLayoutStore>(propStorageKey))
 {
-    SetGridQuestionHandler([](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == TMsgAnswer::Yes; });
-    gLayoutStore = std::make_unique<TRegGridLayoutStore>(propStorageKey);
-    SetGridLayoutStore(gLayoutStore.get());
+    if (TGridServices* services = ApplicationGridServices()) {
+        services->Ask = [](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == TMsgAnswer::Yes; };
+        services->LayoutStore = FStore.get();
+    }
 }
 
-void RemoveGridServices()
+TProgramGridServices::~TProgramGridServices()
 {
-    if (GridLayoutStore() == gLayoutStore.get())
-        SetGridLayoutStore(nullptr);
-    gLayoutStore.reset();
-    SetGridQuestionHandler(nullptr);
+    if (TGridServices* services = ApplicationGridServices(); services && services->LayoutStore == FStore.get())
+        *services = TGridServices();
 }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class QAbstractItemView;
 class QWidget;
@@ -53,8 +54,19 @@ void DrawGridCellSelected(TDBGridEh* grid, const QRect& rect, int dataCol, TColu
 // ends the current operation silently. Nothing without a dataset.
 void CancelGridDataSetAndAbort(QAbstractItemView* grid);
 
-// The grids' texts come from the message table, their questions from the
-// program's message box, their column layouts from the current user's
-// settings under "<registry root>\PropStorage\<window class>".
-void InstallGridServices(const QString& propStorageKey);
-void RemoveGridServices();
+// The program's services of the grids for the life of the object: their
+// questions from the program's message box, their column layouts from the
+// current user's settings under "<registry root>\PropStorage\<window
+// class>" (their texts come from the message table). It fills the services
+// of the application it is made in (TQtApplication::GridServices) and
+// empties them as it goes, unless newer ones replaced its own meanwhile.
+class TProgramGridServices {
+public:
+    explicit TProgramGridServices(const QString& propStorageKey);
+    ~TProgramGridServices();
+    TProgramGridServices(const TProgramGridServices&) = delete;
+    TProgramGridServices& operator=(const TProgramGridServices&) = delete;
+
+private:
+    std::unique_ptr<IGridLayoutStore> FStore;
+};

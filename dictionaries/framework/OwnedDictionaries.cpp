@@ -11,48 +11,6 @@
 #include <set>
 #include <utility>
 
-namespace {
-
-std::map<TOwnedDctKey, TOwnedDctRecord>& Records()
-{
-    static std::map<TOwnedDctKey, TOwnedDctRecord> records;
-    return records;
-}
-
-// The records in the order of one of their fields (ties by name).
-std::vector<const TOwnedDctRecord*> RecordsBy(int TOwnedDctRecord::*order)
-{
-    std::vector<const TOwnedDctRecord*> result;
-    for (const auto& [key, record] : Records())
-        result.push_back(&record);
-    std::stable_sort(result.begin(), result.end(),
-                     [order](const TOwnedDctRecord* a, const TOwnedDctRecord* b) { return a->*order < b->*order; });
-    return result;
-}
-
-// What a reload of `base` reaches: the dictionaries built on it and those
-// it names as reloading with it, and so on.
-std::set<TOwnedDctKey> ReachedByReloadOf(TOwnedDctKey base)
-{
-    std::set<TOwnedDctKey> reached;
-    std::vector<TOwnedDctKey> pending{base};
-    while (!pending.empty()) {
-        const TOwnedDctKey at = pending.back();
-        pending.pop_back();
-        std::vector<TOwnedDctKey> next;
-        for (const auto& [key, record] : Records())
-            if (std::find(record.DependsOn.begin(), record.DependsOn.end(), at) != record.DependsOn.end())
-                next.push_back(key);
-        if (const TOwnedDctRecord* record = OwnedDctRecord(at))
-            next.insert(next.end(), record->Reloads.begin(), record->Reloads.end());
-        for (TOwnedDctKey key : next)
-            if (!(key == base) && reached.insert(key).second)
-                pending.push_back(key);
-    }
-    return reached;
-}
-
-} // namespace
 
 bool operator==(TOwnedDctKey a, TOwnedDctKey b)
 {
@@ -64,33 +22,68 @@ bool operator<(TOwnedDctKey a, TOwnedDctKey b)
     return std::strcmp(a.Name ? a.Name : "", b.Name ? b.Name : "") < 0;
 }
 
-void RegisterOwnedDictionary(TOwnedDctRecord record)
+void TOwnedDctRegistry::Register(TOwnedDctRecord record)
 {
     const TOwnedDctKey key = record.Key;
-    Records().insert_or_assign(key, std::move(record));
+    FRecords.insert_or_assign(key, std::move(record));
 }
 
-TOwnedDictionaryFactory ReplaceOwnedDictionaryFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory)
+TOwnedDictionaryFactory TOwnedDctRegistry::ReplaceFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory)
 {
-    auto it = Records().find(key);
-    if (it == Records().end())
+    auto it = FRecords.find(key);
+    if (it == FRecords.end())
         return {};
     return std::exchange(it->second.Factory, std::move(factory));
 }
 
-bool OwnedDictionaryRegistered(TOwnedDctKey key)
+bool TOwnedDctRegistry::Registered(TOwnedDctKey key) const
 {
-    const TOwnedDctRecord* record = OwnedDctRecord(key);
+    const TOwnedDctRecord* record = Record(key);
     return record && record->Factory;
 }
 
-const TOwnedDctRecord* OwnedDctRecord(TOwnedDctKey key)
+const TOwnedDctRecord* TOwnedDctRegistry::Record(TOwnedDctKey key) const
 {
-    auto it = Records().find(key);
-    return it == Records().end() ? nullptr : &it->second;
+    auto it = FRecords.find(key);
+    return it == FRecords.end() ? nullptr : &it->second;
 }
 
-TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context) : FContext(context) {}
+std::vector<const TOwnedDctRecord*> TOwnedDctRegistry::By(int TOwnedDctRecord::*order) const
+{
+    std::vector<const TOwnedDctRecord*> result;
+    for (const auto& [key, record] : FRecords)
+        result.push_back(&record);
+    std::stable_sort(result.begin(), result.end(),
+                     [order](const TOwnedDctRecord* a, const TOwnedDctRecord* b) { return a->*order < b->*order; });
+    return result;
+}
+
+std::set<TOwnedDctKey> TOwnedDctRegistry::ReachedByReloadOf(TOwnedDctKey base) const
+{
+    std::set<TOwnedDctKey> reached;
+    std::vector<TOwnedDctKey> pending{base};
+    while (!pending.empty()) {
+        const TOwnedDctKey at = pending.back();
+        pending.pop_back();
+        std::vector<TOwnedDctKey> next;
+        for (const auto& [key, record] : FRecords)
+            if (std::find(record.DependsOn.begin(), record.DependsOn.end(), at) != record.DependsOn.end())
+                next.push_back(key);
+        if (const TOwnedDctRecord* record = Record(at))
+            next.insert(next.end(), record->Reloads.begin(), record->Reloads.end());
+        for (TOwnedDctKey key : next)
+            if (!(key == base) && reached.insert(key).second)
+                pending.push_back(key);
+    }
+    return reached;
+}
+
+TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context, const TOwnedDctRegistry& records)
+    : FContext(context), FRecords(records)
+{
+}
+
+TOwnedDictionaries::TOwnedDictionaries(const TAppContext& context) : FContext(context), FRecords(FNoRecords) {}
 
 TOwnedDictionaries::~TOwnedDictionaries()
 {
@@ -108,7 +101,7 @@ IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDctKey slot, bool anew)
     IOwnedDictionary* present = Get(slot);
     if (present && !anew)
         return present;
-    const TOwnedDctRecord* record = OwnedDctRecord(slot);
+    const TOwnedDctRecord* record = FRecords.Record(slot);
     if (!record || !record->Factory)
         return present;
     auto& item = FItems[slot];
@@ -162,7 +155,7 @@ bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDctKey slot) const
 
 void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent)
 {
-    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::LoadOrder)) {
+    for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::LoadOrder)) {
         if (record->LoadOrder <= 0)
             continue;
         if (record->StepBefore && startupEvent)
@@ -186,10 +179,10 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDctKey edited)
     // The hourglass for the length of a reload, restored also after an error.
     const auto hourGlass = HourGlassScope();
     // Nothing given: every dictionary that an edit of another reloads.
-    const TOwnedDctRecord* editedRecord = edited ? OwnedDctRecord(edited) : nullptr;
+    const TOwnedDctRecord* editedRecord = edited ? FRecords.Record(edited) : nullptr;
     if (edited && !editedRecord)
         return;
-    const std::set<TOwnedDctKey> reached = edited ? ReachedByReloadOf(edited) : std::set<TOwnedDctKey>{};
+    const std::set<TOwnedDctKey> reached = edited ? FRecords.ReachedByReloadOf(edited) : std::set<TOwnedDctKey>{};
     // A dictionary that holds changes not yet saved (an open window edits
     // it) is left as it is: a reload would drop them. It is read again when
     // its own window saves. What is read into it waits with it.
@@ -204,11 +197,11 @@ void TOwnedDictionaries::ReloadDictionaries(TOwnedDctKey edited)
         else
             Call(record.Key, operation);
     };
-    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder)) {
+    for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::ReloadOrder)) {
         if (record->OnReloadOfBase != TOwnedDctReload::None && (!edited || reached.count(record->Key)))
             reload(*record, record->OnReloadOfBase);
     }
-    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::ReloadOrder))
+    for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::ReloadOrder))
         if (record->ReloadsAfterDependents && (!edited || record->Key == edited))
             reload(*record, TOwnedDctReload::Load);
 }
@@ -218,11 +211,11 @@ void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocLis
     // The versioned dictionaries on the way to the target, from the one
     // everything is built on.
     std::vector<const TOwnedDctRecord*> path;
-    for (const TOwnedDctRecord* at = OwnedDctRecord(target); at;) {
+    for (const TOwnedDctRecord* at = FRecords.Record(target); at;) {
         path.insert(path.begin(), at);
         const TOwnedDctRecord* base = nullptr;
         for (TOwnedDctKey dep : at->DependsOn)
-            if (const TOwnedDctRecord* r = OwnedDctRecord(dep); r && r->DocumentList != dltUnknown) {
+            if (const TOwnedDctRecord* r = FRecords.Record(dep); r && r->DocumentList != dltUnknown) {
                 base = r;
                 break;
             }
@@ -233,8 +226,8 @@ void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocLis
     const auto reloadCascade = [&](const TOwnedDctRecord& moved) {
         if (!versions.CheckDocumentListIsInvalid(moved.DocumentList))
             return;
-        const std::set<TOwnedDctKey> reached = ReachedByReloadOf(moved.Key);
-        for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::LoadOrder)) {
+        const std::set<TOwnedDctKey> reached = FRecords.ReachedByReloadOf(moved.Key);
+        for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::LoadOrder)) {
             const bool self = record->Key == moved.Key;
             if (!self && (record->DocumentList == dltUnknown || !reached.count(record->Key)))
                 continue;
@@ -266,7 +259,7 @@ IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDctKey slot)
 
 void TOwnedDictionaries::FreeAll()
 {
-    for (const TOwnedDctRecord* record : RecordsBy(&TOwnedDctRecord::FreeOrder))
+    for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::FreeOrder))
         if (auto it = FItems.find(record->Key); it != FItems.end())
             it->second.reset();
     FItems.clear();

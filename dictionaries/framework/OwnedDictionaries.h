@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class TAppContext;
@@ -93,17 +94,34 @@ struct TOwnedDctRecord {
     int FreeOrder = 0;
 };
 
-// Puts a subsystem's record in the registry, replacing one of the same key.
-void RegisterOwnedDictionary(TOwnedDctRecord record);
-// Replaces the factory of a registered record (a stand-in of a test);
-// returns the factory it replaces.
-TOwnedDictionaryFactory ReplaceOwnedDictionaryFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory);
-bool OwnedDictionaryRegistered(TOwnedDctKey key);
-// The record of a key (null: none registered).
-const TOwnedDctRecord* OwnedDctRecord(TOwnedDctKey key);
+// The records of the dictionaries a program owns: each subsystem puts its
+// own in at start-up (Register...Dictionaries(records)). The application
+// keeps one and hands it to the dictionaries it owns; a test makes its own.
+class TOwnedDctRegistry {
+public:
+    // Puts a subsystem's record in, replacing one of the same key.
+    void Register(TOwnedDctRecord record);
+    // Replaces the factory of a registered record (a stand-in of a test);
+    // returns the factory it replaces.
+    TOwnedDictionaryFactory ReplaceFactory(TOwnedDctKey key, TOwnedDictionaryFactory factory);
+    bool Registered(TOwnedDctKey key) const;
+    // The record of a key (null: none registered).
+    const TOwnedDctRecord* Record(TOwnedDctKey key) const;
+    // The records in the order of one of their fields (ties by name).
+    std::vector<const TOwnedDctRecord*> By(int TOwnedDctRecord::*order) const;
+    // What a reload of `base` reaches: the dictionaries built on it and
+    // those it names as reloading with it, and so on.
+    std::set<TOwnedDctKey> ReachedByReloadOf(TOwnedDctKey base) const;
+
+private:
+    std::map<TOwnedDctKey, TOwnedDctRecord> FRecords;
+};
 
 class TOwnedDictionaries {
 public:
+    // Makes and reloads the dictionaries as the records declare.
+    TOwnedDictionaries(const TAppContext& context, const TOwnedDctRegistry& records);
+    // Without records: holds only what is put in it (Set).
     explicit TOwnedDictionaries(const TAppContext& context);
     ~TOwnedDictionaries();
     TOwnedDictionaries(const TOwnedDictionaries&) = delete;
@@ -145,5 +163,7 @@ private:
     void Call(TOwnedDctKey slot, TOwnedDctReload operation);
 
     const TAppContext& FContext;
+    const TOwnedDctRegistry FNoRecords;
+    const TOwnedDctRegistry& FRecords;
     std::map<TOwnedDctKey, std::unique_ptr<IOwnedDictionary>> FItems;
 };

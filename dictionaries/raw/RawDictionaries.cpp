@@ -23,12 +23,12 @@ void RegisterRawDocumentLists(TDocumentListRegistry& lists)
                     .PollOrder = 80});
 }
 
-void RegisterRawDictionaries()
+void RegisterRawDictionaries(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::FeedTypeList,
+    records.Register({.Key = OwnedDct::FeedTypeList,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TFeedTypeList>(&ctx); },
                              .FreeOrder = 140});
-    RegisterOwnedDictionary({.Key = OwnedDct::RawCategoryDct,
+    records.Register({.Key = OwnedDct::RawCategoryDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TRawCategoryDct>(&ctx); },
                              .LoadOrder = 150,
                              .StartupName = "Категории сырья",
@@ -36,7 +36,7 @@ void RegisterRawDictionaries()
     // The raw materials take the context and read in the default
     // transaction of its working database (no transaction of their own);
     // their light cache of names reloads on next use after they load.
-    RegisterOwnedDictionary({.Key = OwnedDct::RawDct,
+    records.Register({.Key = OwnedDct::RawDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TRawDct>(&ctx, nullptr); },
                              .LoadOrder = 160,
                              .StartupName = "Ингредиенты",
@@ -49,7 +49,7 @@ void RegisterRawDictionaries()
                              .VersionCascade = true,
                              .FreeOrder = 50});
     // Products and price lists likewise.
-    RegisterOwnedDictionary({.Key = OwnedDct::ProdDct,
+    records.Register({.Key = OwnedDct::ProdDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TProdDct>(&ctx, nullptr); },
                              .LoadOrder = 170,
                              .StartupName = "Нормативы кормления",
@@ -59,7 +59,7 @@ void RegisterRawDictionaries()
                              .WaitsWithBase = true, // products are read into the raw dictionary too
                              .DocumentList = dltProdDict,
                              .FreeOrder = 60});
-    RegisterOwnedDictionary({.Key = OwnedDct::PriceListDct,
+    records.Register({.Key = OwnedDct::PriceListDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TPriceListDct>(&ctx, nullptr); },
                              .LoadOrder = 180,
                              .StartupName = "Прайс-листы",

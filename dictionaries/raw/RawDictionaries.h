@@ -17,7 +17,7 @@ inline constexpr TOwnedDctKey FeedTypeList{"FeedTypeList"};
 class TAppContext;
 class TDocumentListRegistry;
 
-void RegisterRawDictionaries();
+void RegisterRawDictionaries(TOwnedDctRegistry& records);
 // The versions of the raw materials', products' and price lists' dictionaries.
 void RegisterRawDocumentLists(TDocumentListRegistry& lists);
 // When a database is prepared after an upgrade asked for it: every raw

@@ -19,14 +19,14 @@ void RegisterReferenceDocumentLists(TDocumentListRegistry& lists)
     lists.Register({.List = dltQltDict, .Generator = QStringLiteral("VER_QLT_DICT_GEN")});
 }
 
-void RegisterReferenceDictionaries()
+void RegisterReferenceDictionaries(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::MeasureDct,
+    records.Register({.Key = OwnedDct::MeasureDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TMeasureDct>(&ctx); },
                              .LoadOrder = 50,
                              .StartupName = "Единицы измерения",
                              .FreeOrder = 150});
-    RegisterOwnedDictionary({.Key = OwnedDct::CurrencyDct,
+    records.Register({.Key = OwnedDct::CurrencyDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TCurrencyDct>(&ctx); },
                              .LoadOrder = 60,
                              .StartupName = "Валюты",
@@ -35,7 +35,7 @@ void RegisterReferenceDictionaries()
     // context and read in the default transaction of its working database
     // (no transaction of their own). Everything else that reloads is built on
     // the nutrients; an edit of them reloads them last.
-    RegisterOwnedDictionary({.Key = OwnedDct::QltDct,
+    records.Register({.Key = OwnedDct::QltDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TQltDct>(&ctx, nullptr); },
                              .LoadOrder = 90,
                              .StartupName = "Показатели питательности",
@@ -44,7 +44,7 @@ void RegisterReferenceDictionaries()
                              .DocumentList = dltQltDict,
                              .VersionCascade = true,
                              .FreeOrder = 40});
-    RegisterOwnedDictionary({.Key = OwnedDct::PhytaseTensorDct,
+    records.Register({.Key = OwnedDct::PhytaseTensorDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TPhytaseTensorListVersionDct>(&ctx);
                              },
@@ -53,20 +53,20 @@ void RegisterReferenceDictionaries()
                              .OnReloadOfBase = TOwnedDctReload::Load,
                              .ReloadOrder = 10,
                              .FreeOrder = 250});
-    RegisterOwnedDictionary({.Key = OwnedDct::AltQltGroupDct,
+    records.Register({.Key = OwnedDct::AltQltGroupDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TAltQltGroupDct>(&ctx, nullptr); },
                              .LoadOrder = 120,
                              .StartupName = "Группы показателей питательности",
                              .AlwaysAnew = true,
                              .FreeOrder = 80});
-    RegisterOwnedDictionary({.Key = OwnedDct::FermentCategoryDct,
+    records.Register({.Key = OwnedDct::FermentCategoryDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TFermentCategoryDct>(&ctx);
                              },
                              .LoadOrder = 130,
                              .StartupName = "Категории ферментов",
                              .FreeOrder = 240});
-    RegisterOwnedDictionary({.Key = OwnedDct::FermentMatrixDct,
+    records.Register({.Key = OwnedDct::FermentMatrixDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TFermentAddMatrixDct>(&ctx, nullptr); },
                              .LoadOrder = 140,
                              .StartupName = "Матрицы аддитивности ферментов",
@@ -74,26 +74,26 @@ void RegisterReferenceDictionaries()
                              .OnReloadOfBase = TOwnedDctReload::Load,
                              .ReloadOrder = 110,
                              .FreeOrder = 230});
-    RegisterOwnedDictionary({.Key = OwnedDct::GuarantedQltDct,
+    records.Register({.Key = OwnedDct::GuarantedQltDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TGuarantedQltDct>(&ctx);
                              },
                              .LoadOrder = 190,
                              .StartupName = "Гарантируемые показатели питательности",
                              .FreeOrder = 20});
-    RegisterOwnedDictionary({.Key = OwnedDct::UserBeastDct,
+    records.Register({.Key = OwnedDct::UserBeastDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TUserBeastDct>(&ctx); },
                              .LoadOrder = 200,
                              .StepBefore = "Загрузка вспомогательных справочников",
                              .FreeOrder = 120});
-    RegisterOwnedDictionary({.Key = OwnedDct::RestrictionTriggerList,
+    records.Register({.Key = OwnedDct::RestrictionTriggerList,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TRestrictionTriggerList>(&ctx);
                              },
                              .LoadOrder = 260,
                              .FreeOrder = 210});
     // The animal kinds: made and loaded on first use.
-    RegisterOwnedDictionary({.Key = OwnedDct::BeastDct,
+    records.Register({.Key = OwnedDct::BeastDct,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TBeastDct>(&ctx); },
                              .FreeOrder = 130});
 }

@@ -27,5 +27,5 @@ inline constexpr TDocumentListType dltQltDict = DocumentListKind(10);
 
 class TDocumentListRegistry;
 
-void RegisterReferenceDictionaries();
+void RegisterReferenceDictionaries(TOwnedDctRegistry& records);
 void RegisterReferenceDocumentLists(TDocumentListRegistry& lists);

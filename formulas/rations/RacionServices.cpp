@@ -58,15 +58,15 @@ TRcpParamScriptList* AppRcpParamScriptList(const TAppContext& context)
     return context.Dct<TRcpParamScriptList>(OwnedDct::RcpParamScriptList);
 }
 
-void RegisterRacionFormulas()
+void RegisterRacionFormulas(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::RcpParamsDct,
+    records.Register({.Key = OwnedDct::RcpParamsDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TRcpParamsDct>([&ctx] { return ctx.MainDatabase(); });
                              },
                              .LoadOrder = 80,
                              .FreeOrder = 260});
-    RegisterOwnedDictionary({.Key = OwnedDct::RcpParamScriptList,
+    records.Register({.Key = OwnedDct::RcpParamScriptList,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TAppRcpParamScriptList>(ParamsOf(ctx));
                              },
@@ -76,7 +76,7 @@ void RegisterRacionFormulas()
                              .OnReloadOfBase = TOwnedDctReload::Empty,
                              .ReloadOrder = 70,
                              .FreeOrder = 100});
-    RegisterOwnedDictionary({.Key = OwnedDct::RacionScriptList,
+    records.Register({.Key = OwnedDct::RacionScriptList,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TAppRacionScriptList>(std::make_unique<TDbRacionScriptContext>(
                                      [&ctx] { return ctx.MainDatabase(); }, ParamsOf(ctx)));

@@ -17,7 +17,7 @@ inline constexpr TOwnedDctKey RacionScriptList{"RacionScriptList"};
 inline constexpr TOwnedDctKey RcpParamScriptList{"RcpParamScriptList"};
 } // namespace OwnedDct
 
-void RegisterRacionFormulas();
+void RegisterRacionFormulas(TOwnedDctRegistry& records);
 // The application's ones; none before the application has them.
 TRcpParamsDct* AppRcpParamsDct(const TAppContext& context);
 TRacionScriptList* AppRacionScriptList(const TAppContext& context);

@@ -4,15 +4,7 @@
 #include "platform/ui/AppForms.h"
 
 #include <QPainter>
-
-namespace {
-TGridQuestionHandler& QuestionHandler()
-{
-    static TGridQuestionHandler handler;
-    return handler;
-}
-IGridLayoutStore* gLayoutStore = nullptr;
-} // namespace
+#include <utility>
 
 void TGridCanvas::FillRect(const QRect& rect) const
 {
@@ -45,13 +37,32 @@ bool RunReported(const std::function<void()>& operation, const std::function<voi
 }
 
 
-void SetGridQuestionHandler(TGridQuestionHandler handler) { QuestionHandler() = std::move(handler); }
+TGridServices* ApplicationGridServices()
+{
+    TQtApplication* app = TQtApplication::Current();
+    return app ? &app->GridServices() : nullptr;
+}
 
 bool AskGridQuestion(QWidget* parent, const QString& text)
 {
-    return QuestionHandler() && QuestionHandler()(parent, text);
+    const TGridServices* services = ApplicationGridServices();
+    return services && services->Ask && services->Ask(parent, text);
 }
 
-void SetGridLayoutStore(IGridLayoutStore* store) { gLayoutStore = store; }
+IGridLayoutStore* GridLayoutStore()
+{
+    const TGridServices* services = ApplicationGridServices();
+    return services ? services->LayoutStore : nullptr;
+}
 
-IGridLayoutStore* GridLayoutStore() { return gLayoutStore; }
+TGridServicesScope::TGridServicesScope(TGridServices services)
+{
+    if (TGridServices* current = ApplicationGridServices())
+        FPrevious = std::exchange(*current, std::move(services));
+}
+
+TGridServicesScope::~TGridServicesScope()
+{
+    if (TGridServices* current = ApplicationGridServices())
+        *current = std::move(FPrevious);
+}

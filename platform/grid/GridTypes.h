@@ -3,7 +3,8 @@
 // options, the drawing state of a cell, the canvas that drawing callbacks
 // change, the cell and hint parameters, and the three services the program
 // gives the grid from above: its texts (the message table), its questions
-// (the program's message box) and the per-user store of column layouts.
+// (the program's message box) and the per-user store of column layouts,
+// the last two through the GUI application the grid runs in.
 
 #include "platform/base/PlatformText.h"
 
@@ -129,8 +130,6 @@ inline QString GridText(const char* russianDefault) { return PlatformText(russia
 // The program's question box (true for Yes); without one the grid asks
 // nothing and refuses what needs an answer.
 using TGridQuestionHandler = std::function<bool(QWidget* parent, const QString& text)>;
-void SetGridQuestionHandler(TGridQuestionHandler handler);
-bool AskGridQuestion(QWidget* parent, const QString& text);
 
 // Per-user column layouts (width, visibility and order of each column),
 // kept by the program under a section (the form's class) and a name (the
@@ -141,5 +140,30 @@ public:
     virtual QString ReadLayout(const QString& section, const QString& name) = 0;
     virtual void WriteLayout(const QString& section, const QString& name, const QString& value) = 0;
 };
-void SetGridLayoutStore(IGridLayoutStore* store);
+
+// What the grids of a program are given by it. The GUI application the
+// grids run in keeps them (TQtApplication::GridServices, which the
+// program's window side fills and a test sets for itself); a grid outside
+// such an application has none.
+struct TGridServices {
+    TGridQuestionHandler Ask;
+    IGridLayoutStore* LayoutStore = nullptr;
+};
+
+// The services of the GUI application the caller runs in; null outside one.
+TGridServices* ApplicationGridServices();
+bool AskGridQuestion(QWidget* parent, const QString& text);
 IGridLayoutStore* GridLayoutStore();
+
+// Gives the application's grids other services for the life of the object
+// (a test's store and answers); then those it found come back.
+class TGridServicesScope {
+public:
+    explicit TGridServicesScope(TGridServices services);
+    ~TGridServicesScope();
+    TGridServicesScope(const TGridServicesScope&) = delete;
+    TGridServicesScope& operator=(const TGridServicesScope&) = delete;
+
+private:
+    TGridServices FPrevious;
+};

@@ -64,6 +64,11 @@ TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv
 
 TQtApplication::~TQtApplication() { SetScreenCursorPresenter(nullptr); }
 
+TQtApplication* TQtApplication::Current()
+{
+    return qobject_cast<TQtApplication*>(QCoreApplication::instance());
+}
+
 bool TQtApplication::notify(QObject* receiver, QEvent* event)
 {
     try {

@@ -7,8 +7,10 @@
 
 #include "platform/base/ScreenCursor.h"
 #include "platform/base/UnhandledErrors.h"
+#include "platform/grid/GridTypes.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -27,15 +29,33 @@ void ProcessMessages();
 
 } // namespace TAppForms
 
+// Works a modal dialog in place of its nested event loop (tests): clicks,
+// typing; what it leaves open is closed as cancelled (ExecModal,
+// core/forms/FormSupport.h).
+using TModalDriver = std::function<void(QDialog& dialog)>;
+
 // The QApplication of the program: routes exceptions that escape an event
 // handler to the logger instead of ending the process, and shows the
-// program's screen cursor while it lives.
+// program's screen cursor while it lives. The program's main (app/) or a
+// test's main makes the one instance; what the widgets need of the program
+// beside it (the grids' services, a test's modal driver) lives in it, so
+// that it goes with the application that filled it.
 class TQtApplication : public QApplication {
     Q_OBJECT
 public:
     TQtApplication(int& argc, char** argv);
     ~TQtApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The application the caller runs in; null outside one (a test of a
+    // model on a QCoreApplication).
+    static TQtApplication* Current();
+    TGridServices& GridServices() { return FGridServices; }
+    TModalDriver& ModalDriver() { return FModalDriver; }
+
+private:
+    TGridServices FGridServices;
+    TModalDriver FModalDriver;
 };
 
 // A window message: the number (1025..1040) is the event type.

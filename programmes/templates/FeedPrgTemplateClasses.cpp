@@ -831,13 +831,13 @@ TRcpEnumParamList* AppRcpEnumParamList(const TAppContext& context)
     return context.Dct<TRcpEnumParamList>(OwnedDct::RcpEnumParamList);
 }
 
-void RegisterFeedPrgTemplates()
+void RegisterFeedPrgTemplates(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::RcpEnumParamList,
+    records.Register({.Key = OwnedDct::RcpEnumParamList,
                              .Factory = [](const TAppContext& ctx) { return std::make_unique<TRcpEnumParamList>(ctx.Database); },
                              .LoadOrder = 905,
                              .FreeOrder = 95});
-    RegisterOwnedDictionary({.Key = OwnedDct::FeedPrgTemplateDct,
+    records.Register({.Key = OwnedDct::FeedPrgTemplateDct,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TFeedPrgTemplateDct>(&ctx, nullptr);
                              },

@@ -298,4 +298,4 @@ TFeedPrgTemplateDct* AppFeedPrgTemplateDct(const TAppContext& context);
 TRcpEnumParamList* AppRcpEnumParamList(const TAppContext& context);
 
 // Registers the two owned dictionaries.
-void RegisterFeedPrgTemplates();
+void RegisterFeedPrgTemplates(TOwnedDctRegistry& records);

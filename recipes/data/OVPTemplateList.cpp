@@ -68,16 +68,16 @@ TOVPTemplates* AppOVPTemplates(const TAppContext& context)
     return list ? &list->Templates() : nullptr;
 }
 
-void RegisterRecipeDictionaries()
+void RegisterRecipeDictionaries(TOwnedDctRegistry& records)
 {
-    RegisterOwnedDictionary({.Key = OwnedDct::OVPTemplates,
+    records.Register({.Key = OwnedDct::OVPTemplates,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TOVPTemplateList>(ctx, [&ctx] { return ctx.MainDatabase(); });
                              },
                              .FreeOrder = 10});
     // Read second at every preparation, and again with the nutrients and
     // the raw materials; freed last.
-    RegisterOwnedDictionary({.Key = OwnedDct::OVPNamingDict,
+    records.Register({.Key = OwnedDct::OVPNamingDict,
                              .Factory = [](const TAppContext& ctx) {
                                  return std::make_unique<TOVPNamingList>([&ctx] { return ctx.MainDatabase(); });
                              },

@@ -5,7 +5,7 @@
 // end of the program: what was not confirmed is not stored). Recipes made
 // on the application's recipe context take their sheets from it.
 //
-//   RegisterRecipeDictionaries();                       // at start-up
+//   RegisterRecipeDictionaries(records);                // at start-up
 //   TOVPTemplates* templates = AppOVPTemplates(context);      // after preparation
 //   templates->CreateNew(21);  AppOVPTemplateList(context)->SaveTemplates();
 
@@ -82,4 +82,4 @@ TOVPTemplateList* AppOVPTemplateList(const TAppContext& context);
 TOVPTemplates* AppOVPTemplates(const TAppContext& context);
 
 // Registers the dictionaries of the recipes that the application owns.
-void RegisterRecipeDictionaries();
+void RegisterRecipeDictionaries(TOwnedDctRegistry& records);

@@ -15,8 +15,8 @@ protected:
     void RegisterLayer() override
     {
         RawDbTest::RegisterLayer();
-        RegisterFormulas();
-        RegisterRacionFormulas();
+        RegisterFormulas(Records);
+        RegisterRacionFormulas(Records);
     }
     void Wire() override
     {

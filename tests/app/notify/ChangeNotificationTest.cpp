@@ -2,6 +2,7 @@
 // workstation as window messages, at the times of the refresh timer.
 #include "tests/app/AppDbTestSupport.h"
 
+#include "app/ThisApp.h"
 #include "app/notify/RefreshPoller.h"
 #include "core/database/QueryHelpers.h"
 #include "core/forms/WindowList.h"
@@ -45,7 +46,7 @@ protected:
         for (auto [slot, name] : {std::pair{OwnedDct::QltDct, "Qlt"}, std::pair{OwnedDct::RawDct, "Raw"},
                                   std::pair{OwnedDct::ProdDct, "Prod"}, std::pair{OwnedDct::PriceListDct, "Price"}}) {
             const QString n = QString::fromLatin1(name);
-            Replaced.emplace_back(slot, ReplaceOwnedDictionaryFactory(slot, [this, n](const TAppContext&) {
+            Replaced.emplace_back(slot, AppOwnedDictionaryRecords().ReplaceFactory(slot, [this, n](const TAppContext&) {
                                       return std::make_unique<TCountingDct>(n, Journal);
                                   }));
         }
@@ -66,7 +67,7 @@ protected:
             App->WindowList->RemoveWindow(&Window);
         Other.reset();
         for (auto& [slot, factory] : Replaced)
-            ReplaceOwnedDictionaryFactory(slot, std::move(factory));
+            AppOwnedDictionaryRecords().ReplaceFactory(slot, std::move(factory));
         AppDbTest::TearDown();
     }
     void SaveOnOtherWorkstation(const char* generator) { GenID(Other.get(), QString::fromLatin1(generator), 1); }

@@ -25,7 +25,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
-#include <QScopeGuard>
+#include <utility>
 #include <QSplitter>
 
 namespace {
@@ -371,9 +371,10 @@ TEST_F(SecurityMemberUI, TheDeleteKeyAsksAndTheLayoutIsStored)
         }
         QHash<QString, QString> Values;
     } store;
-    IGridLayoutStore* saved = GridLayoutStore();
-    SetGridLayoutStore(&store);
-    const auto restore = qScopeGuard([saved] { SetGridLayoutStore(saved); });
+    // The program's question box stays.
+    TGridServices grids = *ApplicationGridServices();
+    grids.LayoutStore = &store;
+    const TGridServicesScope services(std::move(grids));
 
     ASSERT_TRUE(NewUser(QStringLiteral("ivan"), QStringLiteral("p"), QStringLiteral("p")));
     OpenWindow()->Save();

@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
+#include <memory>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(GridUtils, AddFindAndEditingByColumn)
 TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
 {
     const QString root = QStringLiteral("Software\\qel\\Pabulon\\PropStorage");
-    InstallGridServices(root);
+    auto grids = std::make_unique<TProgramGridServices>(root);
     EXPECT_EQ(GridText("Удалить запись?"), LC("Удалить запись?"));
     {
         testing_support::TMessageBoxRecorder boxes(TMsgAnswer::Yes);
@@ -90,9 +91,26 @@ TEST(GridUtils, ServicesGiveTextsQuestionsAndAPerUserLayoutStore)
     TSettingsStore reg(TRegRoot::CurrentUser, true);
     ASSERT_TRUE(reg.OpenKeyReadOnly(root + QStringLiteral("\\TfmRawDict")));
     EXPECT_EQ(reg.ReadString(QStringLiteral("dgrRaw.Columns")), QStringLiteral("NAME=170,1,0"));
-    RemoveGridServices();
+    grids.reset();
     EXPECT_EQ(GridLayoutStore(), nullptr);
     EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("?"))); // nobody to ask: no
+}
+
+// A program that opens its database again makes its window side anew: the
+// older one's going leaves the newer one's services to the grids.
+TEST(GridUtils, TheServicesOfTheNewerWindowSideOutliveTheOlderOnes)
+{
+    auto older = std::make_unique<TProgramGridServices>(QStringLiteral("Software\\qel\\PabulonTest\\Older"));
+    const IGridLayoutStore* olderStore = GridLayoutStore();
+    ASSERT_NE(olderStore, nullptr);
+    auto newer = std::make_unique<TProgramGridServices>(QStringLiteral("Software\\qel\\PabulonTest\\Newer"));
+    const IGridLayoutStore* newerStore = GridLayoutStore();
+    EXPECT_NE(newerStore, olderStore);
+    older.reset();
+    EXPECT_EQ(GridLayoutStore(), newerStore);
+    newer.reset();
+    EXPECT_EQ(GridLayoutStore(), nullptr);
+    EXPECT_FALSE(AskGridQuestion(nullptr, QStringLiteral("?")));
 }
 
 TEST(GridUtils, DrawGridCellSelectedColoursTheCanvasAndDraws)

@@ -77,22 +77,17 @@ protected:
                   .DependsOn = {Key::Nutrients},
                   .OnReloadOfBase = TOwnedDctReload::Empty,
                   .ReloadOrder = 40});
-        Dictionaries = std::make_unique<TOwnedDictionaries>(Context);
+        Dictionaries = std::make_unique<TOwnedDictionaries>(Context, Records);
     }
     void TearDown() override
     {
         Dictionaries.reset();
-        // The records stay in the process: left without a factory and an
-        // order, they do nothing in the tests that follow.
-        for (TOwnedDctKey key : Registered)
-            RegisterOwnedDictionary({.Key = key});
     }
     void Register(TOwnedDctRecord record)
     {
         const QString name = QString::fromLatin1(record.Key.Name).mid(5);
         record.Factory = [this, name](const TAppContext&) { return std::make_unique<TJournalDct>(name, Journal); };
-        Registered.push_back(record.Key);
-        RegisterOwnedDictionary(std::move(record));
+        Records.Register(std::move(record));
     }
     void LoadAll()
     {
@@ -102,7 +97,7 @@ protected:
 
     TAppContext Context;
     QStringList Journal;
-    std::vector<TOwnedDctKey> Registered;
+    TOwnedDctRegistry Records;
     std::unique_ptr<TOwnedDictionaries> Dictionaries;
 };
 
@@ -116,8 +111,8 @@ TEST_F(OwnedDictionaries, LoadFollowsTheLoadOrderWithItsSteps)
     EXPECT_EQ(Dictionaries->Get(Key::Kinds), nullptr); // made on first use
     EXPECT_NE(Dictionaries->OnFirstUse(Key::Kinds), nullptr);
     EXPECT_EQ(Journal.last(), QStringLiteral("Kinds:load"));
-    EXPECT_TRUE(OwnedDictionaryRegistered(Key::Raws));
-    EXPECT_FALSE(OwnedDictionaryRegistered(TOwnedDctKey{"Test.Unknown"}));
+    EXPECT_TRUE(Records.Registered(Key::Raws));
+    EXPECT_FALSE(Records.Registered(TOwnedDctKey{"Test.Unknown"}));
 }
 
 struct TReloadCase {
@@ -165,13 +160,29 @@ TEST_F(OwnedDictionaries, FreesInTheFreeOrderAndFindsTheSlotOfADictionary)
                                     "Units:free"}));
 }
 
+// Two registries, two programs: a set of dictionaries makes only what the
+// records it is made over name.
+TEST_F(OwnedDictionaries, MakesOnlyWhatTheRecordsItIsMadeOverName)
+{
+    TOwnedDctRegistry other;
+    other.Register({.Key = Key::Kinds,
+                    .Factory = [this](const TAppContext&) { return std::make_unique<TJournalDct>(QStringLiteral("Other"), Journal); }});
+    TOwnedDictionaries elsewhere(Context, other);
+    EXPECT_EQ(elsewhere.Ensure(Key::Units), nullptr);
+    ASSERT_NE(elsewhere.OnFirstUse(Key::Kinds), nullptr);
+    EXPECT_EQ(Journal, QStringList({"Other:load"}));
+    TOwnedDictionaries bare(Context); // holds what is put in it
+    EXPECT_EQ(bare.Ensure(Key::Units), nullptr);
+    EXPECT_NE(Dictionaries->Ensure(Key::Units), nullptr);
+}
+
 TEST_F(OwnedDictionaries, AStandInFactoryReplacesAndGivesBackTheSubsystemsOne)
 {
-    TOwnedDictionaryFactory own = ReplaceOwnedDictionaryFactory(
+    TOwnedDictionaryFactory own = Records.ReplaceFactory(
         Key::Units, [](const TAppContext&) -> std::unique_ptr<IOwnedDictionary> { return nullptr; });
     ASSERT_TRUE(own);
     EXPECT_EQ(Dictionaries->Ensure(Key::Units), nullptr);
-    ReplaceOwnedDictionaryFactory(Key::Units, std::move(own));
+    Records.ReplaceFactory(Key::Units, std::move(own));
     EXPECT_NE(Dictionaries->Ensure(Key::Units), nullptr);
 }
 

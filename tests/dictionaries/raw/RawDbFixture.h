@@ -49,7 +49,7 @@ protected:
     void RegisterLayer() override
     {
         ReferenceDbTest::RegisterLayer();
-        RegisterRawDictionaries();
+        RegisterRawDictionaries(Records);
         RegisterRawDocumentLists(DocLists);
     }
 

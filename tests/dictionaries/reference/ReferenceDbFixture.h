@@ -101,7 +101,7 @@ protected:
                 own->Commit();
         };
         RegisterLayer();
-        Dictionaries = std::make_unique<TOwnedDictionaries>(Context);
+        Dictionaries = std::make_unique<TOwnedDictionaries>(Context, Records);
         Context.Dictionaries = Dictionaries.get();
         Wire();
         Dictionaries->LoadDictionaries({});
@@ -125,7 +125,7 @@ protected:
     // application's start registers them.
     virtual void RegisterLayer()
     {
-        RegisterReferenceDictionaries();
+        RegisterReferenceDictionaries(Records);
         RegisterReferenceDocumentLists(DocLists);
     }
     // What the layer's windows need of the context, before the dictionaries load.
@@ -180,6 +180,8 @@ protected:
     std::unique_ptr<TDbProgramSettings> Settings;
     // The kinds of document lists the layers under test register.
     TDocumentListRegistry DocLists;
+    // The records of the layers' dictionaries, as the application keeps them.
+    TOwnedDctRegistry Records;
     std::unique_ptr<TDocListVersions> Versions;
     std::unique_ptr<TOwnedDictionaries> Dictionaries;
     TAppContext Context;

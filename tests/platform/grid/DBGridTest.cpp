@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QToolTip>
@@ -87,14 +86,13 @@ protected:
 // An answer for the grid's questions, kept for the test.
 struct TQuestionAnswer {
     explicit TQuestionAnswer(bool yes)
-    {
-        SetGridQuestionHandler([this, yes](QWidget*, const QString& text) {
-            Asked << text;
-            return yes;
-        });
-    }
-    ~TQuestionAnswer() { SetGridQuestionHandler(nullptr); }
+        : Scope({.Ask = [this, yes](QWidget*, const QString& text) {
+              Asked << text;
+              return yes;
+          }})
+    {}
     QStringList Asked;
+    TGridServicesScope Scope;
 };
 
 class TMemoryLayoutStore : public IGridLayoutStore {
@@ -659,7 +657,7 @@ TEST_F(DBGrid, TheTitleRowAndIndicatorTakeTheirSizeFromTheirFonts)
 TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
 {
     TMemoryLayoutStore store;
-    SetGridLayoutStore(&store);
+    const TGridServicesScope services({.LayoutStore = &store});
     const auto setUp = [this](TDBGridEh& grid) {
         grid.setObjectName(QStringLiteral("dgrRaw"));
         grid.Layout().SetLayoutSection(QStringLiteral("TfmRawDict"));
@@ -685,7 +683,6 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
     EXPECT_FALSE(grid.Columns()[2]->Visible());
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(0), 1);
-    SetGridLayoutStore(nullptr);
 }
 
 // A column the user drags wider keeps that width in every window: kept per
@@ -695,8 +692,7 @@ TEST_F(DBGrid, ColumnLayoutsAreKeptPerUser)
 TEST_F(DBGrid, AColumnTheUserWidenedIsAsWideInTheNextGridWhateverTheWindowGivesIt)
 {
     TMemoryLayoutStore store;
-    SetGridLayoutStore(&store);
-    const auto restore = qScopeGuard([] { SetGridLayoutStore(nullptr); });
+    const TGridServicesScope services({.LayoutStore = &store});
     QWidget window;
     window.setObjectName(QStringLiteral("TfmValues"));
     const auto build = [this](TDBGridEh& grid) {

@@ -28,11 +28,11 @@ protected:
         ASSERT_TRUE(opened) << opened.message();
         Scripts = std::make_unique<TDemoRacionScripts>(Rcp);
         Rcp.RcpParamsDct = &Scripts->Params;
-        RegisterReferenceDictionaries();
-        RegisterRacionFormulas();
-        RegisterFeedPrgTemplates();
+        RegisterReferenceDictionaries(Records);
+        RegisterRacionFormulas(Records);
+        RegisterFeedPrgTemplates(Records);
         App.Database = [this] { return Rcp.Copy.Db.get(); };
-        Dictionaries = std::make_unique<TOwnedDictionaries>(App);
+        Dictionaries = std::make_unique<TOwnedDictionaries>(App, Records);
         App.Dictionaries = Dictionaries.get();
         for (const TOwnedDctKey key : {OwnedDct::RcpParamsDct, OwnedDct::RcpEnumParamList, OwnedDct::FeedPrgTemplateDct})
             Dictionaries->Ensure(key)->Load();
@@ -78,6 +78,7 @@ protected:
     TDemoDbKeysContext Rcp;
     std::unique_ptr<TDemoRacionScripts> Scripts;
     TAppContext App;
+    TOwnedDctRegistry Records;
     std::unique_ptr<TOwnedDictionaries> Dictionaries;
     TMultiBlendHost Host;
 };

@@ -58,7 +58,7 @@ TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
 {
     TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\PropStorage"));
     TPropStorageManager::SetDefaultManager(&storage);
-    InstallGridServices(storage.Path);
+    auto grids = std::make_unique<TProgramGridServices>(storage.Path);
     const QString key = storage.Path + QStringLiteral("\\browser_test::TfmTestItems");
 
     TfmTestItems* b = Open<TfmTestItems>();
@@ -86,7 +86,7 @@ TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
         TSettingsStore reg(TRegRoot::CurrentUser, true);
         EXPECT_FALSE(reg.OpenKeyReadOnly(key));
     }
-    RemoveGridServices();
+    grids.reset();
     TPropStorageManager::SetDefaultManager(nullptr);
 }
 

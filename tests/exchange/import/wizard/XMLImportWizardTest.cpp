@@ -283,8 +283,7 @@ TEST_F(WizardWindowTest, NothingSelectedOrAFailedSecondPackageIsToldAndKeepsNoth
 TEST_F(WizardWindowTest, TheWidthOfTheObjectListIsKeptForTheNextTime)
 {
     TMemoryLayoutStore store;
-    IGridLayoutStore* saved = GridLayoutStore();
-    SetGridLayoutStore(&store);
+    const TGridServicesScope services({.LayoutStore = &store});
     Files << P.Package << P.Package;
     int kept = 0, shown = 0;
     {
@@ -309,7 +308,6 @@ TEST_F(WizardWindowTest, TheWidthOfTheObjectListIsKeptForTheNextTime)
         });
         TfmXMLImportWizard::DoImport(nullptr, iotUIQlt, 0, Env());
     }
-    SetGridLayoutStore(saved);
     EXPECT_EQ(shown, kept);
 }
 

@@ -538,11 +538,8 @@ TEST_F(RcpArchive, OpensInTheWorkAreaAtTheSizeAndColumnWidthsKeptForTheUser)
 {
     TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\RcpArchive"));
     TPropStorageManager::SetDefaultManager(&storage);
-    InstallGridServices(storage.Path);
-    const auto uninstall = ScopeExit([] {
-        RemoveGridServices();
-        TPropStorageManager::SetDefaultManager(nullptr);
-    });
+    const TProgramGridServices grids(storage.Path);
+    const auto uninstall = ScopeExit([] { TPropStorageManager::SetDefaultManager(nullptr); });
     QMdiArea area;
     area.resize(1600, 1000);
     area.show();
