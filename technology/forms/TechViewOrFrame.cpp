@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QToolTip>
 #include <algorithm>
 
@@ -187,6 +188,9 @@ void TfmTechViewOrFrame::mouseMoveEvent(QMouseEvent* event)
         for (const TEquipment* partner : FPressed->PartnersBottom())
             dirty = dirty.united(partner->Bounds());
         update(dirty.adjusted(-8, -8, 8, 8));
+        // The element stays in view while it is dragged.
+        if (auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+            area->ensureVisible(p.x(), p.y(), 20, 20);
         break;
     }
     case TState::Pasting: {

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -405,6 +407,70 @@ TEST_F(TechEditor, ZoomStopsAtItsLimitsAndTheDialogsShowWhatTheyCount)
     w->acSetGrid->trigger();
     testing_support::SaveShot(grid, "tech-set-grid");
     testing_support::SaveShot(w, "tech-editor-line-grid");
+}
+
+TEST_F(TechEditor, WithLinkingOffAPressOnALinkedGlueTakesTheLinkUp)
+{
+    TfmTechEditor* w = OpenEditor();
+    w->acLink->setChecked(false);
+    TEquipment* bunker = Numbered(w, 1, ecBunker);
+    TEquipment* dozator = Numbered(w, 29, ecDozator);
+    TEquipment* other = Numbered(w, 9, ecBunker);
+    // The end at the bunker is carried to another bunker; the dosing unit's end stays.
+    Drag(w->Canvas(), bunker->PositionGlueBottom(), other->Bounds().center());
+    EXPECT_TRUE(bunker->PartnersBottom().empty());
+    EXPECT_EQ(other->PartnersBottom().back(), dozator);
+    EXPECT_EQ(dozator->PartnersTop().size(), 8u);
+    EXPECT_TRUE(BoxTexts().empty());
+    // Let go on the empty canvas, the link stays removed.
+    TEquipment* second = Numbered(w, 2, ecBunker);
+    Drag(w->Canvas(), second->PositionGlueBottom(), {600, 700});
+    EXPECT_TRUE(second->PartnersBottom().empty());
+    EXPECT_EQ(dozator->PartnersTop().size(), 7u);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(TechEditor, ViewModeHidesTheEditingCommandsAndClosesWithoutAsking)
+{
+    Editors.push_back(std::make_unique<TfmTechEditor>(Context, Desk(), TfmTechEditor::TOptions{1, QStringLiteral("Активная схема")}));
+    TfmTechEditor* w = Editors.back().get();
+    w->show();
+    w->InitBrowser();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Активная схема - Демонстрационная линия"));
+    for (QAction* a : {w->acNewSchema, w->acVisualOpenSchema, w->acVisualSaveTechSchema, w->acVisualSaveAsTechSchema,
+                       w->acCheckTechSchema, w->acAddBunker, w->acAddFinishedFoods, w->acLink})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(w->acStatisticsSchema->isVisible());
+    w->acZoomIn->trigger(); // modified
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(TechEditor, TheAllowedRawGroupsOfAModelRefuseASecondBinding)
+{
+    TfmTechDozatorFixRaw d(Db.get(), 2);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Привязка компонентов сырья за дозатором"));
+    const int before = d.dgrBound->count();
+    d.cbRawGroups->setCurrentIndex(d.cbRawGroups->findData(2001) >= 0 ? d.cbRawGroups->findData(2001) : 0);
+    const QString group = d.cbRawGroups->currentText();
+    const bool bound = Scalar(QStringLiteral("select count(*) from LIB_TOOLS_DOZATOR_ALLOWED_RAW where DOZATOR_ID = 2 and RAW_GROUP_ID = ?"),
+                              {d.cbRawGroups->currentData()}).toInt() > 0;
+    QTest::mouseClick(d.btnAdd, Qt::LeftButton);
+    if (!bound) {
+        EXPECT_EQ(d.dgrBound->count(), before + 1);
+        QTest::mouseClick(d.btnAdd, Qt::LeftButton);
+    }
+    EXPECT_EQ(BoxTexts().back(), QStringLiteral("Данный компонент уже привязан за дозатором."));
+    EXPECT_EQ(d.dgrBound->count(), bound ? before : before + 1);
+    testing_support::SaveShot(&d, "tech-dozator-fix-raw");
+    // Deleting asks with the group's name and removes that row alone.
+    const auto found = d.dgrBound->findItems(group, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    d.dgrBound->setCurrentItem(found.front());
+    Boxes.Clear();
+    QTest::mouseClick(d.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Удалить ") + group + QStringLiteral(" ?")});
+    EXPECT_TRUE(d.dgrBound->findItems(group, Qt::MatchExactly).isEmpty());
 }
 
 TEST_F(TechEditor, TheListOfSchemasActivatesRenamesAndTheNameDialogAsks)
