@@ -36,7 +36,7 @@ QString Escape(QString text)
         .replace(QLatin1Char('"'), QStringLiteral("&quot;"));
 }
 
-QString Points(const std::vector<QPointF>& points)
+QString PointList(const std::vector<QPointF>& points)
 {
     QStringList parts;
     for (const QPointF& p : points)
@@ -83,6 +83,12 @@ void TPainterSketch::Ellipse(const QRectF& r, QColor pen, QColor fill)
     FPainter.drawEllipse(r);
 }
 
+void TPainterSketch::Points(const std::vector<QPointF>& points, QColor colour)
+{
+    FPainter.setPen(QPen(colour, 1));
+    FPainter.drawPoints(points.data(), static_cast<int>(points.size()));
+}
+
 void TPainterSketch::Text(QPointF at, const QString& text, QColor colour, double height, double angle)
 {
     FPainter.save();
@@ -100,12 +106,12 @@ void TPainterSketch::Text(QPointF at, const QString& text, QColor colour, double
 
 void TSvgSketch::Polyline(const std::vector<QPointF>& points, QColor pen, bool dotted)
 {
-    FBody += QStringLiteral("<polyline points=\"%1\" fill=\"none\"%2/>\n").arg(Points(points), Stroke(pen, dotted));
+    FBody += QStringLiteral("<polyline points=\"%1\" fill=\"none\"%2/>\n").arg(PointList(points), Stroke(pen, dotted));
 }
 
 void TSvgSketch::Polygon(const std::vector<QPointF>& points, QColor pen, QColor fill)
 {
-    FBody += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(Points(points), SvgColour(fill), Stroke(pen, false));
+    FBody += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"%3/>\n").arg(PointList(points), SvgColour(fill), Stroke(pen, false));
 }
 
 void TSvgSketch::Rect(const QRectF& r, QColor pen, QColor fill, bool dotted)
@@ -120,6 +126,12 @@ void TSvgSketch::Ellipse(const QRectF& r, QColor pen, QColor fill)
     FBody += QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"%6/>\n")
                  .arg(Num(r.center().x()), Num(r.center().y()), Num(r.width() / 2), Num(r.height() / 2),
                       SvgColour(fill), Stroke(pen, false));
+}
+
+void TSvgSketch::Points(const std::vector<QPointF>& points, QColor colour)
+{
+    for (const QPointF& p : points)
+        Rect(QRectF(p, QSizeF(1, 1)), QColor(), colour, false);
 }
 
 void TSvgSketch::Text(QPointF at, const QString& text, QColor colour, double height, double angle)
@@ -231,9 +243,11 @@ void TTechSchemaPainter::PaintGrid(ITechSketch& s, const TSettingGrid& grid, QSi
     const int dx = std::max(2, grid.DX);
     const int dy = std::max(2, grid.DY);
     if (grid.tpGrid == 0) {
+        std::vector<QPointF> dots;
         for (int x = 1; x < area.width(); x += dx)
             for (int y = 1; y < area.height(); y += dy)
-                s.Rect(QRectF(x, y, 1, 1), QColor(), grid.AColor);
+                dots.emplace_back(x, y);
+        s.Points(dots, grid.AColor);
         return;
     }
     for (int x = dx; x < area.width(); x += dx)

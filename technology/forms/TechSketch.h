@@ -28,6 +28,8 @@ public:
     virtual void Polygon(const std::vector<QPointF>& points, QColor pen, QColor fill) = 0;
     virtual void Rect(const QRectF& r, QColor pen, QColor fill, bool dotted = false) = 0;
     virtual void Ellipse(const QRectF& r, QColor pen, QColor fill) = 0;
+    // One pixel at each point.
+    virtual void Points(const std::vector<QPointF>& points, QColor colour) = 0;
     // Text with its baseline start at `at`, turned by `angle` degrees
     // (counter-clockwise), `height` pixels high.
     virtual void Text(QPointF at, const QString& text, QColor colour, double height, double angle) = 0;
@@ -40,6 +42,7 @@ public:
     void Polygon(const std::vector<QPointF>& points, QColor pen, QColor fill) override;
     void Rect(const QRectF& r, QColor pen, QColor fill, bool dotted) override;
     void Ellipse(const QRectF& r, QColor pen, QColor fill) override;
+    void Points(const std::vector<QPointF>& points, QColor colour) override;
     void Text(QPointF at, const QString& text, QColor colour, double height, double angle) override;
 
 private:
@@ -53,6 +56,7 @@ public:
     void Polygon(const std::vector<QPointF>& points, QColor pen, QColor fill) override;
     void Rect(const QRectF& r, QColor pen, QColor fill, bool dotted) override;
     void Ellipse(const QRectF& r, QColor pen, QColor fill) override;
+    void Points(const std::vector<QPointF>& points, QColor colour) override;
     void Text(QPointF at, const QString& text, QColor colour, double height, double angle) override;
     // The whole document, UTF-8.
     QByteArray Document() const;
