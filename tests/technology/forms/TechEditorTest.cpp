@@ -473,6 +473,58 @@ TEST_F(TechEditor, TheAllowedRawGroupsOfAModelRefuseASecondBinding)
     EXPECT_TRUE(d.dgrBound->findItems(group, Qt::MatchExactly).isEmpty());
 }
 
+TEST_F(TechEditor, SavingAStoredSchemaUpdatesItsRowAndThePictureIsWritten)
+{
+    TfmTechEditor* w = OpenEditor();
+    Place(w, w->acAddBunker, {400, 300});
+    EXPECT_TRUE(w->acVisualSaveTechSchema->isEnabled());
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); // stored: no name asked
+    EXPECT_FALSE(w->Modified());
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from TECH_SCHEMA")).toInt(), 1);
+    EXPECT_EQ(w->ActiveSchema(), 1);
+    EXPECT_EQ(StoredData(QStringLiteral("Демонстрационная линия")), TTechSchemaText::ToStored(w->SchemaText()));
+    for (const char* name : {"TechSchema.svg", "TechSchema.png"}) {
+        ChosenFile = Dir.filePath(QString::fromLatin1(name));
+        w->acSaveAsMetaFile->trigger();
+        QFile file(ChosenFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray head = file.read(8);
+        EXPECT_TRUE(head.startsWith(QByteArrayLiteral("<?xml")) || head.startsWith(QByteArrayLiteral("\x89PNG"))) << name;
+    }
+    if (!ShotsDir().isEmpty())
+        QFile::copy(Dir.filePath(QStringLiteral("TechSchema.svg")), QDir(ShotsDir()).filePath(QStringLiteral("tech-schema-picture.svg")));
+    // A folder that does not exist: the program's words, once.
+    Boxes.Clear();
+    ChosenFile = Dir.filePath(QStringLiteral("no/such/folder/TechSchema.svg"));
+    w->acSaveAsMetaFile->trigger();
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Файл не удалось сохранить.")});
+}
+
+TEST_F(TechEditor, FindsBunkersByTheirNumber)
+{
+    TfmTechEditor* w = OpenEditor();
+    const struct {
+        const char* Typed;
+        const char* Box;
+        int Selected;
+    } cases[] = {{"2,5", "Неправильно задан номер бункера", 0},
+                 {"abc", "Неправильно задан номер бункера", 0},
+                 {"99", "Искомый бункер не найден", 0},
+                 {"7", "", 1}};
+    for (const auto& c : cases) {
+        Boxes.Clear();
+        w->Drawing().UnselectAll();
+        TDialogDriver<TfmTechPrompt> driver([&](TfmTechPrompt& d) {
+            d.edtValue->setText(QString::fromLatin1(c.Typed));
+            d.accept();
+        });
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(driver.Count, 1) << c.Typed;
+        EXPECT_EQ(BoxTexts(), *c.Box ? std::vector<QString>{QString::fromUtf8(c.Box)} : std::vector<QString>{}) << c.Typed;
+        EXPECT_EQ(w->Drawing().Selected().size(), static_cast<size_t>(c.Selected)) << c.Typed;
+    }
+}
+
 TEST_F(TechEditor, TheListOfSchemasActivatesRenamesAndTheNameDialogAsks)
 {
     Exec(QStringLiteral("insert into TECH_SCHEMA (TECH_SCHEMA_ID, NAME, DATA) values (-5, 'Вторая', null)"));
