@@ -500,6 +500,48 @@ TEST_F(TechEditor, SavingAStoredSchemaUpdatesItsRowAndThePictureIsWritten)
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Файл не удалось сохранить.")});
 }
 
+TEST_F(TechEditor, WithTheRawBindingABunkerRefusesAGroupItsDosingUnitDoesNotTake)
+{
+    TfmTechEditor* w = OpenEditor();
+    w->acFixRawForDozator->setChecked(true);
+    auto* bunker = static_cast<TBunker*>(Numbered(w, 1, ecBunker));
+    TEquipment* dozator = Numbered(w, 29, ecDozator);
+    auto action = [this](const QString& text) -> QAction* {
+        for (QAction* a : LastMenu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    Mouse(w->Canvas(), QEvent::MouseButtonPress, bunker->Bounds().center(), Qt::RightButton);
+    QString refused;
+    TDialogDriver<TfmTechRawGroupPicker> pick([&](TfmTechRawGroupPicker& d) {
+        for (int i = 0; i < d.lvGroups->count(); ++i) {
+            const int group = d.lvGroups->item(i)->data(Qt::UserRole).toInt();
+            if (Scalar(QStringLiteral("select count(*) from SP_SEL_RAW_FOR_DOZATOR(?) where RAW_GROUP_ID = ?"),
+                       {dozator->ModelID(), group})
+                    .toInt()
+                == 0) {
+                d.lvGroups->setCurrentRow(i);
+                refused = d.lvGroups->item(i)->text();
+                break;
+            }
+        }
+        d.accept();
+    });
+    action(QStringLiteral("Выбрать тип сырья"))->trigger();
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Компонент \"") + refused + QStringLiteral("\" нельзя загрузить в \" ")
+                                               + dozator->Description() + QStringLiteral("\".")});
+    EXPECT_EQ(bunker->RawName(), QStringLiteral("Зерновые"));
+    EXPECT_EQ(bunker->ModelID(), 2001);
+    // The premix is taken whatever the dosing unit.
+    Boxes.Clear();
+    action(QStringLiteral("Предсмесь"))->trigger();
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(bunker->ModelID(), kPremixBunkerModelID);
+    EXPECT_EQ(bunker->RawName(), QStringLiteral("Предсмесь"));
+}
+
 TEST_F(TechEditor, FindsBunkersByTheirNumber)
 {
     TfmTechEditor* w = OpenEditor();
