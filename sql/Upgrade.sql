@@ -7052,3 +7052,6 @@ begin
     execute statement 'grant usage on generator "' || N || '" to public';
 end^
 set term ; ^
+
+
+/* v.1.0.8.1 : release 1.0.8 to 1.0.9 */

@@ -19,6 +19,7 @@
 #include "programmes/forms/templates/FeedPrgTplDict.h"
 #include "recipes/editors/forms/ProdTypes.h"
 #include "technology/forms/LibMethods.h"
+#include "technology/forms/TechEditor.h"
 #include "technology/forms/TechViewEquipment.h"
 #include "technology/forms/VariatNutDct.h"
 
@@ -41,8 +42,6 @@ TOpener Modal(std::function<void(const TAppContext&, QWidget*)> show)
         return nullptr;
     };
 }
-
-const TOpener kNotYet; // the window is not part of the program yet
 
 QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 
@@ -68,7 +67,8 @@ std::vector<TBasicDctEntry> BasicDctEntries()
         {LC("Рекомендации по вводу компонентов"), QStringLiteral("TfmRawInputNorms"),
          Browser<TfmRawInputNorms>(), Key(Qt::SHIFT | Qt::Key_F10), 59},
         {LC("Валюты"), QStringLiteral("TfmCurrencyDct"), Browser<TfmCurrencyDct>(), Key(Qt::SHIFT | Qt::Key_F11), -1},
-        {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"), kNotYet, Key(Qt::CTRL | Qt::Key_F10), 145},
+        {LC("Технологическая схема ККЗ"), QStringLiteral("TfmTechEditor"),
+         [](const TAppContext& c, QWidget* o) -> QWidget* { return TfmTechEditor::ShowEditor(c, o); }, Key(Qt::CTRL | Qt::Key_F10), 145},
         {LC("Виды упаковки продукции"), QStringLiteral("TfmPackingTypesDct"),
          Browser<TfmPackingTypesDct>(), {}, -1},
         // Shift+F10, the module's key for it, opens the input recommendations

@@ -115,7 +115,7 @@ TEST_F(RootAppPanel, MenusListTheModulesWindowsAndTheTitleTheDatabase)
     EXPECT_EQ(Captions(w.miDictionariesList),
               (QStringList{QStringLiteral("Ингредиенты"), QStringLiteral("Нормативы кормления"), QStringLiteral("Показатели питательности"), QStringLiteral("Группы показателей питательности"),
                            QStringLiteral("Клиенты"), QStringLiteral("Виды продукции"), QStringLiteral("Рекомендации по вводу компонентов"),
-                           QStringLiteral("Валюты"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Виды комбикормовой продукции"),
+                           QStringLiteral("Валюты"), QStringLiteral("Технологическая схема ККЗ"), QStringLiteral("Виды упаковки продукции"), QStringLiteral("Виды комбикормовой продукции"),
                            QStringLiteral("Методы анализа показателей питательности"), QStringLiteral("Доступность питательных веществ в сырье"),
                            QStringLiteral("Системы оценки питательной ценности сырья"), QStringLiteral("Системы оценки требований к питательности рациона"),
                            QStringLiteral("Виды оборудования"), QStringLiteral("Шаблоны кормовой программы"), QStringLiteral("Матрицы аддитивности ферментов"), QStringLiteral("Фитазная активность"),

@@ -63,6 +63,7 @@ TEST_F(BasicDctPlugin, IsFoundByItsInternalNameAndListsTheBuiltWindowsInTheModul
         {"Виды продукции", "TfmProdKindsDct", QKeySequence(Qt::Key_F11), 46},
         {"Рекомендации по вводу компонентов", "TfmRawInputNorms", QKeySequence(Qt::SHIFT | Qt::Key_F10), 59},
         {"Валюты", "TfmCurrencyDct", QKeySequence(Qt::SHIFT | Qt::Key_F11), -1},
+        {"Технологическая схема ККЗ", "TfmTechEditor", QKeySequence(Qt::CTRL | Qt::Key_F10), 145},
         {"Виды упаковки продукции", "TfmPackingTypesDct", QKeySequence(), -1},
         // No key: Shift+F10 stays the input recommendations' alone.
         {"Виды комбикормовой продукции", "TfmRcpProdTypesDct", QKeySequence(), 67},
