@@ -131,7 +131,7 @@ TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpT
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("bbCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (CheckAndSave())
-            QDialog::done(QDialog::Accepted);
+            done(QDialog::Accepted);
     });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(QDialog::Rejected); });
     FStatus = new QStatusBar(this);
@@ -400,13 +400,23 @@ void TfmLoadRcpTechSchema::ShowRefusal(int row, TRcpTechLoading::TPercentOutcome
 bool TfmLoadRcpTechSchema::CheckAndSave()
 {
     // An edit still open in the grid is posted first.
-    if (QWidget* editor = QApplication::focusWidget(); editor && editor != dgrDDB && dgrDDB->isAncestorOf(editor)) {
+    if (QWidget* editor = dgrDDB->indexWidget(dgrDDB->currentIndex()); editor && editor == QApplication::focusWidget()) {
         emit dgrDDB->itemDelegate()->commitData(editor);
         emit dgrDDB->itemDelegate()->closeEditor(editor);
     }
     if (acCheckLoadingRaw->isChecked()) {
         const TLoadingCheck check = FLoading->Check(FLimits);
-        if (check.Code != 0) {
+        // Below a dosing unit's minimum the unit still doses, less precisely:
+        // the user decides.
+        const bool accepted = check.Code == 9 &&
+                              AppMessageBox(check.Text + QStringLiteral("\r\n\r\n") + LC("Сохранить изменения?"),
+                                            CONFMSG_QUESTION, TMsgButtons::YesNo) == TMsgAnswer::Yes;
+        if (check.Code != 0 && !accepted) {
+            if (check.Code == 9) {
+                if (check.Bunker)
+                    dgrDDB->setCurrentIndex(FModel->index(FLoading->RowOf(check.Bunker), TLoadRcpTechSchemaModel::colRawPercent));
+                return false;
+            }
             AppMessageBox(check.Text, CONFMSG_ERROR);
             if (check.Bunker)
                 dgrDDB->setCurrentIndex(FModel->index(FLoading->RowOf(check.Bunker), TLoadRcpTechSchemaModel::colRawPercent));

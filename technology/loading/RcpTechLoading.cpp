@@ -789,31 +789,33 @@ TLoadingCheck TRcpTechLoading::CheckDosing(const std::map<int, TDozatorLimits>& 
     const double batch = MainMixerCapacity();
     if (batch <= 0)
         return {-1, TError::GetErrorMessage(-1), 0};
-    for (const TBunkersByDozator& d : FDozWithBunkers) {
-        const auto it = limits.find(d.Dozator.ModelID);
-        if (it == limits.end())
-            continue;
-        const TDozatorLimits lim = it->second;
-        // The weighers that add up their components.
-        const bool cumulative = d.Dozator.EquipmentID == 5 || d.Dozator.EquipmentID == 8;
-        double running = 0;
-        bool first = true;
-        for (const TInfBunker& b : d.Bunkers) {
-            const int r = RowOf(b.NumBunker);
-            if (r < 0)
+    // The upper limits first: a mass above one cannot be dosed at all.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const TBunkersByDozator& d : FDozWithBunkers) {
+            const auto it = limits.find(d.Dozator.ModelID);
+            if (it == limits.end())
                 continue;
-            const double mass = batch * FRows[static_cast<size_t>(r)].RawPercent.value_or(0) / 100.0;
-            if (mass == 0)
-                continue;
-            running += mass;
-            const double dosed = cumulative ? running : mass;
-            if (first && lim.Min > 0 && RoundToDigits(dosed, 6) < lim.Min)
-                return {9, TError::GetErrorMessage(9), b.NumBunker};
-            first = false;
-            if (lim.Max > 0 && RoundToDigits(dosed, 6) > lim.Max)
-                return {-6, TError::GetErrorMessage(6), b.NumBunker};
+            const TDozatorLimits lim = it->second;
+            // The weighers that add up their components.
+            const bool cumulative = d.Dozator.EquipmentID == 5 || d.Dozator.EquipmentID == 8;
+            double running = 0;
+            bool first = true;
+            for (const TInfBunker& b : d.Bunkers) {
+                const int r = RowOf(b.NumBunker);
+                if (r < 0)
+                    continue;
+                const double mass = batch * FRows[static_cast<size_t>(r)].RawPercent.value_or(0) / 100.0;
+                if (mass == 0)
+                    continue;
+                running += mass;
+                const double dosed = RoundToDigits(cumulative ? running : mass, 6);
+                if (pass == 0 && lim.Max > 0 && dosed > lim.Max)
+                    return {-6, TError::GetErrorMessage(6), b.NumBunker};
+                if (pass == 1 && first && lim.Min > 0 && dosed < lim.Min)
+                    return {9, TError::GetErrorMessage(9), b.NumBunker};
+                first = false;
+            }
         }
-    }
     return {};
 }
 

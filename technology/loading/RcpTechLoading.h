@@ -152,8 +152,10 @@ public:
     TLoadingCheck CheckRawPercentSums() const;
     TLoadingCheck CheckLoadedRaws() const;
     // The masses per cycle of the main mixer against the dosing limits:
-    // 9 a dosing unit's first dosed mass below its minimum, -6 a mass above
-    // its maximum (shown with the text of 6).
+    // -6 a mass above a dosing unit's maximum (shown with the text of 6),
+    // else 9 a dosing unit's first dosed mass below its minimum (which the
+    // user may accept: the unit doses it less precisely), -1 without a
+    // capacity of the main mixer.
     TLoadingCheck CheckDosing(const std::map<int, TDozatorLimits>& limits);
     // All of them, the sums first.
     TLoadingCheck Check(const std::map<int, TDozatorLimits>& limits);
