@@ -144,7 +144,7 @@ TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpT
     layout->addWidget(buttons);
     layout->addWidget(FStatus);
     SetCaption();
-    resize(1100, 720);
+    resize(1400, 760);
     AfterFill();
 }
 
@@ -277,7 +277,9 @@ void TfmLoadRcpTechSchema::CreateGrid()
     dgrDDB->setSelectionMode(QAbstractItemView::SingleSelection);
     dgrDDB->verticalHeader()->hide();
     dgrDDB->verticalHeader()->setDefaultSectionSize(22);
-    const int widths[] = {190, 70, 90, 90, 260, 90, 110, 90};
+    dgrDDB->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    dgrDDB->horizontalHeader()->setMinimumHeight(40);
+    const int widths[] = {210, 120, 150, 150, 270, 180, 150, 110};
     for (int c = 0; c < TLoadRcpTechSchemaModel::colCount; ++c)
         dgrDDB->setColumnWidth(c, widths[c]);
     connect(dgrDDB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { CurrentChanged(); });

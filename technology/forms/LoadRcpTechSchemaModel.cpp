@@ -25,11 +25,13 @@ QVariant TLoadRcpTechSchemaModel::headerData(int section, Qt::Orientation orient
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    // A two-level title shows its levels on two lines.
+    const auto title = [](const QString& text) { return QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')); };
     switch (section) {
     case colNumBunker: return LC("Номер бункера");
     case colOrderLoading: return LC("Порядок загрузки");
-    case colPercentCycle: return LC("Содержание каждого компонента в цикле|%");
-    case colWeightCycle: return LC("Содержание каждого компонента в цикле|кг");
+    case colPercentCycle: return title(LC("Содержание каждого компонента в цикле|%"));
+    case colWeightCycle: return title(LC("Содержание каждого компонента в цикле|кг"));
     case colRawView: return LC("Вид сырья");
     case colShredded: return LC("Не дробленый компонент");
     case colPlaceFenceRaw: return LC("Место забора сырья");
