@@ -2,14 +2,10 @@
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
-#include "platform/firebird/FbDatabase.h"
-#include "platform/firebird/FbError.h"
-#include "platform/firebird/FbTransaction.h"
 #include "technology/forms/LoadRcpTechSchemaModel.h"
 #include "technology/forms/TechCardReport.h"
 #include "technology/schema/TechSchema.h"
 #include "technology/storage/RcpLoadingStore.h"
-#include "technology/storage/TechSchemaStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,10 +112,8 @@ TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpT
     : QDialog(parent), FDb(db), fRCP_ID(rcpID), FCard(std::move(card))
 {
     setObjectName(QStringLiteral("fmLoadRcpTechSchema"));
-    FTran = std::make_unique<TFbTransaction>(db);
-    FTran->StartTransaction();
-    FSource = std::make_unique<TDbTechSchemaSource>(db, FTran.get());
-    FStore = std::make_unique<TRcpLoadingStore>(db, FTran.get());
+    FSession = std::make_unique<TRcpLoadingSession>(db);
+    FStore = &FSession->Store();
     CreateActions();
     FOpenError = Open();
     if (FOpenError != 0)
@@ -160,19 +154,19 @@ bool TfmLoadRcpTechSchema::Execute(TFbDatabase* db, int rcpID, TLoadRcpTechCardI
 
 int TfmLoadRcpTechSchema::Open()
 {
-    fRow_ID = TTechSchemaStore::ActiveSchemaID(FDb, FTran.get());
+    fRow_ID = FSession->ActiveSchemaID();
     if (fRow_ID == 0) {
         AppMessageBox(TRcpTechLoading::PrepareErrorText(2), CONFMSG_ERROR);
         return 2;
     }
-    FSchema = std::make_unique<TTechSchema>(*FSource, fRow_ID);
+    FSchema = std::make_unique<TTechSchema>(FSession->Source(), fRow_ID);
     FLoading = std::make_unique<TRcpTechLoading>(*FSchema, FStore->RcpRaws(fRCP_ID));
     if (const int code = FLoading->Prepare()) {
         AppMessageBox(TRcpTechLoading::PrepareErrorText(code), CONFMSG_ERROR);
         return code;
     }
     FLimits = FStore->DozatorLimits();
-    const std::optional<TRcpTechSchemaTexts> stored = TTechSchemaStore::ReadRcpLoading(FDb, FTran.get(), fRCP_ID, fRow_ID);
+    const std::optional<TRcpTechSchemaTexts> stored = FSession->ReadLoading(fRCP_ID, fRow_ID);
     fLoadingRawByBunker = stored.has_value();
     TListInfBunkerEx saved;
     int read = TRcpTechLoadingText::kNoRow;
@@ -435,21 +429,18 @@ bool TfmLoadRcpTechSchema::SaveLoadingToDB()
     TRcpTechSchemaTexts texts;
     texts.Data = TRcpTechLoadingText::ToStored(TRcpTechLoadingText::FormatLoading(FLoading->GridRows()));
     texts.TechParams = TRcpTechLoadingText::ToStored(TRcpTechLoadingText::FormatTechParams(TechParams()));
-    try {
-        TTechSchemaStore::WriteRcpLoading(FDb, FTran.get(), fRCP_ID, fRow_ID, texts);
+    if (FSession->WriteLoading(fRCP_ID, fRow_ID, texts)) {
         fLoadingRawByBunker = true;
         return true;
-    } catch (const EFIBError&) {
-        return AppMessageBox(LC("Не удалось сохранить настройки загрузки сырья в бункеры.\r\nПродолжить редактирование?"),
-                             CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes;
     }
+    return AppMessageBox(LC("Не удалось сохранить настройки загрузки сырья в бункеры.\r\nПродолжить редактирование?"),
+                         CONFMSG_QUESTION, TMsgButtons::YesNo) != TMsgAnswer::Yes;
 }
 
 void TfmLoadRcpTechSchema::done(int result)
 {
     if (result == QDialog::Accepted) {
-        if (FTran->Active())
-            FTran->Commit();
+        FSession->Commit();
         QDialog::done(result);
         return;
     }
@@ -460,16 +451,11 @@ void TfmLoadRcpTechSchema::done(int result)
         if (answer == TMsgAnswer::Yes) {
             if (!CheckAndSave())
                 return;
-            try {
-                if (FTran->Active())
-                    FTran->Commit();
-            } catch (const EFIBError&) {
-                // The window closes all the same; the row was not kept.
-            }
+            // A failing commit closes the window all the same.
+            FSession->Commit();
         }
     }
-    if (FTran->Active())
-        FTran->Rollback();
+    FSession->Rollback();
     QDialog::done(result);
 }
 
@@ -490,5 +476,5 @@ bool TfmLoadRcpTechSchema::PrintTechCard(const QString& pdfFile)
         AppMessageBox(check.Text, CONFMSG_ERROR);
         return false;
     }
-    return ShowTechCardReport(*FLoading, FCard, TechParams(), FStore.get(), this, pdfFile);
+    return ShowTechCardReport(*FLoading, FCard, TechParams(), FStore, this, pdfFile);
 }

@@ -1,7 +1,9 @@
 #include "technology/storage/RcpLoadingStore.h"
 
 #include "core/database/QueryHelpers.h"
+#include "platform/firebird/FbError.h"
 #include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
 
 #include <QVariant>
 #include <unordered_map>
@@ -71,4 +73,50 @@ QString TRcpLoadingStore::DozatorModelName(int modelID)
     IGCFIBQuery q =
         ExecFIBSQL(FDb, QStringLiteral("select NAME from LIB_TOOLS_DOZATOR where DOZATOR_ID = ?"), {modelID}, FTran);
     return q->Eof() ? QString() : q->Fields(0).AsString();
+}
+
+TRcpLoadingSession::TRcpLoadingSession(TFbDatabase* db) : FDb(db), FTran(std::make_unique<TFbTransaction>(db))
+{
+    FTran->StartTransaction();
+    FSource = std::make_unique<TDbTechSchemaSource>(db, FTran.get());
+    FStore = std::make_unique<TRcpLoadingStore>(db, FTran.get());
+}
+
+TRcpLoadingSession::~TRcpLoadingSession() = default;
+
+int TRcpLoadingSession::ActiveSchemaID() { return TTechSchemaStore::ActiveSchemaID(FDb, FTran.get()); }
+
+std::optional<TRcpTechSchemaTexts> TRcpLoadingSession::ReadLoading(int rcpID, int schemaID)
+{
+    return TTechSchemaStore::ReadRcpLoading(FDb, FTran.get(), rcpID, schemaID);
+}
+
+bool TRcpLoadingSession::WriteLoading(int rcpID, int schemaID, const TRcpTechSchemaTexts& texts)
+{
+    try {
+        TTechSchemaStore::WriteRcpLoading(FDb, FTran.get(), rcpID, schemaID, texts);
+        return true;
+    } catch (const EFIBError&) {
+        return false;
+    }
+}
+
+bool TRcpLoadingSession::Commit()
+{
+    if (!FTran->Active())
+        return true;
+    try {
+        FTran->Commit();
+        return true;
+    } catch (const EFIBError&) {
+        if (FTran->Active())
+            FTran->Rollback();
+        return false;
+    }
+}
+
+void TRcpLoadingSession::Rollback()
+{
+    if (FTran->Active())
+        FTran->Rollback();
 }

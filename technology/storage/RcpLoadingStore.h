@@ -6,9 +6,12 @@
 // transaction it is handed.
 
 #include "technology/loading/RcpTechLoading.h"
+#include "technology/storage/TechSchemaStore.h"
 
 #include <QString>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TFbDatabase;
@@ -32,4 +35,29 @@ public:
 private:
     TFbDatabase* FDb;
     TFbTransaction* FTran;
+};
+
+// The loading window's transaction on the main database with what it reads
+// and writes there: started when made, committed when the window closes
+// saved, rolled back otherwise (and when destroyed still active).
+class TRcpLoadingSession {
+public:
+    explicit TRcpLoadingSession(TFbDatabase* db);
+    ~TRcpLoadingSession();
+
+    ITechSchemaSource& Source() { return *FSource; }
+    TRcpLoadingStore& Store() { return *FStore; }
+    int ActiveSchemaID();
+    std::optional<TRcpTechSchemaTexts> ReadLoading(int rcpID, int schemaID);
+    // False when the database refused the row (nothing written).
+    bool WriteLoading(int rcpID, int schemaID, const TRcpTechSchemaTexts& texts);
+    // False when the commit failed (the transaction is then rolled back).
+    bool Commit();
+    void Rollback();
+
+private:
+    TFbDatabase* FDb;
+    std::unique_ptr<TFbTransaction> FTran;
+    std::unique_ptr<TDbTechSchemaSource> FSource;
+    std::unique_ptr<TRcpLoadingStore> FStore;
 };
