@@ -254,3 +254,44 @@ TEST(RcpTechLoadingCycles, CyclesOfTheMixer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RcpTechLoadingPremix, ADilutablePremixTakesShreddedWheatFromOutside)
+{
+    TSchemaTextParts parts = TTechDemoLine::Parts();
+    for (TInfEquipment& e : parts.Equipment)
+        if (e.ClassEquipment == ecDozator && e.NumEquipment == 35)
+            e.Params = QStringLiteral("Dilute=1");
+    TMemorySchemaSource source;
+    source.Put(1, TTechSchemaText::Write(parts));
+    TTechSchema schema(source, 1);
+    TRcpTechLoading l(schema, DemoFeed());
+    ASSERT_EQ(l.Prepare(), 0);
+    l.Fill(TRcpTechLoadingText::kNoRow, {});
+    const auto row = [&](int bunker) { return l.RowOf(bunker); };
+    double sum = 0;
+    ASSERT_TRUE(l.IsEditedPremix(23, &sum));
+    EXPECT_DOUBLE_EQ(sum, 0.5);
+    struct TCase {
+        double Typed;
+        TRcpTechLoading::TPercentOutcome Outcome;
+    };
+    // No component of the premix is shredded wheat yet; below the sum is refused.
+    for (const TCase& c : {TCase{1.0, TRcpTechLoading::poNoWheatInPremix}, TCase{0.3, TRcpTechLoading::poBelowComponents}})
+        EXPECT_EQ(l.SetPercent(row(23), c.Typed), c.Outcome) << c.Typed;
+    EXPECT_TRUE(l.PercentOutcomeText(row(23), TRcpTechLoading::poBelowComponents, 0.3).contains(QStringLiteral("0.5%")) ||
+                l.PercentOutcomeText(row(23), TRcpTechLoading::poBelowComponents, 0.3).contains(QStringLiteral("0,5%")));
+    // Wheat in a premix bunker, marked shredded: raising the premix moves wheat in.
+    l.SetRaw(row(26), 102);
+    ASSERT_TRUE(l.SetShredded(row(26), 0));
+    EXPECT_EQ(l.SetPercent(row(23), 1.0), TRcpTechLoading::poStored);
+    EXPECT_DOUBLE_EQ(l.Rows()[static_cast<size_t>(row(2))].RawPercent.value_or(-1), 19.5);
+    EXPECT_DOUBLE_EQ(l.Rows()[static_cast<size_t>(row(26))].RawPercent.value_or(-1), 0.5);
+    EXPECT_DOUBLE_EQ(l.Rows()[static_cast<size_t>(row(23))].RawPercent.value_or(-1), 1.0);
+    // More than the wheat outside holds.
+    EXPECT_EQ(l.SetPercent(row(23), 30), TRcpTechLoading::poNotEnoughWheat);
+    EXPECT_EQ(l.CheckRawPercentSums().Code, 0);
+}
+
+} // namespace
