@@ -272,8 +272,8 @@ void TfmLoadRcpTechSchema::CreateGrid()
     dgrDDB->verticalHeader()->hide();
     dgrDDB->verticalHeader()->setDefaultSectionSize(22);
     dgrDDB->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
-    dgrDDB->horizontalHeader()->setMinimumHeight(40);
-    const int widths[] = {210, 120, 150, 150, 270, 180, 150, 110};
+    dgrDDB->horizontalHeader()->setMinimumHeight(52);
+    const int widths[] = {270, 120, 150, 150, 270, 180, 150, 110};
     for (int c = 0; c < TLoadRcpTechSchemaModel::colCount; ++c)
         dgrDDB->setColumnWidth(c, widths[c]);
     connect(dgrDDB->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { CurrentChanged(); });
