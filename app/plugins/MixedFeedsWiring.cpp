@@ -34,6 +34,7 @@
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
+#include "recipes/model/RcpQlt.h"
 #include "technology/forms/LoadRcpTechSchema.h"
 #include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/data/OVPTemplateList.h"
@@ -201,6 +202,8 @@ TMultiBlendHost EditingHost()
         card.ProdQnt = rcp.Header().ProdQnt();
         card.RcpNum = rcp.Doc().STRNUM;
         card.Enterprise = ThisApp ? ThisApp->Entprs.ClientName : QString();
+        for (const TRcpQlt* q : rcp.BalancedQltList())
+            card.Nutrients.push_back({q->QltName(), q->MeasureName(), q->Value()});
         card.LoadTemplate = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
         card.Show = [](TfrxReport& report, const QString&) { report.ShowPreparedReport(QApplication::activeWindow()); };
         TfmLoadRcpTechSchema::Execute(AppContext().MainDatabase(), rcp.RcpID(), std::move(card), QApplication::activeWindow());
