@@ -12,7 +12,7 @@
 //   if (loading.Prepare() == 0) {
 //       loading.Fill(readResult, saved);
 //       loading.SetPercent(row, 4.5);
-//       if (loading.Check().Code == 0) store(loading.GridRows());
+//       if (loading.Check(limits).Code == 0) store(loading.GridRows());
 //   }
 
 #include "technology/loading/RcpTechLoadingText.h"
@@ -125,7 +125,7 @@ public:
     TDynArrOfInt PremixChildren(int row) const;
     int RowOf(int rowID) const;
 
-    // Editing. Each returns the rows that changed (indexes after the edit).
+    // Editing, by the row's index in Rows(); an edit may re-sort the blocks.
     void SetRaw(int row, int rawID);
     TPercentOutcome SetPercent(int row, double value);
     // The outcome of a typed text (the program's decimal separator).
