@@ -1,6 +1,7 @@
 // The technology schema of a large line read, checked and walked as the
 // loading of a recipe does: the stored bytes decoded, the tree built and
 // checked, then every bunker asked for its dosing unit's mixer and premix.
+#include "technology/loading/RcpTechLoading.h"
 #include "technology/schema/TechSchema.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,33 @@ void BM_ReadCheckAndWalkALineOf200Elements(benchmark::State& state)
     state.counters["elements"] = 200;
 }
 BENCHMARK(BM_ReadCheckAndWalkALineOf200Elements)->Unit(benchmark::kMillisecond);
+
+// What the loading window does on opening for a recipe of 60 raws on a line
+// of 10 dosing units of 7 bunkers and a premix of 6: the line read, the raws
+// given to the bunkers of their groups, the percents, the cycle values and
+// the loading order, then the checks before saving and the loading text.
+void BM_LayA60RawRecipeOntoALineOf76Bunkers(benchmark::State& state)
+{
+    TBenchSource source;
+    source.Data = LargeLine(10, 7, 6);
+    std::vector<TLoadRcpRaw> raws;
+    for (int i = 0; i < 60; ++i)
+        raws.push_back({5000 + i, QStringLiteral("Сырьё %1").arg(i), i < 10 ? 8.0 : 0.4, 2, {2001, 2000}});
+    const std::map<int, TDozatorLimits> limits{{2, {0, 2000}}, {5, {0, 50}}};
+    for (auto _ : state) {
+        TTechSchema schema(source, 1);
+        TRcpTechLoading loading(schema, raws);
+        if (loading.Prepare() != 0) {
+            state.SkipWithError("the recipe does not fit the line");
+            return;
+        }
+        loading.Fill(TRcpTechLoadingText::kNoRow, {});
+        benchmark::DoNotOptimize(loading.Check(limits));
+        benchmark::DoNotOptimize(TRcpTechLoadingText::FormatLoading(loading.GridRows()));
+    }
+    state.counters["raws"] = 60;
+}
+BENCHMARK(BM_LayA60RawRecipeOntoALineOf76Bunkers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,6 +34,8 @@
 #include "platform/base/Format.h"
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
+#include "recipes/model/RcpQlt.h"
+#include "technology/forms/LoadRcpTechSchema.h"
 #include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/editing/forms/RcpSetupWindows.h"
@@ -43,6 +45,7 @@
 #include "programmes/Multioptimizer.h"
 #include "programmes/forms/RawParametricAnalysisFeedPrgDlg.h"
 #include "core/forms/ReportGlue.h"
+#include "platform/report/Report.h"
 #include "programmes/print/forms/FeedPrgReport.h"
 #include "programmes/FeedPrgEditorOpeners.h"
 #include "core/forms/FormSupport.h"
@@ -192,6 +195,18 @@ TMultiBlendHost EditingHost()
     host.BroadcastMessage = [](int message, int wParam, int lParam) {
         if (ThisApp && ThisApp->WindowList)
             ThisApp->WindowList->BroadcastMessage(message, wParam, lParam);
+    };
+    host.LoadRcpTech = [](TMixedFeedRcpData& rcp) {
+        TLoadRcpTechCardInfo card;
+        card.ProdName = rcp.Header().PROD_NAME();
+        card.ProdQnt = rcp.Header().ProdQnt();
+        card.RcpNum = rcp.Doc().STRNUM;
+        card.Enterprise = ThisApp ? ThisApp->Entprs.ClientName : QString();
+        for (const TRcpQlt* q : rcp.BalancedQltList())
+            card.Nutrients.push_back({q->QltName(), q->MeasureName(), q->Value()});
+        card.LoadTemplate = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
+        card.Show = [](TfrxReport& report, const QString&) { report.ShowPreparedReport(QApplication::activeWindow()); };
+        TfmLoadRcpTechSchema::Execute(AppContext().MainDatabase(), rcp.RcpID(), std::move(card), QApplication::activeWindow());
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
         return TfmRoundDigitsSetup::Execute(AppContext(), rcp, setupRaw, currKey);

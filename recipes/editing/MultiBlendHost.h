@@ -171,6 +171,10 @@ struct TMultiBlendHost {
     // The rounding-digit dialog over one recipe's raw lines or nutrients,
     // at the line or nutrient of the id; it edits the recipe; false when cancelled.
     std::function<bool(TMixedFeedRcpData& rcp, bool setupRaw, int currKey)> SetupRoundDigits;
+    // Lays a saved, calculated compound feed onto the active technology line
+    // and prints its technological card (the loading window of the
+    // technology); none: the editor does not offer it.
+    std::function<void(TMixedFeedRcpData& rcp)> LoadRcpTech;
     // A message to every window of the program (message, wParam, lParam).
     std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
     // The price lists a recipe is composed from again (none: it cannot be).

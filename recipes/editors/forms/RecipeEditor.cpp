@@ -176,10 +176,36 @@ void TfmRecipeEditor::CreateRecipeActions()
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->insertAction(FCommands->Tools ? FCommands->Tools->acRefreshAlgoCalcMixPrice : nullptr,
                               acRefreshAlgoCalcConcPrice);
+    acLoadRcpTech = new QAction(LC("Технологическая карта производства комбикорма"), this);
+    acLoadRcpTech->setObjectName(QStringLiteral("acLoadRcpTech"));
+    addAction(acLoadRcpTech);
+    acLoadRcpTech->setVisible(static_cast<bool>(MixDM().Host().LoadRcpTech));
+    if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
+        rcpMenu->addAction(acLoadRcpTech);
+    connect(acLoadRcpTech, &QAction::triggered, this, [this] { LoadRcpTech(); });
     QMenu* printMenu = mmMain->addMenu(LC("Печать"));
     printMenu->setObjectName(QStringLiteral("mnuPrint"));
     Prints = new TRcpPrintActions(*this, printMenu, FCommands->Conc ? FCommands->Conc->acConc : nullptr,
                                   [this](const QString& refusal) { ShowCalcStatus(refusal); });
+}
+
+void TfmRecipeEditor::LoadRcpTech()
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || !MixDM().Host().LoadRcpTech)
+        return;
+    if (!rcp->Calc().isCalculated()) {
+        AppMessageBox(Fmt(LC(" Не рассчитанный %s нельзя вывести на печать."), DocKindName().toLower()), CONFMSG_ERROR);
+        return;
+    }
+    // The loading reads the recipe's lines as they are stored.
+    bool saved = false;
+    RunReported([this, &saved] {
+        SaveRcp();
+        saved = true;
+    });
+    if (saved)
+        MixDM().Host().LoadRcpTech(*rcp);
 }
 
 void TfmRecipeEditor::SetupConcentratePrice()

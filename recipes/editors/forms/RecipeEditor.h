@@ -99,12 +99,15 @@ public:
     void AttributeWritten() { RefreshUndoActions(); }
     void RefreshCaption() { UpdateCaption(); }
     void SetupConcentratePrice();
+    // Saves the active recipe and lays it onto the active line.
+    void LoadRcpTech();
 
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
     QAction* acSaveAs = nullptr;
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
+    QAction* acLoadRcpTech = nullptr;
     // The concentrate's selling-price sheet of the active recipe (Shift+F4);
     // an accepted sheet is one undo step.
     QAction* acRefreshAlgoCalcConcPrice = nullptr;

@@ -1384,3 +1384,38 @@ TEST_F(RecipeEditor, ANutrientValueTheRawKeepsFixedIsRefusedWhenTypedIntoTheRawN
 }
 
 } // namespace
+
+TEST_F(RecipeEditor, TheTechnologicalCardSavesTheCalculatedRecipeAndOpensItsLoading)
+{
+    // Without the technology the command is not offered.
+    Open();
+    EXPECT_FALSE(Action(*Editor, "acLoadRcpTech")->isVisible());
+    Editor.reset();
+
+    int opened = 0;
+    int openedID = 0;
+    Env.Host.LoadRcpTech = [&](TMixedFeedRcpData& rcp) {
+        ++opened;
+        openedID = rcp.RcpID();
+    };
+    Open();
+    Activate();
+    QAction* command = Action(*Editor, "acLoadRcpTech");
+    ASSERT_TRUE(command->isVisible());
+    EXPECT_EQ(command->text(), QStringLiteral("Технологическая карта производства комбикорма"));
+    // A recipe that is not calculated is refused.
+    ASSERT_EQ(Rcp().Calc().CalcState(), rcsRcpNotCalc);
+    command->trigger();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes.front().contains(QStringLiteral("нельзя вывести на печать"))) << Boxes.front().toStdString();
+    Boxes.clear();
+    // Calculated, it is saved first and then laid onto the line.
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    ASSERT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    command->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_NE(openedID, 0);
+    EXPECT_EQ(openedID, Rcp().RcpID());
+}
