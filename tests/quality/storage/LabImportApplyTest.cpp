@@ -73,6 +73,7 @@ protected:
         TLabApplyEnv env;
         env.Nutrients = QltDct();
         env.Measures = MeasureDct();
+        env.CalcSystem = CalcSystem;
         env.Confirm = [this](const QString& q) {
             Questions << q;
             return Answer;
@@ -87,6 +88,7 @@ protected:
     TPriceListRaw* Row = nullptr;
     QStringList Questions;
     bool Answer = true;
+    int CalcSystem = 0;
 };
 
 TEST_F(LabImportApply, EachLayoutsSampleImportsIntoADemoRawWithTheExpectedValues)
@@ -125,6 +127,32 @@ TEST_F(LabImportApply, EachLayoutsSampleImportsIntoADemoRawWithTheExpectedValues
         EXPECT_EQ(Count(QStringLiteral("select count(*) from LAB_ANALYSE where HOT_RAW_ID = ?"), {Row->ID()}) > 0, true);
     }
     EXPECT_TRUE(Questions.isEmpty());
+}
+
+// A formula of the book: starch from crude protein.
+class TStarchFromProtein : public IRawQltScript {
+public:
+    void Run(TAbstRawQltList& values, int) override { FProtein = values.ReadQlt(7); }
+    QVariant QltValue(int qltID) const override { return qltID == 303 ? QVariant(FProtein * 4) : QVariant(); }
+    double FProtein = 0;
+};
+
+TEST_F(LabImportApply, TheRawsCalculatedNutrientsFollowTheImportedValuesByTheirFormulas)
+{
+    TStarchFromProtein script;
+    std::vector<int> books;
+    Context.Service<TRawQltScripts>().Provider = [&](IRawContext&, int bookID, int) -> IRawQltScript* {
+        books.push_back(bookID);
+        return &script;
+    };
+    Row->SetManualQltCalc(false);
+    Row->RawQltList().GetByID(303)->SetIsCalcByFormula(true);
+    Map({51, "Protein", 7, 1, "Protein", 4});
+    CalcSystem = 3;
+    EXPECT_TRUE(Apply("fendrill-sample.xml").Applied);
+    EXPECT_EQ(books, std::vector<int>{3});
+    EXPECT_DOUBLE_EQ(Row->RawQltList().ReadQlt(7), 12.5);
+    EXPECT_DOUBLE_EQ(Row->RawQltList().ReadQlt(303), 50);
 }
 
 TEST_F(LabImportApply, AnAnalysisAppliedToAnotherRawAsksAndNoKeepsItThere)
