@@ -2,6 +2,7 @@
 
 #include "core/CmdLine.h"
 #include "core/Logger.h"
+#include "core/forms/FormSupport.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/PriceListRaw.h"
@@ -93,7 +94,7 @@ TfrmAnalisisChoose::TfrmAnalisisChoose(const QStringList& items, QWidget* parent
 bool TfrmAnalisisChoose::Run(const QStringList& items, int& index, QWidget* parent)
 {
     TfrmAnalisisChoose dlg(items, parent);
-    if (dlg.exec() != QDialog::Accepted || dlg.lbItems->currentRow() < 0)
+    if (ExecModal(dlg) != mrOk || dlg.lbItems->currentRow() < 0)
         return false;
     index = dlg.lbItems->currentRow();
     return true;
@@ -259,7 +260,7 @@ int TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(const TAppContext& context, Q
     TfmLabQltAnalyzesImporterDlg dlg(context, raw, owner);
     if (!dlg.LoadAnalysisFile())
         return QDialog::Rejected;
-    return dlg.exec();
+    return ExecModal(dlg) == mrOk ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TfmLabQltAnalyzesImporterDlg::LoadAnalysisFile()

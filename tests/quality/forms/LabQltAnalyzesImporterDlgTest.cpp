@@ -7,6 +7,7 @@
 #include "tests/dictionaries/raw/RawDbFixture.h"
 
 #include "core/CmdLine.h"
+#include "core/forms/FormSupport.h"
 #include "dictionaries/raw/PriceListDct.h"
 #include "dictionaries/raw/PriceListRaw.h"
 #include "dictionaries/raw/forms/RawFrameHooks.h"
@@ -16,6 +17,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,6 +121,13 @@ TEST_F(LabImportDialog, AnAdministratorMapsAReportAndAnOrdinaryUserAppliesOnlyTh
         EXPECT_EQ(Column(*dlg, D::colMeasureName), (QStringList{"%", "%", "%"}));
         EXPECT_EQ(dlg->dgrAnalysis->item(1, D::colDryMatter)->checkState(), Qt::Checked);
         testing_support::SaveShot(dlg.get(), "lab-import-mapping-mode");
+        // The parameter list, sorted, for the laboratory's documentation.
+        const QString listFile = Dir.filePath(QStringLiteral("LabAnalysis.txt"));
+        Context.Service<TLabImportFileDialogs>().ChooseSaveFile = [&](QWidget*) { return listFile; };
+        dlg->acSaveParams->trigger();
+        QFile list(listFile);
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        EXPECT_EQ(list.readAll(), QByteArray("'Ash',\n'CP',\n'Oil',\n"));
         QTest::mouseClick(dlg->bbOk, Qt::LeftButton);
         EXPECT_FALSE(dlg->isVisible()) << Boxes.Boxes().size();
         EXPECT_EQ(dlg->result(), QDialog::Accepted);
@@ -140,6 +151,13 @@ TEST_F(LabImportDialog, AnAdministratorMapsAReportAndAnOrdinaryUserAppliesOnlyTh
     KeyAt(*dlg, 0, D::colDryMatter, Qt::Key_Space);
     EXPECT_EQ(Picks, 0);
     EXPECT_EQ(dlg->dgrAnalysis->item(0, D::colDryMatter)->checkState(), Qt::Checked);
+    // The find field filters the rows by the current column.
+    dlg->dgrAnalysis->setCurrentCell(0, D::colValue);
+    EXPECT_EQ(dlg->lbFind->text(), QStringLiteral("Искать в поле \"Значение\":"));
+    QTest::keyClicks(dlg->edFindText, QStringLiteral("3,"));
+    EXPECT_TRUE(dlg->dgrAnalysis->isRowHidden(0));
+    EXPECT_FALSE(dlg->dgrAnalysis->isRowHidden(1));
+    dlg->edFindText->clear();
     testing_support::SaveShot(dlg.get(), "lab-import-user-mode");
     // Applied to wheat before: asked, and Yes binds it to barley.
     QTest::mouseClick(dlg->bbOk, Qt::LeftButton);
@@ -149,6 +167,24 @@ TEST_F(LabImportDialog, AnAdministratorMapsAReportAndAnOrdinaryUserAppliesOnlyTh
     EXPECT_NEAR(Row(DemoRaw::Barley)->RawQltList().GetByID(7)->ValueInDM(), 8.4, 1e-9);
     EXPECT_EQ(Count(QStringLiteral("select HOT_RAW_ID from LAB_ANALYSE where ANALYSE_ID = 'C-7781'")), Row(DemoRaw::Barley)->ID());
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LAB_QLT where LAB_ID = 52")), 2);
+}
+
+TEST_F(LabImportDialog, AReportOfSeveralSamplesOffersTheirDescriptionsAndReadsTheChosenOne)
+{
+    QStringList offered;
+    TModalDriverScope driver([&](QDialog& d) {
+        auto& choose = dynamic_cast<TfrmAnalisisChoose&>(d);
+        EXPECT_EQ(choose.windowTitle(), QStringLiteral("Выбор анализа"));
+        for (int i = 0; i < choose.lbItems->count(); ++i)
+            offered << choose.lbItems->item(i)->text();
+        EXPECT_EQ(choose.lbItems->currentRow(), 0);
+        QTest::keyClick(choose.lbItems, Qt::Key_Down);
+        choose.btOK->click();
+    });
+    auto dlg = Open(Row(DemoRaw::Wheat), "yarvet-sample.xml");
+    EXPECT_EQ(offered, (QStringList{"Haylage first cut", "Haylage second cut"}));
+    EXPECT_EQ(dlg->lbNum->text(), QStringLiteral("№ Y-302"));
+    EXPECT_EQ(Column(*dlg, TfmLabQltAnalyzesImporterDlg::colSrcID), (QStringList{"CP", "Lys", "VEM"}));
 }
 
 TEST_F(LabImportDialog, ARefusedImportLeavesTheRowCountsUnchanged)
