@@ -49,7 +49,7 @@ const char* const kSampleDescCaption = "Исследуемый образец:";
 
 QString CaptionValue(const char* caption, const QString& value)
 {
-    return Fmt(QStringLiteral("%s %s"), QString::fromUtf8(caption), value.isEmpty() ? LC("Не задано").toLower() : value);
+    return Fmt(QStringLiteral("%s %s"), LC(caption), value.isEmpty() ? LC("Не задано").toLower() : value);
 }
 
 // A wait cursor for the length of a step.
@@ -65,9 +65,9 @@ struct TWaitCursor {
 TfrmAnalisisChoose::TfrmAnalisisChoose(const QStringList& items, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAnalisisChoose"));
-    setWindowTitle(QStringLiteral("Выбор анализа"));
+    setWindowTitle(LC("Выбор анализа"));
     auto* layout = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("В загружаемом файле обнаружено более одного анализа. Выберите нужный."), this);
+    auto* box = new QGroupBox(LC("В загружаемом файле обнаружено более одного анализа. Выберите нужный."), this);
     auto* boxLayout = new QVBoxLayout(box);
     lbItems = new QListWidget(box);
     lbItems->setObjectName(QStringLiteral("lbItems"));
@@ -81,7 +81,7 @@ TfrmAnalisisChoose::TfrmAnalisisChoose(const QStringList& items, QWidget* parent
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btCancel = new QPushButton(LC("Отмена"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     buttons->addWidget(btOK);
     buttons->addWidget(btCancel);
@@ -105,12 +105,12 @@ bool TfrmAnalisisChoose::Run(const QStringList& items, int& index, QWidget* pare
 TLabImportFileDialogs::TLabImportFileDialogs()
 {
     ChooseReport = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Выберите файл с результатами анализа"), QString(),
-                                            QStringLiteral("XML с результатами анализа (*.xml);;Все файлы (*.*)"));
+        return QFileDialog::getOpenFileName(parent, LC("Выберите файл с результатами анализа"), QString(),
+                                            LC("XML с результатами анализа") + QStringLiteral(" (*.xml);;") + LC("Все файлы") + QStringLiteral(" (*.*)"));
     };
     ChooseSaveFile = [](QWidget* parent) {
         QFileDialog dlg(parent, QString(), QStringLiteral("LabAnalysis.txt"),
-                        QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+                        LC("Текстовые файлы") + QStringLiteral(" (*.txt);;") + LC("Все файлы") + QStringLiteral(" (*.*)"));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(QStringLiteral("txt"));
         return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
@@ -122,7 +122,7 @@ TfmLabQltAnalyzesImporterDlg::TfmLabQltAnalyzesImporterDlg(const TAppContext& co
       FStore(std::make_unique<TLabImportStore>(context.MainDatabase(), FTran->Get()))
 {
     setObjectName(QStringLiteral("fmLabQltAnalyzesImporterDlg"));
-    FFormCaption = QStringLiteral("Результаты анализа");
+    FFormCaption = LC("Результаты анализа");
     setWindowTitle(FFormCaption);
     // Mapping is the administrator's: a switch alone changes no one's mapping.
     const bool asked = FContext.InDebugMode() || HasCmdLineSwitch(QStringLiteral("lab")) ||
@@ -145,12 +145,12 @@ void TfmLabQltAnalyzesImporterDlg::BuildLayout()
     auto* layout = new QVBoxLayout(this);
     tbrMain = new QToolBar(this);
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
-    acLoadAnalysis = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("document-open")), QStringLiteral("Загрузить результаты анализа"));
+    acLoadAnalysis = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("document-open")), LC("Загрузить результаты анализа"));
     acLoadAnalysis->setObjectName(QStringLiteral("acLoadAnalysis"));
-    acLoadAnalysis->setToolTip(QStringLiteral("Загрузить из файла результаты анализа"));
-    acSaveParams = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Сохранить показатели в файл"));
+    acLoadAnalysis->setToolTip(LC("Загрузить из файла результаты анализа"));
+    acSaveParams = tbrMain->addAction(QIcon::fromTheme(QStringLiteral("document-save")), LC("Сохранить показатели в файл"));
     acSaveParams->setObjectName(QStringLiteral("acSaveParams"));
-    acSaveParams->setToolTip(QStringLiteral("Сохранить список показателей в файл"));
+    acSaveParams->setToolTip(LC("Сохранить список показателей в файл"));
     tbrMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(tbrMain);
     connect(acLoadAnalysis, &QAction::triggered, this, [this] {
@@ -190,9 +190,9 @@ void TfmLabQltAnalyzesImporterDlg::BuildLayout()
 
     dgrAnalysis = new QTableWidget(0, colCount, this);
     dgrAnalysis->setObjectName(QStringLiteral("dgrAnalysis"));
-    dgrAnalysis->setHorizontalHeaderLabels({QStringLiteral("Показатель в источнике"), QStringLiteral("Ед. изм. в источнике"),
-                                            QStringLiteral("Показатель питательности"), QStringLiteral("Значение"),
-                                            QStringLiteral("Ед. изм."), QStringLiteral("На СВ")});
+    dgrAnalysis->setHorizontalHeaderLabels({LC("Показатель в источнике"), LC("Ед. изм. в источнике"),
+                                            LC("Показатель питательности"), LC("Значение"),
+                                            LC("Ед. изм."), LC("На СВ")});
     dgrAnalysis->setSelectionBehavior(QAbstractItemView::SelectItems);
     dgrAnalysis->setSelectionMode(QAbstractItemView::SingleSelection);
     dgrAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -213,11 +213,11 @@ void TfmLabQltAnalyzesImporterDlg::BuildLayout()
             DryMatterChanged(item->row());
     });
 
-    acChoose = new QAction(QStringLiteral("Выбрать из справочника"), this);
+    acChoose = new QAction(LC("Выбрать из справочника"), this);
     acChoose->setObjectName(QStringLiteral("acChoose"));
-    acClear = new QAction(QStringLiteral("Очистить"), this);
+    acClear = new QAction(LC("Очистить"), this);
     acClear->setObjectName(QStringLiteral("acClear"));
-    acCopy = new QAction(QStringLiteral("Копировать"), this);
+    acCopy = new QAction(LC("Копировать"), this);
     acCopy->setObjectName(QStringLiteral("acCopy"));
     connect(acChoose, &QAction::triggered, this, [this] {
         if (dgrAnalysis->currentColumn() == colMeasureName)
@@ -246,7 +246,7 @@ void TfmLabQltAnalyzesImporterDlg::BuildLayout()
     bbOk = new QPushButton(QStringLiteral("OK"), this);
     bbOk->setObjectName(QStringLiteral("bbOk"));
     bbOk->setDefault(true);
-    bbCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    bbCancel = new QPushButton(LC("Отмена"), this);
     bbCancel->setObjectName(QStringLiteral("bbCancel"));
     buttons->addWidget(bbOk);
     buttons->addWidget(bbCancel);
@@ -382,7 +382,7 @@ void TfmLabQltAnalyzesImporterDlg::UpdateColumns()
 void TfmLabQltAnalyzesImporterDlg::UpdateFindLabel()
 {
     const int column = dgrAnalysis->currentColumn();
-    QString text = QStringLiteral("Искать в поле");
+    QString text = LC("Искать в поле");
     if (column >= 0 && dgrAnalysis->horizontalHeaderItem(column))
         text += QStringLiteral(" \"") + dgrAnalysis->horizontalHeaderItem(column)->text() + QStringLiteral("\"");
     lbFind->setText(text + QStringLiteral(":"));
