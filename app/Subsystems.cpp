@@ -13,6 +13,7 @@
 #include "dictionaries/raw/RawDictionaries.h"
 #include "dictionaries/raw/forms/RawFormsHost.h"
 #include "dictionaries/raw/forms/RawFormsWiring.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/forms/FormulaFormsWiring.h"
@@ -20,6 +21,7 @@
 #include "planning/forms/PlanReports.h"
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/templates/FeedPrgTemplateClasses.h"
+#include "quality/forms/LabQltAnalyzesImporterDlg.h"
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpDocumentLists.h"
@@ -56,6 +58,10 @@ void WireContextServices(const TAppContext& context, TThisApp& app)
 {
     WireRawForms(context);
     WireFormulaForms(context);
+    // The price list's laboratory import opens the quality subsystem's dialog.
+    RawFrameHooksOf(context).LoadLabAnalysis = [](const TAppContext& ctx, QWidget* owner, TPriceListRaw* row) {
+        return TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(ctx, owner, row) == QDialog::Accepted;
+    };
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.
     TRawFormsHost& raws = RawFormsHostOf(context);

@@ -22,6 +22,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "quality/forms/LabQltAnalyzesImporterDlg.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
@@ -49,6 +50,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QTest>
@@ -220,5 +222,35 @@ TEST_F(AppPriceListWindow, TheImportOpensTheWizardForPriceListsIntoTheSelectedFo
     EXPECT_EQ(opened[0].second, EnterpriseFolder);
 }
 
-} // namespace
+TEST_F(AppPriceListWindow, ALaboratoryReportIsAppliedToTheCurrentRowThroughTheQualityDialog)
+{
+    // The parameter and its unit as an administrator mapped them before.
+    Exec(QStringLiteral("insert into LAB_QLT (LAB_ID, EXTERNAL_QLT_ID, QLT_ID, QOT_ID) values (51, 'Protein', 7, 1)"));
+    Exec(QStringLiteral("insert into LAB_MEASURE (LAB_ID, EXTERNAL_MEASURE_ID, MEASURE_ID) values (51, 'Protein', 4)"));
+    TfmPriceList* b = Open();
+    b->show();
+    QTest::qWait(50);
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Wheat));
+    AppContext().Service<TLabImportFileDialogs>().ChooseReport = [](QWidget*) {
+        return QStringLiteral(PABULON_LAB_EXAMPLES "/fendrill-sample.xml");
+    };
+    QStringList shown;
+    TModalDriverScope driver([&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfmLabQltAnalyzesImporterDlg&>(d);
+        for (int r = 0; r < dlg.dgrAnalysis->rowCount(); ++r)
+            shown << dlg.dgrAnalysis->item(r, TfmLabQltAnalyzesImporterDlg::colQltName)->text();
+        dlg.bbOk->click();
+    });
+    Boxes.Clear();
+    b->dgrDDB->setFocus();
+    QApplication::processEvents();
+    b->acLoadLabAnalysis->trigger();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Сырой протеин")});
+    EXPECT_TRUE(Boxes.Boxes().empty()) << (Boxes.Boxes().empty() ? std::string() : Boxes.Boxes()[0].Text.toStdString());
+    auto* row = dynamic_cast<TPriceListRaw*>(b->PriceDM()->CurrRaw());
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(7), 12.5);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from LAB_ANALYSE_VALUES where ANALYSE_ID = 'F-118'")), 1);
+}
 
+} // namespace

@@ -1,5 +1,6 @@
 #include "core/forms/ReportGlue.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
 
 #include "core/AccessTypes.h"
@@ -339,6 +340,11 @@ void TfmPriceList::BuildActions()
              if (ObjectGridActive())
                  LoadRawQltFromExcel();
          });
+    make(acLoadLabAnalysis, "acLoadLabAnalysis", QStringLiteral("Загрузить анализ лаборатории"), "document-import",
+         [this] {
+             if (ObjectGridActive())
+                 LoadLabAnalysis();
+         });
     make(acPerformRawQltListCalc, "acPerformRawQltListCalc", LC("Пересчитать питательность текущего ингредиента"), nullptr,
          [this] {
              if (!RequireFullAccess())
@@ -418,6 +424,8 @@ void TfmPriceList::UpdateActions(QWidget* control)
     // A list is exported from the tree's selection, whatever the grid shows.
     acSaveObjToXML->setEnabled(DctPackageExchangeOf(Context()).CanWrite(QString::fromLatin1(metaObject()->className())));
     acLoadRawQltFromExcel->setEnabled(acLoadRawQltFromExcel->isVisible() && hasRows && !BrowserReadOnly());
+    acLoadLabAnalysis->setEnabled(hasRows && dm->IsRawInPriceList() && !BrowserReadOnly() &&
+                                  static_cast<bool>(RawFrameHooksOf(Context()).LoadLabAnalysis));
     acCurrRawQltValueOfRawDct->setEnabled(hasRows && dm->IsRawInPriceList());
     acPerformRawQltListCalc->setEnabled(hasRows && dm->IsRawInPriceList());
     acPerformAllRawQltListCalc->setEnabled(hasRows && dm->TypeDataDisplay() == TdmPriceList::tddPriceList);
@@ -730,6 +738,51 @@ void TfmPriceList::LoadRawQltFromExcel()
     TProgramSettings* settings = Context().Settings;
     ApplyRawQltImport(plan, *row, settings ? settings->CurrentQltCalcSystem() : 0);
     frmRawProps->ReloadRawProperty();
+}
+
+// The current row, stored first (asking) so that its analysis can be bound
+// to it; none when the user declines or the row is not found again.
+TPriceListRaw* TfmPriceList::StoredCurrentRow(const QString& noRowMessage)
+{
+    TdmPriceList* dm = PriceDM();
+    auto* row = dynamic_cast<TPriceListRaw*>(dm->CurrRaw());
+    if (!row) {
+        AppMessageBox(noRowMessage, CONFMSG_INFO);
+        return nullptr;
+    }
+    if (!RequireFullAccess())
+        return nullptr;
+    if (TPriceListsStorage(Context().DatabaseOrNull()).RowStored(row->ID()))
+        return row;
+    if (AppMessageBox(Fmt(LC("Сохранить изменения в %sе?"), LC("Прайс-лист").toLower()), CONFMSG_QUESTION) != TMsgAnswer::Yes)
+        return nullptr;
+    const int rawID = row->RawID();
+    const int listID = row->GroupID();
+    dm->Save();
+    row = nullptr;
+    if (!dm->PriceLists()->TryGetByRawID(listID, rawID, row) || !row)
+        return nullptr;
+    dm->SetCurrDctObjID(row->ID());
+    CurrDctObjChanged(row);
+    return row;
+}
+
+void TfmPriceList::LoadLabAnalysis()
+{
+    const auto& open = RawFrameHooksOf(Context()).LoadLabAnalysis;
+    if (!open)
+        return;
+    TPriceListRaw* row = StoredCurrentRow(LC("В таблице ниже выберите сырьё, для которого необходимо загрузить питательность!"));
+    if (!row)
+        return;
+    // The values are in the row now; the window's save stores them. A
+    // report refused (no known laboratory, damaged) is shown here once.
+    try {
+        if (open(Context(), this, row))
+            frmRawProps->ReloadRawProperty();
+    } catch (const Exception& e) {
+        AppMessageBox(e.Message(), CONFMSG_ERROR);
+    }
 }
 
 // ---------------------------------------------------------------- home folder

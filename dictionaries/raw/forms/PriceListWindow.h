@@ -20,6 +20,7 @@ class TDataSet;
 class TRaw;
 class TProgramSettings;
 struct TColCellParamsEh;
+class TPriceListRaw;
 class QTabBar;
 class QTreeWidgetItem;
 class QToolButton;
@@ -68,6 +69,9 @@ public:
     // Nutrient values of the current row from a workbook (the action is
     // there only with the program's switch "import_excel").
     void LoadRawQltFromExcel();
+    // The laboratory-analysis import for the current row.
+    void LoadLabAnalysis();
+    TPriceListRaw* StoredCurrentRow(const QString& noRowMessage);
     // Enter in the find box on "Все сырье": ticks or unticks the current raw.
     void ToggleCurrentRaw();
     // The values of a raw material chosen in the raw-material window (on the
@@ -100,6 +104,7 @@ public:
     QAction* acCurrRawQltValueOfRawDct2;
     QAction* acRawErrorMsg;
     QAction* acLoadRawQltFromExcel;
+    QAction* acLoadLabAnalysis;
     QAction* acPerformAllRawQltListCalc;
     QAction* acChangeCurrency;
     QAction* acDoNotWarnAboutPriceChanges;

@@ -17,6 +17,7 @@
 class TAppContext;
 class TFbTransaction;
 class TFmntAffection;
+class TPriceListRaw;
 class TRaw;
 class TAbstDctObject;
 
@@ -66,6 +67,9 @@ struct TRawFrameHooks {
     std::function<bool(const TAppContext& context, const QString& caption)> ShowBaseQltList;
     // The enzyme conversion dialog on a raw material: the dose chosen, false when cancelled.
     std::function<bool(const TAppContext& context, TRaw* raw, double& dose)> ConvertRawQltListToRawQlt;
+    // The laboratory-analysis import for a price-list row (the quality
+    // subsystem's dialog): true when values were applied to the row.
+    std::function<bool(const TAppContext& context, QWidget* owner, TPriceListRaw* row)> LoadLabAnalysis;
 };
 
 // The hooks of a context (made with the defaults on first use).

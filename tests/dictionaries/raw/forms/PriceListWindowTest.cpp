@@ -20,6 +20,7 @@
 #include "dictionaries/raw/forms/PriceListDialogs.h"
 #include "dictionaries/raw/forms/PriceListFinder.h"
 #include "dictionaries/raw/forms/PriceListWindow.h"
+#include "dictionaries/raw/forms/RawFrameHooks.h"
 #include "dictionaries/raw/forms/RawDict.h"
 #include "dictionaries/raw/forms/RawPropsFrame.h"
 #include "dictionaries/raw/forms/RawQltFrame.h"
@@ -449,6 +450,28 @@ TEST_F(PriceListWindow, NutrientValuesOfTheCurrentRowComeFromAWorkbookAndAnEmpty
     EXPECT_FALSE(row->RawQltList().GetByID(7)->IsCalcByFormula());
     // The raw material of the dictionary keeps its own value.
     EXPECT_DOUBLE_EQ(Raw(Maize).RawQltList().ReadQlt(7), 8.0);
+}
+
+TEST_F(PriceListWindow, TheLaboratoryAnalysisOfTheCurrentRowIsImportedThroughItsHookAndTheFrameReloads)
+{
+    TfmPriceList* b = Open();
+    ASSERT_TRUE(b->acLoadLabAnalysis->isVisible());
+    std::vector<int> opened;
+    RawFrameHooksOf(Context).LoadLabAnalysis = [&](const TAppContext&, QWidget* owner, TPriceListRaw* row) {
+        EXPECT_EQ(owner, b);
+        opened.push_back(row->RawID());
+        row->RawQltList().GetByID(7)->SetValue(12.25);
+        return true;
+    };
+    ASSERT_TRUE(Rows(b).Locate(QStringLiteral("RAW_ID"), Wheat));
+    b->dgrDDB->setFocus();
+    QApplication::processEvents();
+    b->acLoadLabAnalysis->trigger();
+    ASSERT_EQ(opened, std::vector<int>{Wheat});
+    auto* row = dynamic_cast<TPriceListRaw*>(b->PriceDM()->CurrRaw());
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->RawQltList().ReadQlt(7), 12.25);
+    EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
 TEST_F(PriceListWindow, EnterInTheFindBoxTicksTheRawAndTheHomeFolderIsKept)
