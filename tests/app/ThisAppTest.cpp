@@ -1,6 +1,6 @@
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/Logger.h"
 #include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<TThisApp> Start(QStringList args)
     {
         SetProgramCommandLine(QStringList{FDir.path() + QStringLiteral("/pabulon"), QStringLiteral("-AllowMultiplyInstances")} + args);
-        return ConstructApplication<TThisApp>({[this] { return Screen; }});
+        return ConstructApplication<TThisApp>({[this] { return Screen; }, ProgramCmdLine()});
     }
     QTemporaryDir FDir;
     QStringList FSaved;
@@ -89,14 +89,16 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
 TEST_F(ThisAppTest, SingleInstanceRules)
 {
     auto app = Start({});
-    SetProgramCommandLine({QStringLiteral("p")});
+    // The application obeys the command line it started with.
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p")});
     EXPECT_TRUE(app->SingleInstanceOnly());
-    SetProgramCommandLine({QStringLiteral("p"), QStringLiteral("/ALLOWMULTIPLYINSTANCES")});
+    EXPECT_FALSE(app->InitialDBUpgradeMode());
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p"), QStringLiteral("/ALLOWMULTIPLYINSTANCES")});
     EXPECT_FALSE(app->SingleInstanceOnly());
-    SetProgramCommandLine({QStringLiteral("p"), QStringLiteral("-perform_db_upgrade:x.fdb")});
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p"), QStringLiteral("-perform_db_upgrade:x.fdb")});
     EXPECT_FALSE(app->SingleInstanceOnly());
-    EXPECT_TRUE(TThisApp::GetInitialDBUpgradeMode());
-    SetProgramCommandLine({QStringLiteral("p")});
+    EXPECT_TRUE(app->InitialDBUpgradeMode());
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p")});
     app->RunInDebugMode = true;
     EXPECT_FALSE(app->SingleInstanceOnly());
 }
