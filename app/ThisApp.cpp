@@ -24,7 +24,6 @@
 #include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DatabaseList.h"
-#include "core/DeveloperMode.h"
 #include "core/database/ISCEngine.h"
 #include "core/database/LangDBGateway.h"
 #include "core/Logger.h"
@@ -172,7 +171,6 @@ void TThisApp::Create()
     ReloadLCStrings();
     FNeedForFixupQuality = false;
     FDBDeveloperMode = Start.CommandLine.HasSwitch(QStringLiteral("db_developer_mode"));
-    SetDBDeveloperMode(FDBDeveloperMode);
     ArchFileName = SysTmp + QLatin1Char('/') + AppSignature() + QStringLiteral("-Data.zip");
     LangDct->OnUILangChanged = [this] { LoadFRResources(); };
     FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));

@@ -48,7 +48,6 @@ void TAbstDBApplication::Create()
     FDontRestoreDBOnError = cmd.HasSwitch(QStringLiteral("do-not-restore-db-on-error"));
     FDontBackupDBFileOnDBUpgrade = cmd.HasSwitch(QStringLiteral("do-not-backup-dbfile-on-upgrade"));
     FAllowStartSecondInstance = cmd.HasSwitch(QStringLiteral("allow-start-second-instance"));
-    SetDBDeveloperMode(cmd.HasSwitch(QStringLiteral("db_developer_mode")));
     // 2. The database list file; "-dbcfg" without a value keeps "db.ini".
     DBIniFileName = QStringLiteral("db.ini");
     QString cfg;

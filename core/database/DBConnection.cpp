@@ -21,6 +21,7 @@ TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
     fdbApp->SetDatabaseName(dbName);
     if (App) {
         CommandLine = App->Start.CommandLine;
+        fdbApp->SetDeveloperMode(CommandLine.HasSwitch(QStringLiteral("db_developer_mode")));
         DesiredDBVersion = App->AppVersion.get();
         if (App->IscEng) {
             fdbApp->SetUserName(App->IscEng->Credentials.UserName);

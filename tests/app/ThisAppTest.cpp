@@ -2,6 +2,7 @@
 #include "app/ThisApp.h"
 #include "app/ProgramCommandLine.h"
 #include "core/Logger.h"
+#include "core/database/DBConnection.h"
 #include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
@@ -53,6 +54,7 @@ TEST_F(ThisAppTest, StartsWithFoldersAndGlobalObject)
     EXPECT_TRUE(app->Logger->FileName().endsWith(QStringLiteral("/Pabulon.log")));
     EXPECT_FALSE(app->SilentMode);
     EXPECT_FALSE(app->DBDeveloperMode());
+    EXPECT_FALSE(TdmAbstApp(app.get(), QStringLiteral("x.fdb")).fdbApp->DeveloperMode());
     EXPECT_TRUE(app->WindowList);
     app.reset();
     EXPECT_EQ(ThisApp, nullptr);
@@ -82,6 +84,8 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
     auto app = Start({QStringLiteral("-enjoy_the_silence"), QStringLiteral("-db_developer_mode")});
     EXPECT_TRUE(app->SilentMode);
     EXPECT_TRUE(app->DBDeveloperMode());
+    // Its connections write the program's own rows.
+    EXPECT_TRUE(TdmAbstApp(app.get(), QStringLiteral("x.fdb")).fdbApp->DeveloperMode());
     EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), TMsgAnswer::None);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
