@@ -8,7 +8,7 @@
 #include "app/mainwindow/Splash.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "core/Logger.h"
@@ -76,13 +76,13 @@ int ProgramMain(int argc, char** argv)
     // itself. A failed connection is shown and marked; the main window opens
     // all the same.
     // The start-up picture, except while upgrading; "-ShowSplash" asks for it anyway.
-    if (!TThisApp::GetInitialDBUpgradeMode() || HasCmdLineSwitch(QStringLiteral("ShowSplash")))
+    if (!app->InitialDBUpgradeMode() || app->Start.CommandLine.HasSwitch(QStringLiteral("ShowSplash")))
         TfmSplash::ShowSplash(app.get(), true);
     try {
         app->IscEng->LoadClientLibrary();
         // Upgrade mode ("-perform_db_upgrade:<db>"): the database is upgraded
         // and the program ends, with 0 on success and 1 otherwise.
-        if (TThisApp::GetInitialDBUpgradeMode()) {
+        if (app->InitialDBUpgradeMode()) {
             app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->UserDBName()));
             app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), app->DistDBName));
             const TOutcome upgraded = app->MainDBConnection()->MakeDistDB();

@@ -14,7 +14,7 @@
 #include "app/security/SecurityMemberUI.h"
 #include "app/security/SecurityMembers.h"
 #include "core/AttributesList.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DatabaseList.h"
 #include "core/Logger.h"
@@ -272,8 +272,9 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
     RebuildMenus();
     UpdateStorageMenu();
     // The exam entries show with "-exam" / "-exam_racion" on the command line.
-    ShowExamEntry(acExamTestist, FindCmdLineSwitchIndex(QStringLiteral("exam"), true, true) > 0);
-    ShowExamEntry(acRacionExamTestist, FindCmdLineSwitchIndex(QStringLiteral("exam_racion"), true, true) > 0);
+    const TCmdLine& cmd = ThisApp ? ThisApp->Start.CommandLine : ProgramCmdLine();
+    ShowExamEntry(acExamTestist, cmd.FindSwitchIndex(QStringLiteral("exam"), true, true) > 0);
+    ShowExamEntry(acRacionExamTestist, cmd.FindSwitchIndex(QStringLiteral("exam_racion"), true, true) > 0);
 
     FNewVersionTimer = new QTimer(this);
     FNewVersionTimer->setObjectName(QStringLiteral("tmNewVersion"));

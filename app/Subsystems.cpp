@@ -71,4 +71,6 @@ void WireContextServices(const TAppContext& context, TThisApp& app)
         LoadReport(app, report, repName, exportFileName, exportDir);
     };
     raws.SetReportExportPath = [&app](const QString& folder) { app.SetFRExportPath(folder); };
+    // The workbook import of the price list's nutrient values: "-import_excel".
+    raws.ImportFromWorkbook = [&app] { return app.Start.CommandLine.HasSwitch(QStringLiteral("import_excel")); };
 }

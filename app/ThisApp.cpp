@@ -21,10 +21,9 @@
 #include "app/support/storage/EventLog.h"
 #include "app/update/NewVersionCheck.h"
 #include "core/AttributesList.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/DatabaseList.h"
-#include "core/DeveloperMode.h"
 #include "core/database/ISCEngine.h"
 #include "core/database/LangDBGateway.h"
 #include "core/Logger.h"
@@ -147,18 +146,18 @@ std::unique_ptr<ISingleInstance> TThisApp::MakeSingleInstanceGuard(const QString
 
 bool TThisApp::SingleInstanceOnly()
 {
-    if (FindStdCmdLineSwitch(QStringLiteral("AllowMultiplyInstances")))
+    if (Start.CommandLine.HasStdSwitch(QStringLiteral("AllowMultiplyInstances")))
         return false;
     if (RunInDebugMode || IsIDERunning())
         return false;
-    if (GetInitialDBUpgradeMode())
+    if (InitialDBUpgradeMode())
         return false;
     return true;
 }
 
-bool TThisApp::GetInitialDBUpgradeMode()
+bool TThisApp::InitialDBUpgradeMode() const
 {
-    return FindCmdLineSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) > 0;
+    return Start.CommandLine.FindSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) > 0;
 }
 
 std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide()
@@ -168,14 +167,16 @@ std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide()
 
 void TThisApp::Create()
 {
+    // The program's command line, unless the start was handed another.
+    if (Start.CommandLine.IsEmpty())
+        Start.CommandLine = ProgramCmdLine();
     TAbstDBApplication::Create();
     ThisApp = this;
     SetAppContext(&FContext);
     CheckUILngFile(*LangDct, *TransUIMgr);
     ReloadLCStrings();
     FNeedForFixupQuality = false;
-    FDBDeveloperMode = HasCmdLineSwitch(QStringLiteral("db_developer_mode"));
-    SetDBDeveloperMode(FDBDeveloperMode);
+    FDBDeveloperMode = Start.CommandLine.HasSwitch(QStringLiteral("db_developer_mode"));
     ArchFileName = SysTmp + QLatin1Char('/') + AppSignature() + QStringLiteral("-Data.zip");
     LangDct->OnUILangChanged = [this] { LoadFRResources(); };
     FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
@@ -407,7 +408,7 @@ TOutcome TThisApp::CheckDBStructure()
 void TThisApp::Connect()
 {
     QString name;
-    if (GetDBNameSwitch(name) && DBList)
+    if (Start.CommandLine.DBNameSwitch(name) && DBList)
         ShowOutcome(DBList->SetDBEntryByName(name));
     SwitchToNewDB(DBList ? DBList->DefIdx() : -1);
 }

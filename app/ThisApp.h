@@ -159,8 +159,8 @@ public:
     void TriggerStartupEvent(const QString& msg);
     std::function<void(int count, const QString& msg)> OnStartupEvent;
     int StartupEventCnt() const { return FStartupEventCnt; }
-    static bool GetInitialDBUpgradeMode();
-    bool InitialDBUpgradeMode() const { return GetInitialDBUpgradeMode(); }
+    // Started to upgrade a database ("-perform_db_upgrade:<db>").
+    bool InitialDBUpgradeMode() const;
     bool DBDeveloperMode() const { return FDBDeveloperMode; }
     // The report engine's own language from the interface language.
     void LoadFRResources();

@@ -10,7 +10,7 @@
 #include "app/ThisApp.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRaws.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "dictionaries/raw/RawDct.h"
@@ -58,7 +58,7 @@ inline TThisApp& StartBenchProgram(TBenchProgramFolder& folder)
         return *app;
     RegisterSubsystems();
     SetProgramCommandLine({folder.Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")});
-    app = ConstructApplication<TThisApp>({[] { return QSize(1280, 1024); }});
+    app = ConstructApplication<TThisApp>({[] { return QSize(1280, 1024); }, ProgramCmdLine()});
     app->IscEng->LoadClientLibrary();
     app->SetMainDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));
     app->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(app.get(), folder.DbFile));

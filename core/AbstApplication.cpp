@@ -3,7 +3,6 @@
 #include "core/Outcome.h"
 
 #include "core/AttributesList.h"
-#include "core/CmdLine.h"
 #include "core/Logger.h"
 #include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
@@ -92,7 +91,7 @@ void TAbstApplication::Create()
         };
     }
     // 9, taken first: the log's own notice already obeys the silent mode.
-    SilentMode = HasCmdLineSwitch(QStringLiteral("enjoy_the_silence"));
+    SilentMode = Start.CommandLine.HasSwitch(QStringLiteral("enjoy_the_silence"));
     // 2. The log.
     Logger = new TAppLogger(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
     if (AppLogger())
@@ -102,7 +101,7 @@ void TAbstApplication::Create()
     // 3.
     RunInDebugMode = false;
     // 4. Version of the program file.
-    ImageName = ParamStr(0);
+    ImageName = Start.CommandLine.ParamStr(0);
     if (ImageName.isEmpty() && QCoreApplication::instance())
         ImageName = QCoreApplication::applicationFilePath();
     FileVersion = std::make_unique<TFileVersionInfo>();
@@ -157,7 +156,7 @@ void TAbstApplication::CheckScreenSize()
         MinScreenWidth = 800;
     if (MinScreenHeight == 0)
         MinScreenHeight = 600;
-    if (HasCmdLineSwitch(QStringLiteral("640x480")))
+    if (Start.CommandLine.HasSwitch(QStringLiteral("640x480")))
         return;
     QSize size;
     if (Start.ScreenSize)

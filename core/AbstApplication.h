@@ -15,6 +15,7 @@
 // runs in Create(), called right after the object exists (see
 // ConstructApplication); each class's Create() runs its base's first.
 
+#include "core/CmdLine.h"
 #include "core/VersionInfo.h"
 #include "platform/base/Exceptions.h"
 
@@ -67,6 +68,9 @@ struct TAppStart {
     // The size the screen check measures (a test's screen); none: the
     // primary screen's.
     std::function<QSize()> ScreenSize;
+    // The command line the program was started with; its switches steer
+    // the start-up and the connections.
+    TCmdLine CommandLine;
 };
 
 class TAbstApplication {
@@ -111,6 +115,7 @@ public:
     QString RegKeyRoot();
 
     // What start-up is told; set before Create (ConstructApplication).
+    // Its command line is the one the application and its connections obey.
     TAppStart Start;
 
     int MinScreenWidth = 0;

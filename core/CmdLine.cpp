@@ -2,13 +2,9 @@
 
 #include "platform/system/HostInfo.h"
 
-namespace {
-QStringList& CommandLine()
-{
-    static QStringList items;
-    return items;
-}
+#include <algorithm>
 
+namespace {
 QString LowerLatin(QString s)
 {
     for (QChar& c : s)
@@ -18,28 +14,17 @@ QString LowerLatin(QString s)
 }
 } // namespace
 
-const QStringList& ProgramCommandLine()
+int TCmdLine::ParamCount() const
 {
-    return CommandLine();
+    return std::max<int>(0, FItems.size() - 1);
 }
 
-void SetProgramCommandLine(const QStringList& items)
+QString TCmdLine::ParamStr(int index) const
 {
-    CommandLine() = items;
+    return index >= 0 && index < FItems.size() ? FItems.at(index) : QString();
 }
 
-int ParamCount()
-{
-    return std::max<int>(0, CommandLine().size() - 1);
-}
-
-QString ParamStr(int index)
-{
-    const auto& items = CommandLine();
-    return index >= 0 && index < items.size() ? items.at(index) : QString();
-}
-
-int FindCmdLineSwitchIndex(const QString& name, bool exact, bool ignoreCase)
+int TCmdLine::FindSwitchIndex(const QString& name, bool exact, bool ignoreCase) const
 {
     QString pattern = QLatin1Char('-') + name;
     if (ignoreCase)
@@ -55,9 +40,9 @@ int FindCmdLineSwitchIndex(const QString& name, bool exact, bool ignoreCase)
     return -1;
 }
 
-bool GetCmdLineSwitchValue(const QString& name, QString& value)
+bool TCmdLine::SwitchValue(const QString& name, QString& value) const
 {
-    const int idx = FindCmdLineSwitchIndex(name, false, false);
+    const int idx = FindSwitchIndex(name, false, false);
     if (idx < 0)
         return false;
     const QString arg = ParamStr(idx);
@@ -68,12 +53,12 @@ bool GetCmdLineSwitchValue(const QString& name, QString& value)
     return true;
 }
 
-bool HasCmdLineSwitch(const QString& name)
+bool TCmdLine::HasSwitch(const QString& name) const
 {
-    return FindCmdLineSwitchIndex(name, true, false) > 0;
+    return FindSwitchIndex(name, true, false) > 0;
 }
 
-bool FindStdCmdLineSwitch(const QString& name)
+bool TCmdLine::HasStdSwitch(const QString& name) const
 {
     for (int i = 1; i <= ParamCount(); ++i) {
         const QString arg = ParamStr(i);
@@ -120,7 +105,7 @@ QString DequoteSwitchValue(const QString& value)
     return plain;
 }
 
-bool GetDBNameSwitch(QString& name)
+bool TCmdLine::DBNameSwitch(QString& name) const
 {
     for (int i = 1; i <= ParamCount(); ++i) {
         const QString item = ParamStr(i);

@@ -1,7 +1,6 @@
 #include "core/Logger.h"
 
 #include "core/AbstApplication.h"
-#include "core/CmdLine.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -71,7 +70,8 @@ void PlainBox(const QString& text, TMsgIcon icon)
 {
     TMessageBoxRequest req;
     req.Text = text;
-    req.Caption = ParamStr(0);
+    // The program's path, as the command line names it.
+    req.Caption = QCoreApplication::instance() ? QCoreApplication::arguments().value(0) : QString();
     req.Icon = icon;
     req.Plain = true;
     ShowBox(req);

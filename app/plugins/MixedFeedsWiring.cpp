@@ -9,7 +9,7 @@
 #include "app/plugins/storage/FeedPrgFolderStore.h"
 #include "app/storage/AppListsStore.h"
 #include "app/ThisApp.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/ParamStore.h"
 #include "core/ProgramSettings.h"
@@ -304,7 +304,7 @@ TRcpEditorEnv RecipeEditorEnv()
     // A raw ticked in the lists is taken as another workstation left it.
     env.Host.Sources.ReloadRawDctIfChanged = [] { AppRcpContext().Raws().CheckAndReloadDictionaries(OwnedDct::RawDct); };
     env.Commands.PriceLists = AppContext().Dct<TPriceListDct>(OwnedDct::PriceListDct);
-    env.Commands.Tools.ImportFromWorkbook = FindStdCmdLineSwitch(QStringLiteral("import_excel"));
+    env.Commands.Tools.ImportFromWorkbook = ProgramCmdLine().HasStdSwitch(QStringLiteral("import_excel"));
     env.Commands.Tools.Vars = BrowserHost().SettingsOrNull();
     env.SortingBalansedQltFirstChanged = [](bool first) {
         if (ThisApp)

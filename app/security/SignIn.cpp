@@ -1,7 +1,7 @@
 #include "app/security/SignIn.h"
 
 #include "app/security/SecDM.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -17,7 +17,7 @@ namespace {
 // "-name:" exactly, so that "-user:" is not taken from "-user_fbclient_lib:".
 bool SwitchValue(const QString& name, QString& value)
 {
-    return GetCmdLineSwitchValue(name + QLatin1Char(':'), value);
+    return ProgramCmdLine().SwitchValue(name + QLatin1Char(':'), value);
 }
 
 [[noreturn]] void RefusePasswordFile(const QString& path)

@@ -36,23 +36,22 @@ TAbstDBApplication::~TAbstDBApplication()
 
 bool TAbstDBApplication::SingleInstanceOnly()
 {
-    return !HasCmdLineSwitch(QStringLiteral("allow-start-second-instance"));
+    return !Start.CommandLine.HasSwitch(QStringLiteral("allow-start-second-instance"));
 }
 
 void TAbstDBApplication::Create()
 {
     TAbstApplication::Create();
     // 1. The upgrade switches.
-    FDontDefragmentOnDBUpgrade =
-        HasCmdLineSwitch(QStringLiteral("dont-defragment")) || HasCmdLineSwitch(QStringLiteral("do-not-defragment"));
-    FDontRestoreDBOnError = HasCmdLineSwitch(QStringLiteral("do-not-restore-db-on-error"));
-    FDontBackupDBFileOnDBUpgrade = HasCmdLineSwitch(QStringLiteral("do-not-backup-dbfile-on-upgrade"));
-    FAllowStartSecondInstance = HasCmdLineSwitch(QStringLiteral("allow-start-second-instance"));
-    SetDBDeveloperMode(HasCmdLineSwitch(QStringLiteral("db_developer_mode")));
+    const TCmdLine& cmd = Start.CommandLine;
+    FDontDefragmentOnDBUpgrade = cmd.HasSwitch(QStringLiteral("dont-defragment")) || cmd.HasSwitch(QStringLiteral("do-not-defragment"));
+    FDontRestoreDBOnError = cmd.HasSwitch(QStringLiteral("do-not-restore-db-on-error"));
+    FDontBackupDBFileOnDBUpgrade = cmd.HasSwitch(QStringLiteral("do-not-backup-dbfile-on-upgrade"));
+    FAllowStartSecondInstance = cmd.HasSwitch(QStringLiteral("allow-start-second-instance"));
     // 2. The database list file; "-dbcfg" without a value keeps "db.ini".
     DBIniFileName = QStringLiteral("db.ini");
     QString cfg;
-    if (GetCmdLineSwitchValue(QStringLiteral("dbcfg"), cfg) && !cfg.isEmpty())
+    if (cmd.SwitchValue(QStringLiteral("dbcfg"), cfg) && !cfg.isEmpty())
         DBIniFileName = cfg;
     // 3, 4.
     VList = std::make_unique<TDBAttributesList>();

@@ -20,6 +20,8 @@ TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
     fibtDefault = fdbApp->DefaultTransaction();
     fdbApp->SetDatabaseName(dbName);
     if (App) {
+        CommandLine = App->Start.CommandLine;
+        fdbApp->SetDeveloperMode(CommandLine.HasSwitch(QStringLiteral("db_developer_mode")));
         DesiredDBVersion = App->AppVersion.get();
         if (App->IscEng) {
             fdbApp->SetUserName(App->IscEng->Credentials.UserName);
@@ -155,7 +157,7 @@ void TdmAbstApp::ConnectDB(TOutcome& outcome)
 
 void TdmAbstApp::CheckDBVersion(TOutcome& outcome, const QString& version)
 {
-    if (version.isEmpty() || HasCmdLineSwitch(QStringLiteral("supress_db_version_match")))
+    if (version.isEmpty() || CommandLine.HasSwitch(QStringLiteral("supress_db_version_match")))
         return;
     const int cmp = Version().Compare(version);
     if (std::abs(cmp) <= 100)

@@ -3,6 +3,7 @@
 // it does not connect; StartDB connects and checks the on-disk structure,
 // the program's tables and the version; StopDB disconnects.
 
+#include "core/CmdLine.h"
 #include "core/Outcome.h"
 #include "core/UserPrompt.h"
 #include "core/VersionInfo.h"
@@ -41,6 +42,10 @@ public:
     bool Connected() const { return fdbApp->Connected(); }
     // True when the connect string names a server.
     bool IsRemote() const { return FIsRemote; }
+
+    // The switches the connection obeys (the version check, the upgrade
+    // run): its application's command line, none without one.
+    TCmdLine CommandLine;
 
     TNotifyEvent OnStopDB;
     TProgressNotifyEvent OnUpgradeMetadataProgress;

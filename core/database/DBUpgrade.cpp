@@ -139,14 +139,14 @@ void TdmAbstApp::NotifyUpgradeProgress(const QString& text)
 
 TOutcome TdmAbstApp::MakeDistDB()
 {
-    if (FindCmdLineSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) < 0) {
+    if (CommandLine.FindSwitchIndex(QStringLiteral("perform_db_upgrade"), false, false) < 0) {
         TOutcome notAsked;
         notAsked.Worsen(TOutcomeStatus::Error);
         return notAsked;
     }
     QString dbName, script;
-    GetCmdLineSwitchValue(QStringLiteral("perform_db_upgrade"), dbName);
-    GetCmdLineSwitchValue(QStringLiteral("db_upgrade_script"), script);
+    CommandLine.SwitchValue(QStringLiteral("perform_db_upgrade"), dbName);
+    CommandLine.SwitchValue(QStringLiteral("db_upgrade_script"), script);
     return TryToDBUpgrade(dbName, script, true);
 }
 

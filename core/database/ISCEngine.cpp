@@ -110,7 +110,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
         candidates << libName;
     } else {
         QString user;
-        if (GetCmdLineSwitchValue(QStringLiteral("user_fbclient_lib"), user) && !user.isEmpty())
+        if (App && App->Start.CommandLine.SwitchValue(QStringLiteral("user_fbclient_lib"), user) && !user.isEmpty())
             candidates << user;
         if (App)
             candidates << App->StartupDir + QStringLiteral("firebird/libfbclient.so.2");

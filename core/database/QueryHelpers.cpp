@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 
 namespace {
-bool gDeveloperMode = false;
-
 void BindParams(TFbQuery& q, const QVariantList& params, const char* who)
 {
     const int n = q.ParamCount();
@@ -28,8 +26,7 @@ const QString& GeneratorName(const QString& name)
 }
 } // namespace
 
-void SetDBDeveloperMode(bool on) { gDeveloperMode = on; }
-bool DBDeveloperMode() { return gDeveloperMode; }
+bool DBDeveloperMode(const TFbDatabase* db) { return db && db->DeveloperMode(); }
 
 QString EscapeLikeText(const QString& text)
 {
@@ -123,7 +120,7 @@ qint64 GenID(TFbDatabase* db, const QString& generatorName, int step)
 qint64 GetNewID(TFbDatabase* db, const QString& generatorName, int step)
 {
     const qint64 v = GenID(db, generatorName, step);
-    return gDeveloperMode ? v : -v;
+    return DBDeveloperMode(db) ? v : -v;
 }
 
 void SetGeneratorFlag(TFbDatabase* db, const QString& generatorName, bool value)

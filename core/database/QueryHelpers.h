@@ -45,7 +45,7 @@ IGCFIBTransaction CreateGCReadCommittedTransaction(TFbDatabase* db);
 // The generator's new value (step 0 reads it). The name must be a plain
 // identifier (it is spliced into the statement).
 qint64 GenID(TFbDatabase* db, const QString& generatorName, int step = 1);
-// GenID negated, unless the program runs in database developer mode.
+// GenID negated, unless the database is in developer mode (core/DeveloperMode.h).
 qint64 GetNewID(TFbDatabase* db, const QString& generatorName, int step = 1);
 void SetGeneratorFlag(TFbDatabase* db, const QString& generatorName, bool value);
 bool GetGeneratorFlag(TFbDatabase* db, const QString& generatorName);
@@ -64,4 +64,4 @@ bool IsPlainSqlIdentifier(const QString& name);
 // character are escaped with "\\"; the statement says `like :P escape '\\'`.
 QString EscapeLikeText(const QString& text);
 
-// The developer-mode switch read by GetNewID (core/DeveloperMode.h).
+// The developer mode of an attachment, which GetNewID reads (core/DeveloperMode.h).

@@ -1,5 +1,6 @@
 #include "dictionaries/framework/AppContext.h"
 
+#include "core/DeveloperMode.h"
 #include "core/DocListVersions.h"
 #include "platform/base/Exceptions.h"
 
@@ -16,6 +17,8 @@ TFbDatabase* TAppContext::MainDatabase() const
         return db;
     throw Exception(QStringLiteral("The application has no database connection"));
 }
+
+bool TAppContext::InDBDeveloperMode() const { return DBDeveloperMode(DatabaseOrNull()); }
 
 void TAppContext::InvalidateDocumentList(TDocumentListType list) const
 {

@@ -75,6 +75,9 @@ public:
     int UserID() const { return CurrentUserID ? CurrentUserID() : -1; }
     bool UserIsAdmin() const { return CurrentUserIsAdmin && CurrentUserIsAdmin(); }
     bool InDebugMode() const { return DebugMode && DebugMode(); }
+    // The working database takes a developer's writes of the program's own
+    // rows (core/DeveloperMode.h); false without a database.
+    bool InDBDeveloperMode() const;
     void LogEvent(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction) const
     {
         if (WriteEventLog)

@@ -160,7 +160,7 @@ bool TAbstRaw::IsThisStubRawId(int rawID) const
 
 bool TAbstRaw::DoNotVerifyThisRaw()
 {
-    return Raws().DoNotValidateRaws() || (!DBDeveloperMode() && RawID() > 0) || ExcludeFromValidation();
+    return Raws().DoNotValidateRaws() || (!DBDeveloperMode(Raws().DatabaseOrNull()) && RawID() > 0) || ExcludeFromValidation();
 }
 
 void TAbstRaw::Load(int id, TFbTransaction* tran)

@@ -242,7 +242,7 @@ int TDbImportStore::GenID(const QString& generator)
 int TDbImportStore::NewID(const QString& generator)
 {
     const int id = GenID(generator);
-    return DBDeveloperMode() ? id : -id;
+    return DBDeveloperMode(FDb) ? id : -id;
 }
 
 bool TDbImportStore::Active() { return FTransaction && FTransaction->Active(); }

@@ -386,7 +386,7 @@ void TfmQMBookEditor::SelectBookButton(int bookID)
     ReloadTree();
 }
 
-bool TfmQMBookEditor::ReadOnlyBook() const { return FCurrentBookID > 0 && FCurrentBookID != INT_MAX && !DBDeveloperMode(); }
+bool TfmQMBookEditor::ReadOnlyBook() const { return FCurrentBookID > 0 && FCurrentBookID != INT_MAX && !DBDeveloperMode(FDatabase); }
 
 bool TfmQMBookEditor::InputQueryEx(const QString& caption, const QStringList& prompts, QStringList& values, QWidget* parent)
 {

@@ -1,6 +1,5 @@
 #include "formulas/forms/QMBooks.h"
 
-#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "core/forms/FormSupport.h"
@@ -142,13 +141,13 @@ void TfmQMBooks::InitBrowser()
 
 bool TfmQMBooks::IsRecordEditable(int key) const
 {
-    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || Context().InDBDeveloperMode());
 }
 
 bool TfmQMBooks::DeleteCurrentRecord()
 {
     const int key = fdsDct.Active() && !fdsDct.IsEmpty() ? fdsDct.FieldByName(GetKeyField()).AsInteger() : 0;
-    if (key > 0 && !DBDeveloperMode()) {
+    if (key > 0 && !Context().InDBDeveloperMode()) {
         AppMessageBox(LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."), CONFMSG_INFO);
         return false;
     }

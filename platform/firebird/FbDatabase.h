@@ -35,6 +35,11 @@ public:
     void SetRoleName(const QString& role) { FRoleName = role; }
     int SQLDialect() const { return FSQLDialect; }
     void SetSQLDialect(int dialect) { FSQLDialect = dialect; }
+    // A developer writes the program's own rows through this attachment
+    // (the program's "-db_developer_mode"): the keys it hands out are
+    // positive and the program's own rows may be changed.
+    bool DeveloperMode() const { return FDeveloperMode; }
+    void SetDeveloperMode(bool on) { FDeveloperMode = on; }
 
     // Raises EFIBInterBaseError.
     void Open();
@@ -83,6 +88,7 @@ private:
     QString FPassword;
     QString FRoleName;
     int FSQLDialect = 3;
+    bool FDeveloperMode = false;
     std::unique_ptr<TFbTransaction> FDefaultTransaction;
     std::vector<TFbTransaction*> FTransactions;
     std::vector<TFbQuery*> FQueries;

@@ -17,6 +17,8 @@ std::map<int, QString> TOVPNamingDbStorage::Load()
     return items;
 }
 
+bool TOVPNamingDbStorage::DeveloperMode() const { return DBDeveloperMode(FDb); }
+
 int TOVPNamingDbStorage::NewID()
 {
     return static_cast<int>(GetNewID(FDb, QStringLiteral("OVP_ALG_VAL_NAMING_GEN"), 1));

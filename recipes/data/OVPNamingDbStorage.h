@@ -15,6 +15,7 @@ public:
 
     std::map<int, QString> Load() override;
     int NewID() override;
+    bool DeveloperMode() const override;
     // A failure rolls the transaction back and passes the error on.
     void Save(const std::vector<int>& deleted, const std::vector<TOVPRec>& renamed,
               const std::vector<TOVPRec>& inserted) override;

@@ -40,6 +40,9 @@ public:
     // The key of a new name, from OVP_ALG_VAL_NAMING_GEN (negative outside
     // database developer mode).
     virtual int NewID() = 0;
+    // The delivered names (positive keys) may be changed: the database is
+    // in developer mode. None by default.
+    virtual bool DeveloperMode() const { return false; }
     // Deletes, renames and inserts, in this order, in one transaction: all
     // of it or, raising, nothing.
     virtual void Save(const std::vector<int>& deleted, const std::vector<TOVPRec>& renamed,
@@ -61,6 +64,8 @@ public:
     void EditValue(int id, const QString& name);
     void Save();
 
+    // The delivered names may be changed (its storage's developer mode).
+    bool DeveloperMode() const { return FStorage->DeveloperMode(); }
     bool Contains(int id) const { return FItems.count(id) > 0; }
     // The name of a key, empty for none.
     QString Name(int id) const;

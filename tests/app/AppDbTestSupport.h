@@ -5,7 +5,7 @@
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
 #include "app/security/SecDM.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/database/DBConnection.h"
 #include "core/database/ISCEngine.h"
 #include "platform/firebird/FbClient.h"
@@ -54,7 +54,7 @@ protected:
     {
         App.reset();
         SetProgramCommandLine(QStringList{Dir.filePath(QStringLiteral("pabulon")), QStringLiteral("-AllowMultiplyInstances")} + args);
-        App = ConstructApplication<TThisApp>({[] { return QSize(800, 600); }});
+        App = ConstructApplication<TThisApp>({[] { return QSize(800, 600); }, ProgramCmdLine()});
         App->IscEng->LoadClientLibrary();
         App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
         App->SetGlobalDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));

@@ -376,7 +376,7 @@ protected:
                                                                    bool developer = false)
     {
         return [this, className, prepare, developer](const std::function<void(QWidget*)>& work) {
-            SetDBDeveloperMode(developer);
+            App->Context().MainDatabase()->SetDeveloperMode(developer);
             T* w = OpenFromMenu<T>(QLatin1String(className));
             ASSERT_TRUE(w) << className;
             testing_support::SettleNavigation(w);
@@ -384,7 +384,7 @@ protected:
                 prepare(w);
             work(w);
             CloseAll();
-            SetDBDeveloperMode(false);
+            App->Context().MainDatabase()->SetDeveloperMode(false);
         };
     }
     // A modal window from the menu, worked while it is shown.

@@ -63,7 +63,6 @@ protected:
     void TearDown() override
     {
         testing_support::DeleteOpenBrowsers();
-        SetDBDeveloperMode(false);
         AppRawDbTest::TearDown();
     }
     template <class T>

@@ -1,7 +1,8 @@
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "core/Logger.h"
+#include "core/database/DBConnection.h"
 #include "platform/base/Exceptions.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,7 +34,7 @@ protected:
     std::unique_ptr<TThisApp> Start(QStringList args)
     {
         SetProgramCommandLine(QStringList{FDir.path() + QStringLiteral("/pabulon"), QStringLiteral("-AllowMultiplyInstances")} + args);
-        return ConstructApplication<TThisApp>({[this] { return Screen; }});
+        return ConstructApplication<TThisApp>({[this] { return Screen; }, ProgramCmdLine()});
     }
     QTemporaryDir FDir;
     QStringList FSaved;
@@ -53,6 +54,7 @@ TEST_F(ThisAppTest, StartsWithFoldersAndGlobalObject)
     EXPECT_TRUE(app->Logger->FileName().endsWith(QStringLiteral("/Pabulon.log")));
     EXPECT_FALSE(app->SilentMode);
     EXPECT_FALSE(app->DBDeveloperMode());
+    EXPECT_FALSE(TdmAbstApp(app.get(), QStringLiteral("x.fdb")).fdbApp->DeveloperMode());
     EXPECT_TRUE(app->WindowList);
     app.reset();
     EXPECT_EQ(ThisApp, nullptr);
@@ -82,6 +84,8 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
     auto app = Start({QStringLiteral("-enjoy_the_silence"), QStringLiteral("-db_developer_mode")});
     EXPECT_TRUE(app->SilentMode);
     EXPECT_TRUE(app->DBDeveloperMode());
+    // Its connections write the program's own rows.
+    EXPECT_TRUE(TdmAbstApp(app.get(), QStringLiteral("x.fdb")).fdbApp->DeveloperMode());
     EXPECT_EQ(AppMessageBox(QStringLiteral("?"), CONFMSG_QUESTION), TMsgAnswer::None);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -89,14 +93,16 @@ TEST_F(ThisAppTest, SilentModeShowsNoBoxes)
 TEST_F(ThisAppTest, SingleInstanceRules)
 {
     auto app = Start({});
-    SetProgramCommandLine({QStringLiteral("p")});
+    // The application obeys the command line it started with.
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p")});
     EXPECT_TRUE(app->SingleInstanceOnly());
-    SetProgramCommandLine({QStringLiteral("p"), QStringLiteral("/ALLOWMULTIPLYINSTANCES")});
+    EXPECT_FALSE(app->InitialDBUpgradeMode());
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p"), QStringLiteral("/ALLOWMULTIPLYINSTANCES")});
     EXPECT_FALSE(app->SingleInstanceOnly());
-    SetProgramCommandLine({QStringLiteral("p"), QStringLiteral("-perform_db_upgrade:x.fdb")});
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p"), QStringLiteral("-perform_db_upgrade:x.fdb")});
     EXPECT_FALSE(app->SingleInstanceOnly());
-    EXPECT_TRUE(TThisApp::GetInitialDBUpgradeMode());
-    SetProgramCommandLine({QStringLiteral("p")});
+    EXPECT_TRUE(app->InitialDBUpgradeMode());
+    app->Start.CommandLine = TCmdLine({QStringLiteral("p")});
     app->RunInDebugMode = true;
     EXPECT_FALSE(app->SingleInstanceOnly());
 }

@@ -4,46 +4,45 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct TCommandLineGuard {
-    QStringList saved = ProgramCommandLine();
-    explicit TCommandLineGuard(QStringList args) { SetProgramCommandLine(QStringList{QStringLiteral("/opt/pabulon")} + args); }
-    ~TCommandLineGuard() { SetProgramCommandLine(saved); }
-};
+TCmdLine Args(const QStringList& args)
+{
+    return TCmdLine(QStringList{QStringLiteral("/opt/pabulon")} + args);
+}
 } // namespace
 
 TEST(CmdLine, OwnSwitchesTakeOnlyTheDashAndRespectCase)
 {
-    TCommandLineGuard guard({QStringLiteral("/640x480"), QStringLiteral("-640X480"), QStringLiteral("-labx"),
+    const TCmdLine cmd = Args({QStringLiteral("/640x480"), QStringLiteral("-640X480"), QStringLiteral("-labx"),
                              QStringLiteral("-enjoy_the_silence")});
-    EXPECT_FALSE(HasCmdLineSwitch(QStringLiteral("640x480")));
-    EXPECT_EQ(FindCmdLineSwitchIndex(QStringLiteral("640x480"), true, true), 2);
-    EXPECT_EQ(FindCmdLineSwitchIndex(QStringLiteral("lab"), true, false), -1);
-    EXPECT_EQ(FindCmdLineSwitchIndex(QStringLiteral("lab"), false, false), 3);
-    EXPECT_EQ(FindCmdLineSwitchIndex(QStringLiteral("LAB"), false, true), 3);
-    EXPECT_TRUE(HasCmdLineSwitch(QStringLiteral("enjoy_the_silence")));
+    EXPECT_FALSE(cmd.HasSwitch(QStringLiteral("640x480")));
+    EXPECT_EQ(cmd.FindSwitchIndex(QStringLiteral("640x480"), true, true), 2);
+    EXPECT_EQ(cmd.FindSwitchIndex(QStringLiteral("lab"), true, false), -1);
+    EXPECT_EQ(cmd.FindSwitchIndex(QStringLiteral("lab"), false, false), 3);
+    EXPECT_EQ(cmd.FindSwitchIndex(QStringLiteral("LAB"), false, true), 3);
+    EXPECT_TRUE(cmd.HasSwitch(QStringLiteral("enjoy_the_silence")));
 }
 
 TEST(CmdLine, ValuesKeepEverythingAfterTheFirstColon)
 {
-    TCommandLineGuard guard({QStringLiteral("-user_fbclient_lib:C:\\fb\\fbclient.dll"), QStringLiteral("-dbcfg"),
+    const TCmdLine cmd = Args({QStringLiteral("-user_fbclient_lib:C:\\fb\\fbclient.dll"), QStringLiteral("-dbcfg"),
                              QStringLiteral("-db_upgrade_script:")});
     QString value = QStringLiteral("unchanged");
-    EXPECT_TRUE(GetCmdLineSwitchValue(QStringLiteral("user_fbclient_lib"), value));
+    EXPECT_TRUE(cmd.SwitchValue(QStringLiteral("user_fbclient_lib"), value));
     EXPECT_EQ(value, QStringLiteral("C:\\fb\\fbclient.dll"));
     value = QStringLiteral("unchanged");
-    EXPECT_FALSE(GetCmdLineSwitchValue(QStringLiteral("USER_FBCLIENT_LIB"), value));
-    EXPECT_FALSE(GetCmdLineSwitchValue(QStringLiteral("dbcfg"), value));
+    EXPECT_FALSE(cmd.SwitchValue(QStringLiteral("USER_FBCLIENT_LIB"), value));
+    EXPECT_FALSE(cmd.SwitchValue(QStringLiteral("dbcfg"), value));
     EXPECT_EQ(value, QStringLiteral("unchanged"));
-    EXPECT_TRUE(GetCmdLineSwitchValue(QStringLiteral("db_upgrade_script"), value));
+    EXPECT_TRUE(cmd.SwitchValue(QStringLiteral("db_upgrade_script"), value));
     EXPECT_EQ(value, QString());
 }
 
 TEST(CmdLine, StandardSwitchesTakeDashOrSlashInAnyCase)
 {
-    TCommandLineGuard guard({QStringLiteral("/allowmultiplyinstances"), QStringLiteral("-SHOWSPLASH")});
-    EXPECT_TRUE(FindStdCmdLineSwitch(QStringLiteral("AllowMultiplyInstances")));
-    EXPECT_TRUE(FindStdCmdLineSwitch(QStringLiteral("ShowSplash")));
-    EXPECT_FALSE(FindStdCmdLineSwitch(QStringLiteral("EditLabAnalysis")));
+    const TCmdLine cmd = Args({QStringLiteral("/allowmultiplyinstances"), QStringLiteral("-SHOWSPLASH")});
+    EXPECT_TRUE(cmd.HasStdSwitch(QStringLiteral("AllowMultiplyInstances")));
+    EXPECT_TRUE(cmd.HasStdSwitch(QStringLiteral("ShowSplash")));
+    EXPECT_FALSE(cmd.HasStdSwitch(QStringLiteral("EditLabAnalysis")));
 }
 
 TEST(CmdLine, ParentProcess)
@@ -79,14 +78,14 @@ TEST(CmdLine, TheDatabaseEntryIsNamedByTheFirstDbnameSwitch)
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.Args.join(QLatin1Char(' ')).toStdString());
-        TCommandLineGuard guard(c.Args);
+        const TCmdLine cmd = Args(c.Args);
         QString name = QStringLiteral("unchanged");
-        EXPECT_EQ(GetDBNameSwitch(name), c.Found);
+        EXPECT_EQ(cmd.DBNameSwitch(name), c.Found);
         EXPECT_EQ(name, c.Found ? QString::fromUtf8(c.Name) : QStringLiteral("unchanged"));
     }
     // At most 1,024 characters of the value count.
-    TCommandLineGuard guard({QStringLiteral("-dbname=") + longName});
+    const TCmdLine cmd = Args({QStringLiteral("-dbname=") + longName});
     QString name;
-    ASSERT_TRUE(GetDBNameSwitch(name));
+    ASSERT_TRUE(cmd.DBNameSwitch(name));
     EXPECT_EQ(name, longName.left(1024));
 }

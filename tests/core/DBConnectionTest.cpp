@@ -14,10 +14,11 @@ protected:
         Desired.SetAsString(QStringLiteral("1.0.0.0"));
         SetVersion(DbFile, QStringLiteral("1.0.0.1"));
     }
-    void TearDown() override { SetProgramCommandLine(SavedArgs); }
-    std::unique_ptr<TdmAbstApp> Start(const QString& file, bool checkVersion = true)
+    // A connection obeying `cmd` (the switches of its application).
+    std::unique_ptr<TdmAbstApp> Start(const QString& file, bool checkVersion = true, const TCmdLine& cmd = {})
     {
         auto dm = std::make_unique<TdmAbstApp>(nullptr, file);
+        dm->CommandLine = cmd;
         dm->DesiredDBVersion = &Desired;
         ShowOutcome(dm->StartDB({}, checkVersion, QStringLiteral("utf8"), false));
         return dm;
@@ -36,7 +37,6 @@ protected:
         f.write(bytes, 2);
     }
     TAppVerInfo Desired;
-    QStringList SavedArgs = ProgramCommandLine();
     testing_support::TMessageBoxRecorder Boxes;
 };
 
@@ -92,12 +92,12 @@ TEST_F(Connection, VersionCheck)
 TEST_F(Connection, TheSuppressSwitchCountsOnlyAsTheExactItem)
 {
     SetVersion(DbFile, QStringLiteral("1.2.0.0"));
-    SetProgramCommandLine({QStringLiteral("pabulon"), QStringLiteral("-SUPRESS_DB_VERSION_MATCH"),
-                           QStringLiteral("-supress_db_version_match:1")});
-    EXPECT_TRUE(Start(DbFile)->DBFailed());
-    SetProgramCommandLine({QStringLiteral("pabulon"), QStringLiteral("-supress_db_version_match")});
+    EXPECT_TRUE(Start(DbFile, true,
+                      TCmdLine({QStringLiteral("pabulon"), QStringLiteral("-SUPRESS_DB_VERSION_MATCH"),
+                                QStringLiteral("-supress_db_version_match:1")}))
+                    ->DBFailed());
     Boxes.Clear();
-    EXPECT_FALSE(Start(DbFile)->DBFailed());
+    EXPECT_FALSE(Start(DbFile, true, TCmdLine({QStringLiteral("pabulon"), QStringLiteral("-supress_db_version_match")}))->DBFailed());
     EXPECT_TRUE(Boxes.Boxes().empty());
 }
 

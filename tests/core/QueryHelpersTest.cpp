@@ -12,7 +12,6 @@ protected:
         Db = OpenDb(DbFile);
         ExecFIBSQLCommit(Db.get(), QStringLiteral("create table T (A integer, S varchar(20))"));
     }
-    void TearDown() override { SetDBDeveloperMode(false); }
     int Count(const QString& where = QStringLiteral("1=1"))
     {
         return ExecFIBSQLCommit(Db.get(), QStringLiteral("select count(*) c from T where ") + where)->Fields(0).AsInteger();
@@ -119,7 +118,7 @@ TEST_F(QueryHelpers, GeneratorsAndNewIDs)
     EXPECT_EQ(GenID(Db.get(), QStringLiteral("RAW_DICT_GEN"), 0), 41);
     EXPECT_EQ(GenID(Db.get(), QStringLiteral("raw_dict_gen"), 0), 41);
     EXPECT_EQ(GetNewID(Db.get(), QStringLiteral("RAW_DICT_GEN")), -42);
-    SetDBDeveloperMode(true);
+    Db->SetDeveloperMode(true);
     EXPECT_EQ(GetNewID(Db.get(), QStringLiteral("RAW_DICT_GEN")), 43);
     EXPECT_THROW(GenID(Db.get(), QStringLiteral("RAW_DICT_GEN,1) from rdb$database --"), 1), Exception);
     EXPECT_THROW(GenID(Db.get(), QStringLiteral("NO_SUCH_GEN"), 1), EFIBInterBaseError);

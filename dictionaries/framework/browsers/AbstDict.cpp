@@ -2,7 +2,6 @@
 
 #include "core/AttributesList.h"
 #include "core/database/DataSetHelpers.h"
-#include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctPackages.h"
@@ -267,7 +266,7 @@ void TdmAbstDict::RefreshDSRecord(TAbstDctObject* object)
 
 // ---------------------------------------------------------------- deleting
 
-bool TdmAbstDict::CanEditDctSysObject() const { return DBDeveloperMode(); }
+bool TdmAbstDict::CanEditDctSysObject() const { return Context().InDBDeveloperMode(); }
 
 bool TdmAbstDict::CanDeleteDctObj(const TAbstDctObject* object) const
 {

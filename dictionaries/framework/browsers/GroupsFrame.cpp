@@ -1,11 +1,11 @@
 #include "dictionaries/framework/browsers/GroupsFrame.h"
 #include "platform/ui/AppImages.h"
 
-#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/ParamStore.h"
 #include "core/forms/RightsMessages.h"
 #include "core/forms/WidgetKit.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "dictionaries/framework/browsers/DctEditors.h"
 #include "dictionaries/framework/controls/GroupTreeItems.h"
@@ -183,7 +183,7 @@ bool TfrmGroups::HasAllAccess(int groupID) const
 
 bool TfrmGroups::CanEditGroup(int groupID) const
 {
-    bool canEdit = groupID < 0 || DBDeveloperMode();
+    bool canEdit = groupID < 0 || FContext.InDBDeveloperMode();
     if (OnCanEditGroupObject)
         OnCanEditGroupObject(groupID, canEdit);
     return canEdit;

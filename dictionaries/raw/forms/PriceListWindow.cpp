@@ -5,7 +5,6 @@
 
 #include "core/AccessTypes.h"
 #include "core/AttributesList.h"
-#include "core/CmdLine.h"
 #include "core/database/DataSetHelpers.h"
 #include "core/forms/WidgetKit.h"
 #include "core/Logger.h"
@@ -377,7 +376,7 @@ void TfmPriceList::BuildActions()
                  settings->SetDoNotWarnAboutPriceChanges(acDoNotWarnAboutPriceChanges->isChecked());
          });
     acDoNotWarnAboutPriceChanges->setCheckable(true);
-    const bool importExcel = HasCmdLineSwitch(QStringLiteral("import_excel"));
+    const bool importExcel = RawFormsHostOf(Context()).IsImportFromWorkbook();
     acLoadRawQltFromExcel->setVisible(importExcel);
     acLoadRawQltFromExcel->setEnabled(importExcel);
     for (QAction* a : {acRefreshRawPriceByCurrency, acRefreshPriceListByCurrency})

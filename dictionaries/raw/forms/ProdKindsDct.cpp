@@ -1,7 +1,7 @@
 #include "dictionaries/raw/forms/ProdKindsDct.h"
 
-#include "core/DeveloperMode.h"
 #include "core/forms/GridUtils.h"
+#include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/storage/RawListsStorage.h"
 #include "localisation/LCStrings.h"
 #include "platform/grid/DBGridEh.h"
@@ -38,7 +38,7 @@ void TfmProdKindsDct::UpdateActions(QWidget* control)
 
 bool TfmProdKindsDct::IsRecordEditable(int key) const
 {
-    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+    return TfmAbstDctBrowser::IsRecordEditable(key) && (key < 0 || Context().InDBDeveloperMode());
 }
 
 QString TfmProdKindsDct::GetWindowCaption() const { return LC("Виды продукции"); }

@@ -38,10 +38,14 @@ struct TRawFormsHost {
         LoadReport;
     // The folder the report engine proposes to exports from now on.
     std::function<void(const QString& folder)> SetReportExportPath;
+    // The price list offers to load nutrient values from a workbook (the
+    // program was started with "-import_excel").
+    std::function<bool()> ImportFromWorkbook;
 
     bool IsPremixModulePresent() const { return PremixModulePresent && PremixModulePresent(); }
     bool IsRacionModulePresent() const { return RacionModulePresent && RacionModulePresent(); }
     bool IsStorageAccounting() const { return StorageAccounting && StorageAccounting(); }
+    bool IsImportFromWorkbook() const { return ImportFromWorkbook && ImportFromWorkbook(); }
     bool IsPctLostByRaw(const TAppContext& context) const { return PctLostByRaw && PctLostByRaw(context); }
 };
 

@@ -1,6 +1,5 @@
 #include "dictionaries/raw/forms/RawInputNormsDct.h"
 
-#include "core/DeveloperMode.h"
 #include "dictionaries/framework/AppContext.h"
 
 #include "core/database/DataSetHelpers.h"
@@ -155,7 +154,7 @@ void TfmRawInputNorms::PrepareData()
 
 bool TfmRawInputNorms::IsNormEditable(int normID) const
 {
-    return !BrowserReadOnly() && (normID < 0 || DBDeveloperMode());
+    return !BrowserReadOnly() && (normID < 0 || Context().InDBDeveloperMode());
 }
 
 int TfmRawInputNorms::CurrentNormID() const
@@ -252,7 +251,7 @@ bool TfmRawInputNorms::DeleteCurrentRecord()
     const int normID = CurrentNormID();
     if (normID == 0)
         return false;
-    if (normID > 0 && !DBDeveloperMode()) {
+    if (normID > 0 && !Context().InDBDeveloperMode()) {
         AppMessageBox(LCKey(QStringLiteral("CANT_DEL_SYSOBJECT")), CONFMSG_ERROR);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "dictionaries/reference/forms/PhytaseTensorDict.h"
 
 #include "core/database/DataSetHelpers.h"
-#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -146,7 +145,7 @@ void TdmPhytaseTensorDict::Cancel()
         FDct->Cancel();
 }
 
-bool TdmPhytaseTensorDict::CanEditDctSysObject() const { return DBDeveloperMode(); }
+bool TdmPhytaseTensorDict::CanEditDctSysObject() const { return FDct && FDct->Raws().App().InDBDeveloperMode(); }
 
 // ---------------------------------------------------------------- TfmPhytaseTensorDict
 

@@ -1,6 +1,5 @@
 #include "recipes/editing/forms/OVPNamingWindow.h"
 
-#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
@@ -146,7 +145,7 @@ int TfmOVPNamingDict::IDAt(int displayRow) const
 
 bool TfmOVPNamingDict::CanEditDctObject(int id) const
 {
-    return !FReadOnly && (id < 0 || DBDeveloperMode());
+    return !FReadOnly && (id < 0 || FDct.DeveloperMode());
 }
 
 void TfmOVPNamingDict::BuildData(int currentID)
@@ -215,7 +214,7 @@ void TfmOVPNamingDict::DeleteCurrent()
     const int id = CurrObjID();
     if (id == 0 || !acDelete->isEnabled())
         return;
-    if (id > 0 && !DBDeveloperMode()) {
+    if (id > 0 && !FDct.DeveloperMode()) {
         AppMessageBox(LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."),
                       CONFMSG_ERROR);
         return;

@@ -1,7 +1,6 @@
 // The product types of compound feeds and the concentrate's product dialog.
 #include "recipes/editors/forms/ProdTypes.h"
 
-#include "core/DeveloperMode.h"
 #include "core/Logger.h"
 #include "recipes/data/RcpArchiveStorage.h"
 #include "core/forms/GridUtils.h"
@@ -62,7 +61,7 @@ void TfmRcpProdTypesDct::UpdateActions(QWidget* control)
 
 bool TfmRcpProdTypesDct::IsRecordEditable(int key) const
 {
-    return TfmAbstProdTypesDct::IsRecordEditable(key) && (key < 0 || DBDeveloperMode());
+    return TfmAbstProdTypesDct::IsRecordEditable(key) && (key < 0 || Context().InDBDeveloperMode());
 }
 
 QString TfmRcpProdTypesDct::GetWindowCaption() const { return LC("Виды комбикормовой продукции"); }

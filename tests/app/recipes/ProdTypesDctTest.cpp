@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDBDeveloperMode(false);
         AppDbTest::TearDown();
     }
     TfmRcpProdTypesDct* OpenWindow()
@@ -88,7 +87,7 @@ TEST_F(ProdTypesWindow, DeliveredTypesAreReadOnlyAndNewOnesTypedInPlace)
 
 TEST_F(ProdTypesWindow, DeveloperModeOpensTheDeliveredTypes)
 {
-    SetDBDeveloperMode(true);
+    App->Context().MainDatabase()->SetDeveloperMode(true);
     TfmRcpProdTypesDct* b = OpenWindow();
     EXPECT_TRUE(Editable(b, 2));
     CloseWith(b->bbCancel);

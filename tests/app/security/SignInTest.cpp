@@ -3,7 +3,7 @@
 #include "app/security/storage/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "app/security/SignIn.h"
-#include "core/CmdLine.h"
+#include "app/ProgramCommandLine.h"
 #include "platform/firebird/FbError.h"
 
 #include <QFile>

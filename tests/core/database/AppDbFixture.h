@@ -54,7 +54,6 @@ protected:
 
     void SetUp() override
     {
-        FSavedArgs = ProgramCommandLine();
         ASSERT_TRUE(testing_support::LoadFbClient());
         Startup = Dir.path() + QLatin1Char('/');
         // The application's database list is this test's own.
@@ -68,9 +67,10 @@ protected:
                                     Startup + QStringLiteral("sql/") + QLatin1String(script)));
         DistDB = testing_support::DistributionDb();
         ASSERT_TRUE(QFile::exists(DistDB));
-        SetProgramCommandLine(QStringList{Startup + QStringLiteral("pabulon"), QStringLiteral("-AllowMultiplyInstances")} +
-                              Switches());
-        App = ConstructApplication<TCoreTestApp>();
+        TAppStart start;
+        start.CommandLine = TCmdLine(QStringList{Startup + QStringLiteral("pabulon"), QStringLiteral("-AllowMultiplyInstances")} +
+                                     Switches());
+        App = ConstructApplication<TCoreTestApp>(std::move(start));
         App->IscEng->LoadClientLibrary();
         DbFile = Startup + QStringLiteral("work.fdb");
         App->SetMainDBConnection(std::make_unique<TdmAbstApp>(App.get(), DbFile));
@@ -80,7 +80,6 @@ protected:
     void TearDown() override
     {
         App.reset();
-        SetProgramCommandLine(FSavedArgs);
         ConfigFolder.reset();
     }
 
@@ -143,5 +142,4 @@ protected:
     TdmAbstApp* Dm = nullptr;
     QStringList Progress;
     testing_support::TMessageBoxRecorder Boxes{TMsgAnswer::Yes};
-    QStringList FSavedArgs;
 };

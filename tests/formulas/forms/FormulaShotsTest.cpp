@@ -72,7 +72,7 @@ protected:
 
 TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
 {
-    SetDBDeveloperMode(true); // the delivered book takes input
+    MainDb()->SetDeveloperMode(true); // the delivered book takes input
     TfmQMBookEditor editor(Context);
     Prepare(editor, 1);
     editor.dbtGroups->setCurrentItem(editor.FindNode(2000, true));
@@ -96,7 +96,7 @@ TEST_F(FormulaShots, TheFormulaScriptEditorWithACompletionListOpen)
     EXPECT_TRUE(editor.fmScriptEditor->Modified()) << "typed into the script";
     ed->cancelList();
     editor.fmScriptEditor->SetModified(false);
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
 }
 
 TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
@@ -109,7 +109,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     ASSERT_GT(editor.dbtGroups->topLevelItemCount(), 0);
     EXPECT_TRUE(editor.dbtGroups->topLevelItem(0)->isExpanded());
     EXPECT_GT(editor.dbtGroups->topLevelItem(0)->childCount(), 0);
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     editor.SelectBookButton(3);
     editor.dbtGroups->setCurrentItem(editor.FindNode(16, true));
     TScriptEdit* ed = editor.fmScriptEditor->sedtScript;
@@ -132,7 +132,7 @@ TEST_F(FormulaShots, TheRequirementScriptEditorAfterATestRunAndTheSystemEditor)
     EXPECT_TRUE(fault.startsWith(QStringLiteral("Неверное имя параметра."))) << fault.toStdString();
     EXPECT_TRUE(fault.endsWith(QStringLiteral("   3 : 8"))) << "the faulty line's name";
     editor.fmScriptEditor->SetModified(false);
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
 }
 
 TEST_F(FormulaShots, TheInheritedCodeViewAndTheEditorsFontLineNumberAndKeywordActions)

@@ -54,7 +54,6 @@ protected:
     void TearDown() override
     {
         Editor.reset();
-        SetDBDeveloperMode(false);
         FormulaFormsDbTest::TearDown();
     }
     // The editor in the application's context, or in `context`.
@@ -174,7 +173,7 @@ TEST_F(QMBookEditorTest, TheDeliveredBookIsReadOnlyAndKeptOutsideDeveloperMode)
     EXPECT_EQ(LastBox(), QStringLiteral("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from LIB_QM_BOOKS where BOOK_ID = 1")), 1);
 
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     Editor->SelectBookButton(UserBook);
     Editor->SelectBookButton(Delivered);
     SelectNode(Maize, false);

@@ -35,7 +35,6 @@ protected:
     void TearDown() override
     {
         Editor.reset();
-        SetDBDeveloperMode(false);
         FormulaFormsDbTest::TearDown();
     }
     TfmRacionEQSysEditor& Open(int system)

@@ -120,9 +120,9 @@ TEST_F(DictDataModule, DeletingIsWrittenBySaveAndARefusalKeepsTheObject)
 
     EXPECT_TRUE(Module->CanDeleteDctObj(Items->GetByID(-1)));
     EXPECT_FALSE(Module->CanDeleteDctObj(Items->GetByID(10)));
-    SetDBDeveloperMode(true);
+    Db->SetDeveloperMode(true);
     EXPECT_TRUE(Module->CanDeleteDctObj(Items->GetByID(10)));
-    SetDBDeveloperMode(false);
+    Db->SetDeveloperMode(false);
 }
 
 TEST_F(DictDataModule, CancelDropsTheSession)

@@ -114,7 +114,7 @@ TEST_F(DictWindows, ObjectsOfTheProgramOpenReadOnlyOutsideDeveloperMode)
               QStringLiteral("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."));
     EXPECT_TRUE(Items->ContainsKey(10));
 
-    SetDBDeveloperMode(true);
+    Db->SetDeveloperMode(true);
     {
         TDialogDriver<TfmItemEditor> editor([&](TfmItemEditor& d) {
             readOnly = d.DlgReadOnly();
@@ -123,7 +123,7 @@ TEST_F(DictWindows, ObjectsOfTheProgramOpenReadOnlyOutsideDeveloperMode)
         });
         b->RunAction(oaEdit);
     }
-    SetDBDeveloperMode(false);
+    Db->SetDeveloperMode(false);
     EXPECT_FALSE(readOnly);
     EXPECT_EQ(b->DefaultDataSet()->FieldValue(QStringLiteral("ITEM_NAME")).toString(), QStringLiteral("Ячмень кормовой"));
 }

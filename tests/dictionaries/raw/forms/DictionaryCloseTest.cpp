@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         RawFormsDbTest::SetUp();
-        SetDBDeveloperMode(true); // the shipped raws and nutrients take edits
+        MainDb()->SetDeveloperMode(true); // the shipped raws and nutrients take edits
     }
     void TearDown() override
     {
@@ -44,7 +44,6 @@ protected:
                 open.emplace_back(w);
         for (const QPointer<QWidget>& w : open)
             delete w.data();
-        SetDBDeveloperMode(false);
         RawFormsDbTest::TearDown();
     }
     TfmRawDict* OpenRaws(int rawID)
@@ -230,7 +229,7 @@ TEST_F(DictionaryClose, CancelInTheNewRawsDialogAsksBeforeItDropsWhatWasTyped)
 // it drops them, as for any other change.
 TEST_F(DictionaryClose, CancelAsksBeforeItDropsAnOwnCopyOfAProgramRaw)
 {
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
     TfmRawDict* b = OpenRaws(Maize);
     ASSERT_TRUE(b->frmRawProps->ReadOnly()) << "a program raw";
     {

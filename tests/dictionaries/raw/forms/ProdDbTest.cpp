@@ -331,9 +331,9 @@ TEST_F(Products, ACopyOfAProductHasItsOwnKeysForEverythingItOwns)
 
 TEST_F(Products, NewProductGroupsGetNegativeKeysAndKeepTheirTexts)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* node = Prods().DctTree()->GetNodeByID(490)->Add(QStringLiteral("Для перепелов"));
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
     const int id = node->Item()->ID();
     EXPECT_LT(id, 0);
     node->Item()->Assign(QStringLiteral("Для перепелов"), QStringLiteral("92 9200"), QStringLiteral("Скармливать вволю"));

@@ -63,7 +63,6 @@ protected:
     void TearDown() override
     {
         testing_support::DeleteOpenBrowsers();
-        SetDBDeveloperMode(false);
         RawFormsDbTest::TearDown();
     }
     template <class T>
@@ -141,7 +140,7 @@ TEST_F(ProdWindows, AUserSeesTheProductsOfHisKindsAndNeverTheFixedOnes)
 
 TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы кормления"));
     TdmAbstProdDict* dm = b->ProdDM();
@@ -223,7 +222,7 @@ TEST_F(ProdWindows, RequirementsEditedInTheWindowAreReadBackFromTheDatabase)
 // figures, Down) is taken once and the row moves down.
 TEST_F(ProdWindows, AMinimumTypedIntoTheRequirementGridIsTakenAndTheRowMovesDown)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     b->resize(1280, 720);
     b->show();
@@ -254,7 +253,7 @@ TEST_F(ProdWindows, AMinimumTypedIntoTheRequirementGridIsTakenAndTheRowMovesDown
 
 TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, BrStart);
@@ -323,7 +322,7 @@ TEST_F(ProdWindows, TheRulesRefuseContradictoryAndOutOfRangeBounds)
 
 TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRacionProdDict>();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Нормативы кормления")) << "the rations window in the Russian interface";
     TdmAbstProdDict* dm = b->ProdDM();
@@ -346,7 +345,7 @@ TEST_F(ProdWindows, TheDailyFeedHasNoMaximumAndItsMinimumRescalesTheOthers)
 
 TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPicker)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     b->resize(1280, 720);
     b->show();
@@ -419,7 +418,7 @@ TEST_F(ProdWindows, AddInTheRequirementGridAddsARequirementThroughTheNutrientPic
 
 TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     auto* dm = b->RcpDM();
     GoTo(b, BrStart);
@@ -475,7 +474,7 @@ TEST_F(ProdWindows, TheProductsOwnNormRowsAreEditedOneByOne)
 
 TEST_F(ProdWindows, ANormRowOfTheNormSetIsNotChangedHere)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRacionProdDict>();
     auto* dm = b->RcpDM();
     GoTo(b, DairyRation);
@@ -518,7 +517,7 @@ TEST_F(ProdWindows, ANormRowOfTheNormSetIsNotChangedHere)
 
 TEST_F(ProdWindows, APremixKeepsItsValuesInTheFeed)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     // A premix in the premix tree.
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
     AppProdDct(Context)->ForceLoad(nullptr);
@@ -613,7 +612,7 @@ TEST_F(ProdWindows, ReadOnlyRefusesEveryEditPath)
     CloseWithOk(rcp);
 
     // Any product in a read-only window, developer mode or not.
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
     AppProdDct(Context)->ForceLoad(nullptr);
     auto* prmx = Open<TfmPrmxProdDict>(bm4ReadOnly);
@@ -639,7 +638,7 @@ TEST_F(ProdWindows, Screenshot)
     const QString folder = qEnvironmentVariable("PABULON_SHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "PABULON_SHOTS not set";
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     b->resize(1200, 640);
     GoTo(b, BrStart);
@@ -715,7 +714,7 @@ TEST_F(ProdWindows, TheProductRowsTakeTheColourOfTheirAnimalKind)
 
 TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     TfmAbstProdEntryEditor::HooksOf(Context).LossesByRawMaterial = [](const TAppContext&) { return true; };
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
@@ -747,7 +746,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesATakenNameAndKeepsTheLosses)
 
 TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAnotherProductHas)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     TfmAbstProdEntryEditor::HooksOf(Context).LossesByRawMaterial = [](const TAppContext&) { return true; };
     TProd* other = AppProdDct(Context)->GetByID(2102);
     other->SetKPROD(QStringLiteral("К-7"));
@@ -791,7 +790,7 @@ TEST_F(ProdWindows, ThePropertyDialogRefusesImpossibleLossesAndAsksAboutACodeAno
 
 TEST_F(ProdWindows, ANegativePremixConcentrationIsRefusedWithItsRange)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     Exec(QStringLiteral("update PROD_DICT set PROD_KIND_ID = 5, PROD_GROUP_ID = 300 where RAW_ID = ?"), {BrStart});
     AppProdDct(Context)->ForceLoad(nullptr);
     auto* b = Open<TfmPrmxProdDict>();
@@ -929,7 +928,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
 {
     // The two demo premixes are the system's own: only a developer adds
     // beside them without copying one.
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmPrmxProdDict>();
     EXPECT_EQ(b->ProdDM()->mdsDct.RecordCount(), 2);
     b->SetActiveControl(b->dgrDDB);
@@ -958,7 +957,7 @@ TEST_F(ProdWindows, ANewPremixIsMadeInThePremixTreeAndWrittenOnClose)
 
 TEST_F(ProdWindows, ANormsRawMaterialIsChosenInTheRawMaterialWindow)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     GoTo(b, BrStart);
     b->pgcProdProperties->setCurrentWidget(b->tsRawInputNorms);
@@ -979,7 +978,7 @@ TEST_F(ProdWindows, ANormsRawMaterialIsChosenInTheRawMaterialWindow)
 
 TEST_F(ProdWindows, NutrientsAreChosenInTheNutrientWindowWithTheProductsOnesMarked)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     auto* b = Open<TfmRcpProdDict>();
     TdmAbstProdDict* dm = b->ProdDM();
     GoTo(b, BrStart);

@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDBDeveloperMode(false);
         RawFormsDbTest::TearDown();
     }
     TfmProdKindsDct* OpenWindow()
@@ -78,7 +77,7 @@ TEST_F(ProdKindsWindow, ShippedKindsAreReadOnlyAndNewOnesTypedInPlace)
 
 TEST_F(ProdKindsWindow, DeveloperModeOpensTheShippedKinds)
 {
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     TfmProdKindsDct* b = OpenWindow();
     EXPECT_TRUE(Editable(b, 5));
     CloseWith(b->bbCancel);

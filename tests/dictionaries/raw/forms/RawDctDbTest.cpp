@@ -123,14 +123,14 @@ TEST_F(RawDct, TheDistributionDatabaseShipsTheRawMaterialsAndTheDemoSet)
     EXPECT_EQ(values.GetByID(123)->CurrentMeasure()->ID(), 2);
 
     // Every demo raw is plausible and its humidity and dry matter add up.
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     for (int id = 2001; id <= 2038; ++id) {
         TRaw& raw = Raw(id);
         std::vector<int> errors;
         EXPECT_TRUE(raw.VerifyQlt(nullptr, &errors)) << raw.RawName().toStdString() << " " << errors.size();
         EXPECT_DOUBLE_EQ(raw.RawQltList().ReadQlt(17) + raw.RawQltList().ReadQlt(18), 100) << id;
     }
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
 
     // In English.
     SetSessionContext(MainDb(), QStringLiteral("DATA_LANG_ID"), 2);

@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDBDeveloperMode(false);
         RawFormsDbTest::TearDown();
     }
     TfmRawInputNorms* OpenWindow()

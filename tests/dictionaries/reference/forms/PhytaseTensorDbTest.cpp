@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDBDeveloperMode(false);
         ReferenceFormsDbTest::TearDown();
     }
     TPhytaseTensorListVersionDct& Versions() { return *PhytaseTensorDct(); }
@@ -69,7 +68,7 @@ TEST_F(PhytaseTensors, ANewVersionIsStoredEvenWithoutMatrices)
     EXPECT_EQ(Versions().GetList()[0].Name, QStringLiteral("Новый справочник"));
 
     // Shipped data is made in developer mode, under positive keys.
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     EXPECT_GT(Versions().NewPhytaseTensorListVersion(QStringLiteral("Поставка"))->ID(), 0);
 }
 

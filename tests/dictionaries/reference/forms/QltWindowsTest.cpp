@@ -54,7 +54,6 @@ protected:
     void TearDown() override
     {
         testing_support::DeleteOpenBrowsers();
-        SetDBDeveloperMode(false);
         ReferenceFormsDbTest::TearDown();
     }
     template <class T>
@@ -346,7 +345,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(QltDct()->Count(), 93);
     // Nor by dragging a group (in developer mode every group could move).
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     QTreeWidget* tree = b->frmGroups->dbtGroups;
     QTreeWidgetItem* root = tree->topLevelItem(0);
     ASSERT_TRUE(root && root->childCount() > 1);
@@ -355,7 +354,7 @@ TEST_F(QltWindows, AReadOnlyWindowLetsNoEditThrough)
     auto* editable = Open<TfmQltDict>();
     editable->frmGroups->dbtGroups->setCurrentItem(editable->frmGroups->dbtGroups->topLevelItem(0)->child(1));
     EXPECT_TRUE(editable->frmGroups->CanDropGroupOn(editable->frmGroups->dbtGroups->topLevelItem(0)->child(0)));
-    SetDBDeveloperMode(false);
+    MainDb()->SetDeveloperMode(false);
 
     // The property dialog of a read-only window: the external key is locked
     // too, and OK writes nothing.
@@ -532,7 +531,7 @@ TEST_F(QltWindows, TheMembersOfABuiltInSetAreReadOnlyOutsideDeveloperMode)
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(b->AQGDM()->CurrAQG()->Count(), 12);
 
-    SetDBDeveloperMode(true);
+    MainDb()->SetDeveloperMode(true);
     b->SetActiveControl(b->dgrAQGQlt);
     EXPECT_TRUE(b->acAdd->isEnabled());
 

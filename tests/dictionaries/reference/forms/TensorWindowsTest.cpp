@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        SetDBDeveloperMode(false);
         ReferenceFormsDbTest::TearDown();
     }
     TPhytaseTensorListVersionDct& Versions() { return *PhytaseTensorDct(); }

@@ -246,10 +246,9 @@ void ChooseInMenu(QMenu* menu, QAction* action)
 
 TEST_F(OVPWindows, DeliveredNamesAreRenamedOnlyInDeveloperMode)
 {
-    const auto developer = ScopeExit([] { SetDBDeveloperMode(false); });
     for (const bool developerMode : {false, true}) {
         SCOPED_TRACE(developerMode);
-        SetDBDeveloperMode(developerMode);
+        Db->SetDeveloperMode(developerMode);
         TDialogDriver<TfmOVPNamingDict> driver([&](TfmOVPNamingDict& w) {
             const int vat = RowOf(*w.dgrDDB, QStringLiteral("НДС"), 0);
             ASSERT_GE(vat, 0);
