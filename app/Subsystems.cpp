@@ -5,6 +5,7 @@
 #include "app/mainwindow/PluginList.h"
 #include "app/ImportWiring.h"
 #include "app/ExchangeWiring.h"
+#include "core/CmdLine.h"
 #include "core/forms/ReportGlue.h"
 #include "app/dictionaries/SmallLists.h"
 #include "app/plugins/BasicDctPlugin.h"
@@ -59,8 +60,11 @@ void WireContextServices(const TAppContext& context, TThisApp& app)
     WireRawForms(context);
     WireFormulaForms(context);
     // The price list's laboratory import opens the quality subsystem's dialog.
-    RawFrameHooksOf(context).LoadLabAnalysis = [](const TAppContext& ctx, QWidget* owner, TPriceListRaw* row) {
-        return TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(ctx, owner, row) == QDialog::Accepted;
+    // "-lab" or the standard switch "EditLabAnalysis" asks for the mapping mode.
+    RawFrameHooksOf(context).LoadLabAnalysis = [&app](const TAppContext& ctx, QWidget* owner, TPriceListRaw* row) {
+        const TCmdLine& line = app.Start.CommandLine;
+        const bool mapping = line.HasSwitch(QStringLiteral("lab")) || line.HasStdSwitch(QStringLiteral("EditLabAnalysis"));
+        return TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(ctx, owner, row, mapping) == QDialog::Accepted;
     };
     // The raw-material and product dialogs take the loss flag the
     // application reads at each connection.

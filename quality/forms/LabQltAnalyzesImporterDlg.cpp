@@ -1,6 +1,5 @@
 #include "quality/forms/LabQltAnalyzesImporterDlg.h"
 
-#include "core/CmdLine.h"
 #include "core/Logger.h"
 #include "core/forms/FormSupport.h"
 #include "core/ProgramSettings.h"
@@ -117,7 +116,8 @@ TLabImportFileDialogs::TLabImportFileDialogs()
     };
 }
 
-TfmLabQltAnalyzesImporterDlg::TfmLabQltAnalyzesImporterDlg(const TAppContext& context, TPriceListRaw* raw, QWidget* parent)
+TfmLabQltAnalyzesImporterDlg::TfmLabQltAnalyzesImporterDlg(const TAppContext& context, TPriceListRaw* raw, QWidget* parent,
+                                                           bool mappingAsked)
     : QDialog(parent), FContext(context), FPriceListRaw(raw), FTran(std::make_unique<TQltEditTransaction>(context.MainDatabase())),
       FStore(std::make_unique<TLabImportStore>(context.MainDatabase(), FTran->Get()))
 {
@@ -125,8 +125,7 @@ TfmLabQltAnalyzesImporterDlg::TfmLabQltAnalyzesImporterDlg(const TAppContext& co
     FFormCaption = LC("Результаты анализа");
     setWindowTitle(FFormCaption);
     // Mapping is the administrator's: a switch alone changes no one's mapping.
-    const bool asked = FContext.InDebugMode() || HasCmdLineSwitch(QStringLiteral("lab")) ||
-                       FindStdCmdLineSwitch(QStringLiteral("EditLabAnalysis"));
+    const bool asked = FContext.InDebugMode() || mappingAsked;
     FDebugMode = asked && FContext.UserIsAdmin();
     BuildLayout();
     ShowAnalysisInfo();
@@ -255,9 +254,10 @@ void TfmLabQltAnalyzesImporterDlg::BuildLayout()
     connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(const TAppContext& context, QWidget* owner, TPriceListRaw* raw)
+int TfmLabQltAnalyzesImporterDlg::ShowModalBrowser(const TAppContext& context, QWidget* owner, TPriceListRaw* raw,
+                                                   bool mappingAsked)
 {
-    TfmLabQltAnalyzesImporterDlg dlg(context, raw, owner);
+    TfmLabQltAnalyzesImporterDlg dlg(context, raw, owner, mappingAsked);
     if (!dlg.LoadAnalysisFile())
         return QDialog::Rejected;
     return ExecModal(dlg) == mrOk ? QDialog::Accepted : QDialog::Rejected;

@@ -56,12 +56,14 @@ public:
     // The columns of the grid.
     enum TColumn { colSrcID = 0, colSrcMeasure, colQltName, colValue, colMeasureName, colDryMatter, colCount };
 
-    TfmLabQltAnalyzesImporterDlg(const TAppContext& context, TPriceListRaw* raw, QWidget* parent = nullptr);
+    // `mappingAsked`: the program was started with "lab" or "EditLabAnalysis".
+    TfmLabQltAnalyzesImporterDlg(const TAppContext& context, TPriceListRaw* raw, QWidget* parent = nullptr,
+                                 bool mappingAsked = false);
     ~TfmLabQltAnalyzesImporterDlg() override;
 
     // Opens a report for the row and shows the dialog; rejected without
     // showing it when no file was chosen. Refusals of the report pass on.
-    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TPriceListRaw* raw);
+    static int ShowModalBrowser(const TAppContext& context, QWidget* owner, TPriceListRaw* raw, bool mappingAsked = false);
 
 
     bool MappingMode() const { return FDebugMode; }

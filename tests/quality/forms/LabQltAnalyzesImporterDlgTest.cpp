@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         RawDbTest::SetUp();
-        SetProgramCommandLine({QStringLiteral("pabulon"), QStringLiteral("-lab")});
         Context.CurrentUserIsAdmin = [this] { return Admin; };
         RawFrameHooksOf(Context).PickQlts = [this](const TAppContext&, int) {
             ++Picks;
@@ -49,11 +48,6 @@ protected:
         };
         Context.Service<TLabImportFileDialogs>().ChooseReport = [this](QWidget*) { return File; };
     }
-    void TearDown() override
-    {
-        SetProgramCommandLine({QStringLiteral("pabulon")});
-        RawDbTest::TearDown();
-    }
     TPriceListRaw* Row(int rawID)
     {
         TPriceListRaw* row = nullptr;
@@ -62,7 +56,8 @@ protected:
     }
     std::unique_ptr<TfmLabQltAnalyzesImporterDlg> Open(TPriceListRaw* row, const char* file)
     {
-        auto dlg = std::make_unique<TfmLabQltAnalyzesImporterDlg>(Context, row);
+        // As the program started with "-lab": the mapping mode is the administrator's.
+        auto dlg = std::make_unique<TfmLabQltAnalyzesImporterDlg>(Context, row, nullptr, true);
         dlg->show();
         File = Example(file);
         dlg->acLoadAnalysis->trigger();
