@@ -10,6 +10,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "quality/forms/QltCertGrids.h"
+#include "quality/forms/QltSafetyRows.h"
 #include "quality/analyses/QltAnalysisInput.h"
 #include "quality/analyses/QltCertAccess.h"
 #include "quality/storage/QltAnalysesStore.h"
@@ -91,22 +92,9 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     TQltCertTables::SetupAnalysisColumns(dgrDDB);
     main->addWidget(dgrDDB, 2);
 
-    auto* templates = new QHBoxLayout;
-    templates->addWidget(new QLabel(LC("Шаблон протокола:"), this));
-    cbSafetyTemplate = new QComboBox(this);
-    cbSafetyTemplate->setObjectName(QStringLiteral("cbSafetyTemplate"));
-    cbSafetyTemplate->setMinimumWidth(220);
-    templates->addWidget(cbSafetyTemplate);
-    btnAddTemplate = new QPushButton(QStringLiteral("+"), this);
-    btnAddTemplate->setObjectName(QStringLiteral("btnAddTemplate"));
-    btnRemoveTemplate = new QPushButton(QStringLiteral("-"), this);
-    btnRemoveTemplate->setObjectName(QStringLiteral("btnRemoveTemplate"));
-    templates->addWidget(btnAddTemplate);
-    templates->addWidget(btnRemoveTemplate);
-    templates->addStretch();
-    main->addLayout(templates);
-
-    tcQltTypes = new QTabWidget(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tcQltTypes = new QTabWidget(PageControl1);
     tcQltTypes->setObjectName(QStringLiteral("tcQltTypes"));
     for (const bool supplementary : {false, true}) {
         auto* source = new TDataSource(this);
@@ -135,7 +123,30 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     }
     tcQltTypes->addTab(dgrAnalyzeQlt, LC("Показатели качества"));
     tcQltTypes->addTab(dgrSuppQlt, LC("Дополнительные"));
-    main->addWidget(tcQltTypes, 3);
+    PageControl1->addTab(tcQltTypes, LC("Показатели качества"));
+    PageControl1->widget(0)->setObjectName(QStringLiteral("tsQlt"));
+    // The safety control: the template of the analysis and its rows.
+    auto* safety = new QWidget(PageControl1);
+    safety->setObjectName(QStringLiteral("tsSafety"));
+    auto* safetyColumn = new QVBoxLayout(safety);
+    auto* templates = new QHBoxLayout;
+    templates->addWidget(new QLabel(LC("Шаблон протокола:"), safety));
+    cbSafetyTemplate = new QComboBox(safety);
+    cbSafetyTemplate->setObjectName(QStringLiteral("cbSafetyTemplate"));
+    cbSafetyTemplate->setMinimumWidth(220);
+    templates->addWidget(cbSafetyTemplate);
+    btnAddTemplate = new QPushButton(QStringLiteral("+"), safety);
+    btnAddTemplate->setObjectName(QStringLiteral("btnAddTemplate"));
+    btnRemoveTemplate = new QPushButton(QStringLiteral("-"), safety);
+    btnRemoveTemplate->setObjectName(QStringLiteral("btnRemoveTemplate"));
+    templates->addWidget(btnAddTemplate);
+    templates->addWidget(btnRemoveTemplate);
+    templates->addStretch();
+    safetyColumn->addLayout(templates);
+    pnSafety = new TQltSafetyRows(FStore.get(), FReadOnly, safety);
+    safetyColumn->addWidget(pnSafety, 1);
+    PageControl1->addTab(safety, LC("Контроль безопасности"));
+    main->addWidget(PageControl1, 3);
 
     auto* closing = new QHBoxLayout;
     closing->addStretch();
@@ -242,6 +253,7 @@ void TfmMixedFeedQltCertEditor::FillSafetyTemplateCombo()
         if (std::optional<TQltAnalysis> a = FStore->Analysis(FCurrAnalyzeID); a && a->SttID)
             current = *a->SttID;
     cbSafetyTemplate->setCurrentIndex(std::max(0, cbSafetyTemplate->findData(current)));
+    pnSafety->ShowTemplate(current);
 }
 
 void TfmMixedFeedQltCertEditor::AddAnalysis()

@@ -27,6 +27,7 @@ class TFbDatabase;
 class TQltAnalysesStore;
 class TQltCertTables;
 class TQltEditTransaction;
+class TQltSafetyRows;
 
 class TfmAbstQltCertEditor : public QDialog {
     Q_OBJECT
@@ -57,7 +58,9 @@ public:
     TDBGridEh* dgrDDB = nullptr;
     TDBGridEh* dgrAnalyzeQlt = nullptr;
     TDBGridEh* dgrSuppQlt = nullptr;
+    QTabWidget* PageControl1 = nullptr;
     QTabWidget* tcQltTypes = nullptr;
+    TQltSafetyRows* pnSafety = nullptr;
     QComboBox* cbSafetyTemplate = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnCopy = nullptr;

@@ -9,7 +9,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/grid/ColumnEh.h"
 #include "quality/forms/QltCertEditor.h"
+#include "quality/forms/QltSafetyRows.h"
 #include "quality/storage/QltAnalysesStore.h"
 #include "tests/support/GridInput.h"
 #include "tests/support/Shots.h"
@@ -160,6 +162,49 @@ TEST_F(QltCertEditorTest, FirstAnalysisAddCopyEditTemplateSaveAndReopen)
                                          {rcp})
                   .toInt(),
               2);
+}
+
+// The safety-control rows of the chosen template: none added without a
+// template (the warning), a row added, typed and removed by its buttons.
+TEST_F(QltCertEditorTest, SafetyProtocolRowsBelongToTheChosenTemplate)
+{
+    using testing_support::GridRows;
+    testing_support::TMessageBoxRecorder boxes;
+    const int rcp = RecipeOf("BR_GROW");
+    {
+        auto tran = CreateReadCommittedTransaction(Db.get());
+        TQltAnalysesStore store(Db.get(), tran.get());
+        store.AddTemplate(QStringLiteral("Птица"));
+        tran->Commit();
+    }
+    TfmMixedFeedQltCertEditor editor(Db.get(), rcp, std::nullopt, atAllAccess);
+    editor.PrepareData();
+    editor.show();
+    editor.PageControl1->setCurrentIndex(1);
+    TQltSafetyRows& rows = *editor.pnSafety;
+    QTest::mouseClick(rows.btnAddSafetyProtocol, Qt::LeftButton);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Вначале выберите шаблон!"));
+    EXPECT_EQ(GridRows(*rows.dbgSafety), 0);
+    EXPECT_EQ(rows.dbgSafety->Columns()[0]->Title().Caption(), QStringLiteral("Наименование протокола безоапсности"));
+
+    editor.cbSafetyTemplate->activated(1);
+    QTest::mouseClick(rows.btnAddSafetyProtocol, Qt::LeftButton);
+    QTest::mouseClick(rows.btnAddSafetyProtocol, Qt::LeftButton);
+    ASSERT_EQ(GridRows(*rows.dbgSafety), 2);
+    testing_support::TypeIntoGridCell(*rows.dbgSafety, 0, 0, QStringLiteral("Protocol"));
+    testing_support::TypeIntoGridCell(*rows.dbgSafety, 0, 1, QStringLiteral("17-A"));
+    testing_support::SaveShot(&editor, "qlt-cert-editor-safety");
+    ASSERT_NO_FATAL_FAILURE(testing_support::ClickGridCell(*rows.dbgSafety, 1, 0));
+    QTest::mouseClick(rows.btnRemoveSafetyProtocol, Qt::LeftButton);
+    ASSERT_EQ(GridRows(*rows.dbgSafety), 1) << "only the current row goes";
+    EXPECT_EQ(testing_support::GridText(*rows.dbgSafety, 0, 1), QStringLiteral("17-A"));
+    QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from safety_template s join safety_template_type t on t.stt_id = "
+                                    "s.stt_id where t.stt_name = 'Птица' and s.st_name = 'Protocol' and s.st_num = '17-A'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST_F(QltCertEditorTest, CancelStoresNothingAndReadOnlyChangesNothing)
