@@ -58,7 +58,7 @@ TfmMixedFeedQltCertEditor::TfmMixedFeedQltCertEditor(TFbDatabase* db, int rcpID,
 TfmMixedFeedQltCertEditor::~TfmMixedFeedQltCertEditor()
 {
     // The grids let go of the tables before the tables go.
-    for (TDBGridEh* grid : {dgrDDB, dgrAnalyzeQlt, dgrSuppQlt})
+    for (TDBGridEh* grid : {dgrDDB, dgrAnalyzeQlt, dgrSuppQlt, dgrBAV})
         grid->SetDataSource(nullptr);
 }
 
@@ -123,6 +123,15 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     }
     tcQltTypes->addTab(dgrAnalyzeQlt, LC("Показатели качества"));
     tcQltTypes->addTab(dgrSuppQlt, LC("Дополнительные"));
+    // The recipe's biologically active substances: what is typed there is
+    // not stored (the rows belong to no analysis).
+    auto* bav = new TDataSource(this);
+    bav->SetDataSet(&FTables->Bav());
+    dgrBAV = CreatePostingGrid(tcQltTypes, bav, QStringLiteral("dgrBAV"));
+    dgrBAV->SetReadOnly(true);
+    dgrBAV->SetOption(dgRowSelect, false);
+    TQltCertTables::SetupQltColumns(dgrBAV);
+    tcQltTypes->addTab(dgrBAV, LC("БАВ"));
     PageControl1->addTab(tcQltTypes, LC("Показатели качества"));
     PageControl1->widget(0)->setObjectName(QStringLiteral("tsQlt"));
     // The safety control: the template of the analysis and its rows.
@@ -191,6 +200,7 @@ void TfmMixedFeedQltCertEditor::PrepareData()
             FillAnalysisQltFromRcp(key);
         }
         FTables->FillProdTypes(FStore->ProdTypes());
+        FTables->FillBav(FStore->BavRows(FRcpID));
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -294,6 +304,7 @@ void TfmMixedFeedQltCertEditor::DeleteCurrent()
             return;
         FStore->DeleteAnalysis(FCurrAnalyzeID);
         FTables->FillProdTypes(FStore->ProdTypes());
+        FTables->FillBav(FStore->BavRows(FRcpID));
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);

@@ -58,6 +58,7 @@ public:
     TDBGridEh* dgrDDB = nullptr;
     TDBGridEh* dgrAnalyzeQlt = nullptr;
     TDBGridEh* dgrSuppQlt = nullptr;
+    TDBGridEh* dgrBAV = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* tcQltTypes = nullptr;
     TQltSafetyRows* pnSafety = nullptr;

@@ -115,7 +115,7 @@ TQltCertTables::TQltCertTables()
     };
     a.CreateDataSet();
 
-    for (TMemTableEh* t : {&mdsAnalysisQlt, &mdsSuppQlt}) {
+    for (TMemTableEh* t : {&mdsAnalysisQlt, &mdsSuppQlt, &mdsBAV}) {
         t->AddField(kQltID, ftInteger).SetVisible(false);
         t->AddField(QStringLiteral("QLT_NAME"), ftWideString, 128).SetReadOnly(true);
         t->AddField(QStringLiteral("MEASURE_NAME"), ftWideString, 32).SetReadOnly(true);
@@ -146,6 +146,16 @@ void TQltCertTables::FillAnalyses(const std::vector<TQltAnalysis>& analyses, int
     mdsAnalyses.SyncRows(std::move(rows));
     if (!mdsAnalyses.Locate(kKey, selectKey) && !mdsAnalyses.IsEmpty())
         mdsAnalyses.First();
+}
+
+void TQltCertTables::FillBav(const std::vector<TQltAnalysisRow>& rows)
+{
+    std::vector<std::vector<QVariant>> values;
+    for (const TQltAnalysisRow& r : rows)
+        values.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.Min, r.Max});
+    mdsBAV.SyncRows(std::move(values));
+    if (!mdsBAV.IsEmpty())
+        mdsBAV.First();
 }
 
 void TQltCertTables::FillProdTypes(const std::vector<std::pair<int, QString>>& types)

@@ -30,6 +30,9 @@ public:
     // The main list (false) or the supplementary one (true).
     TMemTableEh& Rows(bool supplementary) { return supplementary ? mdsSuppQlt : mdsAnalysisQlt; }
     TMemTableEh& ProdTypes() { return mdsProdTypes; }
+    // The recipe's biologically active substances: shown, nothing stored.
+    TMemTableEh& Bav() { return mdsBAV; }
+    void FillBav(const std::vector<TQltAnalysisRow>& rows);
 
     // The rows become the given ones; the cursor goes to `selectKey` (else
     // to the first row).
@@ -52,4 +55,5 @@ private:
     TMemTableEh mdsAnalysisQlt{QStringLiteral("fdsRcpAnalysesQlt")};
     TMemTableEh mdsSuppQlt{QStringLiteral("fdsSuppQlt")};
     TMemTableEh mdsProdTypes{QStringLiteral("fdsProdTypes")};
+    TMemTableEh mdsBAV{QStringLiteral("fdsBAV")};
 };

@@ -292,6 +292,31 @@ void TQltAnalysesStore::SetValue(int pkgenID, int qltID, double value)
                {value, pkgenID, qltID}, FTran);
 }
 
+std::vector<TQltAnalysisRow> TQltAnalysesStore::BavRows(int rcpID)
+{
+    std::vector<TQltAnalysisRow> rows;
+    for (IGCFIBQuery q = ExecFIBSQL(
+             FDb,
+             QStringLiteral("select c.QLT_ID, coalesce(nullif(d.QLT_SHORT_NAME, ''), d.QLT_NAME), m.MEASURE_NAME, "
+                            "c.QLT_IN_CALC, c.QLT_MIN, c.QLT_MAX from RCPCORRQ c join V_QLT_DICT d on d.QLT_ID = c.QLT_ID "
+                            "left join V_QLT_GROUPS g on g.QLT_GROUP_ID = d.QLT_GROUP_ID "
+                            "left join V_MEA_DICT m on m.MEASURE_ID = c.MEASURE_ID "
+                            "where c.RCP_ID = ? and c.PRINTABLE2 = 1 and c.QLT_ID_2 is null "
+                            "order by g.SEQUENCE_ID, d.SEQUENCE_ID, c.QLT_ID"),
+             {rcpID}, FTran);
+         !q->Eof(); q->Next()) {
+        TQltAnalysisRow r;
+        r.QltID = q->Fields(0).AsInteger();
+        r.QltName = q->Fields(1).AsString();
+        r.MeasureName = q->Fields(2).AsString();
+        r.Value = q->Fields(3).IsNull() ? 0.0 : q->Fields(3).AsDouble();
+        r.Min = q->Fields(4).IsNull() ? 0.0 : q->Fields(4).AsDouble();
+        r.Max = q->Fields(5).IsNull() ? 0.0 : q->Fields(5).AsDouble();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 void TQltAnalysesStore::SetRow(int pkgenID, int qltID, double value, double min, double max)
 {
     for (double v : {value, min, max})

@@ -72,6 +72,10 @@ public:
     std::vector<TQltAnalysisRow> Rows(int pkgenID, bool supplementary);
     // The value in the base unit; refuses a value that is not finite.
     void SetValue(int pkgenID, int qltID, double value);
+    // The recipe's biologically active substances (its nutrients printed
+    // second): short name, unit and calculated value, by group and
+    // nutrient order. They belong to no analysis.
+    std::vector<TQltAnalysisRow> BavRows(int rcpID);
     // The value and the limits of a row (the limits as they are shown).
     void SetRow(int pkgenID, int qltID, double value, double min, double max);
     void DeleteRow(int pkgenID, int qltID);

@@ -252,6 +252,16 @@ TEST_F(QltCertEditorTest, PremixEditorFillsItsVitaminsAndMinerals)
                                 {rcp})
                              .toInt();
     EXPECT_EQ(testing_support::GridRows(*editor.dgrAnalyzeQlt), expected);
+    // Its biologically active substances on the third tab, shown only.
+    ASSERT_EQ(editor.tcQltTypes->count(), 3);
+    EXPECT_EQ(editor.tcQltTypes->tabText(2), QStringLiteral("БАВ"));
+    const int bav = Scalar(QStringLiteral("select count(*) from RCPCORRQ where RCP_ID = ? and PRINTABLE2 = 1 and QLT_ID_2 "
+                                          "is null"),
+                           {rcp})
+                        .toInt();
+    EXPECT_GT(bav, 0) << "the demo premix has its active substances";
+    EXPECT_EQ(testing_support::GridRows(*editor.dgrBAV), bav);
+    EXPECT_TRUE(editor.dgrBAV->ReadOnly());
     testing_support::SaveShot(&editor, "qlt-cert-editor-premix");
     QTest::mouseClick(editor.btnOk, Qt::LeftButton);
     EXPECT_EQ(Analyses(rcp), 1);
