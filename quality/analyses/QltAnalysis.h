@@ -60,3 +60,12 @@ struct TSafetyProtocol {
     QString Num;
     QDate Date;
 };
+
+// The certificate attributes of a recipe (one row per recipe).
+struct TQltCertInfo {
+    std::optional<int> FillerID;
+    QString StorageTime;
+    QString UsabilityPeriod;
+    QString Okp;
+    QString Comment;
+};

@@ -10,6 +10,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "quality/forms/QltCertGrids.h"
+#include "quality/forms/QltCertInfoPanel.h"
 #include "quality/forms/QltSafetyRows.h"
 #include "quality/analyses/QltAnalysisInput.h"
 #include "quality/analyses/QltCertAccess.h"
@@ -91,6 +92,8 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     dgrDDB = MakeGrid(this, analyses, QStringLiteral("dgrDDB"));
     TQltCertTables::SetupAnalysisColumns(dgrDDB);
     main->addWidget(dgrDDB, 2);
+    pnQltCertInfo = new TQltCertInfoPanel(FReadOnly, this);
+    main->addWidget(pnQltCertInfo);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -201,6 +204,7 @@ void TfmMixedFeedQltCertEditor::PrepareData()
         }
         FTables->FillProdTypes(FStore->ProdTypes());
         FTables->FillBav(FStore->BavRows(FRcpID));
+        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -305,6 +309,7 @@ void TfmMixedFeedQltCertEditor::DeleteCurrent()
         FStore->DeleteAnalysis(FCurrAnalyzeID);
         FTables->FillProdTypes(FStore->ProdTypes());
         FTables->FillBav(FStore->BavRows(FRcpID));
+        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -391,8 +396,12 @@ void TfmMixedFeedQltCertEditor::done(int result)
 {
     try {
         if (FTran->Active()) {
-            if (result == QDialog::Accepted && !FReadOnly)
+            if (result == QDialog::Accepted && !FReadOnly) {
+                // The certificate's attributes go with the analyses.
+                if (pnQltCertInfo->Changed())
+                    FStore->WriteCertInfo(FRcpID, pnQltCertInfo->Info());
                 FTran->Commit();
+            }
             else
                 FTran->Rollback();
         }

@@ -27,6 +27,7 @@ class TFbDatabase;
 class TQltAnalysesStore;
 class TQltCertTables;
 class TQltEditTransaction;
+class TQltCertInfoPanel;
 class TQltSafetyRows;
 
 class TfmAbstQltCertEditor : public QDialog {
@@ -62,6 +63,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* tcQltTypes = nullptr;
     TQltSafetyRows* pnSafety = nullptr;
+    TQltCertInfoPanel* pnQltCertInfo = nullptr;
     QComboBox* cbSafetyTemplate = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnCopy = nullptr;

@@ -340,6 +340,41 @@ std::vector<std::pair<int, QString>> Pairs(TFbDatabase* db, TFbTransaction* tran
 
 } // namespace
 
+TQltCertInfo TQltAnalysesStore::CertInfo(int rcpID)
+{
+    TQltCertInfo info;
+    IGCFIBQuery q = ExecFIBSQL(FDb,
+                               QStringLiteral("select filler_id, storage_time, usability_period, okp, qlt_cert_comment "
+                                              "from rcp_qlt_cert_info where rcp_id = ?"),
+                               {rcpID}, FTran);
+    if (q->Eof())
+        return info;
+    if (!q->Fields(0).IsNull() && q->Fields(0).AsInteger() != 0)
+        info.FillerID = q->Fields(0).AsInteger();
+    info.StorageTime = q->Fields(1).AsString();
+    info.UsabilityPeriod = q->Fields(2).AsString();
+    info.Okp = q->Fields(3).AsString();
+    info.Comment = q->Fields(4).AsString();
+    return info;
+}
+
+void TQltAnalysesStore::WriteCertInfo(int rcpID, const TQltCertInfo& info)
+{
+    ExecFIBSQL(FDb,
+               QStringLiteral("update or insert into rcp_qlt_cert_info (rcp_id, filler_id, storage_time, "
+                              "usability_period, okp, qlt_cert_comment) values (?, ?, ?, ?, ?, ?) matching (rcp_id)"),
+               {rcpID, OrNull(info.FillerID), info.StorageTime.left(64), info.UsabilityPeriod.left(64), info.Okp.left(32),
+                info.Comment.left(1000)},
+               FTran);
+}
+
+std::vector<std::pair<int, QString>> TQltAnalysesStore::Fillers()
+{
+    return Pairs(FDb, FTran,
+                 QStringLiteral("select r.RAW_ID, r.RAW_NAME from V_RAW_DICT r join RAW_DICT_RAW w on w.RAW_ID = "
+                                "r.RAW_ID where w.IS_FILLER = 1 order by w.RAW_SEQUENCE_ID, r.RAW_NAME"));
+}
+
 std::vector<std::pair<int, QString>> TQltAnalysesStore::ProdTypes()
 {
     return Pairs(FDb, FTran, QStringLiteral("select PRODTYPE_ID, PRODTYPE_NAME from PRODTYPES order by PRODTYPE_NAME"));

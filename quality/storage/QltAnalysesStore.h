@@ -80,6 +80,12 @@ public:
     void SetRow(int pkgenID, int qltID, double value, double min, double max);
     void DeleteRow(int pkgenID, int qltID);
 
+    // The recipe's certificate attributes (empty without its row).
+    TQltCertInfo CertInfo(int rcpID);
+    // Written as one row of the recipe, new or changed alike.
+    void WriteCertInfo(int rcpID, const TQltCertInfo& info);
+    // The fillers (raw id, name) in their order.
+    std::vector<std::pair<int, QString>> Fillers();
     // The product types (id, name) by name.
     std::vector<std::pair<int, QString>> ProdTypes();
     // The clients (id, name) by name.

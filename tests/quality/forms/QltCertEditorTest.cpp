@@ -11,6 +11,7 @@
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/ColumnEh.h"
 #include "quality/forms/QltCertEditor.h"
+#include "quality/forms/QltCertInfoPanel.h"
 #include "quality/forms/QltSafetyRows.h"
 #include "quality/storage/QltAnalysesStore.h"
 #include "tests/support/GridInput.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -205,6 +207,39 @@ TEST_F(QltCertEditorTest, SafetyProtocolRowsBelongToTheChosenTemplate)
                   .toInt(),
               1);
     EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// The recipe's certificate attributes: typed beside the analyses, written
+// as the recipe's one row with OK, shown again on the next opening.
+TEST_F(QltCertEditorTest, CertificateAttributesAreWrittenWithOkAndShownAgain)
+{
+    testing_support::TMessageBoxRecorder boxes;
+    const int rcp = RecipeOf("BR_GROW");
+    for (int round = 0; round < 2; ++round) {
+        TfmMixedFeedQltCertEditor editor(Db.get(), rcp, std::nullopt, atAllAccess);
+        editor.PrepareData();
+        editor.show();
+        TQltCertInfoPanel& info = *editor.pnQltCertInfo;
+        if (round == 0) {
+            EXPECT_TRUE(info.edStorageTime->text().isEmpty());
+            info.edStorageTime->setFocus();
+            QTest::keyClicks(info.edStorageTime, QStringLiteral("6 months"));
+            QTest::keyClicks(info.edOKP, QStringLiteral("10.91.10"));
+            ASSERT_GT(info.dcbFillerType->count(), 1) << "the demo set has fillers";
+            info.dcbFillerType->setCurrentIndex(1);
+            info.dcbFillerType->activated(1);
+            QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+            continue;
+        }
+        EXPECT_EQ(info.edStorageTime->text(), QStringLiteral("6 months"));
+        EXPECT_EQ(info.edOKP->text(), QStringLiteral("10.91.10"));
+        EXPECT_EQ(info.dcbFillerType->currentIndex(), 1);
+        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from rcp_qlt_cert_info where rcp_id = ? and okp = '10.91.10'"), {rcp})
+                  .toInt(),
+              1);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(QltCertEditorTest, CancelStoresNothingAndReadOnlyChangesNothing)
