@@ -52,6 +52,8 @@
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
+#include "quality/forms/OperList.h"
+#include "quality/forms/OperSheetPrint.h"
 #include "quality/forms/QltCertEditor.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
@@ -70,6 +72,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -401,6 +404,16 @@ void WireMixedFeeds()
                                                                  owner);
         editor->PrepareData();
         ExecModal(*editor);
+    };
+    host.ShowOperList = [](int rcpID, std::optional<int> clientID, QWidget* owner) {
+        const TAccessType access =
+            BrowserHost().PrivilegeAccessOf(QStringLiteral("TfmOperList")).value_or(atAllAccess);
+        TOperSheetPrintHooks print;
+        print.Load = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
+        TfmOperList sheet(AppContext().MainDatabase(), rcpID, clientID, access,
+                          MakeOperSheetPrint(AppContext().MainDatabase(), AppRcpContext(), std::move(print)), owner);
+        sheet.PrepareData();
+        ExecModal(sheet);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     host.SaveRecipesToExcel = [](const std::vector<int>& rcpIDs, const QString& fileName) {

@@ -1,8 +1,17 @@
 #include "quality/forms/QltCertEditor.h"
 
 #include "core/Logger.h"
+#include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/ScopeGuard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/Field.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/grid/GridTypes.h"
+#include "quality/forms/QltCertGrids.h"
+#include "quality/forms/QltCertInfoPanel.h"
+#include "quality/forms/QltSafetyRows.h"
 #include "quality/analyses/QltAnalysisInput.h"
 #include "quality/analyses/QltCertAccess.h"
 #include "quality/storage/QltAnalysesStore.h"
@@ -16,41 +25,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-enum TAnalysisColumn { acNum = 0, acMakeDate, acWCycle, acQnt, acPartNo, acPackUnitWeight, acCount };
-enum TQltColumn { qcName = 0, qcMeasure, qcValue, qcMin, qcMax, qcCount };
-
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
-
-QTableWidgetItem* Cell(const QString& text, bool editable)
-{
-    auto* item = new QTableWidgetItem(text);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable)
-        flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-    return item;
-}
-
-QString Number(double v) { return QString::number(v, 'g', 15); }
-
-QTableWidget* MakeGrid(QWidget* parent, const char* name, const QStringList& headers)
-{
-    auto* grid = new QTableWidget(0, headers.size(), parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                          | QAbstractItemView::AnyKeyPressed);
-    return grid;
-}
+// A nutrient value on a light green, as a value to be typed.
+const QColor clMoneyGreen(192, 220, 192);
 
 } // namespace
 
@@ -66,14 +48,29 @@ TfmAbstQltCertEditor::~TfmAbstQltCertEditor() = default;
 
 TfmMixedFeedQltCertEditor::TfmMixedFeedQltCertEditor(TFbDatabase* db, int rcpID, std::optional<int> clientID,
                                                      TAccessType access, QWidget* parent)
-    : TfmAbstQltCertEditor(db, access, parent), FRcpID(rcpID), FClientID(clientID)
+    : TfmAbstQltCertEditor(db, access, parent), FRcpID(rcpID), FClientID(clientID),
+      FTables(std::make_unique<TQltCertTables>())
 {
     setObjectName(QStringLiteral("fmMixedFeedQltCertEditor"));
     setWindowTitle(LC("Качественное удостоверение рецепта № ") + FStore->RcpNumber(rcpID));
     BuildLayout();
 }
 
-TfmMixedFeedQltCertEditor::~TfmMixedFeedQltCertEditor() = default;
+TfmMixedFeedQltCertEditor::~TfmMixedFeedQltCertEditor()
+{
+    // The grids let go of the tables before the tables go.
+    for (TDBGridEh* grid : {dgrDDB, dgrAnalyzeQlt, dgrSuppQlt, dgrBAV})
+        grid->SetDataSource(nullptr);
+}
+
+TDBGridEh* TfmMixedFeedQltCertEditor::MakeGrid(QWidget* parent, TDataSource* source, const QString& name)
+{
+    TDBGridEh* grid = CreatePostingGrid(parent, source, name);
+    grid->SetEditing(!FReadOnly);
+    grid->SetReadOnly(FReadOnly);
+    grid->SetOption(dgRowSelect, false);
+    return grid;
+}
 
 void TfmMixedFeedQltCertEditor::BuildLayout()
 {
@@ -90,34 +87,78 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     commands->addStretch();
     main->addLayout(commands);
 
-    dgrDDB = MakeGrid(this, "dgrDDB",
-                      {QStringLiteral("№"), LC("Дата выраб."), LC("Смена"), LC("Вес партии, кг"), LC("№ партии"),
-                       LC("Вес мешка, кг")});
+    auto* analyses = new TDataSource(this);
+    analyses->SetDataSet(&FTables->Analyses());
+    dgrDDB = MakeGrid(this, analyses, QStringLiteral("dgrDDB"));
+    TQltCertTables::SetupAnalysisColumns(dgrDDB);
     main->addWidget(dgrDDB, 2);
+    pnQltCertInfo = new TQltCertInfoPanel(FReadOnly, this);
+    main->addWidget(pnQltCertInfo);
 
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tcQltTypes = new QTabWidget(PageControl1);
+    tcQltTypes->setObjectName(QStringLiteral("tcQltTypes"));
+    for (const bool supplementary : {false, true}) {
+        auto* source = new TDataSource(this);
+        source->SetDataSet(&FTables->Rows(supplementary));
+        TDBGridEh* grid = MakeGrid(tcQltTypes, source,
+                                   supplementary ? QStringLiteral("dgrSuppQlt") : QStringLiteral("dgrAnalyzeQlt"));
+        TQltCertTables::SetupQltColumns(grid);
+        // The value to be typed stands on green, a value outside the
+        // recipe's limits in red.
+        grid->Events().OnGetCellParams = [this, supplementary](TDBGridEh*, TColumnEh* column, TColCellParamsEh& p) {
+            if (!column || column->FieldName() != QLatin1String("QLT_VAL"))
+                return;
+            const TMemTableEh& t = FTables->Rows(supplementary);
+            if (p.Row < 0 || p.Row >= t.Rows().DisplayRowCount())
+                return;
+            const TDataSet::TRecordScope painted(t, p.Row);
+            const double value = t.FieldByName(QStringLiteral("QLT_VAL")).AsFloat();
+            const double min = t.FieldByName(QStringLiteral("QLT_MIN")).AsFloat();
+            const double max = t.FieldByName(QStringLiteral("QLT_MAX")).AsFloat();
+            if ((max > 0 && value > max) || value < min)
+                p.FontColor = Qt::red;
+            if (!(p.State & gdSelected) && !(p.State & gdFocused))
+                p.Background = clMoneyGreen;
+        };
+        (supplementary ? dgrSuppQlt : dgrAnalyzeQlt) = grid;
+    }
+    tcQltTypes->addTab(dgrAnalyzeQlt, LC("Показатели качества"));
+    tcQltTypes->addTab(dgrSuppQlt, LC("Дополнительные"));
+    // The recipe's biologically active substances: what is typed there is
+    // not stored (the rows belong to no analysis).
+    auto* bav = new TDataSource(this);
+    bav->SetDataSet(&FTables->Bav());
+    dgrBAV = CreatePostingGrid(tcQltTypes, bav, QStringLiteral("dgrBAV"));
+    dgrBAV->SetReadOnly(true);
+    dgrBAV->SetOption(dgRowSelect, false);
+    TQltCertTables::SetupQltColumns(dgrBAV);
+    tcQltTypes->addTab(dgrBAV, LC("БАВ"));
+    PageControl1->addTab(tcQltTypes, LC("Показатели качества"));
+    PageControl1->widget(0)->setObjectName(QStringLiteral("tsQlt"));
+    // The safety control: the template of the analysis and its rows.
+    auto* safety = new QWidget(PageControl1);
+    safety->setObjectName(QStringLiteral("tsSafety"));
+    auto* safetyColumn = new QVBoxLayout(safety);
     auto* templates = new QHBoxLayout;
-    templates->addWidget(new QLabel(LC("Шаблон протокола:"), this));
-    cbSafetyTemplate = new QComboBox(this);
+    templates->addWidget(new QLabel(LC("Шаблон протокола:"), safety));
+    cbSafetyTemplate = new QComboBox(safety);
     cbSafetyTemplate->setObjectName(QStringLiteral("cbSafetyTemplate"));
     cbSafetyTemplate->setMinimumWidth(220);
     templates->addWidget(cbSafetyTemplate);
-    btnAddTemplate = new QPushButton(QStringLiteral("+"), this);
+    btnAddTemplate = new QPushButton(QStringLiteral("+"), safety);
     btnAddTemplate->setObjectName(QStringLiteral("btnAddTemplate"));
-    btnRemoveTemplate = new QPushButton(QStringLiteral("-"), this);
+    btnRemoveTemplate = new QPushButton(QStringLiteral("-"), safety);
     btnRemoveTemplate->setObjectName(QStringLiteral("btnRemoveTemplate"));
     templates->addWidget(btnAddTemplate);
     templates->addWidget(btnRemoveTemplate);
     templates->addStretch();
-    main->addLayout(templates);
-
-    const QStringList qltHeaders{LC("Наименование"), LC("Ед. изм."), LC("Значение"), LC("Мин."), LC("Макс.")};
-    tcQltTypes = new QTabWidget(this);
-    tcQltTypes->setObjectName(QStringLiteral("tcQltTypes"));
-    dgrAnalyzeQlt = MakeGrid(tcQltTypes, "dgrAnalyzeQlt", qltHeaders);
-    dgrSuppQlt = MakeGrid(tcQltTypes, "dgrSuppQlt", qltHeaders);
-    tcQltTypes->addTab(dgrAnalyzeQlt, LC("Показатели качества"));
-    tcQltTypes->addTab(dgrSuppQlt, LC("Дополнительные"));
-    main->addWidget(tcQltTypes, 3);
+    safetyColumn->addLayout(templates);
+    pnSafety = new TQltSafetyRows(FStore.get(), FReadOnly, safety);
+    safetyColumn->addWidget(pnSafety, 1);
+    PageControl1->addTab(safety, LC("Контроль безопасности"));
+    main->addWidget(PageControl1, 3);
 
     auto* closing = new QHBoxLayout;
     closing->addStretch();
@@ -139,19 +180,18 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
             &TfmMixedFeedQltCertEditor::TemplateChosen);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(dgrDDB, &QTableWidget::itemSelectionChanged, this, &TfmMixedFeedQltCertEditor::ShowCurrent);
-    connect(dgrDDB, &QTableWidget::itemChanged, this, &TfmMixedFeedQltCertEditor::AnalysisCellChanged);
-    connect(dgrAnalyzeQlt, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { QltCellChanged(dgrAnalyzeQlt, item); });
-    connect(dgrSuppQlt, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { QltCellChanged(dgrSuppQlt, item); });
+    FTables->Analyses().AfterScroll = [this](TDataSet*) {
+        if (!FFilling && FTables->CurrentKey() != FCurrAnalyzeID)
+            ShowCurrent();
+    };
+    FTables->Analyses().AfterPost = [this](TDataSet*) { AnalysisPosted(); };
+    FTables->Rows(false).AfterPost = [this](TDataSet*) { QltRowPosted(false); };
+    FTables->Rows(true).AfterPost = [this](TDataSet*) { QltRowPosted(true); };
 
     if (FReadOnly) {
         for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnAddTemplate, btnRemoveTemplate, btnOk})
             b->setEnabled(false);
         cbSafetyTemplate->setEnabled(false);
-        for (QTableWidget* g : {dgrDDB, dgrAnalyzeQlt, dgrSuppQlt})
-            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 }
 
@@ -162,6 +202,9 @@ void TfmMixedFeedQltCertEditor::PrepareData()
             const int key = FStore->AddNewAnalysis(FRcpID, FClientID, QDate::currentDate());
             FillAnalysisQltFromRcp(key);
         }
+        FTables->FillProdTypes(FStore->ProdTypes());
+        FTables->FillBav(FStore->BavRows(FRcpID));
+        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -174,69 +217,42 @@ void TfmMixedFeedQltCertEditor::ReloadAnalyses(int selectKey)
 {
     FAnalyses = FStore->Analyses(FRcpID);
     {
-        const QSignalBlocker block(dgrDDB);
         FFilling = true;
-        dgrDDB->setRowCount(static_cast<int>(FAnalyses.size()));
-        int selectRow = FAnalyses.empty() ? -1 : 0;
-        for (int r = 0; r < static_cast<int>(FAnalyses.size()); ++r) {
-            const TQltAnalysis& a = FAnalyses[r];
-            dgrDDB->setItem(r, acNum, Cell(QString::number(a.AnalyzeID), false));
-            dgrDDB->setItem(r, acMakeDate, Cell(a.MakeDate.date().toString(kDateFormat), true));
-            dgrDDB->setItem(r, acWCycle, Cell(QString::number(a.WCycle), true));
-            dgrDDB->setItem(r, acQnt, Cell(Number(a.Qnt), true));
-            dgrDDB->setItem(r, acPartNo, Cell(a.PartNo, true));
-            dgrDDB->setItem(r, acPackUnitWeight, Cell(Number(a.PackUnitWeight), true));
-            if (a.PkgenID == selectKey)
-                selectRow = r;
-        }
-        FFilling = false;
-        dgrDDB->resizeColumnsToContents();
-        if (selectRow >= 0)
-            dgrDDB->setCurrentCell(selectRow, acNum);
+        const auto done = ScopeExit([this] { FFilling = false; });
+        FTables->FillAnalyses(FAnalyses, selectKey);
     }
     btnCopy->setEnabled(!FReadOnly && !FAnalyses.empty());
     btnDelete->setEnabled(!FReadOnly && !FAnalyses.empty());
     ShowCurrent();
 }
 
+TQltAnalysis* TfmMixedFeedQltCertEditor::StoredAnalysis(int key)
+{
+    const auto it = std::find_if(FAnalyses.begin(), FAnalyses.end(), [key](const TQltAnalysis& a) { return a.PkgenID == key; });
+    return it == FAnalyses.end() ? nullptr : &*it;
+}
+
 void TfmMixedFeedQltCertEditor::ShowCurrent()
 {
-    const int row = dgrDDB->currentRow();
-    FCurrAnalyzeID = row >= 0 && row < static_cast<int>(FAnalyses.size()) ? FAnalyses[row].PkgenID : 0;
+    FCurrAnalyzeID = FTables->CurrentKey();
     try {
         // An analysis whose main list is empty is filled from the recipe
         // whenever it becomes current.
         if (FCurrAnalyzeID != 0 && !FReadOnly && FStore->Rows(FCurrAnalyzeID, false).empty())
             FillAnalysisQltFromRcp(FCurrAnalyzeID);
-        FillQltGrid(dgrAnalyzeQlt, false);
-        FillQltGrid(dgrSuppQlt, true);
+        FillQltGrid(false);
+        FillQltGrid(true);
         FillSafetyTemplateCombo();
     } catch (const std::exception& e) {
         ShowFailure(e);
     }
 }
 
-void TfmMixedFeedQltCertEditor::FillQltGrid(QTableWidget* grid, bool supplementary)
+void TfmMixedFeedQltCertEditor::FillQltGrid(bool supplementary, int selectQltID)
 {
-    const QSignalBlocker block(grid);
-    const std::vector<TQltAnalysisRow> rows =
-        FCurrAnalyzeID != 0 ? FStore->Rows(FCurrAnalyzeID, supplementary) : std::vector<TQltAnalysisRow>{};
-    grid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const TQltAnalysisRow& q = rows[r];
-        QTableWidgetItem* name = Cell(q.QltName, false);
-        name->setData(Qt::UserRole, q.QltID);
-        grid->setItem(r, qcName, name);
-        grid->setItem(r, qcMeasure, Cell(q.MeasureName, false));
-        QTableWidgetItem* value = Cell(Number(q.Value), true);
-        // A measured value outside the recipe's limits stands out.
-        if ((q.Max > 0 && q.Value > q.Max) || q.Value < q.Min)
-            value->setForeground(Qt::red);
-        grid->setItem(r, qcValue, value);
-        grid->setItem(r, qcMin, Cell(Number(q.Min), false));
-        grid->setItem(r, qcMax, Cell(Number(q.Max), false));
-    }
-    grid->resizeColumnToContents(qcName);
+    FTables->FillRows(supplementary,
+                      FCurrAnalyzeID != 0 ? FStore->Rows(FCurrAnalyzeID, supplementary) : std::vector<TQltAnalysisRow>{},
+                      selectQltID);
 }
 
 void TfmMixedFeedQltCertEditor::FillSafetyTemplateCombo()
@@ -251,6 +267,7 @@ void TfmMixedFeedQltCertEditor::FillSafetyTemplateCombo()
         if (std::optional<TQltAnalysis> a = FStore->Analysis(FCurrAnalyzeID); a && a->SttID)
             current = *a->SttID;
     cbSafetyTemplate->setCurrentIndex(std::max(0, cbSafetyTemplate->findData(current)));
+    pnSafety->ShowTemplate(current);
 }
 
 void TfmMixedFeedQltCertEditor::AddAnalysis()
@@ -278,18 +295,21 @@ void TfmMixedFeedQltCertEditor::CopyAnalysis()
 void TfmMixedFeedQltCertEditor::DeleteCurrent()
 {
     try {
-        if (tcQltTypes->currentWidget()->hasFocus() || dgrAnalyzeQlt->hasFocus() || dgrSuppQlt->hasFocus()) {
-            auto* grid = static_cast<QTableWidget*>(tcQltTypes->currentWidget());
-            const int row = grid->currentRow();
-            if (row >= 0 && FCurrAnalyzeID != 0) {
-                FStore->DeleteRow(FCurrAnalyzeID, grid->item(row, qcName)->data(Qt::UserRole).toInt());
-                FillQltGrid(grid, grid == dgrSuppQlt);
+        // The nutrient grid last used deletes its row, else the analysis goes.
+        if (dgrAnalyzeQlt->hasFocus() || dgrSuppQlt->hasFocus()) {
+            const bool supplementary = dgrSuppQlt->hasFocus();
+            if (const int qltID = FTables->CurrentQltID(supplementary); qltID != 0 && FCurrAnalyzeID != 0) {
+                FStore->DeleteRow(FCurrAnalyzeID, qltID);
+                FillQltGrid(supplementary);
             }
             return;
         }
         if (FCurrAnalyzeID == 0)
             return;
         FStore->DeleteAnalysis(FCurrAnalyzeID);
+        FTables->FillProdTypes(FStore->ProdTypes());
+        FTables->FillBav(FStore->BavRows(FRcpID));
+        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -340,67 +360,48 @@ void TfmMixedFeedQltCertEditor::TemplateChosen(int index)
     }
 }
 
-void TfmMixedFeedQltCertEditor::AnalysisCellChanged(QTableWidgetItem* item)
+void TfmMixedFeedQltCertEditor::AnalysisPosted()
 {
-    if (FFilling || !item || item->row() >= static_cast<int>(FAnalyses.size()))
+    if (FFilling || FReadOnly)
         return;
-    TQltAnalysis a = FAnalyses[item->row()];
-    const QString text = item->text().trimmed();
+    const int key = FTables->CurrentKey();
+    TQltAnalysis* stored = StoredAnalysis(key);
+    if (!stored)
+        return;
+    const TQltAnalysis edited = FTables->CurrentAnalysis(*stored);
     try {
-        switch (item->column()) {
-        case acMakeDate: {
-            const QDate date = QDate::fromString(text, kDateFormat);
-            TQltAnalysisInput::CheckDate(date);
-            a.MakeDate = QDateTime(date, QTime(0, 0));
-            break;
-        }
-        case acWCycle: {
-            bool ok = false;
-            a.WCycle = text.toInt(&ok);
-            if (!ok)
-                throw EInputRefused(LC("Значение должно быть конечным числом"));
-            break;
-        }
-        case acQnt:
-            a.Qnt = TQltAnalysisInput::ParseWeight(text);
-            break;
-        case acPackUnitWeight:
-            a.PackUnitWeight = TQltAnalysisInput::ParseWeight(text);
-            break;
-        case acPartNo:
-            a.PartNo = text.left(24);
-            break;
-        default:
-            return;
-        }
-        FStore->UpdateAnalysis(a);
-        FAnalyses[item->row()] = a;
+        FStore->UpdateAnalysis(edited);
+        *stored = edited;
     } catch (const std::exception& e) {
         ShowFailure(e);
-        // The cell shows again what is stored.
-        ReloadAnalyses(a.PkgenID);
+        // The row shows again what is stored, once the grid has let go of it.
+        QTimer::singleShot(0, this, [this, key] { ReloadAnalyses(key); });
     }
 }
 
-void TfmMixedFeedQltCertEditor::QltCellChanged(QTableWidget* grid, QTableWidgetItem* item)
+void TfmMixedFeedQltCertEditor::QltRowPosted(bool supplementary)
 {
-    if (!item || item->column() != qcValue || FCurrAnalyzeID == 0)
+    if (FFilling || FReadOnly || FCurrAnalyzeID == 0)
         return;
-    const int qltID = grid->item(item->row(), qcName)->data(Qt::UserRole).toInt();
+    const TQltAnalysisRow row = FTables->CurrentRow(supplementary);
     try {
-        FStore->SetValue(FCurrAnalyzeID, qltID, TQltAnalysisInput::ParseValue(item->text()));
+        FStore->SetRow(FCurrAnalyzeID, row.QltID, row.Value, row.Min, row.Max);
     } catch (const std::exception& e) {
         ShowFailure(e);
+        QTimer::singleShot(0, this, [this, supplementary, id = row.QltID] { FillQltGrid(supplementary, id); });
     }
-    FillQltGrid(grid, grid == dgrSuppQlt);
 }
 
 void TfmMixedFeedQltCertEditor::done(int result)
 {
     try {
         if (FTran->Active()) {
-            if (result == QDialog::Accepted && !FReadOnly)
+            if (result == QDialog::Accepted && !FReadOnly) {
+                // The certificate's attributes go with the analyses.
+                if (pnQltCertInfo->Changed())
+                    FStore->WriteCertInfo(FRcpID, pnQltCertInfo->Info());
                 FTran->Commit();
+            }
             else
                 FTran->Rollback();
         }

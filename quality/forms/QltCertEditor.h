@@ -21,11 +21,14 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class TDBGridEh;
+class TDataSource;
 class TFbDatabase;
 class TQltAnalysesStore;
+class TQltCertTables;
 class TQltEditTransaction;
+class TQltCertInfoPanel;
+class TQltSafetyRows;
 
 class TfmAbstQltCertEditor : public QDialog {
     Q_OBJECT
@@ -53,10 +56,14 @@ public:
     void PrepareData();
     int CurrAnalyzeID() const { return FCurrAnalyzeID; }
 
-    QTableWidget* dgrDDB = nullptr;
-    QTableWidget* dgrAnalyzeQlt = nullptr;
-    QTableWidget* dgrSuppQlt = nullptr;
+    TDBGridEh* dgrDDB = nullptr;
+    TDBGridEh* dgrAnalyzeQlt = nullptr;
+    TDBGridEh* dgrSuppQlt = nullptr;
+    TDBGridEh* dgrBAV = nullptr;
+    QTabWidget* PageControl1 = nullptr;
     QTabWidget* tcQltTypes = nullptr;
+    TQltSafetyRows* pnSafety = nullptr;
+    TQltCertInfoPanel* pnQltCertInfo = nullptr;
     QComboBox* cbSafetyTemplate = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnCopy = nullptr;
@@ -74,9 +81,10 @@ protected:
 
 private:
     void BuildLayout();
+    TDBGridEh* MakeGrid(QWidget* parent, TDataSource* source, const QString& name);
     void ReloadAnalyses(int selectKey);
     void ShowCurrent();
-    void FillQltGrid(QTableWidget* grid, bool supplementary);
+    void FillQltGrid(bool supplementary, int selectQltID = 0);
     void FillSafetyTemplateCombo();
     void AddAnalysis();
     void CopyAnalysis();
@@ -84,14 +92,16 @@ private:
     void AddTemplate();
     void RemoveTemplate();
     void TemplateChosen(int index);
-    void AnalysisCellChanged(QTableWidgetItem* item);
-    void QltCellChanged(QTableWidget* grid, QTableWidgetItem* item);
+    void AnalysisPosted();
+    void QltRowPosted(bool supplementary);
+    TQltAnalysis* StoredAnalysis(int key);
 
     int FRcpID;
     std::optional<int> FClientID;
     int FCurrAnalyzeID = 0;
     bool FFilling = false;
     std::vector<TQltAnalysis> FAnalyses;
+    std::unique_ptr<TQltCertTables> FTables;
 };
 
 class TfmPremixQltCertEditor : public TfmMixedFeedQltCertEditor {

@@ -2,6 +2,7 @@
 
 #include "core/database/QueryHelpers.h"
 #include "localisation/LCStrings.h"
+#include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
 #include "quality/analyses/QltAnalysisInput.h"
 
@@ -20,8 +21,14 @@ const int kPremixQlts[] = {82, 83, 84, 85, 86, 87, 88, 89, 95, 75, 72, 71, 74, 7
 const char kAnalysisColumns[] =
     "a.PKGEN_ID, a.RCP_ID, a.ANALYZE_ID, a.CLIENT_ID, c.CLIENT_NAME, a.MAKE_DATE, a.MEDIA_NUMS, a.WCYCLE, "
     "a.DIRECTION_NUM, a.VYBOI_DATE, a.PRODTYPE_ID, p.PRODTYPE_NAME, a.QNT, a.MMP, a.TN_VED_TS, a.PART_NO, a.STT_ID, "
-    "a.PACK_UNIT_WEIGHT from RCP_ANALYSES a left join PRODTYPES p on p.PRODTYPE_ID = a.PRODTYPE_ID "
-    "left join CLIENTS_DICT c on c.CLIENT_ID = a.CLIENT_ID ";
+    "a.PACK_UNIT_WEIGHT, a.SILOS_NUM, a.TECH_CARD_NO, a.LABEL_COLOR, a.MANAGER, e.EMP_NAME, a.PROH_1MM, a.PROH_2MM, "
+    "a.SHOD_1_2MM, a.SHOD_2MM, a.SHOD_3MM, a.SHOD_4MM, a.SHOD_5MM, a.ENTIRE_GRAINS, a.MMP, a.GRAN_DIAMETER, "
+    "a.GRAN_LENGTH, a.GRAN_CRASH from RCP_ANALYSES a left join PRODTYPES p on p.PRODTYPE_ID = a.PRODTYPE_ID "
+    "left join CLIENTS_DICT c on c.CLIENT_ID = a.CLIENT_ID left join EMP_DCT e on e.EMP_ID = a.MANAGER ";
+// The first of the measurement columns in the select above.
+constexpr int kFirstMeasureColumn = 23;
+
+std::optional<int> IntOrNone(const TFbField& f) { return f.IsNull() ? std::nullopt : std::optional<int>(f.AsInteger()); }
 
 TQltAnalysis ReadAnalysis(const IGCFIBQuery& q)
 {
@@ -42,12 +49,21 @@ TQltAnalysis ReadAnalysis(const IGCFIBQuery& q)
     a.ProdTypeID = q->Fields(10).AsInteger();
     a.ProdTypeName = q->Fields(11).AsString();
     a.Qnt = q->Fields(12).IsNull() ? 0.0 : q->Fields(12).AsDouble();
-    a.Mmp = q->Fields(13).IsNull() ? 0.0 : q->Fields(13).AsDouble();
     a.TnVedTs = q->Fields(14).AsString();
     a.PartNo = q->Fields(15).AsString();
     if (!q->Fields(16).IsNull() && q->Fields(16).AsInteger() != 0)
         a.SttID = q->Fields(16).AsInteger();
     a.PackUnitWeight = q->Fields(17).IsNull() ? 0.0 : q->Fields(17).AsDouble();
+    a.SilosNum = IntOrNone(q->Fields(18));
+    a.TechCardNo = q->Fields(19).AsString();
+    a.LabelColor = q->Fields(20).AsString();
+    a.Manager = IntOrNone(q->Fields(21));
+    a.ManagerName = q->Fields(22).AsString();
+    for (size_t i = 0; i < a.Measures.size(); ++i) {
+        const auto& f = q->Fields(kFirstMeasureColumn + static_cast<int>(i));
+        if (!f.IsNull())
+            a.Measures[i] = f.AsDouble();
+    }
     return a;
 }
 
@@ -219,19 +235,27 @@ void TQltAnalysesStore::UpdateAnalysis(const TQltAnalysis& a)
 {
     TQltAnalysisInput::CheckWeight(a.Qnt);
     TQltAnalysisInput::CheckWeight(a.PackUnitWeight);
-    if (!std::isfinite(a.Mmp))
-        throw EInputRefused(LC("Значение должно быть конечным числом"));
+    for (const std::optional<double>& m : a.Measures)
+        if (m && !std::isfinite(*m))
+            throw EInputRefused(LC("Значение должно быть конечным числом"));
     if (a.MakeDate.isValid())
         TQltAnalysisInput::CheckDate(a.MakeDate.date());
     if (a.VyboiDate.isValid())
         TQltAnalysisInput::CheckDate(a.VyboiDate.date());
-    ExecFIBSQL(FDb,
-               QStringLiteral("update RCP_ANALYSES set CLIENT_ID = ?, MAKE_DATE = ?, MEDIA_NUMS = ?, WCYCLE = ?, "
-                              "DIRECTION_NUM = ?, VYBOI_DATE = ?, PRODTYPE_ID = ?, QNT = ?, MMP = ?, TN_VED_TS = ?, "
-                              "PART_NO = ?, STT_ID = ?, PACK_UNIT_WEIGHT = ? where PKGEN_ID = ?"),
-               {OrNull(a.ClientID), OrNull(a.MakeDate), a.MediaNums, a.WCycle, a.DirectionNum, OrNull(a.VyboiDate),
-                a.ProdTypeID, a.Qnt, a.Mmp, a.TnVedTs, a.PartNo, OrNull(a.SttID), a.PackUnitWeight, a.PkgenID},
-               FTran);
+    QVariantList params{OrNull(a.ClientID), OrNull(a.MakeDate), a.MediaNums,    a.WCycle,
+                        a.DirectionNum,     OrNull(a.VyboiDate), a.ProdTypeID, a.Qnt,
+                        a.TnVedTs,          a.PartNo,            OrNull(a.SttID), a.PackUnitWeight,
+                        OrNull(a.SilosNum), a.TechCardNo,        a.LabelColor, OrNull(a.Manager)};
+    QString sql = QStringLiteral("update RCP_ANALYSES set CLIENT_ID = ?, MAKE_DATE = ?, MEDIA_NUMS = ?, WCYCLE = ?, "
+                                 "DIRECTION_NUM = ?, VYBOI_DATE = ?, PRODTYPE_ID = ?, QNT = ?, TN_VED_TS = ?, "
+                                 "PART_NO = ?, STT_ID = ?, PACK_UNIT_WEIGHT = ?, SILOS_NUM = ?, TECH_CARD_NO = ?, "
+                                 "LABEL_COLOR = ?, MANAGER = ?");
+    for (size_t i = 0; i < a.Measures.size(); ++i) {
+        sql += QStringLiteral(", ") + QLatin1String(kQltMeasureFields[i]) + QStringLiteral(" = ?");
+        params.push_back(a.Measures[i] ? QVariant(*a.Measures[i]) : QVariant());
+    }
+    params.push_back(a.PkgenID);
+    ExecFIBSQL(FDb, sql + QStringLiteral(" where PKGEN_ID = ?"), params, FTran);
 }
 
 std::vector<TQltAnalysisRow> TQltAnalysesStore::Rows(int pkgenID, bool supplementary)
@@ -266,6 +290,105 @@ void TQltAnalysesStore::SetValue(int pkgenID, int qltID, double value)
         throw EInputRefused(LC("Значение должно быть конечным числом"));
     ExecFIBSQL(FDb, QStringLiteral("update RCP_ANALYSES_QLT set QLT_VAL = ? where PKGEN_ID = ? and QLT_ID = ?"),
                {value, pkgenID, qltID}, FTran);
+}
+
+std::vector<TQltAnalysisRow> TQltAnalysesStore::BavRows(int rcpID)
+{
+    std::vector<TQltAnalysisRow> rows;
+    for (IGCFIBQuery q = ExecFIBSQL(
+             FDb,
+             QStringLiteral("select c.QLT_ID, coalesce(nullif(d.QLT_SHORT_NAME, ''), d.QLT_NAME), m.MEASURE_NAME, "
+                            "c.QLT_IN_CALC, c.QLT_MIN, c.QLT_MAX from RCPCORRQ c join V_QLT_DICT d on d.QLT_ID = c.QLT_ID "
+                            "left join V_QLT_GROUPS g on g.QLT_GROUP_ID = d.QLT_GROUP_ID "
+                            "left join V_MEA_DICT m on m.MEASURE_ID = c.MEASURE_ID "
+                            "where c.RCP_ID = ? and c.PRINTABLE2 = 1 and c.QLT_ID_2 is null "
+                            "order by g.SEQUENCE_ID, d.SEQUENCE_ID, c.QLT_ID"),
+             {rcpID}, FTran);
+         !q->Eof(); q->Next()) {
+        TQltAnalysisRow r;
+        r.QltID = q->Fields(0).AsInteger();
+        r.QltName = q->Fields(1).AsString();
+        r.MeasureName = q->Fields(2).AsString();
+        r.Value = q->Fields(3).IsNull() ? 0.0 : q->Fields(3).AsDouble();
+        r.Min = q->Fields(4).IsNull() ? 0.0 : q->Fields(4).AsDouble();
+        r.Max = q->Fields(5).IsNull() ? 0.0 : q->Fields(5).AsDouble();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void TQltAnalysesStore::SetRow(int pkgenID, int qltID, double value, double min, double max)
+{
+    for (double v : {value, min, max})
+        if (!std::isfinite(v))
+            throw EInputRefused(LC("Значение должно быть конечным числом"));
+    ExecFIBSQL(FDb,
+               QStringLiteral("update RCP_ANALYSES_QLT set QLT_VAL = ?, QLT_MIN = ?, QLT_MAX = ? where PKGEN_ID = ? and "
+                              "QLT_ID = ?"),
+               {value, min, max, pkgenID, qltID}, FTran);
+}
+
+namespace {
+
+std::vector<std::pair<int, QString>> Pairs(TFbDatabase* db, TFbTransaction* tran, const QString& sql)
+{
+    std::vector<std::pair<int, QString>> list;
+    for (IGCFIBQuery q = ExecFIBSQL(db, sql, {}, tran); !q->Eof(); q->Next())
+        list.emplace_back(q->Fields(0).AsInteger(), q->Fields(1).AsString());
+    return list;
+}
+
+} // namespace
+
+TQltCertInfo TQltAnalysesStore::CertInfo(int rcpID)
+{
+    TQltCertInfo info;
+    IGCFIBQuery q = ExecFIBSQL(FDb,
+                               QStringLiteral("select filler_id, storage_time, usability_period, okp, qlt_cert_comment "
+                                              "from rcp_qlt_cert_info where rcp_id = ?"),
+                               {rcpID}, FTran);
+    if (q->Eof())
+        return info;
+    if (!q->Fields(0).IsNull() && q->Fields(0).AsInteger() != 0)
+        info.FillerID = q->Fields(0).AsInteger();
+    info.StorageTime = q->Fields(1).AsString();
+    info.UsabilityPeriod = q->Fields(2).AsString();
+    info.Okp = q->Fields(3).AsString();
+    info.Comment = q->Fields(4).AsString();
+    return info;
+}
+
+void TQltAnalysesStore::WriteCertInfo(int rcpID, const TQltCertInfo& info)
+{
+    ExecFIBSQL(FDb,
+               QStringLiteral("update or insert into rcp_qlt_cert_info (rcp_id, filler_id, storage_time, "
+                              "usability_period, okp, qlt_cert_comment) values (?, ?, ?, ?, ?, ?) matching (rcp_id)"),
+               {rcpID, OrNull(info.FillerID), info.StorageTime.left(64), info.UsabilityPeriod.left(64), info.Okp.left(32),
+                info.Comment.left(1000)},
+               FTran);
+}
+
+std::vector<std::pair<int, QString>> TQltAnalysesStore::Fillers()
+{
+    return Pairs(FDb, FTran,
+                 QStringLiteral("select r.RAW_ID, r.RAW_NAME from V_RAW_DICT r join RAW_DICT_RAW w on w.RAW_ID = "
+                                "r.RAW_ID where w.IS_FILLER = 1 order by w.RAW_SEQUENCE_ID, r.RAW_NAME"));
+}
+
+std::vector<std::pair<int, QString>> TQltAnalysesStore::ProdTypes()
+{
+    return Pairs(FDb, FTran, QStringLiteral("select PRODTYPE_ID, PRODTYPE_NAME from PRODTYPES order by PRODTYPE_NAME"));
+}
+
+std::vector<std::pair<int, QString>> TQltAnalysesStore::Clients()
+{
+    return Pairs(FDb, FTran, QStringLiteral("select client_id, client_name from clients_dict order by client_name"));
+}
+
+std::vector<std::pair<int, QString>> TQltAnalysesStore::Managers()
+{
+    return Pairs(FDb, FTran,
+                 QStringLiteral("select EMP_ID, EMP_NAME from EMP_DCT where client_id = 1 order by SEQUENCE_ID, EMP_NAME"));
 }
 
 void TQltAnalysesStore::DeleteRow(int pkgenID, int qltID)

@@ -72,7 +72,26 @@ public:
     std::vector<TQltAnalysisRow> Rows(int pkgenID, bool supplementary);
     // The value in the base unit; refuses a value that is not finite.
     void SetValue(int pkgenID, int qltID, double value);
+    // The recipe's biologically active substances (its nutrients printed
+    // second): short name, unit and calculated value, by group and
+    // nutrient order. They belong to no analysis.
+    std::vector<TQltAnalysisRow> BavRows(int rcpID);
+    // The value and the limits of a row (the limits as they are shown).
+    void SetRow(int pkgenID, int qltID, double value, double min, double max);
     void DeleteRow(int pkgenID, int qltID);
+
+    // The recipe's certificate attributes (empty without its row).
+    TQltCertInfo CertInfo(int rcpID);
+    // Written as one row of the recipe, new or changed alike.
+    void WriteCertInfo(int rcpID, const TQltCertInfo& info);
+    // The fillers (raw id, name) in their order.
+    std::vector<std::pair<int, QString>> Fillers();
+    // The product types (id, name) by name.
+    std::vector<std::pair<int, QString>> ProdTypes();
+    // The clients (id, name) by name.
+    std::vector<std::pair<int, QString>> Clients();
+    // The enterprise's employees (id, name), the managers of a batch.
+    std::vector<std::pair<int, QString>> Managers();
 
     // Templates (stt_id, stt_name) by name.
     std::vector<std::pair<int, QString>> Templates();

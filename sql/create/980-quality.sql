@@ -57,6 +57,9 @@ create table RCP_ANALYSES (
   constraint CHK_RCP_ANALYSES_WEIGHTS check ((QNT is null or QNT >= 0) and (PACK_UNIT_WEIGHT is null or PACK_UNIT_WEIGHT >= 0))
 );
 create index IX_RCP_ANALYSES_RCP on RCP_ANALYSES (RCP_ID, MAKE_DATE);
+-- The manager of a premix batch's operation sheet: an employee removed
+-- leaves the batch without one.
+alter table RCP_ANALYSES add constraint FK_RCP_ANALYSES_MANAGER foreign key (MANAGER) references EMP_DCT (EMP_ID) on delete set null;
 
 create table RCP_ANALYSES_QLT (
   PKGEN_ID ID references RCP_ANALYSES (PKGEN_ID) on delete cascade,

@@ -1,9 +1,17 @@
 #include "recipes/editors/forms/PrmxListBrowser.h"
 
+#include "core/database/DataSetHelpers.h"
 #include "core/forms/ToolBarMenuButton.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
+#include "platform/dataset/Field.h"
 #include "localisation/LCStrings.h"
 #include "recipes/editors/forms/PremixEditor.h"
+#include "recipes/editors/forms/ArchiveList.h"
+#include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/model/PremixRcpData.h"
+
+#include <QAction>
+#include <optional>
 
 TfmPrmxListBrowser::TfmPrmxListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrowser(args)
 {
@@ -27,6 +35,26 @@ TfmPrmxListBrowser::TfmPrmxListBrowser(const TBrowserArgs& args) : TfmAbstRcpBro
                     {QStringLiteral("MDATE"), LC("Дата изменения"), 120}});
     SetPackageCaptions(LC("Загрузить премиксы из файла"), LC("Сохранить выделенный премикс в файл"),
                        LC("Сохранить выбранные премиксы в файл"), LC("Сохранить премиксы в файл"));
+    List().AddAction(acTechCard, "acTechCard", LC("Техкарта"));
+    acTechCard->setVisible(static_cast<bool>(ArchiveHost().ShowOperList));
+    connect(acTechCard, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (!ArchiveHost().ShowOperList || !DataSetHasRecords(&fdsDct) || !CheckDBFailure())
+                return;
+            PostIfEditing(&fdsDct);
+            CommitDctRetaining(fibtDct());
+            const TField& client = fdsDct.FieldByName(QStringLiteral("CLIENT_ID"));
+            ArchiveHost().ShowOperList(CurrentRcpID(),
+                                       client.IsNull() ? std::nullopt : std::optional<int>(client.AsInteger()), this);
+        });
+    });
+}
+
+void TfmPrmxListBrowser::UpdateActions(QWidget* control)
+{
+    TfmAbstRcpBrowser::UpdateActions(control);
+    acTechCard->setVisible(static_cast<bool>(ArchiveHost().ShowOperList));
+    acTechCard->setEnabled(acTechCard->isVisible() && DataSetHasRecords(&fdsDct));
 }
 
 QString TfmPrmxListBrowser::GetWindowCaption() const { return LC("Архив премиксов"); }

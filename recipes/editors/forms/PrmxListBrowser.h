@@ -7,6 +7,8 @@
 #include "recipes/editors/forms/AbstRcpBrowser.h"
 #include "recipes/model/RcpDocumentLists.h"
 
+class QAction;
+
 class TfmPrmxListBrowser : public TfmAbstRcpBrowser {
     Q_OBJECT
 public:
@@ -16,6 +18,10 @@ public:
     QString GetNameProdType(bool plural) const override;
     int RcpDataDocType() const override { return 22; }
     static constexpr int GroupRootID = 4;
+
+    // "Техкарта": the operation sheet of the current premix's batches.
+    QAction* acTechCard = nullptr;
+    void UpdateActions(QWidget* control) override;
 
 protected:
     int GetGroupRootID() const override { return GroupRootID; }

@@ -62,6 +62,9 @@ struct TRcpArchiveHost {
     // and premixes each have theirs), modal, for the recipe and its client;
     // none: the archives offer no quality certificate.
     std::function<void(int docTypeID, int rcpID, std::optional<int> clientID, QWidget* owner)> ShowQltCertEditor;
+    // The operation sheet of a premix's batches, modal, for the recipe and
+    // its client; none: the premix archive offers no "Техкарта".
+    std::function<void(int rcpID, std::optional<int> clientID, QWidget* owner)> ShowOperList;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // Writes the compositions of the recipes as an Excel workbook into the

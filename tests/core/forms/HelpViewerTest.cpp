@@ -193,6 +193,8 @@ const std::map<QString, const char*> kNoPageOfTheirOwn = {
     {QStringLiteral("TfmContextDlg"), "kind"},
     {QStringLiteral("TfmAbstDctBrowser"), "kind"},
     {QStringLiteral("TfmAbstQltCertEditor"), "kind"},
+    {QStringLiteral("TQltCertInfoPanel"), "panel"},
+    {QStringLiteral("TQltSafetyRows"), "panel"},
     {QStringLiteral("TfmAbstObjectBrowser"), "kind"},
     {QStringLiteral("TfmGroupObjectBrowser"), "kind"},
     {QStringLiteral("TfmGroupDctBrowser"), "kind"},

@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <utility>
 #include <tuple>
 
 namespace {
@@ -807,6 +808,40 @@ TEST_F(RcpArchive, TheSaveButtonAndThePackageCommandsNameTheArchivesKind)
     EXPECT_EQ(rations->acCombineRcpsToFeedPrg->text(), QStringLiteral("Объединить рационы в кормовую программу"));
     EXPECT_EQ(captions(Open<TPrmxArchive>()), QStringLiteral("Сохранить премиксы в файл|Загрузить премиксы из файла|"
                                                              "Сохранить выделенный премикс в файл|Сохранить выбранные премиксы в файл"));
+}
+
+// "Техкарта" of the premix archive opens the operation sheet of the current
+// premix with its client; without the program's sheet it is not offered.
+TEST_F(RcpArchive, ThePremixTechCardOpensTheOperationSheetOfTheCurrentPremix)
+{
+    auto* plain = Open<TPrmxArchive>();
+    QAction* none = plain->findChild<QAction*>(QStringLiteral("acTechCard"));
+    ASSERT_NE(none, nullptr);
+    plain->UpdateActions(plain->dgrDDB);
+    EXPECT_FALSE(none->isVisible());
+    plain->close();
+
+    std::vector<std::pair<int, std::optional<int>>> opened;
+    Archive.ShowOperList = [&opened](int rcpID, std::optional<int> clientID, QWidget*) {
+        opened.emplace_back(rcpID, clientID);
+    };
+    auto* premixes = Open<TPrmxArchive>();
+    QAction* techCard = premixes->findChild<QAction*>(QStringLiteral("acTechCard"));
+    ASSERT_NE(techCard, nullptr);
+    EXPECT_EQ(techCard->text(), QStringLiteral("Техкарта"));
+    premixes->dgrDDB->setFocus();
+    premixes->UpdateActions(premixes->dgrDDB);
+    ASSERT_TRUE(techCard->isVisible());
+    const int current = Current(premixes);
+    if (current == 0) {
+        EXPECT_FALSE(techCard->isEnabled()) << "an empty list does nothing";
+        return;
+    }
+    ASSERT_TRUE(techCard->isEnabled());
+    techCard->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().first, current);
 }
 
 TEST_F(RcpArchive, TheQualityCertificateCommandOpensTheEditorOfTheArchivesKindForTheCurrentRecipe)
