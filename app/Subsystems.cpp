@@ -23,6 +23,7 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpDocumentLists.h"
+#include "technology/forms/TechReports.h"
 
 void RegisterSubsystems()
 {
@@ -64,4 +65,9 @@ void WireContextServices(const TAppContext& context, TThisApp& app)
         LoadReport(app, report, repName, exportFileName, exportDir);
     };
     raws.SetReportExportPath = [&app](const QString& folder) { app.SetFRExportPath(folder); };
+    // So do the technology's windows.
+    context.Service<TTechReports>().Load = [&app](TfrxReport& report, const QString& repName, const QString& exportFileName,
+                                                  const QString& exportDir) {
+        LoadReport(app, report, repName, exportFileName, exportDir);
+    };
 }
