@@ -13,6 +13,8 @@
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "dictionaries/framework/browsers/ContextDlg.h"
 #include "dictionaries/framework/storage/DctTransaction.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
 #include "formulas/forms/CreateQltSysUI.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/quality-systems/QltSysCoeffGrids.h"
@@ -885,6 +887,12 @@ void TfmVariatNutDct::Print(QAction* action)
     const int group = NodeIsRaw() ? reads.GroupOfRaw(SelectedRawID()) : SelectedGroupID();
     const auto hourGlass = HourGlassScope();
     TAACoeffsReportData data(*FQltSys, reads);
+    // The signed-in user with animal kinds of his own sees those alone.
+    const auto* users = Context().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
+    if (const TBeastList* mine = users ? users->CurrUserBeastList() : nullptr) {
+        const TBeastDct* beasts = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
+        data.SetKindFilter([mine, beasts](int kindID) { return mine->ContainsID(kindID, false, beasts); });
+    }
     data.Build(kind, book, group);
     data.SetHeader(action->text());
     TfrxReport report(&data.Owner());

@@ -117,8 +117,12 @@ void TAACoeffsReportData::BuildDigestCoeffs(int bookID, int groupID)
         const TDigestibilityCoeff* c = FSystems.Digestibility(bookID, kind, qlt, raw, group);
         return c ? c->Coeff() : 0.0;
     };
+    std::vector<const TQltSysBeast*> kinds;
+    for (const auto& kind : book->BeastList())
+        if (!FKindShown || FKindShown(kind->BST_ID()))
+            kinds.push_back(kind.get());
     for (const TAACoeffReads::TGroup& g : FReads.GroupAndSubgroups(groupID)) {
-        for (const auto& kind : book->BeastList())
+        for (const TQltSysBeast* kind : kinds)
             for (const TAACoeffReads::TNutrient& n : amino) {
                 TRow r = Row(g.ID, g.Name, n.Name.left(3), 0, n.SequenceID, g.SequenceID);
                 r[cKindName] = kind->BeastName();
@@ -126,7 +130,7 @@ void TAACoeffsReportData::BuildDigestCoeffs(int bookID, int groupID)
                 rows.push_back(std::move(r));
             }
         for (const TAACoeffReads::TRaw& raw : FReads.RawsOfGroup(g.ID))
-            for (const auto& kind : book->BeastList())
+            for (const TQltSysBeast* kind : kinds)
                 for (const TAACoeffReads::TNutrient& n : amino) {
                     TRow r = Row(raw.ID, raw.ShortName, n.Name.left(3), raw.SequenceID, n.SequenceID, g.SequenceID);
                     r[cKindName] = kind->BeastName();

@@ -15,6 +15,8 @@
 #include "platform/report/ReportPreviewData.h"
 #include "technology/storage/TechDictStorage.h"
 
+#include <functional>
+
 class TQltSysDM;
 
 enum class TAAPrint { DigestCoeffs, RegressionCoeffs, ValuesByRegression, DigestValuesByRegression };
@@ -29,6 +31,9 @@ public:
     // The template the print goes through.
     static QString TemplateOf(TAAPrint print);
     void SetHeader(const QString& header) { FHeader = header; }
+    // The animal kinds the digestibility print shows (the signed-in user's
+    // kinds when he has a list of them); unset: every kind of the book.
+    void SetKindFilter(std::function<bool(int kindID)> shown) { FKindShown = std::move(shown); }
     void Apply(TfrxReport& report) override;
 
     TMemTableEh& Table() { return mdsQltRegression; }
@@ -42,6 +47,7 @@ private:
     const TAACoeffReads& FReads;
     TAAPrint FPrint = TAAPrint::DigestCoeffs;
     QString FHeader;
+    std::function<bool(int kindID)> FKindShown;
     TMemTableEh mdsQltRegression{QStringLiteral("mdsQltRegression")};
     // Named as the print's template names it: "frdsDigestCoeffs" or "frdsRegressionCoeffs".
     TfrxDBDataset FRows{&FOwner, QStringLiteral("frdsDigestCoeffs"), &mdsQltRegression};

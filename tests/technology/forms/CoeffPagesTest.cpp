@@ -490,6 +490,13 @@ TEST_F(CoeffPages, TheValuesByRegressionAreWhatTheRegressionPredictsFromTheProte
             EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("K2")).AsFloat(), 40 * c->Coeff() + c->Coeff2());
         }
     EXPECT_TRUE(found);
+
+    // The digestibility print shows the kinds the user may see alone.
+    data.Build(TAAPrint::DigestCoeffs, kBook, Group);
+    EXPECT_FALSE(data.Table().IsEmpty());
+    data.SetKindFilter([](int kindID) { return kindID != 2; });
+    data.Build(TAAPrint::DigestCoeffs, kBook, Group);
+    EXPECT_TRUE(data.Table().IsEmpty());
 }
 
 } // namespace
