@@ -11,7 +11,7 @@
 //   ::ShowModalBrowser<TfmTechDozatorFixRaw>(context, &params, bm4Browse);
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
-#include "platform/dataset/FIBDataSet.h"
+#include "dictionaries/framework/storage/DctDataSet.h"
 
 #include <exception>
 
