@@ -26,6 +26,7 @@
 #include "recipes/data/OVPTemplateList.h"
 #include "recipes/model/PrgDocumentLists.h"
 #include "recipes/model/RcpDocumentLists.h"
+#include "technology/forms/TechReports.h"
 
 void RegisterSubsystems()
 {
@@ -77,4 +78,9 @@ void WireContextServices(const TAppContext& context, TThisApp& app)
     raws.SetReportExportPath = [&app](const QString& folder) { app.SetFRExportPath(folder); };
     // The workbook import of the price list's nutrient values: "-import_excel".
     raws.ImportFromWorkbook = [&app] { return app.Start.CommandLine.HasSwitch(QStringLiteral("import_excel")); };
+    // So do the technology's windows.
+    context.Service<TTechReports>().Load = [&app](TfrxReport& report, const QString& repName, const QString& exportFileName,
+                                                  const QString& exportDir) {
+        LoadReport(app, report, repName, exportFileName, exportDir);
+    };
 }

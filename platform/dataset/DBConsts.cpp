@@ -35,6 +35,7 @@ constexpr TRuleText kRuleTexts[] = {
     {"UQ_ALT_QLT_GROUPS_DCT_NAME", "Набор показателей с таким названием уже есть."},
     {"UX_QLT_DICT_LNG_NAME", "Показатель с таким названием уже есть."},
     {"UQ_RAW_USAGE_CONSTRAINTS", "Ограничения ввода этого сырья для этого вида животных уже заданы."},
+    {"UQ_LIB_TOOLS_DOZ_ALLOWED_RAW", "Данный компонент уже привязан за дозатором."},
 };
 
 } // namespace

@@ -638,6 +638,10 @@ void TDataSet::Post()
             if (!inserting)
                 DropCurrentRecord(); // the row is gone: there is nothing left to edit
             throw;
+        } catch (const std::exception& e) {
+            if (OnPostError)
+                OnPostError(this, e);
+            throw;
         }
     }
     std::unique_ptr<TRecordData> buf = std::move(FEditBuf);

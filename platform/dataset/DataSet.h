@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -176,6 +178,10 @@ public:
     TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
     TDataSetNotifyEvent BeforeRefresh, AfterRefresh;
     TDataSetNotifyEvent OnCalcFields, OnNewRecord;
+    // The write of a posted row failed (the row stays in its edit): the
+    // handler may raise in its place (EAbort once it has told the user);
+    // when it returns, the failure goes on as it came.
+    std::function<void(TDataSet*, const std::exception&)> OnPostError;
 
 protected:
     // Descendants: deliver the column definitions and rows of an open.

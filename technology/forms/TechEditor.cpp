@@ -1,11 +1,14 @@
 #include "technology/forms/TechEditor.h"
 
 #include "core/Logger.h"
+#include "core/ParamStore.h"
 #include "core/forms/FormSupport.h"
 #include "dictionaries/framework/AppContext.h"
+#include "dictionaries/framework/browsers/AbstDctBrowser.h"
 #include "dictionaries/framework/browsers/BrowserHost.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
+#include "technology/forms/TechDozatorFixRaw.h"
 #include "technology/forms/TechSchemaDialogs.h"
 #include "technology/forms/TechViewEquipment.h"
 #include "technology/forms/TechViewOrFrame.h"
@@ -1003,8 +1006,10 @@ void TfmTechEditor::PickMixerModel(TAmalgamator* mixer)
 
 void TfmTechEditor::ShowAllowedRaw(TDozator* dozator)
 {
-    TfmTechDozatorFixRaw dlg(Db(), dozator->ModelID(), this);
-    ExecModal(dlg);
+    // The dosing-unit models' own binding window, bound to this model.
+    TParamStore params;
+    params.SetVar(QStringLiteral("ModelID"), dozator->ModelID());
+    ::ShowModalBrowser<TfmTechDozatorFixRaw>(FContext, &params, bm4Browse);
 }
 
 // Closing.

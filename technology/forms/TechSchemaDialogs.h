@@ -1,8 +1,7 @@
 #pragma once
 // The small windows around the schema editor: the stored schemas
 // (TfmOpenSchema: choose, rename, delete, activate), the name of a schema
-// being saved (TfmSetNameSchema), the grid (TfmSetTechGrid), the raw
-// groups a dosing-unit model takes (TfmTechDozatorFixRaw), the count of
+// being saved (TfmSetNameSchema), the grid (TfmSetTechGrid), the count of
 // elements (TfmTechSchemaStatistics), the raw-group choice of a bunker
 // (TfmTechRawGroupPicker) and the one-line question (TfmTechPrompt).
 // Each is shown through ExecModal, so tests work it as a user does.
@@ -93,23 +92,6 @@ private:
     bool FChange = true;
     QPoint FOldValuePixel{16, 16};
     QPoint FOldValueLine{30, 30};
-};
-
-class TfmTechDozatorFixRaw : public QDialog {
-    Q_OBJECT
-public:
-    TfmTechDozatorFixRaw(TFbDatabase* db, int dozatorID, QWidget* parent = nullptr);
-    QListWidget* dgrBound;
-    QComboBox* cbRawGroups;
-    QPushButton* btnAdd;
-    QPushButton* btnDelete;
-    void acAddExecute();
-    void acDelExecute();
-
-private:
-    void Reload();
-    TFbDatabase* FDb;
-    int FDozatorID;
 };
 
 class TfmTechSchemaStatistics : public QDialog {

@@ -8,6 +8,8 @@
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/storage/DctQueries.h"
+#include "dictionaries/framework/storage/DctTransaction.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -15,6 +17,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "technology/forms/TechDozatorFixRaw.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -84,6 +87,7 @@ TfmAbstEquipmentBrowser::TfmAbstEquipmentBrowser(const TBrowserArgs& args, TEqui
     resize(860, 460);
     fdsDct.AfterOpen = [this](TDataSet*) { ModelsOpened(); };
     fdsDct.BeforePost = [this](TDataSet* ds) { CheckRowBeforePost(ds); };
+    fdsDct.OnPostError = [this](TDataSet*, const std::exception& e) { PostFailed(e); };
     SetKind(kind);
 }
 
@@ -281,6 +285,14 @@ void TfmAbstEquipmentBrowser::CheckRowBeforePost(TDataSet* dataSet)
     }
 }
 
+void TfmAbstEquipmentBrowser::PostFailed(const std::exception& error)
+{
+    // What the server said, in the program's sentence; nothing while the window closes.
+    if (!fClose)
+        AppMessageBox(Format(LC("Модель не записана: %s"), {DctDbErrorOf(error).Message}), CONFMSG_WARNING);
+    Abort();
+}
+
 // ---------------------------------------------------------------- TfmTechViewEquipment
 
 TfmTechViewEquipment::TfmTechViewEquipment(const TBrowserArgs& args)
@@ -309,10 +321,40 @@ TfmTechViewEquipment::TfmTechViewEquipment(const TBrowserArgs& args)
     tbEquipment->setPopupMode(QToolButton::InstantPopup);
     tbrMain->addSeparator();
     tbrMain->addWidget(tbEquipment);
+    acAllowedRaws = NewAction(this, "acAllowedRaws", LC("Допустимые компоненты"), {.Category = QStringLiteral("Оборудование")}, alDct);
+    connect(acAllowedRaws, &QAction::triggered, this, [this] { RunUserOperation([this] { ShowAllowedRaws(); }); });
+    tbrMain->addAction(acAllowedRaws);
     QMenu* miEquipment = mmWindowMenu->addMenu(LC("Оборудование"));
     miEquipment->setObjectName(QStringLiteral("miEquipment"));
     miEquipment->addAction(acSetDozator);
     miEquipment->addAction(acSetMixer);
+    miEquipment->addSeparator();
+    miEquipment->addAction(acAllowedRaws);
+}
+
+void TfmTechViewEquipment::UpdateActions(QWidget* control)
+{
+    TfmAbstEquipmentBrowser::UpdateActions(control);
+    if (!acAllowedRaws)
+        return;
+    // A stored dosing-unit model: its raw groups are bound in their own window.
+    const bool dozator = Kind() == TEquipmentKind::Dozator;
+    acAllowedRaws->setVisible(dozator && !BrowserReadOnly());
+    acAllowedRaws->setEnabled(dozator && !BrowserReadOnly() && fdsDct.State() == dsBrowse && DataSetHasRecords(&fdsDct));
+}
+
+void TfmTechViewEquipment::ShowAllowedRaws()
+{
+    PostIfEditing(&fdsDct);
+    if (Kind() != TEquipmentKind::Dozator || !DataSetHasRecords(&fdsDct))
+        return;
+    // A binding refers to a stored model: the models typed so far are
+    // stored first, as a posted model row always was. The bindings are kept
+    // by the binding window's "Сохранить" and dropped by its Cancel.
+    CommitDctRetaining(fibtDct());
+    TParamStore params;
+    params.SetVar(QStringLiteral("ModelID"), fdsDct.FieldByName(QStringLiteral("DOZATOR_ID")).AsInteger());
+    ::ShowModalBrowser<TfmTechDozatorFixRaw>(Context(), &params, bm4Browse);
 }
 
 QString TfmTechViewEquipment::GetWindowCaption() const { return LC("Виды оборудования"); }

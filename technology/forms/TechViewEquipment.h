@@ -20,6 +20,7 @@
 #include "technology/storage/TechDictStorage.h"
 
 #include <QVariant>
+#include <exception>
 #include <vector>
 
 class QMenu;
@@ -79,6 +80,8 @@ protected:
     bool fClose = false;
 
 private:
+    // A write the database refused: told once, the row stays in its edit.
+    void PostFailed(const std::exception& error);
     void ModelsOpened();
     void ValueTyped(TField* field);
     void CheckRowBeforePost(TDataSet* dataSet);
@@ -92,6 +95,8 @@ public:
 
     QAction* acSetDozator;
     QAction* acSetMixer;
+    // The raw groups the current dosing-unit model may dose.
+    QAction* acAllowedRaws = nullptr;
     QMenu* pmEquipment;
     QToolButton* tbEquipment;
     // How many times the window switched its kind of equipment.
@@ -101,9 +106,11 @@ protected:
     void InitBrowser() override;
     QString GetWindowCaption() const override;
     void DoCloseBrowser() override;
+    void UpdateActions(QWidget* control) override;
 
 private:
     void acSetEquipmentExecute();
+    void ShowAllowedRaws();
     int FSwitches = 0;
 };
 

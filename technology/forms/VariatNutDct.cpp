@@ -1,13 +1,21 @@
 #include "technology/forms/VariatNutDct.h"
 
 #include "core/AttributesList.h"
+#include "core/NumericHelpers.h"
+#include "core/ParamStore.h"
+#include "core/ProgramSettings.h"
 #include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
+#include "core/forms/FormSupport.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
+#include "dictionaries/framework/browsers/ContextDlg.h"
 #include "dictionaries/framework/storage/DctTransaction.h"
+#include "dictionaries/reference/Beast.h"
+#include "dictionaries/reference/ReferenceDictionaries.h"
+#include "formulas/forms/CreateQltSysUI.h"
 #include "formulas/FormulaServices.h"
 #include "formulas/quality-systems/QltSysCoeffGrids.h"
 #include "formulas/quality-systems/QltSysDM.h"
@@ -15,11 +23,15 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
+#include "platform/base/ScreenCursor.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/Field.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
+#include "platform/report/Report.h"
+#include "technology/forms/TechReports.h"
+#include "technology/forms/VariatNutPrints.h"
 #include "technology/storage/TechDictStorage.h"
 
 #include <QAction>
@@ -32,6 +44,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 #include <cmath>
 
 namespace {
@@ -117,6 +132,10 @@ void TfmVariatNutDct::BuildPages()
 
     acRevertToInherited = NewAction(this, "acRevertToInherited", LC("Возврат к родительскому значению"), {}, alDct);
     connect(acRevertToInherited, &QAction::triggered, this, [this] { RunUserOperation([this] { RevertCellToInherited(); }); });
+    acAddQltSysBook = NewAction(this, "acAddQltSysBook", LC("Добавить новый справочник"), {.Category = QStringLiteral("QltSys")}, alDct);
+    connect(acAddQltSysBook, &QAction::triggered, this, [this] { RunUserOperation([this] { AddBook(); }); });
+    acEditQltSysBook = NewAction(this, "acEditQltSysBook", LC("Редактировать справочник"), {.Category = QStringLiteral("QltSys")}, alDct);
+    connect(acEditQltSysBook, &QAction::triggered, this, [this] { RunUserOperation([this] { EditBook(); }); });
     acDelQltSysBook = NewAction(this, "acDelQltSysBook", LC("Удалить справочник"), {.Category = QStringLiteral("QltSys")}, alDct);
     connect(acDelQltSysBook, &QAction::triggered, this, [this] { RunUserOperation([this] { DeleteBook(); }); });
     acCopyQltSysBook = NewAction(this, "acCopyQltSysBook", LC("Копировать справочник"), {.Category = QStringLiteral("QltSys")}, alDct);
@@ -130,14 +149,14 @@ void TfmVariatNutDct::BuildPages()
     });
     tbrMain->addSeparator();
     tbrMain->addAction(tbSave);
-    tbrMain->addAction(acCopyQltSysBook);
-    tbrMain->addAction(acDelQltSysBook);
+    for (QAction* a : {acAddQltSysBook, acDelQltSysBook, acEditQltSysBook, acCopyQltSysBook})
+        tbrMain->addAction(a);
     for (TDBGridEh* grid : {dgrDigest, dgrRegressCoeff}) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-        grid->addAction(acCopyQltSysBook);
-        grid->addAction(acDelQltSysBook);
-        grid->addAction(acRevertToInherited);
+        for (QAction* a : {acAddQltSysBook, acDelQltSysBook, acEditQltSysBook, acCopyQltSysBook, acRevertToInherited})
+            grid->addAction(a);
     }
+    BuildPrintActions();
     connect(pgcVarNut, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
     dbtGroups->OnAddedNode = [](const QModelIndex&) {};
 }
@@ -153,6 +172,10 @@ QWidget* TfmVariatNutDct::BuildCoeffPage(TPage page)
     auto* books = new QComboBox(w);
     books->setObjectName(digest ? QStringLiteral("cbxDigestQlt") : QStringLiteral("cbxRegressCoeffs"));
     books->setMinimumWidth(160);
+    auto* init = new QPushButton(LC("Автозаполнение"), w);
+    init->setObjectName(digest ? QStringLiteral("btnInitDigestCoeff") : QStringLiteral("btnInitRegCoeff"));
+    init->setToolTip(digest ? LC("Автоматически проинициализировать значения показателей ингредиента")
+                            : LC("Автоматически проинициализировать значения коэффициентов"));
     auto* pushUp = new QPushButton(LC("Копировать в родителя"), w);
     pushUp->setObjectName(digest ? QStringLiteral("btnPushUpDigestCoeff") : QStringLiteral("btnPushUpRegCoeff"));
     pushUp->setToolTip(digest ? LC("Копировать значения показателей ингредиента в его родителя")
@@ -162,6 +185,7 @@ QWidget* TfmVariatNutDct::BuildCoeffPage(TPage page)
                                  : QStringLiteral("btnRevertRegressionToParent"));
     row->addWidget(label);
     row->addWidget(books, 1);
+    row->addWidget(init);
     row->addWidget(pushUp);
     row->addWidget(revert);
     column->addLayout(row);
@@ -203,6 +227,12 @@ QWidget* TfmVariatNutDct::BuildCoeffPage(TPage page)
                 PushUp();
         });
     });
+    connect(init, &QPushButton::clicked, this, [this, confirmed] {
+        RunUserOperation([this, confirmed] {
+            if (confirmed())
+                AutoFill();
+        });
+    });
     connect(revert, &QPushButton::clicked, this, [this, confirmed] {
         RunUserOperation([this, confirmed] {
             if (confirmed())
@@ -215,12 +245,14 @@ QWidget* TfmVariatNutDct::BuildCoeffPage(TPage page)
     });
     if (digest) {
         cbxDigestQlt = books;
+        btnInitDigestCoeff = init;
         btnPushUpDigestCoeff = pushUp;
         btnRevertDigestibilityToParent = revert;
         dgrDigest = grid;
         dsDigestibility = source;
     } else {
         cbxRegressCoeffs = books;
+        btnInitRegCoeff = init;
         btnPushUpRegCoeff = pushUp;
         btnRevertRegressionToParent = revert;
         dgrRegressCoeff = grid;
@@ -305,12 +337,14 @@ void TfmVariatNutDct::DoCloseBrowser()
 void TfmVariatNutDct::SetBrowserReadOnly()
 {
     TfmGroupDctBrowser::SetBrowserReadOnly();
-    for (QWidget* w : std::initializer_list<QWidget*>{btnPushUpDigestCoeff, btnRevertDigestibilityToParent, btnPushUpRegCoeff,
-                                                      btnRevertRegressionToParent}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnInitDigestCoeff, btnPushUpDigestCoeff, btnRevertDigestibilityToParent,
+                                                      btnInitRegCoeff, btnPushUpRegCoeff, btnRevertRegressionToParent}) {
         w->setEnabled(false);
         w->setVisible(false);
     }
-    for (QAction* a : {tbSave, acRevertToInherited, acDelQltSysBook, acCopyQltSysBook, acPrint}) {
+    for (QAction* a : {tbSave, acRevertToInherited, acAddQltSysBook, acEditQltSysBook, acDelQltSysBook, acCopyQltSysBook, acPrint,
+                       acPrintAADigestCoeffs, acPrintAARegressionCoeffs, acPrintAAValuesByRegression,
+                       acPrintAADigestValuesByRegression}) {
         a->setEnabled(false);
         a->setVisible(false);
     }
@@ -433,8 +467,16 @@ void TfmVariatNutDct::UpdateActions(QWidget* control)
         acDelete->setEnabled(false);
     if (!BrowserReadOnly()) {
         const bool books = !variation && FQltSys;
-        acDelQltSysBook->setEnabled(books && CurrentBookID(CurrentPage()) != 0);
-        acCopyQltSysBook->setEnabled(books && CurrentBookID(CurrentPage()) != 0);
+        const bool book = books && CurrentBookID(CurrentPage()) != 0;
+        acAddQltSysBook->setEnabled(books);
+        acEditQltSysBook->setEnabled(book);
+        acDelQltSysBook->setEnabled(book);
+        acCopyQltSysBook->setEnabled(book);
+        // The prints concern the book and the node of a coefficient page.
+        acPrint->setVisible(true);
+        for (QAction* a : {acPrint, acPrintAADigestCoeffs, acPrintAARegressionCoeffs, acPrintAAValuesByRegression,
+                           acPrintAADigestValuesByRegression})
+            a->setEnabled(!variation);
         acRevertToInherited->setEnabled(!variation && (control == dgrDigest || control == dgrRegressCoeff));
     }
 }
@@ -647,6 +689,217 @@ void TfmVariatNutDct::CopyBook()
         list->setCurrentIndex(at);
     RefreshCoeffPage();
     AppMessageBox(LC("Копирование справочника успешно завершено."), CONFMSG_INFO);
+}
+
+// ---------------------------------------------------------------- auto-fill
+
+void TfmVariatNutDct::AutoFill()
+{
+    if (!FQltSys || CurrentPage() == pgVariation || CurrentBookID(CurrentPage()) == 0)
+        return;
+    if (!NodeIsRaw()) {
+        AppMessageBox(LC("Автозаполнение возможно только для ингредиентов, а не для групп."), CONFMSG_ERROR);
+        return;
+    }
+    if (CurrentPage() == pgDigestibility)
+        AutoFillDigestibility(SelectedRawID());
+    else
+        AutoFillRegression(SelectedRawID());
+    RefreshCoeffPage();
+}
+
+void TfmVariatNutDct::AutoFillDigestibility(int rawID)
+{
+    const TAACoeffReads reads(Database(), fibtDct());
+    const std::map<int, double> values = reads.RawValues(rawID);
+    std::set<int> amino;
+    for (const TAACoeffReads::TNutrient& n : reads.AminoAcids())
+        if (n.ID != 37)
+            amino.insert(n.ID);
+    amino.insert(50);
+    auto value = [&values](int qlt) -> std::optional<double> {
+        const auto it = values.find(qlt);
+        return it == values.end() ? std::nullopt : std::optional(it->second);
+    };
+    TMemTableEh& table = FQltSys->Grids().Digestibility();
+    // Only the kinds 2 and 3 have digestible amounts among a raw's values.
+    const bool kind2 = table.FindField(QStringLiteral("BST_2")) != nullptr;
+    const bool kind3 = table.FindField(QStringLiteral("BST_3")) != nullptr;
+    const TBookmark here = DataSetHasRecords(&table) ? table.GetBookmark() : TBookmark();
+    table.DisableControls();
+    const auto restore = ScopeExit([&table, here] {
+        if (!here.isEmpty() && table.BookmarkValid(here))
+            table.GotoBookmark(here);
+        table.EnableControls();
+    });
+    auto put = [&table](bool has, const char* field, std::optional<double> coeff) {
+        // A digestible amount the raw does not give leaves the column as it is.
+        if (has && coeff)
+            SetFieldValueIfChanged(&table, QString::fromLatin1(field), RoundToDigits(*coeff, 0));
+    };
+    for (table.First(); !table.Eof(); table.Next()) {
+        const int a = table.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+        if (!amino.count(a))
+            continue;
+        const double v = value(a).value_or(0);
+        if (v == 0) {
+            put(kind2, "BST_2", 0.0);
+            put(kind3, "BST_3", 0.0);
+        } else if (a == 50) {
+            const std::optional<double> d = value(48);
+            const std::optional<double> c = d ? std::optional(100 * *d / v) : std::nullopt;
+            put(kind2, "BST_2", c);
+            put(kind3, "BST_3", c);
+        } else {
+            const std::optional<double> d2 = value(a + 193);
+            const std::optional<double> d3 = value(a + 212);
+            put(kind2, "BST_2", d2 ? std::optional(100 * *d2 / v) : std::nullopt);
+            put(kind3, "BST_3", d3 ? std::optional(100 * *d3 / v) : std::nullopt);
+        }
+    }
+}
+
+void TfmVariatNutDct::AutoFillRegression(int rawID)
+{
+    const TAACoeffReads reads(Database(), fibtDct());
+    const std::map<int, double> values = reads.RawValues(rawID);
+    const auto at = [&values](int qlt) {
+        const auto it = values.find(qlt);
+        return it == values.end() ? 0.0 : it->second;
+    };
+    const double protein = at(7);
+    TMemTableEh& table = FQltSys->Grids().Regression();
+    const TBookmark here = DataSetHasRecords(&table) ? table.GetBookmark() : TBookmark();
+    table.DisableControls();
+    const auto restore = ScopeExit([&table, here] {
+        if (!here.isEmpty() && table.BookmarkValid(here))
+            table.GotoBookmark(here);
+        table.EnableControls();
+    });
+    // K1 the amino acid's share of the protein, K2 none.
+    for (table.First(); !table.Eof(); table.Next()) {
+        const int a = table.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+        SetFieldValueIfChanged(&table, QStringLiteral("COEFF"), protein == 0 ? 0.0 : RoundToDigits(at(a) / protein, 4));
+        SetFieldValueIfChanged(&table, QStringLiteral("COEFF2"), 0.0);
+    }
+}
+
+// ---------------------------------------------------------------- the books
+
+int TfmVariatNutDct::RunBookDialog(TParamStore& params)
+{
+    if (TfmContextDlg::ShowDialog<TfmCreateQltSysUI>(Context(), &params) != mrOk)
+        return 0;
+    return params.GetVar(QStringLiteral("QltSysID")).toInt();
+}
+
+void TfmVariatNutDct::AddBook()
+{
+    if (!FQltSys || CurrentPage() == pgVariation)
+        return;
+    TParamStore params;
+    params.SetVar(QStringLiteral("QltSysSign"), CurrentPage() == pgDigestibility ? 0 : 1);
+    if (const int id = RunBookDialog(params); id != 0)
+        ReloadBooks(id);
+}
+
+void TfmVariatNutDct::EditBook()
+{
+    const int id = CurrentBookID(CurrentPage());
+    if (!FQltSys || id == 0)
+        return;
+    TParamStore params;
+    params.SetVar(QStringLiteral("QltSysID"), id);
+    if (RunBookDialog(params) != 0)
+        ReloadBooks(id);
+}
+
+void TfmVariatNutDct::ReloadBooks(int bookID)
+{
+    FillBookLists();
+    if (bookID != 0) {
+        QComboBox* list = CurrentPage() == pgDigestibility ? cbxDigestQlt : CurrentPage() == pgRegression ? cbxRegressCoeffs : nullptr;
+        if (list) {
+            const bool switching = FSwitching;
+            FSwitching = true;
+            const auto restore = ScopeExit([this, switching] { FSwitching = switching; });
+            // A renamed book shows its new name; one of the other kind is not in the list.
+            if (const int at = list->findData(bookID); at >= 0)
+                list->setCurrentIndex(at);
+        }
+    }
+    RefreshCoeffPage();
+    UpdateActions(ActiveControl());
+}
+
+// ---------------------------------------------------------------- prints
+
+void TfmVariatNutDct::BuildPrintActions()
+{
+    const TActionLook print{.Category = QStringLiteral("Печать")};
+    acPrintAADigestCoeffs = NewAction(this, "acPrintAADigestCoeffs", LC("Коэффициенты доступности аминокислот (справочник)"), print, alDct);
+    acPrintCalculatedAADigestCoeffs = NewAction(this, "acPrintCalculatedAADigestCoeffs",
+                                                LC("Коэффициенты доступности аминокислот (расчетные)"), print, alDct);
+    acPrintAARegressionCoeffs = NewAction(this, "acPrintAARegressionCoeffs", LC("Коэффициенты регрессии (справочник)"), print, alDct);
+    acPrintCalculatedAARegressionCoeffs = NewAction(this, "acPrintCalculatedAARegressionCoeffs",
+                                                    LC("Коэффициенты регрессии (расчетные)"), print, alDct);
+    acPrintAAValuesByRegression = NewAction(this, "acPrintAAValuesByRegression",
+                                            LC("Сравнение аминокислотного состава с регрессией"), print, alDct);
+    acPrintAADigestValuesByRegression = NewAction(this, "acPrintAADigestValuesByRegression",
+                                                  LC("Сравнение доступных аминокислот с регрессией"), print, alDct);
+    auto* pmPrint = new QMenu(this);
+    pmPrint->setObjectName(QStringLiteral("pmPrint"));
+    for (QAction* a : {acPrintAADigestCoeffs, acPrintCalculatedAADigestCoeffs, acPrintAARegressionCoeffs,
+                       acPrintCalculatedAARegressionCoeffs, acPrintAAValuesByRegression, acPrintAADigestValuesByRegression}) {
+        pmPrint->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { RunUserOperation([this, a] { Print(a); }); });
+    }
+    // The calculated coefficients are not printed apart.
+    for (QAction* a : {acPrintCalculatedAADigestCoeffs, acPrintCalculatedAARegressionCoeffs}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    acPrint->setMenu(pmPrint);
+    connect(acPrint, &QAction::triggered, this, [this] { RunUserOperation([this] { Print(acPrintAADigestCoeffs); }); });
+}
+
+void TfmVariatNutDct::Print(QAction* action)
+{
+    if (!FQltSys || CurrentPage() == pgVariation || !fdsGroups.Active() || fdsGroups.IsEmpty())
+        return;
+    TAAPrint kind = TAAPrint::DigestCoeffs;
+    if (action == acPrintAARegressionCoeffs || action == acPrintCalculatedAARegressionCoeffs)
+        kind = TAAPrint::RegressionCoeffs;
+    else if (action == acPrintAAValuesByRegression)
+        kind = TAAPrint::ValuesByRegression;
+    else if (action == acPrintAADigestValuesByRegression)
+        kind = TAAPrint::DigestValuesByRegression;
+    // The regression prints take the regression book, the others the digestibility one.
+    const bool regression = kind == TAAPrint::RegressionCoeffs || kind == TAAPrint::ValuesByRegression;
+    const int book = CurrentBookID(regression ? pgRegression : pgDigestibility);
+    if (book == 0)
+        return;
+    const TTechReports& reports = Context().Service<TTechReports>();
+    if (!reports.Load)
+        return;
+    const TAACoeffReads reads(Database(), fibtDct());
+    // A raw's group stands for it.
+    const int group = NodeIsRaw() ? reads.GroupOfRaw(SelectedRawID()) : SelectedGroupID();
+    const auto hourGlass = HourGlassScope();
+    TAACoeffsReportData data(*FQltSys, reads);
+    // The signed-in user with animal kinds of his own sees those alone.
+    const auto* users = Context().Dct<TUserBeastDct>(OwnedDct::UserBeastDct);
+    if (const TBeastList* mine = users ? users->CurrUserBeastList() : nullptr) {
+        const TBeastDct* beasts = Context().FirstUseDct<TBeastDct>(OwnedDct::BeastDct);
+        data.SetKindFilter([mine, beasts](int kindID) { return mine->ContainsID(kindID, false, beasts); });
+    }
+    data.Build(kind, book, group);
+    data.SetHeader(action->text());
+    TfrxReport report(&data.Owner());
+    reports.Load(report, TAACoeffsReportData::TemplateOf(kind), action->text(),
+                 Context().Settings ? Context().Settings->ReportsExportPath() : QString());
+    data.Apply(report);
+    report.ShowReport();
 }
 
 QWidget* OpenVariatNutDct(const TAppContext& context, QWidget* owner)

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+struct TParamStore;
 class TQltSysDM;
 
 class TfmVariatNutDct : public TfmGroupDctBrowser {
@@ -40,6 +41,8 @@ public:
     QLabel* lbRawSign;
     QComboBox* cbxDigestQlt;
     QComboBox* cbxRegressCoeffs;
+    QPushButton* btnInitDigestCoeff;
+    QPushButton* btnInitRegCoeff;
     QPushButton* btnPushUpDigestCoeff;
     QPushButton* btnRevertDigestibilityToParent;
     QPushButton* btnPushUpRegCoeff;
@@ -47,9 +50,19 @@ public:
     TDBGridEh* dgrDigest;
     TDBGridEh* dgrRegressCoeff;
     QAction* acRevertToInherited;
+    QAction* acAddQltSysBook;
+    QAction* acEditQltSysBook;
     QAction* acDelQltSysBook;
     QAction* acCopyQltSysBook;
     QAction* tbSave;
+    // The prints of the coefficient pages, the first one also the print
+    // tool button's own command.
+    QAction* acPrintAADigestCoeffs;
+    QAction* acPrintCalculatedAADigestCoeffs;
+    QAction* acPrintAARegressionCoeffs;
+    QAction* acPrintCalculatedAARegressionCoeffs;
+    QAction* acPrintAAValuesByRegression;
+    QAction* acPrintAADigestValuesByRegression;
 
 protected:
     void InitBrowser() override;
@@ -87,6 +100,17 @@ private:
     void RefreshCoeffPage();
     void PushUp();
     void RevertToParent();
+    void AutoFill();
+    void AutoFillDigestibility(int rawID);
+    void AutoFillRegression(int rawID);
+    void AddBook();
+    void EditBook();
+    // Fills the lists again and selects the book (0: as they were) on the active page.
+    void ReloadBooks(int bookID);
+    // Opens the book dialog with the bag; the book's id on OK, else 0.
+    int RunBookDialog(TParamStore& params);
+    void BuildPrintActions();
+    void Print(QAction* action);
     void RevertCellToInherited();
     void DeleteBook();
     void CopyBook();

@@ -51,6 +51,24 @@ void TEquipmentStorage::PrepareModels(TpFIBDataSet& models, TEquipmentKind kind)
     models.AutoUpdateOptions.KeyFields = QStringLiteral("MIXER_ID");
 }
 
+void TEquipmentStorage::PrepareAllowedRawGroups(TpFIBDataSet& bindings, TpFIBDataSet& rawGroups)
+{
+    bindings.SetSelectSQL(QStringLiteral("select ROW_ID, RAW_GROUP_ID, DOZATOR_ID from lib_tools_dozator_allowed_raw "
+                                         "where Dozator_ID = ?pDozatorID"));
+    bindings.SetInsertSQL(QStringLiteral("insert into lib_tools_dozator_allowed_raw\n"
+                                         "(RAW_GROUP_ID, DOZATOR_ID)\n"
+                                         "values(?RAW_GROUP_ID, ?pDozatorID)"));
+    bindings.SetUpdateSQL(QStringLiteral("update lib_tools_dozator_allowed_raw set raw_group_id = ?RAW_GROUP_ID "
+                                         "where raw_group_id = ?OLD_RAW_GROUP_ID and Dozator_ID = ?pDozatorID"));
+    bindings.SetDeleteSQL(QStringLiteral("delete from lib_tools_dozator_allowed_raw "
+                                         "where Raw_Group_Id = ?OLD_RAW_GROUP_ID and Dozator_ID = ?pDozatorID"));
+    bindings.AutoUpdateOptions.KeyFields = QStringLiteral("RAW_GROUP_ID");
+    bindings.RefreshAfterPost = false;
+    rawGroups.SetSelectSQL(QStringLiteral("select rg.Raw_Group_Id, rg.raw_group_name \n"
+                                          "from v_raw_groups rg\n"
+                                          "order by(2)"));
+}
+
 QString TEquipmentStorage::KindDescription(TEquipmentKind kind, int kindID) const
 {
     const QString sql = kind == TEquipmentKind::Dozator
@@ -104,4 +122,55 @@ void CommitTransaction(TFbTransaction& tran)
 {
     if (tran.Active())
         tran.Commit();
+}
+
+std::map<int, double> TAACoeffReads::RawValues(int rawID) const
+{
+    std::map<int, double> values;
+    IGCFIBQuery q = ExecFIBSQL(FDb, QStringLiteral("select QLT_ID, QLT_VAL from RAW_QLT where RAW_ID = ? and QLT_VAL is not null"),
+                               {rawID}, FTran);
+    for (; !q->Eof(); q->Next())
+        values[q->Fields(0).AsInteger()] = q->Fields(1).AsDouble();
+    return values;
+}
+
+int TAACoeffReads::GroupOfRaw(int rawID) const
+{
+    IGCFIBQuery q = ExecFIBSQL(FDb, QStringLiteral("select RAW_GROUP_ID from RAW_DICT_RAW where RAW_ID = ?"), {rawID}, FTran);
+    return q->Eof() ? 0 : q->Fields(0).AsInteger();
+}
+
+std::vector<TAACoeffReads::TNutrient> TAACoeffReads::AminoAcids() const
+{
+    std::vector<TNutrient> rows;
+    IGCFIBQuery q = ExecFIBSQL(FDb,
+                               QStringLiteral("select QLT_ID, QLT_NAME, SEQUENCE_ID from V_QLT_DICT where QLT_GROUP_ID = 11 "
+                                              "order by SEQUENCE_ID, QLT_ID"),
+                               {}, FTran);
+    for (; !q->Eof(); q->Next())
+        rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString(), q->Fields(2).AsInteger()});
+    return rows;
+}
+
+std::vector<TAACoeffReads::TGroup> TAACoeffReads::GroupAndSubgroups(int groupID) const
+{
+    std::vector<TGroup> rows;
+    IGCFIBQuery q = ExecFIBSQL(FDb,
+                               QStringLiteral("select rg.raw_group_id, rg.sequence_id, rg.raw_group_name  from sp_sel_raw_groups(?p,0) rg"),
+                               {groupID}, FTran);
+    for (; !q->Eof(); q->Next())
+        rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString()});
+    return rows;
+}
+
+std::vector<TAACoeffReads::TRaw> TAACoeffReads::RawsOfGroup(int groupID) const
+{
+    std::vector<TRaw> rows;
+    IGCFIBQuery q = ExecFIBSQL(FDb,
+                               QStringLiteral("select RAW_ID, RAW_SEQUENCE_ID, RAW_SHORT_NAME from V_RAW_DICT_RAW "
+                                              "where RAW_GROUP_ID = ? order by RAW_SEQUENCE_ID, RAW_ID"),
+                               {groupID}, FTran);
+    for (; !q->Eof(); q->Next())
+        rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString()});
+    return rows;
 }

@@ -9,6 +9,8 @@
 //   const QString kind = TEquipmentStorage(Database(), fibtDct()).KindDescription(TEquipmentKind::Mixer, 3);
 
 #include <QString>
+#include <map>
+#include <vector>
 
 class TFbDatabase;
 class TFbTransaction;
@@ -36,6 +38,11 @@ public:
     // kind column).
     static void PrepareModels(TpFIBDataSet& models, TEquipmentKind kind);
 
+    // The raw groups allowed for the dosing-unit model in the parameter
+    // pDozatorID, one row each (the database refuses a second row of a
+    // group and model), and the raw groups they are picked from.
+    static void PrepareAllowedRawGroups(TpFIBDataSet& bindings, TpFIBDataSet& rawGroups);
+
     // The kind's name; empty for a kind that is not there.
     QString KindDescription(TEquipmentKind kind, int kindID) const;
 
@@ -61,6 +68,45 @@ struct TRawVariationStorage {
     // being its id times 1000 so that it never meets a group's key; the
     // rows are only read.
     static QString GroupsAndRawsSelectSQL();
+};
+
+// What the coefficient pages read of the raws, their groups and the
+// nutrients: the figures auto-fill computes from and the rows of the
+// amino-acid prints.
+class TAACoeffReads {
+public:
+    TAACoeffReads(TFbDatabase* db, TFbTransaction* tran) : FDb(db), FTran(tran) {}
+
+    struct TNutrient {
+        int ID = 0;
+        QString Name;
+        int SequenceID = 0;
+    };
+    struct TGroup {
+        int ID = 0;
+        int SequenceID = 0;
+        QString Name;
+    };
+    struct TRaw {
+        int ID = 0;
+        int SequenceID = 0;
+        QString ShortName;
+    };
+
+    // The values the raw stores, by nutrient.
+    std::map<int, double> RawValues(int rawID) const;
+    // The group of a raw (0 for none).
+    int GroupOfRaw(int rawID) const;
+    // The nutrients of group 11 (the amino acids) in their order.
+    std::vector<TNutrient> AminoAcids() const;
+    // The group and its subgroups, as the raw-group tree gives them.
+    std::vector<TGroup> GroupAndSubgroups(int groupID) const;
+    // The raws whose own group is the given one, in their order.
+    std::vector<TRaw> RawsOfGroup(int groupID) const;
+
+private:
+    TFbDatabase* FDb;
+    TFbTransaction* FTran;
 };
 
 // Starts the transaction when it is not active (the quality systems' one,

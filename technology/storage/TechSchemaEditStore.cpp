@@ -139,41 +139,6 @@ std::vector<int> TTechSchemaEditStore::AllowedRawGroups(int dozatorModelID)
     return ids;
 }
 
-std::vector<TRawGroupRow> TTechSchemaEditStore::BoundRawGroups(int dozatorModelID)
-{
-    std::vector<TRawGroupRow> rows;
-    for (IGCFIBQuery q = ExecFIBSQL(FDb,
-                                    QStringLiteral("select a.RAW_GROUP_ID, rg.RAW_GROUP_NAME "
-                                                   "from LIB_TOOLS_DOZATOR_ALLOWED_RAW a "
-                                                   "join V_RAW_GROUPS rg on rg.RAW_GROUP_ID = a.RAW_GROUP_ID "
-                                                   "where a.DOZATOR_ID = ? order by 2"),
-                                    {dozatorModelID}, FTran);
-         !q->Eof(); q->Next())
-        rows.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString()});
-    return rows;
-}
-
-bool TTechSchemaEditStore::BindRawGroup(int dozatorModelID, int rawGroupID)
-{
-    const int bound = ExecFIBSQL(FDb,
-                                 QStringLiteral("select count(*) from LIB_TOOLS_DOZATOR_ALLOWED_RAW "
-                                                "where DOZATOR_ID = ? and RAW_GROUP_ID = ?"),
-                                 {dozatorModelID, rawGroupID}, FTran)
-                          ->Fields(0)
-                          .AsInteger();
-    if (bound > 0)
-        return false;
-    ExecFIBSQL(FDb, QStringLiteral("insert into LIB_TOOLS_DOZATOR_ALLOWED_RAW (RAW_GROUP_ID, DOZATOR_ID) values (?, ?)"),
-               {rawGroupID, dozatorModelID}, FTran);
-    return true;
-}
-
-void TTechSchemaEditStore::UnbindRawGroup(int dozatorModelID, int rawGroupID)
-{
-    ExecFIBSQL(FDb, QStringLiteral("delete from LIB_TOOLS_DOZATOR_ALLOWED_RAW where DOZATOR_ID = ? and RAW_GROUP_ID = ?"),
-               {dozatorModelID, rawGroupID}, FTran);
-}
-
 int TTechSchemaEditStore::ActiveSchemaID() { return TTechSchemaStore::ActiveSchemaID(FDb, FTran); }
 
 void TTechSchemaEditStore::Activate(int schemaID) { TTechSchemaStore::Activate(FDb, FTran, schemaID); }

@@ -67,11 +67,6 @@ public:
     // The raw groups the dosing-unit model takes (its own and their
     // sub-groups).
     std::vector<int> AllowedRawGroups(int dozatorModelID);
-    // The groups bound to the model, by name.
-    std::vector<TRawGroupRow> BoundRawGroups(int dozatorModelID);
-    // False when the group is already bound to the model.
-    bool BindRawGroup(int dozatorModelID, int rawGroupID);
-    void UnbindRawGroup(int dozatorModelID, int rawGroupID);
 
 private:
     TFbDatabase* FDb;

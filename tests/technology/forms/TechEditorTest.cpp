@@ -9,6 +9,7 @@
 
 #include "core/forms/FormSupport.h"
 #include "platform/firebird/FbTransaction.h"
+#include "technology/forms/TechDozatorFixRaw.h"
 #include "technology/forms/TechEditor.h"
 #include "technology/forms/TechSchemaDialogs.h"
 #include "technology/forms/TechViewOrFrame.h"
@@ -446,31 +447,35 @@ TEST_F(TechEditor, ViewModeHidesTheEditingCommandsAndClosesWithoutAsking)
     EXPECT_TRUE(BoxTexts().empty());
 }
 
-TEST_F(TechEditor, TheAllowedRawGroupsOfAModelRefuseASecondBinding)
+TEST_F(TechEditor, ADosingUnitsMenuOpensTheBindingWindowOfItsModel)
 {
-    TfmTechDozatorFixRaw d(Db.get(), 2);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Привязка компонентов сырья за дозатором"));
-    const int before = d.dgrBound->count();
-    d.cbRawGroups->setCurrentIndex(d.cbRawGroups->findData(2001) >= 0 ? d.cbRawGroups->findData(2001) : 0);
-    const QString group = d.cbRawGroups->currentText();
-    const bool bound = Scalar(QStringLiteral("select count(*) from LIB_TOOLS_DOZATOR_ALLOWED_RAW where DOZATOR_ID = 2 and RAW_GROUP_ID = ?"),
-                              {d.cbRawGroups->currentData()}).toInt() > 0;
-    QTest::mouseClick(d.btnAdd, Qt::LeftButton);
-    if (!bound) {
-        EXPECT_EQ(d.dgrBound->count(), before + 1);
-        QTest::mouseClick(d.btnAdd, Qt::LeftButton);
-    }
-    EXPECT_EQ(BoxTexts().back(), QStringLiteral("Данный компонент уже привязан за дозатором."));
-    EXPECT_EQ(d.dgrBound->count(), bound ? before : before + 1);
-    testing_support::SaveShot(&d, "tech-dozator-fix-raw");
-    // Deleting asks with the group's name and removes that row alone.
-    const auto found = d.dgrBound->findItems(group, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    d.dgrBound->setCurrentItem(found.front());
-    Boxes.Clear();
-    QTest::mouseClick(d.btnDelete, Qt::LeftButton);
-    EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Удалить ") + group + QStringLiteral(" ?")});
-    EXPECT_TRUE(d.dgrBound->findItems(group, Qt::MatchExactly).isEmpty());
+    TfmTechEditor* w = OpenEditor();
+    if (!w->acCheckTechSchema->isChecked())
+        w->acCheckTechSchema->trigger();
+    if (!w->acFixRawForDozator->isChecked())
+        w->acFixRawForDozator->trigger();
+    ASSERT_TRUE(w->acFixRawForDozator->isChecked());
+    TEquipment* dozator = Numbered(w, 30, ecDozator);
+    Mouse(w->Canvas(), QEvent::MouseButtonPress, dozator->Bounds().center(), Qt::RightButton);
+    ASSERT_NE(LastMenu, nullptr);
+    QAction* allowed = nullptr;
+    for (QAction* a : LastMenu->actions())
+        if (a->text() == QStringLiteral("Допустимые компоненты"))
+            allowed = a;
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_TRUE(allowed->isVisible());
+    // The dosing-unit models' own binding window opens, bound to this model.
+    int shown = 0;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* bindings = dynamic_cast<TfmTechDozatorFixRaw*>(&dialog);
+        ASSERT_NE(bindings, nullptr);
+        ++shown;
+        EXPECT_EQ(bindings->windowTitle(), QStringLiteral("Привязка компонентов сырья за дозатором"));
+        EXPECT_EQ(bindings->DozatorID(), dozator->ModelID());
+        dialog.reject();
+    });
+    allowed->trigger();
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(TechEditor, SavingAStoredSchemaUpdatesItsRowAndThePictureIsWritten)

@@ -8,11 +8,13 @@
 #include "core/ParamStore.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/grid/DBGridEh.h"
+#include "technology/forms/TechDozatorFixRaw.h"
 #include "technology/forms/TechViewEquipment.h"
 #include "tests/support/GridInput.h"
 #include "tests/support/Shots.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include <limits>
 
 using namespace tech_forms_test;
+using testing_support::ClickGridCell;
 using testing_support::GridRowOf;
 using testing_support::GridText;
 using testing_support::TypeIntoGridCell;
@@ -305,6 +308,153 @@ TEST_F(TechViewEquipment, ThePickersHandBackTheModelsKeyHintAndFigures)
     // Cancel.
     TModalDriverScope driver([&](QDialog& dialog) { dynamic_cast<TfmAbstDctBrowser&>(dialog).bbCancel->click(); });
     EXPECT_TRUE(TfmSelModelDozator::SelectModel(Context, 4, 3, chosen).Canceled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TechViewEquipment, AWriteTheDatabaseRefusesIsToldOnceAndTheTypedRowStaysForMending)
+{
+    // A rule of the database the window does not know of.
+    Exec(QStringLiteral("alter table LIB_TOOLS_DOZATOR add constraint CHK_TEST_NO_NAME check (NAME <> 'Запрет')"));
+    auto* b = Open<TfmTechViewEquipment>();
+    SelectNode(b->dbtGroups, 4);
+    AddModel(b);
+    QTest::keyClick(b->dgrDDB, Qt::Key_Return);
+    TDataSet* ds = b->DefaultDataSet();
+    ASSERT_EQ(ds->State(), dsBrowse);
+    const int row = GridRowOf(*b->dgrDDB, 0, QStringLiteral("Новый дозатор"));
+    ASSERT_GE(row, 0);
+    Boxes.Clear();
+    TypeIntoGridCell(*b->dgrDDB, row, 0, QStringLiteral("Запрет"));
+    ASSERT_EQ(Boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes.Boxes().front().Text.startsWith(QStringLiteral("Модель не записана: "))) << Boxes.Boxes().front().Text.toStdString();
+    EXPECT_NE(Boxes.Boxes().front().Text, QStringLiteral("Заполните все поля!"));
+    // The user's edit is still there to mend.
+    EXPECT_EQ(ds->State(), dsEdit);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Запрет"));
+    Boxes.Clear();
+    TypeIntoGridCell(*b->dgrDDB, row, 0, QStringLiteral("ДВК-9"));
+    EXPECT_TRUE(Boxes.Boxes().empty());
+    EXPECT_EQ(ds->State(), dsBrowse);
+    b->bbOk->click();
+    Pump();
+    EXPECT_EQ(StoredDozators(QStringLiteral("ДВК-9")), 1);
+    EXPECT_EQ(StoredDozators(QStringLiteral("Запрет")), 0);
+}
+
+// The binding window of a model, driven as the user drives it.
+class DozatorFixRaw : public TechViewEquipment {
+protected:
+    int Bindings(int model)
+    {
+        return Scalar(QStringLiteral("select count(*) from LIB_TOOLS_DOZATOR_ALLOWED_RAW where DOZATOR_ID = ?"), {model}).toInt();
+    }
+    // Opens the lookup list of the cell and picks the group by its name.
+    static void PickGroup(TfmTechDozatorFixRaw* w, int row, const QString& name)
+    {
+        ClickGridCell(*w->dgrDDB, row, 0);
+        QTest::keyClick(w->dgrDDB, Qt::Key_F2);
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(w->dgrDDB->InplaceEditor());
+        ASSERT_NE(combo, nullptr);
+        const int at = combo->findText(name);
+        ASSERT_GE(at, 0) << name.toStdString();
+        combo->setCurrentIndex(at);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DozatorFixRaw, GroupsAreBoundPickedByNameOnceEachAndUnboundAfterTheQuestion)
+{
+    const int model = 2; // ДВМ-2000 of kind 5
+    const int before = Bindings(model);
+    const QString first = Scalar(QStringLiteral("select first 1 RAW_GROUP_NAME from V_RAW_GROUPS where RAW_GROUP_ID <> 1 and "
+                                                "RAW_GROUP_ID not in (select RAW_GROUP_ID from LIB_TOOLS_DOZATOR_ALLOWED_RAW "
+                                                "where DOZATOR_ID = 2) order by RAW_GROUP_NAME"))
+                              .toString();
+    ASSERT_FALSE(first.isEmpty());
+    auto* b = Open<TfmTechViewEquipment>();
+    SelectNode(b->dbtGroups, 5);
+    b->SetActiveControl(b->dgrDDB);
+    ASSERT_EQ(b->DefaultDataSet()->FieldByName(QStringLiteral("DOZATOR_ID")).AsInteger(), model);
+    ASSERT_TRUE(b->acAllowedRaws->isVisible());
+    ASSERT_TRUE(b->acAllowedRaws->isEnabled());
+    EXPECT_EQ(b->acAllowedRaws->text(), QStringLiteral("Допустимые компоненты"));
+    int shown = 0;
+    TModalDriverScope driver([&](QDialog& dialog) {
+        auto* w = dynamic_cast<TfmTechDozatorFixRaw*>(&dialog);
+        ASSERT_NE(w, nullptr);
+        ++shown;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Привязка компонентов сырья за дозатором"));
+        EXPECT_EQ(w->DozatorID(), model);
+        ASSERT_EQ(w->dgrDDB->Columns().Count(), 1);
+        EXPECT_EQ(w->dgrDDB->Columns()[0]->Title().Caption(), QStringLiteral("Наименование"));
+        TDataSet* ds = w->DefaultDataSet();
+        EXPECT_EQ(testing_support::GridRows(*w->dgrDDB), before);
+        // A new binding: the group picked from the list.
+        w->SetActiveControl(w->dgrDDB);
+        w->acAdd->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ds->State(), dsInsert);
+        const int row = w->dgrDDB->currentIndex().row();
+        PickGroup(w, row, first);
+        QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(ds->State(), dsBrowse);
+        EXPECT_EQ(testing_support::GridRows(*w->dgrDDB), before + 1);
+        EXPECT_GE(GridRowOf(*w->dgrDDB, 0, first), 0);
+        testing_support::SaveShot(w, "tech-dozator-fix-raw");
+        // The same group again: refused in the program's words, the new row goes.
+        Boxes.Clear();
+        w->acAdd->trigger();
+        QApplication::processEvents();
+        PickGroup(w, w->dgrDDB->currentIndex().row(), first);
+        QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Данный компонент уже привязан за дозатором.")});
+        EXPECT_EQ(ds->State(), dsBrowse);
+        EXPECT_EQ(testing_support::GridRows(*w->dgrDDB), before + 1);
+        // Unbound after its question with the group's name.
+        Boxes.Clear();
+        ClickGridCell(*w->dgrDDB, GridRowOf(*w->dgrDDB, 0, first), 0);
+        w->acDelete->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Удалить %1 ?").arg(first)});
+        EXPECT_EQ(testing_support::GridRows(*w->dgrDDB), before);
+        EXPECT_LT(GridRowOf(*w->dgrDDB, 0, first), 0);
+        // Bound once more and kept.
+        w->acAdd->trigger();
+        QApplication::processEvents();
+        PickGroup(w, w->dgrDDB->currentIndex().row(), first);
+        QTest::keyClick(w->dgrDDB, Qt::Key_Return);
+        QApplication::processEvents();
+        w->bbOk->click();
+    });
+    b->acAllowedRaws->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Bindings(model), before + 1); // kept by the binding window's "Сохранить"
+    // Cancelled, the binding window keeps nothing of what it was given.
+    TModalDriverScope cancel([&](QDialog& dialog) {
+        auto* w = dynamic_cast<TfmTechDozatorFixRaw*>(&dialog);
+        ASSERT_NE(w, nullptr);
+        ClickGridCell(*w->dgrDDB, GridRowOf(*w->dgrDDB, 0, first), 0);
+        w->acDelete->trigger();
+        QApplication::processEvents();
+        EXPECT_LT(GridRowOf(*w->dgrDDB, 0, first), 0);
+        w->bbCancel->click();
+    });
+    b->acAllowedRaws->trigger();
+    EXPECT_EQ(Bindings(model), before + 1);
+    b->bbOk->click();
+    Pump();
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from LIB_TOOLS_DOZATOR_ALLOWED_RAW a join V_RAW_GROUPS g on "
+                                    "g.RAW_GROUP_ID = a.RAW_GROUP_ID where a.DOZATOR_ID = 2 and g.RAW_GROUP_NAME = ?"),
+                     {first})
+                  .toInt(),
+              1);
 }
 
 } // namespace
