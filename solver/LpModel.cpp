@@ -120,6 +120,7 @@ void TLpModel::Reset()
     FLoadedProblem = TLinearProblem();
     FFreshBasis = true;
     FStartBasis.clear();
+    FStartAnyBasis.clear();
     FCutOff = false;
 }
 
@@ -129,6 +130,7 @@ void TLpModel::Swap(TLpModel& other) noexcept
     std::swap(FLoadedProblem, other.FLoadedProblem);
     std::swap(FFreshBasis, other.FFreshBasis);
     std::swap(FStartBasis, other.FStartBasis);
+    std::swap(FStartAnyBasis, other.FStartAnyBasis);
     std::swap(FStatus, other.FStatus);
     std::swap(FLoaded, other.FLoaded);
     std::swap(FLoadedInPlace, other.FLoadedInPlace);
@@ -287,8 +289,13 @@ TSolveStatus TLpModel::Solve()
     FFreshBasis = false;
     std::vector<int> start;
     start.swap(FStartBasis);
-    if (FLoadedInPlace && static_cast<int>(start.size()) == 1 + RowCount() + ColumnCount())
+    std::vector<int> any;
+    any.swap(FStartAnyBasis);
+    const int size = 1 + RowCount() + ColumnCount();
+    if (FLoadedInPlace && static_cast<int>(start.size()) == size)
         set_basis(FLp, start.data(), TRUE);
+    else if (static_cast<int>(any.size()) == size)
+        set_basis(FLp, any.data(), TRUE);
     set_timeout(FLp, FLimits.TimeoutSeconds > 0 ? FLimits.TimeoutSeconds : 0);
     FIterationsBefore = static_cast<long long>(get_total_iter(FLp));
     FIterationLimitHit = false;
@@ -333,6 +340,15 @@ std::vector<int> TLpModel::Basis() const
         return {};
     // lp_solve's layout: one unused element, then the basic variables of
     // every row, then the nonbasic ones.
+    std::vector<int> basis(1 + RowCount() + ColumnCount(), 0);
+    get_basis(FLp, basis.data(), TRUE);
+    return basis;
+}
+
+std::vector<int> TLpModel::LastBasis() const
+{
+    if (!FLoaded || FStatus == TSolveStatus::NotSolved || FCutOff)
+        return {};
     std::vector<int> basis(1 + RowCount() + ColumnCount(), 0);
     get_basis(FLp, basis.data(), TRUE);
     return basis;
@@ -390,6 +406,19 @@ TLpSensitivity TLpModel::Sensitivity() const
         FromSolver(s.ObjTillValue, infinity);
     }
     return s;
+}
+
+std::vector<double> TLpModel::Duals() const
+{
+    if (!IsSolved(FStatus) || !FSensitivity)
+        return {};
+    const int rows = RowCount();
+    REAL* duals = nullptr;
+    if (!get_ptr_sensitivity_rhs(FLp, &duals, nullptr, nullptr) || !duals)
+        return {};
+    std::vector<double> values(duals, duals + rows);
+    FromSolver(values, get_infinite(FLp));
+    return values;
 }
 
 bool TLpModel::ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,

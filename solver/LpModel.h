@@ -147,6 +147,9 @@ public:
     // Empty arrays when the last solve gave no sensitivity (or was loaded
     // without).
     TLpSensitivity Sensitivity() const;
+    // The duals of the rows alone (Sensitivity().Duals without the ranging,
+    // which a model that makes it on demand then leaves unmade).
+    std::vector<double> Duals() const;
     // The objective ranging alone, into four arrays of ColumnCount()
     // elements; false (arrays left as they are) when there is none.
     bool ObjectiveRanging(std::vector<double>& from, std::vector<double>& till,
@@ -162,6 +165,14 @@ public:
     // instead of the last one (a basis of other rows, or a problem loaded
     // afresh, leaves it unused).
     void StartNextSolveFrom(std::vector<int> basis) { FStartBasis = std::move(basis); }
+    // The next solve, of a problem loaded afresh or in place, starts from
+    // `basis` (given after the load; one of another size is not used): a
+    // basis of the same rows solved in another model. A start basis given
+    // through StartNextSolveFrom for the same solve goes first.
+    void StartNextSolveAt(std::vector<int> basis) { FStartAnyBasis = std::move(basis); }
+    // The basis the last solve ended on also when it found no solution (an
+    // infeasible problem's), else empty (nothing solved, or cut off).
+    std::vector<int> LastBasis() const;
     // The model in lp_solve's LP format, handed to `write` piece by piece.
     bool WriteLp(const std::function<void(const char*)>& write) const;
 
@@ -180,6 +191,7 @@ private:
     TLinearProblem FLoadedProblem;
     bool FFreshBasis = true;
     std::vector<int> FStartBasis;
+    std::vector<int> FStartAnyBasis;
     TSolveStatus FStatus = TSolveStatus::NotSolved;
     bool FLoaded = false;
     bool FLoadedInPlace = false;

@@ -11,16 +11,19 @@
 // meets them (feasible), and its duals, a weighing of the limits that no mix
 // can meet when it comes out positive (infeasible); a second solve from its
 // basis, every relaxed limit narrowed by half a unit of its last digit,
-// gives a mix that meets the limits of a step rounded up. A step none proves
-// by a clear margin is left unsure: the caller solves it.
+// made when a step first needs it, gives a mix that meets the limits of a
+// step rounded up. A step none proves by a clear margin is left unsure: the
+// caller solves it.
 //
 //   TRelaxationThreshold threshold(block, rows, limits);
 //   if (threshold.Found())
 //       switch (threshold.Verdict(37.5)) { ... }
 
+#include "solver/LinearProblem.h"
 #include "solver/LpModel.h"
 #include "solver/SimplexPBlock.h"
 
+#include <memory>
 #include <vector>
 
 // One nutrient row the relaxation moves: its limits as built, the digits
@@ -51,8 +54,13 @@ class TRelaxationThreshold {
 public:
     // `block` holds the limits as built; `rows` are the rows the relaxation
     // moves. Solves one linear problem under `limits` (ESolveCutOff when it
-    // is cut off).
-    TRelaxationThreshold(const TSimplexPBlock& block, const std::vector<TRelaxedRow>& rows, TSolveLimits limits);
+    // is cut off), from `start` when that is the basis (TLpModel::LastBasis)
+    // a solve of the block's problem as built ended on.
+    TRelaxationThreshold(const TSimplexPBlock& block, const std::vector<TRelaxedRow>& rows, TSolveLimits limits,
+                         const std::vector<int>& start = {});
+    ~TRelaxationThreshold();
+    TRelaxationThreshold(const TRelaxationThreshold&) = delete;
+    TRelaxationThreshold& operator=(const TRelaxationThreshold&) = delete;
 
     // A threshold within the relaxations the steps take (below 100): false
     // when the problem is infeasible even relaxed by 100 % of every limit,
@@ -60,7 +68,9 @@ public:
     bool Found() const { return FFound; }
     // In percent.
     double Threshold() const { return FThreshold; }
-    TRelaxVerdict Verdict(double APercent) const;
+    // Solves the second problem the first time a step needs it (and throws
+    // ESolveCutOff when that solve is cut off).
+    TRelaxVerdict Verdict(double APercent);
 
 private:
     // One side of a relaxed row in the problem: the mix's amount of the
@@ -75,8 +85,23 @@ private:
         // In the mix with half a unit of every limit's last digit to spare.
         double SpareAmount = 0;
     };
+    // The limit of a side relaxed by APercent, whether it is none, and
+    // whether `amount` misses it.
+    bool Misses(const TSide& side, double APercent, double amount) const;
+    bool MeetsAll(double APercent, bool spare) const;
+    // The second solve; false when it gives no mix.
+    bool SolveSpare();
+
     std::vector<TRelaxedRow> FRows;
     std::vector<TSide> FSides;
+    // The first problem (its relaxed rows: FSideOf[k] for the k-th of the
+    // block's rows, the relaxation's column FColumn), kept with its model
+    // for the second solve.
+    std::unique_ptr<TLpModel> FModel;
+    TLinearProblem FProblem;
+    std::vector<int> FSideOf;
+    int FColumn = 0;
+    bool FSpareTried = false;
     // The duals times the limits of the rows the relaxation leaves.
     double FFixedWeight = 0;
     bool FFound = false;

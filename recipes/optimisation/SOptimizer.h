@@ -226,8 +226,9 @@ private:
     // Every step solved; false when even the full relaxation is infeasible.
     bool RelaxStageByStage(TSimplexPBlock& temp, const std::vector<TRowLimits>& original);
     // The steps' verdicts from the least feasible relaxation, the last step
-    // solved; false when that does not settle them.
-    bool RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original);
+    // solved; false when that does not settle them. `start`: the basis the
+    // block's problem as built ended on (TLpModel::LastBasis), or empty.
+    bool RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original, const std::vector<int>& start);
 
     TMixedFeedRcpData& FRcp;
     TSimplexPBlockOptions FOptions;

@@ -137,11 +137,12 @@ bool TSOptimizer::RelaxStageByStage(TSimplexPBlock& temp, const std::vector<TRow
     return true;
 }
 
-bool TSOptimizer::RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original)
+bool TSOptimizer::RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowLimits>& original,
+                                   const std::vector<int>& start)
 {
     FRelaxSteps.clear();
     SetRowLimits(temp, original);
-    const TRelaxationThreshold threshold(temp, RelaxedRows(temp), FOptions.Limits);
+    TRelaxationThreshold threshold(temp, RelaxedRows(temp), FOptions.Limits, start);
     if (!threshold.Found())
         return false;
     // Every step's verdict follows from the threshold (a full relaxation
@@ -175,7 +176,10 @@ bool TSOptimizer::RelaxByBisection(TSimplexPBlock& APBlock)
     const std::vector<TRowLimits> original = RowLimits(temp);
     // The debug switch dumps the solve of every stage: it walks them all.
     // So does a problem whose threshold the one problem does not settle.
-    if (FOptions.DebugFlag || FRelaxStageByStage || !RelaxToThreshold(temp, original))
+    // The one problem of the threshold goes on from the basis the problem
+    // as built ended on, unless every solve is to start cold.
+    const std::vector<int> start = FOptions.WarmStart ? APBlock.LPS().LastBasis() : std::vector<int>();
+    if (FOptions.DebugFlag || FRelaxStageByStage || !RelaxToThreshold(temp, original, start))
         if (!RelaxStageByStage(temp, original))
             return false;
     APBlock.Assign(temp);

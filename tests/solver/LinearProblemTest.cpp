@@ -243,6 +243,44 @@ TEST(LinearProblemTest, ModelStartsASolveFromAKeptBasis)
     EXPECT_TRUE(model.Basis().empty());
 }
 
+// A basis handed from one model to another of the same rows: the fresh
+// model starts there and ends on the same optimum; the basis an infeasible
+// solve ended on is kept as its last one (not as an optimum); one of
+// another size is not taken. The duals alone are those of the sensitivity.
+TEST(LinearProblemTest, ModelStartsAFreshSolveFromTheBasisOfAnother)
+{
+    const TLinearProblem problem = MakeProblem({{2}, {3}, {4}}, {{GE, 4, {1, 1, 1}}, {GE, 6, {1, 3, 2}}, {LE, 5, {1, 1, 1}}});
+    TLpModel solved;
+    ASSERT_TRUE(solved.Load(problem));
+    ASSERT_EQ(solved.Solve(), TSolveStatus::Optimal);
+    EXPECT_EQ(solved.LastBasis(), solved.Basis());
+    EXPECT_EQ(solved.Duals(), solved.Sensitivity().Duals);
+    for (const std::vector<int>& start : {solved.Basis(), std::vector<int>{0, 1}}) {
+        TLpModel fresh;
+        ASSERT_TRUE(fresh.Load(problem));
+        fresh.StartNextSolveAt(start);
+        ASSERT_EQ(fresh.Solve(), TSolveStatus::Optimal);
+        EXPECT_EQ(fresh.Basis(), solved.Basis());
+        EXPECT_EQ(fresh.Values(), solved.Values());
+    }
+    TLinearProblem infeasible = problem;
+    infeasible.Rows[2].Rhs = 3;
+    TLpModel failed;
+    ASSERT_TRUE(failed.Load(infeasible));
+    ASSERT_EQ(failed.Solve(), TSolveStatus::Infeasible);
+    EXPECT_TRUE(failed.Basis().empty());
+    EXPECT_TRUE(failed.Duals().empty());
+    const std::vector<int> last = failed.LastBasis();
+    ASSERT_EQ(last.size(), 1u + 3 + 3);
+    // The basis the failed solve stopped at starts the solve of the
+    // problem widened again.
+    TLpModel widened;
+    ASSERT_TRUE(widened.Load(problem));
+    widened.StartNextSolveAt(last);
+    ASSERT_EQ(widened.Solve(), TSolveStatus::Optimal);
+    EXPECT_EQ(widened.Values(), solved.Values());
+}
+
 TEST(LinearProblemTest, ModelSolvesNothingBeforeALoad)
 {
     TLpModel model;
