@@ -81,3 +81,17 @@ inline void CopyDistributionDb(const QString& file)
         qFatal("cannot copy %s", qPrintable(dist));
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
+
+// A private copy of the distribution database at `file`, opened.
+inline void OpenDistributionCopy(TFbDatabase& db, const QString& file)
+{
+    CopyDistributionDb(file);
+    db.SetDatabaseName(file);
+    db.Open();
+}
+inline std::unique_ptr<TFbDatabase> OpenDistributionCopy(const QString& file)
+{
+    auto db = std::make_unique<TFbDatabase>();
+    OpenDistributionCopy(*db, file);
+    return db;
+}

@@ -55,10 +55,7 @@ struct TExchangeDb {
     TExchangeDb()
     {
         const QString file = Dir.filePath(QStringLiteral("exchange.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         ExecCommitted(Db.get(), QStringLiteral("update RCP_OVP set OAVN_ID = mod(RCP_OVP_ID, 5) + 1"));
         Fill();
         Package = Dir.filePath(QStringLiteral("recipes.pbq"));

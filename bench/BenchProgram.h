@@ -8,6 +8,7 @@
 #include "app/ProcessContext.h"
 #include "app/Subsystems.h"
 #include "app/ThisApp.h"
+#include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRaws.h"
 #include "app/ProgramCommandLine.h"
@@ -35,10 +36,8 @@ struct TBenchProgramFolder {
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         QFile::copy(BenchBinDir() + QStringLiteral("/languages/RU.lng"), Dir.filePath(QStringLiteral("languages/RU.lng")));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        CopyDistributionDb(DbFile);
         TFbDatabase db;
-        db.SetDatabaseName(DbFile);
-        db.Open();
+        OpenDistributionCopy(db, DbFile);
         raws.WriteTo(db);
         db.Close();
     }

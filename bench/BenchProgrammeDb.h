@@ -44,10 +44,7 @@ struct TBenchProgrammeDbBase {
     explicit TBenchProgrammeDbBase(const QString& fileName)
     {
         const QString file = Dir.filePath(fileName);
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         Ctx.Raw.Db = Db.get();
         Ctx.Tran.SetDefaultDatabase(Db.get());
         Host.Rcp = &Ctx;

@@ -48,10 +48,7 @@ struct TArchivesDb {
     TArchivesDb()
     {
         const QString file = Dir.filePath(QStringLiteral("archives.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         ExecCommitted(Db.get(), QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) "
                                                "values (31, 4, 'Архив', 1)"));
         ExecCommitted(Db.get(), QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) "

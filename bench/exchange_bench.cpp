@@ -10,6 +10,7 @@
 // (every unit added as new, rolled back after each run), whose time should
 // grow with the package and no faster.
 
+#include "bench/BenchDb.h"
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
@@ -74,10 +75,7 @@ struct TUnitsPackage {
 
     static std::unique_ptr<TFbDatabase> Open(const QString& file)
     {
-        CopyDistributionDb(file);
-        auto db = std::make_unique<TFbDatabase>();
-        db->SetDatabaseName(file);
-        db->Open();
+        auto db = OpenDistributionCopy(file);
         return db;
     }
 

@@ -6,6 +6,7 @@
 // spent running the scripts (the engine with the program's functions and
 // the assignment guard); the rest is finding the script and writing back.
 
+#include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
@@ -48,10 +49,8 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("formulas-bench.fdb"));
-    CopyDistributionDb(file);
     TFbDatabase db;
-    db.SetDatabaseName(file);
-    db.Open();
+    OpenDistributionCopy(db, file);
     TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt, kGroup}.WriteTo(db);
     ExecCommitted(&db, QStringLiteral("insert into LIB_QM_BOOKS (BOOK_ID, NAME) values (%1, 'Книга')").arg(kBook));
     TFbTransaction tr(&db);

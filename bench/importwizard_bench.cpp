@@ -6,6 +6,7 @@
 // the receiving database is a fresh copy of the distribution database.
 // Offscreen; wall-clock time.
 
+#include "bench/BenchDb.h"
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
@@ -29,10 +30,7 @@ struct TWizardBenchData {
     TWizardBenchData()
     {
         const QString file = Dir.filePath(QStringLiteral("target.fdb"));
-        CopyDistributionDb(file);
-        Target = std::make_unique<TFbDatabase>();
-        Target->SetDatabaseName(file);
-        Target->Open();
+        Target = OpenDistributionCopy(file);
         // Names of sheet rows that are other objects here: a resolver page to paint.
         ExecCommitted(Target.get(), QStringLiteral("update OVP_ALG_VAL_NAMING set GUID = uuid_to_char(gen_uuid())"));
     }

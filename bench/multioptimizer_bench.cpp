@@ -46,9 +46,7 @@ struct TProgramme {
     TProgramme()
     {
         const QString file = Dir.filePath(QStringLiteral("multioptimizer-bench.fdb"));
-        CopyDistributionDb(file);
-        Db.SetDatabaseName(file);
-        Db.Open();
+        OpenDistributionCopy(Db, file);
         Ctx.Load(&Db);
         Host.Rcp = &Ctx;
         Store = std::make_unique<TRcpDbStore>(Ctx, *Ctx.DbTran);

@@ -37,9 +37,7 @@ struct TDemo {
     TDemo()
     {
         const QString file = Dir.filePath(QStringLiteral("optimisation-bench.fdb"));
-        CopyDistributionDb(file);
-        Db.SetDatabaseName(file);
-        Db.Open();
+        OpenDistributionCopy(Db, file);
         Ctx.Load(&Db);
     }
     ~TDemo() { Ctx.Unload(); }

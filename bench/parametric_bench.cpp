@@ -27,9 +27,7 @@ struct TDemo {
     TDemo()
     {
         const QString file = Dir.filePath(QStringLiteral("parametric-bench.fdb"));
-        CopyDistributionDb(file);
-        Db.SetDatabaseName(file);
-        Db.Open();
+        OpenDistributionCopy(Db, file);
         Ctx.Load(&Db);
         const int prodID = Ctx.ProductID(QStringLiteral("BR_START"));
         Rcp = TAbstRcpData::CreateNewRecipe<TMixedFeedRcpData>(Ctx, Ctx.DbTran.get(), prodID, RcpIDs::DocRcp);

@@ -1,6 +1,7 @@
 // The purchase plan of 50 compound-feed recipes over 30 days, each day
 // planned: opened from the database to its computed raw table (the aim is
 // under a second), and the whole plan saved again.
+#include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "planning/ProductionPlanModel.h"
 #include "planning/storage/ProductionPlanStore.h"
@@ -20,10 +21,7 @@ TFbDatabase& PlanDb()
         auto dir = std::make_unique<QTemporaryDir>();
         const QString file = dir->filePath(QStringLiteral("plan.fdb"));
         KeepForRun(std::move(dir));
-        CopyDistributionDb(file);
-        auto base = std::make_unique<TFbDatabase>();
-        base->SetDatabaseName(file);
-        base->Open();
+        auto base = OpenDistributionCopy(file);
         TFbDatabase& d = KeepForRun(std::move(base));
         // 50 copies of the demo compound feeds, every one in the plan, each day planned.
         ExecCommitted(&d, QStringLiteral(

@@ -37,9 +37,7 @@ struct TDemo {
     TDemo()
     {
         const QString file = Dir.filePath(QStringLiteral("racioneditor-bench.fdb"));
-        CopyDistributionDb(file);
-        Db.SetDatabaseName(file);
-        Db.Open();
+        OpenDistributionCopy(Db, file);
         Ctx.Load(&Db);
         Params = std::make_unique<TRcpParamsDct>([this] { return &Db; });
         Params->Load();

@@ -4,6 +4,7 @@
 // database layer. A copy of the distribution database in a temporary
 // folder, filled once; the embedded engine; wall-clock time.
 
+#include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRawContext.h"
 #include "bench/BenchRaws.h"
@@ -41,10 +42,8 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("raw-bench.fdb"));
-    CopyDistributionDb(file);
     TFbDatabase db;
-    db.SetDatabaseName(file);
-    db.Open();
+    OpenDistributionCopy(db, file);
     TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt}.WriteTo(db);
     db.Close();
     return file;

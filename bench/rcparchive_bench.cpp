@@ -39,10 +39,7 @@ struct TArchiveDb {
     TArchiveDb()
     {
         const QString file = Dir.filePath(QStringLiteral("archive.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         ExecCommitted(Db.get(), QStringLiteral("insert into DOC_GROUPS (DOC_GROUP_ID, PARENT, DOC_GROUP_NAME, SEQUENCE_ID) "
                                                "values (30, 2, 'Архив', 1)"));
         // The recipes of the folder: their headers and recipe rows, one product each.

@@ -5,6 +5,7 @@
 // every dictionary, all demo recipes and the demo programme.
 // Copies of the distribution database; the embedded engine; wall-clock time.
 
+#include "bench/BenchDb.h"
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchRuns.h"
 #include "tests/exchange/import/WholeExchange.h"
@@ -31,10 +32,7 @@ int ScalarInt(TFbDatabase* db, const QString& sql)
 // A copy of the distribution database without its recipes and programmes.
 std::unique_ptr<TFbDatabase> EmptyTarget(const QString& file)
 {
-    CopyDistributionDb(file);
-    auto db = std::make_unique<TFbDatabase>();
-    db->SetDatabaseName(file);
-    db->Open();
+    auto db = OpenDistributionCopy(file);
     ExecCommitted(db.get(), QStringLiteral("delete from DOC_DCT"));
     ExecCommitted(db.get(), QStringLiteral("delete from FEED_PRG_LIST"));
     return db;
@@ -81,10 +79,7 @@ struct TDemoDb {
     TDemoDb()
     {
         const QString file = Dir.filePath(QStringLiteral("demo.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         Package = Dir.filePath(QStringLiteral("demo.pbq"));
         Export(Package);
     }

@@ -159,10 +159,8 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("recipe-bench.fdb"));
-    CopyDistributionDb(file);
     TFbDatabase db;
-    db.SetDatabaseName(file);
-    db.Open();
+    OpenDistributionCopy(db, file);
     TFbTransaction tr(&db);
     tr.StartTransaction();
     const auto exec = [&](const QString& sql, const QVariantList& params) {

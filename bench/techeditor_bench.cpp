@@ -26,10 +26,7 @@ struct TEditorDb {
     TEditorDb()
     {
         const QString file = Dir.filePath(QStringLiteral("techeditor.fdb"));
-        CopyDistributionDb(file);
-        Db = std::make_unique<TFbDatabase>();
-        Db->SetDatabaseName(file);
-        Db->Open();
+        Db = OpenDistributionCopy(file);
         Context.Database = [this] { return Db.get(); };
     }
 };
