@@ -181,3 +181,17 @@ QString ChartQltName(int index)
     return index >= 0 && index < ChartQltCount() ? QString::fromUtf8(kChartQlts[static_cast<size_t>(index)].Name)
                                                  : QString();
 }
+
+QString ShuhartChartTitle(TShuhartView view, int index)
+{
+    const QString head = view == TShuhartView::ControlChart
+                             ? QStringLiteral("Карта Шухарта. ")
+                             : QStringLiteral("Отклонение фактического значения от расчетного. ");
+    return head + ChartQltName(index) + QLatin1Char('.');
+}
+
+TAxisRange ScrollAxisRange(const TAxisRange& range, double percent)
+{
+    const double shift = (range.Max - range.Min) * percent / 100.0;
+    return {range.Min + shift, range.Max + shift};
+}

@@ -95,3 +95,13 @@ TStabilityTexts StabilityTexts(const TStabilityParam& param);
 int QltIDOfChartIndex(int index);
 int ChartQltCount();
 QString ChartQltName(int index);
+
+// The chart's title in a view for the nutrient at this index of the list.
+QString ShuhartChartTitle(TShuhartView view, int index);
+
+// An axis range moved by a share of its width (positive: towards larger values).
+struct TAxisRange {
+    double Min = 0;
+    double Max = 0;
+};
+TAxisRange ScrollAxisRange(const TAxisRange& range, double percent);

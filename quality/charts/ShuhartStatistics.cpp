@@ -5,6 +5,7 @@
 #include "quality/charts/ShuhartSource.h"
 
 #include <QDate>
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -112,4 +113,28 @@ QString StatisticsClipboardText(const std::vector<TMonthStatistics>& lines)
                 QLatin1Char('\r');
     }
     return text;
+}
+
+void SortStatistics(std::vector<TMonthStatistics>& lines, TStatisticsColumn column, bool allHaveData)
+{
+    const auto byText = [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; };
+    std::stable_sort(lines.begin(), lines.end(), [&](const TMonthStatistics& a, const TMonthStatistics& b) {
+        switch (column) {
+        case TStatisticsColumn::Year:
+            return a.Year < b.Year;
+        case TStatisticsColumn::Month:
+            return byText(a.MonthName(), b.MonthName());
+        case TStatisticsColumn::Samples:
+            if (allHaveData && a.Counts && b.Counts)
+                return a.Counts->CountAll < b.Counts->CountAll;
+            return byText(a.SamplesText(), b.SamplesText());
+        case TStatisticsColumn::Outside:
+            if (allHaveData && a.Counts && b.Counts)
+                return a.Counts->CountBag < b.Counts->CountBag;
+            return byText(a.OutsideText(), b.OutsideText());
+        case TStatisticsColumn::Stability:
+            return byText(a.StabilityText(), b.StabilityText());
+        }
+        return false;
+    });
 }

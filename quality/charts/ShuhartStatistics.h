@@ -37,3 +37,10 @@ QString MonthNameOf(int month);
 // The copied lines: year, month and the three figures separated by tabs
 // (September one tab fewer after its name), each ended by a carriage return.
 QString StatisticsClipboardText(const std::vector<TMonthStatistics>& lines);
+
+// The statistics list's columns, in their order.
+enum class TStatisticsColumn { Year, Month, Samples, Outside, Stability };
+// Ascending by the clicked column, stable: the year as a number, the
+// month's name as text (not calendar order), the counts as numbers when
+// every line has data and as text otherwise, the stability as text.
+void SortStatistics(std::vector<TMonthStatistics>& lines, TStatisticsColumn column, bool allHaveData);

@@ -234,4 +234,42 @@ TEST(ShuhartChartTest, CopiedLinesGiveSeptemberOneTabFewer)
     EXPECT_TRUE(StatisticsClipboardText({}).isEmpty());
 }
 
+TEST(ShuhartChartTest, TitleAndScrolledAxis)
+{
+    EXPECT_EQ(ShuhartChartTitle(TShuhartView::ControlChart, 5), QStringLiteral("Карта Шухарта. Кальций."));
+    EXPECT_EQ(ShuhartChartTitle(TShuhartView::Deviation, 0),
+              QStringLiteral("Отклонение фактического значения от расчетного. Сырой протеин."));
+    struct Case {
+        double Percent, Min, Max;
+    } cases[] = {{10, 11, 111}, {-10, -9, 91}, {100, 101, 201}, {0, 1, 101}};
+    for (const Case& c : cases) {
+        const TAxisRange r = ScrollAxisRange({1, 101}, c.Percent);
+        EXPECT_DOUBLE_EQ(r.Min, c.Min);
+        EXPECT_DOUBLE_EQ(r.Max, c.Max);
+    }
+}
+
+TEST(ShuhartChartTest, StatisticsSortByTheirColumn)
+{
+    const std::vector<TMonthStatistics> lines{
+        {2026, 1, TStabilityParam{9, 1}},
+        {2025, 9, TStabilityParam{10, 0}},
+        {2025, 2, TStabilityParam{2, 1}},
+    };
+    const auto order = [&](TStatisticsColumn column, bool all) {
+        std::vector<TMonthStatistics> sorted = lines;
+        SortStatistics(sorted, column, all);
+        std::vector<int> months;
+        for (const TMonthStatistics& l : sorted)
+            months.push_back(l.Month);
+        return months;
+    };
+    EXPECT_EQ(order(TStatisticsColumn::Year, true), (std::vector<int>{9, 2, 1}));
+    EXPECT_EQ(order(TStatisticsColumn::Month, true), (std::vector<int>{9, 2, 1})); // Сентябрь, Февраль, Январь
+    EXPECT_EQ(order(TStatisticsColumn::Samples, true), (std::vector<int>{2, 1, 9})); // 2, 9, 10
+    EXPECT_EQ(order(TStatisticsColumn::Samples, false), (std::vector<int>{9, 2, 1})); // "10", "2", "9"
+    EXPECT_EQ(order(TStatisticsColumn::Outside, true), (std::vector<int>{9, 1, 2}));
+    EXPECT_EQ(order(TStatisticsColumn::Stability, true), (std::vector<int>{2, 1, 9})); // "0", "0.53…", "1"
+}
+
 } // namespace
