@@ -49,7 +49,6 @@ QString Stroke(QColor pen, bool dotted)
     return QStringLiteral(" stroke=\"%1\" stroke-width=\"1\"%2").arg(SvgColour(pen), dotted ? QStringLiteral(" stroke-dasharray=\"1,2\"") : QString());
 }
 
-
 } // namespace
 
 // Painter.
@@ -152,10 +151,11 @@ void TSvgSketch::Text(QPointF at, const QString& text, QColor colour, double hei
 bool TSvgSketch::Picture(const QString& key, const QRectF& r)
 {
     // The drawing's own shapes, moved and stretched over the rectangle.
-    QSvgRenderer renderer(TTechPictures::Document(key));
+    const QByteArray source = TTechPictures::Document(key);
+    QSvgRenderer renderer(source);
     if (!renderer.isValid())
         return false;
-    const QString document = QString::fromUtf8(TTechPictures::Document(key));
+    const QString document = QString::fromUtf8(source);
     const qsizetype root = document.indexOf(QLatin1String("<svg"));
     const qsizetype open = root < 0 ? -1 : document.indexOf(QLatin1Char('>'), root);
     const qsizetype close = document.lastIndexOf(QLatin1String("</svg>"));
