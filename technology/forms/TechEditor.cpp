@@ -9,6 +9,7 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "technology/forms/TechDozatorFixRaw.h"
+#include "technology/forms/TechPictures.h"
 #include "technology/forms/TechSchemaDialogs.h"
 #include "technology/forms/TechViewEquipment.h"
 #include "technology/forms/TechViewOrFrame.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -611,22 +613,31 @@ bool TfmTechEditor::SavePicture(const QString& fileName)
     options.SkipSelected = false;
     options.DraggedEnd = nullptr;
     options.Area = size;
+    TTechPictures pictures;
+    const auto paint = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        if (!painter.isActive())
+            return false;
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        TPainterSketch sketch(painter, pictures);
+        TTechSchemaPainter::PaintSchema(sketch, FDrawing, options);
+        return painter.end();
+    };
     bool ok = false;
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            TPainterSketch sketch(painter);
-            TTechSchemaPainter::PaintSchema(sketch, FDrawing, options);
-        }
-        ok = image.save(fileName, "PNG");
+        ok = paint(image) && image.save(fileName, "PNG");
     } else {
-        TSvgSketch svg(size);
-        TTechSchemaPainter::PaintSchema(svg, FDrawing, options);
-        const QByteArray document = svg.Document();
         QSaveFile file(fileName);
-        ok = file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.commit();
+        if (file.open(QIODevice::WriteOnly)) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setResolution(96);
+            svg.setTitle(windowTitle());
+            ok = paint(svg) && file.commit();
+        }
     }
     if (!ok)
         AppMessageBox(LC("Файл не удалось сохранить."), CONFMSG_ERROR);

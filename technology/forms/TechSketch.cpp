@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <set>
 
@@ -14,7 +15,6 @@ const QColor TTechSchemaPainter::kSelectedColour = QColor(213, 213, 255);
 namespace {
 
 const QColor kPictureLine(64, 64, 64);
-const QColor kMetal(236, 236, 236);
 
 QPen PenOf(QColor colour, bool dotted)
 {
@@ -48,8 +48,6 @@ QString Stroke(QColor pen, bool dotted)
 {
     return QStringLiteral(" stroke=\"%1\" stroke-width=\"1\"%2").arg(SvgColour(pen), dotted ? QStringLiteral(" stroke-dasharray=\"1,2\"") : QString());
 }
-
-QPointF At(const QRectF& r, double fx, double fy) { return {r.left() + fx * r.width(), r.top() + fy * r.height()}; }
 
 } // namespace
 
@@ -102,6 +100,15 @@ void TPainterSketch::Text(QPointF at, const QString& text, QColor colour, double
     FPainter.restore();
 }
 
+bool TPainterSketch::Picture(const QString& key, const QRectF& r)
+{
+    QSvgRenderer* renderer = FPictures.Renderer(key);
+    if (!renderer)
+        return false;
+    renderer->render(&FPainter, r);
+    return true;
+}
+
 // SVG.
 
 void TSvgSketch::Polyline(const std::vector<QPointF>& points, QColor pen, bool dotted)
@@ -141,6 +148,27 @@ void TSvgSketch::Text(QPointF at, const QString& text, QColor colour, double hei
                  .arg(Num(at.x()), Num(at.y()), Num(-angle), Num(height), SvgColour(colour), Escape(text));
 }
 
+bool TSvgSketch::Picture(const QString& key, const QRectF& r)
+{
+    // The drawing's own shapes, moved and stretched over the rectangle.
+    const QByteArray source = TTechPictures::Document(key);
+    QSvgRenderer renderer(source);
+    if (!renderer.isValid())
+        return false;
+    const QString document = QString::fromUtf8(source);
+    const qsizetype root = document.indexOf(QLatin1String("<svg"));
+    const qsizetype open = root < 0 ? -1 : document.indexOf(QLatin1Char('>'), root);
+    const qsizetype close = document.lastIndexOf(QLatin1String("</svg>"));
+    if (open < 0 || close < open)
+        return false;
+    const QRectF box = renderer.viewBoxF();
+    FBody += QStringLiteral("<g transform=\"translate(%1,%2) scale(%3,%4) translate(%5,%6)\">")
+                 .arg(Num(r.x()), Num(r.y()), QString::number(r.width() / box.width()),
+                      QString::number(r.height() / box.height()), Num(-box.x()), Num(-box.y()));
+    FBody += document.mid(open + 1, close - open - 1).trimmed() + QStringLiteral("</g>\n");
+    return true;
+}
+
 QByteArray TSvgSketch::Document() const
 {
     const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -155,37 +183,9 @@ QByteArray TSvgSketch::Document() const
 
 void TTechSchemaPainter::PaintPicture(ITechSketch& s, const QString& key, const QRectF& r)
 {
-    if (key == QLatin1String("BNK_STANDART")) {
-        // A tall silo with a cone to its outlet.
-        s.Polygon({At(r, 0.05, 0.02), At(r, 0.95, 0.02), At(r, 0.95, 0.8), At(r, 0.6, 0.97), At(r, 0.4, 0.97),
-                   At(r, 0.05, 0.8)},
-                  kPictureLine, kMetal);
-    } else if (key == QLatin1String("BNK_ACCOUNTCAPACITY")) {
-        // A tank lying on its side.
-        s.Rect(QRectF(At(r, 0.05, 0.15), At(r, 0.95, 0.85)), kPictureLine, QColor(225, 238, 250));
-        s.Polyline({At(r, 0.05, 0.4), At(r, 0.95, 0.4)}, kPictureLine, true);
-    } else if (key == QLatin1String("DZT_LIQUID")) {
-        s.Rect(QRectF(At(r, 0.15, 0.05), At(r, 0.85, 0.75)), kPictureLine, QColor(225, 238, 250));
-        s.Polygon({At(r, 0.35, 0.75), At(r, 0.65, 0.75), At(r, 0.5, 0.95)}, kPictureLine, kMetal);
-    } else if (key.startsWith(QLatin1String("DZT_"))) {
-        // A hopper over a weighing or feeding box.
-        s.Polygon({At(r, 0.1, 0.05), At(r, 0.9, 0.05), At(r, 0.65, 0.45), At(r, 0.35, 0.45)}, kPictureLine, kMetal);
-        s.Rect(QRectF(At(r, 0.05, 0.45), At(r, 0.95, 0.92)), kPictureLine, QColor(245, 245, 220));
-        if (key == QLatin1String("DZT_TAPEWEIGHT") || key == QLatin1String("DZT_VOLUMETRIC")) {
-            s.Ellipse(QRectF(At(r, 0.12, 0.55), At(r, 0.3, 0.85)), kPictureLine, QColor());
-            s.Ellipse(QRectF(At(r, 0.7, 0.55), At(r, 0.88, 0.85)), kPictureLine, QColor());
-        } else {
-            s.Polyline({At(r, 0.2, 0.7), At(r, 0.8, 0.7)}, kPictureLine);
-        }
-    } else if (key.startsWith(QLatin1String("AMLGT_"))) {
-        // A drum with its inlet above and outlet below.
-        s.Rect(QRectF(At(r, 0.4, 0.02), At(r, 0.6, 0.2)), kPictureLine, kMetal);
-        s.Ellipse(QRectF(At(r, 0.05, 0.2), At(r, 0.95, 0.85)), kPictureLine, QColor(235, 245, 235));
-        s.Polyline({At(r, 0.15, 0.52), At(r, 0.85, 0.52)}, kPictureLine);
-        s.Rect(QRectF(At(r, 0.42, 0.85), At(r, 0.58, 0.98)), kPictureLine, kMetal);
-    } else {
+    // A key without a drawing still shows where its element stands.
+    if (!s.Picture(key, r))
         s.Rect(r.adjusted(1, 1, -1, -1), kPictureLine, QColor());
-    }
 }
 
 void TTechSchemaPainter::PaintElement(ITechSketch& s, const TEquipment& e, QColor linkColour)

@@ -1,16 +1,20 @@
 #pragma once
 // How a schema is drawn, once for the screen and the picture files: the
-// few strokes the drawing needs (ITechSketch), a painter on a widget or an
-// image (TPainterSketch), an SVG document of ours (TSvgSketch), and the
-// drawing of the elements' pictures, glue marks, links and the grid
-// (TTechSchemaPainter).
+// few strokes the drawing needs (ITechSketch), a painter on a widget, an
+// image or an SVG generator (TPainterSketch), a plain SVG text of the same
+// strokes (TSvgSketch), and the drawing of the elements' pictures, glue
+// marks, links and the grid (TTechSchemaPainter). The pictures are the SVG
+// drawings of TTechPictures.
 //
-//   TSvgSketch svg(size);
-//   TTechSchemaPainter::PaintSchema(svg, drawing, options);
-//   file.write(svg.Document());
+//   TTechPictures pictures;
+//   QPainter painter(&image);
+//   TPainterSketch sketch(painter, pictures);
+//   TTechSchemaPainter::PaintSchema(sketch, drawing, options);
 
 #include "technology/forms/TechDrawing.h"
+#include "technology/forms/TechPictures.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -33,20 +37,25 @@ public:
     // Text with its baseline start at `at`, turned by `angle` degrees
     // (counter-clockwise), `height` pixels high.
     virtual void Text(QPointF at, const QString& text, QColor colour, double height, double angle) = 0;
+    // The drawing of a type key stretched over the rectangle; false when
+    // the key has none.
+    virtual bool Picture(const QString& key, const QRectF& r) = 0;
 };
 
 class TPainterSketch : public ITechSketch {
 public:
-    explicit TPainterSketch(QPainter& painter) : FPainter(painter) {}
+    TPainterSketch(QPainter& painter, TTechPictures& pictures) : FPainter(painter), FPictures(pictures) {}
     void Polyline(const std::vector<QPointF>& points, QColor pen, bool dotted) override;
     void Polygon(const std::vector<QPointF>& points, QColor pen, QColor fill) override;
     void Rect(const QRectF& r, QColor pen, QColor fill, bool dotted) override;
     void Ellipse(const QRectF& r, QColor pen, QColor fill) override;
     void Points(const std::vector<QPointF>& points, QColor colour) override;
     void Text(QPointF at, const QString& text, QColor colour, double height, double angle) override;
+    bool Picture(const QString& key, const QRectF& r) override;
 
 private:
     QPainter& FPainter;
+    TTechPictures& FPictures;
 };
 
 class TSvgSketch : public ITechSketch {
@@ -58,6 +67,7 @@ public:
     void Ellipse(const QRectF& r, QColor pen, QColor fill) override;
     void Points(const std::vector<QPointF>& points, QColor colour) override;
     void Text(QPointF at, const QString& text, QColor colour, double height, double angle) override;
+    bool Picture(const QString& key, const QRectF& r) override;
     // The whole document, UTF-8.
     QByteArray Document() const;
 

@@ -81,7 +81,7 @@ void TfmTechViewOrFrame::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(event->rect());
     painter.fillRect(event->rect(), Qt::white);
-    TPainterSketch sketch(painter);
+    TPainterSketch sketch(painter, FPictures);
     FOptions.Area = size();
     FOptions.SkipSelected = FState == TState::Moving || FState == TState::Pasting;
     FOptions.DraggedEnd = FState == TState::Dragging ? FPressed : nullptr;

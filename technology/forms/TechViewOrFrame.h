@@ -7,6 +7,7 @@
 // element, a message, an element's menu) it hands to its host.
 
 #include "technology/forms/TechLinkRules.h"
+#include "technology/forms/TechPictures.h"
 #include "technology/forms/TechSketch.h"
 
 #include <QPoint>
@@ -70,6 +71,7 @@ private:
     TTechDrawing& FDrawing;
     TTechCanvasHost FHost;
     TSchemaPaintOptions FOptions;
+    TTechPictures FPictures;
     TState FState = TState::Idle;
     // Rubber band.
     QPoint FFirstPoint;

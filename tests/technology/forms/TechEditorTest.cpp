@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +30,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace tech_forms_test;
@@ -503,6 +507,51 @@ TEST_F(TechEditor, SavingAStoredSchemaUpdatesItsRowAndThePictureIsWritten)
     ChosenFile = Dir.filePath(QStringLiteral("no/such/folder/TechSchema.svg"));
     w->acSaveAsMetaFile->trigger();
     EXPECT_EQ(BoxTexts(), std::vector<QString>{QStringLiteral("Файл не удалось сохранить.")});
+}
+
+TEST_F(TechEditor, TheSchemaPictureAsSvgIsValidAndShowsWhatThePngShows)
+{
+    TfmTechEditor* w = OpenEditor();
+    const QString svgFile = Dir.filePath(QStringLiteral("Line.svg"));
+    const QString pngFile = Dir.filePath(QStringLiteral("Line.png"));
+    for (const QString& file : {svgFile, pngFile}) {
+        ChosenFile = file;
+        w->acSaveAsMetaFile->trigger();
+    }
+    QSvgRenderer svg(svgFile);
+    ASSERT_TRUE(svg.isValid());
+    const QImage png(pngFile);
+    ASSERT_FALSE(png.isNull());
+    // The whole line: the picture reaches past the last element.
+    EXPECT_EQ(svg.viewBox().size(), png.size());
+    EXPECT_GE(png.width(), w->Drawing().Extent().right());
+    EXPECT_GE(png.height(), w->Drawing().Extent().bottom());
+    QImage drawn(png.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        svg.render(&painter, QRectF(QPointF(0, 0), drawn.size()));
+    }
+    if (!ShotsDir().isEmpty())
+        drawn.save(QDir(ShotsDir()).filePath(QStringLiteral("tech-schema-picture-from-svg.png")));
+    // Cell by cell of 8 x 8 pixels, ink stands where the PNG has it.
+    const auto inked = [](const QImage& image, int cx, int cy) {
+        for (int y = cy * 8; y < std::min(image.height(), cy * 8 + 8); ++y)
+            for (int x = cx * 8; x < std::min(image.width(), cx * 8 + 8); ++x)
+                if (qGray(image.pixel(x, y)) < 200)
+                    return true;
+        return false;
+    };
+    int cells = 0, inkedCells = 0, differing = 0;
+    for (int cy = 0; cy * 8 < png.height(); ++cy)
+        for (int cx = 0; cx * 8 < png.width(); ++cx) {
+            const bool a = inked(png, cx, cy);
+            ++cells;
+            inkedCells += a;
+            differing += a != inked(drawn, cx, cy);
+        }
+    EXPECT_GT(inkedCells, cells / 50);
+    EXPECT_LT(differing, inkedCells / 20);
 }
 
 TEST_F(TechEditor, WithTheRawBindingABunkerRefusesAGroupItsDosingUnitDoesNotTake)

@@ -4,10 +4,14 @@
 // screen factors, the copy buffer's renumbering).
 #include "technology/forms/TechDrawing.h"
 #include "technology/forms/TechLinkRules.h"
+#include "technology/forms/TechPictures.h"
 #include "technology/forms/TechSketch.h"
 #include "technology/schema/TechDemoLine.h"
 #include "technology/schema/TechSchemaText.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -256,6 +260,65 @@ TEST(TechSketch, WritesTheSchemaAsAnSvgDocument)
     const QPoint top = z->PositionGlueTop();
     EXPECT_TRUE(doc.contains(QStringLiteral("<polyline points=\"%1.0,%2.0").arg(top.x()).arg(top.y())));
     EXPECT_TRUE(doc.trimmed().endsWith(QStringLiteral("</svg>")));
+}
+
+TEST(TechPictures, EveryTypeKeyHasAValidDrawingOfItsNaturalSize)
+{
+    TTechPictures pictures;
+    for (const char* name : {"BNK_STANDART", "BNK_ACCOUNTCAPACITY", "DZT_VOLUMETRIC", "DZT_PORTIONWEIGHT",
+                             "DZT_UNICOMPONENT", "DZT_MULTICOMPONENT", "DZT_TAPEWEIGHT", "DZT_STABILIZERS", "DZT_LIQUID",
+                             "AMLGT_NOTPERIODIC", "AMLGT_PERIODIC"}) {
+        const QString key = QString::fromLatin1(name);
+        QSvgRenderer* renderer = pictures.Renderer(key);
+        ASSERT_NE(renderer, nullptr) << name;
+        EXPECT_TRUE(renderer->isValid()) << name;
+        EXPECT_EQ(renderer->defaultSize(), TEquipment::NaturalPictureSize(key)) << name;
+        EXPECT_EQ(pictures.Renderer(key), renderer) << name; // read once
+        // Painted into the element's place, the drawing covers it with lines and fills.
+        QImage image(renderer->defaultSize() * 3, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            renderer->render(&painter, QRectF(QPointF(0, 0), image.size()));
+        }
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(inked, image.width() * image.height() / 5) << name;
+    }
+    // Neither an unknown key nor a path reaches a drawing.
+    for (const char* name : {"", "NO_SUCH_KEY", "../pictures/BNK_STANDART", "bnk_standart"})
+        EXPECT_EQ(pictures.Renderer(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(TechPictures, EveryElementKindPaintsItsDrawingAndTheSvgTextStaysValid)
+{
+    TTechDrawing d;
+    int x = 10;
+    const auto add = [&](int classId, int type) {
+        TEquipment* e = d.Add(TEquipment::Create(classId));
+        if (type)
+            EXPECT_TRUE(e->SetTypeEquipment(type)) << type;
+        e->MoveTo({x, 10});
+        e->SetVisible(true);
+        x += e->Bounds().width() + 10;
+    };
+    add(ecBunker, 0);
+    add(ecBunker, kConsumableTankType);
+    add(ecFinishedFoods, 0);
+    for (int type = 2; type <= 8; ++type)
+        add(ecDozator, type);
+    add(ecAmalgamator, 0);
+    add(ecAmalgamator, 2);
+    TTechPictures pictures;
+    for (const auto& e : d.Elements())
+        EXPECT_NE(pictures.Renderer(e->PictureKey()), nullptr) << e->PictureKey().toStdString();
+    TSvgSketch svg({x, 150});
+    TTechSchemaPainter::PaintSchema(svg, d, {});
+    QSvgRenderer text(svg.Document());
+    EXPECT_TRUE(text.isValid());
+    EXPECT_EQ(text.defaultSize(), QSize(x, 150));
 }
 
 } // namespace
