@@ -154,6 +154,9 @@ _lprec* NewLp()
         throw std::bad_alloc();
     set_verbose(lp, NEUTRAL);
     set_outputfile(lp, const_cast<char*>(""));
+    // One scaling pass: on a feed problem the default's repeated passes took
+    // most of a cold solve and led to the same iterations and optimum.
+    set_scalelimit(lp, 1);
     return lp;
 }
 
