@@ -154,6 +154,13 @@ _lprec* NewLp()
         throw std::bad_alloc();
     set_verbose(lp, NEUTRAL);
     set_outputfile(lp, const_cast<char*>(""));
+    // One geometric scaling pass in powers of two. On a feed problem the
+    // default's repeated passes took most of a cold solve and led to the
+    // same iterations and optimum; powers of two scale and unscale every
+    // number exactly, so a solve started from a kept basis ends on the
+    // values of the cold one to the bit.
+    set_scaling(lp, SCALE_GEOMETRIC + SCALE_POWER2);
+    set_scalelimit(lp, 1);
     return lp;
 }
 

@@ -1,7 +1,9 @@
-// Every solve ends: a problem on which the simplex cycles is cut off by the
-// solve's iteration limit, and a caller breaks a long solve through the
-// block's options. Neither depends on the machine's speed: the limits the
-// tests set count iterations or calls, never time.
+// Every solve ends: a solve that runs past its iteration limit is cut off,
+// and a caller breaks a long solve through the block's options. Neither
+// depends on the machine's speed: the limits the tests set count iterations
+// or calls, never time. The limits are tried on a feed problem of their own
+// that needs some hundreds of iterations; the dumped recipe stage on which
+// lp_solve once cycled is kept to show that it ends now.
 
 #include "solver/LpModel.h"
 #include "solver/SimplexPBlock.h"
@@ -11,7 +13,9 @@
 
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,7 +104,92 @@ void FillBlock(TSimplexPBlock& block, const TDump& dump)
     }
 }
 
-TEST(SolveLimits, TheDumpedProblemIsTheOneThatCycles)
+// A dense feed problem in the dump's form, far larger than a recipe's
+// stage: 150 raws, the mass and 100 nutrients each held in a band of 6 %
+// around the level of the even mix. Drawn with a fixed seed, it is
+// feasible and needs some hundreds of iterations.
+TDump BusyFeed()
+{
+    constexpr int raws = 150;
+    constexpr int nutrients = 100;
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> spread(0.2, 1.8);
+    std::uniform_real_distribution<double> price(120, 650);
+    TDump dump;
+    for (int j = 0; j < raws; ++j)
+        dump.Objective.push_back(price(random));
+    TDumpLine massMin{"Mass", true, 1, std::vector<double>(raws, 1.0)};
+    TDumpLine massMax{"Mass", false, 1, std::vector<double>(raws, 1.0)};
+    dump.Lines.push_back(massMin);
+    dump.Lines.push_back(massMax);
+    for (int q = 0; q < nutrients; ++q) {
+        TDumpLine min{"Nutrient " + std::to_string(q + 1), true, 0, {}};
+        double level = 0;
+        for (int j = 0; j < raws; ++j) {
+            min.Coefficients.push_back(spread(random));
+            level += min.Coefficients.back() / raws;
+        }
+        TDumpLine max = min;
+        max.Greater = false;
+        min.Limit = level * 0.97;
+        max.Limit = level * 1.03;
+        dump.Lines.push_back(std::move(min));
+        dump.Lines.push_back(std::move(max));
+    }
+    return dump;
+}
+
+// The break questions of one whole solve of `dump` (about two an iteration).
+int QuestionsOfAWholeSolve(const TDump& dump)
+{
+    TSimplexPBlockOptions options;
+    options.Limits.MaxIterations = 0;
+    options.Limits.TimeoutSeconds = 0;
+    int asked = 0;
+    options.Limits.BreakRequested = [&] {
+        ++asked;
+        return false;
+    };
+    TSimplexPBlock block(nullptr, options);
+    FillBlock(block, dump);
+    EXPECT_EQ(block.Simplex(), TSimplexStatus::Solved);
+    return asked;
+}
+
+TEST(SolveLimits, TheBusyFeedNeedsFarMoreIterationsThanTheLimitsTried)
+{
+    // 20 iterations and 100 questions are what the tests below allow.
+    EXPECT_GT(QuestionsOfAWholeSolve(BusyFeed()), 300);
+}
+
+TEST(SolveLimits, ASolvePastItsIterationLimitIsCutOff)
+{
+    const TDump dump = BusyFeed();
+    TSimplexPBlock block(nullptr, {});
+    FillBlock(block, dump);
+    const TLinearProblem problem = block.BuildProblem();
+    EXPECT_EQ(problem.RowCount(), 202);
+    TLpModel model;
+    TSolveLimits limits;
+    limits.MaxIterations = 20;
+    limits.TimeoutSeconds = 0;
+    model.SetLimits(limits);
+    ASSERT_TRUE(model.Load(problem));
+    EXPECT_EQ(model.Solve(), TSolveStatus::IterationLimit);
+    EXPECT_TRUE(IsCutOff(model.Status()));
+    EXPECT_FALSE(IsSolved(model.Status()));
+
+    // Without the limit the same model, loaded afresh, solves it.
+    limits.MaxIterations = 0;
+    model.SetLimits(limits);
+    ASSERT_TRUE(model.Load(problem));
+    EXPECT_FALSE(model.LoadedInPlace());
+    EXPECT_EQ(model.Solve(), TSolveStatus::Optimal);
+}
+
+// The recipe's shadow-price stage on which lp_solve cycled: with one
+// scaling pass it ends, well inside the default limit.
+TEST(SolveLimits, TheDumpedProblemThatCycledEnds)
 {
     const TDump dump = ReadHangDump();
     ASSERT_EQ(dump.Objective.size(), 76u);
@@ -108,30 +197,25 @@ TEST(SolveLimits, TheDumpedProblemIsTheOneThatCycles)
     FillBlock(block, dump);
     const TLinearProblem problem = block.BuildProblem();
     EXPECT_EQ(problem.RowCount(), 38);
-    // 38 rows: an ending solve needs some dozens of iterations.
     TLpModel model;
-    TSolveLimits limits;
-    limits.MaxIterations = 20000;
-    limits.TimeoutSeconds = 0;
-    model.SetLimits(limits);
     ASSERT_TRUE(model.Load(problem));
-    EXPECT_EQ(model.Solve(), TSolveStatus::IterationLimit);
-    EXPECT_TRUE(IsCutOff(model.Status()));
-    EXPECT_FALSE(IsSolved(model.Status()));
+    EXPECT_TRUE(IsSolved(model.Solve()));
 }
 
-TEST(SolveLimits, EverySolveHasALimitOfItsOwnAndTheDumpedProblemEndsByIt)
+TEST(SolveLimits, EverySolveHasALimitOfItsOwnAndTheBlockEndsByIt)
 {
     const TLpModel fresh;
     EXPECT_EQ(fresh.Limits().MaxIterations, TSolveLimits::kDefaultMaxIterations);
     EXPECT_GT(fresh.Limits().TimeoutSeconds, 0);
     EXPECT_EQ(TSimplexPBlockOptions{}.Limits.MaxIterations, TSolveLimits::kDefaultMaxIterations);
 
-    // The block's own defaults, as the optimiser runs it: the solve ends
-    // (by its iteration limit, or by its time on a slow machine) and the
-    // block says so instead of answering.
-    TSimplexPBlock block(nullptr, {});
-    FillBlock(block, ReadHangDump());
+    // The block's limit, as the optimiser runs it (a lower one than the
+    // default, which only a solve that does not converge reaches): the
+    // solve ends by it and the block says so instead of answering.
+    TSimplexPBlockOptions options;
+    options.Limits.MaxIterations = 20;
+    TSimplexPBlock block(nullptr, options);
+    FillBlock(block, BusyFeed());
     try {
         block.Simplex();
         ADD_FAILURE() << "the solve was not cut off";
@@ -147,16 +231,16 @@ TEST(SolveLimits, ACallerBreaksALongSolveThroughTheBlocksOptions)
     options.Limits.MaxIterations = 0; // no limit of its own: only the break ends it
     options.Limits.TimeoutSeconds = 0;
     int asked = 0;
-    options.Limits.BreakRequested = [&] { return ++asked == 500; };
+    options.Limits.BreakRequested = [&] { return ++asked == 100; };
     TSimplexPBlock block(nullptr, options);
-    FillBlock(block, ReadHangDump());
+    FillBlock(block, BusyFeed());
     try {
         block.Simplex();
         ADD_FAILURE() << "the solve was not broken";
     } catch (const ESolveCutOff& e) {
         EXPECT_EQ(e.Reason(), ESolveCutOff::TReason::Break);
     }
-    EXPECT_EQ(asked, 500);
+    EXPECT_EQ(asked, 100);
     EXPECT_EQ(block.LPS().Status(), TSolveStatus::UserAbort);
 
     // The same block with a problem that ends: solved, the break never
@@ -186,7 +270,7 @@ TEST(SolveLimits, ABreakQuestionThatThrowsStopsTheSolve)
     TSimplexPBlockOptions options;
     options.Limits.BreakRequested = []() -> bool { throw std::runtime_error("no"); };
     TSimplexPBlock block(nullptr, options);
-    FillBlock(block, ReadHangDump());
+    FillBlock(block, BusyFeed());
     EXPECT_THROW(block.Simplex(), ESolveCutOff);
 }
 
