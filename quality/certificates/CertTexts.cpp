@@ -1,8 +1,9 @@
 #include "quality/certificates/CertTexts.h"
 
-#include <QMetaType>
+#include "platform/base/Format.h"
+
+#include <QStringList>
 #include <algorithm>
-#include <list>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr int kAntioxidantsGroup = 349;
 constexpr int kMedicinesGroup = 350;
 constexpr int kMedicinesGroup2 = 417;
 constexpr int kColouringsGroup = 420;
+constexpr int kTraceElementsNode = 18;
+constexpr int kSourcesNode = 265;
 
 const TCertRaw* RawOf(const TCertRecipe& recipe, int rawID)
 {
@@ -127,12 +130,57 @@ QString RcpCompositionText(const std::vector<TCertIngredientRow>& rows, const TC
         if (row.IsPremix)
             name = QString(row.Name).remove(QStringLiteral("ПРЕМИКС"), Qt::CaseSensitive);
         if (options.WithPct)
-            name += QStringLiteral(" - ") + QString::number(row.Pct, 'f', std::max(0, row.RoundDigits))
-                    + QLatin1Char('%');
+            name += QStringLiteral(" - ") + Fmt(QStringLiteral("%10.*f%%"), row.RoundDigits, row.Pct).trimmed();
         text += name.trimmed() + QStringLiteral(", ");
     }
     text.chop(2);
     return text + QLatin1Char('.');
+}
+
+QString SolvaneRcpCompositionText(const TCertRecipe& recipe, bool printFillerComposition)
+{
+    std::vector<int> groups;
+    const auto add = [&groups](int group) {
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    };
+    const auto has = [&groups](int group) { return std::find(groups.begin(), groups.end(), group) != groups.end(); };
+    bool hasFiller = false;
+    QStringList fillers;
+    for (const TCertLine& line : recipe.Lines) {
+        const TCertRaw* raw = line.RawPct != 0.0 ? RawOf(recipe, line.RawID) : nullptr;
+        if (!raw)
+            continue;
+        if (raw->IsFiller) {
+            hasFiller = true;
+            fillers << raw->ReportName;
+        } else if (raw->GroupID != 0) {
+            if (InGroup(*raw, kTraceElementsNode))
+                add(kTraceElementsNode);
+            else if (InGroup(*raw, kSourcesNode))
+                add(has(kSourcesNode) ? raw->GroupID : kSourcesNode);
+            else
+                add(raw->GroupID);
+        }
+    }
+    const auto sequenceOf = [&recipe](int group) {
+        const auto it = recipe.Groups.find(group);
+        return it == recipe.Groups.end() ? 0 : it->second.SequenceID;
+    };
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&](int a, int b) { return sequenceOf(a) < sequenceOf(b); });
+    QStringList names;
+    for (int group : groups) {
+        const auto it = recipe.Groups.find(group);
+        names << (it == recipe.Groups.end() ? QString() : it->second.Name);
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (hasFiller) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += printFillerComposition ? fillers.join(QStringLiteral(", ")) : QStringLiteral("Наполнитель");
+    }
+    return text.toLower() + QLatin1Char('.');
 }
 
 TIngredientClassNames DefaultIngredientClassNames()

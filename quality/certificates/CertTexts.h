@@ -34,6 +34,11 @@ struct TCertUseConstraint {
 // with every group above it, and its constraints by animal kind.
 struct TCertRaw {
     bool IsFerment = false;
+    bool IsFiller = false;
+    // The name the prints give it (the report name or the short one).
+    QString ReportName;
+    // Its own group (0 none) and that group with every group above it.
+    int GroupID = 0;
     std::set<int> Groups;
     std::map<int, TCertUseConstraint> UseConstraints;
 };
@@ -57,6 +62,12 @@ struct TCertBeast {
     int ParentID = 0;
 };
 
+// A group of the raw-material dictionary.
+struct TCertGroup {
+    QString Name;
+    int SequenceID = 0;
+};
+
 // What the interaction and restriction texts read: the recipe's animal kind
 // (0 none), its lines, the raws they name and the kind dictionary.
 struct TCertRecipe {
@@ -64,6 +75,7 @@ struct TCertRecipe {
     std::vector<TCertLine> Lines;
     std::map<int, TCertRaw> Raws;
     std::vector<TCertBeast> Beasts;
+    std::map<int, TCertGroup> Groups;
 };
 
 // A row of the ingredient table of the print, in its printed order.
@@ -86,6 +98,10 @@ struct TCompositionOptions {
 
 // "name, name, name." (an empty table gives ".").
 QString RcpCompositionText(const std::vector<TCertIngredientRow>& rows, const TCompositionOptions& options);
+
+// The label's composition by dictionary groups, in the groups' order, the
+// fillers last (by name or as one word), in lower case with a full stop.
+QString SolvaneRcpCompositionText(const TCertRecipe& recipe, bool printFillerComposition);
 
 // The class words of enzymes, antioxidants, medicines and colourings.
 using TIngredientClassNames = std::array<QString, 4>;

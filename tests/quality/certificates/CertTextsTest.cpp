@@ -97,6 +97,47 @@ TEST(CertTexts, IngredientClassesFollowTheGroupsInClassOrder)
     EXPECT_EQ(IncludedIngredientsClassesText(unused, DefaultIngredientClassNames()), QString());
 }
 
+TCertRaw Grouped(int group, std::set<int> path, const char* name = "", bool filler = false)
+{
+    TCertRaw raw;
+    raw.GroupID = group;
+    raw.Groups = std::move(path);
+    raw.IsFiller = filler;
+    raw.ReportName = QString::fromUtf8(name);
+    return raw;
+}
+
+TEST(CertTexts, LabelCompositionNamesTheGroupsInTheirOrderAndTheFillersLast)
+{
+    struct Case {
+        const char* Trace;
+        std::vector<TCertRaw> Raws;
+        bool PrintFillers;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false, "."},
+        {"same group once, by sequence", {Grouped(30, {30, 1}), Grouped(31, {31, 1}), Grouped(30, {30, 1})}, false,
+         "витамины, аминокислоты."},
+        {"under the trace-element node", {Grouped(40, {40, 18, 1}), Grouped(41, {41, 18, 1})}, false,
+         "микроэлементы."},
+        {"first source gives its node, the next their own groups",
+         {Grouped(50, {50, 265}), Grouped(51, {51, 265}), Grouped(50, {50, 265})}, false,
+         "источники, карбонаты, оксиды."},
+        {"filler as one word", {Grouped(30, {30}), Grouped(0, {}, "Отруби", true)}, false, "витамины, наполнитель."},
+        {"fillers by name", {Grouped(0, {}, "Отруби", true), Grouped(0, {}, "Мел", true)}, true, "отруби, мел."},
+        {"no group, no word", {Grouped(0, {})}, false, "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Trace);
+        TCertRecipe recipe = RecipeOf(c.Raws);
+        recipe.Groups = {{30, {QStringLiteral("Витамины"), 1}},     {31, {QStringLiteral("Аминокислоты"), 2}},
+                         {18, {QStringLiteral("Микроэлементы"), 3}}, {265, {QStringLiteral("Источники"), 4}},
+                         {50, {QStringLiteral("Оксиды"), 6}},        {51, {QStringLiteral("Карбонаты"), 5}}};
+        EXPECT_EQ(SolvaneRcpCompositionText(recipe, c.PrintFillers), QString::fromUtf8(c.Text));
+    }
+}
+
 TCertRaw Interacting(std::map<int, QString> byBeast)
 {
     TCertRaw raw;
