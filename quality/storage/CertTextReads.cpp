@@ -35,6 +35,13 @@ TRestrictionValueType BoundTypeOf(int type)
     return type == rvMin ? rvMin : type == rvMax ? rvMax : rvNone;
 }
 
+// The short report name; one that begins with the marker gives the first 32
+// characters of the name.
+QString ShortReportName(const QString& name, const QString& shortName)
+{
+    return shortName.startsWith(TAbstRaw::NoShortNameMarker()) ? name.left(32) : shortName;
+}
+
 std::map<int, int> GroupParents(TFbDatabase* db, TFbTransaction* tran)
 {
     std::map<int, int> parents;
@@ -55,14 +62,20 @@ std::set<int> GroupPath(const std::map<int, int>& parents, int group)
     return path;
 }
 
-TCertRaw ReadRaw(TFbDatabase* db, TFbTransaction* tran, const std::map<int, int>& groups, int rawID)
+TCertRaw ReadRaw(TFbDatabase* db, TFbTransaction* tran, const std::map<int, int>& groups, int rawID, bool fullNames)
 {
     TCertRaw raw;
-    IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_GROUP_ID, IS_FERMENT from V_RAW_DICT_RAW where RAW_ID = ?"),
+    IGCFIBQuery q = ExecFIBSQL(db,
+                               QStringLiteral("select rdr.RAW_GROUP_ID, rdr.IS_FERMENT, rdr.IS_FILLER, rd.RAW_NAME, "
+                                              "rd.RAW_NAME_RPT, rdr.RAW_SHORT_NAME_RPT from V_RAW_DICT_RAW rdr "
+                                              "join V_RAW_DICT rd on rd.RAW_ID = rdr.RAW_ID where rdr.RAW_ID = ?"),
                                {rawID}, tran);
     if (!q->Eof()) {
-        raw.Groups = GroupPath(groups, IntOf(q->Fields(0)));
+        raw.GroupID = IntOf(q->Fields(0));
+        raw.Groups = GroupPath(groups, raw.GroupID);
         raw.IsFerment = IntOf(q->Fields(1)) != 0;
+        raw.IsFiller = IntOf(q->Fields(2)) != 0;
+        raw.ReportName = fullNames ? TextOf(q->Fields(4)) : ShortReportName(TextOf(q->Fields(3)), TextOf(q->Fields(5)));
     }
     for (IGCFIBQuery c = ExecFIBSQL(
              db,
@@ -119,11 +132,9 @@ TCertTextSource ReadCertTextSource(TFbDatabase* db, TFbTransaction* tran, int rc
         recipe.Lines.push_back({rawID, pct, {}});
         if (rawID == kVirtualConcentrateRaw || !(pct > 0.0))
             continue;
-        QString shortName = TextOf(q->Fields(5));
-        if (shortName.startsWith(TAbstRaw::NoShortNameMarker()))
-            shortName = TextOf(q->Fields(3)).left(32);
         TCertIngredientRow row;
-        row.RawName = row.Name = options.FullNames ? TextOf(q->Fields(4)) : shortName;
+        row.RawName = row.Name = options.FullNames ? TextOf(q->Fields(4))
+                                                   : ShortReportName(TextOf(q->Fields(3)), TextOf(q->Fields(5)));
         row.Pct = pct;
         row.QltID = IntOf(q->Fields(6));
         row.RoundDigits = IntOf(q->Fields(7));
@@ -153,7 +164,11 @@ TCertTextSource ReadCertTextSource(TFbDatabase* db, TFbTransaction* tran, int rc
             ids.push_back(nested.RawID);
         for (int id : ids)
             if (!recipe.Raws.count(id))
-                recipe.Raws[id] = ReadRaw(db, tran, groups, id);
+                recipe.Raws[id] = ReadRaw(db, tran, groups, id, options.FullNames);
     }
+    for (IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select RAW_GROUP_ID, RAW_GROUP_NAME, SEQUENCE_ID from V_RAW_GROUPS"),
+                                    {}, tran);
+         !q->Eof(); q->Next())
+        recipe.Groups[q->Fields(0).AsInteger()] = {TextOf(q->Fields(1)), IntOf(q->Fields(2))};
     return source;
 }

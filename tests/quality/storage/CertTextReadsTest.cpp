@@ -69,6 +69,11 @@ TEST_F(CertTextReadsTest, PremixCompositionNamesItsActiveComponents)
     EXPECT_EQ(RcpCompositionText(inOrder.Ingredients, {}),
               QStringLiteral("DL-метионин 99 %, L-лизин монохлоргидрат 78 %, Холинхлорид 60 %, Отруби пшеничные."));
     EXPECT_EQ(IncludedIngredientsClassesText(inOrder.Recipe, DefaultIngredientClassNames()), QString());
+    // The wheat bran is the premix's filler.
+    EXPECT_EQ(SolvaneRcpCompositionText(inOrder.Recipe, false),
+              QStringLiteral("аминокислоты, добавки и премиксы, наполнитель."));
+    EXPECT_EQ(SolvaneRcpCompositionText(inOrder.Recipe, true),
+              QStringLiteral("аминокислоты, добавки и премиксы, отруби пшеничные."));
     EXPECT_EQ(InteractionsWithOtherText(inOrder.Recipe), QString());
     EXPECT_EQ(RestrictionsOnUseText(inOrder.Recipe), QString());
 }
