@@ -183,6 +183,29 @@ QString SolvaneRcpCompositionText(const TCertRecipe& recipe, bool printFillerCom
     return text.toLower() + QLatin1Char('.');
 }
 
+std::vector<TCertNestedIngredient> RecipeNestedIngredients(const TCertRecipe& recipe)
+{
+    std::vector<TCertNestedIngredient> collected;
+    for (const TCertLine& line : recipe.Lines)
+        for (const TCertNestedIngredient& nested : line.Nested) {
+            auto it = std::find_if(collected.begin(), collected.end(),
+                                   [&nested](const TCertNestedIngredient& c) { return c.RawID == nested.RawID; });
+            if (it == collected.end())
+                it = collected.insert(collected.end(), {nested.RawID, 0.0});
+            it->Pct += line.RawPct * 0.01 * nested.Pct;
+        }
+    return collected;
+}
+
+QString ContainsAdditivesText(const TCertRecipe& recipe)
+{
+    QStringList amounts;
+    for (const TCertNestedIngredient& nested : RecipeNestedIngredients(recipe))
+        if (nested.Pct != 0.0)
+            amounts << Fmt(QStringLiteral("%n г.т"), nested.Pct * 10000);
+    return amounts.isEmpty() ? QString() : amounts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 TIngredientClassNames DefaultIngredientClassNames()
 {
     return {QStringLiteral("ферменты"), QStringLiteral("антиоксиданты"), QStringLiteral("лекарственные препараты"),

@@ -103,6 +103,14 @@ QString RcpCompositionText(const std::vector<TCertIngredientRow>& rows, const TC
 // fillers last (by name or as one word), in lower case with a full stop.
 QString SolvaneRcpCompositionText(const TCertRecipe& recipe, bool printFillerComposition);
 
+// What the recipe's lines carry, each raw once in the order first met, with
+// its share of the whole feed.
+std::vector<TCertNestedIngredient> RecipeNestedIngredients(const TCertRecipe& recipe);
+
+// The amounts of what the lines carry, in grams per tonne ("1,250.00 г.т,
+// 40.00 г.т."), ending with a full stop after the last amount.
+QString ContainsAdditivesText(const TCertRecipe& recipe);
+
 // The class words of enzymes, antioxidants, medicines and colourings.
 using TIngredientClassNames = std::array<QString, 4>;
 TIngredientClassNames DefaultIngredientClassNames();

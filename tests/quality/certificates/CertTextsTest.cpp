@@ -181,6 +181,30 @@ TEST(CertTexts, NestedIngredientsComeBeforeTheirLineAndOnlyWithAShare)
     EXPECT_EQ(InteractionsWithOtherText(recipe), QString());
 }
 
+TEST(CertTexts, CarriedAmountsAreGramsPerTonneOfTheWholeFeed)
+{
+    struct Case {
+        const char* Trace;
+        std::vector<TCertLine> Lines;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"nothing carried", {{1, 10.0, {}}}, ""},
+        {"one amount", {{1, 0.5, {{7, 25.0}}}}, "1,250.00 г.т."},
+        {"same raw summed, order first met",
+         {{1, 0.5, {{7, 20.0}, {8, 1.0}}}, {2, 1.0, {{7, 5.0}}}}, "1,500.00 г.т, 50.00 г.т."},
+        {"an unused last ingredient leaves no dangling comma", {{1, 1.0, {{7, 2.0}}}, {2, 0.0, {{8, 3.0}}}},
+         "200.00 г.т."},
+        {"only unused lines", {{2, 0.0, {{8, 3.0}}}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Trace);
+        TCertRecipe recipe;
+        recipe.Lines = c.Lines;
+        EXPECT_EQ(ContainsAdditivesText(recipe), QString::fromUtf8(c.Text));
+    }
+}
+
 TCertRaw Restricting(std::vector<std::pair<int, TCertRestriction>> byBeast)
 {
     TCertRaw raw;

@@ -47,6 +47,8 @@ TEST_F(CertTextReadsTest, BroilerFeedTextsComeFromItsLinesAndWhatTheyCarry)
                              "DL-метионин 99 %, L-треонин 98,5 %, Натрий двууглекислый."));
     EXPECT_EQ(IncludedIngredientsClassesText(source.Recipe, DefaultIngredientClassNames()),
               QStringLiteral("Содержит ферменты"));
+    // 5 % choline chloride in 0.5 % of premix.
+    EXPECT_EQ(ContainsAdditivesText(source.Recipe), QStringLiteral("250.00 г.т."));
     EXPECT_EQ(InteractionsWithOtherText(source.Recipe), QStringLiteral("Не скармливать с подкислителями"));
     EXPECT_EQ(RestrictionsOnUseText(source.Recipe), QStringLiteral("Отменить за 5 дней до убоя"));
 
