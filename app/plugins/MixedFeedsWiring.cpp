@@ -209,7 +209,8 @@ TMultiBlendHost EditingHost()
             card.Nutrients.push_back({q->QltName(), q->MeasureName(), q->Value()});
         card.LoadTemplate = [](TfrxReport& report, const QString& name) { LoadReport(*ThisApp, report, name); };
         card.Show = [](TfrxReport& report, const QString&) { report.ShowPreparedReport(QApplication::activeWindow()); };
-        TfmLoadRcpTechSchema::Execute(AppContext().MainDatabase(), rcp.RcpID(), std::move(card), QApplication::activeWindow());
+        TfmLoadRcpTechSchema::Execute(AppContext().MainDatabase(), rcp.RcpID(), std::move(card), QApplication::activeWindow(),
+                                      &AppContext());
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
         return TfmRoundDigitsSetup::Execute(AppContext(), rcp, setupRaw, currKey);

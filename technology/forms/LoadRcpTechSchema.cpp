@@ -2,7 +2,9 @@
 
 #include "core/Logger.h"
 #include "localisation/LCStrings.h"
+#include "core/ParamStore.h"
 #include "technology/forms/LoadRcpTechSchemaModel.h"
+#include "technology/forms/RcpPercent.h"
 #include "technology/forms/TechCardReport.h"
 #include "technology/schema/TechSchema.h"
 #include "technology/storage/RcpLoadingStore.h"
@@ -108,7 +110,8 @@ QAction* NewAction(QWidget* owner, const char* name, const QString& caption, boo
 
 } // namespace
 
-TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent)
+TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent,
+                                           const TAppContext* context)
     : QDialog(parent), FDb(db), fRCP_ID(rcpID), FCard(std::move(card))
 {
     setObjectName(QStringLiteral("fmLoadRcpTechSchema"));
@@ -120,6 +123,13 @@ TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpT
         return;
     CreateGrid();
     CreateTechParams();
+    if (context) {
+        TParamStore params;
+        params.SetVar(QStringLiteral("SelKey"), fRCP_ID);
+        FRcpPercent = TfmRcpPercent::CreateHidden(*context, this, params);
+        acShowPercent->setVisible(true);
+        connect(acShowPercent, &QAction::toggled, this, [this](bool on) { FRcpPercent->setVisible(on); });
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("bbOk"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("bbCancel"));
@@ -144,9 +154,10 @@ TfmLoadRcpTechSchema::TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpT
 
 TfmLoadRcpTechSchema::~TfmLoadRcpTechSchema() = default;
 
-bool TfmLoadRcpTechSchema::Execute(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent)
+bool TfmLoadRcpTechSchema::Execute(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent,
+                                   const TAppContext* context)
 {
-    TfmLoadRcpTechSchema form(db, rcpID, std::move(card), parent);
+    TfmLoadRcpTechSchema form(db, rcpID, std::move(card), parent, context);
     if (form.OpenError() != 0)
         return false;
     return form.exec() == QDialog::Accepted;
@@ -185,7 +196,7 @@ int TfmLoadRcpTechSchema::Open()
 void TfmLoadRcpTechSchema::CreateActions()
 {
     acPrintTechCard = NewAction(this, "acPrintTechCard", LC("Печать"), false, false, QKeySequence(Qt::Key_F9));
-    auto* acShowPercent = NewAction(this, "acShowPercent", LC("Показать %-ввода компонентов"), true, false);
+    acShowPercent = NewAction(this, "acShowPercent", LC("Показать %-ввода компонентов"), true, false);
     acShowPercent->setVisible(false);
     acCorrectRcpPercent = NewAction(this, "acCorrectRcpPercent", LC("Исправить %-ввода компонентов"), false, false,
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

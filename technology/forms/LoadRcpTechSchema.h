@@ -37,6 +37,8 @@ class TRcpLoadingSession;
 class TRcpLoadingStore;
 class TTechSchema;
 class TfrxReport;
+class TAppContext;
+class TfmRcpPercent;
 
 // What the card prints of the recipe beside the loading.
 struct TLoadRcpTechCardInfo {
@@ -63,12 +65,16 @@ struct TLoadRcpTechCardInfo {
 class TfmLoadRcpTechSchema : public QDialog {
     Q_OBJECT
 public:
-    TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent = nullptr);
+    // With a context the window offers the recipe's percents beside the
+    // loading (acShowPercent); without one that option stays hidden.
+    TfmLoadRcpTechSchema(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent = nullptr,
+                         const TAppContext* context = nullptr);
     ~TfmLoadRcpTechSchema() override;
 
     // Opens modally; true after a save through OK. What stops the opening
     // has been shown.
-    static bool Execute(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent);
+    static bool Execute(TFbDatabase* db, int rcpID, TLoadRcpTechCardInfo card, QWidget* parent,
+                        const TAppContext* context = nullptr);
 
     // 0 when the window may open, else the code its text was shown for.
     int OpenError() const { return FOpenError; }
@@ -84,7 +90,11 @@ public:
     // not empty); false when the loaded raws do not pass.
     bool PrintTechCard(const QString& pdfFile = {});
 
+    // The recipe's percents, made hidden at opening (null without a context).
+    TfmRcpPercent* RcpPercent() const { return FRcpPercent; }
+
     QAction* acPrintTechCard = nullptr;
+    QAction* acShowPercent = nullptr;
     QAction* acCorrectRcpPercent = nullptr;
     QAction* acAutoOrderLoading = nullptr;
     QAction* acRecordUp = nullptr;
@@ -134,4 +144,5 @@ private:
     QWidget* pnlTechParam = nullptr;
     std::vector<QLineEdit*> FParamEdits;
     QStatusBar* FStatus = nullptr;
+    TfmRcpPercent* FRcpPercent = nullptr;
 };

@@ -88,6 +88,14 @@ void TLibMethodsStorage::PrepareMethods(TpFIBDataSet& methods)
         "order by q.SEQUENCE_ID, m.METHOD_ID"));
 }
 
+void TRcpPercentStorage::PrepareRcpPercents(TpFIBDataSet& lines)
+{
+    lines.SetSelectSQL(QStringLiteral("select rd.raw_name, rr.raw_percent\n"
+                                      "from V_RAW_DICT rd join RCPREP rr on rd.RAW_ID = rr.raw_id\n"
+                                      "where rr.RCP_ID = ?p1\n"
+                                      "order by rr.raw_percent desc"));
+}
+
 void TRawVariationStorage::PrepareVariations(TpFIBDataSet& variations)
 {
     variations.SetSelectSQL(QStringLiteral("select * from sp_raw_qlt_variation_get_values(?DGROUP_ID)"));

@@ -56,6 +56,12 @@ struct TLibMethodsStorage {
     static void PrepareMethods(TpFIBDataSet& methods);
 };
 
+// The percents of a recipe's lines (the recipe in the parameter p1), the
+// largest first, zero percents included; the rows are only read.
+struct TRcpPercentStorage {
+    static void PrepareRcpPercents(TpFIBDataSet& lines);
+};
+
 // The variation of the nutrients by raw group.
 struct TRawVariationStorage {
     // The rows of the group in the parameter DGROUP_ID: every nutrient the

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "technology/forms/LoadRcpTechSchema.h"
 #include "technology/forms/LoadRcpTechSchemaModel.h"
+#include "technology/forms/RcpPercent.h"
 #include "technology/forms/TechCardReport.h"
 #include "platform/base/Format.h"
 #include "platform/firebird/FbQuery.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -372,6 +374,58 @@ TEST(TechCardRows, BlocksInLoadingOrderPremixHeadingAndLiquidsLast)
     EXPECT_EQ(rows[static_cast<size_t>(liquids) + 1].RawName, QStringLiteral("Масло не дробл."));
     EXPECT_EQ(rows.back().Flag, 3);
     EXPECT_DOUBLE_EQ(rows[static_cast<size_t>(liquids) + 1].WeightSum, 100);
+}
+
+
+TEST_F(LoadRcpTechSchemaTest, TheRecipePercentsAreShownBesideTheLoading)
+{
+    const int rcpID = DemoFeeds().front();
+    auto form = std::make_unique<TfmLoadRcpTechSchema>(Db.get(), rcpID, Card(), nullptr, &Context);
+    ASSERT_EQ(form->OpenError(), 0);
+    form->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->acShowPercent->isVisible());
+    EXPECT_FALSE(form->acShowPercent->isChecked());
+    TfmRcpPercent* percents = form->RcpPercent();
+    ASSERT_NE(percents, nullptr);
+    EXPECT_FALSE(percents->isVisible());
+
+    form->acShowPercent->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(percents->isVisible());
+    EXPECT_EQ(percents->windowTitle(), QStringLiteral("% ввода компонентов рецепта"));
+    EXPECT_TRUE(percents->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Every line of the recipe, zero percents too, the largest first, the first selected.
+    const int lines = Scalar(QStringLiteral("select count(*) from RCPREP where RCP_ID = ?"), {rcpID}).toInt();
+    ASSERT_GT(lines, 1);
+    EXPECT_EQ(percents->RowCount(), lines);
+    EXPECT_EQ(percents->fdsDct.RecordCount(), lines);
+    auto* status = percents->findChild<QStatusBar*>(QStringLiteral("stbDctStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Количество компонентов ") + QString::number(lines));
+    EXPECT_EQ(percents->fdsDct.RecNo(), 1);
+    EXPECT_DOUBLE_EQ(percents->fdsDct.FieldByName(QStringLiteral("RAW_PERCENT")).AsFloat(),
+                     Scalar(QStringLiteral("select max(RAW_PERCENT) from RCPREP where RCP_ID = ?"), {rcpID}).toDouble());
+    testing_support::SaveShot(percents, "rcp-percent");
+
+    // Unchecked hides it; closing it hides it too and unchecks the option.
+    form->acShowPercent->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(percents->isVisible());
+    form->acShowPercent->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(percents->isVisible());
+    QTest::keyClick(percents, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(percents->isVisible());
+    EXPECT_FALSE(form->acShowPercent->isChecked());
+    form->acShowPercent->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(percents->isVisible());
+    percents->close();
+    EXPECT_FALSE(percents->isVisible());
+    EXPECT_FALSE(form->acShowPercent->isChecked());
+    EXPECT_EQ(form->RcpPercent(), percents);
 }
 
 } // namespace
