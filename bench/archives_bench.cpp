@@ -11,6 +11,7 @@
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
+#include "bench/BenchWidgetMain.h"
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
@@ -185,10 +186,4 @@ BENCHMARK(BM_RawReportByRecipesOver1000Recipes)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadClientAndRunBenchmarks(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }

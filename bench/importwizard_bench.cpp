@@ -10,6 +10,7 @@
 #include "bench/BenchExchangeDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
+#include "bench/BenchWidgetMain.h"
 #include "exchange/import/wizard/XMLConflictResolver.h"
 #include "exchange/import/wizard/XMLImportWizard.h"
 #include "platform/grid/DBGridEh.h"
@@ -80,10 +81,4 @@ BENCHMARK(BM_WizardOpensAPackageOf1000Recipes)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadClientAndRunBenchmarks(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }

@@ -13,6 +13,7 @@
 #include "bench/BenchPdfFloor.h"
 #include "bench/BenchProgrammeDb.h"
 #include "bench/BenchRuns.h"
+#include "bench/BenchWidgetMain.h"
 #include "tests/support/MemorySettings.h"
 
 #include "core/database/QueryHelpers.h"
@@ -173,12 +174,4 @@ BENCHMARK(BM_QPainterPdfOfTheSameRows)->Unit(benchmark::kMillisecond)->Iteration
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The report engine needs widgets: an offscreen application unless a platform is named.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadClientAndRunBenchmarks(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }

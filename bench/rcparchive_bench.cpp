@@ -10,6 +10,7 @@
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
+#include "bench/BenchWidgetMain.h"
 #include "core/AttributesList.h"
 #include "core/forms/WindowList.h"
 #include "dictionaries/framework/AppContext.h"
@@ -123,10 +124,4 @@ BENCHMARK(BM_OpenArchiveFolderOf10000RecipesAndReadEveryRow)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadClientAndRunBenchmarks(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }

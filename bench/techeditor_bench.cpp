@@ -6,6 +6,7 @@
 #include "bench/BenchDb.h"
 #include "bench/BenchMain.h"
 #include "bench/BenchRuns.h"
+#include "bench/BenchWidgetMain.h"
 #include "dictionaries/framework/AppContext.h"
 #include "technology/forms/TechEditor.h"
 #include "technology/forms/TechViewOrFrame.h"
@@ -126,10 +127,4 @@ BENCHMARK(BM_DragOneElementAcrossA200ElementLine)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadClientAndRunBenchmarks(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }
