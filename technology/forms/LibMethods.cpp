@@ -60,13 +60,8 @@ QString TfmLibMethods::EquationText(const QVariant& kcer, const QVariant& ukcer)
 void TfmLibMethods::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    Commands().SetCopyDisabled(true);
-    Commands().SetDeleteDisabled(true);
     // Nothing here changes the table.
-    for (QAction* a : {acAdd, acDelete, acEdit, acCopy, acDelSelRecords}) {
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
+    Commands().HideEditingCommands();
 }
 
 QWidget* OpenLibMethods(const TAppContext& context, QWidget* owner)

@@ -50,13 +50,8 @@ void TfmRcpPercent::PrepareData()
 void TfmRcpPercent::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    Commands().SetCopyDisabled(true);
-    Commands().SetDeleteDisabled(true);
     // Nothing here changes the recipe.
-    for (QAction* a : {acAdd, acDelete, acEdit, acCopy, acDelSelRecords}) {
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
+    Commands().HideEditingCommands();
 }
 
 void TfmRcpPercent::HideAndUncheck()

@@ -65,6 +65,16 @@ void TBrowserCommands::HideCopyEditPrint()
     }
 }
 
+void TBrowserCommands::HideEditingCommands()
+{
+    SetCopyDisabled(true);
+    SetDeleteDisabled(true);
+    for (QAction* a : {FBrowser.acAdd, FBrowser.acDelete, FBrowser.acEdit, FBrowser.acCopy, FBrowser.acDelSelRecords}) {
+        a->setEnabled(false);
+        a->setVisible(false);
+    }
+}
+
 void TBrowserCommands::SetActionHints()
 {
     for (QAction* a : FBrowser.alDct->findChildren<QAction*>())

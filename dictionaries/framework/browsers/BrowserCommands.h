@@ -26,6 +26,9 @@ public:
     void SetCopyDisabled(bool disabled);
     bool CopyDisabled() const { return FCopyDisabled; }
     void HideCopyEditPrint();
+    // A list that only shows rows: adding, editing, copying and deleting
+    // are hidden and stay refused.
+    void HideEditingCommands();
     // Every action without a hint of its own shows its text as its hint.
     void SetActionHints();
     void UpdateToolbarMask();
