@@ -27,6 +27,8 @@ QImage ChartPicture()
     QImage image(800, 500, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawRect(image.rect().adjusted(2, 2, -2, -2));
     p.setPen(QPen(Qt::red, 3));
     p.drawLine(20, 480, 780, 20);
     return image;
@@ -183,10 +185,19 @@ TEST_F(WordDocumentTest, LibreOfficeConvertsTheChartDocumentWhereInstalled)
     convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + Dir->filePath(QStringLiteral("profile")),
                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                            QStringLiteral("--outdir"), Dir->path(), file});
-    ASSERT_TRUE(convert.waitForFinished(120000));
-    const QStringList pages = report_test::PdfPageTexts(Dir->filePath(QStringLiteral("Chart.pdf")));
+    ASSERT_TRUE(convert.waitForFinished(testing_support::kPatienceMs));
+    const QString pdf = Dir->filePath(QStringLiteral("Chart.pdf"));
+    const QStringList pages = report_test::PdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Карта Шухарта. Кальций.")));
+    // The page as LibreOffice shows it, among the pictures of a run that keeps them.
+    const QString shots = qEnvironmentVariable("PABULON_SHOTS");
+    const QString raster = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!shots.isEmpty() && !raster.isEmpty()) {
+        QDir().mkpath(shots);
+        QProcess::execute(raster, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                   QStringLiteral("-singlefile"), pdf, QDir(shots).filePath(QStringLiteral("word-chart-document"))});
+    }
 }
 
 } // namespace
