@@ -50,7 +50,7 @@ TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const
             font.Size = kTitleSize;
             word.Insert(title + QLatin1Char('\r'), font, TWordAlign::Center);
         }
-        progress.SetProgressTo(80);
+        progress.SetProgressTo(50);
         word.PasteClipboard(chart, TWordAlign::Center);
         progress.SetProgressTo(91);
         word.Save(fileName);
