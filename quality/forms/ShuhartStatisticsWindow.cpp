@@ -318,8 +318,10 @@ void TfmChartShuhartStatistics::ExportToExcel()
     } catch (const std::exception& e) {
         if (TAppLogger* log = AppLogger())
             log->WriteMessage(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+        activateWindow();
         AppMessageBox(LC("Не удалось экспортировать данные в MS Excel."), CONFMSG_ERROR);
         return;
     }
+    activateWindow();
     AppMessageBox(LC("Данные успешно экспортированы в MS Excel."), CONFMSG_INFO);
 }

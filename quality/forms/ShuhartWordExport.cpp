@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QPointer>
 #include <QStandardPaths>
 #include <exception>
 
@@ -36,6 +37,11 @@ TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const
     const QString fileName = chooseFile ? chooseFile(parent) : QString();
     if (fileName.isEmpty())
         return TChartExportResult::Cancelled;
+    // The chart's window takes the keys again once the progress panel is gone.
+    const auto giveBackKeys = [window = QPointer<QWidget>(parent ? parent->window() : nullptr)] {
+        if (window)
+            window->activateWindow();
+    };
     try {
         TfmAppProgressWindow progress;
         progress.BeginAction(LC("Экспорт карты в MS Word. Пожалуйста, подождите..."));
@@ -58,9 +64,11 @@ TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const
     } catch (const std::exception& e) {
         if (TAppLogger* log = AppLogger())
             log->WriteMessage(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+        giveBackKeys();
         AppMessageBox(LC("Карту Шухарта не удалось экспортировать в MS Word."), CONFMSG_ERROR);
         return TChartExportResult::Failed;
     }
+    giveBackKeys();
     AppMessageBox(LC("Карта Шухарта успешно экспортирована в MS Word."), CONFMSG_INFO);
     return TChartExportResult::Exported;
 }

@@ -1,7 +1,8 @@
 // The chart written into a word-processing document as the chart window
 // asks for it: the file chosen, the title line and the picture read back
-// with libzip and pugixml, the information box; a folder that cannot be
-// written gets the error box and nothing; a cancelled choice nothing at all.
+// with libzip and pugixml, the information box, the chart's window active
+// again; a folder that cannot be written gets the error box and nothing; a
+// cancelled choice nothing at all.
 #include "quality/forms/ShuhartWordExport.h"
 #include "tests/support/TestSupport.h"
 
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -55,10 +58,15 @@ protected:
 
 TEST_F(ShuhartWordExportTest, TitleAndPictureInTheChosenDocumentThenTheInformationBox)
 {
+    QWidget chartWindow;
+    chartWindow.show();
+    chartWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chartWindow));
     const QString file = Dir.filePath(QStringLiteral("Chart.docx"));
     const QString title = QStringLiteral("Карта Шухарта. Кальций.");
-    EXPECT_EQ(ExportChartToWord(nullptr, Chart(), title, [&](QWidget*) { return file; }),
+    EXPECT_EQ(ExportChartToWord(&chartWindow, Chart(), title, [&](QWidget*) { return file; }),
               TChartExportResult::Exported);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&chartWindow)) << "the keys back with the chart after the progress panel";
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
     EXPECT_EQ(Boxes.Boxes()[0].Text, QStringLiteral("Карта Шухарта успешно экспортирована в MS Word."));
     EXPECT_EQ(Boxes.Boxes()[0].Icon, TMsgIcon::Information);
