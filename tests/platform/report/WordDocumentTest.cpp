@@ -175,9 +175,10 @@ TEST_F(WordDocumentTest, FolderThatCannotBeWrittenGetsNothingAndAnOlderFileStays
 
 TEST_F(WordDocumentTest, LibreOfficeConvertsTheChartDocumentWhereInstalled)
 {
+    // LibreOffice with its word processor.
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    if (office.isEmpty() || !QFileInfo(QFileInfo(office).canonicalFilePath()).dir().exists(QStringLiteral("libswlo.so")))
+        GTEST_SKIP() << "LibreOffice Writer is not installed";
     const QString file = Dir->filePath(QStringLiteral("Chart.docx"));
     ChartDocument(QStringLiteral("Карта Шухарта. Кальций.")).Save(file);
     QProcess convert;

@@ -37,30 +37,47 @@
 
 namespace {
 
-// The document converted to PDF by LibreOffice, where it is installed; its
-// text, empty without LibreOffice. With PABULON_SHOTS the first page is
-// kept as a picture under `shot`.
-QString LibreOfficeText(const QString& file, const QString& outDir, const char* shot)
+// LibreOffice with its spreadsheet, where installed.
+QString LibreOfficeCalc()
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (office.isEmpty() || toText.isEmpty())
+    if (office.isEmpty())
         return {};
-    QProcess::execute(office, {QStringLiteral("-env:UserInstallation=file://") + outDir + QStringLiteral("/profile"),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                               QStringLiteral("--outdir"), outDir, file});
+    const QDir program = QFileInfo(QFileInfo(office).canonicalFilePath()).dir();
+    return program.exists(QStringLiteral("libsclo.so")) ? office : QString();
+}
+
+bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(testing_support::kPatienceMs);
+    if (output)
+        *output = process.readAllStandardOutput();
+    return finished && process.exitCode() == 0;
+}
+
+// The workbook converted to PDF by LibreOffice and the PDF's text. With
+// PABULON_SHOTS the first page is kept as a picture under `shot`.
+QString LibreOfficeText(const QString& office, const QString& file, const QString& outDir, const char* shot)
+{
+    const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (toText.isEmpty())
+        return {};
+    Run(office, {QStringLiteral("-env:UserInstallation=file://") + outDir + QStringLiteral("/profile"),
+                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                 QStringLiteral("--outdir"), outDir, file});
     const QString pdf = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
-    QProcess text;
-    text.start(toText, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    text.waitForFinished(testing_support::kPatienceMs);
+    QByteArray text;
+    Run(toText, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &text);
     const QString shots = qEnvironmentVariable("PABULON_SHOTS");
     const QString raster = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (!shots.isEmpty() && !raster.isEmpty()) {
         QDir().mkpath(shots);
-        QProcess::execute(raster, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                   QStringLiteral("-singlefile"), pdf, QDir(shots).filePath(QString::fromLatin1(shot))});
+        Run(raster, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"),
+                     pdf, QDir(shots).filePath(QString::fromLatin1(shot))});
     }
-    return QString::fromUtf8(text.readAllStandardOutput());
+    return QString::fromUtf8(text);
 }
 
 class ShuhartStatisticsWindowTest : public QualityDbTest {
@@ -220,8 +237,8 @@ TEST_F(ShuhartStatisticsWindowTest, MonthsOfTwoYearsLoadedSortedCopiedAndSaved)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(sheet.Cell(r + 3, c + 1).AsText(), Cell(list, r, c)) << r << " " << c;
     // LibreOffice, where installed, opens it with the status line and the titles.
-    if (!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
-        const QString text = LibreOfficeText(ChosenFile, Dir.path(), "shuhart-statistics-workbook");
+    if (const QString office = LibreOfficeCalc(); !office.isEmpty()) {
+        const QString text = LibreOfficeText(office, ChosenFile, Dir.path(), "shuhart-statistics-workbook");
         EXPECT_TRUE(text.contains(dialog->StatusText())) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Число вышедших"))) << text.toStdString();
     }
