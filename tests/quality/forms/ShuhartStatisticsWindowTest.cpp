@@ -290,6 +290,7 @@ TEST_F(ShuhartStatisticsWindowTest, RefusedLoadsKeepTheListAndTheRecipeSelection
     Click(*dialog, dialog->acLoad);
     EXPECT_TRUE(Boxes.Boxes().empty());
     ASSERT_EQ(dialog->lvStaticYear->rowCount(), 12);
+    testing_support::SaveShot(dialog.get(), "shuhart-statistics-year");
     int samples = 0, outside = 0;
     for (const TMonthStatistics& line : dialog->Lines())
         if (line.Counts) {
