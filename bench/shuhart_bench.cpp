@@ -1,11 +1,14 @@
-// The control chart's counting over 10,000 analyses with its points, and
-// the yearly statistics of eight nutrients by month over 10,000 analyses a
-// nutrient kept in memory (the reads are the database's share).
+// The control chart's counting over 10,000 analyses with its points, the
+// yearly statistics of eight nutrients by month over 10,000 analyses a
+// nutrient kept in memory (the reads are the database's share), and those
+// statistics saved as eight workbooks.
 #include "quality/charts/ShuhartChart.h"
 #include "quality/charts/ShuhartSource.h"
 #include "quality/charts/ShuhartStatistics.h"
+#include "quality/charts/ShuhartStatisticsXlsx.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <vector>
@@ -73,5 +76,20 @@ static void BM_ShuhartYearlyStatisticsEightNutrients(benchmark::State& state)
                 LoadYearlyStatistics(source, 1, QltIDOfChartIndex(index), 2025, 2025, months, TRcpSelList()));
 }
 BENCHMARK(BM_ShuhartYearlyStatisticsEightNutrients)->Unit(benchmark::kMillisecond);
+
+static void BM_ShuhartYearlyStatisticsWorkbooks(benchmark::State& state)
+{
+    TBenchSource source;
+    const std::vector<int> months{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<TYearlyStatistics> stats;
+    for (int index = 0; index < ChartQltCount(); ++index)
+        stats.push_back(LoadYearlyStatistics(source, 1, QltIDOfChartIndex(index), 2025, 2025, months, TRcpSelList()));
+    QTemporaryDir dir;
+    for (auto _ : state)
+        for (size_t i = 0; i < stats.size(); ++i)
+            WriteStatisticsWorkbook(dir.filePath(QStringLiteral("Statistics%1.xlsx").arg(i)), stats[i].StatusText,
+                                    stats[i].Lines);
+}
+BENCHMARK(BM_ShuhartYearlyStatisticsWorkbooks)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

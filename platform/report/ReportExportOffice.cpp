@@ -1,62 +1,15 @@
-#include "platform/report/ReportErrors.h"
+#include "platform/report/DocxPackage.h"
+#include "platform/report/OfficePackage.h"
 #include "platform/report/ReportExportWriters.h"
 #include "platform/report/ReportGrid.h"
 
 #include <QHash>
 #include <QXmlStreamWriter>
-#include <zip.h>
 
 #include <cmath>
 #include <functional>
-#include <list>
 
 namespace {
-
-// A zip archive written in one go; the parts stay in memory until it closes.
-class TZipWriter {
-public:
-    explicit TZipWriter(const QString& fileName) : FFileName(fileName)
-    {
-        int error = 0;
-        FZip = zip_open(fileName.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        if (!FZip)
-            throw EReportError(QStringLiteral("%1 cannot be written").arg(fileName));
-    }
-    ~TZipWriter()
-    {
-        if (FZip)
-            zip_discard(FZip);
-    }
-    void Add(const char* name, const QByteArray& data, bool store = false)
-    {
-        FParts.push_back(data);
-        zip_source_t* src = zip_source_buffer(FZip, FParts.back().constData(), zip_uint64_t(FParts.back().size()), 0);
-        if (!src)
-            throw EReportError(QStringLiteral("%1 cannot be written").arg(FFileName));
-        const zip_int64_t index = zip_file_add(FZip, name, src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(src);
-            throw EReportError(QStringLiteral("%1 cannot be written").arg(FFileName));
-        }
-        zip_set_file_compression(FZip, zip_uint64_t(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    }
-    void Close()
-    {
-        const int result = zip_close(FZip);
-        if (result != 0) {
-            const QString why = QString::fromUtf8(zip_strerror(FZip));
-            zip_discard(FZip);
-            FZip = nullptr;
-            throw EReportError(QStringLiteral("%1 cannot be written: %2").arg(FFileName, why));
-        }
-        FZip = nullptr;
-    }
-
-private:
-    QString FFileName;
-    zip_t* FZip = nullptr;
-    std::list<QByteArray> FParts;
-};
 
 int Twips(double mm)
 {
@@ -423,7 +376,7 @@ void ExportDocx(const TfrxPreparedPages& pages, const QString& fileName)
     QXmlStreamWriter w(&body);
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeStartElement(QStringLiteral("w:document"));
-    w.writeAttribute(QStringLiteral("xmlns:w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"));
+    WriteDocxNamespaces(w, false);
     w.writeStartElement(QStringLiteral("w:body"));
     double left = 10, top = 10, right = 10;
     for (int p = 0; p < pages.Count(); ++p) {
@@ -449,42 +402,21 @@ void ExportDocx(const TfrxPreparedPages& pages, const QString& fileName)
     }
     w.writeEmptyElement(QStringLiteral("w:p"));
     const TfrxPreparedPage& first = pages.Page(0);
-    w.writeStartElement(QStringLiteral("w:sectPr"));
-    w.writeEmptyElement(QStringLiteral("w:pgSz"));
-    w.writeAttribute(QStringLiteral("w:w"), QString::number(Twips(first.Width)));
-    w.writeAttribute(QStringLiteral("w:h"), QString::number(Twips(first.Height)));
-    if (first.Width > first.Height)
-        w.writeAttribute(QStringLiteral("w:orient"), QStringLiteral("landscape"));
-    w.writeEmptyElement(QStringLiteral("w:pgMar"));
-    w.writeAttribute(QStringLiteral("w:top"), QString::number(Twips(top)));
-    w.writeAttribute(QStringLiteral("w:right"), QString::number(Twips(right)));
-    w.writeAttribute(QStringLiteral("w:bottom"), QString::number(Twips(5)));
-    w.writeAttribute(QStringLiteral("w:left"), QString::number(Twips(left)));
-    w.writeAttribute(QStringLiteral("w:header"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("w:footer"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
-    w.writeEndElement(); // sectPr
+    TDocxPage page;
+    page.Width = Twips(first.Width);
+    page.Height = Twips(first.Height);
+    page.Top = Twips(top);
+    page.Right = Twips(right);
+    page.Bottom = Twips(5);
+    page.Left = Twips(left);
+    page.Header = 0;
+    page.Footer = 0;
+    WriteDocxSection(w, page);
     w.writeEndElement(); // body
     w.writeEndElement(); // document
     w.writeEndDocument();
 
-    TZipWriter zip(fileName);
-    zip.Add("[Content_Types].xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/word/document.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-            "</Types>");
-    zip.Add("_rels/.rels",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" "
-            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-            "Target=\"word/document.xml\"/></Relationships>");
-    zip.Add("word/document.xml", body);
-    zip.Close();
+    TDocxPackage().Save(fileName, body);
 }
 
 void ExportOdf(const TfrxPreparedPages& pages, const QString& fileName, bool spreadsheet)
@@ -551,10 +483,10 @@ void ExportOdf(const TfrxPreparedPages& pages, const QString& fileName, bool spr
                                   "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
                                   "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>"
                                   "</manifest:manifest>";
-    TZipWriter zip(fileName);
-    zip.Add("mimetype", mime, true);
-    zip.Add("META-INF/manifest.xml", manifest);
-    zip.Add("styles.xml", stylesXml);
-    zip.Add("content.xml", content);
-    zip.Close();
+    TOfficePackage package;
+    package.Add(QStringLiteral("mimetype"), mime, TOfficePackage::Stored);
+    package.Add(QStringLiteral("META-INF/manifest.xml"), manifest);
+    package.Add(QStringLiteral("styles.xml"), stylesXml);
+    package.Add(QStringLiteral("content.xml"), content);
+    package.Save(fileName);
 }

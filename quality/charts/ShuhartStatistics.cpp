@@ -71,7 +71,8 @@ QString QltGenitiveName(int qltID)
 }
 
 TYearlyStatistics LoadYearlyStatistics(IShuhartSource& source, int bstID, int qltID, int firstYear, int lastYear,
-                                       const std::vector<int>& months, const TRcpSelList& selection)
+                                       const std::vector<int>& months, const TRcpSelList& selection,
+                                       const std::function<void()>& monthDone)
 {
     TYearlyStatistics result;
     std::set<int> chosen;
@@ -93,12 +94,18 @@ TYearlyStatistics LoadYearlyStatistics(IShuhartSource& source, int bstID, int ql
             else
                 result.AllHaveData = false;
             result.Lines.push_back(line);
+            if (monthDone)
+                monthDone();
         }
     }
-    result.StatusText = QStringLiteral("Статистический анализ ") + QltGenitiveName(qltID) + QStringLiteral(" за ") +
-                        QString::number(firstYear) + QStringLiteral("-") + QString::number(lastYear) +
-                        QStringLiteral(" год");
+    result.StatusText = YearlyStatisticsStatusText(qltID, firstYear, lastYear);
     return result;
+}
+
+QString YearlyStatisticsStatusText(int qltID, int firstYear, int lastYear)
+{
+    return QStringLiteral("Статистический анализ ") + QltGenitiveName(qltID) + QStringLiteral(" за ") +
+           QString::number(firstYear) + QStringLiteral("-") + QString::number(lastYear) + QStringLiteral(" год");
 }
 
 QString StatisticsClipboardText(const std::vector<TMonthStatistics>& lines)

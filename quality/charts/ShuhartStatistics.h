@@ -5,6 +5,7 @@
 #include "quality/charts/ShuhartChart.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,13 @@ struct TYearlyStatistics {
 
 // Months are 1..12; those outside and repeats are ignored. The caller
 // refuses an empty month list and a last year before the first.
+// `monthDone`, when given, runs after each month's line.
 TYearlyStatistics LoadYearlyStatistics(IShuhartSource& source, int bstID, int qltID, int firstYear, int lastYear,
-                                       const std::vector<int>& months, const TRcpSelList& selection);
+                                       const std::vector<int>& months, const TRcpSelList& selection,
+                                       const std::function<void()>& monthDone = {});
+// The status line of a load: "Статистический анализ " + the nutrient in the
+// genitive + " за " + first year + "-" + last year + " год".
+QString YearlyStatisticsStatusText(int qltID, int firstYear, int lastYear);
 
 // The nutrient's name in the genitive as the status line reads it.
 QString QltGenitiveName(int qltID);
