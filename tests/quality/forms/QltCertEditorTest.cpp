@@ -14,7 +14,6 @@
 #include "quality/forms/QltCertInfoPanel.h"
 #include "quality/forms/QltSafetyRows.h"
 #include "quality/storage/QltAnalysesStore.h"
-#include "platform/dataset/Field.h"
 #include "quality/forms/QltCertEditorEnv.h"
 #include "tests/support/DemoRcpContext.h"
 #include "tests/support/GridInput.h"
@@ -24,6 +23,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QDateTimeEdit>
@@ -33,6 +33,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -403,7 +404,31 @@ TEST_F(QltCertEditorTest, AValueShowsInTheRecipesUnitAndIsStoredInTheBaseUnit)
         Scalar(QStringLiteral("select QLT_IN_CALC from RCPCORRQ where RCP_ID = ? and QLT_ID = 7 and QLT_ID_2 is null"), {rcp})
             .toDouble();
     ASSERT_GT(calculated, 0);
+    // A supplementary row of a nutrient the recipe does not have (any more).
+    const int missing = Scalar(QStringLiteral("select max(QLT_ID) from RCPCORRQ where RCP_ID = ? and QLT_ID_2 is null and "
+                                              "PRINTABLE = 0 and QLT_ID <> 7"),
+                               {rcp})
+                            .toInt();
+    ASSERT_NE(missing, 0);
+    testing_support::ExecSql(Db.get(), QStringLiteral("delete from RCPCORRQ where RCP_ID = ? and QLT_ID = ?"), {rcp, missing});
+    {
+        auto tran = CreateReadCommittedTransaction(Db.get());
+        TQltAnalysesStore store(Db.get(), tran.get());
+        const int key = store.AddNewAnalysis(rcp, std::nullopt, QDate::currentDate());
+        store.FillGuaranteedFromRcp(key, rcp, {7}, false);
+        ExecFIBSQL(Db.get(),
+                   QStringLiteral("insert into RCP_ANALYSES_QLT (PKGEN_ID, QLT_ID, QLT_VAL, QLT_MIN, QLT_MAX, "
+                                  "IS_SUPPLEMENTARY) values (?, ?, 5, 0, 0, 1)"),
+                   {key, missing}, tran.get());
+        tran->Commit();
+    }
     std::unique_ptr<TfmMixedFeedQltCertEditor> editor = OpenWithRecipe(rcp);
+    ASSERT_EQ(testing_support::GridRows(*editor->dgrSuppQlt), 1);
+    EXPECT_EQ(testing_support::GridText(*editor->dgrSuppQlt, 0, 2), QString()) << "not shown";
+    editor->tcQltTypes->setCurrentIndex(1);
+    testing_support::TypeIntoGridCell(*editor->dgrSuppQlt, 0, 2, QStringLiteral("7"));
+    EXPECT_EQ(testing_support::GridText(*editor->dgrSuppQlt, 0, 2), QString()) << "typing is ignored";
+    editor->tcQltTypes->setCurrentIndex(0);
     TDBGridEh& grid = *editor->dgrAnalyzeQlt;
     const int row = RowOfQlt(grid, 7);
     ASSERT_GE(row, 0);
@@ -419,6 +444,11 @@ TEST_F(QltCertEditorTest, AValueShowsInTheRecipesUnitAndIsStoredInTheBaseUnit)
                        {rcp})
                     .toDouble(),
                 0.2, 1e-9);
+    EXPECT_EQ(Scalar(QStringLiteral("select QLT_VAL from RCP_ANALYSES_QLT where QLT_ID = ? and PKGEN_ID in (select "
+                                    "PKGEN_ID from RCP_ANALYSES where RCP_ID = ?)"),
+                     {missing, rcp})
+                  .toDouble(),
+              5.0);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
