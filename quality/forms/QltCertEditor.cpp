@@ -4,6 +4,7 @@
 #include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/Field.h"
@@ -234,9 +235,10 @@ void TfmMixedFeedQltCertEditor::PrepareData()
         FTables->FillBav(FStore->BavRows(FRcpID));
         // A recipe without its certificate row starts one from its
         // product, written with the rest on OK.
-        if (FRecipe && !FReadOnly && !FStore->HasCertInfo(FRcpID)) {
+        if (FRecipe && !FStore->HasCertInfo(FRcpID)) {
             pnQltCertInfo->Show(FRecipe->Defaults, FStore->Fillers());
-            pnQltCertInfo->MarkChanged();
+            if (!FReadOnly)
+                pnQltCertInfo->MarkChanged();
         }
         else
             pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
@@ -339,17 +341,29 @@ void TfmMixedFeedQltCertEditor::CopyAnalysis()
 
 void TfmMixedFeedQltCertEditor::DeleteCurrent()
 {
+    const auto confirmed = [](const QString& name) {
+        return AppMessageBox(Fmt(LC("Удалить %s?"), name.trimmed()), CONFMSG_QUESTION, TMsgButtons::YesNo) ==
+               TMsgAnswer::Yes;
+    };
     try {
-        // The nutrient grid last used deletes its row, else the analysis goes.
-        if (dgrAnalyzeQlt->hasFocus() || dgrSuppQlt->hasFocus()) {
-            const bool supplementary = dgrSuppQlt->hasFocus();
+        // The nutrient list in use deletes its row, else the analysis goes.
+        if (NutrientGridActive()) {
+            // The active substances belong to no analysis: nothing to delete.
+            if (tcQltTypes->currentIndex() == 2)
+                return;
+            const bool supplementary = tcQltTypes->currentIndex() == 1;
+            const TMemTableEh& rows = FTables->Rows(supplementary);
             if (const int qltID = FTables->CurrentQltID(supplementary); qltID != 0 && FCurrAnalyzeID != 0) {
+                if (!confirmed(rows.FieldByName(QStringLiteral("QLT_NAME")).AsString()))
+                    return;
                 FStore->DeleteRow(FCurrAnalyzeID, qltID);
                 FillQltGrid(supplementary);
             }
             return;
         }
         if (FCurrAnalyzeID == 0)
+            return;
+        if (!confirmed(FTables->Analyses().FieldByName(QStringLiteral("ANALYZE_ID")).AsString()))
             return;
         FStore->DeleteAnalysis(FCurrAnalyzeID);
         // The certificate's attributes typed so far stay as typed.

@@ -54,7 +54,10 @@ protected:
     }
     static int CurrentRow(TDBGridEh* grid) { return grid->currentIndex().row(); }
     // The recipe's analyses gone, so that it opens as for the first time.
-    void NoAnalyses(int rcp) { testing_support::ExecSql(Db.get(), QStringLiteral("delete from RCP_ANALYSES where RCP_ID = ?"), {rcp}); }
+    void NoAnalyses(int rcp)
+    {
+        testing_support::ExecSql(Db.get(), QStringLiteral("delete from RCP_ANALYSES where RCP_ID = ?"), {rcp});
+    }
     int ProductOf(int rcp) { return Scalar(QStringLiteral("select PROD_ID from RCPLIST where RCP_ID = ?"), {rcp}).toInt(); }
     // The recipe's nutrient by its name in the grid; -1 when not listed.
     int RowOfQlt(const TDBGridEh& grid, int qltID)
@@ -580,6 +583,50 @@ TEST_F(QltCertEditorTest, PickersChooseTheClientAndAddNutrients)
                   .toInt(),
               2);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The delete command removes, after asking, the row of the list in use:
+// a nutrient row of the main list clicked last, not the analysis; nothing
+// from the active substances; the analysis from its own grid.
+TEST_F(QltCertEditorTest, DeleteAsksAndRemovesTheRowOfTheListInUse)
+{
+    using testing_support::GridRows;
+    testing_support::TMessageBoxRecorder boxes(TMsgAnswer::No);
+    const int rcp = RecipeOf("BR_GROW");
+    TfmMixedFeedQltCertEditor editor(Db.get(), rcp, std::nullopt, atAllAccess);
+    editor.PrepareData();
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    const int rows = GridRows(*editor.dgrAnalyzeQlt);
+    ASSERT_GT(rows, 1);
+    const QString name = testing_support::GridText(*editor.dgrAnalyzeQlt, 1, 0);
+    ASSERT_NO_FATAL_FAILURE(testing_support::ClickGridCell(*editor.dgrAnalyzeQlt, 1, 0));
+    QTest::mouseClick(editor.btnDelete, Qt::LeftButton);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, QStringLiteral("Удалить ") + name + QStringLiteral("?"));
+    EXPECT_EQ(GridRows(*editor.dgrAnalyzeQlt), rows) << "answered No";
+    boxes.SetAnswer(TMsgAnswer::Yes);
+    QTest::mouseClick(editor.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(GridRows(*editor.dgrAnalyzeQlt), rows - 1);
+    EXPECT_EQ(GridRows(*editor.dgrDDB), 1) << "the analysis stays";
+    EXPECT_EQ(testing_support::GridRowOf(*editor.dgrAnalyzeQlt, 0, name), -1);
+
+    editor.tcQltTypes->setCurrentIndex(2);
+    QTest::mouseClick(editor.dgrBAV->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(editor.dgrBAV->hasFocus());
+    QTest::mouseClick(editor.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(boxes.Boxes().size(), 2u) << "nothing asked";
+    EXPECT_EQ(GridRows(*editor.dgrDDB), 1);
+
+    ASSERT_NO_FATAL_FAILURE(testing_support::ClickGridCell(*editor.dgrDDB, 0, 0));
+    QTest::mouseClick(editor.btnDelete, Qt::LeftButton);
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    // The analysis is named by its number, one above those committed.
+    const int number = Scalar(QStringLiteral("select max(ANALYZE_ID) from RCP_ANALYSES")).toInt() + 1;
+    EXPECT_EQ(boxes.Boxes()[2].Text, QStringLiteral("Удалить %1?").arg(number));
+    EXPECT_EQ(GridRows(*editor.dgrDDB), 0);
+    QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+    EXPECT_EQ(Analyses(rcp), 0);
 }
 
 } // namespace
