@@ -215,8 +215,13 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
 void TfmMixedFeedQltCertEditor::ReadRecipe()
 {
     FRecipe.reset();
-    if (FEnv.Recipes)
-        FRecipe = ReadQltCertRecipe(*FEnv.Recipes, FDb, FTran->Get(), FRcpID);
+    try {
+        if (FEnv.Recipes)
+            FRecipe = ReadQltCertRecipe(*FEnv.Recipes, FDb, FTran->Get(), FRcpID);
+    } catch (const std::exception& e) {
+        // The analyses still open, as those of a recipe not read.
+        ShowFailure(e);
+    }
     isNewSert = FRecipe && FRecipe->GuaranteedMode;
     tcQltTypes->setTabText(0, isNewSert ? LC("Гарантированные") : LC("Показатели качества"));
     if (FRecipe)

@@ -151,8 +151,8 @@ void TQltCertTables::FillAnalyses(const std::vector<TQltAnalysis>& analyses, int
     std::vector<std::vector<QVariant>> rows;
     rows.reserve(analyses.size());
     for (const TQltAnalysis& a : analyses) {
-        std::vector<QVariant> row{a.PkgenID,      a.AnalyzeID, DateOf(a.MakeDate),  OrNull(a.ClientID), a.ClientName,
-                                  a.MediaNums,    a.WCycle,    OrNull(a.DirectionNum),      a.TnVedTs,          a.PartNo,
+        std::vector<QVariant> row{a.PkgenID,      a.AnalyzeID, DateOf(a.MakeDate),     OrNull(a.ClientID), a.ClientName,
+                                  a.MediaNums,    a.WCycle,    OrNull(a.DirectionNum), a.TnVedTs,          a.PartNo,
                                   DateOf(a.VyboiDate), a.ProdTypeID, a.Qnt, a.PackUnitWeight, OrNull(a.SilosNum)};
         for (const std::optional<double>& m : a.Measures)
             row.push_back(OrNull(m));
