@@ -629,4 +629,44 @@ TEST_F(QltCertEditorTest, DeleteAsksAndRemovesTheRowOfTheListInUse)
     EXPECT_EQ(Analyses(rcp), 0);
 }
 
+// The premix editor fills its vitamins and minerals unless the premix's
+// product has a guaranteed list: then it is filled as a compound feed.
+TEST_F(QltCertEditorTest, APremixWithAGuaranteedListIsFilledAsACompoundFeed)
+{
+    testing_support::TMessageBoxRecorder boxes;
+    const int rcp = RecipeOf("PMX_BR_AA");
+    ASSERT_NE(rcp, 0);
+    const QString vitamins = QStringLiteral("select count(*) from RCPCORRQ c join V_QLT_DICT d on d.QLT_ID = c.QLT_ID "
+                                            "where c.RCP_ID = ? and c.QLT_ID_2 is null and d.QLT_GROUP_ID in (5, 6) and "
+                                            "c.QLT_ID in (82, 83, 84, 85, 86, 87, 88, 89, 95, 75, 72, 71, 74, 73)");
+    for (const bool guaranteedList : {false, true}) {
+        SCOPED_TRACE(guaranteedList);
+        NoAnalyses(rcp);
+        testing_support::ExecSql(Db.get(), QStringLiteral("update PROD_DICT set GQG_ID = ? where RAW_ID = ?"),
+                                 {guaranteedList ? QVariant(1) : QVariant(), ProductOf(rcp)});
+        Recipes = std::make_unique<TDemoRcpContext>();
+        Recipes->Load(Db.get());
+        TQltCertEditorEnv env;
+        env.Recipes = Recipes.get();
+        TfmPremixQltCertEditor editor(Db.get(), rcp, std::nullopt, atAllAccess);
+        editor.SetEnv(env);
+        editor.PrepareData();
+        editor.show();
+        int expected = Scalar(vitamins, {rcp}).toInt();
+        if (guaranteedList) {
+            const QString rows = editor.IsNewSert()
+                                     ? QStringLiteral("select count(*) from RCPCORRQ c where c.RCP_ID = ? and c.QLT_ID_2 "
+                                                      "is null and c.QLT_IN_CALC <> 0 and exists (select 1 from "
+                                                      "GUARANTED_QLT_LIST g where g.GQG_ID = 1 and g.QLT_ID = c.QLT_ID)")
+                                     : QStringLiteral("select count(*) from RCPCORRQ c where c.RCP_ID = ? and c.QLT_ID_2 "
+                                                      "is null and c.PRINTABLE = 1");
+            expected = Scalar(rows, {rcp}).toInt();
+            ASSERT_NE(expected, Scalar(vitamins, {rcp}).toInt()) << "the two fills are told apart";
+        }
+        EXPECT_EQ(testing_support::GridRows(*editor.dgrAnalyzeQlt), expected);
+        QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 } // namespace
