@@ -7129,3 +7129,6 @@ set term ; ^
 -- The operation sheet's manager of a premix batch is an employee, and one removed leaves the batch without one.
 update RCP_ANALYSES a set a.MANAGER = null where a.MANAGER is not null and not exists (select 1 from EMP_DCT e where e.EMP_ID = a.MANAGER);
 alter table RCP_ANALYSES add constraint FK_RCP_ANALYSES_MANAGER foreign key (MANAGER) references EMP_DCT (EMP_ID) on delete set null;
+
+
+/* v.1.0.9.1 : release 1.0.9 to 1.0.10 */

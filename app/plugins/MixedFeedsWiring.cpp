@@ -26,6 +26,7 @@
 #include "dictionaries/reference/Beast.h"
 #include "dictionaries/reference/FermentAddMatrix.h"
 #include "dictionaries/reference/forms/ClientsDct.h"
+#include "dictionaries/reference/forms/QltDict.h"
 #include "dictionaries/reference/forms/MeasureDctBrowser.h"
 #include "dictionaries/reference/PackingTypes.h"
 #include "dictionaries/reference/PhytaseTensor.h"
@@ -403,6 +404,12 @@ void WireMixedFeeds()
             premix ? std::make_unique<TfmPremixQltCertEditor>(AppContext().MainDatabase(), rcpID, clientID, access, owner)
                    : std::make_unique<TfmMixedFeedQltCertEditor>(AppContext().MainDatabase(), rcpID, clientID, access,
                                                                  owner);
+        TQltCertEditorEnv env;
+        env.Recipes = &AppRcpContext();
+        env.AutoBuildSuppQltList = AppContext().Settings && AppContext().Settings->QltCertAutoBuildSuppQltList();
+        env.SelectClient = [](int id) { return TfmClientsDct::SelectClient(AppContext(), id); };
+        env.SelectQlt = [](int id) { return TfmQltDict::SelectQlt(AppContext(), id); };
+        editor->SetEnv(std::move(env));
         editor->PrepareData();
         ExecModal(*editor);
     };

@@ -23,7 +23,8 @@ struct TQltAnalysis {
     QDateTime MakeDate;
     QString MediaNums;
     int WCycle = 1;
-    int DirectionNum = 0;
+    // None: no order number (shown empty).
+    std::optional<int> DirectionNum;
     QDateTime VyboiDate;
     int ProdTypeID = 0;
     QString ProdTypeName;

@@ -31,6 +31,7 @@ public:
     bool Shown() const { return FFactor != 0.0; }
     // The cell's text: the general float format; empty when not shown.
     QString Display(double baseValue) const;
+    double ToShown(double baseValue) const { return baseValue * FFactor; }
     // The stored value of a typed text (ParseValue, then divided).
     double Stored(const QString& text) const;
 

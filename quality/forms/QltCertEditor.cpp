@@ -4,9 +4,12 @@
 #include "core/forms/GridUtils.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
 #include "platform/base/ScopeGuard.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/Field.h"
+#include "platform/dataset/MemTable.h"
+#include "platform/grid/ColumnEh.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/GridTypes.h"
 #include "quality/forms/QltCertGrids.h"
@@ -15,7 +18,9 @@
 #include "quality/analyses/QltAnalysisInput.h"
 #include "quality/analyses/QltCertAccess.h"
 #include "quality/storage/QltAnalysesStore.h"
+#include "quality/storage/QltCertRecipeReads.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
@@ -28,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -79,6 +85,9 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     const auto button = [this, commands](QPushButton*& b, const char* name, const QString& text) {
         b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
+        // As a tool bar's buttons: the grid last used keeps the focus, so
+        // that the commands know which list they act on.
+        b->setFocusPolicy(Qt::NoFocus);
         commands->addWidget(b);
     };
     button(btnAdd, "btnAdd", LC("Добавить"));
@@ -91,6 +100,14 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     analyses->SetDataSet(&FTables->Analyses());
     dgrDDB = MakeGrid(this, analyses, QStringLiteral("dgrDDB"));
     TQltCertTables::SetupAnalysisColumns(dgrDDB);
+    // The client is chosen in the clients' dictionary (the ellipsis, or Ctrl+Enter).
+    if (TColumnEh* client = dgrDDB->Columns().FindByField(QStringLiteral("CLIENT_NAME")); client && !FReadOnly) {
+        client->SetButtonStyle(cbsEllipsis);
+        client->OnEditButtonClick = [this](TDBGridEh*, TColumnEh*, bool& handled) {
+            handled = true;
+            ChooseClient();
+        };
+    }
     main->addWidget(dgrDDB, 2);
     pnQltCertInfo = new TQltCertInfoPanel(FReadOnly, this);
     main->addWidget(pnQltCertInfo);
@@ -195,23 +212,54 @@ void TfmMixedFeedQltCertEditor::BuildLayout()
     }
 }
 
+void TfmMixedFeedQltCertEditor::ReadRecipe()
+{
+    FRecipe.reset();
+    try {
+        if (FEnv.Recipes)
+            FRecipe = ReadQltCertRecipe(*FEnv.Recipes, FDb, FTran->Get(), FRcpID);
+    } catch (const std::exception& e) {
+        // The analyses still open, as those of a recipe not read.
+        ShowFailure(e);
+    }
+    isNewSert = FRecipe && FRecipe->GuaranteedMode;
+    tcQltTypes->setTabText(0, isNewSert ? LC("Гарантированные") : LC("Показатели качества"));
+    if (FRecipe)
+        FTables->SetUnitFactors([recipe = *FRecipe](int qltID) { return recipe.UnitFactor(qltID); });
+}
+
 void TfmMixedFeedQltCertEditor::PrepareData()
 {
     try {
+        ReadRecipe();
         if (FStore->Analyses(FRcpID).empty() && !FReadOnly) {
             const int key = FStore->AddNewAnalysis(FRcpID, FClientID, QDate::currentDate());
             FillAnalysisQltFromRcp(key);
         }
         FTables->FillProdTypes(FStore->ProdTypes());
         FTables->FillBav(FStore->BavRows(FRcpID));
-        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
+        // A recipe without its certificate row starts one from its
+        // product, written with the rest on OK.
+        if (FRecipe && !FStore->HasCertInfo(FRcpID)) {
+            pnQltCertInfo->Show(FRecipe->Defaults, FStore->Fillers());
+            if (!FReadOnly)
+                pnQltCertInfo->MarkChanged();
+        }
+        else
+            pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
     }
 }
 
-void TfmMixedFeedQltCertEditor::FillAnalysisQltFromRcp(int pkgenID) { FStore->FillFromRcp(pkgenID, FRcpID); }
+void TfmMixedFeedQltCertEditor::FillAnalysisQltFromRcp(int pkgenID)
+{
+    if (isNewSert)
+        FStore->FillGuaranteedFromRcp(pkgenID, FRcpID, FRecipe->GuaranteedQlts, FEnv.AutoBuildSuppQltList);
+    else
+        FStore->FillFromRcp(pkgenID, FRcpID);
+}
 
 void TfmMixedFeedQltCertEditor::ReloadAnalyses(int selectKey)
 {
@@ -272,6 +320,10 @@ void TfmMixedFeedQltCertEditor::FillSafetyTemplateCombo()
 
 void TfmMixedFeedQltCertEditor::AddAnalysis()
 {
+    if (NutrientGridActive()) {
+        AddQltByHand();
+        return;
+    }
     try {
         const int key = FStore->AddNewAnalysis(FRcpID, FClientID, QDate::currentDate());
         FillAnalysisQltFromRcp(key);
@@ -294,11 +346,21 @@ void TfmMixedFeedQltCertEditor::CopyAnalysis()
 
 void TfmMixedFeedQltCertEditor::DeleteCurrent()
 {
+    const auto confirmed = [](const QString& name) {
+        return AppMessageBox(Fmt(LC("Удалить %s?"), name.trimmed()), CONFMSG_QUESTION, TMsgButtons::YesNo) ==
+               TMsgAnswer::Yes;
+    };
     try {
-        // The nutrient grid last used deletes its row, else the analysis goes.
-        if (dgrAnalyzeQlt->hasFocus() || dgrSuppQlt->hasFocus()) {
-            const bool supplementary = dgrSuppQlt->hasFocus();
+        // The nutrient list in use deletes its row, else the analysis goes.
+        if (NutrientGridActive()) {
+            // The active substances belong to no analysis: nothing to delete.
+            if (tcQltTypes->currentIndex() == 2)
+                return;
+            const bool supplementary = tcQltTypes->currentIndex() == 1;
+            const TMemTableEh& rows = FTables->Rows(supplementary);
             if (const int qltID = FTables->CurrentQltID(supplementary); qltID != 0 && FCurrAnalyzeID != 0) {
+                if (!confirmed(rows.FieldByName(QStringLiteral("QLT_NAME")).AsString()))
+                    return;
                 FStore->DeleteRow(FCurrAnalyzeID, qltID);
                 FillQltGrid(supplementary);
             }
@@ -306,10 +368,10 @@ void TfmMixedFeedQltCertEditor::DeleteCurrent()
         }
         if (FCurrAnalyzeID == 0)
             return;
+        if (!confirmed(FTables->Analyses().FieldByName(QStringLiteral("ANALYZE_ID")).AsString()))
+            return;
         FStore->DeleteAnalysis(FCurrAnalyzeID);
-        FTables->FillProdTypes(FStore->ProdTypes());
-        FTables->FillBav(FStore->BavRows(FRcpID));
-        pnQltCertInfo->Show(FStore->CertInfo(FRcpID), FStore->Fillers());
+        // The certificate's attributes typed so far stay as typed.
         ReloadAnalyses(0);
     } catch (const std::exception& e) {
         ShowFailure(e);
@@ -371,7 +433,10 @@ void TfmMixedFeedQltCertEditor::AnalysisPosted()
     const TQltAnalysis edited = FTables->CurrentAnalysis(*stored);
     try {
         FStore->UpdateAnalysis(edited);
+        const bool prodTypeChanged = edited.ProdTypeID != stored->ProdTypeID;
         *stored = edited;
+        if (prodTypeChanged)
+            ProdTypeChanged(edited.ProdTypeID);
     } catch (const std::exception& e) {
         ShowFailure(e);
         // The row shows again what is stored, once the grid has let go of it.
@@ -412,4 +477,77 @@ void TfmMixedFeedQltCertEditor::done(int result)
     QDialog::done(result);
 }
 
-void TfmPremixQltCertEditor::FillAnalysisQltFromRcp(int pkgenID) { FStore->FillPremixFromRcp(pkgenID, RcpID()); }
+bool TfmMixedFeedQltCertEditor::NutrientGridActive() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && tcQltTypes->isAncestorOf(focused);
+}
+
+void TfmMixedFeedQltCertEditor::AddQltByHand()
+{
+    if (!FEnv.SelectQlt || FReadOnly || FCurrAnalyzeID == 0)
+        return;
+    // The supplementary tab adds to its list; the main one and the active
+    // substances' tab add to the main list.
+    const int tab = tcQltTypes->currentIndex();
+    const bool supplementary = tab == 1;
+    try {
+        TMemTableEh& shown = tab == 2 ? FTables->Bav() : FTables->Rows(supplementary);
+        if (TDBGridEh* grid = qobject_cast<TDBGridEh*>(tcQltTypes->currentWidget()); grid && grid->InplaceEditor())
+            grid->CommitEditor();
+        if (shown.IsEditing())
+            shown.Post();
+        const int current = shown.IsEmpty() ? 0 : shown.FieldByName(QStringLiteral("QLT_ID")).AsInteger();
+        const int chosen = FEnv.SelectQlt(current);
+        if (chosen == 0)
+            return;
+        FStore->AddAnalysisQlts(FCurrAnalyzeID, FRcpID, {chosen}, !supplementary);
+        FillQltGrid(supplementary, chosen);
+        if (tab == 2)
+            tcQltTypes->setCurrentIndex(0);
+    } catch (const std::exception&) {
+        // A nutrient that cannot be added is left out, as when none was chosen.
+    }
+}
+
+void TfmMixedFeedQltCertEditor::ChooseClient()
+{
+    if (!FEnv.SelectClient || FReadOnly || FCurrAnalyzeID == 0)
+        return;
+    const int key = FCurrAnalyzeID;
+    TMemTableEh& analyses = FTables->Analyses();
+    try {
+        const TField& current = analyses.FieldByName(QStringLiteral("CLIENT_ID"));
+        const int chosen = FEnv.SelectClient(current.IsNull() ? 0 : current.AsInteger());
+        if (chosen == 0)
+            return;
+        if (!analyses.IsEditing())
+            analyses.Edit();
+        analyses.FieldByName(QStringLiteral("CLIENT_ID")).SetValue(chosen);
+        analyses.Post();
+    } catch (const std::exception& e) {
+        ShowFailure(e);
+    }
+    // The row shows the chosen client's name.
+    QTimer::singleShot(0, this, [this, key] { ReloadAnalyses(key); });
+}
+
+void TfmMixedFeedQltCertEditor::ProdTypeChanged(int prodTypeID)
+{
+    // Without its recipe read, the recipe's own code is not known.
+    if (prodTypeID == 4 && !FRecipe)
+        return;
+    if (const std::optional<QString> okp = OkpOfProdType(prodTypeID, FRecipe ? FRecipe->Okp : QString()))
+        pnQltCertInfo->SetOkp(*okp);
+}
+
+void TfmPremixQltCertEditor::FillAnalysisQltFromRcp(int pkgenID)
+{
+    // A recipe that is no premix, or whose product has guaranteed
+    // nutrients, is filled as a compound feed.
+    if (Recipe() && (!Recipe()->IsPremix || Recipe()->GuaranteedGroupID != 0)) {
+        TfmMixedFeedQltCertEditor::FillAnalysisQltFromRcp(pkgenID);
+        return;
+    }
+    FStore->FillPremixFromRcp(pkgenID, RcpID());
+}

@@ -11,6 +11,8 @@
 
 #include "core/AccessTypes.h"
 #include "quality/analyses/QltAnalysis.h"
+#include "quality/analyses/QltCertRecipe.h"
+#include "quality/forms/QltCertEditorEnv.h"
 
 #include <QDialog>
 #include <memory>
@@ -52,9 +54,14 @@ public:
                               QWidget* parent = nullptr);
     ~TfmMixedFeedQltCertEditor() override;
 
-    // Opens the lists; a recipe without an analysis gets its first one.
+    // What the program hands the editor; before PrepareData.
+    void SetEnv(TQltCertEditorEnv env) { FEnv = std::move(env); }
+    // Reads the recipe, opens the lists; a recipe without an analysis gets
+    // its first one.
     void PrepareData();
     int CurrAnalyzeID() const { return FCurrAnalyzeID; }
+    // The analyses list the product's guaranteed nutrients.
+    bool IsNewSert() const { return isNewSert; }
 
     TDBGridEh* dgrDDB = nullptr;
     TDBGridEh* dgrAnalyzeQlt = nullptr;
@@ -78,6 +85,8 @@ public:
 protected:
     virtual void FillAnalysisQltFromRcp(int pkgenID);
     int RcpID() const { return FRcpID; }
+    // What was read of the recipe; none when it was not read.
+    const std::optional<TQltCertRecipe>& Recipe() const { return FRecipe; }
 
 private:
     void BuildLayout();
@@ -95,6 +104,12 @@ private:
     void AnalysisPosted();
     void QltRowPosted(bool supplementary);
     TQltAnalysis* StoredAnalysis(int key);
+    void ReadRecipe();
+    // The nutrient grid has the focus: the add command picks a nutrient.
+    bool NutrientGridActive() const;
+    void AddQltByHand();
+    void ChooseClient();
+    void ProdTypeChanged(int prodTypeID);
 
     int FRcpID;
     std::optional<int> FClientID;
@@ -102,6 +117,9 @@ private:
     bool FFilling = false;
     std::vector<TQltAnalysis> FAnalyses;
     std::unique_ptr<TQltCertTables> FTables;
+    TQltCertEditorEnv FEnv;
+    std::optional<TQltCertRecipe> FRecipe;
+    bool isNewSert = false;
 };
 
 class TfmPremixQltCertEditor : public TfmMixedFeedQltCertEditor {

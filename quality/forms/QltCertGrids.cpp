@@ -16,6 +16,8 @@ namespace {
 
 const QString kKey = QStringLiteral("PKGEN_ID");
 const QString kQltID = QStringLiteral("QLT_ID");
+// Shown units per base unit of the row's nutrient.
+const QString kFactor = QStringLiteral("QLT_FACTOR");
 
 // A typed number: the program's text for what is no finite number; an
 // empty text is no value (or 0 where `emptyIsZero`).
@@ -119,9 +121,22 @@ TQltCertTables::TQltCertTables()
         t->AddField(kQltID, ftInteger).SetVisible(false);
         t->AddField(QStringLiteral("QLT_NAME"), ftWideString, 128).SetReadOnly(true);
         t->AddField(QStringLiteral("MEASURE_NAME"), ftWideString, 32).SetReadOnly(true);
-        AddNumber(*t, "QLT_VAL", true);
+        // The value is kept in the nutrient's base unit and shown and typed
+        // in the recipe's unit of it; the limits are as they are stored.
+        TField& value = t->AddField(QStringLiteral("QLT_VAL"), ftFloat);
+        value.OnGetText = [t](TField* field, QString& text, bool displayText) {
+            const TQltUnitFactor unit(t->FieldByName(kFactor).AsFloat());
+            text = unit.Shown() && !field->IsNull() ? field->FormatValue(unit.ToShown(field->AsFloat()), displayText)
+                                                    : QString();
+        };
+        value.OnSetText = [t](TField* field, const QString& text) {
+            const TQltUnitFactor unit(t->FieldByName(kFactor).AsFloat());
+            if (unit.Shown())
+                field->SetValue(unit.Stored(text));
+        };
         AddNumber(*t, "QLT_MIN", true);
         AddNumber(*t, "QLT_MAX", true);
+        t->AddField(kFactor, ftFloat).SetVisible(false);
         t->CreateDataSet();
     }
     mdsProdTypes.AddField(QStringLiteral("PRODTYPE_ID"), ftInteger);
@@ -136,8 +151,8 @@ void TQltCertTables::FillAnalyses(const std::vector<TQltAnalysis>& analyses, int
     std::vector<std::vector<QVariant>> rows;
     rows.reserve(analyses.size());
     for (const TQltAnalysis& a : analyses) {
-        std::vector<QVariant> row{a.PkgenID,      a.AnalyzeID, DateOf(a.MakeDate),  OrNull(a.ClientID), a.ClientName,
-                                  a.MediaNums,    a.WCycle,    a.DirectionNum,      a.TnVedTs,          a.PartNo,
+        std::vector<QVariant> row{a.PkgenID,      a.AnalyzeID, DateOf(a.MakeDate),     OrNull(a.ClientID), a.ClientName,
+                                  a.MediaNums,    a.WCycle,    OrNull(a.DirectionNum), a.TnVedTs,          a.PartNo,
                                   DateOf(a.VyboiDate), a.ProdTypeID, a.Qnt, a.PackUnitWeight, OrNull(a.SilosNum)};
         for (const std::optional<double>& m : a.Measures)
             row.push_back(OrNull(m));
@@ -152,7 +167,7 @@ void TQltCertTables::FillBav(const std::vector<TQltAnalysisRow>& rows)
 {
     std::vector<std::vector<QVariant>> values;
     for (const TQltAnalysisRow& r : rows)
-        values.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.Min, r.Max});
+        values.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.Min, r.Max, UnitFactor(r.QltID)});
     mdsBAV.SyncRows(std::move(values));
     if (!mdsBAV.IsEmpty())
         mdsBAV.First();
@@ -170,12 +185,14 @@ void TQltCertTables::FillRows(bool supplementary, const std::vector<TQltAnalysis
 {
     std::vector<std::vector<QVariant>> values;
     for (const TQltAnalysisRow& r : rows)
-        values.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.Min, r.Max});
+        values.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.Min, r.Max, UnitFactor(r.QltID)});
     TMemTableEh& t = Rows(supplementary);
     t.SyncRows(std::move(values));
     if (!t.Locate(kQltID, selectQltID) && !t.IsEmpty())
         t.First();
 }
+
+double TQltCertTables::UnitFactor(int qltID) const { return FUnitFactor ? FUnitFactor(qltID) : 1.0; }
 
 int TQltCertTables::CurrentKey() const
 {
@@ -196,9 +213,10 @@ TQltAnalysis TQltCertTables::CurrentAnalysis(TQltAnalysis stored) const
     stored.MakeDate = made.isValid() ? QDateTime(made, QTime(0, 0)) : QDateTime();
     const QDate discharged = field("VYBOI_DATE").Value().toDate();
     stored.VyboiDate = discharged.isValid() ? QDateTime(discharged, QTime(0, 0)) : QDateTime();
+    stored.ClientID = IntOf(field("CLIENT_ID"));
     stored.MediaNums = field("MEDIA_NUMS").AsString();
     stored.WCycle = field("WCYCLE").AsInteger();
-    stored.DirectionNum = field("DIRECTION_NUM").AsInteger();
+    stored.DirectionNum = IntOf(field("DIRECTION_NUM"));
     stored.TnVedTs = field("TN_VED_TS").AsString();
     stored.PartNo = field("PART_NO").AsString();
     stored.ProdTypeID = field("PRODTYPE_ID").AsInteger();

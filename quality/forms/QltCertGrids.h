@@ -14,6 +14,7 @@
 #include "quality/analyses/QltAnalysis.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The recipe's biologically active substances: shown, nothing stored.
     TMemTableEh& Bav() { return mdsBAV; }
     void FillBav(const std::vector<TQltAnalysisRow>& rows);
+    // Shown units per base unit of a nutrient (0: not shown); none: every
+    // value is shown as stored. Applies to the rows filled afterwards.
+    void SetUnitFactors(std::function<double(int qltID)> factorOf) { FUnitFactor = std::move(factorOf); }
 
     // The rows become the given ones; the cursor goes to `selectKey` (else
     // to the first row).
@@ -51,6 +55,9 @@ public:
     static void SetupQltColumns(TDBGridEh* grid);
 
 private:
+    double UnitFactor(int qltID) const;
+
+    std::function<double(int qltID)> FUnitFactor;
     TMemTableEh mdsAnalyses{QStringLiteral("fdsRcpAnalyses")};
     TMemTableEh mdsAnalysisQlt{QStringLiteral("fdsRcpAnalysesQlt")};
     TMemTableEh mdsSuppQlt{QStringLiteral("fdsSuppQlt")};

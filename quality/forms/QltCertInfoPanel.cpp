@@ -80,3 +80,11 @@ TQltCertInfo TQltCertInfoPanel::Info() const
     info.Comment = mmComment->toPlainText();
     return info;
 }
+
+void TQltCertInfoPanel::SetOkp(const QString& okp)
+{
+    if (edOKP->text() == okp)
+        return;
+    edOKP->setText(okp);
+    FChanged = true;
+}

@@ -24,6 +24,10 @@ public:
     TQltCertInfo Info() const;
     // Something was typed or chosen since Show.
     bool Changed() const { return FChanged; }
+    // What is shown is to be written (a row started by the editor).
+    void MarkChanged() { FChanged = true; }
+    // The classification code, marked changed only when it differs.
+    void SetOkp(const QString& okp);
 
     QComboBox* dcbFillerType = nullptr;
     QLineEdit* edStorageTime = nullptr;

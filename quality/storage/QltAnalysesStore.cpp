@@ -43,7 +43,7 @@ TQltAnalysis ReadAnalysis(const IGCFIBQuery& q)
         a.MakeDate = q->Fields(5).AsDateTime();
     a.MediaNums = q->Fields(6).AsString();
     a.WCycle = q->Fields(7).AsInteger();
-    a.DirectionNum = q->Fields(8).AsInteger();
+    a.DirectionNum = IntOrNone(q->Fields(8));
     if (!q->Fields(9).IsNull())
         a.VyboiDate = q->Fields(9).AsDateTime();
     a.ProdTypeID = q->Fields(10).AsInteger();
@@ -127,6 +127,20 @@ void TQltAnalysesStore::FillFromRcp(int pkgenID, int rcpID)
     ExecFIBSQL(FDb,
                QStringLiteral("insert into RCP_ANALYSES_QLT (PKGEN_ID, QLT_ID, QLT_VAL, QLT_MIN, QLT_MAX, IS_SUPPLEMENTARY) "
                               "select ?, c.QLT_ID, c.QLT_IN_CALC, c.QLT_MIN, c.QLT_MAX, 0 from RCPCORRQ c "
+                              "where c.RCP_ID = ? and c.QLT_ID_2 is null and c.PRINTABLE = 1 and not exists "
+                              "(select 1 from RCP_ANALYSES_QLT q where q.PKGEN_ID = ? and q.QLT_ID = c.QLT_ID)"),
+               {pkgenID, rcpID, pkgenID}, FTran);
+}
+
+void TQltAnalysesStore::FillGuaranteedFromRcp(int pkgenID, int rcpID, const std::vector<int>& guaranteed,
+                                               bool autoBuildSupp)
+{
+    AddAnalysisQlts(pkgenID, rcpID, QList<int>(guaranteed.begin(), guaranteed.end()), true);
+    if (!autoBuildSupp)
+        return;
+    ExecFIBSQL(FDb,
+               QStringLiteral("insert into RCP_ANALYSES_QLT (PKGEN_ID, QLT_ID, QLT_VAL, QLT_MIN, QLT_MAX, IS_SUPPLEMENTARY) "
+                              "select ?, c.QLT_ID, c.QLT_IN_CALC, c.QLT_MIN, c.QLT_MAX, 1 from RCPCORRQ c "
                               "where c.RCP_ID = ? and c.QLT_ID_2 is null and c.PRINTABLE = 1 and not exists "
                               "(select 1 from RCP_ANALYSES_QLT q where q.PKGEN_ID = ? and q.QLT_ID = c.QLT_ID)"),
                {pkgenID, rcpID, pkgenID}, FTran);
@@ -243,7 +257,7 @@ void TQltAnalysesStore::UpdateAnalysis(const TQltAnalysis& a)
     if (a.VyboiDate.isValid())
         TQltAnalysisInput::CheckDate(a.VyboiDate.date());
     QVariantList params{OrNull(a.ClientID), OrNull(a.MakeDate), a.MediaNums,    a.WCycle,
-                        a.DirectionNum,     OrNull(a.VyboiDate), a.ProdTypeID, a.Qnt,
+                        OrNull(a.DirectionNum), OrNull(a.VyboiDate), a.ProdTypeID, a.Qnt,
                         a.TnVedTs,          a.PartNo,            OrNull(a.SttID), a.PackUnitWeight,
                         OrNull(a.SilosNum), a.TechCardNo,        a.LabelColor, OrNull(a.Manager)};
     QString sql = QStringLiteral("update RCP_ANALYSES set CLIENT_ID = ?, MAKE_DATE = ?, MEDIA_NUMS = ?, WCYCLE = ?, "
@@ -356,6 +370,11 @@ TQltCertInfo TQltAnalysesStore::CertInfo(int rcpID)
     info.Okp = q->Fields(3).AsString();
     info.Comment = q->Fields(4).AsString();
     return info;
+}
+
+bool TQltAnalysesStore::HasCertInfo(int rcpID)
+{
+    return !ExecFIBSQL(FDb, QStringLiteral("select 1 from rcp_qlt_cert_info where rcp_id = ?"), {rcpID}, FTran)->Eof();
 }
 
 void TQltAnalysesStore::WriteCertInfo(int rcpID, const TQltCertInfo& info)

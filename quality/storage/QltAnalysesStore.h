@@ -55,6 +55,11 @@ public:
     // The recipe's printable plain nutrients as main rows, their calculated
     // values with the recipe's limits.
     void FillFromRcp(int pkgenID, int rcpID);
+    // The guaranteed-nutrient fill: the product's guaranteed nutrients as
+    // main rows (AddAnalysisQlts); with `autoBuildSupp` also every
+    // printable plain nutrient of the recipe not yet in the analysis as a
+    // supplementary row, its calculated value with the recipe's limits.
+    void FillGuaranteedFromRcp(int pkgenID, int rcpID, const std::vector<int>& guaranteed, bool autoBuildSupp);
     // The premix fill: when none of the vitamin and mineral nutrients is
     // there yet, those of groups 5 and 6 at the recipe's guaranteed minimum.
     void FillPremixFromRcp(int pkgenID, int rcpID);
@@ -82,6 +87,7 @@ public:
 
     // The recipe's certificate attributes (empty without its row).
     TQltCertInfo CertInfo(int rcpID);
+    bool HasCertInfo(int rcpID);
     // Written as one row of the recipe, new or changed alike.
     void WriteCertInfo(int rcpID, const TQltCertInfo& info);
     // The fillers (raw id, name) in their order.

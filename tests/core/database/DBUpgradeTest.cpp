@@ -116,7 +116,7 @@ protected:
 
 // Every release left behind has its schema frozen under data/: a database
 // of each upgrades to exactly what sql/create/ builds now.
-const char* const kFrozenReleases[] = {"1.0.0", "1.0.1", "1.0.2", "1.0.3", "1.0.4", "1.0.5", "1.0.6", "1.0.7", "1.0.8"};
+const char* const kFrozenReleases[] = {"1.0.0", "1.0.1", "1.0.2", "1.0.3", "1.0.4", "1.0.5", "1.0.6", "1.0.7", "1.0.8", "1.0.9"};
 
 TEST_F(DBUpgradeTest, DatabaseOfEachEarlierReleaseReachesTheCurrentSchema)
 {
