@@ -29,6 +29,9 @@ class TQltCertTables;
 class TQltEditTransaction;
 class TQltCertInfoPanel;
 class TQltSafetyRows;
+class TQltCertPrinter;
+class QToolButton;
+struct TQltCertPrintEnv;
 
 class TfmAbstQltCertEditor : public QDialog {
     Q_OBJECT
@@ -75,6 +78,12 @@ public:
 
     void done(int result) override;
 
+    // The certificate and label prints (QltCertPrint.cpp): the print button
+    // with its menu and the window's menu "Печать".
+    void AttachPrint(TQltCertPrintEnv env);
+    TQltCertPrinter* Printer() const { return FPrinter; }
+    QToolButton* tbPrintQltCert = nullptr;
+
 protected:
     virtual void FillAnalysisQltFromRcp(int pkgenID);
     int RcpID() const { return FRcpID; }
@@ -102,6 +111,7 @@ private:
     bool FFilling = false;
     std::vector<TQltAnalysis> FAnalyses;
     std::unique_ptr<TQltCertTables> FTables;
+    TQltCertPrinter* FPrinter = nullptr;
 };
 
 class TfmPremixQltCertEditor : public TfmMixedFeedQltCertEditor {
