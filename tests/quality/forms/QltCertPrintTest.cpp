@@ -7,6 +7,7 @@
 // and a customer's missing template print nothing and say why.
 #include "core/AbstApplication.h"
 #include "core/AccessTypes.h"
+#include "platform/grid/DBGridEh.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportExport.h"
 #include "quality/forms/QltCertEditor.h"
@@ -27,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
+#include <QDate>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +206,60 @@ TEST_F(QltCertPrintTest, ThePremixEditorPrintsItsLabelAndTheCustomersCommands)
                 << p.Template.toStdString() << "\n" << p.Text.toStdString();
         }
         editor.reject();
+    }
+}
+
+TEST_F(QltCertPrintTest, BadInputPrintsNothingAndSaysWhy)
+{
+    testing_support::TMessageBoxRecorder boxes;
+    const int rcp = RecipeOf("BR_START");
+    const int premix = RecipeOf("PMX_BR_AA");
+    {
+        // A batch whose nutrient rows were never filled, seen read-only.
+        TQltEditTransaction tran(Db.get());
+        TQltAnalysesStore(Db.get(), tran.Get()).AddNewAnalysis(rcp, std::nullopt, QDate(2026, 5, 4));
+        tran.Commit();
+    }
+    struct Case {
+        const char* Trace;
+        int Rcp;
+        bool Premix;
+        const char* Signature;
+        TAccessType Access;
+        A Action;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"no nutrient rows", rcp, false, "", atReadOnly, A::QNew,
+         "В анализе партии нет показателей качества: удостоверение и этикетка не печатаются"},
+        {"customer template missing", premix, true, "MARVESTA", atAllAccess, A::MarvestaLabel, "Не найден шаблон отчета: "},
+        {"no product", premix, true, "", atAllAccess, A::Label,
+         "У рецепта не указан продукт: удостоверение и этикетка не печатаются"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Trace);
+        boxes.Clear();
+        Printed.clear();
+        MissingTemplate = QStringLiteral("ClientReports/Marvesta/PremixLabel-Marvesta");
+        if (QString::fromLatin1(c.Trace) == QLatin1String("no product"))
+            Exec("update RCPLIST set PROD_ID = null where RCP_ID = ?", {c.Rcp});
+        std::unique_ptr<TfmMixedFeedQltCertEditor> editor =
+            c.Premix ? std::make_unique<TfmPremixQltCertEditor>(Db.get(), c.Rcp, std::nullopt, c.Access)
+                     : std::make_unique<TfmMixedFeedQltCertEditor>(Db.get(), c.Rcp, std::nullopt, c.Access);
+        editor->AttachPrint(Env(QString::fromLatin1(c.Signature)));
+        editor->PrepareData();
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+        // The batch without rows is the newest; the read-only editor shows the list from the oldest.
+        if (c.Access == atReadOnly)
+            QTest::keyClick(editor->dgrDDB, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        editor->Printer()->Action(c.Action)->trigger();
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(boxes.Boxes()[0].Text.startsWith(QString::fromUtf8(c.Message))) << boxes.Boxes()[0].Text.toStdString();
+        for (const TPrinted& p : Printed)
+            EXPECT_TRUE(p.Text.isEmpty()) << "nothing is shown";
+        editor->reject();
     }
 }
 
