@@ -79,13 +79,24 @@ protected:
             const QString pdf = Out.filePath(QStringLiteral("print.pdf"));
             ExportReport(report.PreparedPages(), TfrxExportKind::PDF, pdf);
             Printed.back().Text = PdfText(pdf);
+            // The first document goes to every format of the preview, under its export name.
+            if (Printed.size() == 1)
+                for (TfrxExportKind kind : ExportKinds()) {
+                    const QString file = Out.filePath(Printed.back().ExportName + ExportKindExtension(kind));
+                    ExportReport(report.PreparedPages(), kind, file);
+                    Exported << QFileInfo(file).size();
+                }
             const QString shots = qEnvironmentVariable("PABULON_SHOTS");
             if (!shots.isEmpty() && !shotName.isEmpty()) {
                 QDir().mkpath(shots);
                 const QString file = shots + QLatin1Char('/') + shotName + QLatin1Char('-') +
                                      QFileInfo(Printed.back().Template).fileName() + QStringLiteral(".pdf");
-                QFile::remove(file);
-                QFile::copy(pdf, file);
+                // The first print of a template is kept.
+                if (!Shots.contains(file)) {
+                    Shots << file;
+                    QFile::remove(file);
+                    QFile::copy(pdf, file);
+                }
             }
         };
         return env;
@@ -112,6 +123,8 @@ protected:
     QTemporaryDir Out;
     std::vector<TPrinted> Printed;
     QString MissingTemplate;
+    QList<qint64> Exported;
+    QStringList Shots;
 };
 
 TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndRestrictions)
@@ -138,6 +151,9 @@ TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndR
         editor.Printer()->Action(action)->trigger();
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].Text.toStdString());
     ASSERT_EQ(Printed.size(), 8u);
+    ASSERT_EQ(Exported.size(), int(ExportKinds().size()));
+    for (qint64 size : Exported)
+        EXPECT_GT(size, 1000);
     // The recipe's number as the numbering of the demo set prints it.
     const QString strNum = QStringLiteral("КБ-1-0-1");
     // The ingredients by falling share, the protein grade left on names
