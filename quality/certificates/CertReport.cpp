@@ -41,6 +41,9 @@ QString Shown(const std::optional<double>& v) { return v ? FloatToStr(*v) : QStr
 
 double Factor(const TCertNutrient* q) { return q ? q->BaseToCurrent : 1.0; }
 
+// Rounded to a whole number, half away from zero.
+double Whole(double x) { return RoundToDigits(x, 0); }
+
 const TCertAnalysisRow* RowOf(const std::vector<TCertAnalysisRow>& rows, int qltID)
 {
     const auto it = std::find_if(rows.begin(), rows.end(), [qltID](const TCertAnalysisRow& r) { return r.QltID == qltID; });
@@ -162,6 +165,96 @@ void BuildQlt(const TCertPrintSource& source, const TCertPrintMode& mode, TCertT
     }
 }
 
+// What the phytase lines (raw group 702) bring of a nutrient, in the
+// nutrient's current unit; false when nothing.
+bool PhytaseContribution(const TCertPrintSource& source, int qltID, double& sum)
+{
+    constexpr int kPhytaseGroup = 702;
+    const TCertNutrient* q = source.Nutrient(qltID);
+    double s = 0;
+    for (const TCertRcpLine& line : source.Lines) {
+        if (!line.RawGroups.count(kPhytaseGroup))
+            continue;
+        const auto v = line.QltValues.find(qltID);
+        if (v != line.QltValues.end())
+            s += v->second * Factor(q) * line.RawPct / 100;
+    }
+    if (s == 0)
+        return false;
+    sum = s;
+    return true;
+}
+
+void BuildSolvane(const TCertPrintSource& source, TCertTables& t)
+{
+    struct TTmpQltRec {
+        int QltID;
+        QString QltName;
+        QString MeasureName;
+        double Value;
+        int RoundDigits;
+        int SequenceID;
+    };
+    std::set<int> used;
+    std::vector<TTmpQltRec> recs;
+    for (const TCertNutrient& q : source.Nutrients) {
+        const double v = q.Value;
+        if (v == 0 || q.DuplicateOfPaired)
+            continue;
+        std::vector<TCertAmountRow>* target = q.Groups.count(kVitaminsGroup)   ? &t.Vitamin
+                                              : q.Groups.count(kMineralsGroup) ? &t.Microelements
+                                                                               : nullptr;
+        if (target) {
+            target->push_back({q.Name, q.MeasureName4Report, v * q.BaseToCurrent, q.SequenceID});
+            used.insert(q.QltID);
+        } else if (q.Printable)
+            recs.push_back({q.QltID, q.ShortName, q.MeasureName4Report, v * q.BaseToCurrent, q.RoundDigits, q.SequenceID});
+    }
+    const auto bySequence = [](const TCertAmountRow& a, const TCertAmountRow& b) { return a.SequenceID < b.SequenceID; };
+    std::stable_sort(t.Vitamin.begin(), t.Vitamin.end(), bySequence);
+    std::stable_sort(t.Microelements.begin(), t.Microelements.end(), bySequence);
+    static const std::set<int> excluded{-433793, -433789, -431554};
+    for (const TCertRcpLine& line : source.Lines) {
+        if (excluded.count(line.RawID) || (line.PrimaryQltID != 0 && used.count(line.PrimaryQltID)) || line.IsFiller ||
+            line.RawPct == 0 || line.ShortReportName.contains(QStringLiteral("СТЕАРАТ КАЛЬЦИЯ"), Qt::CaseInsensitive))
+            continue;
+        const bool dose = line.PremixComponent || source.ClientSignature == QLatin1String("QUELLMONT");
+        t.AddRaw.push_back({line.ShortReportName, dose ? source.AddRawMeasureName : QStringLiteral("%"),
+                            Whole(dose ? line.RawPct * source.AddRawPctToMeasure : line.RawPct), line.SequenceID});
+    }
+    std::stable_sort(t.AddRaw.begin(), t.AddRaw.end(), bySequence);
+    for (const std::vector<TCertQltRow>* rows : {&t.GuarantedQlt, &t.SuppQlt})
+        for (const TCertQltRow& r : *rows)
+            if (!used.count(r.QltID) && r.Value != 0) {
+                const TCertNutrient* q = source.Nutrient(r.QltID);
+                recs.push_back({r.QltID, r.QltName, r.MeasureName, r.Value, r.RoundDigits, q ? q->SequenceID : r.SequenceID});
+                used.insert(r.QltID);
+            }
+    std::stable_sort(recs.begin(), recs.end(), [](const TTmpQltRec& a, const TTmpQltRec& b) { return a.SequenceID < b.SequenceID; });
+    const auto number = [](double v, int digits) { return FloatToStrF(v, TFloatFormat::ffNumber, 8, digits); };
+    const auto cell = [&](const TTmpQltRec& r, QString& name, QString& mea, QString& value) {
+        name = r.QltName;
+        mea = r.MeasureName;
+        value = number(r.Value, r.RoundDigits);
+        double p = 0;
+        if (PhytaseContribution(source, r.QltID, p)) {
+            name += QStringLiteral("/+фитаза");
+            value = number(r.Value - p, r.RoundDigits) + QLatin1Char('/') + number(r.Value, r.RoundDigits);
+        }
+    };
+    const size_t half = recs.size() / 2 + recs.size() % 2;
+    for (size_t i = 0; i < recs.size(); ++i) {
+        if (i < half) {
+            TCertTwoColumnRow row;
+            cell(recs[i], row.QltName1, row.MeasureName1, row.Value1);
+            t.SolvaneQlt.push_back(row);
+        } else {
+            TCertTwoColumnRow& row = t.SolvaneQlt[i - half];
+            cell(recs[i], row.QltName2, row.MeasureName2, row.Value2);
+        }
+    }
+}
+
 QString SieveText(const TQltAnalysis& a)
 {
     struct Piece {
@@ -258,8 +351,6 @@ QString SuppQltListText(const TCertPrintSource& source, const TCertTables& t)
 }
 
 QString Fixed(int digits, double value) { return Fmt(QStringLiteral("%10.*f"), digits, value).trimmed(); }
-
-double Whole(double x) { return RoundToDigits(x, 0); }
 
 class TVariables {
 public:
@@ -400,6 +491,8 @@ TCertTables BuildCertTables(const TCertPrintSource& source, const TCertPrintMode
     BuildRaw(source, mode, t);
     BuildQlt(source, mode, t);
     BuildTTX(source, t);
+    if (mode.IsSolvaneCert())
+        BuildSolvane(source, t);
     return t;
 }
 

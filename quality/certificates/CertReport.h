@@ -70,6 +70,12 @@ struct TCertRcpLine {
     int RoundDigits = 2;
     int SequenceID = 0;
     QString Comment;
+    // A component of a premix recipe.
+    bool PremixComponent = false;
+    // The raw's group with every group above it, and its nutrient values
+    // (base unit, the non-zero ones).
+    std::set<int> RawGroups;
+    std::map<int, double> QltValues;
 };
 
 // A nutrient row of the analysis (the main or the supplementary list) in
@@ -188,6 +194,22 @@ struct TCertLabelRow {
     QString Value2;
 };
 
+struct TCertAmountRow {
+    QString RawName;
+    QString MeaName;
+    double Value = 0;
+    int SequenceID = 0;
+};
+
+struct TCertTwoColumnRow {
+    QString QltName1;
+    QString MeasureName1;
+    QString Value1;
+    QString QltName2;
+    QString MeasureName2;
+    QString Value2;
+};
+
 // The tables of one print.
 struct TCertTables {
     std::vector<TCertRawRow> Raw;
@@ -198,6 +220,12 @@ struct TCertTables {
     std::vector<TCertQltRow> Qlt;
     std::vector<TCertQltRow> Premix;
     std::vector<TCertLabelRow> Label;
+    // Only for the Solvane certificate: the vitamins and trace elements,
+    // the other additives and the other nutrients in two columns.
+    std::vector<TCertAmountRow> Vitamin;
+    std::vector<TCertAmountRow> Microelements;
+    std::vector<TCertAmountRow> AddRaw;
+    std::vector<TCertTwoColumnRow> SolvaneQlt;
 };
 
 TCertTables BuildCertTables(const TCertPrintSource& source, const TCertPrintMode& mode);

@@ -130,7 +130,19 @@ public:
         for (const TCertLabelRow& r : t.Label)
             rows.push_back({r.QltName1, r.Value1, r.QltName2, r.Value2});
         Label.AppendRows(std::move(rows));
-        for (TMemTableEh* table : {&Analyses, &Safety, &Raw, &Filler, &TTX, &Guaranted, &Supp, &Qlt, &Premix, &Label})
+        for (const auto& [table, source] : {std::pair{&Vitamin, &t.Vitamin}, std::pair{&Microelements, &t.Microelements},
+                                           std::pair{&AddRaw, &t.AddRaw}}) {
+            rows.clear();
+            for (const TCertAmountRow& r : *source)
+                rows.push_back({r.RawName, r.MeaName, r.Value, r.SequenceID});
+            table->AppendRows(std::move(rows));
+        }
+        rows.clear();
+        for (const TCertTwoColumnRow& r : t.SolvaneQlt)
+            rows.push_back({r.QltName1, r.MeasureName1, r.Value1, r.QltName2, r.MeasureName2, r.Value2});
+        SolvaneQlt.AppendRows(std::move(rows));
+        for (TMemTableEh* table : {&Analyses, &Safety, &Raw, &Filler, &TTX, &Guaranted, &Supp, &Qlt, &Premix, &Label,
+                                   &Vitamin, &Microelements, &AddRaw, &SolvaneQlt})
             table->First();
     }
 

@@ -16,6 +16,7 @@
 #include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpQueries.h"
 #include "recipes/model/RcpRaw.h"
+#include "recipes/model/RcpRawQlt.h"
 
 #include <QString>
 #include <QVariant>
@@ -112,8 +113,10 @@ TCertRcpLine LineOf(const TRcpRaw& raw)
     l.ReportName = raw.RawName4Report();
     l.ShortReportName = raw.RawShortName4Report();
     l.RawPct = raw.RawPct();
-    if (const auto* premix = dynamic_cast<const TPremixRaw*>(&raw))
+    if (const auto* premix = dynamic_cast<const TPremixRaw*>(&raw)) {
         l.DozeInFeed = premix->DozeInFeed();
+        l.PremixComponent = true;
+    }
     l.IsPremix = raw.IsPremix();
     l.IsFiller = raw.IsFiller();
     l.InnerDoze = raw.IsInnerDoze();
@@ -180,7 +183,12 @@ TCertPrintSource ReadCertPrintSource(IRcpContext& context, TFbDatabase* db, TFbT
             n->InPremixList = true;
     for (const auto& item : rcp->RawList())
         if (const auto* raw = dynamic_cast<const TRcpRaw*>(item.get()))
+        {
             s.Lines.push_back(LineOf(*raw));
+            for (const auto& [qltID, value] : const_cast<TRcpRaw*>(raw)->RcpRawQltList().Items())
+                if (value && value->Value() != 0)
+                    s.Lines.back().QltValues[qltID] = value->Value();
+        }
 
     const std::map<int, TDictQlt> dict = DictQlts(db, tran);
     for (const bool supplementary : {false, true})
@@ -221,5 +229,8 @@ TCertPrintSource ReadCertPrintSource(IRcpContext& context, TFbDatabase* db, TFbT
     s.LabHead = TClientInfo::GetResponsibleFor(db, TEnterpriseRecord::EnterpriseClientID, TClientInfo::rspLabHead);
 
     s.Texts = ReadCertTextSource(db, tran, rcpID, {options.Settings.UseRawFullNameInReports, true}).Recipe;
+    for (TCertRcpLine& line : s.Lines)
+        if (const auto raw = s.Texts.Raws.find(line.RawID); raw != s.Texts.Raws.end())
+            line.RawGroups = raw->second.Groups;
     return s;
 }

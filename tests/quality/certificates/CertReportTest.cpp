@@ -367,4 +367,50 @@ TEST(CertReport, BracketedCommentSplitsIntoItsParts)
     }
 }
 
+TEST(CertReport, SolvaneCertificateTablesOnlyForItsCommand)
+{
+    TCertPrintSource s = Source();
+    s.IsPremix = true;
+    s.AddRawMeasureName = QStringLiteral("г/т");
+    const auto grouped = [](int id, double value, int group, int sequence) {
+        TCertNutrient q = Nutrient(id, value);
+        q.Groups = {group, 1};
+        q.SequenceID = sequence;
+        return q;
+    };
+    s.Nutrients = {grouped(84, 10, 6, 2), grouped(82, 20, 6, 1), grouped(71, 5, 5, 3)};
+    // Seven other printed nutrients, the third of 0.45 of which the phytase brings 0.15.
+    for (int i = 0; i < 7; ++i)
+        s.Nutrients.push_back(grouped(200 + i, i == 2 ? 0.45 : 1.0 + i, 9, 10 + i));
+    const auto line = [](int id, const char* name, double pct, int primary, int sequence) {
+        TCertRcpLine l;
+        l.RawID = id;
+        l.ShortReportName = l.ReportName = QString::fromUtf8(name);
+        l.RawPct = pct;
+        l.PrimaryQltID = primary;
+        l.SequenceID = sequence;
+        l.PremixComponent = true;
+        return l;
+    };
+    TCertRcpLine phytase = line(9, "Фитаза", 1, 0, 5);
+    phytase.RawGroups = {702};
+    phytase.QltValues = {{202, 15.0}};
+    s.Lines = {line(1, "Витамин А", 1, 82, 1), line(2, "Стеарат кальция", 1, 0, 2), line(3, "Лизин", 2.5, 0, 4),
+               line(-433793, "Исключённый", 1, 0, 3), phytase};
+    EXPECT_TRUE(BuildCertTables(s, CertPrintModeOf(A::QNew, true)).SolvaneQlt.empty());
+    const TCertTables t = BuildCertTables(s, CertPrintModeOf(A::SolvaneQltCert, true));
+    ASSERT_EQ(t.Vitamin.size(), 2u);
+    EXPECT_EQ(t.Vitamin[0].RawName, QStringLiteral("Q82"));
+    ASSERT_EQ(t.Microelements.size(), 1u);
+    ASSERT_EQ(t.AddRaw.size(), 2u);
+    EXPECT_EQ(t.AddRaw[0].RawName, QStringLiteral("Лизин"));
+    EXPECT_DOUBLE_EQ(t.AddRaw[0].Value, 25000);
+    EXPECT_EQ(t.AddRaw[0].MeaName, QStringLiteral("г/т"));
+    ASSERT_EQ(t.SolvaneQlt.size(), 4u);
+    EXPECT_EQ(t.SolvaneQlt[2].QltName1, QStringLiteral("Q202/+фитаза"));
+    EXPECT_EQ(t.SolvaneQlt[2].Value1, QStringLiteral("0.30/0.45"));
+    EXPECT_EQ(t.SolvaneQlt[0].QltName2, QStringLiteral("Q204"));
+    EXPECT_TRUE(t.SolvaneQlt[3].QltName2.isEmpty());
+}
+
 } // namespace
