@@ -147,10 +147,10 @@ TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndR
     QTest::keyClick(&editor, Qt::Key_F10);
     QTest::keyClick(&editor, Qt::Key_F10, Qt::ShiftModifier);
     for (A action : {A::QNewWPct, A::QltCert43, A::QltCert43WOPct, A::QltCertZPP43, A::QltCertZPP43WOPct,
-                     A::QltCertZPP43_PF})
+                     A::QltCertZPP43_PF, A::Print})
         editor.Printer()->Action(action)->trigger();
     EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].Text.toStdString());
-    ASSERT_EQ(Printed.size(), 8u);
+    ASSERT_EQ(Printed.size(), 9u);
     ASSERT_EQ(Exported.size(), int(ExportKinds().size()));
     for (qint64 size : Exported)
         EXPECT_GT(size, 1000);
@@ -168,7 +168,8 @@ TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndR
     const char* const templates[] = {"MixedFeed/MixedFeedQltCert-51849", "MixedFeed/MixedFeedLabel-51849",
                                      "MixedFeed/MixedFeedQltCert-51849", "MixedFeed/MixedFeedQltCert-43",
                                      "MixedFeed/MixedFeedQltCert-43",    "MixedFeed/MixedFeedQltCert-BY-ZPP-43",
-                                     "MixedFeed/MixedFeedQltCert-BY-ZPP-43", "MixedFeed/MixedFeedQltCert-BY-ZPP-43-PF"};
+                                     "MixedFeed/MixedFeedQltCert-BY-ZPP-43", "MixedFeed/MixedFeedQltCert-BY-ZPP-43-PF",
+                                     "MixedFeed/MixedFeedQltCert-43"};
     for (size_t i = 0; i < Printed.size(); ++i) {
         const TPrinted& p = Printed[i];
         SCOPED_TRACE(p.Template.toStdString());
@@ -218,6 +219,13 @@ TEST_F(QltCertPrintTest, ThePremixEditorPrintsItsLabelAndTheCustomersCommands)
         ASSERT_EQ(Printed.size(), c.Actions.size());
         for (const TPrinted& p : Printed) {
             EXPECT_FALSE(p.Text.isEmpty()) << p.Template.toStdString();
+            // A premix names the components that carry a nutrient, fillers
+            // left out; the customer's label names their groups in lower case.
+            if (p.Template.contains(QStringLiteral("Label")))
+                EXPECT_TRUE(p.Text.contains(p.Template.contains(QStringLiteral("Solvane"))
+                                                ? QStringLiteral("Состав: аминокислоты, добавки и премиксы, наполнитель.")
+                                                : QStringLiteral("Состав: DL-метионин 99 %, L-лизин монохлоргидрат 78 %, Холинхлорид 60 %.")))
+                    << p.Template.toStdString() << "\n" << p.Text.toStdString();
             EXPECT_TRUE(p.Text.contains(QStringLiteral("Норма ввода: ")) || p.Text.contains(QStringLiteral(" кг премикса на 1 т комбикорма")))
                 << p.Template.toStdString() << "\n" << p.Text.toStdString();
         }
