@@ -180,8 +180,9 @@ TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndR
             EXPECT_TRUE(p.Text.contains(restrictions)) << p.Text.toStdString();
             EXPECT_TRUE(p.Text.contains(interactions)) << p.Text.toStdString();
         }
-        if (i == 0 || i == 1 || i == 3 || i == 4)
+        if (i == 0 || i == 1 || i == 3 || i == 4) {
             EXPECT_TRUE(p.Text.contains(composition)) << p.Text.toStdString();
+        }
     }
 }
 
@@ -221,11 +222,12 @@ TEST_F(QltCertPrintTest, ThePremixEditorPrintsItsLabelAndTheCustomersCommands)
             EXPECT_FALSE(p.Text.isEmpty()) << p.Template.toStdString();
             // A premix names the components that carry a nutrient, fillers
             // left out; the customer's label names their groups in lower case.
-            if (p.Template.contains(QStringLiteral("Label")))
+            if (p.Template.contains(QStringLiteral("Label"))) {
                 EXPECT_TRUE(p.Text.contains(p.Template.contains(QStringLiteral("Solvane"))
                                                 ? QStringLiteral("Состав: аминокислоты, добавки и премиксы, наполнитель.")
                                                 : QStringLiteral("Состав: DL-метионин 99 %, L-лизин монохлоргидрат 78 %, Холинхлорид 60 %.")))
                     << p.Template.toStdString() << "\n" << p.Text.toStdString();
+            }
             EXPECT_TRUE(p.Text.contains(QStringLiteral("Норма ввода: ")) || p.Text.contains(QStringLiteral(" кг премикса на 1 т комбикорма")))
                 << p.Template.toStdString() << "\n" << p.Text.toStdString();
         }
