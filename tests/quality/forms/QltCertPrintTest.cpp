@@ -15,6 +15,7 @@
 #include "quality/storage/QltAnalysesStore.h"
 #include "tests/quality/storage/QualityDbFixture.h"
 #include "tests/support/DemoRcpContext.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QApplication>
+#include <QPoint>
 #include <QDate>
 #include <memory>
 #include <gtest/gtest.h>
@@ -139,6 +141,13 @@ TEST_F(QltCertPrintTest, EveryCommandPrintsTheBroilerBatchWithItsCompositionAndR
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     ASSERT_NE(editor.tbPrintQltCert, nullptr);
+    // The print button drops the menu of the commands down.
+    editor.Printer()->Menu()->popup(editor.tbPrintQltCert->mapToGlobal(QPoint(0, editor.tbPrintQltCert->height())));
+    QTest::qWait(50);
+    EXPECT_TRUE(editor.Printer()->Menu()->isVisible());
+    testing_support::SaveShot(editor.Printer()->Menu(), "qlt-cert-print-menu");
+    editor.Printer()->Menu()->hide();
+    testing_support::SaveShot(&editor, "qlt-cert-print-editor");
     // Only the commands of every installation are offered.
     EXPECT_FALSE(editor.Printer()->Action(A::MarvestaLabel)->isVisible());
     EXPECT_FALSE(editor.Printer()->Action(A::QltCertDravolt)->isVisible());
