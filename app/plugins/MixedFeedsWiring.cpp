@@ -56,6 +56,7 @@
 #include "quality/forms/OperList.h"
 #include "quality/forms/OperSheetPrint.h"
 #include "quality/forms/QltCertEditor.h"
+#include "quality/forms/QltCertPrint.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
@@ -151,6 +152,40 @@ TAppRcpContext& AppRcpContext()
     context->SetViews(&AppRcpViews());
     context->Refresh();
     return *context;
+}
+
+// What the analysis editors print their certificates and labels with: the
+// program's recipes, settings, templates (the customer's copies first) and
+// the user's export folder.
+TQltCertPrintEnv QltCertPrintEnv()
+{
+    TQltCertPrintEnv env;
+    env.Context = &AppRcpContext();
+    if (!ThisApp)
+        return env;
+    env.ClientSignature = ThisApp->ClientSignature();
+    if (const TProgramSettings* s = AppContext().Settings) {
+        TCertSettings& c = env.Settings;
+        c.PrintQltCertShod = s->PrintQltCertShod();
+        c.ShowQltValueAtQltCert = s->ShowQltValueAtQltCert();
+        c.ShowMakeDateInLabel = s->ShowMakeDateInLabel();
+        c.ShowISO9001InLabel = s->ShowISO9001InLabel();
+        c.ShowSertSign = s->ShowSertSign();
+        c.ShowBAVAtQltCert = s->ShowBAVAtQltCert();
+        c.PrintAllAddRawInPremix = s->PrintAllAddRawInPremix();
+        c.CalcGuarantedQltRange = s->QltCertCalcGuarantedQltRange();
+        c.PrintFillerComposition = s->PrintFillerComposition();
+        c.UseRawFullNameInReports = s->UseRawFullNameInReports();
+        c.CertificationBody = s->CertificationBody();
+        c.EnterprisePhones = s->EnterprisePhones();
+        c.EntprsCountry = s->EntprsCountry();
+        c.EntprsRailwayP = s->EntprsRailwayP();
+    }
+    env.Load = [](TfrxReport& report, const QString& name, const QString& exportName) {
+        const QString folder = AppContext().Settings ? AppContext().Settings->ReportsExportPath() : QString();
+        LoadReport(*ThisApp, report, name, exportName, folder);
+    };
+    return env;
 }
 
 // How the program's optimiser solves: with the dumps of every solve while
@@ -410,6 +445,7 @@ void WireMixedFeeds()
         env.SelectClient = [](int id) { return TfmClientsDct::SelectClient(AppContext(), id); };
         env.SelectQlt = [](int id) { return TfmQltDict::SelectQlt(AppContext(), id); };
         editor->SetEnv(std::move(env));
+        editor->AttachPrint(QltCertPrintEnv());
         editor->PrepareData();
         ExecModal(*editor);
     };

@@ -1,5 +1,6 @@
 #include "quality/certificates/CertTexts.h"
 
+#include "core/NumericHelpers.h"
 #include "platform/base/Format.h"
 
 #include <QStringList>
@@ -204,6 +205,27 @@ QString ContainsAdditivesText(const TCertRecipe& recipe)
         if (nested.Pct != 0.0)
             amounts << Fmt(QStringLiteral("%n г.т"), nested.Pct * 10000);
     return amounts.isEmpty() ? QString() : amounts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString AllAddRawText(const std::vector<TCertAddRawLine>& lines, const TAddRawOptions& options)
+{
+    if (!options.IsPremix)
+        return {};
+    std::vector<const TCertAddRawLine*> used;
+    for (const TCertAddRawLine& line : lines)
+        if (line.DozeInFeed > 0 && !line.IsFiller)
+            used.push_back(&line);
+    std::stable_sort(used.begin(), used.end(),
+                     [](const TCertAddRawLine* a, const TCertAddRawLine* b) { return a->SequenceID < b->SequenceID; });
+    QStringList items;
+    for (const TCertAddRawLine* line : used) {
+        QString item = line->Name;
+        if (!options.WithoutAmounts)
+            item += QLatin1Char(' ') + FloatToStr(RoundToDigits(line->RawPct * options.PctToMeasure, 0)) +
+                    QLatin1Char(' ') + options.MeasureName;
+        items << item;
+    }
+    return items.join(QStringLiteral(", "));
 }
 
 TIngredientClassNames DefaultIngredientClassNames()

@@ -111,6 +111,31 @@ std::vector<TCertNestedIngredient> RecipeNestedIngredients(const TCertRecipe& re
 // 40.00 г.т."), ending with a full stop after the last amount.
 QString ContainsAdditivesText(const TCertRecipe& recipe);
 
+// A premix line as the list of all its additives reads it.
+struct TCertAddRawLine {
+    // The report name or the short report name, as the setting chooses.
+    QString Name;
+    double RawPct = 0.0;
+    double DozeInFeed = 0.0;
+    bool IsFiller = false;
+    int SequenceID = 0;
+};
+
+// How the additives are written: the name of the unit of the amounts
+// (measure 20), the factor from the percent (measure 4) to it, and whether
+// the amounts are left out.
+struct TAddRawOptions {
+    bool IsPremix = false;
+    bool WithoutAmounts = false;
+    QString MeasureName;
+    double PctToMeasure = 1.0;
+};
+
+// Every additive of a premix dosed into the feed, fillers left out, in the
+// lines' sequence: "name amount unit, name amount unit"; empty for a
+// recipe that is no premix.
+QString AllAddRawText(const std::vector<TCertAddRawLine>& lines, const TAddRawOptions& options);
+
 // The class words of enzymes, antioxidants, medicines and colourings.
 using TIngredientClassNames = std::array<QString, 4>;
 TIngredientClassNames DefaultIngredientClassNames();

@@ -31,6 +31,9 @@ class TQltCertTables;
 class TQltEditTransaction;
 class TQltCertInfoPanel;
 class TQltSafetyRows;
+class TQltCertPrinter;
+class QToolButton;
+struct TQltCertPrintEnv;
 
 class TfmAbstQltCertEditor : public QDialog {
     Q_OBJECT
@@ -82,6 +85,12 @@ public:
 
     void done(int result) override;
 
+    // The certificate and label prints (QltCertPrint.cpp): the print button
+    // with its menu and the window's menu "Печать".
+    void AttachPrint(TQltCertPrintEnv env);
+    TQltCertPrinter* Printer() const { return FPrinter; }
+    QToolButton* tbPrintQltCert = nullptr;
+
 protected:
     virtual void FillAnalysisQltFromRcp(int pkgenID);
     int RcpID() const { return FRcpID; }
@@ -120,6 +129,7 @@ private:
     TQltCertEditorEnv FEnv;
     std::optional<TQltCertRecipe> FRecipe;
     bool isNewSert = false;
+    TQltCertPrinter* FPrinter = nullptr;
 };
 
 class TfmPremixQltCertEditor : public TfmMixedFeedQltCertEditor {

@@ -261,3 +261,36 @@ TEST(CertTexts, RestrictionsKeepTheStrictestBoundOfTheNearestKind)
 }
 
 } // namespace
+
+namespace {
+
+TCertAddRawLine AddRaw(const char* name, double pct, double dose, int sequence, bool filler = false)
+{
+    return {QString::fromUtf8(name), pct, dose, filler, sequence};
+}
+
+TEST(CertTexts, AllAdditivesOfAPremixInTheLinesSequence)
+{
+    const std::vector<TCertAddRawLine> lines = {
+        AddRaw("Витамин Е", 2.5, 25, 3), AddRaw("Мел", 60, 600, 1, true), AddRaw("Лизин", 10.25, 102.5, 2),
+        AddRaw("Вода", 5, 0, 4), AddRaw("Соль", 0.00004, 0.0004, 5)};
+    struct Case {
+        const char* Trace;
+        TAddRawOptions Options;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"grams per tonne, whole", {true, false, QStringLiteral("г/т"), 10000},
+         "Лизин 102500 г/т, Витамин Е 25000 г/т, Соль 0 г/т"},
+        {"without amounts", {true, true, QStringLiteral("г/т"), 10000}, "Лизин, Витамин Е, Соль"},
+        {"half away from zero", {true, false, QStringLiteral("кг/т"), 10}, "Лизин 103 кг/т, Витамин Е 25 кг/т, Соль 0 кг/т"},
+        {"no premix", {false, false, QStringLiteral("г/т"), 10000}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Trace);
+        EXPECT_EQ(AllAddRawText(lines, c.Options), QString::fromUtf8(c.Text));
+    }
+    EXPECT_EQ(AllAddRawText({}, {true, false, QStringLiteral("г/т"), 10000}), QString());
+}
+
+} // namespace
