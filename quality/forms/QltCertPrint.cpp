@@ -98,7 +98,8 @@ public:
     {
         const TQltAnalysis& a = s.Analysis;
         std::vector<QVariant> batch{a.PkgenID, a.AnalyzeID, a.MakeDate, a.ClientName, a.MediaNums, a.WCycle,
-                                    a.DirectionNum, a.VyboiDate.isValid() ? QVariant(a.VyboiDate) : QVariant(),
+                                    a.DirectionNum ? QVariant(*a.DirectionNum) : QVariant(),
+                                    a.VyboiDate.isValid() ? QVariant(a.VyboiDate) : QVariant(),
                                     a.ProdTypeName, a.Qnt, a.PackUnitWeight, a.TnVedTs, a.PartNo};
         for (const auto& m : a.Measures)
             batch.push_back(Measure(m));
