@@ -488,7 +488,7 @@ void TThisApp::PrepareDBForWork()
     if (vars && PriceListFilterFinishDate() < Now())
         SetPriceListFilterFinishDate(Date() + 0.999988);
     FetchEntprsAttr();
-    FormatSettings().CurrencyString = CurrencyShortName();
+    EditFormatSettings().CurrencyString = CurrencyShortName();
     FPctLostByRaw = AppDatabaseStore::GeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
     FCustomer.Read(db);
     // The work tables must be there; their counts are not used.
