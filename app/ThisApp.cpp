@@ -162,7 +162,7 @@ bool TThisApp::InitialDBUpgradeMode() const
 
 std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide()
 {
-    return std::make_unique<TAppWindowSide>(*this);
+    return std::make_unique<TAppWindowSide>(*this, FScripts);
 }
 
 void TThisApp::Create()
@@ -228,11 +228,12 @@ void TThisApp::RegisterReportFunctions()
     const auto call = [](const QString& name, QVariantList& args) {
         return ThisApp ? ThisApp->CallReportFunction(name, args) : QVariant();
     };
-    TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo(const Value: Extended; Digits: integer): Extended"), call);
-    TScriptUnit::Global().AddMethod(QStringLiteral("function RoundTo05(const Value: Extended; Digits: integer): Extended"), call);
+    TScriptUnit& unit = FScripts->Unit();
+    unit.AddMethod(QStringLiteral("function RoundTo(const Value: Extended; Digits: integer): Extended"), call);
+    unit.AddMethod(QStringLiteral("function RoundTo05(const Value: Extended; Digits: integer): Extended"), call);
     // Older templates set a text view's Format.FormatStr: it reads as no
     // value and writing it changes nothing.
-    TScriptUnit::Global().AddClass(QStringLiteral("TfrxFormat"))
+    unit.AddClass(QStringLiteral("TfrxFormat"))
         .AddProperty(QStringLiteral("FormatStr"), QStringLiteral("String"), {},
                      [](QObject*, const QString&, const QString&, const QVariant&) {});
 }
@@ -269,6 +270,7 @@ void TThisApp::ConnectServices()
             InvalidateDocumentList(list->DocumentListType());
     };
     FContext.Browsers = &AppBrowserHost();
+    FContext.Store->Provide(FScripts.get());
     ProvideAppServices(*FContext.Store);
 }
 
@@ -277,6 +279,7 @@ void TThisApp::DisconnectServices()
     FContext.Service<TLogViewerSessions>().Current = nullptr;
     TfmACLMemberListUI::OnACLSaved = nullptr;
     FContext.Browsers = nullptr;
+    FContext.Store->Provide<TScriptLibrary>(nullptr);
     WithdrawAppServices(*FContext.Store);
 }
 
@@ -485,7 +488,7 @@ void TThisApp::PrepareDBForWork()
     if (vars && PriceListFilterFinishDate() < Now())
         SetPriceListFilterFinishDate(Date() + 0.999988);
     FetchEntprsAttr();
-    FormatSettings().CurrencyString = CurrencyShortName();
+    EditFormatSettings().CurrencyString = CurrencyShortName();
     FPctLostByRaw = AppDatabaseStore::GeneratorFlag(db, QStringLiteral("PCT_LOST_BY_RAW"));
     FCustomer.Read(db);
     // The work tables must be there; their counts are not used.

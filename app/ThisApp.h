@@ -12,6 +12,7 @@
 #include "app/support/SupportArchive.h"
 #include "core/CustomerSwitches.h"
 #include "platform/base/Format.h"
+#include "platform/script/ScriptLibrary.h"
 #include "core/database/DBApplication.h"
 #include "platform/system/SingleInstance.h"
 #include "core/DocListVersions.h"
@@ -102,6 +103,7 @@ public:
 
     // The context the application hands the subsystems and their windows.
     const TAppContext& Context() const { return FContext; }
+    TScriptLibrary& ScriptLibrary() { return *FScripts; }
 
     // ---- Base-class hooks
     bool SingleInstanceOnly() override;
@@ -264,6 +266,10 @@ private:
     QString FFRLanguage = QStringLiteral("Russian");
     // What the subsystems may ask of the application (AppContext()).
     TAppContext FContext;
+    // The unit every script of the program sees (the standard library and
+    // the report functions) and the watch of long runs; the window side
+    // keeps it too, so that it outlives the watch.
+    std::shared_ptr<TScriptLibrary> FScripts = std::make_shared<TScriptLibrary>();
     std::unique_ptr<TOwnedDictionaries> FDictionaries;
     std::unique_ptr<TRefreshPoller> FRefreshTimer;
     std::unique_ptr<TPluginList> FPlugins;

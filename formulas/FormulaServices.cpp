@@ -8,6 +8,7 @@
 #include "formulas/quality-systems/QltSysDM.h"
 #include "formulas/scripts/RawScript.h"
 #include "formulas/scripts/RawScriptContext.h"
+#include "platform/script/ScriptLibrary.h"
 
 TRawScriptList* AppRawScriptList(const TAppContext& context)
 {
@@ -25,6 +26,7 @@ void RegisterFormulas(TOwnedDctRegistry& records)
                              .Factory = [](const TAppContext& ctx) {
                                  auto list = std::make_unique<TRawScriptList>(AppRawScriptContext(ctx));
                                  list->SetQltSystems([&ctx] { return AppQltSystems(ctx); });
+                                 list->SetScriptLibrary(&ctx.Service<TScriptLibrary>());
                                  return list;
                              },
                              .LoadOrder = 210,

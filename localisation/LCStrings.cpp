@@ -72,7 +72,7 @@ TReportFormatsScope::TReportFormatsScope() : FSaved(FormatSettings())
         ApplyLocaleFormats(locale());
 }
 
-TReportFormatsScope::~TReportFormatsScope() { FormatSettings() = FSaved; }
+TReportFormatsScope::~TReportFormatsScope() { EditFormatSettings() = FSaved; }
 
 bool TranslationFits(const QString& builtIn, const QString& translation)
 {

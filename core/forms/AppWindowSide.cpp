@@ -6,25 +6,29 @@
 #include "core/forms/ScriptRunProgress.h"
 #include "core/forms/WindowList.h"
 #include "platform/report/ReportServices.h"
-#include "platform/script/ScriptEngine.h"
+#include "platform/script/ScriptLibrary.h"
 #include "platform/ui/AppForms.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-TAppWindowSide::TAppWindowSide(TAbstApplication& app) : FApp(app)
+TAppWindowSide::TAppWindowSide(TAbstApplication& app, std::shared_ptr<TScriptLibrary> scripts)
+    : FApp(app), FScripts(std::move(scripts))
 {
     FApp.WindowList = std::make_shared<TAppWindowList>();
     FScriptRunProgress = std::make_unique<TScriptRunProgress>();
-    TScriptEngine::SetRunWatch(FScriptRunProgress.get());
-    // The application's reports format and show dialogs as the rest of the program does.
+    if (FScripts)
+        FScripts->SetRunWatch(FScriptRunProgress.get());
+    // The application's reports format and show dialogs as the rest of the
+    // program does, and their scripts see the program's functions.
     FReportServices = MakeProgramReportServices();
+    FReportServices->Scripts = FScripts.get();
 }
 
 TAppWindowSide::~TAppWindowSide()
 {
-    if (TScriptEngine::RunWatch() == FScriptRunProgress.get())
-        TScriptEngine::SetRunWatch(nullptr);
+    if (FScripts && FScripts->RunWatch() == FScriptRunProgress.get())
+        FScripts->SetRunWatch(nullptr);
     FScriptRunProgress.reset();
     FApp.WindowList.reset();
     // The grids keep the services of a newer application's layout store.

@@ -4,21 +4,24 @@
 // list and the progress window of long script runs, gives the report
 // engine its services and the grids their layout store, measures the
 // primary screen and brings the running program forward when it is
-// started again.
+// started again. The progress window watches the runs of the engines made
+// with the application's script library, which the reports' scripts see.
 //
-//   std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide() { return std::make_unique<TAppWindowSide>(*this); }
+//   std::unique_ptr<IAppWindowSide> TThisApp::MakeWindowSide()
+//   { return std::make_unique<TAppWindowSide>(*this, FScripts); }
 
 #include "core/AbstApplication.h"
 
 #include <memory>
 
 class TProgramGridServices;
+class TScriptLibrary;
 class TScriptRunProgress;
 struct TfrxReportServices;
 
 class TAppWindowSide : public IAppWindowSide {
 public:
-    explicit TAppWindowSide(TAbstApplication& app);
+    TAppWindowSide(TAbstApplication& app, std::shared_ptr<TScriptLibrary> scripts);
     ~TAppWindowSide() override;
     TAppWindowSide(const TAppWindowSide&) = delete;
     TAppWindowSide& operator=(const TAppWindowSide&) = delete;
@@ -31,6 +34,7 @@ public:
 
 private:
     TAbstApplication& FApp;
+    std::shared_ptr<TScriptLibrary> FScripts;
     // Shows long script runs and lets the user stop them with Esc.
     std::unique_ptr<TScriptRunProgress> FScriptRunProgress;
     std::shared_ptr<TfrxReportServices> FReportServices;

@@ -6,11 +6,7 @@
 
 TScriptRunProgress::TScriptRunProgress() = default;
 
-TScriptRunProgress::~TScriptRunProgress()
-{
-    if (TScriptEngine::RunWatch() == this)
-        TScriptEngine::SetRunWatch(nullptr);
-}
+TScriptRunProgress::~TScriptRunProgress() = default;
 
 bool TScriptRunProgress::ContinueRun(const TScriptEngine& engine, qint64 elapsedMs)
 {

@@ -5,7 +5,8 @@
 // at the run lets pending events run, so the window repaints and Esc (or a
 // stop command of the window that runs the script) stops the run. Runs
 // started from within a run share its window. The application installs
-// one for its thread (TScriptEngine::SetRunWatch).
+// one for its thread in its script library (TScriptLibrary::SetRunWatch),
+// and takes it out again before it goes.
 
 #include "platform/script/ScriptEngine.h"
 

@@ -11,6 +11,7 @@
 #include "formulas/scripts/RawQltCalc.h"
 #include "formulas/storage/ScriptEditorStore.h"
 #include "formulas/scripts/RawScript.h"
+#include "platform/script/ScriptLibrary.h"
 #include "formulas/scripts/RawScriptParser.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
@@ -41,7 +42,7 @@ QColor Maroon() { return QColor(0x80, 0x00, 0x00); }
 } // namespace
 
 TfmQMScriptEditor::TfmQMScriptEditor(const TAppContext& context, int bookID, int itemID, bool selForGroup, QWidget* parent)
-    : QWidget(parent), FContext(context), FDatabase(context.DatabaseOrNull()), FEngine(std::make_unique<TScriptEngine>()), FSelForGroup(selForGroup),
+    : QWidget(parent), FContext(context), FDatabase(context.DatabaseOrNull()), FEngine(std::make_unique<TScriptEngine>(context.Service<TScriptLibrary>())), FSelForGroup(selForGroup),
       FItemID(itemID), FBookID(bookID), FCurrItemID(itemID), FItemIDGroup(itemID)
 {
     setObjectName(QStringLiteral("fmQMScriptEditor"));

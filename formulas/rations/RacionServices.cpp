@@ -6,6 +6,7 @@
 #include "formulas/rations/RacionScript.h"
 #include "formulas/rations/RcpParamScripts.h"
 #include "formulas/rations/RcpParamsDct.h"
+#include "platform/script/ScriptLibrary.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ void RegisterRacionFormulas(TOwnedDctRegistry& records)
                              .FreeOrder = 260});
     records.Register({.Key = OwnedDct::RcpParamScriptList,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TAppRcpParamScriptList>(ParamsOf(ctx));
+                                 auto list = std::make_unique<TAppRcpParamScriptList>(ParamsOf(ctx));
+                                 list->SetScriptLibrary(&ctx.Service<TScriptLibrary>());
+                                 return list;
                              },
                              .LoadOrder = 220,
                              .Emptied = true,
@@ -78,8 +81,10 @@ void RegisterRacionFormulas(TOwnedDctRegistry& records)
                              .FreeOrder = 100});
     records.Register({.Key = OwnedDct::RacionScriptList,
                              .Factory = [](const TAppContext& ctx) {
-                                 return std::make_unique<TAppRacionScriptList>(std::make_unique<TDbRacionScriptContext>(
+                                 auto list = std::make_unique<TAppRacionScriptList>(std::make_unique<TDbRacionScriptContext>(
                                      [&ctx] { return ctx.MainDatabase(); }, ParamsOf(ctx)));
+                                 list->SetScriptLibrary(&ctx.Service<TScriptLibrary>());
+                                 return list;
                              },
                              .LoadOrder = 230,
                              .Emptied = true,

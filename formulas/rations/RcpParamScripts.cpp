@@ -22,7 +22,7 @@ TScriptEngine* TRcpParamScriptList::GetScriptByParamID(int paramID)
             FVarList << TRcpParamScriptParser::IDToScriptName(p->ID()) + QStringLiteral(": Variant = 0;");
     }
     auto engine = std::make_unique<TScriptEngine>();
-    engine->SetParent(&TScriptUnit::Global());
+    engine->SetLibrary(FScriptLibrary);
     engine->SetSyntaxType(QStringLiteral("PascalScript"));
     engine->Lines() << FVarList << QStringLiteral("begin") << param->Script() << QStringLiteral("end.");
     engine->AddMethod(QStringLiteral("function Get(Name: String): Variant"),

@@ -37,6 +37,9 @@ public:
     // for a script that does not compile, or when the result does not
     // convert to a number. Run-time errors of the script pass through.
     double CalcScriptValue(IParamValueSource& source, int paramID);
+    // What the scripts compiled afterwards see besides their own (the
+    // library outlives the list); none: the standard library alone.
+    void SetScriptLibrary(const TScriptLibrary* library) { FScriptLibrary = library; }
     // Drops the compiled scripts (their texts may have changed).
     void Clear() { FScripts.clear(); }
     // The evaluations under way, innermost last (empty between calls).
@@ -54,4 +57,5 @@ private:
     QStringList FVarList;
     std::map<int, std::unique_ptr<TScriptEngine>> FScripts;
     std::vector<TEvaluation> FStack;
+    const TScriptLibrary* FScriptLibrary = nullptr;
 };

@@ -10,7 +10,7 @@
 
 TAbstScript::TAbstScript(TAbstScriptListBase* owner) : FOwner(owner), FEngine(std::make_unique<TScriptEngine>())
 {
-    FEngine->SetParent(&TScriptUnit::Global());
+    FEngine->SetLibrary(owner ? owner->ScriptLibrary() : nullptr);
     FEngine->SetSyntaxType(QStringLiteral("PascalScript"));
 }
 

@@ -108,6 +108,10 @@ public:
     void SetScriptUnderCheck(TScriptEngine* engine) { FScriptUnderCheck = engine; }
     TScriptEngine* ScriptUnderCheck() const { return FScriptUnderCheck; }
     bool UnderCheck() const { return FScriptUnderCheck != nullptr; }
+    // What the scripts made afterwards see besides their own (the program's
+    // functions; the library outlives the list); none: the standard library.
+    void SetScriptLibrary(const TScriptLibrary* library) { FScriptLibrary = library; }
+    const TScriptLibrary* ScriptLibrary() const { return FScriptLibrary; }
 
 protected:
     // Appends the instance's dictionary declarations and their names.
@@ -128,6 +132,7 @@ private:
     QStringList FTmpVarNames;
     int FNativeItemID = 0;
     TScriptEngine* FScriptUnderCheck = nullptr;
+    const TScriptLibrary* FScriptLibrary = nullptr;
 };
 
 // The cache of one script kind. Items are found by book, item and kind

@@ -1,29 +1,53 @@
 #include "platform/base/Format.h"
 
+#include "platform/base/ApplicationParts.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
 #include <QLocale>
+#include <QObject>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-TFormatSettings& FormatSettings()
+namespace {
+
+// The format of the running application.
+class TFormatSettingsPart : public QObject {
+public:
+    static constexpr const char* kPartName = "PabulonFormatSettings";
+    using QObject::QObject;
+    TFormatSettings Settings;
+};
+
+const TFormatSettings kDefaultFormatSettings{};
+
+} // namespace
+
+const TFormatSettings& FormatSettings()
 {
-    static TFormatSettings settings;
-    return settings;
+    const TFormatSettingsPart* part = ApplicationPart<TFormatSettingsPart>();
+    return part ? part->Settings : kDefaultFormatSettings;
+}
+
+TFormatSettings& EditFormatSettings()
+{
+    TFormatSettingsPart* part = ApplicationPart<TFormatSettingsPart>();
+    if (!part)
+        throw Exception(QStringLiteral("The format settings are changed in a running application only."));
+    return part->Settings;
 }
 
 void InitFormatSettingsFromLocale()
 {
     const QLocale locale = QLocale::system();
     ApplyLocaleFormats(locale);
-    FormatSettings().CurrencyString = locale.currencySymbol();
+    EditFormatSettings().CurrencyString = locale.currencySymbol();
 }
 
 void ApplyLocaleFormats(const QLocale& locale)
 {
-    auto& fs = FormatSettings();
+    auto& fs = EditFormatSettings();
     const QString dec = locale.decimalPoint();
     const QString grp = locale.groupSeparator();
     fs.DecimalSeparator = dec.size() == 1 ? dec.at(0) : QLatin1Char('.');

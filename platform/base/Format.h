@@ -17,7 +17,9 @@ class QLocale;
 // The program's format of what the user reads: numbers (their decimal and
 // thousands separators) and short dates. It follows the interface
 // language; texts the program stores or exchanges (files, SQL, settings)
-// keep fixed forms of their own and never read it.
+// keep fixed forms of their own and never read it. The running application
+// object keeps it (ApplicationParts.h): a new application starts with these
+// defaults, and without one they are what every text is formatted by.
 struct TFormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
@@ -25,7 +27,10 @@ struct TFormatSettings {
     // A date pattern as QDate::toString takes it.
     QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
 };
-TFormatSettings& FormatSettings();
+const TFormatSettings& FormatSettings();
+// The format of the running application, to change; raises without an
+// application object.
+TFormatSettings& EditFormatSettings();
 // Re-reads the separators, the date form and the currency from the system
 // locale (done once at start-up, before the interface language is known).
 void InitFormatSettingsFromLocale();

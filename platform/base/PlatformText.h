@@ -1,7 +1,8 @@
 #pragma once
 // The texts the lower layers show to the user (a refused value, a question
 // of a grid) are written in Russian here and put into the interface
-// language by the provider the application installs (the message table).
+// language by the provider the application installs (the message table)
+// in its running application object (ApplicationParts.h).
 
 #include <QString>
 #include <functional>

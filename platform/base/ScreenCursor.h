@@ -1,9 +1,10 @@
 #pragma once
 // The screen cursor of the whole program (no widget needed to set it): a
 // long operation shows the hourglass for as long as it runs. The cursor is
-// a number kept here; the GUI application shows it on the screen
-// (TQtApplication installs the presenter), a program without one only
-// keeps the number.
+// a number kept with the running application object (ApplicationParts.h);
+// the GUI application shows it on the screen (TQtApplication installs the
+// presenter), a program without windows only keeps the number, and without
+// an application object the cursor stays the default one.
 //
 //   const auto hourGlass = HourGlassScope();
 

@@ -52,6 +52,7 @@ const TfrxReportServices& TfrxReport::Services() const { return *FServices; }
 void TfrxReport::SetServices(std::shared_ptr<const TfrxReportServices> services)
 {
     FServices = services ? std::move(services) : std::make_shared<const TfrxReportServices>();
+    FScript->SetLibrary(FServices->Scripts);
 }
 
 TScriptEngine& TfrxReport::Script()

@@ -210,8 +210,9 @@ void TfrxEvaluator::Begin()
     FNameIndex.clear();
     FAggregates.clear();
     FScriptNames.clear();
-    for (const QString& n : TScriptUnit::Global().FunctionNames())
-        FScriptNames.insert(n.toUpper());
+    if (const TScriptUnit* parent = fs.Parent())
+        for (const QString& n : parent->FunctionNames())
+            FScriptNames.insert(n.toUpper());
     for (const QString& n : fs.VariableNames())
         FScriptNames.insert(n.toUpper());
     static const QRegularExpression routine(QStringLiteral("\\b(?:function|procedure)\\s+([\\w]+)"),
@@ -311,7 +312,8 @@ bool TfrxEvaluator::IsScriptName(const QString& name) const
     if (Keywords().contains(upper) || FScriptNames.contains(upper))
         return true;
     QVariant unused;
-    return TScriptUnit::Global().FindConst(upper, unused);
+    const TScriptUnit* parent = FReport.Script().Parent();
+    return parent && parent->FindConst(upper, unused);
 }
 
 // What an expression's translation needs of it: the text and where its

@@ -23,6 +23,7 @@
 class QDialog;
 class QPrinter;
 class QWidget;
+class TScriptLibrary;
 
 // One export filter of the program: its kind ("PDF", "XLSX" ...), the file
 // name proposed (or, after an export, the full path chosen) and its folder.
@@ -73,6 +74,10 @@ struct TfrxReportServices {
     std::function<void()> PreparationEnded;
     // The engine's interface language by name.
     QString EngineLanguage = QStringLiteral("Russian");
+    // What the report's script sees besides its own (the program's report
+    // functions, the watch of long runs); it outlives the services. None:
+    // the standard library alone.
+    const TScriptLibrary* Scripts = nullptr;
 };
 
 // The engine's interface language of the services by name ("Russian",

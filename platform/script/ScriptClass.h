@@ -14,18 +14,18 @@
 // upper case and the arguments converted to the declared types. How the
 // report engine exposes its picture objects, say:
 //
-//   TScriptClass& view = TScriptUnit::Global().AddClass("TReportView");
+//   TScriptClass& view = library.Unit().AddClass("TReportView");
 //   view.AddProperty("Visible", "Boolean",
 //       [](QObject* o, const QString&, const QString&) { return o->property("visible"); },
 //       [](QObject* o, const QString&, const QString&, const QVariant& v) { o->setProperty("visible", v); });
-//   TScriptUnit::Global().AddClass("TfrxPictureView", "TReportView")
+//   library.Unit().AddClass("TfrxPictureView", "TReportView")
 //       .AddMethod("procedure LoadPicture(Name: string)",
 //                  [](QObject* o, const QString&, const QString&, QVariantList& args) {
 //                      static_cast<TfrxPictureView*>(o)->LoadPicture(args[0].toString());
 //                      return QVariant();
 //                  });
 //   ...
-//   TScriptEngine fs;                    // the script of one report
+//   TScriptEngine fs(library);           // the script of one report
 //   fs.AddObject("Picture1", picture);   // a TfrxPictureView, a QObject
 //   fs.AddClass("TfrxPictureView").AddMethod(...);   // members for this script only
 //

@@ -14,17 +14,6 @@ namespace {
 // Deep enough for any recursion a formula or report script needs.
 constexpr int kDefaultMaxCallDepth = 10'000;
 
-// The watch of long runs and the thread whose engines ask it.
-std::atomic<IScriptRunWatch*> gRunWatch{nullptr};
-std::atomic<std::thread::id> gRunWatchThread;
-
-// The watch of this thread's runs, if any.
-IScriptRunWatch* ThreadRunWatch()
-{
-    IScriptRunWatch* watch = gRunWatch.load();
-    return watch && gRunWatchThread.load() == std::this_thread::get_id() ? watch : nullptr;
-}
-
 QString PosText(int line, int column)
 {
     return QStringLiteral("%1:%2").arg(line).arg(column);
@@ -49,7 +38,7 @@ public:
 
     bool ContinueLongRun(qint64 elapsedMs) override
     {
-        IScriptRunWatch* watch = ThreadRunWatch();
+        IScriptRunWatch* watch = FEngine.RunWatch();
         return !watch || watch->ContinueRun(FEngine, elapsedMs);
     }
 
@@ -82,7 +71,7 @@ private:
 // it was asked.
 class TRunEnd {
 public:
-    TRunEnd(const TScriptEngine& engine, const TRuntime& rt) : FEngine(engine), FRt(rt), FWatch(ThreadRunWatch()) {}
+    TRunEnd(const TScriptEngine& engine, const TRuntime& rt) : FEngine(engine), FRt(rt), FWatch(engine.RunWatch()) {}
     ~TRunEnd()
     {
         if (FWatch && FRt.Watched())
@@ -118,11 +107,16 @@ void TScriptVariable::SetValue(const QVariant& value)
 }
 
 TScriptEngine::TScriptEngine()
-    : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Global()), FUnit(new TScriptUnit),
+    : FSyntaxType(QStringLiteral("PascalScript")), FParent(&TScriptUnit::Standard()), FUnit(new TScriptUnit),
       FStore(new TGlobalStore), FHost(new THost(*this)),
       FStackBounds(std::make_unique<TThreadStackBounds>()), FStepLimit(kDefaultStepLimit),
       FTimeLimit(DefaultTimeLimit()), FMaxCallDepth(kDefaultMaxCallDepth)
 {
+}
+
+TScriptEngine::TScriptEngine(const TScriptLibrary& library) : TScriptEngine()
+{
+    SetLibrary(&library);
 }
 
 TScriptEngine::~TScriptEngine() = default;
@@ -134,15 +128,10 @@ qint64 TScriptEngine::DefaultTimeLimit()
     return ok && named >= 0 ? named : kDefaultTimeLimit;
 }
 
-void TScriptEngine::SetRunWatch(IScriptRunWatch* watch)
+void TScriptEngine::SetLibrary(const TScriptLibrary* library)
 {
-    gRunWatchThread.store(std::this_thread::get_id());
-    gRunWatch.store(watch);
-}
-
-IScriptRunWatch* TScriptEngine::RunWatch()
-{
-    return ThreadRunWatch();
+    FLibrary = library;
+    FParent = library ? &library->Unit() : &TScriptUnit::Standard();
 }
 
 TRunLimits TScriptEngine::Limits() const

@@ -28,6 +28,7 @@
 
 #include "platform/script/ScriptClass.h"
 #include "platform/script/ScriptErrors.h"
+#include "platform/script/ScriptLibrary.h"
 #include "platform/script/ScriptUnit.h"
 #include "platform/script/VarArray.h"
 
@@ -82,10 +83,11 @@ using TSetVarValueEvent = std::function<void(const QString& varName, const QStri
 using TRunLineEvent = std::function<void(TScriptEngine& sender, int line, int column)>;
 
 // Looks after runs that take long, on behalf of the user: the program
-// installs one (SetRunWatch) that shows a progress window and stops the run
-// on Esc. Every engine on the installing thread asks it about every 100 ms
-// once a run has lasted that long; the time spent in the watch does not
-// count towards the run's time limit.
+// installs one in its script library (TScriptLibrary::SetRunWatch) that
+// shows a progress window and stops the run on Esc. Every engine made with
+// that library asks it on the installing thread about every 100 ms once a
+// run has lasted that long; the time spent in the watch does not count
+// towards the run's time limit.
 class IScriptRunWatch {
 public:
     virtual ~IScriptRunWatch() = default;
@@ -98,14 +100,23 @@ public:
 
 class TScriptEngine {
 public:
+    // An engine that sees the standard library alone, without a watch.
     TScriptEngine();
+    // An engine that sees the library's unit and asks its watch; the
+    // library outlives the engine.
+    explicit TScriptEngine(const TScriptLibrary& library);
     ~TScriptEngine();
     TScriptEngine(const TScriptEngine&) = delete;
     TScriptEngine& operator=(const TScriptEngine&) = delete;
 
     // The unit whose functions the script sees besides its own; a new
-    // engine starts with TScriptUnit::Global(). None hides the standard library.
+    // engine starts with its library's unit, else TScriptUnit::Standard().
+    // None hides the standard library.
     void SetParent(const TScriptUnit* parent) { FParent = parent; }
+    // Takes the library's unit as the parent and asks its watch; none goes
+    // back to the standard library without a watch.
+    void SetLibrary(const TScriptLibrary* library);
+    const TScriptLibrary* Library() const { return FLibrary; }
     const TScriptUnit* Parent() const { return FParent; }
     // Only "PascalScript" compiles.
     void SetSyntaxType(const QString& syntax) { FSyntaxType = syntax; }
@@ -193,10 +204,8 @@ public:
     int MaxCallDepth() const { return FMaxCallDepth; }
     void SetMaxCallDepth(int depth) { FMaxCallDepth = depth; }
 
-    // The watch of long runs of this thread's engines, or none. The caller
-    // keeps it alive until it installs another one or none.
-    static void SetRunWatch(IScriptRunWatch* watch);
-    static IScriptRunWatch* RunWatch();
+    // The watch of long runs this engine asks on the calling thread, or none.
+    IScriptRunWatch* RunWatch() const { return FLibrary ? FLibrary->RunWatch() : nullptr; }
 
 private:
     friend class TScriptVariable;
@@ -209,6 +218,7 @@ private:
     QStringList FLines;
     QString FSyntaxType;
     const TScriptUnit* FParent;
+    const TScriptLibrary* FLibrary = nullptr;
     std::unique_ptr<TScriptUnit> FUnit;
     std::unique_ptr<scriptengine::TGlobalStore> FStore;
     std::unique_ptr<scriptengine::TProgram> FProgram;

@@ -111,10 +111,16 @@ bool TScriptUnit::FindConst(const QString& upperName, QVariant& value) const
     return true;
 }
 
-TScriptUnit& TScriptUnit::Global()
+namespace {
+// The standard library as a unit, built once and never changed.
+class TStandardUnit : public TScriptUnit {
+public:
+    TStandardUnit() { RegisterStandardLibrary(*this); }
+};
+} // namespace
+
+const TScriptUnit& TScriptUnit::Standard()
 {
-    static TScriptUnit unit;
-    static const bool registered = (RegisterStandardLibrary(unit), true);
-    (void)registered;
+    static const TStandardUnit unit;
     return unit;
 }

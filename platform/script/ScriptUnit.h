@@ -52,9 +52,9 @@ public:
     const TScriptClass* FindClass(const QString& name) const;
     void Clear();
 
-    // The process-wide unit with the standard library, the parent of every
-    // new engine. Functions the program adds here are seen by every script.
-    static TScriptUnit& Global();
+    // The standard library alone, the parent of an engine made without a
+    // library (ScriptLibrary.h holds the program's unit, which adds to it).
+    static const TScriptUnit& Standard();
 
     // For the compiler and the standard library.
     void AddBuiltin(const QString& syntax, scriptengine::TBuiltinFn fn);

@@ -14,6 +14,7 @@
 #include "dictionaries/reference/PhytaseTensor.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
+#include "platform/script/ScriptLibrary.h"
 #include "recipes/data/OVPTemplateList.h"
 
 TRcpSettings RcpSettingsFrom(const TProgramSettings& settings)
@@ -128,6 +129,11 @@ TRcpParamsDct* TAppRcpContext::RcpParams()
 TRcpParamScriptList* TAppRcpContext::RcpParamScripts()
 {
     return AppRcpParamScriptList(FApp);
+}
+
+const TScriptLibrary* TAppRcpContext::ScriptLibrary()
+{
+    return &FApp.Service<TScriptLibrary>();
 }
 
 void TAppRcpContext::RefreshPriceLists()

@@ -52,6 +52,7 @@ public:
     TRacionScriptList* RacionScripts() override;
     TRcpParamsDct* RcpParams() override;
     TRcpParamScriptList* RcpParamScripts() override;
+    const TScriptLibrary* ScriptLibrary() override;
     void SetViews(IRcpViews* views) { FViews = views; }
     // The application's price lists, reloaded when another workstation
     // changed them: once per operation, else at every look-up.

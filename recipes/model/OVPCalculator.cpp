@@ -362,8 +362,10 @@ bool TAbstOVPCalculator::Evaluate(TOVPItem& item, double& result)
 {
     FCurrItem = &item;
     FCurrFailed = false;
-    if (!FfsExpr)
+    if (!FfsExpr) {
         FfsExpr = std::make_unique<TScriptEngine>();
+        FfsExpr->SetLibrary(FContext ? FContext->ScriptLibrary() : nullptr);
+    }
     TScriptEngine& fs = *FfsExpr;
     fs.Clear();
     fs.SetSyntaxType(QStringLiteral("PascalScript"));

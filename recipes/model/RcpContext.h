@@ -26,6 +26,7 @@ class TRcpParamScriptList;
 class TRaw;
 class TFbTransaction;
 class IRcpQueries;
+class TScriptLibrary;
 
 // The program settings a recipe reads.
 struct TRcpSettings {
@@ -143,6 +144,9 @@ public:
     // a ration's parameters are only its chosen values.
     virtual TRcpParamsDct* RcpParams() = 0;
     virtual TRcpParamScriptList* RcpParamScripts() = 0;
+    // What the selling-price formulas see besides the standard library (the
+    // program's functions); none: the standard library alone.
+    virtual const TScriptLibrary* ScriptLibrary() { return nullptr; }
     // An operation of several price-list look-ups (TPriceListOperation)
     // brings the price lists up to date once, at its start: another
     // workstation may have changed them. A look-up outside one checks itself.

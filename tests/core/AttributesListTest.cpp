@@ -57,14 +57,14 @@ TEST_F(CfgVars, ValuesRoundTripWithTheirExactStoredTexts)
         {"big", CFGVT_INT, Q_INT64_C(5000000000), QStringLiteral("5000000000"), QStringLiteral("def")},
     };
     const QChar savedSep = FormatSettings().DecimalSeparator;
-    FormatSettings().DecimalSeparator = QLatin1Char(','); // any locale writes "."
+    EditFormatSettings().DecimalSeparator = QLatin1Char(','); // any locale writes "."
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.Name);
         List->Bind(name, c.Type, QStringLiteral("def"));
         List->SetVarValues(name, c.Value);
     }
     List->Save();
-    FormatSettings().DecimalSeparator = savedSep;
+    EditFormatSettings().DecimalSeparator = savedSep;
     auto fresh = MakeList();
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.Name);

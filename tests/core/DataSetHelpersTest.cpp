@@ -155,10 +155,10 @@ TEST(DataSetHelpers, AnsweringNoLeavesEverythingAndAbortsSilently)
 TEST(DataSetHelpers, Conversions)
 {
     const QChar saved = FormatSettings().DecimalSeparator;
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     EXPECT_EQ(FloatToSQLStr(1234.5678, 2), QStringLiteral("1234.57"));
     EXPECT_EQ(FloatToSQLStr(0.5, 0), QStringLiteral("0.5"));
-    FormatSettings().DecimalSeparator = saved;
+    EditFormatSettings().DecimalSeparator = saved;
     for (int id : {19, 20, 22, 33, 35, 37, 105, 109})
         EXPECT_TRUE(IsAminoAcidQltID(id)) << id;
     for (int id : {18, 21, 34, 36, 38, 104, 110})

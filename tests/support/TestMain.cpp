@@ -24,7 +24,7 @@ public:
     TFormatsReset() : FSettings(FormatSettings()) {}
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        FormatSettings() = FSettings;
+        EditFormatSettings() = FSettings;
         QLocale::setDefault(FLocale);
     }
 

@@ -232,7 +232,7 @@ TEST_F(RecipePrints, ThePrintWritesItsNumbersInTheFormOfThePrintLanguage)
         const TFormatSettings saved = FormatSettings();
         ApplyLocaleFormats(locale);
         const QString text = Printed(FormatMoney(value));
-        FormatSettings() = saved;
+        EditFormatSettings() = saved;
         return text;
     };
     for (const auto& c : cases) {

@@ -14,15 +14,15 @@
 TEST(ControlUtils, NumericEditKeys)
 {
     const QChar saved = FormatSettings().DecimalSeparator;
-    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    EditFormatSettings().DecimalSeparator = QLatin1Char('.');
     for (quint16 key : {13, 45, 48, 57, 96, 105, 110, 46})
         EXPECT_TRUE(IsNumericEditKey(key)) << key;
     for (quint16 key : {44, 47, 58, 95, 106, 300, 65})
         EXPECT_FALSE(IsNumericEditKey(key)) << key;
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     EXPECT_TRUE(IsNumericEditKey(44));
     EXPECT_FALSE(IsNumericEditKey(46));
-    FormatSettings().DecimalSeparator = saved;
+    EditFormatSettings().DecimalSeparator = saved;
 }
 
 TEST(ControlUtils, ParentDisabledCounts)

@@ -3,6 +3,7 @@
 
 #include "core/forms/AppProgressWindow.h"
 #include "core/forms/ScriptRunProgress.h"
+#include "platform/script/ScriptLibrary.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,8 +13,9 @@
 TEST(ScriptRunProgress, ALongRunShowsTheWindowAndEscStopsIt)
 {
     TScriptRunProgress progress;
-    TScriptEngine::SetRunWatch(&progress);
-    TScriptEngine fs;
+    TScriptLibrary library;
+    library.SetRunWatch(&progress);
+    TScriptEngine fs(library);
     fs.SetTimeLimit(0);
     fs.SetStepLimit(0);
     QString shownText;

@@ -117,7 +117,7 @@ protected:
         Dictionaries.reset();
         Settings.reset();
         Db.reset();
-        FormatSettings() = FSavedFormats;
+        EditFormatSettings() = FSavedFormats;
         QLocale::setDefault(FSavedLocale);
     }
 

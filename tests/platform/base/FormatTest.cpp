@@ -13,10 +13,10 @@ struct TDecimalGuard {
     TFormatSettings saved = FormatSettings();
     explicit TDecimalGuard(QChar dec, QChar thousands = QLatin1Char(' '))
     {
-        FormatSettings().DecimalSeparator = dec;
-        FormatSettings().ThousandSeparator = thousands;
+        EditFormatSettings().DecimalSeparator = dec;
+        EditFormatSettings().ThousandSeparator = thousands;
     }
-    ~TDecimalGuard() { FormatSettings() = saved; }
+    ~TDecimalGuard() { EditFormatSettings() = saved; }
 };
 } // namespace
 

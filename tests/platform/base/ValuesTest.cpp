@@ -50,7 +50,7 @@ TEST(Values, NumbersInText)
 {
     const TFormatSettings saved = FormatSettings();
     for (QChar dec : {QLatin1Char('.'), QLatin1Char(',')}) {
-        FormatSettings().DecimalSeparator = dec;
+        EditFormatSettings().DecimalSeparator = dec;
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("1.5")), 1.5);
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("1,5")), 1.5);
         EXPECT_DOUBLE_EQ(StrToFloatLoose(QStringLiteral("1 234\u00A0567")), 1234567);
@@ -67,7 +67,7 @@ TEST(Values, NumbersInText)
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
         }
     }
-    FormatSettings() = saved;
+    EditFormatSettings() = saved;
     double v = 9;
     EXPECT_TRUE(TryStrToFloatZ(QString(), v));
     EXPECT_EQ(v, 0);

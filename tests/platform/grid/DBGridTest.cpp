@@ -790,7 +790,7 @@ TEST_F(DBGrid, ANumberCellReadsEitherDecimalPointAndRefusesLettersOnce)
 TEST_F(DBGrid, ANumberCellFollowsTheProcessNumberFormatOfTheLocale)
 {
     const TFormatSettings saved = FormatSettings();
-    const auto restore = [saved] { FormatSettings() = saved; };
+    const auto restore = [saved] { EditFormatSettings() = saved; };
     Grid.Columns().Add(QStringLiteral("NAME"));
     Grid.Columns().Add(QStringLiteral("PRICE"));
     Grid.show();
@@ -799,8 +799,8 @@ TEST_F(DBGrid, ANumberCellFollowsTheProcessNumberFormatOfTheLocale)
     T.First();
     Grid.SetSelectedIndex(1);
     for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
-        FormatSettings().DecimalSeparator = locale.decimalPoint().at(0);
-        FormatSettings().ThousandSeparator = locale.groupSeparator().at(0);
+        EditFormatSettings().DecimalSeparator = locale.decimalPoint().at(0);
+        EditFormatSettings().ThousandSeparator = locale.groupSeparator().at(0);
         const QString point = locale.decimalPoint();
         for (const char* typed : {"2,25", "2.25"}) {
             Type(QStringLiteral("5"));

@@ -5,6 +5,8 @@
 
 #include "ScriptTestHelpers.h"
 
+#include "platform/script/ScriptLibrary.h"
+
 #include <QObject>
 #include <gtest/gtest.h>
 
@@ -43,11 +45,13 @@ public:
 // The calls the handlers saw: class, member and arguments.
 QStringList gCalls;
 
-// Registered once in the global unit, the way the report engine will.
-void RegisterTestClasses()
+// The program's library of these tests, with the classes registered once in
+// its unit, the way the program registers its report classes.
+const TScriptLibrary& RegisterTestClasses()
 {
+    static TScriptLibrary library;
     static const bool done = [] {
-        TScriptUnit& unit = TScriptUnit::Global();
+        TScriptUnit& unit = library.Unit();
         unit.AddClass("TTestView", "TTestComponent")
             .AddProperty(
                 "Visible", "Boolean",
@@ -84,12 +88,12 @@ void RegisterTestClasses()
         return true;
     }();
     (void)done;
+    return library;
 }
 
 struct TReport {
     TReport()
     {
-        RegisterTestClasses();
         gCalls.clear();
         fs.AddObject("Picture1", &Picture);
         fs.AddObject("Memo1", &Memo);
@@ -119,7 +123,7 @@ struct TReport {
     }
     TTestPicture Picture;
     TTestMemo Memo;
-    TScriptEngine fs;
+    TScriptEngine fs{RegisterTestClasses()};
 };
 
 } // namespace
@@ -192,8 +196,7 @@ TEST(ScriptClass, WrongMembersNullAndFreedObjectsAreErrorsAtTheMember)
     }
 
     // An object freed after it was handed over is found gone, not touched.
-    RegisterTestClasses();
-    TScriptEngine fs;
+    TScriptEngine fs(RegisterTestClasses());
     auto picture = std::make_unique<TTestPicture>();
     fs.AddObject("Picture1", picture.get());
     fs.Lines() << "var R: Variant;" << "begin" << "  R := Assigned(Picture1);" << "  Picture1.LoadPicture('x');" << "end.";
@@ -207,12 +210,11 @@ TEST(ScriptClass, WrongMembersNullAndFreedObjectsAreErrorsAtTheMember)
 
 TEST(ScriptClass, VariablesMayBeDeclaredWithARegisteredClass)
 {
-    RegisterTestClasses();
-    TScriptEngine fs;
+    TScriptEngine fs(RegisterTestClasses());
     fs.Lines() << "var p: TTestPicture; q: TNoSuchClass;" << "begin end.";
     EXPECT_FALSE(fs.Compile());
     EXPECT_EQ(fs.ErrorMsg(), QStringLiteral("Undeclared type: 'TNoSuchClass'"));
-    EXPECT_THROW(TScriptUnit::Global().AddClass("TTestFormat").AddProperty("Width", "Pixels", {}), EScriptError);
+    EXPECT_THROW(const_cast<TScriptLibrary&>(RegisterTestClasses()).Unit().AddClass("TTestFormat").AddProperty("Width", "Pixels", {}), EScriptError);
 }
 
 #include "ScriptClassTest.moc"

@@ -5,6 +5,7 @@
 #include "ScriptTestHelpers.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/script/ScriptLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -448,8 +449,9 @@ struct TStopAfter : IScriptRunWatch {
 TEST(ScriptEngine, TheWatchOfLongRunsMayStopThem)
 {
     TStopAfter watch(3);
-    TScriptEngine::SetRunWatch(&watch);
-    TScriptEngine fs;
+    TScriptLibrary library;
+    library.SetRunWatch(&watch);
+    TScriptEngine fs(library);
     fs.SetTimeLimit(0);
     fs.SetStepLimit(0);
     fs.Lines() << "var i: Variant;" << "begin" << "  i := 0;" << "  while True do" << "    try i := i + 1; except end;"
@@ -470,6 +472,19 @@ TEST(ScriptEngine, TheWatchOfLongRunsMayStopThem)
     EXPECT_TRUE(fs.Execute());
     for (const qint64 elapsed : watch.Elapsed)
         EXPECT_GE(elapsed, 100);
-    TScriptEngine::SetRunWatch(nullptr);
-    EXPECT_EQ(TScriptEngine::RunWatch(), nullptr);
+    // An engine of another library, or of none, never asks it.
+    const int asked = int(watch.Elapsed.size());
+    TScriptLibrary other;
+    TScriptEngine elsewhere(other);
+    TScriptEngine alone;
+    for (TScriptEngine* engine : {&elsewhere, &alone}) {
+        engine->SetTimeLimit(0);
+        engine->Lines() << "var i: Variant;" << "begin" << "  i := 0;" << "  while i < 300000 do i := i + 1;" << "end.";
+        ASSERT_TRUE(engine->Compile());
+        EXPECT_TRUE(engine->Execute());
+        EXPECT_EQ(engine->RunWatch(), nullptr);
+    }
+    EXPECT_EQ(int(watch.Elapsed.size()), asked);
+    library.SetRunWatch(nullptr);
+    EXPECT_EQ(fs.RunWatch(), nullptr);
 }

@@ -284,6 +284,6 @@ TEST(ScriptErrors, NoFilesProcessesNetworkOrDatabases)
     static const QRegularExpression risky(
         QStringLiteral("file|dir|exec|shell|process|socket|http|url|sql|query|ole|stream|load|save|halt|env|system"),
         QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : TScriptUnit::Global().FunctionNames())
+    for (const QString& name : TScriptUnit::Standard().FunctionNames())
         EXPECT_FALSE(risky.match(name).hasMatch()) << name;
 }

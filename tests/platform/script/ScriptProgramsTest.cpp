@@ -5,6 +5,8 @@
 
 #include "ScriptTestHelpers.h"
 
+#include "platform/script/ScriptLibrary.h"
+
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -227,18 +229,29 @@ TEST(ScriptPrograms, AParameterScript)
     EXPECT_FALSE(fs.Variable("__12").isValid());
 }
 
-TEST(ScriptPrograms, FunctionsAddedToTheGlobalUnitReachEveryEngine)
+TEST(ScriptPrograms, FunctionsAddedToALibraryReachEveryEngineMadeWithIt)
 {
-    TScriptUnit::Global().AddMethod("function RoundTo05(const Value: Extended; Digits: integer): Extended",
-                                    [](const QString& name, QVariantList& args) {
-                                        EXPECT_EQ(name, QStringLiteral("ROUNDTO05"));
-                                        return QVariant(args[0].toDouble() * 2 + args[1].toInt());
-                                    });
+    TScriptLibrary library;
+    library.Unit().AddMethod("function RoundTo05(const Value: Extended; Digits: integer): Extended",
+                             [](const QString& name, QVariantList& args) {
+                                 EXPECT_EQ(name, QStringLiteral("ROUNDTO05"));
+                                 return QVariant(args[0].toDouble() * 2 + args[1].toInt());
+                             });
     for (int i = 0; i < 2; ++i) {
-        TScriptEngine fs;
-        fs.Lines() << "var x: Variant;" << "begin x := RoundTo05(1.25, 1); end.";
+        TScriptEngine fs(library);
+        fs.Lines() << "var x: Variant;" << "begin x := Round(RoundTo05(1.25, 1)); end.";
         ASSERT_TRUE(fs.Compile()) << fs.ErrorMsg();
         ASSERT_TRUE(fs.Execute());
-        EXPECT_EQ(fs.Variable("x"), QVariant(3.5));
+        EXPECT_EQ(fs.Variable("x"), QVariant(4));
     }
+    // Another library, or none, knows nothing of it; the standard library
+    // stays as it was.
+    TScriptLibrary other;
+    TScriptEngine elsewhere(other);
+    TScriptEngine alone;
+    for (TScriptEngine* fs : {&elsewhere, &alone}) {
+        fs->Lines() << "var x: Variant;" << "begin x := RoundTo05(1.25, 1); end.";
+        EXPECT_FALSE(fs->Compile());
+    }
+    EXPECT_FALSE(TScriptUnit::Standard().HasFunction("RoundTo05"));
 }

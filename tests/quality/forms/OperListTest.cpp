@@ -42,7 +42,7 @@ protected:
 // colour, 8 the manager.
 TEST_F(OperListTest, FirstBatchOnOpeningBatchesTypedSavedAndCancelled)
 {
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     testing_support::TMessageBoxRecorder boxes;
     const int rcp = RecipeOf("PMX_BR_AA");
     ASSERT_NE(rcp, 0);

@@ -90,7 +90,7 @@ TEST_F(QltCertEditorTest, FirstAnalysisAddCopyEditTemplateSaveAndReopen)
     using testing_support::GridRows;
     using testing_support::GridText;
     using testing_support::TypeIntoGridCell;
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     testing_support::TMessageBoxRecorder boxes;
     const int rcp = RecipeOf("BR_GROW");
     ASSERT_EQ(Analyses(rcp), 0);

@@ -77,9 +77,9 @@ protected:
 
 TEST_F(RcpOutsideExports, TheGrainPlantFileHasALineOfTwelveFieldsPerRecipeLineInWindows1251)
 {
-    TFormatSettings& fs = FormatSettings();
+    TFormatSettings& fs = EditFormatSettings();
     const TFormatSettings saved = fs;
-    const auto restore = ScopeExit([&] { FormatSettings() = saved; });
+    const auto restore = ScopeExit([&] { EditFormatSettings() = saved; });
     fs.DecimalSeparator = QLatin1Char('.');
     fs.ThousandSeparator = QLatin1Char(',');
     const QString comment = QStringLiteral("для несушек партия 2"); // the line break as a space

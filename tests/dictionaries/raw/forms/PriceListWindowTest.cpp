@@ -835,7 +835,7 @@ TEST_F(PriceListWindow, Picture)
         GTEST_SKIP() << "PABULON_SHOTS not set";
     // Numbers as the program shows them under the locale of the run (LC_ALL).
     const TFormatSettings saved = FormatSettings();
-    const auto restore = ScopeExit([saved] { FormatSettings() = saved; });
+    const auto restore = ScopeExit([saved] { EditFormatSettings() = saved; });
     InitFormatSettingsFromLocale();
     const QString locale = QLocale::system().name();
     TfmPriceList* b = Open();

@@ -25,13 +25,13 @@ class SheetDocument : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FormatSettings().DecimalSeparator = QLatin1Char(',');
-        FormatSettings().ThousandSeparator = QChar(0xA0);
+        EditFormatSettings().DecimalSeparator = QLatin1Char(',');
+        EditFormatSettings().ThousandSeparator = QChar(0xA0);
     }
     void TearDown() override
     {
-        FormatSettings().DecimalSeparator = QLatin1Char('.');
-        FormatSettings().ThousandSeparator = QLatin1Char(',');
+        EditFormatSettings().DecimalSeparator = QLatin1Char('.');
+        EditFormatSettings().ThousandSeparator = QLatin1Char(',');
     }
     // Cells by name: {"A1", "10"}, {"B1", "=A1*2"}.
     void Type(std::initializer_list<std::pair<const char*, const char*>> cells)
