@@ -342,7 +342,7 @@ TEST_F(QltCertEditorTest, GuaranteedModeListsTheProductsGuaranteedNutrients)
 {
     using testing_support::GridRows;
     testing_support::TMessageBoxRecorder boxes;
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     const struct {
         const char* Recipe;
         bool AutoBuildSupp;
@@ -397,7 +397,7 @@ TEST_F(QltCertEditorTest, GuaranteedModeListsTheProductsGuaranteedNutrients)
 TEST_F(QltCertEditorTest, AValueShowsInTheRecipesUnitAndIsStoredInTheBaseUnit)
 {
     testing_support::TMessageBoxRecorder boxes;
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EditFormatSettings().DecimalSeparator = QLatin1Char(',');
     const int rcp = RecipeOf("BR_GROW");
     testing_support::ExecSql(Db.get(),
                              QStringLiteral("update RCPCORRQ set MEASURE_ID = 12 where RCP_ID = ? and QLT_ID = 7 and QLT_ID_2 "
