@@ -1,7 +1,6 @@
 #include "technology/storage/VariationStore.h"
 
 #include "core/database/QueryHelpers.h"
-#include "platform/dataset/FIBDataSet.h"
 #include "platform/firebird/FbQuery.h"
 #include "technology/loading/RcpTechLoadingText.h"
 
@@ -138,17 +137,12 @@ std::optional<int> TRcpQltDispersionStore::Read(int rcpID, int rawID, int qltID)
     return q->Eof() ? std::nullopt : std::optional<int>(q->Fields(0).AsInteger());
 }
 
-void TRcpQltDispersionStore::PrepareComponents(TpFIBDataSet& components)
+std::vector<TRcpQltSituation> TRcpQltDispersionStore::Situations(int rcpID, int rawID) const
 {
-    components.SetSelectSQL(QStringLiteral("select rd.RAW_NAME, rr.RAW_ID, rr.RAW_PERCENT\n"
-                                           "from RCPREP rr join V_RAW_DICT rd on rd.RAW_ID = rr.RAW_ID\n"
-                                           "where rr.RCP_ID = :pDOC_ID\n"
-                                           "order by rr.RAW_PERCENT desc, rd.RAW_NAME"));
-}
-
-void TRcpQltDispersionStore::PrepareSituations(TpFIBDataSet& situations)
-{
-    situations.SetSelectSQL(QStringLiteral("select QLT_ID, QLT_NAME, SITUATION CHECKTABLE, SITUATION CHECKSUPPLIER,\n"
-                                           "  SITUATION CHECKANALYSIS\n"
-                                           "from SP_SEL_RCP_QLT_DISPERSION(:rcp_id, :raw_id)"));
+    std::vector<TRcpQltSituation> list;
+    for (IGCFIBQuery q = ExecFIBSQL(FDb, QStringLiteral("select QLT_ID, QLT_NAME, SITUATION from SP_SEL_RCP_QLT_DISPERSION(?, ?)"),
+                                    {rcpID, rawID}, FTran);
+         !q->Eof(); q->Next())
+        list.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString(), q->Fields(2).AsInteger()});
+    return list;
 }

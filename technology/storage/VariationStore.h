@@ -11,10 +11,10 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class TFbDatabase;
 class TFbTransaction;
-class TpFIBDataSet;
 
 class TDbVariationSource : public IVariationSource {
 public:
@@ -40,6 +40,13 @@ private:
     std::map<int, std::map<std::pair<int, int>, int>> FSituations; // recipe -> (raw, nutrient) -> source
 };
 
+// A nutrient of a recipe's component with its chosen source.
+struct TRcpQltSituation {
+    int QltID = 0;
+    QString QltName;
+    int Situation = 0;
+};
+
 // The chosen sources of a recipe's components.
 class TRcpQltDispersionStore {
 public:
@@ -48,12 +55,9 @@ public:
     void Write(int situation, int rcpID, int rawID, int qltID);
     std::optional<int> Read(int rcpID, int rawID, int qltID) const;
 
-    // The recipe's components (parameter pDOC_ID): RAW_NAME, RAW_ID, RAW_PERCENT.
-    static void PrepareComponents(TpFIBDataSet& components);
-    // The nutrients of a component (parameters rcp_id, raw_id): QLT_ID,
-    // QLT_NAME and the chosen source three times, as CHECKTABLE,
-    // CHECKSUPPLIER and CHECKANALYSIS.
-    static void PrepareSituations(TpFIBDataSet& situations);
+    // Every nutrient of the recipe (not its ratios) with the component's
+    // source, table data where none is chosen, in the nutrients' order.
+    std::vector<TRcpQltSituation> Situations(int rcpID, int rawID) const;
 
 private:
     TFbDatabase* FDb;
