@@ -2,7 +2,20 @@
 // onto the demo line (a batch mixer of 2 t over five dosing units, a premix
 // sub-line of amino acids), under the four sources the variation window
 // shows: the line read, the loading checked, every block walked per nutrient.
+#include "bench/BenchMain.h"
+#include "core/database/QueryHelpers.h"
+#include "recipes/data/RcpStorage.h"
+#include "recipes/model/RcpKinds.h"
+#include "recipes/model/RcpQlt.h"
+#include "recipes/optimisation/OptimizeRecipe.h"
+#include "recipes/optimisation/SOptimizer.h"
 #include "technology/loading/RcpTechLoading.h"
+#include "technology/storage/TechSchemaStore.h"
+#include "technology/storage/VariationStore.h"
+#include "technology/variation/RcpVariationRecipe.h"
+#include "technology/variation/VariationPriceEffect.h"
+#include "tests/support/DemoRcpContext.h"
+#include "tests/technology/storage/DemoLoading.h"
 #include "technology/schema/TechDemoLine.h"
 #include "technology/schema/TechSchema.h"
 #include "technology/variation/Dispersion.h"
@@ -10,6 +23,7 @@
 #include "tests/technology/variation/MemoryVariation.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace variation_test;
@@ -78,13 +92,87 @@ void BM_VariationOfAllBalancedNutrientsUnderEverySource(benchmark::State& state)
 }
 BENCHMARK(BM_VariationOfAllBalancedNutrientsUnderEverySource)->Unit(benchmark::kMillisecond);
 
+// The first demo compound feed of the distribution database laid onto its
+// demo line, loaded and optimised, made once.
+struct TDemoDbFeed {
+    QTemporaryDir Dir;
+    std::unique_ptr<TFbDatabase> Db;
+    TDemoRcpContext Ctx;
+    std::unique_ptr<TFbTransaction> Tran;
+    std::unique_ptr<TAbstRcpData> Loaded;
+    TMixedFeedRcpData* Rcp = nullptr;
+
+    TDemoDbFeed()
+    {
+        Db = OpenDistributionCopy(Dir.filePath(QStringLiteral("variation-bench.fdb")));
+        Ctx.Load(Db.get());
+        Tran = CreateReadCommittedTransaction(Db.get());
+        IGCFIBQuery q = ExecFIBSQL(Db.get(),
+                                   QStringLiteral("select first 1 r.RCP_ID from RCPLIST r join DOC_DCT d on d.DOC_ID = r.RCP_ID "
+                                                  "where d.DOC_TYPE_ID = 21 order by r.RCP_ID"),
+                                   {}, Tran.get());
+        const int rcpID = q->Fields(0).AsInteger();
+        if (!tech_test::LayOnDemoLine(Db.get(), Tran.get(), rcpID).isEmpty())
+            return;
+        Loaded = TRcpStorage::LoadReadOnly(Ctx, Tran.get(), rcpID);
+        Rcp = dynamic_cast<TMixedFeedRcpData*>(Loaded.get());
+        if (Rcp) {
+            TSOptimizer opt(*Rcp, {});
+            if (!PerformOptimize(opt))
+                Rcp = nullptr;
+        }
+    }
+};
+TDemoDbFeed& DemoDbFeed() { return KeepForRun(std::make_unique<TDemoDbFeed>()); }
+
+// What the variation window computes: the dictionaries read, every
+// balanced nutrient under the four sources and, with `price`, what each
+// guaranteed limit of real data costs (each on its copy of the recipe).
+void RunWindowCalculation(benchmark::State& state, bool price)
+{
+    static TDemoDbFeed& feed = DemoDbFeed();
+    if (!feed.Rcp) {
+        state.SkipWithError("the demo feed is not laid or not optimised");
+        return;
+    }
+    int priced = 0;
+    for (auto _ : state) {
+        TDbTechSchemaSource schemaSource(feed.Db.get(), feed.Tran.get());
+        TTechSchema schema(schemaSource, TTechSchemaStore::ActiveSchemaID(feed.Db.get(), feed.Tran.get()));
+        TDbVariationSource source(feed.Db.get(), feed.Tran.get());
+        TRcpVariationRecipe recipe(*feed.Rcp);
+        TDispersion disp(schema, source, recipe);
+        if (disp.GetLastError() != 0) {
+            state.SkipWithError("the feed is refused");
+            return;
+        }
+        const TDispersionList list = disp.GetDispByMemBalanceQltID({vcTable, vcSupplier, vcAnalysis, vcReal});
+        priced = 0;
+        if (price) {
+            TVariationPriceEffect effect(*feed.Rcp);
+            for (const TDispersionByQltID& e : list) {
+                if (e.CodeError != 0 || e.QLTValue.ValueCj == 0)
+                    continue;
+                const TRcpQlt* q = feed.Rcp->GetQltByID(e.QLTValue.QLT_ID);
+                const TGuaranteedLimits l =
+                    TGuaranteedLimits::Of(q ? q->QltMin() : 0, q ? q->QltMax() : 0, e.DispValueByCondition.back().ValueSqrSj);
+                benchmark::DoNotOptimize(effect.Of(e.QLTValue.QLT_ID, std::max(l.Min, 0.0), std::max(l.Max, 0.0)));
+                ++priced;
+            }
+        }
+        benchmark::DoNotOptimize(list);
+        state.counters["nutrients"] = static_cast<double>(list.size());
+    }
+    if (price)
+        state.counters["limits priced"] = priced;
+}
+
+void BM_VariationOfADemoFeedFromTheDatabaseUnderEverySource(benchmark::State& state) { RunWindowCalculation(state, false); }
+BENCHMARK(BM_VariationOfADemoFeedFromTheDatabaseUnderEverySource)->Unit(benchmark::kMillisecond);
+
+void BM_VariationWithThePriceOfEveryGuaranteedLimit(benchmark::State& state) { RunWindowCalculation(state, true); }
+BENCHMARK(BM_VariationWithThePriceOfEveryGuaranteedLimit)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunDatabaseBenchmarks(argc, argv); }

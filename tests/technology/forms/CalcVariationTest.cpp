@@ -52,7 +52,7 @@ protected:
                                    {}, Tran.get());
         const int rcpID = q->Fields(0).AsInteger();
         if (laid)
-            EXPECT_TRUE(tech_test::LayOnDemoLine(Ctx.Copy.Db.get(), Tran.get(), rcpID));
+            EXPECT_EQ(tech_test::LayOnDemoLine(Ctx.Copy.Db.get(), Tran.get(), rcpID), QString());
         Loaded = TRcpStorage::LoadReadOnly(Ctx, Tran.get(), rcpID);
         return *dynamic_cast<TMixedFeedRcpData*>(Loaded.get());
     }

@@ -55,7 +55,7 @@ TEST_F(VariationStoreTest, EveryBalancedNutrientOfTheDemoFeedsUnderEverySource)
     int computed = 0;
     for (int rcpID : feeds) {
         SCOPED_TRACE(rcpID);
-        ASSERT_TRUE(tech_test::LayOnDemoLine(Db(), Tran.get(), rcpID));
+        ASSERT_EQ(tech_test::LayOnDemoLine(Db(), Tran.get(), rcpID), QString());
         std::unique_ptr<TAbstRcpData> loaded = TRcpStorage::LoadReadOnly(Ctx, Tran.get(), rcpID);
         auto* rcp = dynamic_cast<TMixedFeedRcpData*>(loaded.get());
         ASSERT_NE(rcp, nullptr);
@@ -93,7 +93,7 @@ TEST_F(VariationStoreTest, EveryBalancedNutrientOfTheDemoFeedsUnderEverySource)
 TEST_F(VariationStoreTest, AChosenSourceIsStoredAndCounted)
 {
     const int rcpID = DemoFeeds().front();
-    ASSERT_TRUE(tech_test::LayOnDemoLine(Db(), Tran.get(), rcpID));
+    ASSERT_EQ(tech_test::LayOnDemoLine(Db(), Tran.get(), rcpID), QString());
     std::unique_ptr<TAbstRcpData> loaded = TRcpStorage::LoadReadOnly(Ctx, Tran.get(), rcpID);
     auto* rcp = dynamic_cast<TMixedFeedRcpData*>(loaded.get());
     ASSERT_NE(rcp, nullptr);
