@@ -101,17 +101,17 @@ TfmCalcVariation::TfmCalcVariation(const TBrowserArgs& args) : TfmAbstDctBrowser
         int Width;
     } columns[] = {
         {QStringLiteral("QLT_NAME"), LC("Показатель питательности"), 190},
-        {QStringLiteral("DataRealKv"), LC("Реальные данные") + QStringLiteral("|Kv"), 60},
-        {QStringLiteral("DataRealDelta"), LC("Реальные данные") + QStringLiteral("|") + delta, 60},
+        {QStringLiteral("DataRealKv"), LC("Реальные данные") + QStringLiteral("|Kv"), 80},
+        {QStringLiteral("DataRealDelta"), LC("Реальные данные") + QStringLiteral("|") + delta, 80},
         {QStringLiteral("QLT_IN_REAL_MIN"), LC("Реальные данные") + QStringLiteral("|") + LC("Мин"), 60},
         {QStringLiteral("QLT_IN_REAL_MAX"), LC("Реальные данные") + QStringLiteral("|") + LC("Макс"), 60},
         {QStringLiteral("DeltaPrice"), LC("Реальные данные") + QStringLiteral("|") + LC("Разница в цене"), 90},
-        {QStringLiteral("DataAnalysisKv"), LC("Аналитические данные") + QStringLiteral("|Kv"), 60},
-        {QStringLiteral("DataAnalysisDelta"), LC("Аналитические данные") + QStringLiteral("|") + delta, 60},
-        {QStringLiteral("DataSupplierKv"), LC("Данные поставщика") + QStringLiteral("|Kv"), 60},
-        {QStringLiteral("DataSupplierDelta"), LC("Данные поставщика") + QStringLiteral("|") + delta, 60},
-        {QStringLiteral("DataTableKv"), LC("Табличные данные") + QStringLiteral("|Kv"), 60},
-        {QStringLiteral("DataTableDelta"), LC("Табличные данные") + QStringLiteral("|") + delta, 60},
+        {QStringLiteral("DataAnalysisKv"), LC("Аналитические данные") + QStringLiteral("|Kv"), 80},
+        {QStringLiteral("DataAnalysisDelta"), LC("Аналитические данные") + QStringLiteral("|") + delta, 80},
+        {QStringLiteral("DataSupplierKv"), LC("Данные поставщика") + QStringLiteral("|Kv"), 80},
+        {QStringLiteral("DataSupplierDelta"), LC("Данные поставщика") + QStringLiteral("|") + delta, 80},
+        {QStringLiteral("DataTableKv"), LC("Табличные данные") + QStringLiteral("|Kv"), 80},
+        {QStringLiteral("DataTableDelta"), LC("Табличные данные") + QStringLiteral("|") + delta, 80},
     };
     for (const auto& c : columns)
         AddGridColumn(dgrDDB, c.Field, c.Title, 0, 0, true, false, c.Width);
@@ -154,7 +154,7 @@ TfmCalcVariation::TfmCalcVariation(const TBrowserArgs& args) : TfmAbstDctBrowser
     connect(acCalcBreak, &QAction::triggered, this, [this] { CalcBreak(); });
 
     FResFormat = new TfmResFormat(this);
-    resize(1100, 480);
+    resize(1280, 520);
 }
 
 TfmCalcVariation::~TfmCalcVariation() = default;

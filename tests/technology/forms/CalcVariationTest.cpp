@@ -127,6 +127,7 @@ TEST_F(CalcVariationTest, TheUserReadsTheVariationOfEveryBalancedNutrient)
     EXPECT_EQ(w->acCalcBreak->toolTip(), QStringLiteral("Прервать вычисления"));
     EXPECT_FALSE(w->acCalcBreak->isEnabled());
     EXPECT_FALSE(w->acAdd->isVisible());
+    rows.First();
     testing_support::SaveShot(w.get(), "CalcVariation");
 
     // Five decimals from the next calculation on.
