@@ -88,7 +88,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
     EXPECT_EQ(withBreaks, 168);
-    EXPECT_EQ(padded, 65);
+    EXPECT_EQ(padded, 67);
     EXPECT_EQ(formats, 530);
 }
 
