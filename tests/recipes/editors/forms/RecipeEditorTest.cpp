@@ -1453,4 +1453,12 @@ TEST_F(RecipeEditor, TheVariationCommandOptimisesTheRecipeAgainOnClose)
     // Optimised again on close: the optimum, not what the window left.
     EXPECT_DOUBLE_EQ(Rcp().RawList().Items(0)->RawPct(), optimum);
     EXPECT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc);
+    // A recipe composed by hand stays as the user left it.
+    QAction* manual = Action(*Editor, "acCalcMixByManually");
+    manual->trigger();
+    ASSERT_TRUE(Rcp().Calc().ManualModifiedRcp());
+    ASSERT_TRUE(Rcp().Calc().isCalculated());
+    command->trigger();
+    EXPECT_EQ(opened, 2);
+    EXPECT_DOUBLE_EQ(Rcp().RawList().Items(0)->RawPct(), optimum + 1);
 }
