@@ -18,7 +18,6 @@
 #include "technology/forms/SetUncertaintyQM.h"
 #include "technology/schema/TechError.h"
 #include "technology/schema/TechSchema.h"
-#include "technology/storage/TechSchemaStore.h"
 #include "technology/storage/VariationStore.h"
 #include "technology/variation/RcpVariationRecipe.h"
 #include "technology/variation/VariationPriceEffect.h"
@@ -37,6 +36,8 @@ namespace {
 constexpr int kConditions[] = {vcTable, vcSupplier, vcAnalysis, vcReal};
 const QColor kNoSolution(0xFF, 0xC4, 0xC4); // light red
 const QColor kNoChange(0xFF, 0xFF, 0xB9);   // light yellow
+// Decimals until the user sets others.
+constexpr int kDefaultDigits = 3;
 
 QString Rounded(double value, int digits) { return FloatToStr(RoundToDigits(value, digits, false)); }
 
@@ -153,7 +154,6 @@ TfmCalcVariation::TfmCalcVariation(const TBrowserArgs& args) : TfmAbstDctBrowser
     connect(acCalcExecute, &QAction::triggered, this, [this] { CalcExecute(); });
     connect(acCalcBreak, &QAction::triggered, this, [this] { CalcBreak(); });
 
-    FResFormat = new TfmResFormat(this);
     resize(1280, 520);
 }
 
@@ -219,7 +219,13 @@ void TfmCalcVariation::CalcBreak()
     acCalcBreak->setEnabled(false);
 }
 
-void TfmCalcVariation::Accuracy() { FResFormat->ShowModal(); }
+void TfmCalcVariation::Accuracy()
+{
+    // Made on first use; it keeps the number for the window's life.
+    if (!FResFormat)
+        FResFormat = new TfmResFormat(this);
+    FResFormat->ShowModal();
+}
 
 void TfmCalcVariation::SetUncertainty()
 {
@@ -234,12 +240,12 @@ void TfmCalcVariation::PerformCalc()
     pnlPrice->setText(LC("Стоимость, ") + Rcp->Context().Settings().CurrencyShortName + LC(" 1 т. сырья: ") +
                       FloatToStr(Rcp->RawCost()));
     TFbDatabase* db = Context().Database ? Context().Database() : nullptr;
-    TFbTransaction* tran = Rcp->Tran();
-    TDbTechSchemaSource schemaSource(db, tran);
-    TTechSchema schema(schemaSource, TTechSchemaStore::ActiveSchemaID(db, tran));
-    TDbVariationSource source(db, tran);
+    // The line and its loading as last committed (the loading window commits
+    // its own); the sources chosen as the recipe's transaction holds them.
+    TVariationReads reads(db, Rcp->Tran());
+    TTechSchema schema(reads.SchemaSource(), reads.ActiveSchemaID());
     TRcpVariationRecipe recipe(*Rcp);
-    TDispersion disp(schema, source, recipe, FOptions);
+    TDispersion disp(schema, reads.Source(), recipe, FOptions);
     if (const int code = disp.GetLastError(); code != 0) {
         AppMessageBox(code == 9 && !disp.DozatorMinimumText().isEmpty() ? disp.DozatorMinimumText()
                                                                          : TError::GetErrorMessage(code),
@@ -272,7 +278,7 @@ void TfmCalcVariation::Calc(TDispersion& disp)
     disp.OnDisprsnCounted = [this](TDispersion&) { DisprsnCounted(); };
     const TDispersionList result = disp.GetDispByAnyQltID({vcTable, vcSupplier, vcAnalysis, vcReal}, list);
 
-    const int digits = FResFormat->Digits();
+    const int digits = FResFormat ? FResFormat->Digits() : kDefaultDigits;
     TVariationPriceEffect price(*Rcp);
     std::vector<std::vector<QVariant>> rows;
     QStringList failures;

@@ -2,6 +2,7 @@
 
 #include "core/database/QueryHelpers.h"
 #include "platform/firebird/FbQuery.h"
+#include "platform/firebird/FbTransaction.h"
 #include "technology/loading/RcpTechLoadingText.h"
 
 #include <QVariant>
@@ -115,7 +116,7 @@ std::optional<int> TDbVariationSource::Situation(int rcpID, int rawID, int qltID
         rcp = FSituations.emplace(rcpID, std::map<std::pair<int, int>, int>()).first;
         for (IGCFIBQuery q = ExecFIBSQL(
                  FDb, QStringLiteral("select RAW_ID, QLT_ID, SITUATION from RCP_QLT_DISPERSION where RCP_ID = ?"), {rcpID},
-                 FTran);
+                 FChoicesTran);
              !q->Eof(); q->Next())
             rcp->second[{q->Fields(0).AsInteger(), q->Fields(1).AsInteger()}] = q->Fields(2).AsInteger();
     }
@@ -146,3 +147,14 @@ std::vector<TRcpQltSituation> TRcpQltDispersionStore::Situations(int rcpID, int 
         list.push_back({q->Fields(0).AsInteger(), q->Fields(1).AsString(), q->Fields(2).AsInteger()});
     return list;
 }
+
+TVariationReads::TVariationReads(TFbDatabase* db, TFbTransaction* choicesTran)
+    : FDb(db), FTran(CreateReadCommittedTransaction(db)),
+      FSchemaSource(std::make_unique<TDbTechSchemaSource>(db, FTran.get())),
+      FSource(std::make_unique<TDbVariationSource>(db, FTran.get(), choicesTran))
+{
+}
+
+TVariationReads::~TVariationReads() = default;
+
+int TVariationReads::ActiveSchemaID() { return TTechSchemaStore::ActiveSchemaID(FDb, FTran.get()); }

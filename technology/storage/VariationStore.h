@@ -5,10 +5,12 @@
 // calculator; and the choices of a source per component and nutrient
 // (RCP_QLT_DISPERSION). Every statement runs on the transaction it is handed.
 
+#include "technology/storage/TechSchemaStore.h"
 #include "technology/variation/VariationSource.h"
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,7 +20,13 @@ class TFbTransaction;
 
 class TDbVariationSource : public IVariationSource {
 public:
-    TDbVariationSource(TFbDatabase* db, TFbTransaction* tran) : FDb(db), FTran(tran) {}
+    // The line, the loading and the dictionaries are read on `tran`; the
+    // chosen sources on `choicesTran` (the transaction they are written in,
+    // `tran` when none).
+    TDbVariationSource(TFbDatabase* db, TFbTransaction* tran, TFbTransaction* choicesTran = nullptr)
+        : FDb(db), FTran(tran), FChoicesTran(choicesTran ? choicesTran : tran)
+    {
+    }
 
     std::optional<QString> LoadingText(int rcpID, int schemaID) override;
     int ComponentCount(int rcpID) override;
@@ -32,6 +40,7 @@ private:
     void ReadModels();
     TFbDatabase* FDb;
     TFbTransaction* FTran;
+    TFbTransaction* FChoicesTran;
     bool FModelsRead = false;
     std::map<int, TDozatorModel> FDozators;
     std::map<int, TMixerModel> FMixers;
@@ -62,4 +71,24 @@ public:
 private:
     TFbDatabase* FDb;
     TFbTransaction* FTran;
+};
+
+// The reads of one variation calculation: the line, its loading and the
+// dictionaries on a read-committed transaction of its own (so that a
+// loading the loading window committed after the recipe's transaction
+// began is seen), the chosen sources on the recipe's transaction (which
+// holds them as the user chose them).
+class TVariationReads {
+public:
+    TVariationReads(TFbDatabase* db, TFbTransaction* choicesTran);
+    ~TVariationReads();
+    int ActiveSchemaID();
+    ITechSchemaSource& SchemaSource() { return *FSchemaSource; }
+    IVariationSource& Source() { return *FSource; }
+
+private:
+    TFbDatabase* FDb;
+    std::unique_ptr<TFbTransaction> FTran;
+    std::unique_ptr<TDbTechSchemaSource> FSchemaSource;
+    std::unique_ptr<TDbVariationSource> FSource;
 };

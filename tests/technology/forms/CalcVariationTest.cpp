@@ -51,8 +51,13 @@ protected:
                                                   "where d.DOC_TYPE_ID = 21 order by r.RCP_ID"),
                                    {}, Tran.get());
         const int rcpID = q->Fields(0).AsInteger();
-        if (laid)
-            EXPECT_EQ(tech_test::LayOnDemoLine(Ctx.Copy.Db.get(), Tran.get(), rcpID), QString());
+        if (laid) {
+            // As the loading window stores it: in its own transaction.
+            TFbTransaction loading(Ctx.Copy.Db.get());
+            loading.StartTransaction();
+            EXPECT_EQ(tech_test::LayOnDemoLine(Ctx.Copy.Db.get(), &loading, rcpID), QString());
+            loading.Commit();
+        }
         Loaded = TRcpStorage::LoadReadOnly(Ctx, Tran.get(), rcpID);
         return *dynamic_cast<TMixedFeedRcpData*>(Loaded.get());
     }
@@ -134,6 +139,8 @@ TEST_F(CalcVariationTest, TheUserReadsTheVariationOfEveryBalancedNutrient)
     rows.First();
     const QString kv3 = rows.FieldByName(QStringLiteral("DataTableKv")).AsString();
     QTimer::singleShot(0, [&] {
+        ASSERT_NE(w->ResFormat(), nullptr);
+        EXPECT_EQ(w->ResFormat()->spnEdtFormat->value(), 3);
         w->ResFormat()->spnEdtFormat->setValue(5);
         w->ResFormat()->btnOk->click();
     });
@@ -155,6 +162,32 @@ TEST_F(CalcVariationTest, ARecipeNotLaidOntoTheLineIsNamedAndTheWindowDoesNotOpe
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(BoxTexts().front(), QStringLiteral("Не осуществлена загрузка компонентов данного\r\nрецепта в бункеры активной "
                                                  "технологической схемы."));
+}
+
+TEST_F(CalcVariationTest, ALoadingSavedWhileTheEditorHoldsItsRecipeIsSeen)
+{
+    // The editor's transaction is a snapshot taken before the loading window
+    // stored the loading in its own.
+    TFbTransaction editor(Ctx.Copy.Db.get());
+    editor.StartTransaction();
+    IGCFIBQuery q = ExecFIBSQL(Ctx.Copy.Db.get(),
+                               QStringLiteral("select first 1 r.RCP_ID from RCPLIST r join DOC_DCT d on d.DOC_ID = r.RCP_ID "
+                                              "where d.DOC_TYPE_ID = 21 order by r.RCP_ID"),
+                               {}, &editor);
+    const int rcpID = q->Fields(0).AsInteger();
+    Loaded = TRcpStorage::LoadReadOnly(Ctx, &editor, rcpID);
+    auto& rcp = *dynamic_cast<TMixedFeedRcpData*>(Loaded.get());
+    {
+        TFbTransaction loading(Ctx.Copy.Db.get());
+        loading.StartTransaction();
+        ASSERT_EQ(tech_test::LayOnDemoLine(Ctx.Copy.Db.get(), &loading, rcpID), QString());
+        loading.Commit();
+    }
+    std::unique_ptr<TfmCalcVariation> w(TfmCalcVariation::Create(Context, rcp, {}, nullptr, false));
+    ASSERT_NE(w, nullptr) << (BoxTexts().empty() ? std::string() : BoxTexts().back().toStdString());
+    EXPECT_GT(w->mdsVariation.RecordCount(), 0);
+    w.reset();
+    Loaded.reset();
 }
 
 TEST_F(CalcVariationTest, TheUserChoosesTheSourceOfAComponentsNutrient)
