@@ -36,6 +36,7 @@
 #include "platform/system/HostInfo.h"
 #include "recipes/data/AppRcpContext.h"
 #include "recipes/model/RcpQlt.h"
+#include "technology/forms/CalcVariation.h"
 #include "technology/forms/LoadRcpTechSchema.h"
 #include "recipes/data/OVPNamingDbStorage.h"
 #include "recipes/data/OVPTemplateList.h"
@@ -247,6 +248,14 @@ TMultiBlendHost EditingHost()
         card.Show = [](TfrxReport& report, const QString&) { report.ShowPreparedReport(QApplication::activeWindow()); };
         TfmLoadRcpTechSchema::Execute(AppContext().MainDatabase(), rcp.RcpID(), std::move(card), QApplication::activeWindow(),
                                       &AppContext());
+    };
+    host.CalcVariation = [](TMixedFeedRcpData& rcp) {
+        TDispersionOptions options;
+        if (ThisApp) {
+            options.StaticVariation = ThisApp->IsTechVariationStatic();
+            options.StaticVariationPct = ThisApp->TechVariationStaticPct();
+        }
+        TfmCalcVariation::Execute(AppContext(), rcp, options);
     };
     host.SetupRoundDigits = [](TMixedFeedRcpData& rcp, bool setupRaw, int currKey) {
         return TfmRoundDigitsSetup::Execute(AppContext(), rcp, setupRaw, currKey);

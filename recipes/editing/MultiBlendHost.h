@@ -175,6 +175,10 @@ struct TMultiBlendHost {
     // and prints its technological card (the loading window of the
     // technology); none: the editor does not offer it.
     std::function<void(TMixedFeedRcpData& rcp)> LoadRcpTech;
+    // Shows the expected variation of a calculated compound feed's nutrients
+    // on the active line and their guaranteed limits (the variation window
+    // of the technology, modal); none: the editor does not offer it.
+    std::function<void(TMixedFeedRcpData& rcp)> CalcVariation;
     // A message to every window of the program (message, wParam, lParam).
     std::function<void(int message, int wParam, int lParam)> BroadcastMessage;
     // The price lists a recipe is composed from again (none: it cannot be).

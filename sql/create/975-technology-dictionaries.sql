@@ -178,3 +178,41 @@ insert into RAW_QLT_VARIATIONS (RAW_GROUP_ID, QLT_ID, AVG_VALUE, VN_MIN, VN_MAX,
         where r.RAW_GROUP_ID is not null and q.QLT_VAL > 0
           and not exists (select 1 from RAW_QLT_VARIATIONS x where x.RAW_GROUP_ID = r.RAW_GROUP_ID and x.QLT_ID = q.QLT_ID)
         group by r.RAW_GROUP_ID, q.QLT_ID) v;
+
+-- The source of a nutrient's variation chosen for one component of a
+-- recipe: 1 table data, 2 supplier data, 3 own analyses, 4 the method's
+-- regression.
+create table RCP_QLT_DISPERSION (
+  RCP_ID ID references RCPLIST (RCP_ID) on delete cascade,
+  RAW_ID ID references RAW_DICT (RAW_ID) on delete cascade,
+  QLT_ID ID references QLT_DICT (QLT_ID) on delete cascade,
+  SITUATION smallint not null,
+  constraint PK_RCP_QLT_DISPERSION primary key (RCP_ID, RAW_ID, QLT_ID),
+  constraint CHK_RCP_QLT_DISP_SITUATION check (SITUATION between 1 and 4)
+);
+
+set term ^ ;
+-- Stores the source of a component's nutrient (a second choice replaces the first).
+create procedure SP_UPD_RCP_QLT_DISPERSION (SITUATION smallint, RCP_ID integer, RAW_ID integer, QLT_ID integer)
+as
+begin
+  update or insert into RCP_QLT_DISPERSION (RCP_ID, RAW_ID, QLT_ID, SITUATION)
+    values (:RCP_ID, :RAW_ID, :QLT_ID, :SITUATION) matching (RCP_ID, RAW_ID, QLT_ID);
+end^
+
+-- The recipe's nutrients (not its ratios) with the source chosen for the
+-- component, table data where none is chosen, in the nutrients' order.
+create procedure SP_SEL_RCP_QLT_DISPERSION (RCP_ID integer, RAW_ID integer)
+returns (QLT_ID integer, QLT_NAME varchar(150), SITUATION smallint)
+as
+begin
+  for select q.QLT_ID, q.QLT_NAME, coalesce(d.SITUATION, 1)
+    from RCPCORRQ c
+    join V_QLT_DICT q on q.QLT_ID = c.QLT_ID
+    left join RCP_QLT_DISPERSION d on d.RCP_ID = :RCP_ID and d.RAW_ID = :RAW_ID and d.QLT_ID = c.QLT_ID
+    where c.RCP_ID = :RCP_ID and c.QLT_ID_2 is null
+    order by q.SEQUENCE_ID, q.QLT_ID
+    into :QLT_ID, :QLT_NAME, :SITUATION do
+    suspend;
+end^
+set term ; ^

@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 2751);
+    ASSERT_EQ(LCStringCount(), 2773);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -43,7 +43,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
         else
             ADD_FAILURE() << "key of no known form: " << key.toStdString();
     }
-    EXPECT_EQ(hyphens, 2375);
+    EXPECT_EQ(hyphens, 2397);
     EXPECT_EQ(underscores, 21);
     EXPECT_EQ(names, 355);
 }
@@ -88,7 +88,7 @@ TEST(LCTable, TextsHaveTheStatedShape)
         formats += loc_test::Placeholders(t).isEmpty() ? 0 : 1;
     }
     EXPECT_EQ(withBreaks, 168);
-    EXPECT_EQ(padded, 69);
+    EXPECT_EQ(padded, 71);
     EXPECT_EQ(formats, 532);
 }
 

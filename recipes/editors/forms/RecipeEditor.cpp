@@ -183,6 +183,13 @@ void TfmRecipeEditor::CreateRecipeActions()
     if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
         rcpMenu->addAction(acLoadRcpTech);
     connect(acLoadRcpTech, &QAction::triggered, this, [this] { LoadRcpTech(); });
+    acCalcVariation = new QAction(LC("Статистическое управление качеством"), this);
+    acCalcVariation->setObjectName(QStringLiteral("acCalcVariation"));
+    addAction(acCalcVariation);
+    acCalcVariation->setVisible(static_cast<bool>(MixDM().Host().CalcVariation));
+    if (QMenu* rcpMenu = mmMain->findChild<QMenu*>(QStringLiteral("mnuRcp")))
+        rcpMenu->addAction(acCalcVariation);
+    connect(acCalcVariation, &QAction::triggered, this, [this] { CalcVariation(); });
     QMenu* printMenu = mmMain->addMenu(LC("Печать"));
     printMenu->setObjectName(QStringLiteral("mnuPrint"));
     Prints = new TRcpPrintActions(*this, printMenu, FCommands->Conc ? FCommands->Conc->acConc : nullptr,
@@ -206,6 +213,22 @@ void TfmRecipeEditor::LoadRcpTech()
     });
     if (saved)
         MixDM().Host().LoadRcpTech(*rcp);
+}
+
+void TfmRecipeEditor::CalcVariation()
+{
+    TMixedFeedRcpData* rcp = ActiveRcp();
+    if (!rcp || !MixDM().Host().CalcVariation)
+        return;
+    if (!rcp->Calc().isCalculated()) {
+        AppMessageBox(LC("Вариации рассчитываются только для рассчитанного рецепта."), CONFMSG_ERROR);
+        return;
+    }
+    PostGridEdits();
+    MixDM().Host().CalcVariation(*rcp);
+    // The solution the user sees is the optimiser's again.
+    if (!rcp->Calc().ManualModifiedRcp())
+        RcpOptimization();
 }
 
 void TfmRecipeEditor::SetupConcentratePrice()

@@ -101,6 +101,9 @@ public:
     void SetupConcentratePrice();
     // Saves the active recipe and lays it onto the active line.
     void LoadRcpTech();
+    // The variation of the active recipe's nutrients on the active line;
+    // afterwards the recipe is optimised again unless it is modified by hand.
+    void CalcVariation();
 
     // Raised after each save of the recipe, so that open archives follow it.
     std::function<void(int docTypeID, int rcpID)> OnRcpSaved;
@@ -108,6 +111,7 @@ public:
     // The nutrients of the wide report; the premix editors offer it.
     QAction* acPrintRcpPQlt = nullptr;
     QAction* acLoadRcpTech = nullptr;
+    QAction* acCalcVariation = nullptr;
     // The concentrate's selling-price sheet of the active recipe (Shift+F4);
     // an accepted sheet is one undo step.
     QAction* acRefreshAlgoCalcConcPrice = nullptr;

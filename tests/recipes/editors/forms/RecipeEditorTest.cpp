@@ -1419,3 +1419,46 @@ TEST_F(RecipeEditor, TheTechnologicalCardSavesTheCalculatedRecipeAndOpensItsLoad
     EXPECT_NE(openedID, 0);
     EXPECT_EQ(openedID, Rcp().RcpID());
 }
+
+TEST_F(RecipeEditor, TheVariationCommandOptimisesTheRecipeAgainOnClose)
+{
+    // Without the technology the command is not offered.
+    Open();
+    EXPECT_FALSE(Action(*Editor, "acCalcVariation")->isVisible());
+    Editor.reset();
+
+    int opened = 0;
+    // The window leaves the recipe with another solution than the optimum.
+    Env.Host.CalcVariation = [&](TMixedFeedRcpData& rcp) {
+        ++opened;
+        rcp.RawList().Items(0)->SetRawPct(rcp.RawList().Items(0)->RawPct() + 1);
+    };
+    Open();
+    Activate();
+    QAction* command = Action(*Editor, "acCalcVariation");
+    ASSERT_TRUE(command->isVisible());
+    EXPECT_EQ(command->text(), QStringLiteral("Статистическое управление качеством"));
+    // A recipe that is not calculated is refused.
+    command->trigger();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes.front(), QStringLiteral("Вариации рассчитываются только для рассчитанного рецепта."));
+    Boxes.clear();
+    Editor->dgrDDB->setFocus();
+    Press(Editor.get(), Qt::Key_F5);
+    ASSERT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc) << Boxes.join(QLatin1Char('\n')).toStdString();
+    const double optimum = Rcp().RawList().Items(0)->RawPct();
+    command->trigger();
+    EXPECT_EQ(opened, 1);
+    // Optimised again on close: the optimum, not what the window left.
+    EXPECT_DOUBLE_EQ(Rcp().RawList().Items(0)->RawPct(), optimum);
+    EXPECT_NE(Rcp().Calc().CalcState(), rcsRcpNotCalc);
+    // A recipe composed by hand stays as the user left it.
+    QAction* manual = Action(*Editor, "acCalcMixByManually");
+    manual->trigger();
+    ASSERT_TRUE(Rcp().Calc().ManualModifiedRcp());
+    ASSERT_TRUE(Rcp().Calc().isCalculated());
+    command->trigger();
+    EXPECT_EQ(opened, 2);
+    EXPECT_DOUBLE_EQ(Rcp().RawList().Items(0)->RawPct(), optimum + 1);
+}
