@@ -7,7 +7,10 @@
 // a 21st recipe (which takes the active recipe's 60 lines), and one
 // attribute edit with its undo step. The 20 recipes read one by one by the
 // recipe storage alone, with their own values, stand beside the opening,
-// which reads them at once and gives their lines the programme's values.
+// which reads them at once and gives their lines the programme's values;
+// and so does the yardstick of both: a bare fetch of the rows the opening
+// reads (the recipes' lines and constraints, the programme's raw values,
+// which stand for the lines' own), every column of every row touched.
 // A copy of the distribution database, filled once; the embedded engine;
 // wall-clock time.
 
@@ -15,11 +18,13 @@
 
 #include "bench/BenchRuns.h"
 #include "core/database/QueryHelpers.h"
+#include "platform/firebird/FbQuery.h"
 #include "programmes/MultiBlendDataModule.h"
 #include "recipes/data/RcpDbQueries.h"
 #include "recipes/data/RcpStorage.h"
 #include "recipes/model/RcpRaw.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -57,6 +62,37 @@ void BM_Load20StoredRecipesOf60RawsAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Load20StoredRecipesOf60RawsAlone)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
+
+// The yardstick: the rows of the programme fetched bare, in one transaction.
+void BM_BareFetchOfTheProgrammesRows(benchmark::State& state)
+{
+    TProgrammeDb& p = Programme();
+    QStringList ids;
+    for (const int id : p.Recipes)
+        ids << QString::number(id);
+    const QString in = ids.join(QLatin1Char(','));
+    const QStringList statements{
+        QStringLiteral("select * from rcprep where rcp_id in (%1)").arg(in),
+        QStringLiteral("select * from rcpcorrq where rcp_id in (%1)").arg(in),
+        QStringLiteral("select q.* from feed_prg_raw_list l join feed_prg_raw_qlt q on q.feed_prg_raw_list_id = "
+                       "l.feed_prg_raw_list_id where l.feed_prg_id = %1")
+            .arg(p.FeedPrgID)};
+    int rows = 0;
+    for (auto _ : state) {
+        TFbTransaction tran(p.Db.get());
+        tran.StartTransaction();
+        rows = 0;
+        for (const QString& sql : statements)
+            for (IGCFIBQuery q = ExecFIBSQL(p.Db.get(), sql, {}, &tran); !q->Eof(); q->Next()) {
+                for (int f = 0; f < q->FieldCount(); ++f)
+                    benchmark::DoNotOptimize(q->Fields(f).Value());
+                ++rows;
+            }
+        tran.Rollback();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareFetchOfTheProgrammesRows)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_SaveProgrammeOf20RecipesOf60RawsAfterAShareOfEach(benchmark::State& state)
 {

@@ -323,8 +323,10 @@ void TRawQlt::SetIsCalcByFormula(bool value)
 void TRawQlt::SetModified(bool value)
 {
     FModified = value;
-    if (value && FList)
+    if (value && FList) {
         FList->SetModified(true);
+        FList->FValuesMarked = true;
+    }
 }
 
 bool TRawQlt::IsValidValue(double value) const
@@ -429,8 +431,14 @@ TRawQlt* TAbstRawQltList::Materialize(int qltID) const
     const TQltDct* nutrients = Raws().QltDct();
     if (!nutrients || !nutrients->GetByID(qltID))
         return nullptr;
-    std::unique_ptr<TRawQlt> value = const_cast<TAbstRawQltList*>(this)->NewValue(qltID);
-    return FList.emplace(qltID, std::move(value)).first->second.get();
+    return Hold(qltID, const_cast<TAbstRawQltList*>(this)->NewValue(qltID));
+}
+
+TRawQlt* TAbstRawQltList::Hold(int qltID, std::unique_ptr<TRawQlt> value) const
+{
+    const auto [it, added] = FList.emplace(qltID, std::move(value));
+    FIndex[qltID] = it->second.get();
+    return it->second.get();
 }
 
 IRawContext& TAbstRawQltList::Raws() const
@@ -442,20 +450,20 @@ IRawContext& TAbstRawQltList::Raws() const
 
 TRawQlt* TAbstRawQltList::GetByID(int qltID) const
 {
-    const auto it = FList.find(qltID);
-    if (it != FList.end())
-        return it->second.get();
+    if (TRawQlt* held = Held(qltID))
+        return held;
     return FRemoved.count(qltID) ? nullptr : Materialize(qltID);
 }
 
 double TAbstRawQltList::ReadQlt(int qltID) const
 {
-    const auto it = FList.find(qltID);
-    return it == FList.end() ? 0.0 : it->second->Value();
+    const TRawQlt* held = Held(qltID);
+    return held ? held->Value() : 0.0;
 }
 
 void TAbstRawQltList::Remove(int qltID)
 {
+    FIndex.erase(qltID);
     FList.erase(qltID);
     FRemoved.insert(qltID);
 }
@@ -488,7 +496,7 @@ void TAbstRawQltList::Assign(const TAbstRawQltList& source)
             continue;
         std::unique_ptr<TRawQlt> copy = NewValue(qltID);
         copy->FCurrentMeasureID = value->FCurrentMeasureID;
-        TRawQlt* added = FList.emplace(qltID, std::move(copy)).first->second.get();
+        TRawQlt* added = Hold(qltID, std::move(copy));
         added->Assign(*value);
     }
 }
@@ -528,8 +536,12 @@ bool TAbstRawQltList::WriteChanges(TFbTransaction* tran)
 
 void TAbstRawQltList::MarkSaved()
 {
-    for (const auto& [qltID, value] : FList)
-        value->FModified = false;
+    // Only a value marked since the last clearing has a mark to clear: a
+    // save of many lines need not walk their unchanged values.
+    if (FValuesMarked)
+        for (const auto& [qltID, value] : FList)
+            value->FModified = false;
+    FValuesMarked = false;
     FModified = false;
 }
 

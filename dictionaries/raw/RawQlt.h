@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class IStoredRow;
@@ -254,6 +255,12 @@ public:
     // The value of a nutrient of the nutrient dictionary (made on first
     // use), none for an unknown or removed nutrient.
     TRawQlt* GetByID(int qltID) const;
+    // The value the list holds for a nutrient, none otherwise (makes nothing).
+    TRawQlt* Held(int qltID) const
+    {
+        const auto it = FIndex.find(qltID);
+        return it == FIndex.end() ? nullptr : it->second;
+    }
     // The value of a nutrient, 0 when it has none.
     virtual double ReadQlt(int qltID) const;
     // The values made so far, by nutrient key; every other nutrient is zero.
@@ -296,12 +303,26 @@ protected:
     virtual void VisitStoredValues(const std::function<void(const IStoredRow&)>& visit) = 0;
     // The value object of a nutrient, made when the nutrient is known.
     TRawQlt* Materialize(int qltID) const;
-    void ClearList() { FList.clear(); FRemoved.clear(); }
+    void ClearList()
+    {
+        FIndex.clear();
+        FList.clear();
+        FRemoved.clear();
+    }
 
 private:
+    friend class TRawQlt;
+    // Takes a new value into the list and its index.
+    TRawQlt* Hold(int qltID, std::unique_ptr<TRawQlt> value) const;
+
     bool FLoaded = false;
     bool FModified = false;
     mutable TItems FList;
+    // The values by nutrient key for the lookups of the recipe sums, which
+    // ask every line for every nutrient; the ordered list keeps the order.
+    mutable std::unordered_map<int, TRawQlt*> FIndex;
+    // A value was marked modified since the marks were last cleared.
+    bool FValuesMarked = false;
     std::set<int> FRemoved;
     TRaw* FRaw;
     bool FPerformRecalcByDMChange = true;

@@ -183,15 +183,23 @@ const QString kQltSql = QStringLiteral(
     "?Value_Premix, ?limit_type, ?price_delta_min, ?price_delta_max, ?round_digits, ?qlt_min_in_feed, ?value_in_dm, "
     "?measure_id, ?pure_value, ?pure_value_in_dm) matching (pkgen_id)");
 
-QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt)
+// `dryMatter`: the recipe's dry matter as a fraction (TRcpQlt::DryMatterFraction),
+// the same for every constraint of the recipe.
+QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt, double dryMatter)
 {
     const auto* ratio = dynamic_cast<const TRcpQltRelation*>(&qlt);
+    // Each sum over the lines once: the values on dry matter are those of
+    // the value and the pure value.
+    const double value = qlt.Value();
+    const double native = qlt.ValueNative();
+    const double premix = qlt.ValuePremix();
+    const double pure = qlt.PureValue();
     // A ratio keeps no visibility flags of its own: they are stored as set.
     return {qlt.pkgen_id(), rcp.RcpID(), qlt.ID(), ratio ? QVariant(ratio->QltID_2()) : QVariant(), Flag(qlt.Visible()),
             Flag(qlt.Printable()), Flag(qlt.PrintableForWideReport()), Flag(qlt.Balanced()), qlt.QltMin(), qlt.QltMax(),
-            qlt.Value(), qlt.ValueNative(), qlt.ValuePremix(), qlt.LimitType(), qlt.PriceDeltaMin(), qlt.PriceDeltaMax(),
-            qlt.RoundDigits(), qlt.ValueInFeed(), qlt.ValueInDM(), IntToVarOrNull(qlt.CurrentMeasureID()), qlt.PureValue(),
-            qlt.PureValueInDM()};
+            value, native, premix, qlt.LimitType(), qlt.PriceDeltaMin(), qlt.PriceDeltaMax(),
+            qlt.RoundDigits(), qlt.ValueInFeed(), qlt.OnDryMatter(value, dryMatter), IntToVarOrNull(qlt.CurrentMeasureID()), pure,
+            qlt.OnDryMatter(pure, dryMatter)};
 }
 
 QString LineKey(const TRcpRaw& line)
@@ -215,10 +223,11 @@ std::map<QString, QVariantList> PresentRows(TAbstRcpData& rcp)
     rows[QStringLiteral("CONC")] = {rcp.Doc().ConcentratePercent};
     for (const auto& line : rcp.RawList())
         rows[LineKey(*line)] = LineRow(rcp, *line);
+    const double dryMatter = TRcpQlt::DryMatterFraction(rcp);
     for (const auto& qlt : rcp.QltList())
-        rows[QltKey(*qlt)] = QltRow(rcp, *qlt);
+        rows[QltKey(*qlt)] = QltRow(rcp, *qlt, dryMatter);
     for (const auto& ratio : rcp.QltRelList())
-        rows[QltKey(*ratio)] = QltRow(rcp, *ratio);
+        rows[QltKey(*ratio)] = QltRow(rcp, *ratio, dryMatter);
     for (const auto& [currency, rate] : rcp.Prices().CurrencyRates())
         rows[QStringLiteral("RATE:") + QString::number(currency)] = {rate};
     return rows;
@@ -338,10 +347,13 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRow
     for (const auto& line : rcp.RawList())
         if (stored.count(LineKey(*line)))
             storedLines.push_back(line.get());
-    ExecFIBSQL(db,
-               QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
-                   KeyList(storedLines, [](const TRcpRaw& l) { return l.RcpRepID(); }) + QLatin1Char(')'),
-               {id}, tran);
+    // The texts stay the same save after save while the lines and ratios
+    // do: they are prepared once.
+    ExecPreparedFIBSQL(images.Statements.Get(db, tran,
+                                             QStringLiteral("delete from rcprep where rcp_id = ? and rcprep_id + 0 not in (") +
+                                                 KeyList(storedLines, [](const TRcpRaw& l) { return l.RcpRepID(); }) +
+                                                 QLatin1Char(')')),
+                       {id});
     IGCFIBQuery lineRow;
     TRcpRowBatch newValues = NewValueBatch(images.Statements, db, tran);
     for (const auto& line : rcp.RawList()) {
@@ -356,10 +368,11 @@ void WriteRows(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran, TRcpRow
     }
     newValues.Flush();
 
-    ExecFIBSQL(db,
-               QStringLiteral("delete from rcpcorrq where rcp_id = ? and qlt_id_2 is not null and pkgen_id + 0 not in (") +
-                   KeyList(rcp.QltRelList(), [](const TRcpQlt& q) { return q.pkgen_id(); }) + QLatin1Char(')'),
-               {id}, tran);
+    ExecPreparedFIBSQL(
+        images.Statements.Get(db, tran,
+                              QStringLiteral("delete from rcpcorrq where rcp_id = ? and qlt_id_2 is not null and pkgen_id + 0 not in (") +
+                                  KeyList(rcp.QltRelList(), [](const TRcpQlt& q) { return q.pkgen_id(); }) + QLatin1Char(')')),
+        {id});
     IGCFIBQuery qltRow;
     const auto writeQlt = [&](const TRcpQlt& qlt) {
         const QString key = QltKey(qlt);
@@ -491,7 +504,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
     TRcpRowImages& images = Images(rcp);
     // A savepoint, so that a failure takes back this save only: the
     // transaction, its lock and the earlier saves stay.
-    ExecFIBSQL(db, QStringLiteral("savepoint RCP_SAVE"), {}, tran);
+    ExecPreparedFIBSQL(images.Statements.Get(db, tran, QStringLiteral("savepoint RCP_SAVE")), {});
     try {
         WriteRows(rcp, db, tran, images, present);
         rcp.SaveKindRows();
@@ -502,7 +515,7 @@ void TRcpStorage::Save(TAbstRcpData& rcp)
         }
         throw;
     }
-    ExecFIBSQL(db, QStringLiteral("release savepoint RCP_SAVE only"), {}, tran);
+    ExecPreparedFIBSQL(images.Statements.Get(db, tran, QStringLiteral("release savepoint RCP_SAVE only")), {});
     images.Rows = present;
     rcp.KindRowsSaved();
     for (const auto& line : rcp.RawList())

@@ -398,10 +398,7 @@ double TRcpQlt::ValuePremixInConc() const
                       RoundDigits());
 }
 
-namespace {
-
-// The recipe's dry matter as a fraction, 0 without one.
-double RecipeDryMatterFraction(const TAbstRcpData& rcp)
+double TRcpQlt::DryMatterFraction(const TAbstRcpData& rcp)
 {
     const TRcpQlt* dm = rcp.GetQltByID(RcpIDs::DryMatter);
     const TMeasureDct* units = rcp.Context().Raws().MeasureDct();
@@ -412,18 +409,21 @@ double RecipeDryMatterFraction(const TAbstRcpData& rcp)
     return value * ConvertFactor(dm->CurrentMeasure(), percent) / 100;
 }
 
-} // namespace
+double TRcpQlt::OnDryMatter(double value, double dryMatterFraction) const
+{
+    return dryMatterFraction == 0 ? 0 : Round(value / dryMatterFraction);
+}
 
 double TRcpQlt::ValueInDM() const
 {
-    const double d = FRcp ? RecipeDryMatterFraction(*FRcp) : 0;
-    return d == 0 ? 0 : Round(Value() / d);
+    const double d = FRcp ? DryMatterFraction(*FRcp) : 0;
+    return d == 0 ? 0 : OnDryMatter(Value(), d);
 }
 
 double TRcpQlt::PureValueInDM() const
 {
-    const double d = FRcp ? RecipeDryMatterFraction(*FRcp) : 0;
-    return d == 0 ? 0 : Round(PureValue() / d);
+    const double d = FRcp ? DryMatterFraction(*FRcp) : 0;
+    return d == 0 ? 0 : OnDryMatter(PureValue(), d);
 }
 
 bool TRcpQlt::FmntAffected() const

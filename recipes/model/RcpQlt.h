@@ -117,6 +117,11 @@ public:
     double ValuePremixInConc() const;
     double ValueInDM() const;
     double PureValueInDM() const;
+    // The recipe's dry matter as a fraction, 0 without one; and a value of
+    // the nutrient on that dry matter (ValueInDM of its Value, PureValueInDM
+    // of its PureValue), for a caller that asks every nutrient of a recipe.
+    static double DryMatterFraction(const TAbstRcpData& rcp);
+    double OnDryMatter(double value, double dryMatterFraction) const;
     bool FmntAffected() const;
     unsigned QltAffFactors() const;
     double Delta() const { return GetDelta(); }

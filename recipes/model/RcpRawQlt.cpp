@@ -133,9 +133,17 @@ QString TRcpRawQlt::Subject() const
     return (line ? line->LineName() : QString()) + QStringLiteral(", ") + (qlt ? qlt->Name() : QString::number(ID()));
 }
 
+void TRcpRawQlt::RequireFiniteValue(double value) const
+{
+    // The subject is named only for a refusal: values are set by the
+    // thousand when a recipe is read or its lines are cleared.
+    if (!(std::fabs(value) <= kRcpMaxMagnitude))
+        RequireFinite(value, Subject());
+}
+
 void TRcpRawQlt::SetValueNative(double value)
 {
-    RequireFinite(value, Subject());
+    RequireFiniteValue(value);
     FValueNative = value;
     SetModified(true);
 }
@@ -148,7 +156,7 @@ double TRcpRawQlt::ValuePremix() const
 
 void TRcpRawQlt::SetValuePremix(double value)
 {
-    RequireFinite(value, Subject());
+    RequireFiniteValue(value);
     if (value == FValuePremix)
         return;
     FValuePremix = value;
@@ -348,7 +356,7 @@ void TRcpRawQlt::RecalcAsFedFromDM(double dm)
 
 void TRcpRawQlt::SetValueInBaseUnits(double value)
 {
-    RequireFinite(value, Subject());
+    RequireFiniteValue(value);
     const int id = ID();
     StoreValueWOFerment(value, false);
     if (IsMoisture(id))
@@ -368,7 +376,7 @@ void TRcpRawQlt::SetValueInBaseUnits(double value)
 
 void TRcpRawQlt::SetValueWOFerment(double value)
 {
-    RequireFinite(value, Subject());
+    RequireFiniteValue(value);
     const TQltDctItem* item = Qlt();
     const TMeasure* base = item && Rcp() ? Rcp()->Measure(item->MeasureID()) : nullptr;
     const TMeasure* current = CurrentMeasure();
@@ -385,7 +393,7 @@ void TRcpRawQlt::SetValueWOFerment(double value)
 
 void TRcpRawQlt::DoSetValueInDM(double value)
 {
-    RequireFinite(value, Subject());
+    RequireFiniteValue(value);
     const int id = ID();
     if (IsFactor()) {
         FValueWOFerment = value;
@@ -500,8 +508,7 @@ TRcpRaw* TRcpRawQltList::Line() const
 
 TRcpRawQlt* TRcpRawQltList::Find(int qltID) const
 {
-    const auto it = Items().find(qltID);
-    return it == Items().end() ? nullptr : static_cast<TRcpRawQlt*>(it->second.get());
+    return static_cast<TRcpRawQlt*>(Held(qltID));
 }
 
 double TRcpRawQltList::ReadQlt(int qltID) const

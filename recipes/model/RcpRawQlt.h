@@ -67,6 +67,8 @@ private:
     friend class TRcpRawQltList;
     // "<raw>, <nutrient>" for the refusal of a value.
     QString Subject() const;
+    // Refuses a value that is not a finite number, naming the subject.
+    void RequireFiniteValue(double value) const;
     TRcpRawQlt* Partner(int qltID) const;
     // The line's dry matter as stored (as fed), none without a value.
     TRcpRawQlt* DryMatter() const;

@@ -383,3 +383,66 @@ TEST(RawNames, MarkedShortNamesAndStubKeys)
 }
 
 } // namespace
+
+namespace {
+
+// Each value the list holds is found by its nutrient, through every way a
+// value comes and goes; nothing else is found.
+TEST_F(RawQltRules, TheListFindsExactlyTheValuesItHolds)
+{
+    TAbstRawQltList& values = Raw.RawQltList();
+    const auto holdsExactlyItsItems = [&values](const char* what) {
+        SCOPED_TRACE(what);
+        for (const auto& [qltID, value] : values.Items())
+            EXPECT_EQ(values.Held(qltID), value.get()) << qltID;
+        for (int id : {4, 7, 9, 17, 18, 20, 22, 60, 61, 88, 115, 123, 193, 250, 999})
+            if (!values.Items().count(id))
+                EXPECT_EQ(values.Held(id), nullptr) << id;
+    };
+    holdsExactlyItsItems("none made");
+    EXPECT_EQ(values.Held(7), nullptr);
+    TRawQlt* protein = values.GetByID(7);
+    ASSERT_NE(protein, nullptr);
+    EXPECT_EQ(values.Held(7), protein);
+    EXPECT_EQ(values.GetByID(999), nullptr);
+    holdsExactlyItsItems("made on first use");
+    values.Remove(7);
+    EXPECT_EQ(values.Held(7), nullptr);
+    EXPECT_EQ(values.GetByID(7), nullptr);
+    holdsExactlyItsItems("removed");
+
+    TRaw source(Ctx);
+    source.SetRawID(-7);
+    source.RawQltListForBatch().SetLoaded(true);
+    source.RawQltList().GetByID(9)->SetValue(5);
+    source.RawQltList().GetByID(250)->SetValue(3);
+    values.Assign(source.RawQltList());
+    holdsExactlyItsItems("assigned");
+    ASSERT_NE(values.Held(9), nullptr);
+    EXPECT_DOUBLE_EQ(values.Held(9)->Value(), 5);
+    EXPECT_DOUBLE_EQ(values.ReadQlt(250), 3);
+    values.GetByID(20)->SetValue(1);
+    holdsExactlyItsItems("made after the assignment");
+}
+
+// Clearing the marks after a save clears every value's mark, also of a
+// value marked while its list was told it is unchanged.
+TEST_F(RawQltRules, TheMarksOfASaveClearEveryMarkedValue)
+{
+    TAbstRawQltList& values = Raw.RawQltList();
+    Prepare(90);
+    EXPECT_TRUE(Q(7).Modified());
+    values.MarkSaved();
+    EXPECT_FALSE(values.Modified());
+    for (const auto& [qltID, value] : values.Items())
+        EXPECT_FALSE(value->Modified()) << qltID;
+    Q(9).SetModified(true);
+    values.SetModified(false);
+    values.MarkSaved();
+    EXPECT_FALSE(Q(9).Modified());
+    values.MarkSaved();
+    EXPECT_FALSE(Q(9).Modified());
+    EXPECT_FALSE(values.Modified());
+}
+
+} // namespace
