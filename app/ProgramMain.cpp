@@ -14,6 +14,7 @@
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "core/forms/HelpViewer.h"
+#include "localisation/LCMessages.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -53,6 +54,8 @@ int ProgramMain(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Pabulon"));
     SetProgramCommandLine(QCoreApplication::arguments());
     InitFormatSettingsFromLocale();
+    // The message table of the run, which LC() reads.
+    TLCMessages messages(qtApp);
     SetLCStringDefaults();
     RegisterSubsystems();
 

@@ -30,6 +30,7 @@
 #include "localisation/forms/LangSettingDlg.h"
 #include "localisation/forms/TransEditorDB.h"
 #include "localisation/forms/TransEditorUI.h"
+#include "platform/grid/GridTypes.h"
 #include "platform/base/Format.h"
 #include "platform/ui/AppForms.h"
 #include "platform/base/ScreenCursor.h"
@@ -195,7 +196,15 @@ TfmRootAppPanel::TfmRootAppPanel(QWidget* parent) : QMainWindow(parent)
         close();
     });
     connect(miLangSetting, &QAction::triggered, this, [] {
-        TfmLangSettingDlg dialog(nullptr, nullptr, nullptr, {}, {}, ReloadAppDictionaries);
+        TTransUIMgr* files = ThisApp ? ThisApp->TransUIMgr.get() : nullptr;
+        TfmLangSettingDlg::THasFile hasUIFile, hasReportFile;
+        if (files) {
+            hasUIFile = [files](int id) { return QFileInfo::exists(files->GetUILngFileName(id)); };
+            hasReportFile = [files](int id) { return QFileInfo::exists(files->GetReportLngFileName(id)); };
+        }
+        TfmLangSettingDlg dialog(nullptr, ThisApp ? ThisApp->LangDct.get() : nullptr,
+                                 ThisApp ? ThisApp->WindowList.get() : nullptr, hasUIFile, hasReportFile,
+                                 ReloadAppDictionaries);
         dialog.ShowDlg(nullptr, {});
     });
     connect(acShowLogMessages, &QAction::triggered, this, [] {
@@ -684,8 +693,8 @@ bool TfmRootAppPanel::event(QEvent* event)
 
 QString TfmRootAppPanel::PlacementKey()
 {
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    return (storage ? storage->Path : QStringLiteral("Software\\Pabulon\\PropStorage")) + QStringLiteral("\\TfmRootAppPanel\\Placement");
+    const QString root = GridLayoutKey();
+    return (!root.isEmpty() ? root : QStringLiteral("Software\\Pabulon\\PropStorage")) + QStringLiteral("\\TfmRootAppPanel\\Placement");
 }
 
 void TfmRootAppPanel::ShowAsLeft()

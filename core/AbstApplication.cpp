@@ -4,6 +4,7 @@
 
 #include "core/AttributesList.h"
 #include "core/Logger.h"
+#include "localisation/LCMessages.h"
 #include "localisation/LCReport.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
@@ -18,13 +19,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace {
-TPropStorageManager* gDefaultPropStorage = nullptr;
-TAbstApplication* gApplication = nullptr;
-} // namespace
-
-TAbstApplication* AbstApp() { return gApplication; }
-
 void CreateApplication(TAbstApplication& app)
 {
     try {
@@ -34,9 +28,6 @@ void CreateApplication(TAbstApplication& app)
         throw EProgramExit(e.ExitCode());
     }
 }
-
-TPropStorageManager* TPropStorageManager::DefaultManager() { return gDefaultPropStorage; }
-void TPropStorageManager::SetDefaultManager(TPropStorageManager* manager) { gDefaultPropStorage = manager; }
 
 TAbstApplication::TAbstApplication() = default;
 
@@ -49,16 +40,9 @@ TAbstApplication::~TAbstApplication()
     areg.reset();
     AppVersion.reset();
     FileVersion.reset();
-    if (gApplication == this) {
-        SetLCStringSource(nullptr);
-        SetLCReportStringSource(nullptr);
-        SetLCReportLocaleSource(nullptr);
-        gApplication = nullptr;
-    }
+    FLCSources.reset();
     TransUIMgr.reset();
     LangDct.reset();
-    if (TPropStorageManager::DefaultManager() == AppPropStorageManager)
-        TPropStorageManager::SetDefaultManager(nullptr);
     delete AppPropStorageManager;
     if (AppLogger() == Logger)
         RegisterLoggerApplication(nullptr);
@@ -78,7 +62,6 @@ QString TAbstApplication::RegKeyRoot()
 
 void TAbstApplication::Create()
 {
-    gApplication = this;
     // 1. Single-instance guard.
     if (SingleInstanceOnly())
         FGuard = MakeSingleInstanceGuard(QStringLiteral("Global\\") + AppSignature() + QStringLiteral("ExStart"));
@@ -132,7 +115,6 @@ void TAbstApplication::Create()
     CheckScreenSize();
     // 15. Layout store.
     AppPropStorageManager = new TPropStorageManager(RegKeyRoot() + QStringLiteral("\\PropStorage"));
-    TPropStorageManager::SetDefaultManager(AppPropStorageManager);
     if (FWindowSide)
         FWindowSide->UseLayoutStore(AppPropStorageManager->Path);
     // 16.
@@ -142,12 +124,13 @@ void TAbstApplication::Create()
     LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
     LanguagesDir = StartupDir + QStringLiteral("languages");
     TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
-    // The message table takes its translations from this translator.
-    SetLCStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); });
-    // What the prints write themselves speaks the report language.
-    SetLCReportStringSource([this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->ReportLangID(), key); });
-    // And its numbers and dates are written in the report language's form.
-    SetLCReportLocaleSource([this] { return LocaleOfLangID(LangDct->ReportLangID()); });
+    // The message table takes its translations from this translator; what
+    // the prints write themselves speaks the report language, and their
+    // numbers and dates are written in the report language's form.
+    FLCSources = std::make_unique<TLCSourcesScope>(
+        [this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); },
+        [this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->ReportLangID(), key); },
+        [this] { return LocaleOfLangID(LangDct->ReportLangID()); });
 }
 
 void TAbstApplication::CheckScreenSize()

@@ -36,6 +36,7 @@ class TTransUIMgr;
 class TSettingsStore;
 class ISingleInstance;
 class TPropStorageManager;
+class TLCSourcesScope;
 
 // A report template that is not in the reports folder; the message is the
 // one the window shows.
@@ -165,14 +166,12 @@ protected:
     std::unique_ptr<ISingleInstance> FGuard;
 
 private:
+    // The message table's translations from this application's languages.
+    std::unique_ptr<TLCSourcesScope> FLCSources;
     void CheckScreenSize();
 
     std::unique_ptr<IAppWindowSide> FWindowSide;
 };
-
-// The process-wide application object: set when its start-up begins, null
-// before and after it lives.
-TAbstApplication* AbstApp();
 
 // Runs the start-up of `app`. An exit that a step asks for is shown here,
 // while the application (and its silent mode) still stands, and passes on
@@ -196,6 +195,4 @@ public:
     explicit TPropStorageManager(QString path) : Path(std::move(path)) {}
     QString Path;
     bool WriteAsText = true;
-    static TPropStorageManager* DefaultManager();
-    static void SetDefaultManager(TPropStorageManager* manager);
 };

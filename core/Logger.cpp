@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QObject>
+#include <QString>
 #include <QThread>
 
 #include <cerrno>
@@ -22,10 +24,46 @@
 
 namespace {
 
-TAppLogger* gLogger = nullptr;
-TAbstApplication* gApp = nullptr;
-TMessageBoxHook gHook;
-TMessageBoxHook gPresenter;
+// What the log and the message boxes of a run go through: the logger, the
+// application whose silent mode the boxes obey, a test's answers and the
+// window layers' presenter. The Qt application the program (or a test
+// program) runs in holds it: the first that sets one of them makes it, and
+// it ends with that application. Outside one nothing is set: nothing is
+// logged and the boxes go to the standard error output.
+class TRunLog : public QObject {
+public:
+    explicit TRunLog(QCoreApplication& app) : QObject(&app) { setObjectName(QString::fromLatin1(kName)); }
+
+    // The run's log of the application the caller runs in, if one was set.
+    static TRunLog* Current()
+    {
+        const QCoreApplication* app = QCoreApplication::instance();
+        return app ? dynamic_cast<TRunLog*>(app->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
+                   : nullptr;
+    }
+    // The same, made when missing (null outside a Qt application).
+    static TRunLog* ToSet()
+    {
+        if (TRunLog* log = Current())
+            return log;
+        QCoreApplication* app = QCoreApplication::instance();
+        return app ? new TRunLog(*app) : nullptr;
+    }
+
+    TAppLogger* Logger = nullptr;
+    TAbstApplication* App = nullptr;
+    TMessageBoxHook Hook;
+    TMessageBoxHook Presenter;
+
+private:
+    static constexpr const char* kName = "pabulon.RunLog";
+};
+
+TAppLogger* CurrentLogger()
+{
+    const TRunLog* log = TRunLog::Current();
+    return log ? log->Logger : nullptr;
+}
 
 struct TSeverityRow {
     TSeverityCode Code;
@@ -58,10 +96,13 @@ TSeverityEntry LookupSeverity(TSeverityCode code)
 
 TMsgAnswer ShowBox(const TMessageBoxRequest& req)
 {
-    if (gHook)
-        return gHook(req);
-    if (gPresenter)
-        return gPresenter(req);
+    if (const TRunLog* log = TRunLog::Current()) {
+        // Taken out first: an answer may set other ones.
+        if (const TMessageBoxHook hook = log->Hook)
+            return hook(req);
+        if (const TMessageBoxHook presenter = log->Presenter)
+            return presenter(req);
+    }
     std::cerr << req.Caption.toStdString() << ": " << req.Text.toStdString() << std::endl;
     return TMsgAnswer::None;
 }
@@ -156,36 +197,43 @@ QString LoggerText(const char* russianDefault, const Args&... args)
 
 void SetMessageBoxHook(TMessageBoxHook hook)
 {
-    gHook = std::move(hook);
+    if (TRunLog* log = hook ? TRunLog::ToSet() : TRunLog::Current())
+        log->Hook = std::move(hook);
 }
 
 void SetMessageBoxPresenter(TMessageBoxHook presenter)
 {
-    gPresenter = std::move(presenter);
+    if (TRunLog* log = presenter ? TRunLog::ToSet() : TRunLog::Current())
+        log->Presenter = std::move(presenter);
 }
 
-TAppLogger* AppLogger() { return gLogger; }
+TAppLogger* AppLogger() { return CurrentLogger(); }
 void SetAppLogger(TAppLogger* logger)
 {
-    gLogger = logger;
+    if (TRunLog* log = logger ? TRunLog::ToSet() : TRunLog::Current())
+        log->Logger = logger;
     // The layers below core write their lines through the process-wide logger.
     if (!logger) {
         SetLogSink(nullptr);
         return;
     }
     SetLogSink([](const QString& text, TLogLevel level) {
-        if (gLogger)
-            gLogger->WriteMessage(text, level == TLogLevel::Error     ? CONFMSG_ERROR
+        if (TAppLogger* current = CurrentLogger())
+            current->WriteMessage(text, level == TLogLevel::Error     ? CONFMSG_ERROR
                                         : level == TLogLevel::Warning ? CONFMSG_WARNING
                                                                       : CONFMSG_INFO);
     });
 }
 void FreeAppLogger()
 {
-    delete gLogger;
+    delete CurrentLogger();
     SetAppLogger(nullptr);
 }
-void RegisterLoggerApplication(TAbstApplication* app) { gApp = app; }
+void RegisterLoggerApplication(TAbstApplication* app)
+{
+    if (TRunLog* log = app ? TRunLog::ToSet() : TRunLog::Current())
+        log->App = app;
+}
 
 TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons buttons, const QString& caption)
 {
@@ -207,7 +255,7 @@ TMsgAnswer TAppLogger::ShowConfirmation(const QString& msg, TSeverityCode severi
     TMessageBoxRequest req;
     req.Text = msg;
     req.Caption = caption.isEmpty() ? entry.Msg : caption;
-    if (gApp && gApp->SilentMode)
+    if (const TRunLog* log = TRunLog::Current(); log && log->App && log->App->SilentMode)
         return TMsgAnswer::None;
     req.Icon = entry.Icon;
     req.Buttons = buttons == TMsgButtons::Default ? entry.Buttons : buttons;
@@ -363,7 +411,7 @@ void TAppLogger::NotifyError(const QString& userMsg)
     const int code = errno;
     const QString text = Fmt(QStringLiteral("%s\r\nКод ошибки %d.\r\nСообщение для разработчика:\r\n%s"),
                              userMsg, code, FormatErrorMsg(code));
-    if (!gPresenter && !gHook) {
+    if (const TRunLog* log = TRunLog::Current(); !log || (!log->Presenter && !log->Hook)) {
         std::cout << text.toStdString() << std::endl;
         return;
     }

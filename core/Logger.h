@@ -113,10 +113,14 @@ private:
     bool FFailureNoticed = false;
 };
 
-// The process-wide logger (null until the application base creates it).
+// The logger of the run (null until the application base creates it), the
+// message-box hook and presenter and the application whose silent mode the
+// boxes obey are kept by the Qt application the program or a test program
+// runs in, and end with it; outside one nothing is logged and a box goes to
+// the standard error output.
 TAppLogger* AppLogger();
 void SetAppLogger(TAppLogger* logger);
-// Frees the process-wide logger (writes "Session finished").
+// Frees the run's logger (writes "Session finished").
 void FreeAppLogger();
 // The application object whose silent mode the message box obeys.
 void RegisterLoggerApplication(TAbstApplication* app);

@@ -42,7 +42,6 @@ inline void Init()
     qputenv("XDG_CONFIG_DIRS", (WorkDir() + QStringLiteral("/machine")).toUtf8());
     QDir().mkpath(WorkDir() + QStringLiteral("/tmp"));
     qputenv("TMPDIR", (WorkDir() + QStringLiteral("/tmp")).toUtf8());
-    SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
     SetLCStringDefaults();
     // Laying out text measures it with fonts, which need an application of
     // the graphical kind; the off-screen one draws nowhere. It lives to the
@@ -53,6 +52,8 @@ inline void Init()
     static char* argv[] = {name, nullptr};
     static auto* app = new QGuiApplication(argc, argv);
     (void)app;
+    // The boxes' answers are kept by the application.
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return TMsgAnswer::Ok; });
 }
 
 // A rule of the code under test does not hold: stop as a crash.

@@ -1,4 +1,5 @@
 #include "localisation/LCStrings.h"
+#include "localisation/LCMessages.h"
 #include "localisation/LCReport.h"
 
 #include "platform/base/Format.h"
@@ -7,69 +8,80 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QString>
 #include <functional>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct TLCState {
-    std::vector<QString> current;
+// Where each entry stands in the table, by key and by built-in text, and the
+// built-in texts themselves: a constant index built at its first use.
+struct TLCIndex {
+    std::vector<QString> defaults;
     QHash<QString, int> byKey;
     QHash<QString, int> byDefault;
-    // Texts asked for that the table lacks. LC() hands out references to
-    // them, so they live in nodes that later insertions never move.
-    std::set<QString> unknown;
-    TLCStringSource source;
-    TLCStringSource reportSource;
-    std::function<QLocale()> reportLocale;
-    // The refused translations logged so far (each once per run).
-    std::set<QString> refusalsLogged;
 };
 
-TLCState& State()
+const TLCIndex& Index()
 {
-    static TLCState state = [] {
-        TLCState s;
+    static const TLCIndex index = [] {
+        TLCIndex built;
         const int n = LCStringCount();
         const TLCStringEntry* table = LCStringTable();
-        s.current.resize(n);
+        built.defaults.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            s.byKey.insert(QString::fromUtf8(table[i].Key), i);
-            const QString def = QString::fromUtf8(table[i].Default);
-            // Code that runs before the program puts the defaults in place
-            // (a tool, a model test) reads the built-in text, never an empty one.
-            s.current[i] = def;
-            if (!s.byDefault.contains(def))
-                s.byDefault.insert(def, i);
+            built.byKey.insert(QString::fromUtf8(table[i].Key), i);
+            built.defaults.push_back(QString::fromUtf8(table[i].Default));
+            if (!built.byDefault.contains(built.defaults.back()))
+                built.byDefault.insert(built.defaults.back(), i);
         }
-        return s;
+        return built;
     }();
-    return state;
+    return index;
+}
+
+// The current text of an entry: the running table's, else the built-in one
+// (code that runs before the program makes its table, a tool, a model test).
+QString TextAt(int index)
+{
+    if (const TLCMessages* messages = TLCMessages::Current())
+        return messages->Text(index);
+    return Index().defaults.at(static_cast<size_t>(index));
 }
 
 } // namespace
 
 void SetLCStringDefaults()
 {
-    auto& s = State();
-    const TLCStringEntry* table = LCStringTable();
-    for (int i = 0; i < LCStringCount(); ++i)
-        s.current[i] = QString::fromUtf8(table[i].Default);
+    if (TLCMessages* messages = TLCMessages::Current())
+        messages->UseDefaults();
     // The lower layers' messages to the user are entries of this table.
     SetPlatformTextProvider([](const char* russianDefault) { return LC(russianDefault); });
 }
 
-void SetLCStringSource(TLCStringSource source) { State().source = std::move(source); }
+void SetLCStringSource(TLCStringSource source)
+{
+    if (TLCMessages* messages = TLCMessages::Current())
+        messages->Source = std::move(source);
+}
 
-void SetLCReportStringSource(TLCStringSource source) { State().reportSource = std::move(source); }
+void SetLCReportStringSource(TLCStringSource source)
+{
+    if (TLCMessages* messages = TLCMessages::Current())
+        messages->ReportSource = std::move(source);
+}
 
-void SetLCReportLocaleSource(std::function<QLocale()> source) { State().reportLocale = std::move(source); }
+void SetLCReportLocaleSource(std::function<QLocale()> source)
+{
+    if (TLCMessages* messages = TLCMessages::Current())
+        messages->ReportLocale = std::move(source);
+}
 
 TReportFormatsScope::TReportFormatsScope() : FSaved(FormatSettings())
 {
-    if (const auto& locale = State().reportLocale)
-        ApplyLocaleFormats(locale());
+    if (const TLCMessages* messages = TLCMessages::Current(); messages && messages->ReportLocale)
+        ApplyLocaleFormats(messages->ReportLocale());
 }
 
 TReportFormatsScope::~TReportFormatsScope() { EditFormatSettings() = FSaved; }
@@ -87,7 +99,8 @@ namespace {
 // Each refused translation is logged once per run, not at every reload.
 void LogRefusedTranslation(const QString& key, const QString& builtIn, const QString& translation)
 {
-    if (!State().refusalsLogged.insert(key + QLatin1Char('\n') + translation).second)
+    TLCMessages* messages = TLCMessages::Current();
+    if (messages && !messages->FirstRefusal(key + QLatin1Char('\n') + translation))
         return;
     WriteLog(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
                             "fit those of \"%3\"")
@@ -110,59 +123,55 @@ bool LCTranslationFits(const QString& key, const QString& translation)
 
 void ReloadLCStrings()
 {
-    auto& s = State();
-    if (!s.source)
+    TLCMessages* messages = TLCMessages::Current();
+    if (!messages || !messages->Source)
         return;
+    const TLCStringSource source = messages->Source;
     const TLCStringEntry* table = LCStringTable();
     for (int i = 0; i < LCStringCount(); ++i) {
         const QString key = QString::fromUtf8(table[i].Key);
-        const QString text = s.source(key);
+        const QString text = source(key);
         if (!text.isEmpty() && LCTranslationFits(key, text))
-            s.current[i] = text;
+            messages->SetText(i, text);
     }
 }
 
-const QString& LC(const char* russianDefault)
+QString LC(const char* russianDefault)
 {
-    auto& s = State();
     const QString def = QString::fromUtf8(russianDefault);
-    const auto it = s.byDefault.constFind(def);
-    if (it != s.byDefault.constEnd())
-        return s.current[*it];
-    return *s.unknown.insert(def).first;
+    const int index = Index().byDefault.value(def, -1);
+    return index < 0 ? def : TextAt(index);
 }
 
 QString LCReport(const char* russianDefault)
 {
-    auto& s = State();
     const QString def = QString::fromUtf8(russianDefault);
-    const auto it = s.byDefault.constFind(def);
-    if (it == s.byDefault.constEnd() || !s.reportSource)
+    const int index = Index().byDefault.value(def, -1);
+    const TLCMessages* messages = TLCMessages::Current();
+    if (index < 0 || !messages || !messages->ReportSource)
         return def;
-    const QString key = QString::fromUtf8(LCStringTable()[*it].Key);
-    const QString text = s.reportSource(key);
+    const QString key = QString::fromUtf8(LCStringTable()[index].Key);
+    const QString text = messages->ReportSource(key);
     return !text.isEmpty() && LCTranslationFits(key, text) ? text : def;
 }
 
-const QString& LCKey(const QString& key)
+QString LCKey(const QString& key)
 {
-    static const QString empty;
-    auto& s = State();
-    const auto it = s.byKey.constFind(key);
-    return it == s.byKey.constEnd() ? empty : s.current[*it];
+    const int index = Index().byKey.value(key, -1);
+    return index < 0 ? QString() : TextAt(index);
 }
 
 int LCIndexOfKey(const QString& key)
 {
-    return State().byKey.value(key, -1);
+    return Index().byKey.value(key, -1);
 }
 
 int LCIndexOfDefault(const QString& russianDefault)
 {
-    return State().byDefault.value(russianDefault, -1);
+    return Index().byDefault.value(russianDefault, -1);
 }
 
-const QString& LCAt(int index)
+QString LCAt(int index)
 {
-    return State().current.at(static_cast<size_t>(index));
+    return TextAt(index);
 }

@@ -16,7 +16,11 @@ struct TLCStringEntry {
 const TLCStringEntry* LCStringTable();
 int LCStringCount();
 
-// Puts the built-in Russian defaults in place (start of the program).
+// The texts below are those of the table the program runs with
+// (TLCMessages, localisation/LCMessages.h); without one, the built-in ones.
+
+// Puts the built-in Russian defaults back in place and lets the lower
+// layers' messages read the table.
 void SetLCStringDefaults();
 // Where the translations come from: the translation of a key in the current
 // interface language, empty when there is none. The application sets it
@@ -38,11 +42,11 @@ bool LCTranslationFits(const QString& key, const QString& translation);
 
 // The current text of the entry whose Russian default is `russianDefault`.
 // A text that is not in the table is returned as it stands.
-const QString& LC(const char* russianDefault);
+QString LC(const char* russianDefault);
 // The current text of the entry with this key; an empty text for an unknown key.
-const QString& LCKey(const QString& key);
+QString LCKey(const QString& key);
 // Index of an entry in table order, -1 when unknown.
 int LCIndexOfKey(const QString& key);
 int LCIndexOfDefault(const QString& russianDefault);
 // The current text of the entry at an index of the table.
-const QString& LCAt(int index);
+QString LCAt(int index);

@@ -492,7 +492,8 @@ bool TfmPabulonConfDlg::MayChangeUserOnlySettings() const
 
 void TfmPabulonConfDlg::BindControls()
 {
-    Controls = std::make_unique<TControlDescriptors>(this);
+    Controls = std::make_unique<TControlDescriptors>(this, ThisApp && ThisApp->VList ? ConfigVarAccessOf(*ThisApp->VList)
+                                                                                     : TConfigVarAccess());
     const auto bindList = [this](const char* list, const auto& items) {
         for (const TCheckItem& i : items)
             Controls->AddItem(QString::fromLatin1(list), LC(i.Caption), QString::fromLatin1(i.Setting));

@@ -1,4 +1,5 @@
 #include "app/mainwindow/PluginList.h"
+#include "app/ThisApp.h"
 #include "app/ProcessContext.h"
 #include "platform/ui/AppImages.h"
 #include "dictionaries/framework/AppContext.h"
@@ -146,7 +147,7 @@ QWidget* TPluginList::ShowAppForm(QObject* sender, const TPluginWindowClass& win
 {
     if (!windowClass)
         return nullptr;
-    TAppWindowList* windows = AbstApp() ? AbstApp()->WindowList.get() : nullptr;
+    TAppWindowList* windows = ThisApp ? ThisApp->WindowList.get() : nullptr;
     if (QWidget* open = windows ? windows->GetWindowByClass(windowClass.ClassName) : nullptr) {
         BringForward(open);
         return open;

@@ -2,7 +2,8 @@
 // The window side of the application's start-up (IAppWindowSide,
 // core/AbstApplication.h) for a program with windows: it makes the window
 // list and the progress window of long script runs, gives the report
-// engine its services and the grids their layout store, measures the
+// engine its services, the grids their layout store and the forms their
+// translation into the application's languages, measures the
 // primary screen and brings the running program forward when it is
 // started again. The progress window watches the runs of the engines made
 // with the application's script library, which the reports' scripts see.

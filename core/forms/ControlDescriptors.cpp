@@ -1,6 +1,5 @@
 #include "core/forms/ControlDescriptors.h"
 
-#include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "platform/base/Exceptions.h"
 
@@ -37,12 +36,14 @@ double ToDouble(const QVariant& v)
 TControlDescriptors::TControlDescriptors(QWidget* owner, TConfigVarAccess vars)
     : FOwner(owner), FVars(std::move(vars))
 {
-    // By default the application's configuration variables.
-    if (!FVars.Get && !FVars.Set && AbstApp() && AbstApp()->VList) {
-        TAbstAttributesList* list = AbstApp()->VList.get();
-        FVars.Get = [list](const QString& name) { return list->GetVarValues(name); };
-        FVars.Set = [list](const QString& name, const QVariant& value) { list->SetVarValues(name, value); };
-    }
+}
+
+TConfigVarAccess ConfigVarAccessOf(TAbstAttributesList& list)
+{
+    TConfigVarAccess vars;
+    vars.Get = [&list](const QString& name) { return list.GetVarValues(name); };
+    vars.Set = [&list](const QString& name, const QVariant& value) { list.SetVarValues(name, value); };
+    return vars;
 }
 
 void TControlDescriptors::AddItem(const QString& controlName, const QString& varDescr, QVariant* value)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QWidget;
+class TAbstAttributesList;
 
 struct TControlDescriptor {
     QString ControlName;
@@ -33,9 +34,12 @@ struct TConfigVarAccess {
     std::function<void(const QString& name, const QVariant& value)> Set;
 };
 
+// The variables of a configuration variable list (the application's VList).
+TConfigVarAccess ConfigVarAccessOf(TAbstAttributesList& list);
+
 class TControlDescriptors {
 public:
-    // Without an accessor, the application object's variable list (VList).
+    // The named variables are read and written through `vars`.
     explicit TControlDescriptors(QWidget* owner, TConfigVarAccess vars = {});
 
     void AddItem(const QString& controlName, const QString& varDescr, QVariant* value);

@@ -1,8 +1,5 @@
 #include "core/forms/FormSupport.h"
 
-#include "core/AbstApplication.h"
-#include "localisation/TransUIMgr.h"
-#include "localisation/ui/FormTranslation.h"
 #include "platform/ui/AppForms.h"
 
 #include <QDialog>
@@ -22,8 +19,9 @@ TModalDriver CurrentDriver()
 
 void TranslateForm(QObject* form)
 {
-    if (form && AbstApp() && AbstApp()->TransUIMgr)
-        TranslateForm(*AbstApp()->TransUIMgr, form);
+    TQtApplication* app = TQtApplication::Current();
+    if (form && app && app->FormTranslator())
+        app->FormTranslator()(form);
 }
 
 int ExecModal(QDialog& dialog)

@@ -16,7 +16,8 @@ class QWidget;
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
 // Translates a form into the current interface language through the
-// application object's translator; nothing before the application exists.
+// translator the GUI application holds (TQtApplication::FormTranslator,
+// which the application's window side gives it); nothing without one.
 void TranslateForm(QObject* form);
 
 // Shows the dialog modally and returns its modal result (a rejected dialog,

@@ -138,6 +138,7 @@ TProgramGridServices::TProgramGridServices(const QString& propStorageKey)
     if (TGridServices* services = ApplicationGridServices()) {
         services->Ask = [](QWidget*, const QString& text) { return AppMessageBox(text, CONFMSG_QUESTION) == TMsgAnswer::Yes; };
         services->LayoutStore = FStore.get();
+        services->LayoutKey = propStorageKey;
     }
 }
 

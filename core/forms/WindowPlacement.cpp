@@ -1,6 +1,6 @@
 #include "core/forms/WindowPlacement.h"
 
-#include "core/AbstApplication.h"
+#include "platform/grid/GridTypes.h"
 #include "core/forms/ControlUtils.h"
 #include "platform/system/SettingsStore.h"
 
@@ -45,9 +45,8 @@ void CentreOver(QWidget& window, const QWidget* over)
 
 QString WindowPlacementKey(const QString& kind)
 {
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    return storage && !kind.isEmpty() ? storage->Path + QLatin1Char('\\') + kind + QStringLiteral("\\Placement")
-                                      : QString();
+    const QString root = GridLayoutKey();
+    return !root.isEmpty() && !kind.isEmpty() ? root + QLatin1Char('\\') + kind + QStringLiteral("\\Placement") : QString();
 }
 
 bool RestoreWindowPlacement(QWidget& window, const QString& kind, const QWidget* over)

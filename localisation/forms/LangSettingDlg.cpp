@@ -1,15 +1,12 @@
 #include "localisation/forms/LangSettingDlg.h"
 
-#include "core/AbstApplication.h"
 #include "core/Logger.h"
 #include "core/forms/WindowList.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
-#include "localisation/TransUIMgr.h"
 #include "platform/ui/AppForms.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,19 +24,12 @@ bool SelectedID(const QComboBox* box, int& id)
 TfmLangSettingDlg::TfmLangSettingDlg(QWidget* parent, TLangDct* langDct, TAppWindowList* windows, THasFile hasUIFile,
                                      THasFile hasReportFile, std::function<void()> reloadDictionaries)
     : TfmAppDlg(parent),
-      FLangDct(langDct ? langDct : (AbstApp() ? AbstApp()->LangDct.get() : nullptr)),
-      FWindows(windows ? windows : (AbstApp() ? AbstApp()->WindowList.get() : nullptr)),
+      FLangDct(langDct),
+      FWindows(windows),
       FHasUIFile(std::move(hasUIFile)),
       FHasReportFile(std::move(hasReportFile)),
       FReloadDictionaries(std::move(reloadDictionaries))
 {
-    // The application's language files, unless the caller names its own.
-    if (TTransUIMgr* files = !langDct && AbstApp() ? AbstApp()->TransUIMgr.get() : nullptr) {
-        if (!FHasUIFile)
-            FHasUIFile = [files](int id) { return QFileInfo::exists(files->GetUILngFileName(id)); };
-        if (!FHasReportFile)
-            FHasReportFile = [files](int id) { return QFileInfo::exists(files->GetReportLngFileName(id)); };
-    }
     setObjectName(QStringLiteral("fmLangSettingDlg"));
     setWindowTitle(LC("Настройки языка"));
     auto* layout = new QVBoxLayout(InfoPanel);

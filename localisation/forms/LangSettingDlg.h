@@ -19,9 +19,10 @@ public:
     // interface list, the report file for the report list).
     using THasFile = std::function<bool(int langID)>;
 
-    // Without arguments the application object's language dictionary,
-    // window list and language files. `reloadDictionaries` reloads every
-    // dictionary of the application (none: nothing is reloaded).
+    // The application's language dictionary, window list and whether its
+    // language files exist, as its caller hands them (none: no languages to
+    // choose, no window to close, every file there). `reloadDictionaries`
+    // reloads every dictionary of the application (none: nothing is reloaded).
     explicit TfmLangSettingDlg(QWidget* parent = nullptr, TLangDct* langDct = nullptr,
                                TAppWindowList* windows = nullptr, THasFile hasUIFile = {},
                                THasFile hasReportFile = {}, std::function<void()> reloadDictionaries = {});

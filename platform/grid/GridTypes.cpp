@@ -55,6 +55,12 @@ IGridLayoutStore* GridLayoutStore()
     return services ? services->LayoutStore : nullptr;
 }
 
+QString GridLayoutKey()
+{
+    const TGridServices* services = ApplicationGridServices();
+    return services ? services->LayoutKey : QString();
+}
+
 TGridServicesScope::TGridServicesScope(TGridServices services)
 {
     if (TGridServices* current = ApplicationGridServices())

@@ -148,12 +148,17 @@ public:
 struct TGridServices {
     TGridQuestionHandler Ask;
     IGridLayoutStore* LayoutStore = nullptr;
+    // The settings key under which the program's windows keep their
+    // placements and splitters beside the grids' layouts; empty: none kept.
+    QString LayoutKey;
 };
 
 // The services of the GUI application the caller runs in; null outside one.
 TGridServices* ApplicationGridServices();
 bool AskGridQuestion(QWidget* parent, const QString& text);
 IGridLayoutStore* GridLayoutStore();
+// The layout key of the application's services (empty outside one).
+QString GridLayoutKey();
 
 // Gives the application's grids other services for the life of the object
 // (a test's store and answers); then those it found come back.

@@ -33,12 +33,16 @@ void ProcessMessages();
 // typing; what it leaves open is closed as cancelled (ExecModal,
 // core/forms/FormSupport.h).
 using TModalDriver = std::function<void(QDialog& dialog)>;
+// Translates a form into the interface language of the program's language
+// files (TranslateForm, core/forms/FormSupport.h).
+using TFormTranslator = std::function<void(QObject* form)>;
 
 // The QApplication of the program: routes exceptions that escape an event
 // handler to the logger instead of ending the process, and shows the
 // program's screen cursor while it lives. The program's main (app/) or a
 // test's main makes the one instance; what the widgets need of the program
-// beside it (the grids' services, a test's modal driver) lives in it, so
+// beside it (the grids' services, the translator of its forms, a test's
+// modal driver) lives in it, so
 // that it goes with the application that filled it.
 class TQtApplication : public QApplication {
     Q_OBJECT
@@ -52,10 +56,12 @@ public:
     static TQtApplication* Current();
     TGridServices& GridServices() { return FGridServices; }
     TModalDriver& ModalDriver() { return FModalDriver; }
+    TFormTranslator& FormTranslator() { return FFormTranslator; }
 
 private:
     TGridServices FGridServices;
     TModalDriver FModalDriver;
+    TFormTranslator FFormTranslator;
 };
 
 // A window message: the number (1025..1040) is the event type.

@@ -23,8 +23,8 @@
 namespace {
 
 // Read when a message is made: the interface language may have changed.
-const QString& MinKind() { return LC("минимальное"); }
-const QString& MaxKind() { return LC("максимальное"); }
+QString MinKind() { return LC("минимальное"); }
+QString MaxKind() { return LC("максимальное"); }
 
 bool HasFermentCategory(TRaw& raw, int categoryID)
 {

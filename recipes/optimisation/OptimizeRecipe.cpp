@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString& FailureText()
+QString FailureText()
 {
     return LC(" Получение оптимального рецепта невозможно");
 }

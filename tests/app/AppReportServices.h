@@ -3,7 +3,7 @@
 // loading hands every report (the window side's). The application is the
 // test's own: a test changes an answer here for its reports.
 
-#include "core/AbstApplication.h"
+#include "app/ThisApp.h"
 #include "core/forms/ReportGlue.h"
 #include "platform/report/ReportServices.h"
 
@@ -11,6 +11,6 @@
 
 inline TfrxReportServices& AppReportServices()
 {
-    const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*AbstApp());
+    const std::shared_ptr<TfrxReportServices> services = ProgramReportServices(*ThisApp);
     return *services;
 }

@@ -1,6 +1,7 @@
 #include "tests/support/TestMain.h"
 
 #include "core/Logger.h"
+#include "localisation/LCMessages.h"
 #include "localisation/LCStrings.h"
 #include "platform/base/Format.h"
 #include "platform/script/ScriptEngine.h"
@@ -50,6 +51,8 @@ int RunTestProgram(int argc, char** argv, const TTestApplicationMaker& makeAppli
     ::testing::InitGoogleTest(&argc, argv);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     PointProgramStoresInto(home.Path());
+    // The message table of the test program, as the program makes its own.
+    const TLCMessages messages(*app);
     SetLCStringDefaults();
     // A script of a test ends by its step budget, never by how busy the
     // machine is: the tests of the time limit set their own.

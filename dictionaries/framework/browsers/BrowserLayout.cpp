@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserLayout.h"
 
-#include "core/AbstApplication.h"
+#include "platform/grid/GridTypes.h"
 #include "core/AttributesList.h"
 #include "core/Logger.h"
 #include "core/forms/ControlUtils.h"
@@ -18,8 +18,8 @@
 
 QString TBrowserLayout::PlacementKey() const
 {
-    const TPropStorageManager* storage = TPropStorageManager::DefaultManager();
-    return storage ? storage->Path + QLatin1Char('\\') + FBrowser.ClassName() + QStringLiteral("\\Placement") : QString();
+    const QString root = GridLayoutKey();
+    return !root.isEmpty() ? root + QLatin1Char('\\') + FBrowser.ClassName() + QStringLiteral("\\Placement") : QString();
 }
 
 void TBrowserLayout::Restore()
@@ -68,11 +68,11 @@ void TBrowserLayout::Reset()
     FBrowser.setProperty("LayoutReset", true);
     for (TDBGridEh* grid : FBrowser.findChildren<TDBGridEh*>())
         grid->Layout().DiscardColumnsLayout();
-    if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager()) {
+    if (const QString root = GridLayoutKey(); !root.isEmpty()) {
         TSettingsStore reg(TRegRoot::CurrentUser);
-        if (reg.OpenKeyReadOnly(storage->Path)) {
+        if (reg.OpenKeyReadOnly(root)) {
             reg.CloseKey();
-            reg.DeleteKey(storage->Path + QLatin1Char('\\') + FBrowser.ClassName());
+            reg.DeleteKey(root + QLatin1Char('\\') + FBrowser.ClassName());
         }
     }
     AppMessageBox(LC("Закройте окно и откройте его снова!"), CONFMSG_INFO);

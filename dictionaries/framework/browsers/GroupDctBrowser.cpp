@@ -1,6 +1,6 @@
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 
-#include "core/AbstApplication.h"
+#include "platform/grid/GridTypes.h"
 #include "core/AttributesList.h"
 #include "core/database/DataSetHelpers.h"
 #include "core/forms/WidgetKit.h"
@@ -243,9 +243,9 @@ void TfmGroupDctBrowser::PrepareData()
     FdgrDDBRO = dgrDDB->ReadOnly();
     dbtGroups->EnabledForceUpdate = EnableGroupTreeForceUpdate();
     FSequenceChanged = false;
-    if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager()) {
+    if (const QString root = GridLayoutKey(); !root.isEmpty()) {
         TSettingsStore reg(TRegRoot::CurrentUser, true);
-        if (reg.OpenKeyReadOnly(storage->Path + QLatin1Char('\\') + ClassName())) {
+        if (reg.OpenKeyReadOnly(root + QLatin1Char('\\') + ClassName())) {
             const int width = reg.ReadInteger(QStringLiteral("pnlGroups.Width"));
             if (width > 0)
                 splGroups->setSizes({width, std::max(splGroups->width() - width, 100)});
@@ -1177,9 +1177,9 @@ void TfmGroupDctBrowser::DoCloseBrowser()
         DctExecuteProcedure(db, procedure, fibtDct());
         CommitDctRetaining(fibtDct());
     }
-    if (const TPropStorageManager* storage = TPropStorageManager::DefaultManager(); storage && !property("LayoutReset").toBool()) {
+    if (const QString root = GridLayoutKey(); !root.isEmpty() && !property("LayoutReset").toBool()) {
         TSettingsStore reg(TRegRoot::CurrentUser);
-        if (reg.OpenKey(storage->Path + QLatin1Char('\\') + ClassName(), true))
+        if (reg.OpenKey(root + QLatin1Char('\\') + ClassName(), true))
             reg.WriteInteger(QStringLiteral("pnlGroups.Width"), pnlGroups->width());
     }
     TfmAbstDctBrowser::DoCloseBrowser();

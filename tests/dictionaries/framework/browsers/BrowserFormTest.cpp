@@ -57,7 +57,6 @@ TEST_F(BrowserForm, TheLanguageFilesEntriesOfTheBaseFormsTranslateEveryList)
 TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
 {
     TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\PropStorage"));
-    TPropStorageManager::SetDefaultManager(&storage);
     auto grids = std::make_unique<TProgramGridServices>(storage.Path);
     const QString key = storage.Path + QStringLiteral("\\browser_test::TfmTestItems");
 
@@ -87,7 +86,6 @@ TEST_F(BrowserForm, ColumnWidthsAndPlacementAreKeptPerUserUntilReset)
         EXPECT_FALSE(reg.OpenKeyReadOnly(key));
     }
     grids.reset();
-    TPropStorageManager::SetDefaultManager(nullptr);
 }
 
 } // namespace

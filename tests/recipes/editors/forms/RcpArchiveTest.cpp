@@ -538,9 +538,7 @@ TEST_F(RcpArchive, TheFirstPeriodTakesTheLastYearOrReachesBackToTheNewestRecipeA
 TEST_F(RcpArchive, OpensInTheWorkAreaAtTheSizeAndColumnWidthsKeptForTheUser)
 {
     TPropStorageManager storage(QStringLiteral("Software\\qel\\PabulonTest\\RcpArchive"));
-    TPropStorageManager::SetDefaultManager(&storage);
     const TProgramGridServices grids(storage.Path);
-    const auto uninstall = ScopeExit([] { TPropStorageManager::SetDefaultManager(nullptr); });
     QMdiArea area;
     area.resize(1600, 1000);
     area.show();
