@@ -1,21 +1,28 @@
 #pragma once
 // The control chart's reads: the batch analyses of one nutrient with the
 // value their recipe calculated, for the recipes of an animal kind over a
-// period, and the nutrient's laboratory method coefficients. The period's
-// dates are bound as parameters.
+// period, and the nutrient's laboratory method coefficients, through the
+// database's procedures SP_SCHUHART_GET_QLT_VALUES and
+// SP_SCHUHART_GET_RCP_FOR_ANALYS. The period's dates are bound as
+// parameters.
 
-#include "quality/charts/ShuhartSource.h"
+#include "quality/charts/ShuhartChartSource.h"
 
 class TFbDatabase;
 class TFbTransaction;
 
-class TShuhartStore : public IShuhartSource {
+class TShuhartStore : public IShuhartChartSource {
 public:
     // The transaction may be none: the database's default one is used.
     TShuhartStore(TFbDatabase* db, TFbTransaction* tran);
 
     std::vector<TShuhartRow> QltValues(int bstID, int qltID, const QDate& first, const QDate& last) override;
     TMethodCoeffs MethodCoeffs(int qltID) override;
+    std::vector<TShuhartProductRow> QltValuesByProduct(int bstID, int qltID, const QDate& first,
+                                                       const QDate& last) override;
+    std::vector<TShuhartProduct> Products(int bstID, int qltID, const QDate& first, const QDate& last) override;
+    std::optional<TShuhartAnalysisInfo> AnalysisInfo(int rcpID, double qltVal, double qltInCalc) override;
+    QString AnimalKindName(int bstID) override;
 
 private:
     TFbDatabase* FDb;
