@@ -170,4 +170,39 @@ static void BM_ShuhartChartQueryAndDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_ShuhartChartQueryAndDrawing)->Unit(benchmark::kMillisecond);
 
+// The build without the picture (the series filled, the axes set).
+static void BM_ShuhartChartBuild(benchmark::State& state)
+{
+    TChartRun& run = ChartRun();
+    for (auto _ : state)
+        run.Chart->acBuildMap->trigger();
+}
+BENCHMARK(BM_ShuhartChartBuild)->Unit(benchmark::kMillisecond);
+
+// The picture of a built chart alone.
+static void BM_ShuhartChartDrawing(benchmark::State& state)
+{
+    TChartRun& run = ChartRun();
+    run.Chart->acBuildMap->trigger();
+    for (auto _ : state) {
+        const QImage image = run.Chart->ChartImage();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ShuhartChartDrawing)->Unit(benchmark::kMillisecond);
+
+// The database's share alone: the procedure's rows and the coefficients.
+static void BM_ShuhartChartQuery(benchmark::State& state)
+{
+    TChartRun& run = ChartRun();
+    for (auto _ : state) {
+        const std::vector<TShuhartRow> rows = run.Store->QltValues(run.Bst, 49, QDate(2026, 1, 1), QDate(2026, 12, 31));
+        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(run.Store->MethodCoeffs(49));
+        if (rows.size() < 10000)
+            state.SkipWithError("fewer than 10,000 analyses read");
+    }
+}
+BENCHMARK(BM_ShuhartChartQuery)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) { return RunWidgetDatabaseBenchmarks(argc, argv); }

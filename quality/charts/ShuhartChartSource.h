@@ -33,8 +33,9 @@ public:
                                                                const QDate& last) = 0;
     // Each product of those analyses once, by name.
     virtual std::vector<TShuhartProduct> Products(int bstID, int qltID, const QDate& first, const QDate& last) = 0;
-    // The analysis of the recipe with these two values; none when no analysis matches.
-    virtual std::optional<TShuhartAnalysisInfo> AnalysisInfo(int rcpID, double qltVal, double qltInCalc) = 0;
+    // The analysis of the row (by its id when known, else the first of its
+    // recipe with its two values); none when no analysis matches.
+    virtual std::optional<TShuhartAnalysisInfo> AnalysisInfo(const TShuhartRow& row) = 0;
     // Empty when there is no such animal kind.
     virtual QString AnimalKindName(int bstID) = 0;
 };

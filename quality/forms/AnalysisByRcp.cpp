@@ -182,9 +182,7 @@ void TfmAnalysisByRcp::FillAnalyses()
 
 void TfmAnalysisByRcp::AppendAnalysis(int number, const TShuhartRow& row)
 {
-    std::optional<TShuhartAnalysisInfo> info;
-    if (row.QltVal && row.QltInCalc)
-        info = FArgs.Source->AnalysisInfo(row.RcpID, *row.QltVal, *row.QltInCalc);
+    const std::optional<TShuhartAnalysisInfo> info = FArgs.Source->AnalysisInfo(row);
     if (info)
         AppendRow(number, row.RcpID, 0, info->CDate.isValid() ? QVariant(info->CDate) : QVariant(), info->RcpName,
                   info->StrNum);

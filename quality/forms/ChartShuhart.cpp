@@ -95,14 +95,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         const QRectF plot = FChart->plotArea();
+        // Whole-pixel rectangles filled plainly: neighbouring analyses'
+        // bands overlap, and a solid fill without smoothing is a copy of
+        // memory, also for 10,000 of them.
         painter->save();
-        painter->setClipRect(plot);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(kZoneColour);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const QRect area = plot.toAlignedRect();
         const auto fill = [&](double x, double top, double bottom) {
-            const QRectF r(QPointF(x - 7, std::max(top, plot.top())), QPointF(x + 8, std::min(bottom, plot.bottom())));
-            if (r.left() >= plot.left() && r.right() <= plot.right() && r.height() > 0)
-                painter->drawRect(r);
+            const int left = static_cast<int>(std::lround(x)) - 7;
+            const QRect r(QPoint(left, static_cast<int>(std::lround(std::max(top, plot.top())))),
+                          QPoint(left + 14, static_cast<int>(std::lround(std::min(bottom, plot.bottom()))) - 1));
+            if (r.left() >= area.left() && r.right() <= area.right() && r.height() > 0)
+                painter->fillRect(r, kZoneColour);
         };
         const std::vector<QPointF>& max = FPoints.Max;
         const std::vector<QPointF>& min = FPoints.Min;
@@ -260,22 +264,45 @@ void TfmChartShuhart::MakeSeries()
     chart->setBackgroundBrush(gradient);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-    const auto scatter = [&](const char* name, const char* title, const QColor& colour,
-                             QScatterSeries::MarkerShape shape, qreal size) {
-        auto* s = new QScatterSeries(chart);
+    // The points of the four series are pictures of their markers drawn
+    // once each (no line between them), so that 10,000 analyses draw quickly.
+    const auto marker = [](int w, int h, const std::function<void(QPainter&)>& draw) {
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        return image;
+    };
+    const auto points = [&](const char* name, const char* title, const QColor& colour, const QImage& image) {
+        auto* s = new QLineSeries(chart);
         s->setObjectName(QString::fromLatin1(name));
         s->setName(LC(title));
-        s->setColor(colour);
-        s->setBorderColor(colour);
-        s->setMarkerShape(shape);
-        s->setMarkerSize(size);
         chart->addSeries(s);
+        // After the chart's theme gave its own colours: no line between the points.
+        s->setColor(colour);
+        QPen pen(colour);
+        pen.setStyle(Qt::NoPen);
+        s->setPen(pen);
+        s->setPointsVisible(true);
+        s->setLightMarker(image);
+        s->setMarkerSize(std::max(image.width(), image.height()));
         return s;
     };
-    Series1 = scatter("Series1", "Максимальное значение", Qt::red, QScatterSeries::MarkerShapeRectangle, 7);
-    Series2 = scatter("Series2", "Минимальное значение", QColor(0, 240, 0), QScatterSeries::MarkerShapeRectangle, 7);
-    Series3 = scatter("Series3", "Расчетное значение", Qt::magenta, QScatterSeries::MarkerShapeCircle, 8);
-    Series4 = scatter("Series4", "Фактическое значение", Qt::red, QScatterSeries::MarkerShapeStar, 10);
+    // Square pictures: drawn at their own size, never scaled.
+    const auto bar = [&](const QColor& c) { return marker(7, 7, [c](QPainter& p) { p.fillRect(0, 2, 7, 3, c); }); };
+    Series1 = points("Series1", "Максимальное значение", Qt::red, bar(Qt::red));
+    Series2 = points("Series2", "Минимальное значение", QColor(0, 240, 0), bar(QColor(0, 240, 0)));
+    Series3 = points("Series3", "Расчетное значение", Qt::magenta, marker(8, 8, [](QPainter& p) {
+                         p.setPen(Qt::magenta);
+                         p.setBrush(Qt::magenta);
+                         p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+                     }));
+    Series4 = points("Series4", "Фактическое значение", Qt::red, marker(9, 9, [](QPainter& p) {
+                         p.setPen(QPen(Qt::red, 2));
+                         p.drawLine(QPointF(1, 1), QPointF(8, 8));
+                         p.drawLine(QPointF(1, 8), QPointF(8, 1));
+                     }));
     Series5 = new QLineSeries(chart);
     Series5->setObjectName(QStringLiteral("Series5"));
     Series5->setName(LC("Ряд1"));
@@ -286,8 +313,10 @@ void TfmChartShuhart::MakeSeries()
     Series6 = new QLineSeries(chart);
     Series6->setObjectName(QStringLiteral("Series6"));
     Series6->setName(LC("Ось X"));
-    Series6->setColor(Qt::black);
     chart->addSeries(Series6);
+    // The colours after the chart's theme gave its own.
+    Series5->setColor(QColor(0, 0, 128));
+    Series6->setColor(Qt::black);
 
     BottomAxis = new QValueAxis(chart);
     BottomAxis->setObjectName(QStringLiteral("BottomAxis"));
@@ -426,7 +455,7 @@ void TfmChartShuhart::MakeActions()
     for (QAction* a : {acAnimate, acShowGrid, acShowLabel, acShowXY, acSetParamDefault, acSetFont, acSetBkgrndColor,
                        acSetColorGrid})
         tbrLook->addAction(a);
-    tbrLook->addAction(gridStyle->menuAction());
+    tbrData->addAction(gridStyle->menuAction());
     for (QToolBar* bar : {tbrChart, tbrData, tbrLook}) {
         for (QMenu* m : {viewMenu, gridStyle, zoom, shift})
             if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(m->menuAction())))

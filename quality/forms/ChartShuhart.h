@@ -35,7 +35,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScatterSeries;
 class QLineSeries;
 class QStatusBar;
 class QValueAxis;
@@ -161,10 +160,11 @@ public:
     QActionGroup* agZoom;
     QActionGroup* agShift;
 
-    QScatterSeries* Series1;
-    QScatterSeries* Series2;
-    QScatterSeries* Series3;
-    QScatterSeries* Series4;
+    // The control chart's points: limits, calculated and measured values.
+    QLineSeries* Series1;
+    QLineSeries* Series2;
+    QLineSeries* Series3;
+    QLineSeries* Series4;
     QLineSeries* Series5;
     QLineSeries* Series6;
     QValueAxis* BottomAxis;

@@ -31,7 +31,7 @@ std::vector<TShuhartRow> TShuhartStore::QltValues(int bstID, int qltID, const QD
 {
     std::vector<TShuhartRow> rows;
     for (IGCFIBQuery q = ExecFIBSQL(FDb,
-                                    QStringLiteral("select RCP_ID, QLT_VAL, QLT_IN_CALC from "
+                                    QStringLiteral("select RCP_ID, QLT_VAL, QLT_IN_CALC, PKGEN_ID from "
                                                    "SP_SCHUHART_GET_QLT_VALUES(?, ?, ?, ?)"),
                                     QueryParams(bstID, qltID, first, last), FTran);
          !q->Eof(); q->Next()) {
@@ -39,6 +39,7 @@ std::vector<TShuhartRow> TShuhartStore::QltValues(int bstID, int qltID, const QD
         row.RcpID = q->Fields(0).AsInteger();
         row.QltVal = ValueOf(q->Fields(1));
         row.QltInCalc = ValueOf(q->Fields(2));
+        row.AnalysisID = q->Fields(3).AsInteger();
         rows.push_back(row);
     }
     return rows;
@@ -49,7 +50,7 @@ std::vector<TShuhartProductRow> TShuhartStore::QltValuesByProduct(int bstID, int
 {
     std::vector<TShuhartProductRow> rows;
     for (IGCFIBQuery q = ExecFIBSQL(FDb,
-                                    QStringLiteral("select sp.RCP_ID, sp.QLT_VAL, sp.QLT_IN_CALC, rl.PROD_ID from "
+                                    QStringLiteral("select sp.RCP_ID, sp.QLT_VAL, sp.QLT_IN_CALC, rl.PROD_ID, sp.PKGEN_ID from "
                                                    "SP_SCHUHART_GET_QLT_VALUES(?, ?, ?, ?) sp "
                                                    "join RCPLIST rl on rl.RCP_ID = sp.RCP_ID "
                                                    "join RAW_DICT rd on rd.RAW_ID = rl.PROD_ID"),
@@ -60,6 +61,7 @@ std::vector<TShuhartProductRow> TShuhartStore::QltValuesByProduct(int bstID, int
         row.Row.QltVal = ValueOf(q->Fields(1));
         row.Row.QltInCalc = ValueOf(q->Fields(2));
         row.ProdID = q->Fields(3).AsInteger();
+        row.Row.AnalysisID = q->Fields(4).AsInteger();
         rows.push_back(row);
     }
     return rows;
@@ -80,12 +82,16 @@ std::vector<TShuhartProduct> TShuhartStore::Products(int bstID, int qltID, const
     return products;
 }
 
-std::optional<TShuhartAnalysisInfo> TShuhartStore::AnalysisInfo(int rcpID, double qltVal, double qltInCalc)
+std::optional<TShuhartAnalysisInfo> TShuhartStore::AnalysisInfo(const TShuhartRow& row)
 {
+    if (!row.QltVal || !row.QltInCalc)
+        return std::nullopt;
     IGCFIBQuery q = ExecFIBSQL(FDb,
                                QStringLiteral("select CDATE, STRNUM, RCP_NAME from "
-                                              "SP_SCHUHART_GET_RCP_FOR_ANALYS(?, ?, ?)"),
-                               {rcpID, qltVal, qltInCalc}, FTran);
+                                              "SP_SCHUHART_GET_RCP_FOR_ANALYS(?, ?, ?, ?)"),
+                               {row.RcpID, *row.QltVal, *row.QltInCalc,
+                                row.AnalysisID > 0 ? QVariant(row.AnalysisID) : QVariant()},
+                               FTran);
     if (q->Eof())
         return std::nullopt;
     TShuhartAnalysisInfo info;

@@ -21,7 +21,7 @@ public:
     std::vector<TShuhartProductRow> QltValuesByProduct(int bstID, int qltID, const QDate& first,
                                                        const QDate& last) override;
     std::vector<TShuhartProduct> Products(int bstID, int qltID, const QDate& first, const QDate& last) override;
-    std::optional<TShuhartAnalysisInfo> AnalysisInfo(int rcpID, double qltVal, double qltInCalc) override;
+    std::optional<TShuhartAnalysisInfo> AnalysisInfo(const TShuhartRow& row) override;
     QString AnimalKindName(int bstID) override;
 
 private:

@@ -147,21 +147,24 @@ begin
     suspend;
 end^
 
--- One analysis of the chart, found by its recipe and its two values: the
--- day it was made, the recipe's code and its product's name. No row when
--- none matches (-1 for all three finds none).
+-- One analysis of the chart: the day it was made, the recipe's code (the
+-- product's code when the recipe has none) and its product's name. The
+-- analysis is the one of ANALYSIS_ID when given, else the first of the
+-- recipe with the two values. No row when none matches (-1 for all three
+-- finds none).
 create or alter procedure SP_SCHUHART_GET_RCP_FOR_ANALYS (RCP_ID integer, QLT_VAL double precision,
-  QLT_IN_CALC double precision)
+  QLT_IN_CALC double precision, ANALYSIS_ID integer = null)
 returns (CDATE timestamp, STRNUM varchar(64), RCP_NAME varchar(128))
 as
 begin
-  for select first 1 a.MAKE_DATE, d.STRNUM, left(w.RAW_NAME, 128)
+  for select first 1 a.MAKE_DATE, coalesce(nullif(d.STRNUM, ''), p.KPROD), left(w.RAW_NAME, 128)
       from RCP_ANALYSES a
       join RCP_ANALYSES_QLT q on q.PKGEN_ID = a.PKGEN_ID and q.QLT_VAL = :QLT_VAL
       join RCPLIST r on r.RCP_ID = a.RCP_ID
       left join DOC_DCT d on d.DOC_ID = a.RCP_ID
+      left join PROD_DICT p on p.RAW_ID = r.PROD_ID
       left join V_RAW_DICT w on w.RAW_ID = r.PROD_ID
-      where a.RCP_ID = :RCP_ID
+      where a.RCP_ID = :RCP_ID and (:ANALYSIS_ID is null or a.PKGEN_ID = :ANALYSIS_ID)
         and exists (select 1 from RCPCORRQ c where c.RCP_ID = a.RCP_ID and c.QLT_ID = q.QLT_ID
                     and c.QLT_ID_2 is null and c.QLT_IN_CALC = :QLT_IN_CALC)
       order by a.MAKE_DATE, a.PKGEN_ID

@@ -244,8 +244,12 @@ TEST_F(ChartShuhartTest, RestrictedToOneRecipeThenToOneProductAndTheAnalysesList
             EXPECT_EQ(GridText(*list.dbgDct, row, 0), QString::number(row + 1));
             EXPECT_EQ(GridText(*list.dbgDct, row, 3), product);
         }
-        EXPECT_TRUE(GridText(*list.dbgDct, 0, 1).startsWith(QStringLiteral("06.01.2025")))
-            << GridText(*list.dbgDct, 0, 1).toStdString();
+        // Each analysis its own day (batches every 15 days), also where two share their values.
+        for (int row = 0; row < 24; ++row)
+            EXPECT_TRUE(GridText(*list.dbgDct, row, 1)
+                            .startsWith(QDate(2025, 1, 6).addDays(row * 15).toString(QStringLiteral("dd.MM.yyyy"))))
+                << row << " " << GridText(*list.dbgDct, row, 1).toStdString();
+        EXPECT_FALSE(GridText(*list.dbgDct, 0, 2).isEmpty()) << "the code";
         testing_support::SaveShot(&list, "shuhart-analyses");
         result = 2;
     };

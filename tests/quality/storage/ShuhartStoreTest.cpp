@@ -126,11 +126,24 @@ TEST_F(ShuhartStoreTest, ProductsAndTheAnalysisBehindAPointComeFromTheProcedures
     // The first analysis of the recipe: made on 6 January 2025.
     const auto first24 = std::find_if(rows.begin(), rows.end(), [&](const TShuhartRow& r) { return r.RcpID == rcp; });
     ASSERT_NE(first24, rows.end());
-    const std::optional<TShuhartAnalysisInfo> info = store.AnalysisInfo(rcp, *first24->QltVal, *first24->QltInCalc);
+    const std::optional<TShuhartAnalysisInfo> info = store.AnalysisInfo(*first24);
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->CDate.date(), QDate(2025, 1, 6));
     EXPECT_EQ(info->RcpName, it->Name);
-    EXPECT_FALSE(store.AnalysisInfo(-1, -1, -1).has_value());
+    EXPECT_FALSE(info->StrNum.isEmpty()) << "the product's code when the recipe has none";
+    // Every analysis by its own id: its own day, also where two share their values.
+    std::vector<QDate> days;
+    for (const TShuhartRow& r : rows)
+        if (r.RcpID == rcp)
+            days.push_back(store.AnalysisInfo(r)->CDate.date());
+    ASSERT_EQ(days.size(), 24u);
+    for (size_t i = 0; i < days.size(); ++i)
+        EXPECT_EQ(days[i], QDate(2025, 1, 6).addDays(static_cast<qint64>(i) * 15)) << i;
+    TShuhartRow none;
+    none.RcpID = -1;
+    none.QltVal = -1;
+    none.QltInCalc = -1;
+    EXPECT_FALSE(store.AnalysisInfo(none).has_value());
 
     EXPECT_FALSE(store.AnimalKindName(bst).isEmpty());
     EXPECT_TRUE(store.AnimalKindName(-77).isEmpty());
