@@ -430,7 +430,7 @@ void WireMixedFeeds()
         env.SelectAnimalKind = [](QWidget*, int bstID) -> std::optional<TAnimalKindChoice> {
             const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
                 AppContext(), LC("Выберите вид животного"), QStringLiteral("NAME"), QStringLiteral("BST_ID"),
-                QStringLiteral("select * from sp_sel_beast_groups(1, 0)"), bstID, 1, {}, {}, aclNone, false);
+                TShuhartStore::AnimalKindsSql(), bstID, 1, {}, {}, aclNone, false);
             if (r.Canceled || r.SelKey == 0)
                 return std::nullopt;
             return TAnimalKindChoice{r.SelKey, r.SelName};

@@ -8,6 +8,8 @@
 
 #include "quality/charts/ShuhartChartSource.h"
 
+#include <QString>
+
 class TFbDatabase;
 class TFbTransaction;
 
@@ -23,6 +25,8 @@ public:
     std::vector<TShuhartProduct> Products(int bstID, int qltID, const QDate& first, const QDate& last) override;
     std::optional<TShuhartAnalysisInfo> AnalysisInfo(const TShuhartRow& row) override;
     QString AnimalKindName(int bstID) override;
+    // The animal kinds the chart's picker shows (the group tree of kinds).
+    static QString AnimalKindsSql() { return QStringLiteral("select * from sp_sel_beast_groups(1, 0)"); }
 
 private:
     TFbDatabase* FDb;
