@@ -54,7 +54,9 @@
 #include "planning/forms/ProductionPlan.h"
 #include "programmes/forms/FeedPrgList.h"
 #include "programmes/forms/FeedPrgOpener.h"
+#include "quality/forms/ChartShuhart.h"
 #include "quality/forms/OperList.h"
+#include "quality/storage/ShuhartStore.h"
 #include "quality/forms/OperSheetPrint.h"
 #include "quality/forms/QltCertEditor.h"
 #include "quality/forms/QltCertPrint.h"
@@ -467,6 +469,29 @@ void WireMixedFeeds()
                           MakeOperSheetPrint(AppContext().MainDatabase(), AppRcpContext(), std::move(print)), owner);
         sheet.PrepareData();
         ExecModal(sheet);
+    };
+    host.ShowShuhartChart = [](QWidget* owner) {
+        // The recipe selection and the last query outlive the window, as the
+        // statistics share them.
+        static TShuhartShared shared;
+        TShuhartStore store(AppContext().MainDatabase(), nullptr);
+        TChartShuhartEnv env;
+        env.Source = &store;
+        env.Settings = ThisApp ? ThisApp->SettingsVars() : nullptr;
+        env.Shared = &shared;
+        env.SelectAnimalKind = [](QWidget*, int bstID) -> std::optional<TAnimalKindChoice> {
+            const TAbstDctBrowserParams r = TfmSimpleGroupsBrowser::ShowGroups(
+                AppContext(), LC("Выберите вид животного"), QStringLiteral("NAME"), QStringLiteral("BST_ID"),
+                TShuhartStore::AnimalKindsSql(), bstID, 1, {}, {}, aclNone, false);
+            if (r.Canceled || r.SelKey == 0)
+                return std::nullopt;
+            return TAnimalKindChoice{r.SelKey, r.SelName};
+        };
+        env.LoadReport = [](TfrxReport& report, const QString& name) {
+            LoadReport(*ThisApp, report, name, LC("Печать"));
+        };
+        TfmChartShuhart chart(env, owner);
+        ExecModal(chart);
     };
     host.OpenRcpAfterCopying = [] { return AppContext().Settings && AppContext().Settings->OpenRcpAfterCopying(); };
     host.SaveRecipesToExcel = [](const std::vector<int>& rcpIDs, const QString& fileName) {

@@ -29,6 +29,7 @@ struct TShuhartRow {
     int RcpID = 0;
     std::optional<double> QltVal;    // found by the laboratory
     std::optional<double> QltInCalc; // calculated for the recipe
+    int AnalysisID = 0;              // the analysis (0: not known)
 };
 
 // The nutrient's laboratory method (all 0 when the method is unknown).

@@ -121,3 +121,54 @@ begin
   end
 end^
 set term ; ^
+
+set term ^ ;
+-- The control chart's analyses of one nutrient: every batch analysed for a
+-- recipe of the animal kind made from the first day to the last (both
+-- whole), oldest first, with the value the laboratory found and the value
+-- the recipe calculated.
+create or alter procedure SP_SCHUHART_GET_QLT_VALUES (BST_ID integer, QLT_ID integer, DATE_N timestamp, DATE_K timestamp)
+returns (PKGEN_ID integer, RCP_ID integer, MAKE_DATE timestamp, QLT_VAL double precision, QLT_IN_CALC double precision)
+as
+declare variable DAY_N timestamp;
+declare variable DAY_AFTER_K timestamp;
+begin
+  DAY_N = cast(cast(DATE_N as date) as timestamp);
+  DAY_AFTER_K = dateadd(1 day to cast(cast(DATE_K as date) as timestamp));
+  for select a.PKGEN_ID, a.RCP_ID, a.MAKE_DATE, q.QLT_VAL,
+        (select first 1 c.QLT_IN_CALC from RCPCORRQ c
+          where c.RCP_ID = a.RCP_ID and c.QLT_ID = q.QLT_ID and c.QLT_ID_2 is null order by c.PKGEN_ID)
+      from RCP_ANALYSES a
+      join RCPLIST r on r.RCP_ID = a.RCP_ID
+      join RCP_ANALYSES_QLT q on q.PKGEN_ID = a.PKGEN_ID and q.QLT_ID = :QLT_ID
+      where r.BST_ID = :BST_ID and a.MAKE_DATE >= :DAY_N and a.MAKE_DATE < :DAY_AFTER_K
+      order by a.MAKE_DATE, a.PKGEN_ID
+      into :PKGEN_ID, :RCP_ID, :MAKE_DATE, :QLT_VAL, :QLT_IN_CALC do
+    suspend;
+end^
+
+-- One analysis of the chart: the day it was made, the recipe's code (the
+-- product's code when the recipe has none) and its product's name. The
+-- analysis is the one of ANALYSIS_ID when given, else the first of the
+-- recipe with the two values. No row when none matches (-1 for all three
+-- finds none).
+create or alter procedure SP_SCHUHART_GET_RCP_FOR_ANALYS (RCP_ID integer, QLT_VAL double precision,
+  QLT_IN_CALC double precision, ANALYSIS_ID integer = null)
+returns (CDATE timestamp, STRNUM varchar(64), RCP_NAME varchar(128))
+as
+begin
+  for select first 1 a.MAKE_DATE, coalesce(nullif(d.STRNUM, ''), p.KPROD), left(w.RAW_NAME, 128)
+      from RCP_ANALYSES a
+      join RCP_ANALYSES_QLT q on q.PKGEN_ID = a.PKGEN_ID and q.QLT_VAL = :QLT_VAL
+      join RCPLIST r on r.RCP_ID = a.RCP_ID
+      left join DOC_DCT d on d.DOC_ID = a.RCP_ID
+      left join PROD_DICT p on p.RAW_ID = r.PROD_ID
+      left join V_RAW_DICT w on w.RAW_ID = r.PROD_ID
+      where a.RCP_ID = :RCP_ID and (:ANALYSIS_ID is null or a.PKGEN_ID = :ANALYSIS_ID)
+        and exists (select 1 from RCPCORRQ c where c.RCP_ID = a.RCP_ID and c.QLT_ID = q.QLT_ID
+                    and c.QLT_ID_2 is null and c.QLT_IN_CALC = :QLT_IN_CALC)
+      order by a.MAKE_DATE, a.PKGEN_ID
+      into :CDATE, :STRNUM, :RCP_NAME do
+    suspend;
+end^
+set term ; ^

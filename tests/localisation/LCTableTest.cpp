@@ -15,7 +15,7 @@ QString DefaultAt(int i) { return QString::fromUtf8(LCStringTable()[i].Default);
 
 TEST(LCTable, HasTheEntriesInTableOrder)
 {
-    ASSERT_EQ(LCStringCount(), 2773);
+    ASSERT_EQ(LCStringCount(), 2824);
     EXPECT_EQ(DefaultAt(0), QStringLiteral("Настройка"));
     EXPECT_EQ(DefaultAt(1049), QStringLiteral("Выберите рацион, с которым должна быть связана секция."));
     // The second half begins with the descriptions of the program settings.
@@ -43,7 +43,7 @@ TEST(LCTable, KeysAreUniqueWithoutRegardToCaseAndComeInThreeForms)
         else
             ADD_FAILURE() << "key of no known form: " << key.toStdString();
     }
-    EXPECT_EQ(hyphens, 2397);
+    EXPECT_EQ(hyphens, 2448);
     EXPECT_EQ(underscores, 21);
     EXPECT_EQ(names, 355);
 }

@@ -65,6 +65,9 @@ struct TRcpArchiveHost {
     // The operation sheet of a premix's batches, modal, for the recipe and
     // its client; none: the premix archive offers no "Техкарта".
     std::function<void(int rcpID, std::optional<int> clientID, QWidget* owner)> ShowOperList;
+    // The control chart of the batch analyses ("Карта Шухарта"), modal;
+    // none: the compound-feed archive offers no quality analysis.
+    std::function<void(QWidget* owner)> ShowShuhartChart;
     // The user's setting to open a recipe once it was copied.
     std::function<bool()> OpenRcpAfterCopying;
     // Writes the compositions of the recipes as an Excel workbook into the

@@ -6,6 +6,7 @@
 #include "core/forms/ToolBarMenuButton.h"
 #include "dictionaries/framework/controls/DBTreeView.h"
 #include "localisation/LCStrings.h"
+#include "recipes/editors/forms/ArchiveList.h"
 #include "recipes/editors/forms/RacionEditor.h"
 #include "recipes/editors/forms/RcpArchiveHost.h"
 #include "recipes/editors/forms/RecipeEditor.h"
@@ -52,11 +53,30 @@ TfmRcpListBrowser::TfmRcpListBrowser(const TBrowserArgs& args) : TfmAbstRcpBrows
         tbOVPrice->setPopupMode(QToolButton::MenuButtonPopup);
     }
     miEdit->insertAction(acQZWProcessRcp, miConcOverPrice);
+    // The quality laboratory's control chart over the compound feeds' batches.
+    List().AddAction(acSchuhartCard, "acSchuhartCard", LC("Статистический анализ качества"));
+    tbrMain->addAction(acSchuhartCard);
+    if (QWidget* button = tbrMain->widgetForAction(acSchuhartCard))
+        button->setObjectName(QStringLiteral("tbSchuhartCard"));
+    connect(acSchuhartCard, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (const TRcpArchiveHost& host = RcpArchiveHostOf(Context()); host.ShowShuhartChart)
+                host.ShowShuhartChart(this);
+        });
+    });
+}
+
+void TfmRcpListBrowser::UpdateActions(QWidget* control)
+{
+    TfmAbstRcpBrowser::UpdateActions(control);
+    // Only the compound feeds' own archive, when the program has the chart.
+    acSchuhartCard->setVisible(DocType() == 21 && static_cast<bool>(RcpArchiveHostOf(Context()).ShowShuhartChart));
 }
 
 void TfmRcpListBrowser::InitBrowser()
 {
     TfmAbstRcpBrowser::InitBrowser();
+    acSchuhartCard->setVisible(DocType() == 21 && static_cast<bool>(RcpArchiveHostOf(Context()).ShowShuhartChart));
     miConcOverPrice->setVisible(acOVPrice->isVisible());
 }
 

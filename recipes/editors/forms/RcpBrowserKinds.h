@@ -22,6 +22,8 @@ public:
     QMenu* pmOverPrice;
     QAction* miStandardOverPrice;
     QAction* miConcOverPrice;
+    // "Статистический анализ качества": the control chart of the batch analyses.
+    QAction* acSchuhartCard;
 
     int DocType() const override { return 21; }
     // Asked of the class before any window exists (the main window's menu).
@@ -34,6 +36,7 @@ protected:
     QString GetWindowCaption() const override;
     void OpenRcpEditor(const TParamStore& params, TAbstDctBrowseMode mode) override;
     void InitBrowser() override;
+    void UpdateActions(QWidget* control) override;
 };
 
 class TfmConcListBrowser : public TfmRcpListBrowser {

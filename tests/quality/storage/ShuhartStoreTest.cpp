@@ -8,6 +8,8 @@
 #include "tests/quality/storage/QualityDbFixture.h"
 
 #include <QDate>
+#include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -92,6 +94,59 @@ TEST_F(ShuhartStoreTest, EmptyPeriodAndUnknownMethodCountNothingAndDivideByNothi
     const TMethodCoeffs calcium = store.MethodCoeffs(49);
     EXPECT_DOUBLE_EQ(calcium.ConvergenceK2, 0.04);
     EXPECT_DOUBLE_EQ(calcium.Kcer, 0.01);
+}
+
+TEST_F(ShuhartStoreTest, ProductsAndTheAnalysisBehindAPointComeFromTheProcedures)
+{
+    const int rcp = RecipeOf("BR_START");
+    const int bst = Scalar(QStringLiteral("select BST_ID from RCPLIST where RCP_ID = ?"), {rcp}).toInt();
+    const int prod = Scalar(QStringLiteral("select PROD_ID from RCPLIST where RCP_ID = ?"), {rcp}).toInt();
+    TShuhartStore store(Db.get(), nullptr);
+    const QDate first(2025, 1, 1), last(2025, 12, 31);
+
+    const std::vector<TShuhartRow> rows = store.QltValues(bst, 49, first, last);
+    const std::vector<TShuhartProductRow> byProduct = store.QltValuesByProduct(bst, 49, first, last);
+    ASSERT_EQ(byProduct.size(), rows.size());
+    int ofRecipe = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(byProduct[i].Row.RcpID, rows[i].RcpID);
+        if (byProduct[i].Row.RcpID == rcp) {
+            EXPECT_EQ(byProduct[i].ProdID, prod);
+            ++ofRecipe;
+        }
+    }
+    EXPECT_EQ(ofRecipe, 24);
+
+    const std::vector<TShuhartProduct> products = store.Products(bst, 49, first, last);
+    ASSERT_FALSE(products.empty());
+    const auto it = std::find_if(products.begin(), products.end(), [&](const TShuhartProduct& p) { return p.ProdID == prod; });
+    ASSERT_NE(it, products.end());
+    EXPECT_EQ(it->Name, Scalar(QStringLiteral("select RAW_NAME from V_RAW_DICT where RAW_ID = ?"), {prod}).toString());
+
+    // The first analysis of the recipe: made on 6 January 2025.
+    const auto first24 = std::find_if(rows.begin(), rows.end(), [&](const TShuhartRow& r) { return r.RcpID == rcp; });
+    ASSERT_NE(first24, rows.end());
+    const std::optional<TShuhartAnalysisInfo> info = store.AnalysisInfo(*first24);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->CDate.date(), QDate(2025, 1, 6));
+    EXPECT_EQ(info->RcpName, it->Name);
+    EXPECT_FALSE(info->StrNum.isEmpty()) << "the product's code when the recipe has none";
+    // Every analysis by its own id: its own day, also where two share their values.
+    std::vector<QDate> days;
+    for (const TShuhartRow& r : rows)
+        if (r.RcpID == rcp)
+            days.push_back(store.AnalysisInfo(r)->CDate.date());
+    ASSERT_EQ(days.size(), 24u);
+    for (size_t i = 0; i < days.size(); ++i)
+        EXPECT_EQ(days[i], QDate(2025, 1, 6).addDays(static_cast<qint64>(i) * 15)) << i;
+    TShuhartRow none;
+    none.RcpID = -1;
+    none.QltVal = -1;
+    none.QltInCalc = -1;
+    EXPECT_FALSE(store.AnalysisInfo(none).has_value());
+
+    EXPECT_FALSE(store.AnimalKindName(bst).isEmpty());
+    EXPECT_TRUE(store.AnimalKindName(-77).isEmpty());
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -840,6 +841,39 @@ TEST_F(RcpArchive, ThePremixTechCardOpensTheOperationSheetOfTheCurrentPremix)
     QApplication::processEvents();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front().first, current);
+}
+
+TEST_F(RcpArchive, TheQualityAnalysisCommandOpensTheControlChartFromTheCompoundFeedsArchiveOnly)
+{
+    // Without the program's chart the command is not offered.
+    auto* plain = Open<TRcpArchive>();
+    QAction* none = plain->findChild<QAction*>(QStringLiteral("acSchuhartCard"));
+    ASSERT_NE(none, nullptr);
+    plain->UpdateActions(plain->dgrDDB);
+    EXPECT_FALSE(none->isVisible());
+    plain->close();
+
+    int opened = 0;
+    Archive.ShowShuhartChart = [&opened](QWidget*) { ++opened; };
+    auto* feeds = Open<TRcpArchive>();
+    QAction* chart = feeds->findChild<QAction*>(QStringLiteral("acSchuhartCard"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(), QStringLiteral("Статистический анализ качества"));
+    feeds->UpdateActions(feeds->dgrDDB);
+    ASSERT_TRUE(chart->isVisible());
+    QWidget* button = feeds->tbrMain->widgetForAction(chart);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), QStringLiteral("tbSchuhartCard"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    feeds->close();
+    // The concentrates' archive has no chart of its own.
+    auto* conc = Open<TConcArchive>();
+    QAction* concChart = conc->findChild<QAction*>(QStringLiteral("acSchuhartCard"));
+    ASSERT_NE(concChart, nullptr);
+    conc->UpdateActions(conc->dgrDDB);
+    EXPECT_FALSE(concChart->isVisible());
 }
 
 TEST_F(RcpArchive, TheQualityCertificateCommandOpensTheEditorOfTheArchivesKindForTheCurrentRecipe)
