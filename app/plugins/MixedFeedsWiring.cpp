@@ -60,6 +60,8 @@
 #include "quality/forms/OperSheetPrint.h"
 #include "quality/forms/QltCertEditor.h"
 #include "quality/forms/QltCertPrint.h"
+#include "quality/forms/ShuhartStatisticsWindow.h"
+#include "quality/forms/ShuhartWordExport.h"
 #include "recipes/editors/forms/PremixPlugin.h"
 #include "recipes/editors/forms/RacionPlugin.h"
 #include "programmes/forms/CombineRcpsDlg.h"
@@ -489,6 +491,12 @@ void WireMixedFeeds()
         };
         env.LoadReport = [](TfrxReport& report, const QString& name) {
             LoadReport(*ThisApp, report, name, LC("Печать"));
+        };
+        env.OpenStatistics = [&store](QWidget* parent, const TShuhartQuery& query) {
+            TfmChartShuhartStatistics::ShowDialog(store, query.Selection, query.BstID, query.QltID, parent);
+        };
+        env.ExportToWord = [](QWidget* parent, const QImage& picture, const QString& title) {
+            ExportChartToWord(parent, picture, title);
         };
         TfmChartShuhart chart(env, owner);
         ExecModal(chart);
