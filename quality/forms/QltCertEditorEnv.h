@@ -6,7 +6,7 @@
 //
 //   TQltCertEditorEnv env;
 //   env.Recipes = &AppRcpContext();
-//   env.SelectClient = [](int id) { return TfmClientsDct::SelectClient(AppContext(), id); };
+//   env.SelectClient = [&context](int id) { return TfmClientsDct::SelectClient(context, id); };
 //   editor.SetEnv(std::move(env));
 //   editor.PrepareData();
 
