@@ -62,16 +62,6 @@ std::map<int, int> QltGroupParents(TFbDatabase* db, TFbTransaction* tran)
     return parents;
 }
 
-std::set<int> GroupPath(const std::map<int, int>& parents, int group)
-{
-    std::set<int> path;
-    while (group != 0 && path.insert(group).second) {
-        const auto it = parents.find(group);
-        group = it == parents.end() ? 0 : it->second;
-    }
-    return path;
-}
-
 double ConcentratePct(TFbDatabase* db, TFbTransaction* tran, int rcpID)
 {
     IGCFIBQuery q = ExecFIBSQL(db, QStringLiteral("select concentrate from CONCENTRATE_RCP_EXT where rcp_id = ?"),

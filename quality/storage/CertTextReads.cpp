@@ -10,6 +10,16 @@
 #include <map>
 #include <set>
 
+std::set<int> GroupPath(const std::map<int, int>& parents, int group)
+{
+    std::set<int> path;
+    while (group != 0 && path.insert(group).second) {
+        const auto it = parents.find(group);
+        group = it == parents.end() ? 0 : it->second;
+    }
+    return path;
+}
+
 namespace {
 
 // The concentrate's own line, never an ingredient of the print.
@@ -49,17 +59,6 @@ std::map<int, int> GroupParents(TFbDatabase* db, TFbTransaction* tran)
          !q->Eof(); q->Next())
         parents[q->Fields(0).AsInteger()] = IntOf(q->Fields(1));
     return parents;
-}
-
-// The group and every group above it.
-std::set<int> GroupPath(const std::map<int, int>& parents, int group)
-{
-    std::set<int> path;
-    while (group != 0 && path.insert(group).second) {
-        const auto it = parents.find(group);
-        group = it == parents.end() ? 0 : it->second;
-    }
-    return path;
 }
 
 TCertRaw ReadRaw(TFbDatabase* db, TFbTransaction* tran, const std::map<int, int>& groups, int rawID, bool fullNames)

@@ -6,10 +6,16 @@
 
 #include "quality/certificates/CertTexts.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 class TFbDatabase;
 class TFbTransaction;
+
+// A group and every group above it in a tree of (group, parent) pairs; a
+// loop in the tree ends the walk.
+std::set<int> GroupPath(const std::map<int, int>& parents, int group);
 
 struct TCertTextSource {
     TCertRecipe Recipe;

@@ -192,12 +192,7 @@ bool TfmCalcVariation::Execute(const TAppContext& context, TMixedFeedRcpData& rc
 void TfmCalcVariation::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    Commands().SetCopyDisabled(true);
-    Commands().SetDeleteDisabled(true);
-    for (QAction* a : {acAdd, acDelete, acEdit, acCopy, acDelSelRecords}) {
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
+    Commands().HideEditingCommands();
 }
 
 void TfmCalcVariation::CalcExecute()

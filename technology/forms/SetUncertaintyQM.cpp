@@ -125,12 +125,7 @@ void TfmSetUncertaintyQM::Execute(const TAppContext& context, TMixedFeedRcpData&
 void TfmSetUncertaintyQM::UpdateActions(QWidget* control)
 {
     TfmAbstDctBrowser::UpdateActions(control);
-    Commands().SetCopyDisabled(true);
-    Commands().SetDeleteDisabled(true);
-    for (QAction* a : {acAdd, acDelete, acEdit, acCopy, acDelSelRecords}) {
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
+    Commands().HideEditingCommands();
 }
 
 void TfmSetUncertaintyQM::DataScrolled()
