@@ -71,6 +71,7 @@ constexpr int kSignBoth = 2;
         AppMessageBox(message, CONFMSG_ERROR);
     }
     CancelAndAbort(ds);
+    Abort(); // without a dataset the operation still ends here
 }
 
 } // namespace
