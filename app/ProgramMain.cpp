@@ -62,15 +62,21 @@ int ProgramMain(int argc, char** argv)
     std::unique_ptr<TThisApp> app;
     // A logout or shutdown: nobody answers a question any more.
     terminationSignals.SetOnQuitRequested([&app] { PrepareForSessionEnd(app.get()); });
+    // Made first and started then, so that a failed start-up is logged by
+    // the logger the application owns before the application goes.
     try {
-        app = ConstructApplication<TThisApp>();
+        app = std::make_unique<TThisApp>();
+        app->Start = TAppStart{};
+        CreateApplication(*app);
     } catch (const EProgramExit& e) {
+        app.reset();
         return e.ExitCode();
     } catch (const std::exception& e) {
-        if (AppLogger())
-            AppLogger()->OnExceptionHandler(e);
+        if (TAppLogger* logger = app ? app->Logger : nullptr)
+            logger->OnExceptionHandler(e);
         else
             AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
+        app.reset();
         return 1;
     }
 
@@ -92,7 +98,6 @@ int ProgramMain(int argc, char** argv)
             FreeSplash(app.get());
             ShowOutcome(upgraded);
             app.reset();
-            FreeAppLogger();
             return upgraded ? 0 : 1;
         }
         ShowOutcome(app->EnsureWorkingDatabase(HostInfo::UserDataDir()));
@@ -106,11 +111,10 @@ int ProgramMain(int argc, char** argv)
         FreeSplash(app.get());
         ShowExitMessage(e);
         app.reset();
-        FreeAppLogger();
         return e.ExitCode();
     } catch (const std::exception& e) {
-        if (AppLogger())
-            AppLogger()->OnExceptionHandler(e);
+        if (app->Logger)
+            app->Logger->OnExceptionHandler(e);
         if (app->MainDBConnection())
             app->MainDBConnection()->SetDBFailed(true);
     }
@@ -124,9 +128,8 @@ int ProgramMain(int argc, char** argv)
         mainWindow->ShowAsLeft();
         // The log tells when the user can start working; the start-up check
         // of CI and the start-up benchmark wait for this record.
-        new TFirstIdleWatch(*mainWindow, [&sinceStart] {
-            if (AppLogger())
-                AppLogger()->WriteMessage(QStringLiteral("Main window ready, %1 ms after the start").arg(sinceStart.elapsed()));
+        new TFirstIdleWatch(*mainWindow, [&sinceStart, log = &app->Log()] {
+            WriteTo(log, QStringLiteral("Main window ready, %1 ms after the start").arg(sinceStart.elapsed()));
         });
         // A signal that came while starting (and was read by a local event
         // loop) has asked for a quit no main loop was there to see.
@@ -141,7 +144,7 @@ int ProgramMain(int argc, char** argv)
         exitCode = e.ExitCode();
     }
     FreeSplash(app.get());
+    // The application's logger goes with it ("Session finished").
     app.reset();
-    FreeAppLogger();
     return exitCode;
 }

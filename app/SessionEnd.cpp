@@ -20,9 +20,10 @@ void PrepareForSessionEnd(TAbstApplication* app)
 {
     if (app)
         app->SilentMode = false;
-    SetMessageBoxPresenter([](const TMessageBoxRequest& request) {
-        if (TAppLogger* logger = AppLogger())
-            logger->WriteMessage(request.Text, CONFMSG_INFO, LF_USERCONFIRMATION);
+    // The questions go into the application's log, answered.
+    ILog* log = app ? &app->Log() : nullptr;
+    SetMessageBoxPresenter([log](const TMessageBoxRequest& request) {
+        WriteTo(log, request.Text, CONFMSG_INFO, LF_USERCONFIRMATION);
         return SessionEndAnswer(request.Buttons);
     });
 }

@@ -101,6 +101,8 @@ TThisApp::TThisApp()
     FContext.Dictionaries = FDictionaries.get();
     FContext.DocLists = &DocListLocalVersion;
     FContext.Prompt = MessageBoxPrompt();
+    FContext.Log = &Log();
+    OneCLink.Log = &Log();
     FContext.WriteEventLog = [this](const QString& message, const QString& context, int type, TFbTransaction* transaction) {
         WriteLogMessage(message, context, type, transaction);
     };
@@ -333,7 +335,7 @@ bool TThisApp::SignIn()
     TFbDatabase* db = MainDBConnection()->fdbApp.get();
     FCheckLogin = LoginSwitch::Read(*db);
     FreeSecurityManager();
-    const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials() : TLoginCredentials();
+    const TLoginCredentials credentials = FCheckLogin != 0 ? ReadLoginCredentials(&Log()) : TLoginCredentials();
     const TOutcome signedIn = SignInProgramUser(db, FCheckLogin, credentials);
     ShowOutcome(signedIn);
     if (!signedIn)
@@ -688,6 +690,7 @@ int TThisApp::CreateArch(TArchiveTypes types)
     if (!source.BackupDir.endsWith(QLatin1Char('/')))
         source.BackupDir += QLatin1Char('/');
     source.LogFile = Logger ? Logger->FileName() : QString();
+    source.Log = &Log();
     source.Backup = [this](const QString& cs, const QString& file) {
         try {
             return IscEng && IscEng->BackupDB(cs, file);

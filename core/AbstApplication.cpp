@@ -11,6 +11,8 @@
 #include "localisation/TransUIMgr.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/LogSink.h"
+#include "platform/base/UnhandledErrors.h"
 #include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
 #include "platform/system/SettingsStore.h"
@@ -44,8 +46,12 @@ TAbstApplication::~TAbstApplication()
     TransUIMgr.reset();
     LangDct.reset();
     delete AppPropStorageManager;
-    if (AppLogger() == Logger)
-        RegisterLoggerApplication(nullptr);
+    ForgetLoggerApplication(this);
+    // The logger goes with this object: what it was connected to lets it go.
+    if (Logger) {
+        SetLogSink(nullptr);
+        SetUnhandledErrorHandler(nullptr);
+    }
 }
 
 bool TAbstApplication::SingleInstanceOnly() { return false; }
@@ -76,10 +82,11 @@ void TAbstApplication::Create()
     // 9, taken first: the log's own notice already obeys the silent mode.
     SilentMode = Start.CommandLine.HasSwitch(QStringLiteral("enjoy_the_silence"));
     // 2. The log.
-    Logger = new TAppLogger(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
-    if (AppLogger())
-        FreeAppLogger();
-    SetAppLogger(Logger);
+    FLogger = std::make_unique<TAppLogger>(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
+    Logger = FLogger.get();
+    FLog.PointAt(Logger);
+    // The layers below core write their lines into it too.
+    SetLogSink(SinkInto(FLog));
     Logger->ConnectToApplication();
     // 3.
     RunInDebugMode = false;
@@ -179,7 +186,7 @@ QString TAbstApplication::ResolveReportFile(QString repName, const QString& ext)
     const QString path = ResolvePathIgnoringCase(ReportsDir, repName + ext);
     if (!QFileInfo::exists(path)) {
         // The window that asked for the report shows the text the log gives.
-        const TUserMessage missing = LogForUser(Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO);
+        const TUserMessage missing = LogForUser(&Log(), Fmt(LC("Не найден шаблон отчета: %s"), ReportsDir + repName + ext), CONFMSG_INFO);
         throw EReportTemplateNotFound(missing.Text);
     }
     return path;

@@ -16,6 +16,7 @@
 // ConstructApplication); each class's Create() runs its base's first.
 
 #include "core/CmdLine.h"
+#include "core/Logger.h"
 #include "core/VersionInfo.h"
 #include "platform/base/Exceptions.h"
 
@@ -28,7 +29,6 @@
 
 class QMenuBar;
 class QWidget;
-class TAppLogger;
 class TAppWindowList;
 class TAbstAttributesList;
 class TLangDct;
@@ -75,6 +75,12 @@ struct TAppStart {
 };
 
 class TAbstApplication {
+    // The run's logger, made by the start-up and owned here; it goes last,
+    // after everything that may still write into it ("Session finished").
+    std::unique_ptr<TAppLogger> FLogger;
+    // What the application hands its classes as their log from the start.
+    TLogRelay FLog;
+
 public:
     TAbstApplication();
     virtual ~TAbstApplication();
@@ -128,7 +134,11 @@ public:
     QString ImageName;
     QString StartupDir; // ends in "/"
     QString BinDir;
+    // The run's logger (null until the start-up made it).
     TAppLogger* Logger = nullptr;
+    // The log the application hands its classes (through their constructors
+    // and the contexts): the run's logger once it is there, nothing before.
+    ILog& Log() { return FLog; }
     QString UsrDesktop;
     QString UsrStartMenu;
     QString SysTmp; // without a trailing "/"

@@ -24,9 +24,9 @@
 
 namespace {
 
-// What the log and the message boxes of a run go through: the logger, the
-// application whose silent mode the boxes obey, a test's answers and the
-// window layers' presenter. The Qt application the program (or a test
+// What the message boxes of a run go through: the application whose
+// silent mode the boxes obey, a test's answers and the window layers'
+// presenter. The Qt application the program (or a test
 // program) runs in holds it: the first that sets one of them makes it, and
 // it ends with that application. Outside one nothing is set: nothing is
 // logged and the boxes go to the standard error output.
@@ -50,7 +50,6 @@ public:
         return app ? new TRunLog(*app) : nullptr;
     }
 
-    TAppLogger* Logger = nullptr;
     TAbstApplication* App = nullptr;
     TMessageBoxHook Hook;
     TMessageBoxHook Presenter;
@@ -58,12 +57,6 @@ public:
 private:
     static constexpr const char* kName = "pabulon.RunLog";
 };
-
-TAppLogger* CurrentLogger()
-{
-    const TRunLog* log = TRunLog::Current();
-    return log ? log->Logger : nullptr;
-}
 
 struct TSeverityRow {
     TSeverityCode Code;
@@ -207,32 +200,38 @@ void SetMessageBoxPresenter(TMessageBoxHook presenter)
         log->Presenter = std::move(presenter);
 }
 
-TAppLogger* AppLogger() { return CurrentLogger(); }
-void SetAppLogger(TAppLogger* logger)
+void WriteTo(ILog* log, const QString& msg, TSeverityCode severity, TAppLoggerFlags flags)
 {
-    if (TRunLog* log = logger ? TRunLog::ToSet() : TRunLog::Current())
-        log->Logger = logger;
-    // The layers below core write their lines through the process-wide logger.
-    if (!logger) {
-        SetLogSink(nullptr);
-        return;
-    }
-    SetLogSink([](const QString& text, TLogLevel level) {
-        if (TAppLogger* current = CurrentLogger())
-            current->WriteMessage(text, level == TLogLevel::Error     ? CONFMSG_ERROR
-                                        : level == TLogLevel::Warning ? CONFMSG_WARNING
-                                                                      : CONFMSG_INFO);
-    });
+    if (log)
+        log->Write(msg, severity, flags);
 }
-void FreeAppLogger()
+
+TLogSink SinkInto(ILog& log)
 {
-    delete CurrentLogger();
-    SetAppLogger(nullptr);
+    return [&log](const QString& text, TLogLevel level) {
+        log.Write(text,
+                  level == TLogLevel::Error     ? CONFMSG_ERROR
+                  : level == TLogLevel::Warning ? CONFMSG_WARNING
+                                                : CONFMSG_INFO,
+                  LF_TIMESTAMP);
+    };
 }
+
+void TLogRelay::Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags)
+{
+    if (FLogger)
+        FLogger->WriteMessage(msg, severity, flags);
+}
+
 void RegisterLoggerApplication(TAbstApplication* app)
 {
     if (TRunLog* log = app ? TRunLog::ToSet() : TRunLog::Current())
         log->App = app;
+}
+void ForgetLoggerApplication(const TAbstApplication* app)
+{
+    if (TRunLog* log = TRunLog::Current(); log && log->App == app)
+        log->App = nullptr;
 }
 
 TMsgAnswer AppMessageBox(const QString& msg, TSeverityCode severity, TMsgButtons buttons, const QString& caption)

@@ -2,6 +2,7 @@
 // The log of one run and the single message-box function of the program.
 
 #include "core/Types.h"
+#include "platform/base/LogSink.h"
 
 #include <QString>
 #include <exception>
@@ -68,16 +69,38 @@ void ShowExitMessage(const EProgramExit& exit);
 // too) its own words; any other error its message; in an error box.
 void ShowFailure(const std::exception& e);
 
-class TAppLogger {
+// Where a class writes its records of the program's log: handed in by
+// whoever makes the class (the application's log, a test's own), never
+// looked up. Two logs in one process stay apart.
+class ILog {
+public:
+    virtual ~ILog() = default;
+    // Writes a record as TAppLogger::WriteMessage does.
+    virtual void Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags) = 0;
+};
+
+// Writes the record into the log when there is one (null: nothing is logged).
+void WriteTo(ILog* log, const QString& msg, TSeverityCode severity = CONFMSG_INFO, TAppLoggerFlags flags = LF_TIMESTAMP);
+// The lines of the layers below core (WriteLog) as records of that log,
+// for the one who owns it to install (SetLogSink).
+TLogSink SinkInto(ILog& log);
+
+class TAppLogger : public ILog {
 public:
     TAppLogger(TAbstApplication* app, const QString& fileNameWithoutExt);
-    ~TAppLogger();
+    ~TAppLogger() override;
+    TAppLogger(const TAppLogger&) = delete;
+    TAppLogger& operator=(const TAppLogger&) = delete;
 
     TSeverityCode LogLevel = CONFMSG_INFO;
     const QString& FileName() const { return FFileName; }
 
     void WriteMessage(const QString& msg, TSeverityCode severity = CONFMSG_INFO,
                       TAppLoggerFlags flags = LF_TIMESTAMP, int errorCode = 0);
+    void Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags) override
+    {
+        WriteMessage(msg, severity, flags);
+    }
     void DebugMessage(const QString& caption, const QString& msg, TSeverityCode severity);
     void DebugAction(const TObjectProcedure& action, TSeverityCode severity);
     // Logs and shows an unhandled error with its class name; a refused
@@ -113,14 +136,24 @@ private:
     bool FFailureNoticed = false;
 };
 
-// The logger of the run (null until the application base creates it), the
-// message-box hook and presenter and the application whose silent mode the
-// boxes obey are kept by the Qt application the program or a test program
-// runs in, and end with it; outside one nothing is logged and a box goes to
-// the standard error output.
-TAppLogger* AppLogger();
-void SetAppLogger(TAppLogger* logger);
-// Frees the run's logger (writes "Session finished").
-void FreeAppLogger();
+// A log handed out before its logger exists: records go to the logger it
+// is pointed at, nowhere while it points at none. The application hands
+// this one to its classes and points it at the logger its start-up makes.
+class TLogRelay final : public ILog {
+public:
+    void PointAt(TAppLogger* logger) { FLogger = logger; }
+    TAppLogger* Logger() const { return FLogger; }
+    void Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags) override;
+
+private:
+    TAppLogger* FLogger = nullptr;
+};
+
+// The message-box hook and presenter and the application whose silent mode
+// the boxes obey are kept by the Qt application the program or a test
+// program runs in, and end with it; outside one a box goes to the standard
+// error output.
 // The application object whose silent mode the message box obeys.
 void RegisterLoggerApplication(TAbstApplication* app);
+// Takes the application out again, if it is the registered one.
+void ForgetLoggerApplication(const TAbstApplication* app);

@@ -32,19 +32,17 @@ void ShowOutcome(const TOutcome& outcome)
         AppMessageBox(m.Text, m.Severity);
 }
 
-TUserMessage LogForUser(const QString& text, TSeverityCode severity)
+TUserMessage LogForUser(ILog* log, const QString& text, TSeverityCode severity)
 {
-    TAppLogger* logger = AppLogger();
-    if (!logger)
+    if (!log)
         return {text, severity};
-    logger->WriteMessage(text, severity, LF_TIMESTAMP);
+    log->Write(text, severity, LF_TIMESTAMP);
     return {text + QStringLiteral("\r\n"), TAppLogger::BoxSeverity(severity)};
 }
 
-TUserMessage LogErrorForUser(const std::exception& error)
+TUserMessage LogErrorForUser(ILog* log, const std::exception& error)
 {
-    TAppLogger* logger = AppLogger();
-    if (!logger)
+    if (!log)
         return {ExceptionMessage(error), CONFMSG_ERROR};
-    return LogForUser(TAppLogger::FailureText(error), CONFMSG_ERROR);
+    return LogForUser(log, TAppLogger::FailureText(error), CONFMSG_ERROR);
 }

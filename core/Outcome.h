@@ -52,11 +52,11 @@ private:
 // Shows the outcome's messages, each in its box, in their order.
 void ShowOutcome(const TOutcome& outcome);
 
-// Writes `text` to the program's log (when there is one) and gives the box
+// Writes `text` to the log handed (when there is one) and gives the box
 // that the log shows for such a record: the record's text with its line
 // break; without a log the text itself. `severity` is the box's.
-TUserMessage LogForUser(const QString& text, TSeverityCode severity);
+TUserMessage LogForUser(ILog* log, const QString& text, TSeverityCode severity);
 // The same for an error: logged as the application's handler logs it
 // ("Возникла ошибка в программе: ..."; a refusal in its own words), and
 // the box it shows.
-TUserMessage LogErrorForUser(const std::exception& error);
+TUserMessage LogErrorForUser(ILog* log, const std::exception& error);

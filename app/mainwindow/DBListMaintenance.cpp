@@ -96,7 +96,7 @@ TOutcome TDBListMaintenance::Defragment(const TDBListRow& row)
     try {
         outcome = main->PerformDefragment(row.ConnectString());
     } catch (const std::exception& e) {
-        outcome.Fail(LogErrorForUser(e));
+        outcome.Fail(LogErrorForUser(&FApp.Log(), e));
     }
     return outcome;
 }
@@ -123,7 +123,7 @@ TOutcome TDBListMaintenance::Upgrade(const TDBListRow& row)
         if (outcome)
             DBUpgraded = true;
     } catch (const std::exception& e) {
-        outcome.Fail(LogErrorForUser(e));
+        outcome.Fail(LogErrorForUser(&FApp.Log(), e));
     }
     return outcome;
 }
@@ -141,7 +141,7 @@ TOutcome TDBListMaintenance::CheckIntegrity(const TDBListRow& row)
     try {
         FApp.IscEng->FixDB(row.ConnectString(), CheckDB | ValidateDB | ValidateFull);
     } catch (const std::exception& e) {
-        outcome.Fail(LogErrorForUser(e));
+        outcome.Fail(LogErrorForUser(&FApp.Log(), e));
         return outcome;
     }
     // A validation that finds damage says so in its output; it does not fail.
@@ -262,13 +262,13 @@ TOutcome TDBListMaintenance::Backup(const TDBListRow& row)
             if (done)
                 QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         } catch (const std::exception& e) {
-            outcome.Fail(LogErrorForUser(e));
+            outcome.Fail(LogErrorForUser(&FApp.Log(), e));
         }
     }
     if (done)
-        outcome.Tell(LogForUser(LC("Резервное копирование успешно завершено"), CONFMSG_INFO));
+        outcome.Tell(LogForUser(&FApp.Log(), LC("Резервное копирование успешно завершено"), CONFMSG_INFO));
     else
-        outcome.Fail(LogForUser(LC("Резервное копирование не удалось"), CONFMSG_ERROR));
+        outcome.Fail(LogForUser(&FApp.Log(), LC("Резервное копирование не удалось"), CONFMSG_ERROR));
     // Back to the database it had before.
     if (wasConnected) {
         outcome.Append(main->StartDB(QString(), true, QStringLiteral("utf8"), false));

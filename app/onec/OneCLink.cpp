@@ -67,14 +67,14 @@ QVariant TOneCLink::Get1COleServer(const TOneCSettings& settings, TOutcome& outc
                                  OneCConnectText(settings.Version, settings.Folder, settings.UserName,
                                                  settings.Password));
     } catch (const EOneCComError& e) {
-        outcome.Fail(LogForUser(cannotStart + QStringLiteral("\r\n") + e.Message(), CONFMSG_INFO));
+        outcome.Fail(LogForUser(Log, cannotStart + QStringLiteral("\r\n") + e.Message(), CONFMSG_INFO));
         FOleServer = QVariant();
         return FOleServer;
     }
     if (OneCLinkStarted(settings.Version, reply)) {
         FOleServer = reply;
     } else {
-        outcome.Tell(LogForUser(cannotStart, CONFMSG_INFO));
+        outcome.Tell(LogForUser(Log, cannotStart, CONFMSG_INFO));
         outcome.Worsen(TOutcomeStatus::Warning);
     }
     return FOleServer;

@@ -5,6 +5,7 @@
 // on Windows: on this platform the connector never starts, and the user is
 // told "Невозможно запустить 1С!".
 
+#include "core/Logger.h"
 #include "core/Outcome.h"
 #include "platform/base/Exceptions.h"
 
@@ -57,6 +58,8 @@ public:
     QVariant Get1COleServer(const TOneCSettings& settings, TOutcome& outcome);
     const QVariant& OleServer() const { return FOleServer; }
     std::unique_ptr<IOneCConnector> Connector;
+    // Where the link logs (null: nowhere); the application hands its log.
+    ILog* Log = nullptr;
 
 private:
     QVariant FOleServer;

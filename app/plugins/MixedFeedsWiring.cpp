@@ -493,10 +493,11 @@ void WireMixedFeeds()
             LoadReport(*ThisApp, report, name, LC("Печать"));
         };
         env.OpenStatistics = [&store](QWidget* parent, const TShuhartQuery& query) {
-            TfmChartShuhartStatistics::ShowDialog(store, query.Selection, query.BstID, query.QltID, parent);
+            TfmChartShuhartStatistics::ShowDialog(store, query.Selection, query.BstID, query.QltID, parent,
+                                                  &ThisApp->Log());
         };
         env.ExportToWord = [](QWidget* parent, const QImage& picture, const QString& title) {
-            ExportChartToWord(parent, picture, title);
+            ExportChartToWord(parent, picture, title, ChooseChartDocument, &ThisApp->Log());
         };
         TfmChartShuhart chart(env, owner);
         ExecModal(chart);

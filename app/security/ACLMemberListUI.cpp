@@ -143,8 +143,8 @@ void TfmACLMemberListUI::FillAccessMenu()
             try {
                 FDataModule->SetCurrentMemberAccess(access);
             } catch (const Exception& e) {
-                if (AppLogger())
-                    AppLogger()->OnExceptionHandler(e);
+                if (TAppLogger* logger = ThisApp ? ThisApp->Logger : nullptr)
+                    logger->OnExceptionHandler(e);
                 else
                     AppMessageBox(e.Message(), CONFMSG_ERROR);
             }

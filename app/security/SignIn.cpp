@@ -62,7 +62,7 @@ QString ReadPasswordFile(const QString& path)
     return QString::fromUtf8(content);
 }
 
-TLoginCredentials ReadLoginCredentials()
+TLoginCredentials ReadLoginCredentials(ILog* log)
 {
     TLoginCredentials result;
     SwitchValue(QStringLiteral("user"), result.UserName);
@@ -70,8 +70,7 @@ TLoginCredentials ReadLoginCredentials()
     if (SwitchValue(QStringLiteral("password_file"), file)) {
         result.Password = ReadPasswordFile(file);
     } else if (SwitchValue(QStringLiteral("password"), result.Password)) {
-        if (AppLogger())
-            AppLogger()->WriteMessage(
+        WriteTo(log,
                 LC("Внимание: пароль, указанный в командной строке (-password), виден другим пользователям "
                    "компьютера. Используйте файл пароля, доступный только владельцу (-password_file)."),
                 CONFMSG_WARNING);

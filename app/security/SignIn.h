@@ -6,6 +6,7 @@
 // line), or "-password:<text>", which still works but is visible to every
 // user of the machine; the program says so in its log.
 
+#include "core/Logger.h"
 #include "core/Outcome.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ struct TLoginCredentials {
 // Reads the switches "user", "password" and "password_file". Raises
 // ESecurityError when the password file is missing, unreadable, not owned
 // by the current user or readable by others.
-TLoginCredentials ReadLoginCredentials();
+TLoginCredentials ReadLoginCredentials(ILog* log);
 // The first line of a password file (see above).
 QString ReadPasswordFile(const QString& path);
 

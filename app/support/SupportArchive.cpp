@@ -27,10 +27,9 @@ bool AddFile(zip_t* archive, const QString& path)
     return true;
 }
 
-void Log(const QString& msg)
+void Log(const TSupportArchiveSource& source, const QString& msg)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(msg, CONFMSG_WARNING);
+    WriteTo(source.Log, msg, CONFMSG_WARNING);
 }
 
 int AddBackup(zip_t* archive, const TSupportArchiveSource& source)
@@ -39,7 +38,7 @@ int AddBackup(zip_t* archive, const TSupportArchiveSource& source)
     QDir().mkpath(QFileInfo(backupFile).absolutePath());
     QFile::remove(backupFile);
     if (!source.Backup || !source.Backup(source.ConnectString, backupFile) || !QFile::exists(backupFile)) {
-        Log(QStringLiteral("Support archive: the database backup failed"));
+        Log(source, QStringLiteral("Support archive: the database backup failed"));
         return ARCH_BACKUP_FAILED;
     }
     QFile::setPermissions(backupFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -70,7 +69,7 @@ int CreateSupportArchive(TArchiveTypes types, const TSupportArchiveSource& sourc
         const QByteArray native = QFile::encodeName(source.ArchiveFile);
         archive = zip_open(native.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         if (!archive)
-            Log(QStringLiteral("Support archive: cannot create %1 (libzip error %2)").arg(source.ArchiveFile).arg(error));
+            Log(source, QStringLiteral("Support archive: cannot create %1 (libzip error %2)").arg(source.ArchiveFile).arg(error));
         bool backupFailed = false;
         if (archive) {
             result = ARCH_OK;
@@ -82,7 +81,7 @@ int CreateSupportArchive(TArchiveTypes types, const TSupportArchiveSource& sourc
             if (types & arhBugRpt)
                 result |= QFile::exists(source.LogFile) && AddFile(archive, source.LogFile) ? ARCH_OK : ARCH_NO_LOG;
             if (zip_close(archive) != 0) {
-                Log(QStringLiteral("Support archive: %1").arg(QString::fromUtf8(zip_strerror(archive))));
+                Log(source, QStringLiteral("Support archive: %1").arg(QString::fromUtf8(zip_strerror(archive))));
                 zip_discard(archive);
             }
             archive = nullptr;
@@ -96,7 +95,7 @@ int CreateSupportArchive(TArchiveTypes types, const TSupportArchiveSource& sourc
         }
     } catch (const std::exception& e) {
         // Swallowed, but never taken for success: what was begun is dropped.
-        Log(QStringLiteral("Support archive: %1").arg(QString::fromUtf8(e.what())));
+        Log(source, QStringLiteral("Support archive: %1").arg(QString::fromUtf8(e.what())));
         if (archive)
             zip_discard(archive);
         QFile::remove(source.ArchiveFile);

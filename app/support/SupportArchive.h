@@ -3,6 +3,8 @@
 // of the working database and/or the program's log, sent to the maker's
 // support. Nothing in it is reported as present unless it was added.
 
+#include "core/Logger.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,7 @@ struct TSupportArchiveSource {
     QString ConnectString; // the selected database entry
     QString BackupDir;     // the setting DBBkDir, with a trailing "/"
     QString LogFile;       // the program's log
+    ILog* Log = nullptr;   // where the archive's failures are written
     // Makes the backup (the services engine's BackupDB); true on success.
     std::function<bool(const QString& connectString, const QString& backupFile)> Backup;
 };

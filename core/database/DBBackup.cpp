@@ -29,10 +29,9 @@ const TDBCredentials& AppCredentials(const TAbstDBApplication* app)
     return app && app->IscEng ? app->IscEng->Credentials : none;
 }
 
-void LogError(const QString& text)
+void LogError(ILog* log, const QString& text)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_ERROR);
+    WriteTo(log, text, CONFMSG_ERROR);
 }
 } // namespace
 
@@ -122,7 +121,7 @@ TOutcome TdmAbstApp::BackupDBByFileSystem(const QString& dbName)
     if (ok)
         ok = CopyDBFile(path, CurrDBBackupFile, &error);
     if (!ok) {
-        LogError(QStringLiteral("Backup copy failed: ") + error);
+        LogError(Log, QStringLiteral("Backup copy failed: ") + error);
         outcome.Fail(Fmt(LC("Невозможно создать средствами файловой системы\r\nрезервную копию базы данных:\r\n%s\r\nФайл резервной копии:\r\n%s\r\nДальнейшие действия могут полностью уничтожить ВСЕ данные!"),
                          dbName, CurrDBBackupFile),
                      CONFMSG_ERROR);
@@ -147,7 +146,7 @@ TOutcome TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
     else
         ok = CopyDBFile(CurrDBBackupFile, path, &error);
     if (!ok) {
-        LogError(QStringLiteral("Restoring the backup copy failed: ") + error);
+        LogError(Log, QStringLiteral("Restoring the backup copy failed: ") + error);
         outcome.Fail(LC("Восстановление БД завершилось c ошибками") + QStringLiteral("\r\n") + CurrDBBackupFile +
                          QStringLiteral("\r\n") + error,
                      CONFMSG_ERROR);

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
-    : fdbApp(std::make_unique<TFbDatabase>()), App(app)
+    : Log(app ? &app->Log() : nullptr), fdbApp(std::make_unique<TFbDatabase>()), App(app)
 {
     fibtDefault = fdbApp->DefaultTransaction();
     fdbApp->SetDatabaseName(dbName);
@@ -43,7 +43,7 @@ void TdmAbstApp::SetDBFailed(bool value)
 // A failed connection is logged and told to the user as its log record.
 void TdmAbstApp::ReportConnectError(TOutcome& outcome, const QString& text)
 {
-    outcome.Fail(LogForUser(text, CONFMSG_ERROR));
+    outcome.Fail(LogForUser(Log, text, CONFMSG_ERROR));
 }
 
 TOutcome TdmAbstApp::StartDB(const QString& dbName, bool checkVersionNeeded, const QString& charSet, bool connectForUpgrade)

@@ -4,6 +4,7 @@
 // the program's tables and the version; StopDB disconnects.
 
 #include "core/CmdLine.h"
+#include "core/Logger.h"
 #include "core/Outcome.h"
 #include "core/UserPrompt.h"
 #include "core/VersionInfo.h"
@@ -83,6 +84,9 @@ public:
     // an upgrade that was interrupted before): the message box unless the
     // owner hands another prompt.
     TUserPrompt Ask = MessageBoxPrompt();
+    // Where the connect, upgrade and backup write their records: the
+    // application's log (null without an application: nothing is logged).
+    ILog* Log = nullptr;
 
     std::unique_ptr<TFbDatabase> fdbApp;
     TFbTransaction* fibtDefault = nullptr; // the database's default transaction

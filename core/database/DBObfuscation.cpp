@@ -144,7 +144,7 @@ TOutcome TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
         } catch (const EProgramExit&) {
             throw;
         } catch (const std::exception& e) {
-            outcome.Tell(LogErrorForUser(e));
+            outcome.Tell(LogErrorForUser(Log, e));
         }
     }
     if (!result)

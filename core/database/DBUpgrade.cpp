@@ -242,13 +242,13 @@ TOutcome TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script
     } catch (const EAbort&) {
         result = false;
     } catch (const std::exception& e) {
-        outcome.Tell(LogErrorForUser(e));
+        outcome.Tell(LogErrorForUser(Log, e));
         result = false;
     }
     try {
         StopDB();
     } catch (const std::exception& e) {
-        outcome.Tell(LogErrorForUser(e));
+        outcome.Tell(LogErrorForUser(Log, e));
     }
     if (!result)
         outcome.Worsen(TOutcomeStatus::Error);
@@ -298,8 +298,7 @@ TOutcome TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
         try {
             ok = engine->PerformDefragment(dbName, fixFss);
         } catch (const std::exception& e) {
-            if (AppLogger())
-                AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
+            WriteTo(Log, ExceptionMessage(e), CONFMSG_ERROR);
         }
         if (ok)
             NotifyUpgradeProgress(QStringLiteral("Restore completed"));
@@ -312,9 +311,7 @@ TOutcome TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
     try {
         if (defragment(!FssFixed(), "Обязательная для успешного процесса обновления\r\nдефрагментация базы данных:\r\n%s\r\nне получилась!")) {
             outcome.Append(StartDB(dbName, false, LC_CTypeForUpgrade, true));
-            if (AppLogger())
-                AppLogger()->WriteMessage(Fmt(LC("Обновление БД %s\r\nиспользует скрипт: %s"), dbName, script), CONFMSG_INFO,
-                                          LF_TIMESTAMP);
+            WriteTo(Log, Fmt(LC("Обновление БД %s\r\nиспользует скрипт: %s"), dbName, script), CONFMSG_INFO, LF_TIMESTAMP);
             const int result = DBFailed() ? -1 : RunUpgradeScript(script);
             if (result == usrScriptNotFound)
                 outcome.Tell(Fmt(LC("Не найден файл обновления БД:\r\n%s\r\nОбновление БД невозможно!"), ResolveUpgradeScript(script)),
@@ -388,7 +385,7 @@ TOutcome TdmAbstApp::DoUpgrade(const QString& script, bool /*upgradeDistDB*/)
             throw;
         } catch (const EAbort&) {
         } catch (const std::exception& e) {
-            outcome.Tell(LogErrorForUser(e));
+            outcome.Tell(LogErrorForUser(Log, e));
         }
     }
     if (!succeeded)

@@ -22,10 +22,9 @@ namespace {
 TpFIBDataSet* AsDatabaseDataSet(TDataSet* ds) { return dynamic_cast<TpFIBDataSet*>(ds); }
 
 
-void LogError(const std::exception& e)
+void LogError(ILog* log, const std::exception& e)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+    WriteTo(log, ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
 }
 
 // What FlushDataSet and CancelDataSetUpdates suspend around their work.
@@ -334,7 +333,7 @@ void DeleteAndLocateNeighbour(TDataSet* ds, const QString& keyField)
 TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField,
                                     const TRecordNameFunction& nameFunction, bool noConfirmation,
                                     const TObjectProcedure& afterDelete, const TShowDependedObjects& dependedObjects,
-                                    const TUserPrompt& ask)
+                                    const TUserPrompt& ask, ILog* log)
 {
     TRecordDeletion result;
     if (!DataSetHasRecords(ds))
@@ -412,19 +411,19 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
         deletedKey = key;
     } catch (const EFIBInterBaseError& e) {
         if (e.SQLCode() == -836 && e.Message().contains(QStringLiteral("E_VITALINFO_DELETING"))) {
-            result.Refusal.Fail(LogForUser(
+            result.Refusal.Fail(LogForUser(log,
                 LC("Данный объект нельзя удалить,\r\nон необходим для обеспечения нормального функционирования программы."),
                 CONFMSG_INFO));
         } else if (e.SQLCode() == -530 && dependedObjects) {
             try {
                 dependedObjects(fds ? fds->Database() : nullptr, keyField, e.Message(), key.toInt());
             } catch (const std::exception& inner) {
-                LogError(inner);
+                LogError(log, inner);
                 result.Refusal.Fail(
-                    LogForUser(LC("На удаляемый объект ссылаются другие объекты, удаление невозможно"), CONFMSG_INFO));
+                    LogForUser(log, LC("На удаляемый объект ссылаются другие объекты, удаление невозможно"), CONFMSG_INFO));
             }
         } else {
-            LogError(e);
+            LogError(log, e);
         }
         try {
             if (fds)
@@ -432,12 +431,12 @@ TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QStri
             else
                 CancelDataSetUpdates(ds, false, false);
         } catch (const std::exception& cancelError) {
-            LogError(cancelError);
+            LogError(log, cancelError);
         }
         showKey = key;
     } catch (const std::exception& e) {
         if (!dynamic_cast<const EAbort*>(&e))
-            LogError(e);
+            LogError(log, e);
         showKey = key;
     }
 
@@ -496,7 +495,7 @@ int CurrentKeyOf(const TDataSet* ds, const QString& keyField)
 }
 
 int MoveRecordSequence(TFbDatabase* db, const QString& tableName, const QString& keyField, int key, bool down,
-                       const QString& groupColumn, const QVariant& groupValue)
+                       const QString& groupColumn, const QVariant& groupValue, ILog* log)
 {
     try {
         const QString t = QuotedIdentifier(tableName);
@@ -557,7 +556,7 @@ int MoveRecordSequence(TFbDatabase* db, const QString& tableName, const QString&
             throw;
         }
     } catch (const std::exception& e) {
-        LogError(e);
+        LogError(log, e);
         return 0;
     }
 }

@@ -9,6 +9,7 @@
 // Every suspension of display updates is matched by exactly one resume on
 // every way out. "Database dataset" means TpFIBDataSet.
 
+#include "core/Logger.h"
 #include "core/Outcome.h"
 #include "core/Types.h"
 #include "core/UserPrompt.h"
@@ -82,13 +83,14 @@ struct [[nodiscard]] TRecordDeletion {
 };
 // Deletes the current row after "Удалить %s?", asked through `ask` (the
 // message box when empty; No ends the caller's operation silently). A
-// protected row or a foreign-key refusal comes back in the result (logged,
-// not shown), the row stays and cached changes are cancelled; no failure
-// leaves.
+// protected row or a foreign-key refusal comes back in the result (logged
+// into `log`, not shown), the row stays and cached changes are cancelled;
+// no failure leaves.
 TRecordDeletion DeleteDataSetRecord(TDataSet* ds, const QString& keyField, QString nameField = {},
                                     const TRecordNameFunction& nameFunction = {}, bool noConfirmation = false,
                                     const TObjectProcedure& afterDelete = {},
-                                    const TShowDependedObjects& dependedObjects = {}, const TUserPrompt& ask = {});
+                                    const TShowDependedObjects& dependedObjects = {}, const TUserPrompt& ask = {},
+                                    ILog* log = nullptr);
 
 // The first row whose every field contains its value (case-insensitive);
 // stays at the old row when none. An empty value never matches.
@@ -102,10 +104,11 @@ int CurrentKeyOf(const TDataSet* ds, const QString& keyField);
 // Swaps the row's SEQUENCE_ID with its neighbour's (down: the next larger,
 // else the next smaller) among the rows of its group (groupColumn =
 // groupValue, when a column is given); duplicated sequences are spread to
-// the end first. Commits its own transaction; every failure gives 0.
+// the end first. Commits its own transaction; every failure gives 0 (and
+// is logged into `log`).
 // Returns the neighbour's key, or 0 when nothing was swapped.
 int MoveRecordSequence(TFbDatabase* db, const QString& tableName, const QString& keyField, int key, bool down,
-                       const QString& groupColumn = {}, const QVariant& groupValue = {});
+                       const QString& groupColumn = {}, const QVariant& groupValue = {}, ILog* log = nullptr);
 
 // ---- Blobs
 // The blob column of the select's first row (empty when there is none).

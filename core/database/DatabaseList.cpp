@@ -38,7 +38,7 @@ namespace {
 const QString kSite = QStringLiteral("Site");
 
 // An error of the list: logged (once the log exists) and told to the user.
-TUserMessage ListError(const QString& msg) { return LogForUser(msg, CONFMSG_ERROR); }
+TUserMessage ListError(ILog* log, const QString& msg) { return LogForUser(log, msg, CONFMSG_ERROR); }
 
 bool IniBool(const QString& v)
 {
@@ -85,7 +85,7 @@ bool CanWriteInto(const QString& folder)
 // ---- TAppDataBasesList -----------------------------------------------------
 
 TAppDataBasesList::TAppDataBasesList(TAbstDBApplication* app, QString folder, QString iniFileName, QString defaultsFolder)
-    : App(app), FFolder(std::move(folder)), FIniFileName(std::move(iniFileName)), FDefaultsFolder(std::move(defaultsFolder))
+    : App(app), FLog(app ? &app->Log() : nullptr), FFolder(std::move(folder)), FIniFileName(std::move(iniFileName)), FDefaultsFolder(std::move(defaultsFolder))
 {
     FReadOutcome = Fetch();
 }
@@ -167,7 +167,7 @@ TAppDatabaseEntry& TAppDataBasesList::DefaultDB() { return Items(FDefIdx); }
 void TAppDataBasesList::ReportProblem(TOutcome& outcome) const
 {
     if (!FProblem.isEmpty())
-        outcome.Fail(ListError(FProblem));
+        outcome.Fail(ListError(FLog, FProblem));
 }
 
 TOutcome TAppDataBasesList::Fetch()
@@ -369,7 +369,7 @@ TOutcome TAppDataBasesList::Flush()
         if (!out.open(QIODevice::WriteOnly) || out.write(RenderText().toUtf8()) < 0 || !out.commit())
             throw Exception(out.errorString());
     } catch (const std::exception& e) {
-        outcome.Fail(ListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName, ExceptionMessage(e))));
+        outcome.Fail(ListError(FLog, Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), fileName, ExceptionMessage(e))));
         outcome.Append(Fetch());
         return outcome;
     }
@@ -415,7 +415,7 @@ TOutcome TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
         return outcome;
     }
     if (!CanWrite()) {
-        outcome.Fail(ListError(Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), ListFileName(),
+        outcome.Fail(ListError(FLog, Fmt(LC("Не удалось записать список баз данных в файл %s:\r\n%s"), ListFileName(),
                                    QStringLiteral("Permission denied"))));
         return outcome;
     }
@@ -428,7 +428,7 @@ TOutcome TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
         const QString source = DistDBName();
         QDir().mkpath(QFileInfo(file).absolutePath());
         if (source.isEmpty() || !QFile::copy(source, file)) {
-            outcome.Fail(ListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)));
+            outcome.Fail(ListError(FLog, Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)));
             return outcome;
         }
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -444,7 +444,7 @@ TOutcome TAppDataBasesList::AddDB(const QString& name, const QString& dbName)
             }
         if (!fault.isEmpty()) {
             QFile::remove(file);
-            outcome.Fail(ListError(Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)
+            outcome.Fail(ListError(FLog, Fmt(QStringLiteral("Не удалось создать файл базы данных %s из %s"), file, source)
                                    + QStringLiteral(":\r\n") + fault));
             return outcome;
         }
@@ -533,7 +533,6 @@ TOutcome TAppDataBasesList::EnsureDefaultEntry(const QString& dataFolder)
     QString file = dataFolder + QStringLiteral("/PabulonOvrant-DB.fdb");
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = dataFolder + QStringLiteral("/PabulonOvrant-DB-%1.fdb").arg(n);
-    if (AppLogger())
-        AppLogger()->WriteMessage(QStringLiteral("Creating the working database %1").arg(file));
+    WriteTo(FLog, QStringLiteral("Creating the working database %1").arg(file));
     return AddDB(QStringLiteral("Рабочая база данных"), file);
 }

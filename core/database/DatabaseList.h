@@ -13,6 +13,7 @@
 // back as it was read. A file that is not UTF-8 text, or that holds text
 // but no readable entry, is never written: the user is told why.
 
+#include "core/Logger.h"
 #include "core/Outcome.h"
 #include "core/UserPrompt.h"
 
@@ -136,6 +137,8 @@ private:
     void ReportProblem(TOutcome& outcome) const;
 
     TAbstDBApplication* App;
+    // The application's log (null without an application).
+    ILog* FLog;
     QString FFolder;
     QString FIniFileName;
     QString FDefaultsFolder;

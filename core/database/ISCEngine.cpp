@@ -119,8 +119,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     FClientLibName = candidates.first();
     QString error;
     if (!TFbClient::Load(candidates, &error)) {
-        if (AppLogger())
-            AppLogger()->WriteMessage(QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
+        WriteTo(App ? &App->Log() : nullptr, QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
         throw EProgramExit(5, Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName));
     }
     FClientLibName = TFbClient::LibraryFile();
@@ -143,8 +142,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     for (const QString& root : roots)
         if (!root.isEmpty() && !QDir(root + QStringLiteral("/plugins")).entryList({QStringLiteral("libEngine*.so")}).isEmpty())
             FIsEmbeddedServer = true;
-    if (AppLogger())
-        AppLogger()->WriteMessage(QStringLiteral("Firebird client library %1 (%2.%3)").arg(FClientLibName).arg(major).arg(minor));
+    WriteTo(App ? &App->Log() : nullptr, QStringLiteral("Firebird client library %1 (%2.%3)").arg(FClientLibName).arg(major).arg(minor));
 }
 
 int TISCEngine::EngineODS() const { return TFbClient::EngineODS(); }

@@ -29,7 +29,7 @@ struct TApplicationFormTranslator {
 TAppWindowSide::TAppWindowSide(TAbstApplication& app, std::shared_ptr<TScriptLibrary> scripts)
     : FApp(app), FScripts(std::move(scripts))
 {
-    FApp.WindowList = std::make_shared<TAppWindowList>();
+    FApp.WindowList = std::make_shared<TAppWindowList>(&FApp.Log());
     FScriptRunProgress = std::make_unique<TScriptRunProgress>();
     if (FScripts)
         FScripts->SetRunWatch(FScriptRunProgress.get());

@@ -22,7 +22,7 @@ void TAppWindow::SetTitle(const QString& value)
         MenuItem->setText(value);
 }
 
-TAppWindowList::TAppWindowList() = default;
+TAppWindowList::TAppWindowList(ILog* log) : FLog(log) {}
 
 TAppWindowList::~TAppWindowList()
 {
@@ -181,11 +181,11 @@ bool TAppWindowList::CloseAllWindows(QWidget* formToExcept)
 
 void TAppWindowList::DumpWindowList(const QString& msg) const
 {
-    TAppLogger* log = AppLogger();
+    ILog* log = FLog;
     if (!log)
         return;
     for (int i = 0; i < Count(); ++i) {
-        log->WriteMessage(QStringLiteral("Window List Dump: Msg ") + msg + QStringLiteral(", Count = ")
+        log->Write(QStringLiteral("Window List Dump: Msg ") + msg + QStringLiteral(", Count = ")
                               + QString::number(Count()),
                           CONFMSG_INFO, LF_TIMESTAMP);
         const auto& item = FItems[static_cast<size_t>(i)];
@@ -193,7 +193,7 @@ void TAppWindowList::DumpWindowList(const QString& msg) const
             QWidget* w = item->Window;
             const quint32 identity = static_cast<quint32>(reinterpret_cast<quintptr>(w));
             const quintptr handle = w ? static_cast<quintptr>(w->internalWinId()) : 0;
-            log->WriteMessage(QStringLiteral("Window List Dump: %1 %2 Handle%3 %4")
+            log->Write(QStringLiteral("Window List Dump: %1 %2 Handle%3 %4")
                                   .arg(i).arg(identity).arg(handle).arg(item->Title()),
                               CONFMSG_INFO, LF_TIMESTAMP);
         }

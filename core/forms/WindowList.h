@@ -2,6 +2,8 @@
 // The program's open top-level windows: mirrored in the main window's
 // window menu, addressed by broadcasts and closed together.
 
+#include "core/Logger.h"
+
 #include <QDialog>
 #include <QAction>
 #include <QMenu>
@@ -46,7 +48,8 @@ private:
 
 class TAppWindowList {
 public:
-    TAppWindowList();
+    // `log` takes the list's dumps (null: they go nowhere).
+    explicit TAppWindowList(ILog* log = nullptr);
     ~TAppWindowList();
 
     void AddWindow(QWidget* window);
@@ -75,6 +78,7 @@ public:
     QPointer<QMenu> RootItem;
 
 private:
+    ILog* FLog;
     std::vector<std::unique_ptr<TAppWindow>> FItems;
     std::function<void(QWidget*)> FSelectWindow;
     mutable std::recursive_mutex FLock;

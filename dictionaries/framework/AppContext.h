@@ -3,7 +3,7 @@
 // application, and no more: the working database, the program settings,
 // the dictionaries the application owns, the versions of the shared
 // document lists, who is signed in and what that user may do, the prompt
-// for questions and the list windows' host. The narrower views the
+// for questions, the program's log and the list windows' host. The narrower views the
 // subsystems use (the raw materials' IRawContext, BrowserHostOf) read this
 // one context.
 //
@@ -17,6 +17,7 @@
 //   auto* units = ctx.Dct<TMeasureDct>(OwnedDct::MeasureDct);
 //   ctx.DocLists->InvalidateDocumentList(dltQltDict);
 
+#include "core/Logger.h"
 #include "core/UserPrompt.h"
 #include "dictionaries/framework/ContextStore.h"
 #include "dictionaries/framework/OwnedDictionaries.h"
@@ -56,6 +57,8 @@ public:
     TDocListVersions* DocLists = nullptr;
     // Questions to the user (empty: the message box).
     TUserPrompt Prompt;
+    // The program's log (null: nothing is logged).
+    ILog* Log = nullptr;
     // Writes an entry of the program's event log on the transaction (what
     // dictionaries and documents changed); empty: nothing is written.
     std::function<void(const QString& message, const QString& context, int logMessageType, TFbTransaction* transaction)>

@@ -17,7 +17,7 @@ void TRawCategoryDct::Load()
     for (const TRawListRow& row : TRawModelListsStore(FRaws->MainDatabase()).RawCategories()) {
         const int id = row.ID;
         if (id < 0 || id > 255) {
-            LogSkippedRow(QStringLiteral("TRawCategoryDct: category %1 is outside 0 to 255 and was left out").arg(id));
+            LogSkippedRow(&FRaws->App(), QStringLiteral("TRawCategoryDct: category %1 is outside 0 to 255 and was left out").arg(id));
             continue;
         }
         items.push_back(std::make_unique<TRawCategory>(static_cast<quint8>(id), row.Name, row.NameRpt));

@@ -64,7 +64,7 @@ void TBeastDct::Build(const std::vector<TBeastRow>& rows)
         const bool isRoot = row.ID == RootBeastID;
         const int parentID = isRoot ? 0 : row.ParentID;
         if (FItems.count(row.ID) || (!isRoot && !FItems.count(parentID))) {
-            LogSkippedRow(QStringLiteral("Animal kinds: kind %1 \"%2\" %3 and was left out")
+            LogSkippedRow(FContext, QStringLiteral("Animal kinds: kind %1 \"%2\" %3 and was left out")
                               .arg(row.ID)
                               .arg(row.Name, FItems.count(row.ID) ? QStringLiteral("came twice")
                                                                   : QStringLiteral("has no loaded parent")));

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-TEmployeeList::TEmployeeList(int clientID, TDatabaseProvider database)
-    : FClientID(clientID), FDatabase(std::move(database))
+TEmployeeList::TEmployeeList(int clientID, TDatabaseProvider database, ILog* log)
+    : FClientID(clientID), FDatabase(std::move(database)), FLog(log)
 {}
 
 TFbDatabase* TEmployeeList::Database() const
@@ -89,7 +89,7 @@ void TEmployeeList::SetResponsibility(int empID, int flag, bool held, TFbTransac
 bool TEmployeeList::Move(int empID, bool down, TFbTransaction* readTran)
 {
     const bool moved = MoveRecordSequence(Database(), QStringLiteral("EMP_DCT"), QStringLiteral("EMP_ID"), empID, down,
-                                          QStringLiteral("CLIENT_ID"), FClientID) != 0;
+                                          QStringLiteral("CLIENT_ID"), FClientID, FLog) != 0;
     // A read transaction started before the move would not see it.
     CommitKeepingOpen(readTran);
     Load(readTran);

@@ -5,6 +5,7 @@
 // signs what. The list holds one client's employees in their order; every
 // change is written at once in the transaction given (or in one of its own).
 
+#include "core/Logger.h"
 #include "dictionaries/reference/RefDatabase.h"
 
 #include <QString>
@@ -32,7 +33,8 @@ public:
     // The responsibility every new employee gets: printed on recipes.
     static constexpr int RecipeSignatureFlag = 5;
 
-    TEmployeeList(int clientID, TDatabaseProvider database);
+    // A failed move is logged into `log` (null: nowhere).
+    TEmployeeList(int clientID, TDatabaseProvider database, ILog* log = nullptr);
 
     int ClientID() const { return FClientID; }
     // Reads the client's employees in SEQUENCE_ID order.
@@ -63,5 +65,6 @@ private:
 
     int FClientID;
     TDatabaseProvider FDatabase;
+    ILog* FLog;
     std::vector<TEmployeeRow> FItems;
 };

@@ -96,7 +96,7 @@ TFermentAddMatrixRow::TFermentAddMatrixRow(TFermentAddMatrix* matrix, int id, co
         if (TFermentCategory* category = categories ? categories->GetByID(categoryID) : nullptr)
             FPresentCategoryesList.Add(category);
         else
-            LogSkippedRow(QStringLiteral("TFermentAddMatrixRow: row %1 names the unknown enzyme category %2")
+            LogSkippedRow(matrix ? matrix->ContextOrNull() : nullptr, QStringLiteral("TFermentAddMatrixRow: row %1 names the unknown enzyme category %2")
                               .arg(id)
                               .arg(categoryID));
     }
@@ -348,7 +348,7 @@ void TFermentAddMatrix::LoadBody(TFbTransaction* tran)
     for (const TFermentMatrixCoefficient& stored : store.Coefficients(rowIDs, columnIDs)) {
         TFermentCategory* category = categories ? categories->GetByID(stored.Category) : nullptr;
         if (!category) {
-            LogSkippedRow(QStringLiteral("TFermentAddMatrix %1: a coefficient names the unknown enzyme category %2")
+            LogSkippedRow(ContextOrNull(), QStringLiteral("TFermentAddMatrix %1: a coefficient names the unknown enzyme category %2")
                               .arg(FID)
                               .arg(stored.Category));
             continue;

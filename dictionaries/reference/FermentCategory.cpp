@@ -64,7 +64,7 @@ void TFermentCategoryDct::Build(const std::vector<TFermentCategoryRow>& rows)
         // The recipe model indexes its sums by the key: any other key would
         // reach outside them.
         if (row.ID < MinFermentCategoryID || row.ID > MaxFermentCategoryID || GetByID(row.ID)) {
-            LogSkippedRow(QStringLiteral("TFermentCategoryDct: category %1 \"%2\" left out (keys are 1 to 4, each once)")
+            LogSkippedRow(FContext, QStringLiteral("TFermentCategoryDct: category %1 \"%2\" left out (keys are 1 to 4, each once)")
                               .arg(row.ID)
                               .arg(row.Name));
             continue;

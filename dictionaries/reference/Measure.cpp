@@ -112,7 +112,7 @@ void TMeasureDct::Build(const std::vector<TMeasureRow>& units, const std::vector
             fault = QStringLiteral("an unknown unit");
         if (fault.isEmpty())
             return true;
-        LogSkippedRow(QStringLiteral("Units of measure: the row %1 -> %2 of %3 has %4 and was left out")
+        LogSkippedRow(FContext, QStringLiteral("Units of measure: the row %1 -> %2 of %3 has %4 and was left out")
                           .arg(row.From)
                           .arg(row.To)
                           .arg(QString::fromLatin1(table), fault));

@@ -33,10 +33,9 @@ TFbDatabase* MainDatabaseOf(const TDatabaseProvider& database)
     RaiseNoDatabase();
 }
 
-void LogSkippedRow(const QString& text)
+void LogSkippedRow(const TAppContext* context, const QString& text)
 {
-    if (TAppLogger* logger = AppLogger())
-        logger->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+    WriteTo(context ? context->Log : nullptr, text, CONFMSG_WARNING, LF_TIMESTAMP);
 }
 
 QVariant GuidValue(const QUuid& guid)

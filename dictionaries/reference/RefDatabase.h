@@ -33,8 +33,9 @@ TFbDatabase* MainDatabaseOfDct(const TBaseDct* dct);
 // The database a provider gives; raises when there is none (or no provider).
 TFbDatabase* MainDatabaseOf(const TDatabaseProvider& database);
 
-// A row a dictionary could not take, written to the program's log.
-void LogSkippedRow(const QString& text);
+// A row a dictionary could not take, written to the log of the context it
+// reads in (null: nowhere).
+void LogSkippedRow(const TAppContext* context, const QString& text);
 
 // A text column read trimmed; an empty text for null.
 QString TrimmedText(const TFbField& field);

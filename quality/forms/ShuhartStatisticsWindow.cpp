@@ -72,9 +72,10 @@ QString ChooseStatisticsWorkbook(QWidget* parent)
 }
 
 TfmChartShuhartStatistics::TfmChartShuhartStatistics(IShuhartSource& source, const TRcpSelList& selection, int bstID,
-                                                     int qltID, TChooseStatisticsWorkbook chooseFile, QWidget* parent)
+                                                     int qltID, TChooseStatisticsWorkbook chooseFile, QWidget* parent,
+                                                     ILog* log)
     : TfmAppDlg(parent), FSource(source), FSelection(selection), FBstID(bstID), FQltID(qltID),
-      FChooseFile(std::move(chooseFile))
+      FChooseFile(std::move(chooseFile)), FLog(log)
 {
     setObjectName(QStringLiteral("fmChartShuhartStatistics"));
     DlgCapt = LC("Статистика стабильности процесса за определенный период");
@@ -87,9 +88,9 @@ TfmChartShuhartStatistics::TfmChartShuhartStatistics(IShuhartSource& source, con
 TfmChartShuhartStatistics::~TfmChartShuhartStatistics() = default;
 
 int TfmChartShuhartStatistics::ShowDialog(IShuhartSource& source, const TRcpSelList& selection, int bstID,
-                                          int qltID, QWidget* parent)
+                                          int qltID, QWidget* parent, ILog* log)
 {
-    TfmChartShuhartStatistics dialog(source, selection, bstID, qltID, ChooseStatisticsWorkbook, parent);
+    TfmChartShuhartStatistics dialog(source, selection, bstID, qltID, ChooseStatisticsWorkbook, parent, log);
     return dialog.ShowDlg(nullptr);
 }
 
@@ -316,8 +317,7 @@ void TfmChartShuhartStatistics::ExportToExcel()
         WriteStatisticsWorkbook(fileName, StatusText(), FLines);
         progress.Finish();
     } catch (const std::exception& e) {
-        if (TAppLogger* log = AppLogger())
-            log->WriteMessage(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+        WriteTo(FLog, QString::fromUtf8(e.what()), CONFMSG_ERROR);
         activateWindow();
         AppMessageBox(LC("Не удалось экспортировать данные в MS Excel."), CONFMSG_ERROR);
         return;

@@ -13,6 +13,7 @@
 //   TShuhartStore store(db, nullptr);
 //   TfmChartShuhartStatistics::ShowDialog(store, RcpSelList, bstID, qltID, this);
 
+#include "core/Logger.h"
 #include "core/forms/AppDlg.h"
 #include "quality/charts/ShuhartChart.h"
 #include "quality/charts/ShuhartStatistics.h"
@@ -38,15 +39,16 @@ QString ChooseStatisticsWorkbook(QWidget* parent);
 class TfmChartShuhartStatistics : public TfmAppDlg {
     Q_OBJECT
 public:
-    // The source and the selection stay the caller's and outlive the dialog.
+    // The source and the selection stay the caller's and outlive the dialog;
+    // a failed export is logged into `log` (null: nowhere).
     TfmChartShuhartStatistics(IShuhartSource& source, const TRcpSelList& selection, int bstID, int qltID,
                               TChooseStatisticsWorkbook chooseFile = ChooseStatisticsWorkbook,
-                              QWidget* parent = nullptr);
+                              QWidget* parent = nullptr, ILog* log = nullptr);
     ~TfmChartShuhartStatistics() override;
 
     // The chart's call: shows the dialog modally and returns its modal result.
     static int ShowDialog(IShuhartSource& source, const TRcpSelList& selection, int bstID, int qltID,
-                          QWidget* parent = nullptr);
+                          QWidget* parent = nullptr, ILog* log = nullptr);
     // "BstID" and "QltID" of the bag, when given, replace those of the constructor.
     int ShowDlg(PParamStore params, const QString& caption = {}) override;
 
@@ -85,6 +87,7 @@ private:
     int FBstID;
     int FQltID;
     TChooseStatisticsWorkbook FChooseFile;
+    ILog* FLog;
     std::vector<TMonthStatistics> FLines;
     bool FGetAll = false;
     int FCountMonth = 0;

@@ -32,7 +32,7 @@ QString ChooseChartDocument(QWidget* parent)
 }
 
 TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const QString& title,
-                                     const TChooseChartDocument& chooseFile)
+                                     const TChooseChartDocument& chooseFile, ILog* log)
 {
     const QString fileName = chooseFile ? chooseFile(parent) : QString();
     if (fileName.isEmpty())
@@ -62,8 +62,7 @@ TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const
         word.Save(fileName);
         progress.Finish();
     } catch (const std::exception& e) {
-        if (TAppLogger* log = AppLogger())
-            log->WriteMessage(QString::fromUtf8(e.what()), CONFMSG_ERROR);
+        WriteTo(log, QString::fromUtf8(e.what()), CONFMSG_ERROR);
         giveBackKeys();
         AppMessageBox(LC("Карту Шухарта не удалось экспортировать в MS Word."), CONFMSG_ERROR);
         return TChartExportResult::Failed;

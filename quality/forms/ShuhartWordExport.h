@@ -6,13 +6,15 @@
 // fills the width of the chart's page, and the export ends with
 // "Карта Шухарта успешно экспортирована в MS Word." or, when the document
 // cannot be written, "Карту Шухарта не удалось экспортировать в MS Word."
-// (the reason goes to the log). A failed export leaves no file behind and
+// (the reason goes to the log handed, when one is). A failed export leaves no file behind and
 // an older file under the name unchanged.
 //
 // The chart window hands the picture as it should appear: drawn without
 // its title, on white.
 //
-//   ExportChartToWord(this, picture, title);
+//   ExportChartToWord(this, picture, title, ChooseChartDocument, &log);
+
+#include "core/Logger.h"
 
 #include <QString>
 #include <functional>
@@ -28,4 +30,4 @@ QString ChooseChartDocument(QWidget* parent);
 enum class TChartExportResult { Cancelled, Exported, Failed };
 
 TChartExportResult ExportChartToWord(QWidget* parent, const QImage& chart, const QString& title,
-                                     const TChooseChartDocument& chooseFile = ChooseChartDocument);
+                                     const TChooseChartDocument& chooseFile = ChooseChartDocument, ILog* log = nullptr);

@@ -202,7 +202,7 @@ TEST(LCReload, AnErrorIsReportedWhateverTheTranslationOfItsMessage)
         LCStringTable()[LCIndexOfDefault(QStringLiteral("Возникла ошибка в программе: %s\r\nсообщение:\r\n%s"))].Key);
     t.WriteLng(QStringLiteral("RU"), LngXml({{failure, QStringLiteral("Error %d")}}));
     ReloadLCStrings();
-    EXPECT_NO_THROW(AppLogger()->OnExceptionHandler(EConvertError(QStringLiteral("the real cause"))));
+    EXPECT_NO_THROW(log.Logger().OnExceptionHandler(EConvertError(QStringLiteral("the real cause"))));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].Text.contains(QStringLiteral("the real cause")));
     // Looked up and formatted by key, the built-in text stands in.

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/base/LogSink.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,12 +35,11 @@ TMsgAnswer FirstButtonAnswer(const TMessageBoxRequest& req)
 
 TLogCapture::TLogCapture() : FDir(MakeTempDir())
 {
-    FPrevious = AppLogger();
     FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/test"));
-    SetAppLogger(FLogger.get());
+    SetLogSink(SinkInto(*FLogger));
 }
 
-TLogCapture::~TLogCapture() { SetAppLogger(FPrevious); }
+TLogCapture::~TLogCapture() { SetLogSink(nullptr); }
 
 QString TLogCapture::Text() const { return ReadUtf16File(FLogger->FileName()); }
 

@@ -31,7 +31,9 @@ private:
 // The suite's default answer: every box with its first button.
 TMsgAnswer FirstButtonAnswer(const TMessageBoxRequest& req);
 
-// Installs a logger over a temporary file for the test's lifetime.
+// A logger over a temporary file for the test's lifetime, to hand to what
+// the test makes (Log()); the lines of the layers below core (WriteLog) go
+// into it too while it lives.
 class TLogCapture {
 public:
     TLogCapture();
@@ -40,11 +42,11 @@ public:
     TLogCapture& operator=(const TLogCapture&) = delete;
     QString Text() const;
     TAppLogger& Logger() { return *FLogger; }
+    ILog* Log() { return FLogger.get(); }
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TAppLogger> FLogger;
-    TAppLogger* FPrevious = nullptr;
 };
 
 // Shows what an operation tells, as the window that runs it does, and

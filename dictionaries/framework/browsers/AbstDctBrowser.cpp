@@ -1,5 +1,6 @@
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "core/AbstApplication.h"
 #include "core/AttributesList.h"
 #include "core/database/DataSetHelpers.h"
@@ -813,9 +814,8 @@ bool TfmAbstDctBrowser::ShowHelpTopic(int helpContext) { return Host().ShowHelp(
 
 void TfmAbstDctBrowser::RunUserOperation(const std::function<void()>& operation)
 {
-    RunReported(operation, [](const std::exception& e) {
-        if (AppLogger())
-            AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+    RunReported(operation, [this](const std::exception& e) {
+        WriteTo(Context().Log, ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
         AppMessageBox(ExceptionMessage(e), CONFMSG_ERROR);
     });
 }

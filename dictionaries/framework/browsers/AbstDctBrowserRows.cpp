@@ -6,6 +6,7 @@
 
 #include "dictionaries/framework/browsers/AbstDctBrowser.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "core/database/DataSetHelpers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -36,10 +37,10 @@ void LocateKey(TDataSet* ds, const QString& keyField, int key)
         ds->Locate(keyField, key);
 }
 
-void LogAndShowError(const QString& text)
+void LogAndShowError(ILog* log, const QString& text)
 {
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+    if (log)
+        log->Write(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
     else
         AppMessageBox(text, CONFMSG_ERROR);
 }
@@ -170,7 +171,7 @@ bool TfmAbstDctBrowser::ShowEntryEditor(bool inserting)
         if (refused.LockConflict)
             AppMessageBox(LC("Объект используется другим пользователем!"), CONFMSG_ERROR);
         else
-            LogAndShowError(refused.Message);
+            LogAndShowError(Context().Log, refused.Message);
         try {
             if (fds)
                 CancelDataSetUpdates(fds, false, false);
@@ -251,7 +252,7 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
         } catch (const std::exception& error) {
             if (!DctDbErrorOf(error).FromDatabase)
                 throw;
-            LogAndShowError(Fmt(LC("Нельзя удалить %s. Возможно, на эту запись есть ссылки."), name));
+            LogAndShowError(Context().Log, Fmt(LC("Нельзя удалить %s. Возможно, на эту запись есть ссылки."), name));
             return false;
         }
         FDataChanged = true;
@@ -260,7 +261,7 @@ bool TfmAbstDctBrowser::DeleteCurrentRecord()
     const TRecordDeletion deletion = DeleteDataSetRecord(
         ds, KeyField(), NamingField(),
         [this](TDataSet* d, const QString& field) { return GetTrimmedFieldText(d, field); }, false, {},
-        &TfmFKViolationHandler::ShowDependedObjects);
+        &TfmFKViolationHandler::ShowDependedObjects, {}, Context().Log);
     ShowOutcome(deletion.Refusal);
     return deletion.Deleted;
 }

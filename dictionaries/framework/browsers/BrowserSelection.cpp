@@ -1,5 +1,6 @@
 #include "dictionaries/framework/browsers/BrowserSelection.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "core/database/DataSetHelpers.h"
 #include "core/Logger.h"
 #include "core/Outcome.h"
@@ -84,7 +85,7 @@ void TBrowserSelection::DeleteSelectedRecords()
                     const TRecordDeletion deletion = DeleteDataSetRecord(
                         ds, keyField, FBrowser.NamingField(),
                         [this](TDataSet* d, const QString& field) { return FBrowser.GetTrimmedFieldText(d, field); },
-                        true, {}, &TfmFKViolationHandler::ShowDependedObjects);
+                        true, {}, &TfmFKViolationHandler::ShowDependedObjects, {}, FBrowser.Context().Log);
                     ShowOutcome(deletion.Refusal);
                     deleted = deletion.Deleted;
                 }

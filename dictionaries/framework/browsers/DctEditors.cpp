@@ -88,8 +88,7 @@ TfmAbstDctEditor::~TfmAbstDctEditor()
         try {
             FlushDataSet(ds, false, true);
         } catch (const std::exception& e) {
-            if (AppLogger())
-                AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+            WriteTo(FContext.Log, ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
         }
     }
 }
@@ -197,8 +196,8 @@ bool TfmAbstDctEditor::CanCloseWithOk()
         if (!field || field->Tag() != 1 || !FieldIsEmpty(*field))
             continue;
         const QString text = Fmt(LC("Поле \"%s\" не должно быть пустым!"), field->DisplayLabel());
-        if (AppLogger())
-            AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
+        if (ILog* log = FContext.Log)
+            log->Write(text, CONFMSG_ERROR, LF_TIMESTAMP | LF_SHOWMSGBOX);
         else
             AppMessageBox(text, CONFMSG_ERROR);
         if (auto* w = dynamic_cast<QWidget*>(control))

@@ -1,5 +1,6 @@
 #include "dictionaries/framework/browsers/GroupDctBrowser.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "platform/grid/GridTypes.h"
 #include "core/AttributesList.h"
 #include "core/database/DataSetHelpers.h"
@@ -447,8 +448,7 @@ void TfmGroupDctBrowser::AfterGroupMove()
     try {
         FlushDataSet(ds, false, false);
     } catch (const std::exception& e) {
-        if (AppLogger())
-            AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+        WriteTo(Context().Log, ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
     }
     FCurrentGroupID = fdsGroups.Active() && !fdsGroups.IsEmpty() ? fdsGroups.FieldByName(GroupKeyField()).Value() : QVariant();
     if (auto* fds = dynamic_cast<TpFIBDataSet*>(ds))
@@ -843,7 +843,8 @@ bool TfmGroupDctBrowser::DeleteGroup()
     };
     try {
         if (!isRoot) {
-            const TRecordDeletion deletion = DeleteDataSetRecord(&fdsGroups, GroupKeyField(), GroupNamingField());
+            const TRecordDeletion deletion = DeleteDataSetRecord(&fdsGroups, GroupKeyField(), GroupNamingField(), {}, false, {}, {}, {},
+                                                                 Context().Log);
             ShowOutcome(deletion.Refusal);
             ok = deletion.Deleted;
             if (ok) {
@@ -921,7 +922,7 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
         try {
             CommitMove();
             MoveRecordSequence(db, DctCheckedIdentifier(GroupTblName()), DctCheckedIdentifier(GroupKeyField()), key, down,
-                               QStringLiteral("PARENT"), parent);
+                               QStringLiteral("PARENT"), parent, Context().Log);
             fdsGroups.Close();
             fdsGroups.Open();
             FSequenceChanged = true;
@@ -949,7 +950,8 @@ void TfmGroupDctBrowser::MoveSequence(bool down)
     try {
         CommitMove();
         MoveRecordSequence(db, DctCheckedIdentifier(TblName()), DctCheckedIdentifier(KeyField()), key, down,
-                           groupKey != 0 ? GroupKeyField() : QString(), groupKey != 0 ? QVariant(groupKey) : QVariant());
+                           groupKey != 0 ? GroupKeyField() : QString(), groupKey != 0 ? QVariant(groupKey) : QVariant(),
+                           Context().Log);
         FSequenceChanged = true;
     } catch (...) {
         restore();

@@ -11,10 +11,10 @@
 
 namespace {
 
-void LogRepair(const QString& text)
+// The repairs of what was read go into the log of the dictionary's context.
+void LogRepair(const TAppContext* context, const QString& text)
 {
-    if (TAppLogger* logger = AppLogger())
-        logger->WriteMessage(text, CONFMSG_WARNING, LF_TIMESTAMP);
+    WriteTo(context ? context->Log : nullptr, text, CONFMSG_WARNING, LF_TIMESTAMP);
 }
 
 // Gives the dictionary its previous transaction back on every way out.
@@ -270,7 +270,7 @@ int TBaseDct::RepairDuplicateSequenceIDs()
     if (!DctOrder::HasDuplicates(ids))
         return 0;
     ReorderObjects(nullptr);
-    LogRepair(QStringLiteral("%1: objects shared SEQUENCE_ID values; the %2 objects were renumbered")
+    LogRepair(FContext, QStringLiteral("%1: objects shared SEQUENCE_ID values; the %2 objects were renumbered")
                   .arg(DctName())
                   .arg(FItems.size()));
     return 1;
@@ -336,7 +336,7 @@ int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
     std::unordered_map<int, size_t> byID;
     for (const TGroupRow& row : input) {
         if (byID.count(row.ID)) {
-            LogRepair(QStringLiteral("%1: group %2 appears twice; the second row was ignored").arg(DctName()).arg(row.ID));
+            LogRepair(FContext, QStringLiteral("%1: group %2 appears twice; the second row was ignored").arg(DctName()).arg(row.ID));
             ++repairs;
             continue;
         }
@@ -346,7 +346,7 @@ int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
     auto rootIt = byID.find(RootID);
     if (rootIt == byID.end()) {
         if (!rows.empty())
-            LogRepair(QStringLiteral("%1: the root group %2 is missing; no group was loaded").arg(DctName()).arg(RootID));
+            LogRepair(FContext, QStringLiteral("%1: the root group %2 is missing; no group was loaded").arg(DctName()).arg(RootID));
         return repairs + (rows.empty() ? 0 : 1);
     }
 
@@ -387,7 +387,7 @@ int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
     TObjectGroup* root = loadBranch(rootIt->second, 0);
     tree->SetRootNode(root->Owner());
     if (rootRow.ParentID != 0) {
-        LogRepair(QStringLiteral("%1: the root group had parent %2; it stays the root").arg(DctName()).arg(rootRow.ParentID));
+        LogRepair(FContext, QStringLiteral("%1: the root group had parent %2; it stays the root").arg(DctName()).arg(rootRow.ParentID));
         root->SetParentID(0);
         ++repairs;
     }
@@ -420,7 +420,7 @@ int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
         group->SetParentID(RootID);
         movedUnderRoot = true;
         ++repairs;
-        LogRepair(QStringLiteral("%1: group %2 \"%3\" %4; moved under the root group")
+        LogRepair(FContext, QStringLiteral("%1: group %2 \"%3\" %4; moved under the root group")
                       .arg(DctName())
                       .arg(rows[head].ID)
                       .arg(rows[head].Name, reason));
@@ -438,7 +438,7 @@ int TBaseDct::LoadGroupRows(const std::vector<TGroupRow>& input)
         if (duplicate) {
             kids.front()->RenumberSiblings();
             ++repairs;
-            LogRepair(QStringLiteral("%1: the groups under group %2 shared SEQUENCE_ID values; renumbered")
+            LogRepair(FContext, QStringLiteral("%1: the groups under group %2 shared SEQUENCE_ID values; renumbered")
                           .arg(DctName())
                           .arg(id));
         }
@@ -458,5 +458,5 @@ void TBaseDct::FileLoadedObjects()
             ++unfiled;
     }
     if (unfiled > 0)
-        LogRepair(QStringLiteral("%1: %2 objects name a group that is not in the tree").arg(DctName()).arg(unfiled));
+        LogRepair(FContext, QStringLiteral("%1: %2 objects name a group that is not in the tree").arg(DctName()).arg(unfiled));
 }

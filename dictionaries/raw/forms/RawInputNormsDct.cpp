@@ -244,7 +244,8 @@ bool TfmRawInputNorms::DeleteCurrentRecord()
     if (ActiveControl() == dgrValues) {
         if (!IsNormEditable(CurrentNormID()) || !DataSetHasRecords(&fdsValues))
             return false;
-        const TRecordDeletion deletion = DeleteDataSetRecord(&fdsValues, kGroupID, QStringLiteral("RAW_GROUP_NAME"));
+        const TRecordDeletion deletion = DeleteDataSetRecord(&fdsValues, kGroupID, QStringLiteral("RAW_GROUP_NAME"), {}, false, {},
+                                                             {}, {}, Context().Log);
         ShowOutcome(deletion.Refusal);
         return deletion.Deleted;
     }

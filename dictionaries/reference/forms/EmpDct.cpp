@@ -1,5 +1,6 @@
 #include "dictionaries/reference/forms/EmpDct.h"
 
+#include "dictionaries/framework/AppContext.h"
 #include "core/database/DataSetHelpers.h"
 #include "core/forms/GridUtils.h"
 #include "core/forms/WidgetKit.h"
@@ -114,7 +115,7 @@ void TfmEmpDct::InitBrowser()
 {
     TfmAbstDctBrowser::InitBrowser();
     Flag |= dfSmartInsert;
-    FEmployees = std::make_unique<TEmployeeList>(FClientID, [this] { return Database(); });
+    FEmployees = std::make_unique<TEmployeeList>(FClientID, [this] { return Database(); }, Context().Log);
 }
 
 void TfmEmpDct::PrepareData()
@@ -219,6 +220,7 @@ void TfmEmpDct::MoveEmployee(bool down)
     PostIfEditing(&fdsDct);
     // The move commits on a transaction of its own: let it see ours.
     CommitDctRetaining(fibtDct());
-    MoveRecordSequence(Database(), QStringLiteral("EMP_DCT"), kEmpID, empID, down, QStringLiteral("CLIENT_ID"), FClientID);
+    MoveRecordSequence(Database(), QStringLiteral("EMP_DCT"), kEmpID, empID, down, QStringLiteral("CLIENT_ID"), FClientID,
+                       Context().Log);
     RefreshDataSetKeepPosition(&fdsDct, kEmpID, empID, true);
 }

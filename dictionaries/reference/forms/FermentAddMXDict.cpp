@@ -598,8 +598,7 @@ bool TfmFermentAddMXDict::MatrixEditable(TFermentAddMatrix* matrix) const
         return !matrix->IsUsedInRcp(nullptr);
     } catch (const std::exception& e) {
         // Without an answer the matrix is treated as used: shown, not changed.
-        if (TAppLogger* log = AppLogger())
-            log->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR);
+        WriteTo(Context().Log, ExceptionMessage(e), CONFMSG_ERROR);
         return false;
     }
 }

@@ -378,8 +378,7 @@ bool TfmAbstRcpBrowser::CheckDBFailure()
     if (!ArchiveHost().IsDBFailed())
         return true;
     const QString text = LC("Неверная работа БД, восстановите архивную копию");
-    if (AppLogger())
-        AppLogger()->WriteMessage(text, CONFMSG_ERROR, LF_TIMESTAMP);
+    WriteTo(Context().Log, text, CONFMSG_ERROR, LF_TIMESTAMP);
     AppMessageBox(text, CONFMSG_ERROR);
     return false;
 }
@@ -1161,8 +1160,7 @@ void TfmAbstRcpBrowser::DoCloseBrowser()
             try {
                 RollbackDct(fibtDct());
             } catch (const std::exception& e) {
-                if (AppLogger())
-                    AppLogger()->WriteMessage(ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
+                WriteTo(Context().Log, ExceptionMessage(e), CONFMSG_ERROR, LF_TIMESTAMP);
             }
         }
         if (ArchiveHost().EndProgram)

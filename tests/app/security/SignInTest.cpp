@@ -178,7 +178,7 @@ TEST(SignInCredentials, PasswordFileMustBeTheOwnersAlone)
     {
         CommandLineGuard args({QStringLiteral("-user_fbclient_lib:/x/lib.so"), QStringLiteral("-user:ivan"),
                                QStringLiteral("-password_file:") + path});
-        const TLoginCredentials c = ReadLoginCredentials();
+        const TLoginCredentials c = ReadLoginCredentials(nullptr);
         EXPECT_EQ(c.UserName, QStringLiteral("ivan"));
         EXPECT_EQ(c.Password, QStringLiteral("пароль 1"));
     }
@@ -194,14 +194,12 @@ TEST(SignInCredentials, CommandLinePasswordStillWorksAndIsWarnedAbout)
 {
     auto dir = testing_support::MakeTempDir();
     TAppLogger logger(nullptr, dir->filePath(QStringLiteral("log")));
-    SetAppLogger(&logger);
     {
         CommandLineGuard args({QStringLiteral("-user_fbclient_lib:/x/lib.so"), QStringLiteral("-password:p1")});
-        const TLoginCredentials c = ReadLoginCredentials();
+        const TLoginCredentials c = ReadLoginCredentials(&logger);
         EXPECT_TRUE(c.UserName.isEmpty());
         EXPECT_EQ(c.Password, QStringLiteral("p1"));
     }
-    SetAppLogger(nullptr);
     const QString log = testing_support::ReadUtf16File(logger.FileName());
     EXPECT_TRUE(log.contains(QStringLiteral("-password_file"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("p1")));

@@ -64,6 +64,34 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
     other.Close();
 }
 
+TEST_F(DBBackupTest, AFailedRestoreIsLoggedIntoTheLogItsConnectionWasHanded)
+{
+    // Two logs in one process, besides the application's own: each record
+    // goes into the log the connection holds at the time, and nowhere else.
+    testing_support::TLogCapture first;
+    testing_support::TLogCapture second;
+    ASSERT_NE(App->Logger, nullptr);
+    EXPECT_EQ(Dm->Log, &App->Log()) << "a connection writes into its application's log";
+    const QString ownBefore = testing_support::ReadUtf16File(App->Logger->FileName());
+    ShowOutcome(Dm->BackupDBByFileSystem(DbFile));
+    TFbDatabase other;
+    other.SetDatabaseName(DbFile);
+    other.Open();
+    const QString failed = QStringLiteral("Restoring the backup copy failed: ");
+    Dm->Log = first.Log();
+    EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
+    Dm->Log = second.Log();
+    EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
+    EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
+    other.Close();
+    Dm->Log = &App->Log();
+    EXPECT_EQ(first.Text().count(failed), 1) << first.Text().toStdString();
+    EXPECT_EQ(second.Text().count(failed), 2) << second.Text().toStdString();
+    EXPECT_TRUE(second.Text().contains(QStringLiteral("other connection(s)")));
+    const QString own = testing_support::ReadUtf16File(App->Logger->FileName());
+    EXPECT_EQ(own.mid(ownBefore.size()).count(failed), 0);
+}
+
 TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
 {
     ASSERT_TRUE(testing_support::Shown(Dm->PerformDefragment(DbFile)));

@@ -72,8 +72,9 @@ private:
 class TDbTestDct : public TAbstDct<TDbObj, TDctObjectGroup<TDbObj>> {
 public:
     // Works in its own context without a database (only its address is taken here).
-    TDbTestDct(TFbDatabase* db, TFbTransaction* tran) : TAbstDct(&FApp, tran), FDb(db)
+    TDbTestDct(TFbDatabase* db, TFbTransaction* tran, ILog* log = nullptr) : TAbstDct(&FApp, tran), FDb(db)
     {
+        FApp.Log = log;
         DctTree()->OnNodeDataEvent = MakeGroupTableWriter(db, [this] { return Tran(); }, TestGroupsDef());
     }
     void Load(TFbTransaction* tran) override
@@ -117,7 +118,7 @@ public:
     }
 
 private:
-    const TAppContext FApp{};
+    TAppContext FApp{};
     TFbDatabase* FDb;
 };
 

@@ -71,7 +71,7 @@ TEST_F(DctDatabase, DamagedStoredDataIsRepairedOnceAndSavedRepaired)
     Group(22, 21, 1, "Цикл Б");
     Object(13, 2, 100, "Овёс"); // shares SEQUENCE_ID 100 with object 10
     TLogCapture log;
-    TDbTestDct dct(Db.get(), Tran.get());
+    TDbTestDct dct(Db.get(), Tran.get(), log.Log());
     dct.Load(Tran.get());
     EXPECT_EQ(dct.DctTree()->Count(), 7);
     EXPECT_EQ(dct.GetGroup(20)->ParentID(), 1);
@@ -85,9 +85,9 @@ TEST_F(DctDatabase, DamagedStoredDataIsRepairedOnceAndSavedRepaired)
     const QStringList repaired = dct.Snapshot();
     dct.Save(Tran.get());
     EXPECT_EQ(dct.Snapshot(), repaired);
-    TLogCapture quiet;
+    const qsizetype logged = log.Text().size();
     dct.Reload(Tran.get());
-    EXPECT_FALSE(quiet.Text().contains(QStringLiteral("TDbTestDct")));
+    EXPECT_FALSE(log.Text().mid(logged).contains(QStringLiteral("TDbTestDct")));
 }
 
 TEST_F(DctDatabase, ReloadDropsUnsavedChangesAndKeepsTheTransaction)

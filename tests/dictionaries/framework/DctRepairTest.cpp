@@ -11,7 +11,7 @@ namespace {
 TEST(DctRepair, OrphansAndCyclesGoUnderTheRootAndAreLogged)
 {
     TLogCapture log;
-    TTestDct dct;
+    TTestDct dct(log.Log());
     // 5's parent is missing; 6 and 7 are each other's parents; 8 hangs
     // below 7; 9 is a second top group; 10 is its own parent. Rows come in
     // any order, children before parents too.
@@ -41,7 +41,7 @@ TEST(DctRepair, OrphansAndCyclesGoUnderTheRootAndAreLogged)
 TEST(DctRepair, DuplicatesAreResolvedAndLogged)
 {
     TLogCapture log;
-    TTestDct dct;
+    TTestDct dct(log.Log());
     dct.LoadGroupRows({Row(1, 0, 1, "Root"), Row(2, 1, 1, "A"), Row(3, 1, 1, "B"), Row(2, 1, 9, "A again")});
     EXPECT_EQ(dct.DctTree()->FindNode(2)->NodeObject()->Name(), QStringLiteral("A"));
     EXPECT_EQ(dct.DctTree()->FindNode(3)->NodeObject()->SequenceID(), 2);
@@ -61,7 +61,7 @@ TEST(DctRepair, DuplicatesAreResolvedAndLogged)
 TEST(DctRepair, MissingRootLoadsNoGroupsAndKeepsObjectsInTheMap)
 {
     TLogCapture log;
-    TTestDct dct;
+    TTestDct dct(log.Log());
     dct.LoadGroupRows({Row(2, 7, 1, "A"), Row(7, 2, 1, "B")});
     EXPECT_EQ(dct.DctTree()->Count(), 0);
     dct.AddObj(1, 2, 100, "x");
@@ -72,3 +72,21 @@ TEST(DctRepair, MissingRootLoadsNoGroupsAndKeepsObjectsInTheMap)
 }
 
 } // namespace
+
+TEST(DctRepair, EachDictionaryLogsIntoTheLogOfItsContext)
+{
+    TLogCapture first;
+    TLogCapture second;
+    TTestDct one(first.Log());
+    TTestDct other(second.Log());
+    TTestDct silent;
+    one.LoadGroupRows({Row(1, 0, 1, "Root"), Row(5, 404, 1, "first orphan")});
+    other.LoadGroupRows({Row(1, 0, 1, "Root"), Row(6, 405, 1, "second orphan")});
+    EXPECT_EQ(silent.LoadGroupRows({Row(1, 0, 1, "Root"), Row(7, 406, 1, "unlogged orphan")}), 1);
+    EXPECT_TRUE(first.Text().contains(QStringLiteral("first orphan")));
+    EXPECT_FALSE(first.Text().contains(QStringLiteral("second orphan")));
+    EXPECT_TRUE(second.Text().contains(QStringLiteral("second orphan")));
+    EXPECT_FALSE(second.Text().contains(QStringLiteral("first orphan")));
+    EXPECT_FALSE(first.Text().contains(QStringLiteral("unlogged orphan")));
+    EXPECT_FALSE(second.Text().contains(QStringLiteral("unlogged orphan")));
+}

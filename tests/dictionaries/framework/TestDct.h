@@ -61,12 +61,14 @@ struct TNodeCall {
 class TTestDct : public TAbstDct<TTestObj, TTestGroup> {
 public:
     // Works in its own empty context (declared below: only its address is taken here).
-    TTestDct() : TAbstDct(&FApp, nullptr)
+    // Its repairs are logged into `log` (null: nowhere).
+    explicit TTestDct(ILog* log = nullptr) : TAbstDct(&FApp, nullptr)
     {
         DctTree()->OnNodeDataEvent = [this](TObjectGroup* g, TNodeDataEventKind kind, TFbTransaction*) {
             Calls.push_back({kind, g ? g->ID() : 0});
             return kind == ndekGetKey ? NextGroupID++ : 0;
         };
+        FApp.Log = log;
     }
     void Build(const std::vector<TGroupRow>& groups) { LoadGroupRows(groups); }
     TTestObj* AddObj(int id, int groupID, int sequenceID, const QString& name)
@@ -87,7 +89,7 @@ public:
     std::vector<TNodeCall> Calls;
 
 private:
-    const TAppContext FApp{};
+    TAppContext FApp{};
 };
 
 inline TGroupRow Row(int id, int parent, int seq, const QString& name)

@@ -30,7 +30,7 @@ protected:
         list.SetModified(false);
         return list;
     }
-    const TAppContext App{}; // no database: the kinds are built in memory
+    TAppContext App{}; // no database: the kinds are built in memory
     TBeastDct Dct{&App};
 };
 
@@ -98,6 +98,7 @@ TEST_F(BeastTree, UnknownKeysAndBrokenRows)
     EXPECT_EQ(Dct.Find(77), nullptr);
     EXPECT_THROW(Dct.Get(77), EListError);
     dct_test::TLogCapture log;
+    App.Log = log.Log();
     Dct.Build({Row(1, 0), Row(3, 1), Row(3, 1), Row(8, 50)});
     EXPECT_EQ(Dct.Count(), 2);
     EXPECT_TRUE(log.Text().contains(QStringLiteral("kind 3 \"k3\" came twice")));

@@ -26,7 +26,7 @@ protected:
                   {{20, 21, 1000}, {21, 22, 10}, {40, 41, 4}}, {{10, 20, 0.5}});
     }
     TMeasure& U(int id) { return *Dct.GetByID(id); }
-    const TAppContext App{}; // no database: the units are built in memory
+    TAppContext App{}; // no database: the units are built in memory
     TMeasureDct Dct{&App};
 };
 
@@ -92,6 +92,7 @@ TEST_F(MeasureConversion, ConvertableListsInDictionaryOrder)
 TEST_F(MeasureConversion, RefusedCoefficientsAreLeftOutNotTurnedIntoInfinity)
 {
     dct_test::TLogCapture log;
+    App.Log = log.Log();
     struct C {
         double Coeff;
         bool Typed;
@@ -112,6 +113,7 @@ TEST_F(MeasureConversion, RefusedCoefficientsAreLeftOutNotTurnedIntoInfinity)
 TEST_F(MeasureConversion, RowsNamingAMissingUnitAreLeftOut)
 {
     dct_test::TLogCapture log;
+    App.Log = log.Log();
     Dct.Build({Unit(20, mtRelative)}, {{20, 99, 2}}, {{98, 20, 3}});
     std::vector<TMeasure*> list;
     EXPECT_EQ(Dct.GetByID(20)->GetFullConvertableList(list), 1);

@@ -1,0 +1,64 @@
+# cmake -DSOURCE_DIR=<tree> "-DOUTSIDE=<folder;...>" [-DROOT=<folder>] -P CheckLoggerLookups.cmake
+# Fails when a source below the application (every top folder of the tree
+# but ROOT, app by default, the folders OUTSIDE, hidden and build folders)
+# looks the program's log up instead of writing into the log it is handed
+# (through its constructor or its context, ILog of core/Logger.h):
+# - a call of AppLogger(), SetAppLogger() or FreeAppLogger();
+# - a logger kept with the running application object: a source that
+#   keeps a part of that object (ApplicationPart<>, ApplicationParts.h)
+#   and names the logger (TAppLogger, ILog, TLogRelay).
+# Comment lines are not read. The application owns the run's logger and
+# hands it on; only ROOT may look it up.
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED ROOT)
+  set(ROOT app)
+endif()
+set(lookup "(^|[^A-Za-z0-9_])(Set|Free)?AppLogger[ \t]*\\(")
+set(part "ApplicationPart[ \t]*<")
+set(logger "(^|[^A-Za-z0-9_])(TAppLogger|ILog|TLogRelay)([^A-Za-z0-9_]|$)")
+
+file(GLOB tops RELATIVE ${SOURCE_DIR} LIST_DIRECTORIES true ${SOURCE_DIR}/*)
+set(faults)
+foreach(top IN LISTS tops)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${top} OR top STREQUAL ROOT OR top MATCHES "^(\\.|build)")
+    continue()
+  endif()
+  list(FIND OUTSIDE ${top} outside)
+  if(NOT outside EQUAL -1)
+    continue()
+  endif()
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${SOURCE_DIR}/${source} lines)
+    set(findsPart FALSE)
+    set(namesLogger FALSE)
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "^[ \t]*(//|/\\*|\\*)")
+        continue()
+      endif()
+      string(REGEX REPLACE "/\\*.*\\*/" "" code "${line}")
+      string(REGEX REPLACE "//.*$" "" code "${code}")
+      if(code MATCHES "${lookup}")
+        list(APPEND faults "${source}:${number}: looks the log up: ${CMAKE_MATCH_0}")
+      endif()
+      if(code MATCHES "${part}")
+        set(findsPart TRUE)
+      endif()
+      if(code MATCHES "${logger}")
+        set(namesLogger TRUE)
+      endif()
+    endforeach()
+    if(findsPart AND namesLogger)
+      list(APPEND faults "${source}: keeps a logger with the application object")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "The log is looked up below ${ROOT}/ (hand it in through the constructor or the context):\n${text}")
+endif()
+message(STATUS "No lookup of the log below ${ROOT}/")
