@@ -55,7 +55,7 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
     EXPECT_TRUE(Boxes.Boxes().empty());
 
     // A database that another connection holds is not overwritten.
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
@@ -78,7 +78,7 @@ TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
 
 TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
 {
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     EXPECT_THROW(static_cast<void>(testing_support::Shown(Dm->PerformDefragment(DbFile))), EFIBError);
