@@ -775,7 +775,8 @@ void TFbQuery::ReadRow()
                 f.FValue = QVariant();
                 break;
             }
-            const QByteArray data = ReadBlob(*FImpl->Library, FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
+            const QByteArray data =
+                ReadBlob(*FImpl->Library, FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
             f.FValue = col.SubType == 1 ? QVariant(QString::fromUtf8(data)) : QVariant(data);
             break;
         }
