@@ -3,6 +3,7 @@
 // fetch that other reads are set against, and a private copy of the
 // distribution database of the build's program folder.
 
+#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
@@ -14,6 +15,15 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
+
+// The benchmark program's Firebird client, which its databases open
+// through; main loads it. Never destroyed: no release runs after the engine
+// has shut down at exit.
+inline TFbClient& BenchClient()
+{
+    static TFbClient* const client = new TFbClient();
+    return *client;
+}
 
 // What a benchmark makes once and keeps for the whole run (its databases).
 // No database may outlive main: the Firebird engine shuts down at exit,
@@ -91,7 +101,7 @@ inline void OpenDistributionCopy(TFbDatabase& db, const QString& file)
 }
 inline std::unique_ptr<TFbDatabase> OpenDistributionCopy(const QString& file)
 {
-    auto db = std::make_unique<TFbDatabase>();
+    auto db = std::make_unique<TFbDatabase>(BenchClient());
     OpenDistributionCopy(*db, file);
     return db;
 }

@@ -27,7 +27,7 @@ inline void LoadClientAndRunBenchmarks(int& argc, char** argv)
 {
     AllocateAsTheProgram();
     QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    if (!BenchClient().Load({TFbClient::SystemLibraryName()}, &error))
         qFatal("cannot load the Firebird client: %s", qPrintable(error));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

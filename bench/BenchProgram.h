@@ -36,7 +36,7 @@ struct TBenchProgramFolder {
         QDir().mkpath(Dir.filePath(QStringLiteral("languages")));
         QFile::copy(BenchBinDir() + QStringLiteral("/languages/RU.lng"), Dir.filePath(QStringLiteral("languages/RU.lng")));
         DbFile = Dir.filePath(QStringLiteral("work.fdb"));
-        TFbDatabase db;
+        TFbDatabase db{BenchClient()};
         OpenDistributionCopy(db, DbFile);
         raws.WriteTo(db);
         db.Close();

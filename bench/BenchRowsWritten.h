@@ -4,6 +4,7 @@
 // connection of its own: a save that writes only what changed shows one
 // row of one table per save.
 
+#include "bench/BenchDb.h"
 #include "platform/firebird/FbDatabase.h"
 #include "platform/firebird/FbQuery.h"
 #include "platform/firebird/FbTransaction.h"
@@ -58,6 +59,6 @@ private:
         return rows;
     }
 
-    TFbDatabase FDb;
+    TFbDatabase FDb{BenchClient()};
     QMap<QString, qint64> FBefore;
 };

@@ -19,9 +19,9 @@ struct TWideTableDb {
 
     TWideTableDb(int rows, const QString& textOfS3)
     {
-        if (!TFbClient::IsLoaded())
-            TFbClient::Load({TFbClient::SystemLibraryName()});
-        Db = std::make_unique<TFbDatabase>();
+        if (!BenchClient().IsLoaded())
+            BenchClient().Load({TFbClient::SystemLibraryName()});
+        Db = std::make_unique<TFbDatabase>(BenchClient());
         Db->SetDatabaseName(Dir.filePath(QStringLiteral("bench.fdb")));
         Db->CreateDatabase();
         QString columns = QStringLiteral("ID integer not null primary key");

@@ -228,9 +228,9 @@ struct TServerBenchDb {
         const QString folder = qEnvironmentVariable("PABULON_FB_DIR");
         if (server.isEmpty() || folder.isEmpty())
             return;
-        if (!TFbClient::IsLoaded())
-            TFbClient::Load({TFbClient::SystemLibraryName()});
-        Db = std::make_unique<TFbDatabase>();
+        if (!BenchClient().IsLoaded())
+            BenchClient().Load({TFbClient::SystemLibraryName()});
+        Db = std::make_unique<TFbDatabase>(BenchClient());
         Db->SetDatabaseName(server + QLatin1Char(':') + folder
                             + QStringLiteral("/bench-%1.fdb").arg(QCoreApplication::applicationPid()));
         Db->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));

@@ -3,6 +3,7 @@
 // same work done by isql-fb from a script. Both on embedded databases in a
 // temporary folder; wall-clock time (isql-fb runs as a child process).
 
+#include "bench/BenchDb.h"
 #include "bench/BenchRuns.h"
 #include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
@@ -23,7 +24,7 @@ const char* const kCreate = "create table T (ID integer not null, NAME varchar(4
 QString MakeDb(const QTemporaryDir& dir, const QString& name)
 {
     const QString file = dir.filePath(name);
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(file);
     db.CreateDatabase();
     TFbTransaction tr(&db);
@@ -43,7 +44,7 @@ void BM_LayerInsertAndRead(benchmark::State& state)
         state.PauseTiming();
         const QString file = MakeDb(dir, QStringLiteral("layer%1.fdb").arg(n++));
         state.ResumeTiming();
-        TFbDatabase db;
+        TFbDatabase db{BenchClient()};
         db.SetDatabaseName(file);
         db.Open();
         TFbTransaction tr(&db);
@@ -108,7 +109,7 @@ BENCHMARK(BM_IsqlInsertAndRead)->Iterations(BenchIterations(3))->Unit(benchmark:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}))
+    if (!BenchClient().Load({TFbClient::SystemLibraryName()}))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -49,7 +49,7 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("formulas-bench.fdb"));
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     OpenDistributionCopy(db, file);
     TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt, kGroup}.WriteTo(db);
     ExecCommitted(&db, QStringLiteral("insert into LIB_QM_BOOKS (BOOK_ID, NAME) values (%1, 'Книга')").arg(kBook));
@@ -115,7 +115,7 @@ public:
 
 void BM_RecalculateAllRawsByOneBook(benchmark::State& state)
 {
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(PreparedDb());
     db.Open();
     TBenchRawContext rawContext(&db, kFirstQlt, kValuesPerRaw);

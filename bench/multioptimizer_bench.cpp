@@ -36,7 +36,7 @@ constexpr int kRecipes = 20;
 
 struct TProgramme {
     QTemporaryDir Dir;
-    TFbDatabase Db;
+    TFbDatabase Db{BenchClient()};
     TDemoRcpContext Ctx;
     std::unique_ptr<TRcpDbStore> Store;
     TMultiBlendHost Host;

@@ -32,7 +32,7 @@ constexpr int Infeasible = 8; // BR_START beyond reach
 
 struct TDemo {
     QTemporaryDir Dir;
-    TFbDatabase Db;
+    TFbDatabase Db{BenchClient()};
     TDemoRcpContext Ctx;
     TDemo()
     {

@@ -20,7 +20,7 @@ namespace {
 
 struct TDemo {
     QTemporaryDir Dir;
-    TFbDatabase Db;
+    TFbDatabase Db{BenchClient()};
     TDemoRcpContext Ctx;
     std::unique_ptr<TMixedFeedRcpData> Rcp;
     std::unique_ptr<TSOptimizer> Opt;

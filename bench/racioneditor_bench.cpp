@@ -28,7 +28,7 @@ namespace {
 
 struct TDemo {
     QTemporaryDir Dir;
-    TFbDatabase Db;
+    TFbDatabase Db{BenchClient()};
     TDemoRcpContext Ctx;
     std::unique_ptr<TRcpParamsDct> Params;
     std::unique_ptr<TDbRacionScriptContext> ScriptCtx;

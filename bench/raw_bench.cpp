@@ -42,7 +42,7 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("raw-bench.fdb"));
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     OpenDistributionCopy(db, file);
     TBenchRaws{kRaws, kValuesPerRaw, kFirstRaw, kFirstQlt}.WriteTo(db);
     db.Close();
@@ -67,7 +67,7 @@ double ReadAll(TFbDatabase& db, TFbTransaction& tr, const QString& sql, int& row
 
 void BM_BareSelectOfTheSameRows(benchmark::State& state)
 {
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(PreparedDb());
     db.Open();
     for (auto _ : state) {
@@ -86,7 +86,7 @@ void BM_BareSelectOfTheSameRows(benchmark::State& state)
 
 void BM_RawDictionaryWithAllValuesInOneBatch(benchmark::State& state)
 {
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(PreparedDb());
     db.Open();
     TBenchRawContext context(&db, kFirstQlt, kValuesPerRaw);

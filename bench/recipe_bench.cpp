@@ -159,7 +159,7 @@ QString PreparedDb()
     if (!file.isEmpty())
         return file;
     file = dir.filePath(QStringLiteral("recipe-bench.fdb"));
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     OpenDistributionCopy(db, file);
     TFbTransaction tr(&db);
     tr.StartTransaction();
@@ -205,7 +205,7 @@ void LoadRaws(TBenchContext& context, TFbDatabase& db)
 
 void BM_ReadTheDemoRawsFromTheDictionary(benchmark::State& state)
 {
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(PreparedDb());
     db.Open();
     for (auto _ : state) {
@@ -245,7 +245,7 @@ double ComputeAll(TMixedFeedRcpData& rcp)
 }
 
 struct TLoadedRaws {
-    TFbDatabase Db;
+    TFbDatabase Db{BenchClient()};
     std::unique_ptr<TBenchContext> Context;
 
     TLoadedRaws()

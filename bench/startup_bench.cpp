@@ -183,9 +183,9 @@ int BareWindow(int argc, char** argv)
     QApplication app(argc, argv);
     TTerminationSignals termination;
     QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    if (!BenchClient().Load({TFbClient::SystemLibraryName()}, &error))
         qFatal("cannot load the Firebird client: %s", qPrintable(error));
-    TFbDatabase db;
+    TFbDatabase db{BenchClient()};
     db.SetDatabaseName(database);
     db.Open();
     QMainWindow window;

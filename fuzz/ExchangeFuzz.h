@@ -37,6 +37,14 @@
 
 namespace exchange_fuzz {
 
+// The target's Firebird client, which its database opens through. Never
+// destroyed: no release runs after the engine has shut down at exit.
+inline TFbClient& Client()
+{
+    static TFbClient* const client = new TFbClient();
+    return *client;
+}
+
 // The database the packages are matched against: a private copy of the
 // distribution database (PABULON_FUZZ_DB names another file to copy).
 inline TFbDatabase* Database()
@@ -47,12 +55,12 @@ inline TFbDatabase* Database()
             source = QStringLiteral(PABULON_FUZZ_DIST_DB);
         const QString copy = fuzz_support::WorkDir() + QStringLiteral("/match.fdb");
         QString error;
-        if ((!TFbClient::IsLoaded() && !TFbClient::Load({TFbClient::SystemLibraryName()}, &error)) || !QFile::copy(source, copy)) {
+        if ((!Client().IsLoaded() && !Client().Load({TFbClient::SystemLibraryName()}, &error)) || !QFile::copy(source, copy)) {
             std::fprintf(stderr, "no database to match against (%s): %s\n", qPrintable(source), qPrintable(error));
             std::exit(2);
         }
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        auto d = std::make_unique<TFbDatabase>();
+        auto d = std::make_unique<TFbDatabase>(Client());
         d->SetDatabaseName(copy);
         d->Open();
         return d;

@@ -122,10 +122,11 @@ int main(int argc, char** argv)
     if (args.size() != 2)
         return Fail(QStringLiteral("usage: pabulon_demo_recipes <database>"));
     QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    TFbClient client;
+    if (!client.Load({TFbClient::SystemLibraryName()}, &error))
         return Fail(QStringLiteral("cannot load the Firebird client library: ") + error);
     try {
-        TFbDatabase db;
+        TFbDatabase db(client);
         db.SetDatabaseName(QFileInfo(args[1]).absoluteFilePath());
         db.Open();
         {

@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     if (args.size() != 3)
         return Fail(QStringLiteral("usage: pabulon_exam_training <distribution database> <folder>"));
     QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    TFbClient client;
+    if (!client.Load({TFbClient::SystemLibraryName()}, &error))
         return Fail(QStringLiteral("cannot load the Firebird client library: ") + error);
     const std::pair<QString, std::function<void(TFbDatabase*)>> exams[] = {
         {TExamTrainingDb::MixedFeedFileName(), &TExamTrainingDb::WriteMixedFeed},
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                           | QFileDevice::ReadOther);
         try {
-            TFbDatabase db;
+            TFbDatabase db(client);
             db.SetDatabaseName(target);
             db.Open();
             write(&db);

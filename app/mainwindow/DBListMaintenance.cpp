@@ -179,9 +179,11 @@ TOutcome TDBListMaintenance::Anonymise(const TDBListRow& row, QString& target)
     }
     StopWorkingDB();
     // The file is copied only while nobody writes it.
-    if (CountOtherAttachments(row.FileName, FApp.IscEng ? FApp.IscEng->Credentials : TDBCredentials()) > 0) {
+    const int others =
+        FApp.IscEng ? CountOtherAttachments(FApp.IscEng->Client(), row.FileName, FApp.IscEng->Credentials) : 0;
+    if (others > 0) {
         outcome.Fail(Fmt(QStringLiteral("База данных: %s\r\nиспользуется другими подключениями (%d).\r\nОбфускация производиться не будет!"),
-                         row.FileName, CountOtherAttachments(row.FileName, FApp.IscEng->Credentials)));
+                         row.FileName, others));
         return outcome;
     }
     QString error;

@@ -81,10 +81,10 @@ bool CopyDBFile(const QString& source, const QString& target, QString* error)
     return true;
 }
 
-int CountOtherAttachments(const QString& dbName, const TDBCredentials& credentials)
+int CountOtherAttachments(const TFbClient& client, const QString& dbName, const TDBCredentials& credentials)
 {
     try {
-        TFbDatabase db;
+        TFbDatabase db(client);
         db.SetDatabaseName(dbName);
         db.SetUserName(credentials.UserName);
         db.SetPassword(credentials.Password);
@@ -139,7 +139,7 @@ TOutcome TdmAbstApp::RestoreDBByFileSystem(const QString& dbName)
     const QString path = DBPath(dbName);
     QString error;
     // Another attachment would go on writing into the replaced file.
-    const int others = CountOtherAttachments(dbName, AppCredentials(App));
+    const int others = CountOtherAttachments(fdbApp->Client(), dbName, AppCredentials(App));
     bool ok = others == 0;
     if (!ok)
         error = QStringLiteral("%1: the database is in use by %2 other connection(s)").arg(dbName).arg(others);

@@ -9,6 +9,7 @@
 #include <QString>
 
 class TAbstApplication;
+class TFbClient;
 struct TDBCredentials;
 
 // The backup folder with a trailing "/": StartupDir + "backup/" when that
@@ -25,5 +26,5 @@ QString DBBackupFileName(const QString& dbPath);
 bool CopyDBFile(const QString& source, const QString& target, QString* error = nullptr);
 
 // The number of user attachments to the database other than the caller's
-// (MON$ATTACHMENTS). 0 when it cannot be attached.
-int CountOtherAttachments(const QString& dbName, const TDBCredentials& credentials);
+// (MON$ATTACHMENTS), attached through `client`. 0 when it cannot be attached.
+int CountOtherAttachments(const TFbClient& client, const QString& dbName, const TDBCredentials& credentials);

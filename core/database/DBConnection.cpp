@@ -14,8 +14,17 @@
 #include <QFileInfo>
 #include <cstdlib>
 
-TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName)
-    : Log(app ? &app->Log() : nullptr), fdbApp(std::make_unique<TFbDatabase>()), App(app)
+namespace {
+TFbClient EngineClient(const TAbstDBApplication* app)
+{
+    return app && app->IscEng ? app->IscEng->Client() : TFbClient();
+}
+} // namespace
+
+TdmAbstApp::TdmAbstApp(TAbstDBApplication* app, const QString& dbName) : TdmAbstApp(EngineClient(app), app, dbName) {}
+
+TdmAbstApp::TdmAbstApp(const TFbClient& client, TAbstDBApplication* app, const QString& dbName)
+    : Log(app ? &app->Log() : nullptr), fdbApp(std::make_unique<TFbDatabase>(client)), App(app)
 {
     fibtDefault = fdbApp->DefaultTransaction();
     fdbApp->SetDatabaseName(dbName);
@@ -101,7 +110,7 @@ void TdmAbstApp::ConnectDB(TOutcome& outcome)
         const QString path = TFbConnectString::Parse(name).Path;
         if (local && !ConnectForUpgrade && QFileInfo::exists(path)) {
             const int ods = ReadFileODS(path);
-            const int expected = TFbClient::EngineODS();
+            const int expected = fdbApp->Client().EngineODS();
             if (ods < expected) {
                 ReportConnectError(outcome, Fmt(LC("База данных\r\n%s\r\nимеет устаревшую структуру.\r\nОткройте меню\r\n\"Система\\Администрирование БД\\Редактирование реестра БД\"\r\nи проведите обновление структуры БД."), name));
                 SetDBFailed(true);

@@ -22,7 +22,11 @@ using TNotifyEvent = std::function<void(class TdmAbstApp* sender)>;
 
 class TdmAbstApp {
 public:
+    // The database opens through the client of the application's engine
+    // (none loaded without an application or an engine).
     TdmAbstApp(TAbstDBApplication* app, const QString& dbName);
+    // The database opens through `client`.
+    TdmAbstApp(const TFbClient& client, TAbstDBApplication* app, const QString& dbName);
     ~TdmAbstApp();
     TdmAbstApp(const TdmAbstApp&) = delete;
     TdmAbstApp& operator=(const TdmAbstApp&) = delete;

@@ -93,7 +93,7 @@ TOutcome TdmAbstApp::ObfuscationDB(const QString& dbName, const QString& script)
         outcome.Append(StartDB(dbName, false, QStringLiteral("UTF8"), false));
         if (DBFailed())
             throw Exception(QStringLiteral("Cannot open the database ") + dbName);
-        TDefaultScriptHost host(services, App);
+        TDefaultScriptHost host(fdbApp->Client(), services, App);
         std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
         TFIBScript engine(&host);
         engine.SetDatabase(fdbApp.get());

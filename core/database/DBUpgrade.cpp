@@ -210,7 +210,8 @@ TOutcome TdmAbstApp::TryToDBUpgrade(const QString& dbName, const QString& script
                     // Refusals that must leave the file untouched come first:
                     // other attachments, a missing script, no section for the
                     // database's version.
-                    const int others = CountOtherAttachments(dbName, App && App->IscEng ? App->IscEng->Credentials : TDBCredentials());
+                    const int others = CountOtherAttachments(
+                        fdbApp->Client(), dbName, App && App->IscEng ? App->IscEng->Credentials : TDBCredentials());
                     const QString file = ResolveUpgradeScript(script);
                     QStringList lines, selected;
                     if (others > 0) {
@@ -408,7 +409,7 @@ int TdmAbstApp::RunUpgradeScript(const QString& script)
         return usrScriptNotFound;
     journal.Open(LogFileName);
 
-    TDefaultScriptHost host(App ? App->IscEng.get() : nullptr, App);
+    TDefaultScriptHost host(fdbApp->Client(), App ? App->IscEng.get() : nullptr, App);
     std::unique_ptr<TFbTransaction> tr = CreateReadCommittedTransaction(fdbApp.get());
     TFIBScript engine(&host);
     engine.SetDatabase(fdbApp.get());

@@ -129,7 +129,7 @@ void TFIBScript::SetScriptText(const QString& text)
 TScriptHost& TFIBScript::Host()
 {
     if (!FHost) {
-        FOwnHost = std::make_unique<TDefaultScriptHost>();
+        FOwnHost = std::make_unique<TDefaultScriptHost>(FDatabase ? FDatabase->Client() : TFbClient());
         FHost = FOwnHost.get();
     }
     return *FHost;

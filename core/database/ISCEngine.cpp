@@ -97,7 +97,7 @@ TDBCredentials TDBCredentials::FromSettings(const QString& signature)
     return c;
 }
 
-TISCEngine::TISCEngine(TAbstApplication* app) : App(app)
+TISCEngine::TISCEngine(TAbstApplication* app, const TFbClient& client) : App(app), FClient(client)
 {
     if (App)
         Credentials = TDBCredentials::FromSettings(App->AppSignature());
@@ -118,12 +118,12 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     }
     FClientLibName = candidates.first();
     QString error;
-    if (!TFbClient::Load(candidates, &error)) {
+    if (!FClient.Load(candidates, &error)) {
         WriteTo(App ? &App->Log() : nullptr, QStringLiteral("Firebird client library: ") + error, CONFMSG_ERROR);
         throw EProgramExit(5, Fmt(LC("Невозможно загрузить клиентскую библиотеку Firebird: %s"), FClientLibName));
     }
-    FClientLibName = TFbClient::LibraryFile();
-    const int major = TFbClient::MajorVersion(), minor = TFbClient::MinorVersion();
+    FClientLibName = FClient.LibraryFile();
+    const int major = FClient.MajorVersion(), minor = FClient.MinorVersion();
     if (major >= 4)
         FVersion = FB4_0;
     else if (major == 3)
@@ -145,7 +145,7 @@ void TISCEngine::LoadClientLibrary(const QString& libName)
     WriteTo(App ? &App->Log() : nullptr, QStringLiteral("Firebird client library %1 (%2.%3)").arg(FClientLibName).arg(major).arg(minor));
 }
 
-int TISCEngine::EngineODS() const { return TFbClient::EngineODS(); }
+int TISCEngine::EngineODS() const { return FClient.EngineODS(); }
 
 void TISCEngine::TextNotify(const QString& prefix, const QString& text)
 {
@@ -190,7 +190,7 @@ void TISCEngine::RunLoggedService(const QString& dbName, const char* logSuffix, 
 bool TISCEngine::BackupDB(const QString& dbName, const QString& backupFile)
 {
     RunLoggedService(dbName, ".B.log", true, [&](const std::function<void()>& started) {
-        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        TFbServiceManager svc(FClient, dbName, Credentials.UserName, Credentials.Password);
         started();
         svc.Backup(backupFile, true, true, [this](const QString& l) { TextNotify(QStringLiteral("Backup "), l); });
     });
@@ -205,7 +205,7 @@ bool TISCEngine::RestoreDB(const QString& dbName, const QString& backupFile, boo
 bool TISCEngine::Restore(const QString& dbName, const QString& target, const QString& backupFile, bool fixFss)
 {
     RunLoggedService(dbName, ".R.log", true, [&](const std::function<void()>& started) {
-        TFbServiceManager svc(target, Credentials.UserName, Credentials.Password);
+        TFbServiceManager svc(FClient, target, Credentials.UserName, Credentials.Password);
         started();
         svc.Restore(backupFile, true, true, fixFss ? QStringLiteral("WIN1251") : QString(),
                     [this](const QString& l) { TextNotify(QStringLiteral("Restore "), l); });
@@ -230,7 +230,7 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
     QFile::remove(restored);
     if (!Restore(dbName, restored, temp, fixFss))
         return false;
-    const int others = CountOtherAttachments(dbName, Credentials);
+    const int others = CountOtherAttachments(FClient, dbName, Credentials);
     if (others > 0)
         throw EFIBError(QStringLiteral("%1: the database is in use by %2 other connection(s)").arg(dbName).arg(others));
     QFile::setPermissions(restored, QFile::permissions(dbName));
@@ -243,7 +243,7 @@ bool TISCEngine::PerformDefragment(const QString& dbName, bool fixFss)
 void TISCEngine::FixDB(const QString& dbName, TValidateOptions options)
 {
     RunLoggedService(dbName, ".Gfix.log", false, [&](const std::function<void()>& started) {
-        TFbServiceManager svc(dbName, Credentials.UserName, Credentials.Password);
+        TFbServiceManager svc(FClient, dbName, Credentials.UserName, Credentials.Password);
         started();
         svc.Repair(options, [this](const QString& l) { TextNotify(QString(), l); });
     });
@@ -251,7 +251,7 @@ void TISCEngine::FixDB(const QString& dbName, TValidateOptions options)
 
 void TISCEngine::SetAsyncMode(const QString& dbName, bool enabled)
 {
-    TFbServiceManager(dbName, Credentials.UserName, Credentials.Password).SetAsyncMode(enabled);
+    TFbServiceManager(FClient, dbName, Credentials.UserName, Credentials.Password).SetAsyncMode(enabled);
 }
 
 int TISCEngine::GetODS(const QString& dbName) const

@@ -5,6 +5,7 @@
 // server. Service calls write a log beside the database and report their
 // output lines as progress.
 
+#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbServices.h"
 
 #include <QString>
@@ -28,7 +29,9 @@ class TISCEngine {
 public:
     using TProgressNotify = std::function<void(const QString& msg)>;
 
-    explicit TISCEngine(TAbstApplication* app);
+    // The engine loads its library into `client` (a new client unless one
+    // is handed).
+    explicit TISCEngine(TAbstApplication* app, const TFbClient& client = TFbClient());
 
     // Loads the client library: `libName`, else the file of the switch
     // "user_fbclient_lib", else the program folder's "firebird/libfbclient.so.2",
@@ -36,6 +39,10 @@ public:
     // exit code 5 (EProgramExit carrying "Невозможно загрузить клиентскую
     // библиотеку Firebird: %s").
     void LoadClientLibrary(const QString& libName = {});
+    // The loaded client: what opens databases gets it from here (a handle
+    // sharing the engine's client, so that a library loaded later serves
+    // their next opening).
+    const TFbClient& Client() const { return FClient; }
     void SetClientLibName(const QString& libName) { FClientLibName = libName; }
     QString ClientLibName() const { return FClientLibName; }
     TIBServerVersion Version() const { return FVersion; }
@@ -71,6 +78,7 @@ private:
     void WriteToLog(const QString& msg);
 
     TAbstApplication* App;
+    TFbClient FClient;
     QString FClientLibName;
     TIBServerVersion FVersion = IBNone;
     bool FIsEmbeddedServer = false;

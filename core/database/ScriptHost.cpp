@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-TDefaultScriptHost::TDefaultScriptHost(TISCEngine* services, TAbstDBApplication* app) : FApp(app), FServices(services) {}
+TDefaultScriptHost::TDefaultScriptHost(const TFbClient& client, TISCEngine* services, TAbstDBApplication* app)
+    : FClient(client), FApp(app), FServices(services)
+{}
 
 TDefaultScriptHost::~TDefaultScriptHost() = default;
 
@@ -18,7 +20,7 @@ TISCEngine& TDefaultScriptHost::Services()
     if (!FServices && FApp && FApp->IscEng)
         FServices = FApp->IscEng.get();
     if (!FServices) {
-        FOwnServices = std::make_unique<TISCEngine>(nullptr);
+        FOwnServices = std::make_unique<TISCEngine>(nullptr, FClient);
         FServices = FOwnServices.get();
     }
     return *FServices;
@@ -60,7 +62,7 @@ QString DefragmentTempFile(const QString& dbName)
 QString TDefaultScriptHost::LoadClientLibrary(const QString& libFile)
 {
     QString error;
-    if (!TFbClient::Load({libFile}, &error))
+    if (!FClient.Load({libFile}, &error))
         throw EFIBError(error);
-    return TFbClient::LibraryFile();
+    return FClient.LibraryFile();
 }

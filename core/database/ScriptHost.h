@@ -5,6 +5,8 @@
 // TDefaultScriptHost serves the services through the application's
 // services engine (TISCEngine).
 
+#include "platform/firebird/FbClient.h"
+
 #include <QString>
 #include <memory>
 
@@ -33,10 +35,13 @@ public:
 // The program's own host: the folder and flag of the application object it
 // is handed (none: the program's folder, no flag), the services through
 // `services` (not owned), else that application's engine, else an engine of
-// its own without credentials (the embedded engine needs none).
+// its own on `client` without credentials (the embedded engine needs none).
+// A client library the script loads goes into `client`, the client of the
+// script's database, which opens with it the next time.
 class TDefaultScriptHost : public TScriptHost {
 public:
-    explicit TDefaultScriptHost(TISCEngine* services = nullptr, TAbstDBApplication* app = nullptr);
+    explicit TDefaultScriptHost(const TFbClient& client, TISCEngine* services = nullptr,
+                                TAbstDBApplication* app = nullptr);
     ~TDefaultScriptHost() override;
     TDefaultScriptHost(const TDefaultScriptHost&) = delete;
     TDefaultScriptHost& operator=(const TDefaultScriptHost&) = delete;
@@ -51,6 +56,7 @@ public:
 private:
     TISCEngine& Services();
 
+    TFbClient FClient;
     TAbstDBApplication* FApp;
     TISCEngine* FServices;
     std::unique_ptr<TISCEngine> FOwnServices;

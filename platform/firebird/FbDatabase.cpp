@@ -11,7 +11,7 @@ using namespace Firebird;
 using fbi::TStatus;
 using fbi::TXpb;
 
-TFbDatabase::TFbDatabase() : FImpl(std::make_unique<Impl>())
+TFbDatabase::TFbDatabase(const TFbClient& client) : FImpl(std::make_unique<Impl>()), FClient(client)
 {
     // The program's own work runs read-committed (read_committed,
     // rec_version, nowait), the default transaction included.
@@ -64,16 +64,20 @@ QString TFbDatabase::AttachmentUserName() const
     return FUserName;
 }
 
+void TFbDatabase::TakeLibrary() { FImpl->Library = FClient.Library(); }
+
 void TFbDatabase::Open()
 {
     if (Connected())
         return;
     if (FDatabaseName.isEmpty())
         fbi::ThrowLayerError(QStringLiteral("Database name is empty"));
-    TXpb dpb(IXpbBuilder::DPB);
+    TakeLibrary();
+    const fbi::TLibrary& lib = *FImpl->Library;
+    TXpb dpb(lib, IXpbBuilder::DPB);
     FillDpb(dpb, AttachmentUserName(), FPassword, FRoleName, FCharSet, FSQLDialect);
-    TStatus st;
-    IAttachment* att = fbi::Provider()->attachDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
+    TStatus st(lib);
+    IAttachment* att = lib.Provider->attachDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
     st.Check();
     FImpl->Attachment = att;
 }
@@ -82,13 +86,15 @@ void TFbDatabase::CreateDatabase(int pageSize, const QString& defaultCharSet)
 {
     if (Connected())
         fbi::ThrowLayerError(QStringLiteral("Database is already connected"));
-    TXpb dpb(IXpbBuilder::DPB);
+    TakeLibrary();
+    const fbi::TLibrary& lib = *FImpl->Library;
+    TXpb dpb(lib, IXpbBuilder::DPB);
     FillDpb(dpb, AttachmentUserName(), FPassword, FRoleName, FCharSet, FSQLDialect);
     dpb.Int(isc_dpb_page_size, pageSize);
     if (!defaultCharSet.isEmpty())
         dpb.Str(isc_dpb_set_db_charset, defaultCharSet);
-    TStatus st;
-    IAttachment* att = fbi::Provider()->createDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
+    TStatus st(lib);
+    IAttachment* att = lib.Provider->createDatabase(&st, FDatabaseName.toUtf8().constData(), dpb.Length(), dpb.Buffer());
     st.Check();
     FImpl->Attachment = att;
 }
@@ -118,7 +124,7 @@ void TFbDatabase::Close(bool commitActive, bool force)
     if (!Connected())
         return;
     ReleaseUsers(commitActive, force);
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Attachment->detach(&st);
     if (st.Failed()) {
         if (!force)
@@ -133,7 +139,7 @@ void TFbDatabase::DropDatabase()
     if (!Connected())
         fbi::ThrowLayerError(QStringLiteral("Database is not connected"));
     ReleaseUsers(false, false);
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Attachment->dropDatabase(&st);
     st.Check();
     FImpl->Attachment = nullptr;
@@ -154,7 +160,7 @@ std::map<int, int> TFbDatabase::InfoValues(const std::vector<unsigned char>& ite
     std::vector<unsigned char> request(items);
     request.push_back(isc_info_end);
     unsigned char buffer[256] = {};
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Attachment->getInfo(&st, static_cast<unsigned>(request.size()), request.data(), sizeof buffer, buffer);
     st.Check();
     std::map<int, int> values;

@@ -3,7 +3,11 @@
 // part ("/data/base.fdb") opens the file through the embedded engine; with a
 // server part ("host:path", "host/port:path", "inet://...") it goes to a
 // Firebird server. The character set is UTF8 unless set otherwise.
-// Credentials are given by the caller and never logged.
+// Credentials are given by the caller and never logged. The database opens
+// through the client it is given and keeps the library it opened with until
+// it closes.
+
+#include "platform/firebird/FbClient.h"
 
 #include <QString>
 #include <functional>
@@ -16,10 +20,14 @@ class TFbQuery;
 
 class TFbDatabase {
 public:
-    TFbDatabase();
+    explicit TFbDatabase(const TFbClient& client);
     ~TFbDatabase(); // closes the attachment (rolls back what is active)
     TFbDatabase(const TFbDatabase&) = delete;
     TFbDatabase& operator=(const TFbDatabase&) = delete;
+
+    // The client the database opens through (a handle sharing the one it
+    // was given).
+    const TFbClient& Client() const { return FClient; }
 
     QString DatabaseName() const { return FDatabaseName; }
     void SetDatabaseName(const QString& name) { FDatabaseName = name; }
@@ -81,7 +89,11 @@ private:
     // rolls back the active ones; `force` ignores errors on the way).
     void ReleaseUsers(bool commitActive, bool force);
 
+    // The library of the client for a new attachment.
+    void TakeLibrary();
+
     std::unique_ptr<Impl> FImpl;
+    TFbClient FClient;
     QString FDatabaseName;
     QString FCharSet = QStringLiteral("UTF8");
     QString FUserName;

@@ -8,16 +8,36 @@
 
 #include <firebird/Interface.h>
 
+#include <memory>
+
 namespace fbi {
 
-Firebird::IMaster* Master();
-Firebird::IUtil* Util();
-Firebird::IProvider* Provider();
+// One loaded client library: its interfaces, the functions of the old
+// interface the layer uses and its version. Shared by the client that loaded
+// it and by every attachment, transaction and statement made through it; the
+// last of them to let go releases the dispatcher.
+struct TLibrary {
+    TLibrary() = default;
+    ~TLibrary();
+    TLibrary(const TLibrary&) = delete;
+    TLibrary& operator=(const TLibrary&) = delete;
 
-// A status for one call; Check() raises when the call failed.
+    void* Handle = nullptr;
+    QString File;
+    Firebird::IMaster* Master = nullptr;
+    Firebird::IUtil* Util = nullptr;
+    Firebird::IProvider* Provider = nullptr;
+    int Major = 0;
+    int Minor = 0;
+    ISC_LONG (*SqlCode)(const ISC_STATUS*) = nullptr;
+    void (*SqlState)(char*, const ISC_STATUS*) = nullptr;
+};
+using TLibraryPtr = std::shared_ptr<const TLibrary>;
+
+// A status for one call of `library`; Check() raises when the call failed.
 class TStatus {
 public:
-    TStatus();
+    explicit TStatus(const TLibrary& library);
     ~TStatus();
     TStatus(const TStatus&) = delete;
     TStatus& operator=(const TStatus&) = delete;
@@ -29,14 +49,15 @@ public:
     EFIBInterBaseError ToError() const;
 
 private:
+    const TLibrary& FLibrary;
     Firebird::IStatus* FStatus;
     Firebird::CheckStatusWrapper FWrapper;
 };
 
-// A parameter block built through IXpbBuilder.
+// A parameter block built through IXpbBuilder of `library`.
 class TXpb {
 public:
-    explicit TXpb(unsigned kind);
+    TXpb(const TLibrary& library, unsigned kind);
     ~TXpb();
     TXpb(const TXpb&) = delete;
     TXpb& operator=(const TXpb&) = delete;
@@ -48,6 +69,7 @@ public:
     unsigned Length();
 
 private:
+    const TLibrary& FLibrary;
     Firebird::IXpbBuilder* FBuilder;
 };
 
@@ -57,8 +79,12 @@ private:
 
 struct TFbDatabase::Impl {
     Firebird::IAttachment* Attachment = nullptr;
+    // The library the attachment was opened with, kept until the next open.
+    fbi::TLibraryPtr Library;
 };
 
 struct TFbTransaction::Impl {
     Firebird::ITransaction* Transaction = nullptr;
+    // The library of the attachment the transaction was started in.
+    fbi::TLibraryPtr Library;
 };

@@ -50,26 +50,26 @@ unsigned LengthBucket(unsigned n)
 
 bool IsDateType(unsigned t) { return t == SQL_TYPE_DATE || t == SQL_TYPE_TIME || t == SQL_TIMESTAMP; }
 
-ISC_DATE EncodeDate(const QDate& d)
+ISC_DATE EncodeDate(IUtil* util, const QDate& d)
 {
-    return fbi::Util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
+    return util->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
                                    static_cast<unsigned>(d.day()));
 }
-ISC_TIME EncodeTime(const QTime& t)
+ISC_TIME EncodeTime(IUtil* util, const QTime& t)
 {
-    return fbi::Util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
+    return util->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
                                    static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec()) * 10);
 }
-QDate DecodeDate(ISC_DATE d)
+QDate DecodeDate(IUtil* util, ISC_DATE d)
 {
     unsigned y = 0, m = 0, day = 0;
-    fbi::Util()->decodeDate(d, &y, &m, &day);
+    util->decodeDate(d, &y, &m, &day);
     return QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(day));
 }
-QTime DecodeTime(ISC_TIME t)
+QTime DecodeTime(IUtil* util, ISC_TIME t)
 {
     unsigned h = 0, mi = 0, s = 0, f = 0;
-    fbi::Util()->decodeTime(t, &h, &mi, &s, &f);
+    util->decodeTime(t, &h, &mi, &s, &f);
     return QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(f / 10));
 }
 
@@ -120,6 +120,8 @@ void Release(T*& p)
 } // namespace
 
 struct TFbQuery::Impl {
+    // The library of the attachment the statement was prepared in.
+    fbi::TLibraryPtr Library;
     IStatement* Statement = nullptr;
     IResultSet* Cursor = nullptr;
     ITransaction* CursorTransaction = nullptr; // the transaction the row came from
@@ -144,7 +146,7 @@ struct TFbQuery::Impl {
     {
         if (!Cursor)
             return;
-        TStatus st;
+        TStatus st(*Library);
         Cursor->close(&st);
         if (st.Failed())
             Cursor->release();
@@ -159,7 +161,7 @@ struct TFbQuery::Impl {
         Release(OutMeta);
         Columns.clear();
         if (Statement) {
-            TStatus st;
+            TStatus st(*Library);
             Statement->free(&st);
             if (st.Failed())
                 Statement->release();
@@ -235,7 +237,8 @@ void TFbQuery::Prepare()
         fbi::ThrowLayerError(QStringLiteral("Empty SQL statement"));
     TFbTransaction* tr = EffectiveTransaction();
     const QByteArray text = FPreparedText.toUtf8();
-    TStatus st;
+    FImpl->Library = FDatabase->impl()->Library;
+    TStatus st(*FImpl->Library);
     IStatement* stmt = FDatabase->impl()->Attachment->prepare(&st, tr->impl()->Transaction, static_cast<unsigned>(text.size()),
                                                               text.constData(), static_cast<unsigned>(FDatabase->SQLDialect()),
                                                               IStatement::PREPARE_PREFETCH_METADATA);
@@ -354,7 +357,7 @@ public:
 
     void Bind()
     {
-        TStatus st;
+        TStatus st(*FImpl.Library);
         const unsigned n = static_cast<unsigned>(FValues.size());
         std::vector<TBindSlot> bindKinds(n);
         std::vector<QByteArray> bytes(n);
@@ -403,12 +406,12 @@ public:
                 break;
             }
             case bkDate: {
-                const ISC_DATE x = EncodeDate(v.toDate());
+                const ISC_DATE x = EncodeDate(FImpl.Library->Util, v.toDate());
                 std::memcpy(p, &x, sizeof x);
                 break;
             }
             case bkTime: {
-                const ISC_TIME x = EncodeTime(v.toTime());
+                const ISC_TIME x = EncodeTime(FImpl.Library->Util, v.toTime());
                 std::memcpy(p, &x, sizeof x);
                 break;
             }
@@ -416,7 +419,7 @@ public:
                 const QDateTime dt = (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
                                          ? DayNumberToDateTime(v.toDouble())
                                          : v.toDateTime();
-                ISC_TIMESTAMP x{EncodeDate(dt.date()), EncodeTime(dt.time())};
+                ISC_TIMESTAMP x{EncodeDate(FImpl.Library->Util, dt.date()), EncodeTime(FImpl.Library->Util, dt.time())};
                 std::memcpy(p, &x, sizeof x);
                 break;
             }
@@ -497,7 +500,7 @@ private:
 
     void Rebuild(const std::vector<TBindSlot>& bindKinds)
     {
-        TStatus st;
+        TStatus st(*FImpl.Library);
         Release(FImpl.BoundMeta);
         IMetadataBuilder* b = FImpl.InMeta->getBuilder(&st);
         st.Check();
@@ -544,7 +547,7 @@ private:
 
     ISC_QUAD WriteBlob(const QByteArray& data)
     {
-        TStatus st;
+        TStatus st(*FImpl.Library);
         ISC_QUAD id{};
         IBlob* blob = FAtt->createBlob(&st, FTr, &id, 0, nullptr);
         st.Check();
@@ -553,7 +556,7 @@ private:
             blob->putSegment(&st, len, data.constData() + pos);
             if (st.Failed()) {
                 EFIBInterBaseError e = st.ToError();
-                TStatus st2;
+                TStatus st2(*FImpl.Library);
                 blob->cancel(&st2);
                 if (st2.Failed())
                     blob->release();
@@ -574,11 +577,11 @@ private:
     ITransaction* FTr;
 };
 
-QByteArray ReadBlob(IAttachment* att, ITransaction* tr, ISC_QUAD id)
+QByteArray ReadBlob(const fbi::TLibrary& library, IAttachment* att, ITransaction* tr, ISC_QUAD id)
 {
     if (!tr)
         fbi::ThrowLayerError(QStringLiteral("A blob is read in an active transaction"));
-    TStatus st;
+    TStatus st(library);
     IBlob* blob = att->openBlob(&st, tr, &id, 0, nullptr);
     st.Check();
     QByteArray data;
@@ -621,7 +624,7 @@ void TFbQuery::ExecQuery()
         inMeta = FImpl->BoundMeta;
         inBuf = FImpl->InBuffer.data();
     }
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->CursorTransaction = itr;
     if (FImpl->Type == isc_info_sql_stmt_select || FImpl->Type == isc_info_sql_stmt_select_for_upd) {
         IResultSet* rs = FImpl->Statement->openCursor(&st, itr, inMeta, inBuf, FImpl->OutMeta, 0);
@@ -654,7 +657,7 @@ void TFbQuery::Next()
 
 void TFbQuery::FetchRow()
 {
-    TStatus st;
+    TStatus st(*FImpl->Library);
     const int rc = FImpl->Cursor->fetchNext(&st, FImpl->OutBuffer.data());
     st.Check();
     if (rc == IStatus::RESULT_OK) {
@@ -669,6 +672,7 @@ void TFbQuery::FetchRow()
 
 void TFbQuery::ReadRow()
 {
+    IUtil* util = FImpl->Library->Util;
     const unsigned char* buf = FImpl->OutBuffer.data();
     for (unsigned i = 0; i < FFields.size(); ++i) {
         TFbField& f = FFields[i];
@@ -748,19 +752,19 @@ void TFbQuery::ReadRow()
         case SQL_TYPE_DATE: {
             ISC_DATE x;
             std::memcpy(&x, p, sizeof x);
-            f.FValue = DecodeDate(x);
+            f.FValue = DecodeDate(util, x);
             break;
         }
         case SQL_TYPE_TIME: {
             ISC_TIME x;
             std::memcpy(&x, p, sizeof x);
-            f.FValue = DecodeTime(x);
+            f.FValue = DecodeTime(util, x);
             break;
         }
         case SQL_TIMESTAMP: {
             ISC_TIMESTAMP x;
             std::memcpy(&x, p, sizeof x);
-            f.FValue = QDateTime(DecodeDate(x.timestamp_date), DecodeTime(x.timestamp_time));
+            f.FValue = QDateTime(DecodeDate(util, x.timestamp_date), DecodeTime(util, x.timestamp_time));
             break;
         }
         case SQL_BLOB: {
@@ -771,7 +775,8 @@ void TFbQuery::ReadRow()
                 f.FValue = QVariant();
                 break;
             }
-            const QByteArray data = ReadBlob(FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
+            const QByteArray data =
+                ReadBlob(*FImpl->Library, FDatabase->impl()->Attachment, FImpl->CursorTransaction, id);
             f.FValue = col.SubType == 1 ? QVariant(QString::fromUtf8(data)) : QVariant(data);
             break;
         }
@@ -814,7 +819,7 @@ QVariant ReadFbBlob(TFbDatabase* db, TFbTransaction* tr, quint64 blobId, bool te
     ISC_QUAD id;
     static_assert(sizeof id == sizeof blobId);
     std::memcpy(&id, &blobId, sizeof id);
-    const QByteArray data = ReadBlob(db->impl()->Attachment, tr->impl()->Transaction, id);
+    const QByteArray data = ReadBlob(*db->impl()->Library, db->impl()->Attachment, tr->impl()->Transaction, id);
     return text ? QVariant(QString::fromUtf8(data)) : QVariant(data);
 }
 

@@ -7,8 +7,9 @@ using namespace Firebird;
 using fbi::TStatus;
 using fbi::TXpb;
 
-TFbServiceManager::TFbServiceManager(const QString& connectString, QString user, QString password)
-    : FUser(std::move(user)), FPassword(std::move(password))
+TFbServiceManager::TFbServiceManager(const TFbClient& client, const QString& connectString, QString user,
+                                     QString password)
+    : FClient(client), FUser(std::move(user)), FPassword(std::move(password))
 {
     const TFbConnectString cs = TFbConnectString::Parse(connectString);
     FPath = cs.Path;
@@ -20,22 +21,25 @@ TFbServiceManager::TFbServiceManager(const QString& connectString, QString user,
 
 void TFbServiceManager::Run(const std::function<void(TXpb&)>& fill, const TTextNotify& notify)
 {
-    TXpb attach(IXpbBuilder::SPB_ATTACH);
+    // The library stays loaded until the service is detached.
+    const fbi::TLibraryPtr library = FClient.Library();
+    const fbi::TLibrary& lib = *library;
+    TXpb attach(lib, IXpbBuilder::SPB_ATTACH);
     if (!FUser.isEmpty())
         attach.Str(isc_spb_user_name, FUser);
     if (!FPassword.isEmpty())
         attach.Str(isc_spb_password, FPassword);
-    TStatus st;
-    IService* svc = fbi::Provider()->attachServiceManager(&st, FService.toUtf8().constData(), attach.Length(), attach.Buffer());
+    TStatus st(lib);
+    IService* svc = lib.Provider->attachServiceManager(&st, FService.toUtf8().constData(), attach.Length(), attach.Buffer());
     st.Check();
     auto detach = [&] {
-        TStatus st2;
+        TStatus st2(lib);
         svc->detach(&st2);
         if (st2.Failed())
             svc->release();
     };
     try {
-        TXpb start(IXpbBuilder::SPB_START);
+        TXpb start(lib, IXpbBuilder::SPB_START);
         fill(start);
         svc->start(&st, start.Length(), start.Buffer());
         st.Check();

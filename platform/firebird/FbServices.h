@@ -3,6 +3,8 @@
 // through the service manager of the embedded engine or of a server.
 // Each line of the service's text output goes to the notifier.
 
+#include "platform/firebird/FbClient.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,8 +26,9 @@ public:
     using TTextNotify = std::function<void(const QString& line)>;
 
     // `connectString` is the database's connect string: its server part
-    // (if any) selects the server, the rest is the path on that server.
-    TFbServiceManager(const QString& connectString, QString user, QString password);
+    // (if any) selects the server, the rest is the path on that server. The
+    // services run through `client`.
+    TFbServiceManager(const TFbClient& client, const QString& connectString, QString user, QString password);
 
     // The database path as the service sees it.
     QString DatabasePath() const { return FPath; }
@@ -41,6 +44,7 @@ public:
 
 private:
     void Run(const std::function<void(fbi::TXpb& request)>& fill, const TTextNotify& notify);
+    TFbClient FClient;
     QString FService; // "service_mgr" or "host/port:service_mgr"
     QString FPath;
     QString FUser, FPassword;

@@ -16,7 +16,7 @@ TFbTransaction::TFbTransaction(TFbDatabase* db) : FImpl(std::make_unique<Impl>()
 TFbTransaction::~TFbTransaction()
 {
     if (Active()) {
-        TStatus st;
+        TStatus st(*FImpl->Library);
         FImpl->Transaction->rollback(&st);
         if (st.Failed())
             FImpl->Transaction->release();
@@ -70,7 +70,8 @@ void TFbTransaction::StartTransaction()
         {QStringLiteral("write"), isc_tpb_write},
         {QStringLiteral("no_auto_undo"), isc_tpb_no_auto_undo},
     };
-    fbi::TXpb tpb(IXpbBuilder::TPB);
+    FImpl->Library = FDatabase->impl()->Library;
+    fbi::TXpb tpb(*FImpl->Library, IXpbBuilder::TPB);
     bool waitGiven = false;
     bool waits = false;
     for (const QString& p : FParams) {
@@ -93,7 +94,7 @@ void TFbTransaction::StartTransaction()
     } else if (!waitGiven) {
         tpb.Tag(isc_tpb_nowait);
     }
-    TStatus st;
+    TStatus st(*FImpl->Library);
     ITransaction* tr = FDatabase->impl()->Attachment->startTransaction(&st, tpb.Length(), tpb.Buffer());
     st.Check();
     FImpl->Transaction = tr;
@@ -102,7 +103,7 @@ void TFbTransaction::StartTransaction()
 void TFbTransaction::Commit()
 {
     RequireActive();
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Transaction->commit(&st);
     st.Check();
     FImpl->Transaction = nullptr;
@@ -111,7 +112,7 @@ void TFbTransaction::Commit()
 void TFbTransaction::Rollback()
 {
     RequireActive();
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Transaction->rollback(&st);
     if (st.Failed()) {
         // The handle is dead either way (lost connection); let it go.
@@ -125,7 +126,7 @@ void TFbTransaction::Rollback()
 void TFbTransaction::CommitRetaining()
 {
     RequireActive();
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Transaction->commitRetaining(&st);
     st.Check();
 }
@@ -133,7 +134,7 @@ void TFbTransaction::CommitRetaining()
 void TFbTransaction::RollbackRetaining()
 {
     RequireActive();
-    TStatus st;
+    TStatus st(*FImpl->Library);
     FImpl->Transaction->rollbackRetaining(&st);
     st.Check();
 }

@@ -35,7 +35,7 @@ protected:
     }
     std::unique_ptr<TdmAbstApp> Start(const QString& connectString)
     {
-        auto dm = std::make_unique<TdmAbstApp>(nullptr, connectString);
+        auto dm = std::make_unique<TdmAbstApp>(testing_support::FbClient(), nullptr, connectString);
         dm->fdbApp->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
         dm->fdbApp->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
         dm->DesiredDBVersion = &Desired;
@@ -86,7 +86,7 @@ TEST_F(ServerConnection, AServerUserConfiguredForTheDatabaseWorksInIt)
         ~TDropUser() { ExecFIBSQLCommit(Admin->fdbApp.get(), QStringLiteral("drop user ") + User); }
     } dropUser{admin.get(), user};
 
-    TdmAbstApp dm(nullptr, Server + QLatin1Char(':') + Path);
+    TdmAbstApp dm(testing_support::FbClient(), nullptr, Server + QLatin1Char(':') + Path);
     dm.fdbApp->SetUserName(user);
     dm.fdbApp->SetPassword(password);
     dm.DesiredDBVersion = &Desired;

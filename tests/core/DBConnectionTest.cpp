@@ -17,7 +17,7 @@ protected:
     // A connection obeying `cmd` (the switches of its application).
     std::unique_ptr<TdmAbstApp> Start(const QString& file, bool checkVersion = true, const TCmdLine& cmd = {})
     {
-        auto dm = std::make_unique<TdmAbstApp>(nullptr, file);
+        auto dm = std::make_unique<TdmAbstApp>(testing_support::FbClient(), nullptr, file);
         dm->CommandLine = cmd;
         dm->DesiredDBVersion = &Desired;
         ShowOutcome(dm->StartDB({}, checkVersion, QStringLiteral("utf8"), false));

@@ -371,7 +371,7 @@ TEST_F(DbList, AFileInUseIsOnlyUnregistered)
     EXPECT_FALSE(QFile::exists(shared));
     // An open database stays where it is.
     TAbstDBApplicationStub app;
-    app.SetMainDBConnection(std::make_unique<TdmAbstApp>(&app, a));
+    app.SetMainDBConnection(std::make_unique<TdmAbstApp>(testing_support::FbClient(), &app, a));
     app.MainDBConnection()->fdbApp->Open();
     TAppDataBasesList withApp(&app, Dir.path(), QStringLiteral("db.ini"));
     ASSERT_EQ(withApp.Count(), 1);

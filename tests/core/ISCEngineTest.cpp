@@ -48,7 +48,9 @@ TEST_F(IscEngine, ConnectStringsAndOnDiskStructure)
 
 TEST_F(IscEngine, ServicesWriteTheirLogsAndReportProgress)
 {
+    // The services run through the client the engine loads itself.
     TISCEngine eng(nullptr);
+    eng.LoadClientLibrary(TFbClient::SystemLibraryName());
     QStringList progress;
     eng.OnProgress = [&](const QString& m) { progress << m; };
     const QString backup = Dir.filePath(QStringLiteral("work.fbk"));

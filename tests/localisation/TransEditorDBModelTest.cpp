@@ -313,7 +313,7 @@ TEST(TransEditorDBModelEmpty, ADatabaseWithoutLanguageTablesGivesAnEmptyLoadedMo
 {
     ASSERT_TRUE(testing_support::LoadFbClient());
     QTemporaryDir dir;
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(dir.filePath(QStringLiteral("empty.fdb")));
     db.CreateDatabase();
     TPBQTableLngDict model(&db, 1);

@@ -9,15 +9,35 @@
 
 namespace testing_support {
 
-::testing::AssertionResult LoadFbClient()
+namespace {
+// The client of the test program, owned by it like a program's main owns
+// its own; never destroyed, so that no release runs after the engine has
+// shut down at exit.
+TFbClient& OwnClient()
 {
-    if (TFbClient::IsLoaded())
+    static TFbClient* const client = new TFbClient();
+    return *client;
+}
+
+::testing::AssertionResult EnsureLoaded()
+{
+    TFbClient& client = OwnClient();
+    if (client.IsLoaded())
         return ::testing::AssertionSuccess();
     QString error;
-    if (TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    if (client.Load({TFbClient::SystemLibraryName()}, &error))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << error.toStdString();
 }
+} // namespace
+
+const TFbClient& FbClient()
+{
+    EnsureLoaded();
+    return OwnClient();
+}
+
+::testing::AssertionResult LoadFbClient() { return EnsureLoaded(); }
 
 QString DistributionDb()
 {
@@ -53,7 +73,7 @@ QString DistributionDb()
 
 std::unique_ptr<TFbDatabase> OpenDb(const QString& file)
 {
-    auto db = std::make_unique<TFbDatabase>();
+    auto db = std::make_unique<TFbDatabase>(FbClient());
     db->SetDatabaseName(file);
     db->Open();
     return db;
@@ -114,7 +134,7 @@ QString TFbServerEnv::CopyDistributionDb(const QString& fileName) const
 
 std::unique_ptr<TFbDatabase> TFbServerEnv::Open(const QString& fileName) const
 {
-    auto db = std::make_unique<TFbDatabase>();
+    auto db = std::make_unique<TFbDatabase>(FbClient());
     db->SetDatabaseName(ConnectString(fileName));
     db->SetUserName(User);
     db->SetPassword(Password);
@@ -132,7 +152,7 @@ void TFreshDbTest::SetUp()
     ASSERT_TRUE(LoadFbClient());
     ASSERT_TRUE(Dir.isValid());
     DbFile = Dir.filePath(DbFileName());
-    Db = std::make_unique<TFbDatabase>();
+    Db = std::make_unique<TFbDatabase>(FbClient());
     Db->SetDatabaseName(DbFile);
     Db->CreateDatabase();
 }

@@ -3,6 +3,7 @@
 // process (ctest runs one test per process), copies of the distribution
 // database, fresh embedded databases, and one-statement shortcuts.
 
+#include "platform/firebird/FbClient.h"
 #include "platform/firebird/FbDatabase.h"
 
 #include <QString>
@@ -13,7 +14,11 @@
 
 namespace testing_support {
 
-// Loads the system's Firebird client unless a client is loaded already.
+// The test program's Firebird client, which its databases open through: the
+// system's client library, loaded on first use and kept until the process
+// ends (the engine's threads outlive the tests).
+const TFbClient& FbClient();
+// Loads the test program's client unless it is loaded already.
 ::testing::AssertionResult LoadFbClient();
 // The build's distribution database.
 QString DistributionDb();

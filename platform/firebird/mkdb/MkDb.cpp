@@ -32,11 +32,12 @@ int main(int argc, char** argv)
     const QString target = QFileInfo(args[1]).absoluteFilePath();
     const QString temp = target + QStringLiteral(".tmp");
     QString error;
-    if (!TFbClient::Load({TFbClient::SystemLibraryName()}, &error))
+    TFbClient client;
+    if (!client.Load({TFbClient::SystemLibraryName()}, &error))
         return Fail(QStringLiteral("cannot load the Firebird client library: ") + error);
     QFile::remove(temp);
     try {
-        TFbDatabase db;
+        TFbDatabase db(client);
         db.SetDatabaseName(temp);
         db.CreateDatabase();
         const QDir dir(args[2]);

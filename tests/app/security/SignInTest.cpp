@@ -121,7 +121,7 @@ TEST_F(SignIn, SignInProgramUserFollowsTheLoginSwitch)
 TEST_F(SignIn, ADatabaseWithoutSecurityTablesSignsNobodyIn)
 {
     TSecDM::Free();
-    TFbDatabase bare;
+    TFbDatabase bare{testing_support::FbClient()};
     bare.SetDatabaseName(Dir.filePath(QStringLiteral("bare.fdb")));
     bare.CreateDatabase();
     EXPECT_THROW(static_cast<void>(SignInProgramUser(&bare, 0, {})), EFIBInterBaseError);

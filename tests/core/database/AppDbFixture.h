@@ -90,7 +90,7 @@ protected:
     // One statement in a connection of its own, committed.
     void Exec(const QString& file, const QString& sql, const QVariantList& params = {})
     {
-        TFbDatabase db;
+        TFbDatabase db{testing_support::FbClient()};
         db.SetDatabaseName(file);
         db.Open();
         ExecFIBSQLCommit(&db, sql, params);
@@ -98,7 +98,7 @@ protected:
     }
     QString Value(const QString& file, const QString& sql)
     {
-        TFbDatabase db;
+        TFbDatabase db{testing_support::FbClient()};
         db.SetDatabaseName(file);
         db.Open();
         QString v;

@@ -104,7 +104,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    TFbDatabase Db;
+    TFbDatabase Db{testing_support::FbClient()};
     std::unique_ptr<TFbTransaction> Tr;
 };
 

@@ -55,7 +55,7 @@ TEST_F(DBBackupTest, RestoreReportsItsOutcome)
     EXPECT_TRUE(Boxes.Boxes().empty());
 
     // A database that another connection holds is not overwritten.
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     EXPECT_FALSE(testing_support::Shown(Dm->RestoreDBByFileSystem(DbFile)));
@@ -74,7 +74,7 @@ TEST_F(DBBackupTest, AFailedRestoreIsLoggedIntoTheLogItsConnectionWasHanded)
     EXPECT_EQ(Dm->Log, &App->Log()) << "a connection writes into its application's log";
     const QString ownBefore = testing_support::ReadUtf16File(App->Logger->FileName());
     ShowOutcome(Dm->BackupDBByFileSystem(DbFile));
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     const QString failed = QStringLiteral("Restoring the backup copy failed: ");
@@ -106,7 +106,7 @@ TEST_F(DBBackupTest, DefragmentationKeepsTheDataAndItsCopy)
 
 TEST_F(DBBackupTest, DefragmentationOfADatabaseInUseChangesNothing)
 {
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     EXPECT_THROW(static_cast<void>(testing_support::Shown(Dm->PerformDefragment(DbFile))), EFIBError);

@@ -319,7 +319,7 @@ TEST_F(DBUpgradeTest, SoftErrorsAreCountedAndTheUpgradeSucceeds)
 TEST_F(DBUpgradeTest, DatabaseInUseIsRefusedAndTheLogSaysWhy)
 {
     MakeCurrentSchemaOfOldRelease();
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     EXPECT_FALSE(Upgrade(UpgradeScript()));

@@ -17,6 +17,7 @@ namespace {
 // The real services with the application's hooks recorded.
 class TRecordingHost : public TDefaultScriptHost {
 public:
+    TRecordingHost() : TDefaultScriptHost(testing_support::FbClient()) {}
     QString StartupDir() const override { return Startup; }
     void RecalcRawDictQlt(const QString& dictName) override { Recalcs << dictName; }
     QString LoadClientLibrary(const QString& libFile) override
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(testing_support::LoadFbClient());
         ASSERT_TRUE(Dir.isValid());
         Base = Dir.path() + QLatin1Char('/');
-        Db = std::make_unique<TFbDatabase>();
+        Db = std::make_unique<TFbDatabase>(testing_support::FbClient());
         Db->SetDatabaseName(Base + QStringLiteral("script.fdb"));
         Db->CreateDatabase();
         Tr = std::make_unique<TFbTransaction>(Db.get());

@@ -67,7 +67,7 @@ QString Segments(const QString& indexExpr) { return QString::fromLatin1(kSegment
 void BuildDatabaseFromScripts(const QString& file, const QString& folder, const QString& version)
 {
     QFile::remove(file);
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(file);
     db.CreateDatabase();
     const QDir dir(folder);
@@ -88,7 +88,7 @@ void BuildDatabaseFromScripts(const QString& file, const QString& folder, const 
 
 TSchemaSnapshot ReadSchemaSnapshot(const QString& file)
 {
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(file);
     db.Open();
     TSchemaSnapshot s;
@@ -168,7 +168,7 @@ TSchemaSnapshot ReadSchemaSnapshot(const QString& file)
 
 TSchemaSnapshot ReadDataSnapshot(const QString& file)
 {
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(file);
     db.Open();
     TSchemaSnapshot s;

@@ -22,7 +22,7 @@ TEST(ScriptErrorClass, JudgesTheServersRealMessages)
     using K = TScriptErrorKind;
     ASSERT_TRUE(testing_support::LoadFbClient());
     QTemporaryDir dir;
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(dir.filePath(QStringLiteral("classes.fdb")));
     db.CreateDatabase();
     TFbTransaction tr(&db);

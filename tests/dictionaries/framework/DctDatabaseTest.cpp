@@ -53,7 +53,7 @@ TEST_F(DctDatabase, ChangesRoundTripThroughTheDatabase)
     EXPECT_EQ(dct.GetByID(11), nullptr);
 
     // Another connection sees the same dictionary.
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     auto otherTran = CreateReadCommittedTransaction(&other);

@@ -51,7 +51,7 @@ bool WritesExchangedRows(const QString& stmt)
 // raw, product, client, price list, recipe or programme.
 std::unique_ptr<TFbDatabase> SchemaOnlyDb(const QString& file)
 {
-    auto db = std::make_unique<TFbDatabase>();
+    auto db = std::make_unique<TFbDatabase>(testing_support::FbClient());
     db->SetDatabaseName(file);
     db->CreateDatabase();
     const QDir dir(QStringLiteral(PABULON_SOURCE_DIR "/sql/create"));

@@ -77,7 +77,7 @@ protected:
 
     std::unique_ptr<TFbDatabase> Connect() const
     {
-        auto db = std::make_unique<TFbDatabase>();
+        auto db = std::make_unique<TFbDatabase>(testing_support::FbClient());
         db->SetDatabaseName(ConnectString);
         db->SetUserName(Env.User);
         db->SetPassword(Env.Password);

@@ -14,8 +14,8 @@ class FbLayer : public FbTestBase {};
 TEST_F(FbLayer, CreatesAndReadsOnDiskStructureOfTheLoadedEngine)
 {
     EXPECT_TRUE(Db->Connected());
-    EXPECT_EQ(Db->ODSVersion(), TFbClient::EngineODS());
-    EXPECT_EQ(TFbClient::EngineODS(), 120); // Firebird 3.0
+    EXPECT_EQ(Db->ODSVersion(), testing_support::FbClient().EngineODS());
+    EXPECT_EQ(testing_support::FbClient().EngineODS(), 120); // Firebird 3.0
     Db->Close();
     EXPECT_EQ(ReadFileODS(DbFile), 120);
     QFile junk(Dir.filePath(QStringLiteral("junk.fdb")));
@@ -29,7 +29,7 @@ TEST_F(FbLayer, CreatesAndReadsOnDiskStructureOfTheLoadedEngine)
 TEST_F(FbLayer, ALocalFileOpenedWithoutAUserIsOpenedAsItsOwner)
 {
     Db->Close();
-    TFbDatabase local;
+    TFbDatabase local{testing_support::FbClient()};
     local.SetDatabaseName(DbFile);
     EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("SYSDBA"));
     local.Open();
@@ -43,7 +43,7 @@ TEST_F(FbLayer, ALocalFileOpenedWithoutAUserIsOpenedAsItsOwner)
     // A user that is given, and a server's database, keep their user.
     local.SetUserName(QStringLiteral("ALICE"));
     EXPECT_EQ(local.AttachmentUserName(), QStringLiteral("ALICE"));
-    TFbDatabase remote;
+    TFbDatabase remote{testing_support::FbClient()};
     remote.SetDatabaseName(QStringLiteral("srv:/data/x.fdb"));
     EXPECT_EQ(remote.AttachmentUserName(), QString());
 }
@@ -321,7 +321,7 @@ TEST_F(FbLayer, ServerErrorsCarryCodesAndMessages)
 
 TEST_F(FbLayer, MissingAndForeignFilesFailToOpen)
 {
-    TFbDatabase missing;
+    TFbDatabase missing{testing_support::FbClient()};
     missing.SetDatabaseName(Dir.filePath(QStringLiteral("missing.fdb")));
     try {
         missing.Open();
@@ -333,7 +333,7 @@ TEST_F(FbLayer, MissingAndForeignFilesFailToOpen)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(16384, 'x'));
     junk.close();
-    TFbDatabase foreign;
+    TFbDatabase foreign{testing_support::FbClient()};
     foreign.SetDatabaseName(junk.fileName());
     EXPECT_THROW(foreign.Open(), EFIBInterBaseError);
     EXPECT_FALSE(foreign.Connected());
@@ -343,7 +343,7 @@ TEST_F(FbLayer, LockConflictBetweenTwoAttachmentsIsRecognisable)
 {
     Exec(QStringLiteral("create table T (ID integer primary key, V integer)"));
     Exec(QStringLiteral("insert into T values (1, 0)"));
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     TFbTransaction t1(Db.get()), t2(&other);
@@ -387,7 +387,7 @@ TEST_F(FbLayer, TransactionsDoNotWaitForARowUnlessTold)
 {
     Exec(QStringLiteral("create table T (ID integer primary key, V integer)"));
     Exec(QStringLiteral("insert into T values (1, 0)"));
-    TFbDatabase other;
+    TFbDatabase other{testing_support::FbClient()};
     other.SetDatabaseName(DbFile);
     other.Open();
     TFbTransaction holder(Db.get());
@@ -459,7 +459,7 @@ TEST_F(FbLayer, ServicesBackupRestoreValidateSweepAndWriteMode)
     Exec(QStringLiteral("insert into T values (7, 'семь')"));
     Db->Close();
     const QString backup = Dir.filePath(QStringLiteral("test.fbk"));
-    TFbServiceManager svc(DbFile, {}, {});
+    TFbServiceManager svc(testing_support::FbClient(), DbFile, {}, {});
     QStringList lines;
     auto collect = [&](const QString& l) { lines << l; };
     svc.Backup(backup, true, true, collect);
@@ -467,9 +467,9 @@ TEST_F(FbLayer, ServicesBackupRestoreValidateSweepAndWriteMode)
     EXPECT_FALSE(lines.isEmpty());
     const QString restored = Dir.filePath(QStringLiteral("restored.fdb"));
     lines.clear();
-    TFbServiceManager(restored, {}, {}).Restore(backup, true, true, {}, collect);
+    TFbServiceManager(testing_support::FbClient(), restored, {}, {}).Restore(backup, true, true, {}, collect);
     EXPECT_FALSE(lines.isEmpty());
-    TFbDatabase db2;
+    TFbDatabase db2{testing_support::FbClient()};
     db2.SetDatabaseName(restored);
     db2.Open();
     TFbQuery q(&db2);
@@ -483,7 +483,7 @@ TEST_F(FbLayer, ServicesBackupRestoreValidateSweepAndWriteMode)
     svc.SetAsyncMode(false);
     svc.SetAsyncMode(true);
     // A missing database fails with the engine's error.
-    TFbServiceManager missing(Dir.filePath(QStringLiteral("missing.fdb")), {}, {});
+    TFbServiceManager missing(testing_support::FbClient(), Dir.filePath(QStringLiteral("missing.fdb")), {}, {});
     EXPECT_THROW(missing.Backup(Dir.filePath(QStringLiteral("m.fbk")), false, false, {}), EFIBInterBaseError);
 }
 

@@ -38,7 +38,7 @@ protected:
     }
     std::unique_ptr<TFbDatabase> MakeDb()
     {
-        auto db = std::make_unique<TFbDatabase>();
+        auto db = std::make_unique<TFbDatabase>(testing_support::FbClient());
         db->SetDatabaseName(Server + QLatin1Char(':') + Path);
         db->SetUserName(User);
         db->SetPassword(Password);
@@ -105,7 +105,7 @@ TEST_F(FbServer, StatementsBlobsGeneratorsAndConflictsOverTheWire)
 TEST_F(FbServer, ServicesRunOnTheServer)
 {
     Db->Close();
-    TFbServiceManager svc(Server + QLatin1Char(':') + Path, User, Password);
+    TFbServiceManager svc(testing_support::FbClient(), Server + QLatin1Char(':') + Path, User, Password);
     EXPECT_EQ(svc.DatabasePath(), Path);
     const QString backup = Path + QStringLiteral(".fbk");
     int lines = 0;
@@ -114,10 +114,10 @@ TEST_F(FbServer, ServicesRunOnTheServer)
     svc.Repair(CheckDB | ValidateDB | ValidateFull, {});
     svc.SetAsyncMode(false);
     const QString restoredPath = Path + QStringLiteral(".restored.fdb");
-    TFbServiceManager(Server + QLatin1Char(':') + restoredPath, User, Password).Restore(backup, true, false, {}, {});
+    TFbServiceManager(testing_support::FbClient(), Server + QLatin1Char(':') + restoredPath, User, Password).Restore(backup, true, false, {}, {});
     EXPECT_TRUE(QFile::exists(restoredPath));
     QFile::remove(backup);
-    auto restored = std::make_unique<TFbDatabase>();
+    auto restored = std::make_unique<TFbDatabase>(testing_support::FbClient());
     restored->SetDatabaseName(Server + QLatin1Char(':') + restoredPath);
     restored->SetUserName(User);
     restored->SetPassword(Password);
@@ -128,7 +128,7 @@ TEST_F(FbServer, ServicesRunOnTheServer)
 
 TEST_F(FbServer, AWrongPasswordIsRefused)
 {
-    TFbDatabase db;
+    TFbDatabase db{testing_support::FbClient()};
     db.SetDatabaseName(Server + QLatin1Char(':') + Path);
     db.SetUserName(User);
     db.SetPassword(Password + QStringLiteral("x"));

@@ -42,7 +42,7 @@ protected:
     }
     std::unique_ptr<TFbDatabase> Connect()
     {
-        auto db = std::make_unique<TFbDatabase>();
+        auto db = std::make_unique<TFbDatabase>(testing_support::FbClient());
         db->SetDatabaseName(ConnectString);
         db->SetUserName(qEnvironmentVariable("PABULON_FB_USER"));
         db->SetPassword(qEnvironmentVariable("PABULON_FB_PASSWORD"));
