@@ -3,7 +3,8 @@
 // production quantity) under 3 programme-wide limits (sunflower meal and
 // soybean meal at most, peas at least): the joint road in fast mode (two
 // touches, the price effects of the limits), the joint road with shadow and
-// difference prices, the joint solve alone (a new optimiser, its block
+// difference prices (and the same solving every probe, none spared), the
+// joint solve alone (a new optimiser, its block
 // built and solved cold) side by side with one cold CLP solve of the same
 // linear problem, and the raw price sweep of sunflower meal over 11
 // prices. A copy of the distribution database in a temporary folder;
@@ -130,6 +131,17 @@ void BM_JointRoadWithPrices(benchmark::State& state)
     state.SetLabel(Label(opt));
 }
 
+// The same road solving every probe of the difference prices, also those
+// whose moved limit the optimum leaves slack (what the road spares).
+void BM_JointRoadWithPricesEveryProbeSolved(benchmark::State& state)
+{
+    TMultioptimizer opt(*Programme().DM);
+    opt.SetEveryProbeSolved(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(opt.PerformOptimize());
+    state.SetLabel(Label(opt));
+}
+
 // The joint problem built and solved once by a new optimiser: its block
 // starts cold, as CLP's does below.
 void BM_JointSolve(benchmark::State& state)
@@ -197,6 +209,7 @@ BENCHMARK(BM_JointBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClpJointLp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepOf11Prices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JointRoadWithPrices)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(1));
+BENCHMARK(BM_JointRoadWithPricesEveryProbeSolved)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(1));
 
 } // namespace
 

@@ -164,6 +164,8 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
     FLimitsBrokenByRounding = false;
     FJointObjective = 0;
     FJointRcpCosts.clear();
+    FSparedProbes = 0;
+    FProbeOptimum.Clear();
     const auto& recipes = FMultiblend.Recipes();
     PrepareRecipeRows();
     for (size_t r = 0; r < recipes.size(); ++r) {
@@ -276,6 +278,11 @@ bool TMultioptimizer::PerformMultiMixOptimize(TOptParameter parameters)
             if (!(parameters & opFast)) {
                 for (const auto& rcp : recipes)
                     rcp->Calc().SetIgnoreStatusMessages(true);
+                // The probes of the difference prices start from the
+                // optimum: kept until they are done.
+                FProbeOptimum.Keep(ResultPBlock().BuildProblem(), ResultPBlock().LPS().Values(),
+                                   ResultPBlock().LPS().ObjectiveValue());
+                const auto forget = ScopeExit([this] { FProbeOptimum.Clear(); });
                 CalcShadowPrices();
                 CalcAllDiffPrices();
             }
@@ -320,15 +327,36 @@ int TMultioptimizer::FindSolution(TSimplexPBlock& block)
 {
     if (!RebuildProbeBlock(block))
         BuildPBlock(block);
+    if (TakeKeptOptimum(block))
+        return OptResults::Optimal;
     if (SolveBlock(block) != TSimplexStatus::Solved)
         return OptResults::NoSolution;
     ApplyResult(block, true);
     return OptResults::Optimal;
 }
 
-void TMultioptimizer::KeepJointCosts(const TSimplexPBlock& block)
+bool TMultioptimizer::TakeKeptOptimum(TSimplexPBlock& block)
 {
-    FJointObjective = block.LPS().ObjectiveValue();
+    // With the dumps on, every probe is solved for its dump.
+    if (&block != FPriceDiffPBlock.get() || FEveryProbeSolved || FOptions.DebugFlag || !FProbeOptimum.Kept()
+        || !FProbeOptimum.Holds(block.PrepareProblem()))
+        return false;
+    // As FetchFromBasis gives a solve's values.
+    const bool racion = FMultiblend.IsRacion();
+    const std::vector<double>& values = FProbeOptimum.Values();
+    std::vector<double>& out = block.ResultValues();
+    std::fill(out.begin(), out.end(), 0.0);
+    const size_t n = std::min(values.size(), out.size());
+    for (size_t i = 0; i < n; ++i)
+        out[i] = racion ? values[i] : values[i] * 100;
+    ApplyResult(block, true, FProbeOptimum.Objective());
+    ++FSparedProbes;
+    return true;
+}
+
+void TMultioptimizer::KeepJointCosts(const TSimplexPBlock& block, double objective)
+{
+    FJointObjective = objective;
     const double unit = FMultiblend.IsRacion() ? 1 : 100;
     FJointRcpCosts.assign(FRcpRows.size(), 0.0);
     for (int r = 0; r < static_cast<int>(FRcpRows.size()); ++r) {
@@ -342,7 +370,12 @@ void TMultioptimizer::KeepJointCosts(const TSimplexPBlock& block)
 
 void TMultioptimizer::ApplyResult(TSimplexPBlock& block, bool dumpAllowed)
 {
-    KeepJointCosts(block);
+    ApplyResult(block, dumpAllowed, block.LPS().ObjectiveValue());
+}
+
+void TMultioptimizer::ApplyResult(TSimplexPBlock& block, bool dumpAllowed, double objective)
+{
+    KeepJointCosts(block, objective);
     std::vector<double> values;
     for (int r = 0; r < static_cast<int>(FRcpRows.size()); ++r) {
         TMixedFeedRcpData& rcp = RowsOf(r).Rcp();

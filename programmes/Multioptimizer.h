@@ -30,6 +30,7 @@
 //
 // Everything runs on the calling thread; the module shows nothing.
 
+#include "programmes/JointProbeOptimum.h"
 #include "solver/SimplexPBlock.h"
 
 #include <QString>
@@ -126,6 +127,13 @@ public:
     // Difference prices of every recipe's raws and nutrients, each probe
     // the whole programme solved again.
     void CalcAllDiffPrices();
+    // On: every probe of the difference prices is solved, also one whose
+    // moved limit the optimum leaves slack (its solution is then the
+    // optimum, which the probe takes without a solve when this is off, as
+    // it is by default). The figures are the same either way.
+    void SetEveryProbeSolved(bool on) { FEveryProbeSolved = on; }
+    // The probes of the last run that took the optimum without a solve.
+    int SparedProbes() const { return FSparedProbes; }
     // The largest raw price of the first recipe (-1 without one).
     double MaxRawPrice() const;
     // The relations check over all recipes' active relations.
@@ -187,7 +195,11 @@ private:
     double RcpWeight(const TMixedFeedRcpData& rcp) const;
     double ProbeTotalCost(const TVariation& variation, double baseCost);
     void CalcRawShadowPrices(TSimplexPBlock& block);
-    void KeepJointCosts(const TSimplexPBlock& block);
+    void KeepJointCosts(const TSimplexPBlock& block, double objective);
+    void ApplyResult(TSimplexPBlock& block, bool dumpAllowed, double objective);
+    // A probe of the difference prices whose solution is the optimum kept:
+    // the optimum goes into the block's results and the recipes.
+    bool TakeKeptOptimum(TSimplexPBlock& block);
     void ResetFeedPrgRawResults();
     void NameLimitsBrokenByRounding();
 
@@ -211,6 +223,10 @@ private:
     bool FOnlyActiveRcpOptimizationMode = false;
     double FJointObjective = 0;
     std::vector<double> FJointRcpCosts;
+    // The programme's optimum while its difference prices are probed.
+    TJointProbeOptimum FProbeOptimum;
+    bool FEveryProbeSolved = false;
+    int FSparedProbes = 0;
     int FOptimizationCount = 0;
     int FOptIterCount = 0;
     std::string FOptStage;

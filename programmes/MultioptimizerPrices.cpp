@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -100,9 +101,9 @@ void TMultioptimizer::CalcRawShadowPrices(TSimplexPBlock& block)
         line.SetShadowPrice(0);
         if (line.TempRawMin() > 0 && !line.IsDisabledIngredient() && !FOptions.DebugFlag)
             return true;
-        const double kept = block.Objective()[column];
-        const auto restore = ScopeExit([&] { block.Objective()[column] = kept; });
-        block.Objective()[column] = probe * weight;
+        const double kept = std::as_const(block).Objective()[column];
+        const auto restore = ScopeExit([&] { block.SetObjective(column, kept); });
+        block.SetObjective(column, probe * weight);
         block.StartNextSolveFrom(optimum);
         SetOptStage("MultiMix.CalcRawMaxShadowPrices");
         if (SolveBlock(block) != TSimplexStatus::Solved)

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // TSimplexConstraintRow
@@ -134,6 +135,7 @@ TSimplexPBlock::~TSimplexPBlock() = default;
 
 void TSimplexPBlock::SetColumns(int AColumns)
 {
+    FProblemPrepared = FProblemCurrent = false;
     FColumns = AColumns < 0 ? 0 : AColumns;
     FObjective.resize(FColumns, 0.0);
     FObjectiveNames.resize(FColumns);
@@ -142,26 +144,30 @@ void TSimplexPBlock::SetColumns(int AColumns)
 
 TSimplexConstraintRow& TSimplexPBlock::Row(int Index)
 {
-    if (Index < 0 || Index >= Rows())
-        throw ESolverIndexError("Index " + std::to_string(Index) + " is invalid in TSimplexPBlock.Rows");
-    return *B[Index];
+    const TSimplexConstraintRow& row = std::as_const(*this).Row(Index);
+    FProblemPrepared = FProblemCurrent = false;
+    return const_cast<TSimplexConstraintRow&>(row);
 }
 
 const TSimplexConstraintRow& TSimplexPBlock::Row(int Index) const
 {
-    return const_cast<TSimplexPBlock*>(this)->Row(Index);
+    if (Index < 0 || Index >= Rows())
+        throw ESolverIndexError("Index " + std::to_string(Index) + " is invalid in TSimplexPBlock.Rows");
+    return *B[Index];
 }
 
 TSimplexConstraintRow& TSimplexPBlock::AddConstraintRow(std::unique_ptr<TSimplexConstraintRow> ARow)
 {
     if (!ARow)
         throw ESolverError("A constraint row of the linear problem is missing");
+    FProblemPrepared = FProblemCurrent = false;
     B.push_back(std::move(ARow));
     return *B.back();
 }
 
 void TSimplexPBlock::ClearRows()
 {
+    FProblemPrepared = FProblemCurrent = false;
     for (auto& row : B)
         FSpareRows.push_back(std::move(row));
     B.clear();
@@ -189,6 +195,7 @@ void TSimplexPBlock::Assign(const TSimplexPBlock& Src)
 {
     if (&Src == this)
         return;
+    FProblemPrepared = FProblemCurrent = false;
     FColumns = Src.FColumns;
     ClearRows();
     B.reserve(Src.B.size());
@@ -229,6 +236,25 @@ TLinearProblem TSimplexPBlock::BuildProblem(std::vector<TModelRow>& modelRows) c
     TLinearProblem problem;
     FillProblem(problem, modelRows);
     return problem;
+}
+
+const TLinearProblem& TSimplexPBlock::PrepareProblem()
+{
+    FProblemPrepared = FProblemCurrent = false;
+    FillProblem(FProblem, FNextModelRows);
+    FProblemPrepared = FProblemCurrent = true;
+    return FProblem;
+}
+
+void TSimplexPBlock::SetObjective(int column, double value)
+{
+    if (column < 0 || column >= static_cast<int>(FObjective.size()))
+        throw ESolverIndexError("Index " + std::to_string(column) + " is invalid in TSimplexPBlock.Objective");
+    FObjective[static_cast<size_t>(column)] = value;
+    if (!FProblemCurrent)
+        return;
+    FProblem.Columns[static_cast<size_t>(column)].Cost = value;
+    FProblemPrepared = true;
 }
 
 void TSimplexPBlock::FillProblem(TLinearProblem& problem, std::vector<TModelRow>& modelRows) const
@@ -330,7 +356,10 @@ TSimplexStatus TSimplexPBlock::Simplex()
                                 FOpt ? FOpt->OptStage() : std::string());
     FLastDumpError.clear();
     // A bad problem is refused before anything is written or loaded.
-    FillProblem(FProblem, FNextModelRows);
+    if (!FProblemPrepared) {
+        FProblemCurrent = false;
+        FillProblem(FProblem, FNextModelRows);
+    }
 
     const bool debug = FOptions.DebugFlag;
     bool folderReady = false;
@@ -352,8 +381,12 @@ TSimplexStatus TSimplexPBlock::Simplex()
         FLPS->SetWarmStart(true);
         FLPS->SetRangingOnDemand(FOptions.RangingOnDemand);
     }
+    // The next solve makes the problem again unless SetObjective is all
+    // that changes the block (a refused problem leaves nothing made).
+    FProblemPrepared = FProblemCurrent = false;
     const bool loaded = FLPS->Load(FProblem, FOptions.Sensitivity);
-    FModelRows.swap(FNextModelRows);
+    FProblemCurrent = true;
+    FModelRows = FNextModelRows;
     std::unique_ptr<std::FILE, FileCloser> log;
     if (folderReady) {
         log = OpenLogFile(FTmpDir + "3-log.tst");

@@ -177,9 +177,17 @@ public:
     // solver model and the dump folder stay this block's own.
     void Assign(const TSimplexPBlock& Src);
 
-    std::vector<double>& Objective() { return FObjective; }
+    std::vector<double>& Objective()
+    {
+        FProblemPrepared = FProblemCurrent = false;
+        return FObjective;
+    }
     const std::vector<double>& Objective() const { return FObjective; }
-    std::vector<std::string>& ObjectiveNames() { return FObjectiveNames; }
+    std::vector<std::string>& ObjectiveNames()
+    {
+        FProblemPrepared = FProblemCurrent = false;
+        return FObjectiveNames;
+    }
     const std::vector<std::string>& ObjectiveNames() const { return FObjectiveNames; }
     const std::vector<double>& ResultValues() const { return FResultValues; }
     // The recipe rounds the shares here before it takes them.
@@ -209,6 +217,16 @@ public:
     // The problem BuildProblem gives, and which block row and side each of
     // its rows stands for.
     TLinearProblem BuildProblem(std::vector<TModelRow>& modelRows) const;
+    // The problem the next Simplex loads, made now in the block's own room
+    // for the caller to look at first; that Simplex loads it as made. Any
+    // call that may change the block (Row, Objective, ...) in between has
+    // it made again; a reference kept from before must not write.
+    const TLinearProblem& PrepareProblem();
+    // One cost of the objective. After a Simplex (or PrepareProblem) with
+    // nothing changed since, it is written into the problem loaded as well,
+    // and the next Simplex loads that: a column priced out and back is
+    // solved without the problem made anew.
+    void SetObjective(int column, double value);
     // The solver model (the last problem solved with this block).
     const TLpModel& LPS() const { return *FLPS; }
     // The next solve, when it writes its problem into the model in place,
@@ -252,6 +270,10 @@ private:
     // a block solved stage after stage reuses their room.
     TLinearProblem FProblem;
     std::vector<TModelRow> FNextModelRows;
+    // FProblem and FNextModelRows hold the block's problem as it is now,
+    // and the next Simplex loads them as they are.
+    bool FProblemCurrent = false;
+    bool FProblemPrepared = false;
     std::string FLastDumpError;
     std::vector<int> FStartBasis;
 };

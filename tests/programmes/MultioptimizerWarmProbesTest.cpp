@@ -2,7 +2,9 @@
 // the price effects of the programme-wide limits) by an optimiser whose
 // probes re-solve the joint problem from the optimum on the model it has
 // loaded, and by one that builds and solves every probe afresh: every share,
-// price and status line the editor shows is the same.
+// price and status line the editor shows is the same. And by one that
+// solves every probe against one that takes the optimum for a probe whose
+// moved limit the optimum leaves slack: every figure the same to the bit.
 #include "tests/programmes/DemoProgrammeFixture.h"
 
 #include "programmes/Multioptimizer.h"
@@ -39,9 +41,11 @@ QString Shown(double value)
     return QString::number(value, 'f', 2);
 }
 
-// Every figure of the run the grids show, line by line.
-QStringList Figures(TMultiBlendDM& dm, const TMultioptimizer& opt)
+// Every figure of the run the grids show, line by line; `exact`: the
+// shadow prices and the programme's cost to the bit as well.
+QStringList Figures(TMultiBlendDM& dm, const TMultioptimizer& opt, bool exact = false)
 {
+    const auto Shown = [exact](double value) { return exact ? Number(value) : ::Shown(value); };
     QStringList out;
     for (const auto& rcp : dm.Recipes()) {
         out << QStringLiteral("%1 result %2 state %3 out %4 raw %5")
@@ -89,18 +93,32 @@ protected:
         EXPECT_TRUE(opt.PerformOptimize()) << opt.StatusMsgList().join('|').toStdString();
         return Figures(*DM, opt);
     }
+    // One full run, every probe solved or the slack ones spared; the
+    // probes spared.
+    QStringList RunSparing(bool spare, int& spared)
+    {
+        TMultioptimizer opt(*DM);
+        opt.SetEveryProbeSolved(!spare);
+        EXPECT_TRUE(opt.PerformOptimize()) << opt.StatusMsgList().join('|').toStdString();
+        spared = opt.SparedProbes();
+        return Figures(*DM, opt, true);
+    }
+    void SetLimits()
+    {
+        for (const TLimit& limit : GetParam().Limits) {
+            const int raw = RawOf(limit.Raw);
+            ASSERT_NE(raw, 0) << limit.Raw;
+            if (limit.Min > 0)
+                DM->SetFeedPrgRawMin(raw, limit.Min);
+            if (limit.Max > 0)
+                DM->SetFeedPrgRawMax(raw, limit.Max);
+        }
+    }
 };
 
 TEST_P(MultioptimizerWarmProbes, ShowTheFiguresOfProbesSolvedAfresh)
 {
-    for (const TLimit& limit : GetParam().Limits) {
-        const int raw = RawOf(limit.Raw);
-        ASSERT_NE(raw, 0) << limit.Raw;
-        if (limit.Min > 0)
-            DM->SetFeedPrgRawMin(raw, limit.Min);
-        if (limit.Max > 0)
-            DM->SetFeedPrgRawMax(raw, limit.Max);
-    }
+    SetLimits();
     const QStringList cold = Run(false);
     const QStringList warm = Run(true);
     // The probes did price something: a binding limit has its effect.
@@ -111,6 +129,23 @@ TEST_P(MultioptimizerWarmProbes, ShowTheFiguresOfProbesSolvedAfresh)
         EXPECT_EQ(warm[i].toStdString(), cold[i].toStdString());
     // A second warm run on the recipes the first left is the same again.
     EXPECT_EQ(Run(true), warm);
+}
+
+TEST_P(MultioptimizerWarmProbes, ShowTheFiguresOfEveryProbeSolvedWhenSlackProbesAreSpared)
+{
+    SetLimits();
+    int none = -1, spared = 0;
+    const QStringList solved = RunSparing(false, none);
+    const QStringList sparing = RunSparing(true, spared);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(spared, 0) << "a probe of a slack limit takes the optimum";
+    ASSERT_EQ(sparing.size(), solved.size());
+    for (qsizetype i = 0; i < sparing.size(); ++i)
+        EXPECT_EQ(sparing[i].toStdString(), solved[i].toStdString());
+    // Sparing after a run that solved every probe, and again: the same.
+    int again = 0;
+    EXPECT_EQ(RunSparing(true, again), sparing);
+    EXPECT_EQ(again, spared);
 }
 
 INSTANTIATE_TEST_SUITE_P(
