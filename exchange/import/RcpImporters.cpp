@@ -464,8 +464,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
                 continue;
             second = GetDstIDByID(iotQlt, c.QltID2(), false);
         }
-        const int pkgen = NextID(QStringLiteral("RCPCORRQ_GEN"));
-        sql.at(sqlRcpCorrQ)->Execute({id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
+        sql.at(sqlRcpCorrQ)->Execute({id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), second,
                             Bool01(c.Balanced()), c.LimitType(), c.PriceDeltaMin(), c.PriceDeltaMax(), c.RoundDigits(), c.QltMinInFeed(),
                             c.ValueInDM(), Bool01(c.Printable()), Bool01(c.Visible()), Bool01(c.Printable2()), c.ValueNative(),
                             c.ValuePremix(), GetDstIDByID(iotMeasureUnit, c.MeasureID(), false)});
