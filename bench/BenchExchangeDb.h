@@ -8,12 +8,16 @@
 #include "bench/BenchMain.h"
 #include "core/database/QueryHelpers.h"
 #include "exchange/export/Exporter.h"
+#include "exchange/storage/ExportDbStore.h"
+#include "platform/firebird/FbQuery.h"
 #include "localisation/LangDct.h"
 #include "platform/base/Values.h"
 #include "tests/exchange/export/RcpRowsExporter.h"
 
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace bench_exchange {
@@ -128,6 +132,44 @@ struct TExchangeDb {
         run.DoExport();
     }
 };
+
+// The yardstick of the recipe writers: the rows they read of the 1,000
+// recipes, fetched bare in one transaction by the program's own statements
+// (each prepared once), every column of every row taken as a value, nothing
+// written. Returns the values taken.
+inline long FetchRecipeRows(TExchangeDb& data)
+{
+    TFbDatabase* db = data.Db.get();
+    auto tr = CreateReadCommittedTransaction(db);
+    std::map<TExportSql, IGCFIBQuery> prepared;
+    long values = 0;
+    auto run = [&](TExportSql which, const QVariantList& params) {
+        IGCFIBQuery& q = prepared[which];
+        if (!q)
+            q = PrepareFIBSQLQuery(db, TDbExportStore::Text(which), tr.get());
+        ExecPreparedFIBSQL(q, params);
+        for (; !q->Eof(); q->Next())
+            for (int i = 0; i < q->FieldCount(); ++i) {
+                benchmark::DoNotOptimize(q->Fields(i).AsVariant());
+                ++values;
+            }
+    };
+    for (int id : data.Ids) {
+        run(TExportSql::SelectRecipeHeader, {id});
+        run(TExportSql::SelectUsedRecipes, {id});
+        for (int sheet : {21, 23})
+            run(TExportSql::SelectRcpOvp, {id, sheet});
+        run(TExportSql::SelectRcpcorrqShown, {id});
+        run(TExportSql::SelectLineValues, {id});
+        run(TExportSql::SelectLineNested, {id});
+        run(TExportSql::SelectLineEffects, {id});
+        run(TExportSql::SelectLinePremixRows, {id});
+        run(TExportSql::SelectRecipeLines, {id});
+        run(TExportSql::SelectRcpcorrq, {id});
+    }
+    tr->Commit();
+    return values;
+}
 
 inline TExchangeDb& Data()
 {

@@ -176,7 +176,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
 
     // Every line, also one without a share: it is a raw the optimisation may
     // choose, with its limits (a recipe without it optimises to another result).
-    const TLineRows rows = ReadLineRows(rcpID, docType);
+    const TRcpLineRows rows(Owner().Store(), rcpID, docType == 22, TRcpLineRows::TValues::Shown);
     for (IStoredQuery lines = FQueries.Run(TExportSql::SelectRecipeLines, {rcpID});
          !lines->Eof(); lines->Next())
         WriteLine(rcp.RcpRawList().Add(), *lines, docType, rows);
@@ -197,53 +197,7 @@ void TRcpExporter::WriteRecipe(int rcpID)
     }
 }
 
-TRcpExporter::TLineRows TRcpExporter::ReadLineRows(int rcpID, int docType)
-{
-    // A few statements per recipe rather than a few per line: a package of
-    // many recipes spends its time in the round trips.
-    TLineRows rows;
-    // The statements have no "order by" (the engine would walk a whole table
-    // along its key for it; the rows are put in order here) and start from
-    // the recipe's lines with an outer join, which the engine keeps in the
-    // written order: each table is then read by its key.
-    // A value is written when its constraint is shown (none counts as shown,
-    // the first one counts when there are several) or it is not 0.
-    std::map<int, std::pair<int, bool>> shown; // QLT_ID: the first PKGEN_ID, shown
-    for (IStoredQuery c = FQueries.Run(TExportSql::SelectRcpcorrqShown, {rcpID});
-         !c->Eof(); c->Next()) {
-        const std::pair<int, bool> row{c->Fields(1).AsInteger(), c->Fields(2).IsNull() || c->Fields(2).AsInteger() != 0};
-        const auto [at, added] = shown.emplace(c->Fields(0).AsInteger(), row);
-        if (!added && row.first < at->second.first)
-            at->second = row;
-    }
-    for (IStoredQuery v = FQueries.Run(TExportSql::SelectLineValues, {rcpID});
-         !v->Eof(); v->Next()) {
-        const int qlt = v->Fields(1).AsInteger();
-        const double val = v->Fields(2).IsNull() ? 0.0 : v->Fields(2).AsDouble();
-        const auto constraint = shown.find(qlt);
-        if (val == 0.0 && constraint != shown.end() && !constraint->second.second)
-            continue;
-        rows.Values[v->Fields(0).AsInteger()].push_back({qlt, val, v->Fields(3).AsDouble(), v->Fields(4).AsDouble(), v->Fields(5).AsDouble(),
-                                                         v->Fields(6).AsInteger() != 0});
-    }
-    for (auto& [line, values] : rows.Values)
-        std::sort(values.begin(), values.end(), [](const TLineValue& a, const TLineValue& b) { return a.QltID < b.QltID; });
-    for (IStoredQuery n = FQueries.Run(TExportSql::SelectLineNested, {rcpID});
-         !n->Eof(); n->Next())
-        rows.Nested[n->Fields(0).AsInteger()].emplace_back(n->Fields(1).AsInteger(), n->Fields(2).AsDouble());
-    for (auto& [line, ingredients] : rows.Nested)
-        std::sort(ingredients.begin(), ingredients.end());
-    for (IStoredQuery a = FQueries.Run(TExportSql::SelectLineEffects, {rcpID});
-         !a->Eof(); a->Next())
-        rows.WithFmntAffection.insert(a->Fields(0).AsInteger());
-    if (docType == 22)
-        for (IStoredQuery p = FQueries.Run(TExportSql::SelectLinePremixRows, {rcpID});
-             !p->Eof(); p->Next())
-            rows.Premix.emplace(p->Fields(0).AsInteger(), TPremixRow{p->Fields(1).AsInteger() != 0, p->Fields(2).AsDouble(), p->Fields(3).AsDouble()});
-    return rows;
-}
-
-void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TLineRows& rows)
+void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TRcpLineRows& rows)
 {
     auto f = [&](const char* name) -> TStoredField { return line.FieldByName(Field(name)); };
     const int rep = f("RCPREP_ID").AsInteger();
@@ -290,15 +244,14 @@ void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docT
     raw.SetCreditPct(f("CREDIT_PCT").AsDouble());
     raw.SetCoeffLost(f("COEFF_LOST").AsDouble());
     if (docType == 22) {
-        const auto p = rows.Premix.find(rep);
-        const TPremixRow premix = p == rows.Premix.end() ? TPremixRow() : p->second;
+        const TRcpLineRows::TPremix premix = rows.Premix(rep);
         TXMLPrmxRawExtType_rcp ext = raw.PrmxRawExt();
         ext.SetIsFiller(premix.IsFiller);
         ext.SetInFeed(premix.InFeed);
         ext.SetRawRatio(premix.RawRatio);
     }
     // Most lines have no such effects: their list is written empty without a statement.
-    if (rows.WithFmntAffection.count(rep))
+    if (rows.HasFmntAffection(rep))
         WriteFmntAffection(raw.FmntAff(), rep);
     else
         raw.FmntAff();
@@ -306,24 +259,22 @@ void TRcpExporter::WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docT
     v2.SetDMVal(f("DM_VAL").AsDouble());
     v2.SetSequenceID(f("SEQUENCE_ID").AsInteger());
     v2.SetIsRawDisabled(f("IS_RAW_DISABLED").AsInteger() != 0);
-    if (const auto values = rows.Values.find(rep); values != rows.Values.end())
-        for (const TLineValue& v : values->second) {
-            TXMLRcpRawQltType_rcp q = raw.RcpRawQltList().Add();
-            q.SetID(v.QltID);
-            q.SetVal(v.Val);
-            q.SetInDM(v.InDM);
-            q.SetNative(v.Native);
-            q.SetPrmx(v.Premix);
-            q.SetIsCalc(v.IsCalc);
-        }
+    for (const TRcpLineRows::TValue& v : rows.Values(rep)) {
+        TXMLRcpRawQltType_rcp q = raw.RcpRawQltList().Add();
+        q.SetID(v.QltID);
+        q.SetVal(v.Val);
+        q.SetInDM(v.InDM);
+        q.SetNative(v.Native);
+        q.SetPrmx(v.Premix);
+        q.SetIsCalc(v.IsCalc);
+    }
     TXMLNestedIngredingredientsList_rcp nested = raw.NestedIngredingredientsList();
-    if (const auto ingredients = rows.Nested.find(rep); ingredients != rows.Nested.end())
-        for (const auto& [ingredient, pct] : ingredients->second) {
-            Owner().AddObjID(etRaw, ingredient);
-            TXMLNestedIngredientType_ct item = nested.Add();
-            item.SetRawID(ingredient);
-            item.SetPercent(pct);
-        }
+    for (const auto& [ingredient, pct] : rows.Nested(rep)) {
+        Owner().AddObjID(etRaw, ingredient);
+        TXMLNestedIngredientType_ct item = nested.Add();
+        item.SetRawID(ingredient);
+        item.SetPercent(pct);
+    }
 }
 
 void TRcpExporter::WriteQltConstraint(TXMLRcpQltType_rcp node, IStoredRows& c)

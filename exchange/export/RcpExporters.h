@@ -7,6 +7,7 @@
 // the database only as the run's export options allow.
 
 #include "exchange/export/Exporter.h"
+#include "exchange/export/RcpLineRows.h"
 #include "exchange/export/binding/FeedPrgDocument_feedprg.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 
@@ -37,24 +38,7 @@ protected:
 private:
     void WriteRecipe(int rcpID);
     void ExportUsedRecipes(int rcpID);
-    // What the lines of one recipe hold beside their own row, by RCPREP_ID.
-    struct TLineValue {
-        int QltID;
-        double Val, InDM, Native, Premix;
-        bool IsCalc;
-    };
-    struct TPremixRow {
-        bool IsFiller = false;
-        double InFeed = 0, RawRatio = 0;
-    };
-    struct TLineRows {
-        std::map<int, std::vector<TLineValue>> Values;
-        std::map<int, std::vector<std::pair<int, double>>> Nested;
-        std::map<int, TPremixRow> Premix;
-        std::set<int> WithFmntAffection;
-    };
-    TLineRows ReadLineRows(int rcpID, int docType);
-    void WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TLineRows& rows);
+    void WriteLine(TXMLRcpRawType_rcp raw, IStoredRows& line, int docType, const TRcpLineRows& rows);
     void WriteQltConstraint(TXMLRcpQltType_rcp node, IStoredRows& c);
     void WriteOVPSheet(TXMLOVPAlgList_rcp sheets, int rcpID, int sheetType);
     // Writes the naming once; the id a row names it by, 0 for a row

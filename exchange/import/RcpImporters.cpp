@@ -130,6 +130,20 @@ QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, const IStoredQu
     return guid;
 }
 
+QUuid TIndexedImporter::KeptOrNewGUID(TImportingObjectHolder& h, TTakenGuids& taken)
+{
+    QUuid guid = h.SrcGUID();
+    if (!guid.isNull() && taken.Taken(GUIDToStrNoBraces(guid), GUIDToStrNoBraces(guid).toLower()))
+        guid = QUuid();
+    if (guid.isNull()) {
+        guid = NewGUID();
+        Owner().AddSynonym(h.SrcGUID(), guid);
+    }
+    h.SetDstGUID(guid);
+    taken.Add(GUIDToStrNoBraces(guid));
+    return guid;
+}
+
 void TIndexedImporter::Index(TImportingObjectType type, std::map<int, pugi::xml_node>& index, int id, pugi::xml_node node)
 {
     if (const auto [at, added] = index.emplace(id, node); !added)
@@ -338,7 +352,6 @@ enum TRcpSaveSQL {
     sqlNestedIngrs,
     sqlPackingType,
     sqlEconomic,
-    sqlRcpGuidTaken,
 };
 
 void TRcpImporter::PrepareSaveSQL()
@@ -355,7 +368,6 @@ void TRcpImporter::PrepareSaveSQL()
     AddSaveSQL(sqlNestedIngrs, TImportSql::InsertRcpNestedIngrs);
     AddSaveSQL(sqlPackingType, TImportSql::CountPackingType);
     AddSaveSQL(sqlEconomic, TImportSql::UpdateRcplist);
-    AddSaveSQL(sqlRcpGuidTaken, TImportSql::SelectRcpGuidTaken);
 }
 
 void TRcpImporter::AddObjectAsNew(TImportingObjectHolder& h)
@@ -400,7 +412,9 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
 
     const int id = NextID(QStringLiteral("DOC_DCT_GEN"));
     h.SetDstID(id);
-    const QUuid guid = KeptOrNewGUID(h, sql.at(sqlRcpGuidTaken));
+    if (!FRcpGuids)
+        FRcpGuids = std::make_unique<TTakenGuids>(*Owner().Store().ReadGuids(iotRcp), 1);
+    const QUuid guid = KeptOrNewGUID(h, *FRcpGuids);
     FSaving.insert(h.SrcID());
     struct TDone {
         std::set<int>& Saving;
@@ -417,12 +431,8 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
     if (enterprise.isNull() || enterprise.toInt() == 0)
         enterprise = 1;
     QVariant packing;
-    if (r.PackingTypeID() != 0) {
-        IStoredQuery& count = sql.at(sqlPackingType);
-        count->Execute({r.PackingTypeID()});
-        if (!count->Eof() && count->Fields(0).AsInteger() > 0)
-            packing = r.PackingTypeID();
-    }
+    if (r.PackingTypeID() != 0 && KnownPackingType(r.PackingTypeID()))
+        packing = r.PackingTypeID();
     sql.at(sqlRcpList)->Execute({id, GetDstIDByID(iotProd, r.ProdID(), false), QVariant(), r.Qnt(), r.ProdPrice(), r.ProdtypeID(),
                         GetDstIDByID(iotBst, r.BeastID(), false), r.CalcMode(), r.CalcState(), Bool01(r.IsEconomics()),
                         r.MSGStatusCalc(), Bool01(r.CalcConcentrates()), QVariant(), QVariant(), packing, r.EconomicType(), enterprise,
@@ -454,8 +464,7 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
                 continue;
             second = GetDstIDByID(iotQlt, c.QltID2(), false);
         }
-        const int pkgen = NextID(QStringLiteral("RCPCORRQ_GEN"));
-        sql.at(sqlRcpCorrQ)->Execute({id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), pkgen, second,
+        sql.at(sqlRcpCorrQ)->Execute({id, GetDstIDByID(iotQlt, c.QltID(), false), c.QltMin(), c.QltMax(), c.QltInCalc(), second,
                             Bool01(c.Balanced()), c.LimitType(), c.PriceDeltaMin(), c.PriceDeltaMax(), c.RoundDigits(), c.QltMinInFeed(),
                             c.ValueInDM(), Bool01(c.Printable()), Bool01(c.Visible()), Bool01(c.Printable2()), c.ValueNative(),
                             c.ValuePremix(), GetDstIDByID(iotMeasureUnit, c.MeasureID(), false)});
@@ -492,6 +501,18 @@ void TRcpImporter::SaveRcp(TImportingObjectHolder& h)
             sql.at(sqlPrmxRawList)->Execute({rep, Bool01(ext.IsFiller()), ext.InFeed(), ext.RawRatio()});
         }
     }
+}
+
+bool TRcpImporter::KnownPackingType(int packingTypeID)
+{
+    const auto known = FPackingTypes.find(packingTypeID);
+    if (known != FPackingTypes.end())
+        return known->second;
+    IStoredQuery& count = GetSaveSQLList().at(sqlPackingType);
+    count->Execute({packingTypeID});
+    const bool found = !count->Eof() && count->Fields(0).AsInteger() > 0;
+    FPackingTypes.emplace(packingTypeID, found);
+    return found;
 }
 
 TImportSql TRcpImporter::GetFmntAffClearSQLText() const { return TImportSql::DeleteRcpFmntAffRaw; }

@@ -12,7 +12,10 @@
 #include "exchange/export/binding/FeedPrgDocument_feedprg.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "exchange/import/Importer.h"
+#include "exchange/import/TakenGuids.h"
 
+#include <map>
+#include <memory>
 #include <set>
 
 // The objects of one document by type and source id, indexed once (a
@@ -34,6 +37,8 @@ protected:
     // the package's unless `taken` (a query of the GUID in both spellings)
     // finds it here.
     QUuid KeptOrNewGUID(TImportingObjectHolder& h, const IStoredQuery& taken);
+    // The same against the GUIDs read once; the GUID kept is entered.
+    QUuid KeptOrNewGUID(TImportingObjectHolder& h, TTakenGuids& taken);
 
 private:
     std::map<TImportingObjectType, std::map<int, pugi::xml_node>> FIndex;
@@ -73,7 +78,12 @@ private:
     // The id a line's used recipe has here (written first unless it is being written).
     QVariant UsedRecipeID(int srcID);
 
+    // Whether the packing type is one of this database's (read once per type).
+    bool KnownPackingType(int packingTypeID);
+
     std::set<int> FSaving; // source ids of the recipes being written
+    std::unique_ptr<TTakenGuids> FRcpGuids; // read at the first recipe written
+    std::map<int, bool> FPackingTypes;
 };
 
 class TFeedPrgImporter : public TIndexedImporter {

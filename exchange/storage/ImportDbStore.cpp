@@ -427,10 +427,11 @@ QString TDbImportStore::Text(TImportSql which)
         return QStringLiteral("insert into RCP_RAW_QLT (RCPREP_ID, QLT_ID, QLT_VAL, VALUE_IN_DM, VALUE_NATIVE, VALUE_PREMIX, "
                               "IS_CALC_BY_FORMULA) values (?, ?, ?, ?, ?, ?, ?)");
     case TImportSql::InsertRcpcorrq:
+        // The constraint's key from its generator as the row is written, in the order the rows are asked.
         return QStringLiteral("insert into RCPCORRQ (RCP_ID, QLT_ID, QLT_MIN, QLT_MAX, QLT_IN_CALC, PKGEN_ID, QLT_ID_2, BALANCED, "
                               "LIMIT_TYPE, PRICE_DELTA_MIN, PRICE_DELTA_MAX, ROUND_DIGITS, QLT_MIN_IN_FEED, VALUE_IN_DM, PRINTABLE, "
-                              "VISIBLE, PRINTABLE2, VALUE_NATIVE, VALUE_PREMIX, MEASURE_ID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                              "VISIBLE, PRINTABLE2, VALUE_NATIVE, VALUE_PREMIX, MEASURE_ID) values (?, ?, ?, ?, ?, "
+                              "gen_id(RCPCORRQ_GEN, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     case TImportSql::InsertRcplist:
         return QStringLiteral("insert into RCPLIST (RCP_ID, PROD_ID, CLONE_ID, QNT, PROD_PRICE, PRODTYPE_ID, BST_ID, CALC_MODE, "
                               "CALC_STATE, IS_ECONOMICS, MSG_STATUS_CALC, CALC_CONCENTRATES, OVP_ALG_TEMPLATE_ID, "

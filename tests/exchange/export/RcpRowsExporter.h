@@ -5,6 +5,7 @@
 // and the exchange benchmark.
 
 #include "exchange/export/Exporter.h"
+#include "exchange/export/RcpLineRows.h"
 #include "core/database/QueryHelpers.h"
 #include "exchange/export/binding/RcpDocument_rcp.h"
 #include "platform/base/Values.h"
@@ -190,6 +191,8 @@ protected:
                 AddNaming(rows->FieldByName(QStringLiteral("OAVN_ID")).AsInteger());
             }
         }
+        // What the lines hold beside their rows, as the program's writer reads it.
+        const TRcpLineRows rows(Owner().Store(), id, docType == 22, TRcpLineRows::TValues::All);
         IGCFIBQuery lines = Run(RawSelect(), {id});
         for (; !lines->Eof(); lines->Next()) {
             const int rep = lines->FieldByName(QStringLiteral("RCPREP_ID")).AsInteger();
@@ -198,26 +201,34 @@ protected:
             raw.SetDosePerMixer(0);
             raw.SetDosePerQuantum(0);
             if (docType == 22) {
-                IGCFIBQuery p = Run(QStringLiteral("select IS_FILLER, IN_FEED, RAW_RATIO from PRMX_RAW_LIST where RCPREP_ID = ?"), {rep});
+                const TRcpLineRows::TPremix p = rows.Premix(rep);
                 TXMLPrmxRawExtType_rcp ext = raw.PrmxRawExt();
-                ext.SetIsFiller(!p->Eof() && p->Fields(0).AsInteger() != 0);
-                ext.SetInFeed(p->Eof() ? 0 : p->Fields(1).AsDouble());
-                ext.SetRawRatio(p->Eof() ? 0 : p->Fields(2).AsDouble());
+                ext.SetIsFiller(p.IsFiller);
+                ext.SetInFeed(p.InFeed);
+                ext.SetRawRatio(p.RawRatio);
             }
-            WriteFmntAffection(raw.FmntAff(), rep);
+            if (rows.HasFmntAffection(rep))
+                WriteFmntAffection(raw.FmntAff(), rep);
+            else
+                raw.FmntAff();
             TXMLRcpRaw_V_2_Type_rcp lv2 = raw.V_2();
             lv2.SetDMVal(lines->FieldByName(QStringLiteral("DM_VAL")).AsDouble());
             lv2.SetSequenceID(lines->FieldByName(QStringLiteral("SEQUENCE_ID")).AsInteger());
             lv2.SetIsRawDisabled(lines->FieldByName(QStringLiteral("IS_RAW_DISABLED")).AsInteger() != 0);
-            IGCFIBQuery vals = Run(QStringLiteral("select * from RCP_RAW_QLT where RCPREP_ID = ? order by QLT_ID"), {rep});
-            for (; !vals->Eof(); vals->Next())
-                WriteCols(raw.RcpRawQltList().Add(), *vals, RawQltCols());
+            for (const TRcpLineRows::TValue& v : rows.Values(rep)) {
+                TXMLNodeBinding value = raw.RcpRawQltList().Add();
+                value.AddAttrInt("ID", v.QltID);
+                value.AddAttrFloat("Val", v.Val);
+                value.AddAttrFloat("InDM", v.InDM);
+                value.AddAttrFloat("Native", v.Native);
+                value.AddAttrFloat("Prmx", v.Premix);
+                value.AddAttrBool("IsCalc", v.IsCalc);
+            }
             TXMLNestedIngredingredientsList_rcp nested = raw.NestedIngredingredientsList();
-            IGCFIBQuery n = Run(QStringLiteral("select NESTED_ING_ID, PCT from RCP_NESTED_INGRS where RCPREP_ID = ? order by NESTED_ING_ID"), {rep});
-            for (; !n->Eof(); n->Next()) {
+            for (const auto& [ingredient, pct] : rows.Nested(rep)) {
                 TXMLNestedIngredientType_ct item = nested.Add();
-                item.SetRawID(n->Fields(0).AsInteger());
-                item.SetPercent(n->Fields(1).AsDouble());
+                item.SetRawID(ingredient);
+                item.SetPercent(pct);
             }
         }
         IGCFIBQuery qlts = Run(QltSelect(), {id});
