@@ -270,6 +270,10 @@ public:
     std::vector<TExprPtr> Indices;
     TExprPtr Value;
 
+protected:
+    // The assignment after its step has been counted.
+    TFlow Assign(TRuntime& rt) const;
+
 private:
     void AssignElement(TRuntime& rt, TValue value) const;
 };
