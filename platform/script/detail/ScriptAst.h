@@ -35,6 +35,7 @@ struct TNativeFunction {
     TSignature Sig;
     QString UpperName;
     TBuiltinFn Builtin = nullptr;
+    TRealFn2 Real2 = nullptr;
     TScriptMethod Method;
     QString Category;
     QString Description;

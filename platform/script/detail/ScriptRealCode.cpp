@@ -74,6 +74,18 @@ bool TRealCode::Emit(const TExpr& e, int depth)
         FSteps.push_back({TCode::Neg, 0, 0, 0});
         return true;
     }
+    if (const auto* call = dynamic_cast<const TNativeCallExpr*>(&e)) {
+        // Both arguments constant: the builtin decides the kind of the result.
+        if (!call->Fn->Real2 || call->Args.size() != 2 || depth + 1 > kMaxDepth
+            || (call->Args[0]->IsConstant() && call->Args[1]->IsConstant()) || !Emit(*call->Args[0], depth))
+            return false;
+        FSteps.push_back({TCode::Push, 0, 0, 0});
+        FDepth = std::max(FDepth, depth + 1);
+        if (!Emit(*call->Args[1], depth + 1))
+            return false;
+        FSteps.push_back({TCode::Call2, 0, 0, 0, call->Fn->Real2});
+        return true;
+    }
     TBinOp op;
     if (!IsArith(e, op))
         return false;
@@ -286,6 +298,9 @@ bool TRealCode::Steps(TValue* globals, double& result, int& stores) const
             if (!global(step, x))
                 return false;
             acc = step.Value / divisor(x);
+            break;
+        case TCode::Call2:
+            acc = step.Fn(stack[--top], acc);
             break;
         case TCode::Store:
             if (!ok || !Finite(acc))

@@ -1,6 +1,7 @@
 #pragma once
-// Formula arithmetic as a flat list of steps over reals: +, -, *, / and
-// unary minus of global variables and numeric constants, run in one loop
+// Formula arithmetic as a flat list of steps over reals: +, -, *, /, unary
+// minus and the standard functions of two reals that have a real form (Min,
+// Max) of global variables and numeric constants, run in one loop
 // instead of a call per node. A run succeeds only when every variable it
 // reads holds a real and every step gives a finite real without dividing by
 // zero; anything else (an integer or text variable, Null, an overflow) is
@@ -45,6 +46,8 @@ private:
         AddGlobals, SubGlobals, MulGlobals, DivGlobals,
         AddGlobalConst, SubGlobalConst, MulGlobalConst, DivGlobalConst,
         SubConstGlobal, DivConstGlobal,
+        // acc := the function of popped and acc
+        Call2,
         // the variable := acc
         Store
     };
@@ -53,6 +56,7 @@ private:
         int Slot = 0;
         int Slot2 = 0;
         double Value = 0;
+        TRealFn2 Fn = nullptr;
     };
     enum class TLeaf { None, Global, Const };
 

@@ -153,6 +153,19 @@ TEST(ScriptRealArithmetic, GivesWhatEveryStatementGivesOnItsOwn)
          "var R: Variant;\nfunction F(x: Double): Double;\nbegin\n  Result := x * 2;\n  Result := Result + x;\nend;\n"
          "begin\n  R := F(1.5) * 2;\nend.",
          9.0},
+        {"Min and Max of reals",
+         "var a: Variant = 0.05; b: Variant = 0.6; k: Variant = 0.875; R: Variant;\nbegin\n"
+         "  R := Max(a, 0.1) + Min(b * k, 1.5);\nend.",
+         0.1 + 0.6 * 0.875},
+        {"Max of a real and an integer is a real", "var a: Variant = 0.5; R: Variant;\nbegin\n  R := Max(a, 1);\nend.",
+         1.0},
+        {"Max of integers is an integer", "var i: Variant = 3; R: Variant;\nbegin\n  R := Max(i, 2);\nend.", 3},
+        {"Max of constants", "var a: Variant = 1.5; R: Variant;\nbegin\n  R := a * Max(2, 3);\nend.", 4.5},
+        {"Min with Null", "var n: Variant; R: Variant;\nbegin\n  R := Min(n, 1.5);\nend.", {},
+         "Could not convert variant of type (Null) into type (Double)"},
+        {"Max with a text", "var s: Variant = '2.5'; R: Variant;\nbegin\n  R := Max(s, 1.5);\nend.", {}},
+        {"Max in a row",
+         "var a: Variant = 0.5; b, R: Variant;\nbegin\n  b := a * 3;\n  R := Max(b, a) - Min(b, 0.25);\nend.", 1.25},
         {"comparisons of reals and integers",
          "var a: Variant = 2.5; i: Variant = 2; R: Variant;\nbegin\n  R := (a > i) and (i < 2.5) and (a = 2.5) and not (i = 2.5);\nend.",
          true},
@@ -212,4 +225,20 @@ TEST(ScriptRealArithmetic, EventsSeeEveryAssignmentAndLineOfARow)
     EXPECT_TRUE(refused);
     EXPECT_FALSE(fs.Variable("c").isValid());
     EXPECT_TRUE(Identical(fs.Variable("R"), QVariant()));
+}
+
+TEST(ScriptRealArithmetic, AFunctionOfTheProgramWithTheNameOfAStandardOneIsCalled)
+{
+    TScriptEngine fs;
+    int calls = 0;
+    fs.AddMethod("function Max(A, B: Variant): Variant", [&calls](const QString&, QVariantList&) {
+        ++calls;
+        return QVariant(42.0);
+    });
+    fs.Lines() << "var a: Variant = 0.5; b, R: Variant;" << "begin" << "  b := a * 3;" << "  R := Max(b, a) + b;"
+               << "end.";
+    ASSERT_TRUE(fs.Compile());
+    ASSERT_TRUE(fs.Execute());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Identical(fs.Variable("R"), QVariant(43.5)));
 }
