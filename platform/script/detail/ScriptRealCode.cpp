@@ -14,6 +14,13 @@ bool Finite(double x)
     return x - x == 0.0;
 }
 
+// Where a step refuses: the stores done so far go back to the caller.
+bool Refused(int& storesDone, int stores)
+{
+    storesDone = stores;
+    return false;
+}
+
 } // namespace
 
 bool TRealCode::IsArith(const TExpr& e, TBinOp& op)
@@ -170,8 +177,11 @@ int TRealCode::RunStores(TValue* globals) const
     return stores;
 }
 
-bool TRealCode::Steps(TValue* globals, double& result, int& stores) const
+bool TRealCode::Steps(TValue* globals, double& result, int& storesDone) const
 {
+    // Counted here and handed back at the end: the stores into the
+    // variables could otherwise be taken to change the count.
+    int stores = 0;
     double stack[kMaxDepth];
     int top = 0;
     double acc = 0;
@@ -201,39 +211,39 @@ bool TRealCode::Steps(TValue* globals, double& result, int& stores) const
         switch (step.Code) {
         case TCode::LoadGlobal:
             if (!global(step, acc))
-                return false;
+                return Refused(storesDone, stores);
             break;
         case TCode::LoadConst: acc = step.Value; break;
         case TCode::Push: stack[top++] = acc; break;
         case TCode::Neg: acc = -acc; break;
         case TCode::AddGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc + x;
             break;
         case TCode::SubGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc - x;
             break;
         case TCode::MulGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc * x;
             break;
         case TCode::DivGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc / divisor(x);
             break;
         case TCode::RSubGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = x - acc;
             break;
         case TCode::RDivGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = x / divisor(acc);
             break;
         case TCode::AddConst: acc = acc + step.Value; break;
@@ -251,52 +261,52 @@ bool TRealCode::Steps(TValue* globals, double& result, int& stores) const
             break;
         case TCode::AddGlobals:
             if (!globals2(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc + x;
             break;
         case TCode::SubGlobals:
             if (!globals2(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc - x;
             break;
         case TCode::MulGlobals:
             if (!globals2(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc * x;
             break;
         case TCode::DivGlobals:
             if (!globals2(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc / divisor(x);
             break;
         case TCode::AddGlobalConst:
             if (!global(step, acc))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc + step.Value;
             break;
         case TCode::SubGlobalConst:
             if (!global(step, acc))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc - step.Value;
             break;
         case TCode::MulGlobalConst:
             if (!global(step, acc))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc * step.Value;
             break;
         case TCode::DivGlobalConst:
             if (!global(step, acc))
-                return false;
+                return Refused(storesDone, stores);
             acc = acc / divisor(step.Value);
             break;
         case TCode::SubConstGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = step.Value - x;
             break;
         case TCode::DivConstGlobal:
             if (!global(step, x))
-                return false;
+                return Refused(storesDone, stores);
             acc = step.Value / divisor(x);
             break;
         case TCode::Call2:
@@ -304,12 +314,13 @@ bool TRealCode::Steps(TValue* globals, double& result, int& stores) const
             break;
         case TCode::Store:
             if (!ok || !Finite(acc))
-                return false;
+                return Refused(storesDone, stores);
             globals[step.Slot].SetReal(acc);
             ++stores;
             break;
         }
     }
+    storesDone = stores;
     if (!ok || !Finite(acc))
         return false;
     result = acc;
