@@ -166,6 +166,10 @@ TEST(ScriptRealArithmetic, GivesWhatEveryStatementGivesOnItsOwn)
         {"Max with a text", "var s: Variant = '2.5'; R: Variant;\nbegin\n  R := Max(s, 1.5);\nend.", {}},
         {"Max in a row",
          "var a: Variant = 0.5; b, R: Variant;\nbegin\n  b := a * 3;\n  R := Max(b, a) - Min(b, 0.25);\nend.", 1.25},
+        {"a function's result from variables",
+         "var a: Variant = 1.5; R: Variant;\nfunction F: Double;\nbegin\n  Result := a * 2;\nend;\n"
+         "begin\n  R := F + 1;\nend.",
+         4.0},
         {"comparisons of reals and integers",
          "var a: Variant = 2.5; i: Variant = 2; R: Variant;\nbegin\n  R := (a > i) and (i < 2.5) and (a = 2.5) and not (i = 2.5);\nend.",
          true},
