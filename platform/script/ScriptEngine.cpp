@@ -238,7 +238,10 @@ bool TScriptEngine::Execute()
     if (!FProgram)
         return false;
     RequireIdle("started again");
-    FTerminate.store(false);
+    // A plain store: a Terminate from another thread before the run has
+    // begun is forgotten either way, and a fence here would cost more than
+    // the arithmetic of a formula line.
+    FTerminate.store(false, std::memory_order_relaxed);
     FErrorMsg.clear();
     FErrorPos.clear();
     FErrorSetByProgram = false;

@@ -36,11 +36,12 @@ void TScriptUnit::AddMethod(const QString& syntax, TScriptMethod callback, const
     Add(std::move(fn));
 }
 
-void TScriptUnit::AddBuiltin(const QString& syntax, TBuiltinFn builtin)
+void TScriptUnit::AddBuiltin(const QString& syntax, TBuiltinFn builtin, TRealFn2 real)
 {
     auto fn = std::make_shared<TNativeFunction>();
     fn->Sig = Declared(syntax);
     fn->Builtin = builtin;
+    fn->Real2 = real;
     Add(std::move(fn));
 }
 

@@ -22,6 +22,9 @@ class TValue;
 class TRuntime;
 struct TNativeFunction;
 using TBuiltinFn = TValue (*)(TValue* args, int count, TRuntime& rt);
+// The same function of two reals, for when both arguments are reals: what
+// the builtin would give for them, without building values.
+using TRealFn2 = double (*)(double a, double b);
 } // namespace scriptengine
 
 // The handler of functions added by the program. Arguments arrive converted
@@ -57,7 +60,7 @@ public:
     static const TScriptUnit& Standard();
 
     // For the compiler and the standard library.
-    void AddBuiltin(const QString& syntax, scriptengine::TBuiltinFn fn);
+    void AddBuiltin(const QString& syntax, scriptengine::TBuiltinFn fn, scriptengine::TRealFn2 real = nullptr);
     std::shared_ptr<const scriptengine::TNativeFunction> FindFunction(const QString& upperName) const;
     bool FindConst(const QString& upperName, QVariant& value) const;
 

@@ -156,6 +156,15 @@ public:
     }
     TValue Eval(TRuntime& rt) const override
     {
+        // A real beside a real or an integer: compared as reals, without
+        // building the operands' values.
+        if constexpr (L::Peekable && R::Peekable) {
+            double x, y;
+            const int shapeA = FLeft.Peek(rt, x);
+            const int shapeB = FRight.Peek(rt, y);
+            if (shapeA && shapeB && (shapeA == 1 || shapeB == 1))
+                return TValue(Test(x, y));
+        }
         double a = 0, b = 0;
         TValue l, r;
         bool realA, realB;

@@ -484,6 +484,11 @@ TFlow TBlockStmt::Exec(TRuntime& rt) const
 TFlow TAssignStmt::Exec(TRuntime& rt) const
 {
     rt.Step(Pos);
+    return Assign(rt);
+}
+
+TFlow TAssignStmt::Assign(TRuntime& rt) const
+{
     double real = 0;
     TValue v;
     if (Value->EvalReal(rt, real, v)) {

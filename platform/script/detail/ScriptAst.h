@@ -35,6 +35,7 @@ struct TNativeFunction {
     TSignature Sig;
     QString UpperName;
     TBuiltinFn Builtin = nullptr;
+    TRealFn2 Real2 = nullptr;
     TScriptMethod Method;
     QString Category;
     QString Description;
@@ -269,6 +270,10 @@ public:
     TVarSlot Target;
     std::vector<TExprPtr> Indices;
     TExprPtr Value;
+
+protected:
+    // The assignment after its step has been counted.
+    TFlow Assign(TRuntime& rt) const;
 
 private:
     void AssignElement(TRuntime& rt, TValue value) const;

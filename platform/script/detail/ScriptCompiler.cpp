@@ -4,6 +4,7 @@
 #include "platform/script/ScriptClass.h"
 #include "platform/script/detail/ScriptLexer.h"
 #include "platform/script/detail/ScriptMembers.h"
+#include "platform/script/detail/ScriptRealCode.h"
 
 #include <QSet>
 #include <algorithm>
@@ -680,6 +681,7 @@ private:
             }
             if (!IsListEnd(Cur().Kind))
                 Unexpected(QStringLiteral("';'"));
+            JoinRealAssignments(block->Items);
             return block;
         }
     }
@@ -849,7 +851,7 @@ private:
             && upper == FRoutine->Sig.Name.toUpper()) {
             Next();
             Next();
-            return std::make_unique<TAssignStmt>(tok.Pos, ResultVar(), std::vector<TExprPtr>(), Expression());
+            return MakeAssignStmt(tok.Pos, ResultVar(), std::vector<TExprPtr>(), Expression());
         }
         const TSymbol sym = LookupOrFail(tok);
         switch (sym.Kind) {
@@ -863,7 +865,7 @@ private:
                 return DesignatorStatement(std::move(base), tok.Pos);
             }
             Expect(TTok::Assign);
-            return std::make_unique<TAssignStmt>(tok.Pos, sym.Var, std::move(indices), Expression());
+            return MakeAssignStmt(tok.Pos, sym.Var, std::move(indices), Expression());
         }
         case TSymbol::TKind::Const: Error(QStringLiteral("Left side cannot be assigned to"), tok.Pos);
         case TSymbol::TKind::Routine:

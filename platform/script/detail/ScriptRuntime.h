@@ -84,6 +84,15 @@ public:
             Check();
     }
     qint64 Steps() const { return FSteps; }
+    // Whether count statements may run without a check between them (no
+    // budget, Terminate or run-line event due): then StepAhead counts them
+    // at once, the last one at pos.
+    bool CanStepAhead(qint64 count) const { return FSteps + count < FNextCheck; }
+    void StepAhead(qint64 count, TPos pos)
+    {
+        FSteps += count;
+        CurrentPos = pos;
+    }
     // Counts work that one statement does in bulk (long texts, large
     // arrays) as steps, so that the budget also bounds it.
     void Charge(qint64 steps)

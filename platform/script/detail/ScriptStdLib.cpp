@@ -61,17 +61,27 @@ double Power(double base, double exponent)
     return CheckedReal(std::exp(exponent * std::log(base)));
 }
 
+double MinOfReals(double p, double q)
+{
+    return p < q ? p : q;
+}
+
+double MaxOfReals(double p, double q)
+{
+    return p > q ? p : q;
+}
+
 TValue MinMax(TArgs a, bool max)
 {
     if (a[0].Kind() == TKind::Double && a[1].Kind() == TKind::Double) {
         const double p = a[0].Dbl(), q = a[1].Dbl();
-        return TValue(max ? (p > q ? p : q) : (p < q ? p : q));
+        return TValue(max ? MaxOfReals(p, q) : MinOfReals(p, q));
     }
     const TValue x = Numeric(a[0]), y = Numeric(a[1]);
     if (x.Kind() == TKind::Int && y.Kind() == TKind::Int)
         return TValue(max ? std::max(x.Int(), y.Int()) : std::min(x.Int(), y.Int()));
     const double p = ToDouble(x), q = ToDouble(y);
-    return TValue(max ? (p > q ? p : q) : (p < q ? p : q));
+    return TValue(max ? MaxOfReals(p, q) : MinOfReals(p, q));
 }
 
 QString RequireString(const TValue& v)
@@ -510,6 +520,7 @@ TValue ExceptionMessage(TArgs, int, TRuntime& rt) { return TValue(rt.ExceptionMe
 struct TEntry {
     const char* Syntax;
     TBuiltinFn Fn;
+    TRealFn2 Real = nullptr;
 };
 
 const TEntry kEntries[] = {
@@ -534,8 +545,8 @@ const TEntry kEntries[] = {
     {"function Tan(X: Extended): Extended", Tan},
     {"function ArcTan(X: Extended): Extended", ArcTan},
     {"function Pi: Extended", Pi},
-    {"function Min(A, B: Variant): Variant", Min},
-    {"function Max(A, B: Variant): Variant", Max},
+    {"function Min(A, B: Variant): Variant", Min, MinOfReals},
+    {"function Max(A, B: Variant): Variant", Max, MaxOfReals},
     {"function Odd(X: Int64): Boolean", Odd},
     {"function Sign(X: Extended): Integer", Sign},
     {"procedure Inc(var X: Variant; N: Int64 = 1)", Inc},
@@ -595,7 +606,7 @@ const TEntry kEntries[] = {
 void RegisterStandardLibrary(TScriptUnit& unit)
 {
     for (const TEntry& e : kEntries)
-        unit.AddBuiltin(QString::fromLatin1(e.Syntax), e.Fn);
+        unit.AddBuiltin(QString::fromLatin1(e.Syntax), e.Fn, e.Real);
     const struct {
         const char* Name;
         QVariant Value;
