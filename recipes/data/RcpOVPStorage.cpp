@@ -2,13 +2,20 @@
 
 #include "core/database/QueryHelpers.h"
 #include "recipes/data/OVPTemplateDbStorage.h"
+#include "recipes/data/RcpRowBatch.h"
 
 std::vector<TOVPItemRow> TRcpOVPStorage::LoadRows(const TAbstOVPCalculator& sheet)
 {
     std::vector<TOVPItemRow> rows;
-    IGCFIBQuery q = ExecFIBSQL(FDb,
-                               QStringLiteral("select * from v_rcp_ovp where rcp_id = ? and doc_type_id = ? order by sequence_id"),
-                               {FRcpID, sheet.DocTypeID()}, FTran);
+    const QString sql = QStringLiteral("select * from v_rcp_ovp where rcp_id = ? and doc_type_id = ? order by sequence_id");
+    const QVariantList params{FRcpID, sheet.DocTypeID()};
+    IGCFIBQuery q;
+    if (FReads) {
+        q = FReads->Get(FDb, FTran, sql);
+        ExecPreparedFIBSQL(q, params);
+    } else {
+        q = ExecFIBSQL(FDb, sql, params, FTran);
+    }
     for (; !q->Eof(); q->Next())
         rows.push_back(ReadOVPItemRow(*q, "RCP_OVP_ID"));
     return rows;

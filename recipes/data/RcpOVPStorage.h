@@ -6,10 +6,15 @@
 
 class TFbDatabase;
 class TFbTransaction;
+class TRcpStatements;
 
 class TRcpOVPStorage : public IOVPSheetStorage {
 public:
-    TRcpOVPStorage(TFbDatabase* db, TFbTransaction* tran, int rcpID) : FDb(db), FTran(tran), FRcpID(rcpID) {}
+    // `reads`: the prepared statements of a load of many recipes, which the
+    // rows are read through (none: prepared for this storage).
+    TRcpOVPStorage(TFbDatabase* db, TFbTransaction* tran, int rcpID, TRcpStatements* reads = nullptr)
+        : FDb(db), FTran(tran), FRcpID(rcpID), FReads(reads)
+    {}
 
     std::vector<TOVPItemRow> LoadRows(const TAbstOVPCalculator& sheet) override;
     void DeleteRowsExcept(const TAbstOVPCalculator& sheet, const std::vector<int>& keep) override;
@@ -19,4 +24,5 @@ private:
     TFbDatabase* FDb;
     TFbTransaction* FTran;
     int FRcpID;
+    TRcpStatements* FReads;
 };

@@ -13,11 +13,13 @@
 #include "dictionaries/raw/FmntAffection.h"
 #include "dictionaries/raw/NestedIngredients.h"
 #include "dictionaries/raw/RawQltTensor.h"
+#include "recipes/model/RcpQlt.h"
 #include "recipes/model/RcpRawQlt.h"
 #include "platform/base/Values.h"
 
 #include <QStringList>
 #include <QUuid>
+#include <vector>
 
 namespace {
 
@@ -185,15 +187,15 @@ const QString kQltSql = QStringLiteral(
 
 // `dryMatter`: the recipe's dry matter as a fraction (TRcpQlt::DryMatterFraction),
 // the same for every constraint of the recipe.
-QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt, double dryMatter)
+// `values`: the constraint's content (TRcpQltList::RowValues); the values
+// on dry matter are those of the value and the pure value.
+QVariantList QltRow(const TAbstRcpData& rcp, const TRcpQlt& qlt, const TRcpQltRowValues& values, double dryMatter)
 {
     const auto* ratio = dynamic_cast<const TRcpQltRelation*>(&qlt);
-    // Each sum over the lines once: the values on dry matter are those of
-    // the value and the pure value.
-    const double value = qlt.Value();
-    const double native = qlt.ValueNative();
-    const double premix = qlt.ValuePremix();
-    const double pure = qlt.PureValue();
+    const double value = values.Value;
+    const double native = values.ValueNative;
+    const double premix = values.ValuePremix;
+    const double pure = values.PureValue;
     // A ratio keeps no visibility flags of its own: they are stored as set.
     return {qlt.pkgen_id(), rcp.RcpID(), qlt.ID(), ratio ? QVariant(ratio->QltID_2()) : QVariant(), Flag(qlt.Visible()),
             Flag(qlt.Printable()), Flag(qlt.PrintableForWideReport()), Flag(qlt.Balanced()), qlt.QltMin(), qlt.QltMax(),
@@ -224,10 +226,15 @@ std::map<QString, QVariantList> PresentRows(TAbstRcpData& rcp)
     for (const auto& line : rcp.RawList())
         rows[LineKey(*line)] = LineRow(rcp, *line);
     const double dryMatter = TRcpQlt::DryMatterFraction(rcp);
-    for (const auto& qlt : rcp.QltList())
-        rows[QltKey(*qlt)] = QltRow(rcp, *qlt, dryMatter);
+    // Every constraint's sums in one walk over the lines.
+    const std::vector<TRcpQltRowValues> values = rcp.QltList().RowValues();
+    for (int i = 0; i < rcp.QltList().Count(); ++i) {
+        const TRcpQlt& qlt = *rcp.QltList().Items(i);
+        rows[QltKey(qlt)] = QltRow(rcp, qlt, values[static_cast<size_t>(i)], dryMatter);
+    }
     for (const auto& ratio : rcp.QltRelList())
-        rows[QltKey(*ratio)] = QltRow(rcp, *ratio, dryMatter);
+        rows[QltKey(*ratio)] = QltRow(rcp, *ratio, {ratio->Value(), ratio->ValueNative(), ratio->ValuePremix(), ratio->PureValue()},
+                                      dryMatter);
     for (const auto& [currency, rate] : rcp.Prices().CurrencyRates())
         rows[QStringLiteral("RATE:") + QString::number(currency)] = {rate};
     return rows;

@@ -34,6 +34,7 @@ public:
         ExecPreparedFIBSQL(q, params);
         return q;
     }
+    TRcpStatements& Statements() { return FStatements; }
     TFbDatabase* const Db;
     TFbTransaction* const Tran;
 
@@ -214,9 +215,9 @@ void ReadHeader(TAbstRcpData& rcp, TRcpReader& r)
 
 // The selling-price sheets: the recipe's own and, for a kind that has
 // one, its concentrate's.
-void ReadSheets(TAbstRcpData& rcp, TFbDatabase* db, TFbTransaction* tran)
+void ReadSheets(TAbstRcpData& rcp, TRcpReader& r)
 {
-    TRcpOVPStorage sheets(db, tran, rcp.RcpID());
+    TRcpOVPStorage sheets(r.Db, r.Tran, rcp.RcpID(), &r.Statements());
     rcp.Prices().OVPCalculator().Load(sheets);
     if (TOVPCalculator* conc = rcp.Prices().ConcOVPCalculator())
         conc->Load(sheets);
@@ -259,9 +260,10 @@ void ReadParams(TAbstRcpData& rcp, TRcpReader& r)
 void ReadConstraints(TAbstRcpData& rcp, TRcpReader& r)
 {
     auto rows = r.Run(QStringLiteral("select * from RCPCORRQ where rcp_id = :p1 and qlt_id_2 is null"), {rcp.RcpID()});
+    const TRcpQueryRow row(*rows);
     for (; !rows->Eof(); rows->Next())
-        if (TRcpQlt* qlt = rcp.QltList().GetByID(IntOf(*rows, "QLT_ID")))
-            qlt->LoadRow(TRcpQueryRow(*rows));
+        if (TRcpQlt* qlt = rcp.QltList().GetByID(row.Field("QLT_ID").AsInteger()))
+            qlt->LoadRow(row);
     rcp.QltRelList().Clear();
     auto ratios = r.Run(QStringLiteral("select * from rcpcorrq where rcp_id = :p and qlt_id_2 is not null order by pkgen_id"),
                         {rcp.RcpID()});
@@ -292,13 +294,14 @@ void ReadLineSubObjects(TRcpRaw& line, bool fromDictionary, const TLineRows& row
     line.FmntAffection().MarkSaved();
 }
 
-void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<int>& withTensors, const TLineRows& rows)
+void ReadLine(TAbstRcpData& rcp, const TRcpQueryRow& row, TRcpReader& r, const std::set<int>& withTensors,
+              const TLineRows& rows)
 {
     std::unique_ptr<TRcpRaw> line = rcp.NewRcpRaw();
-    const int rawID = IntOf(row, "RAW_ID");
+    const int rawID = row.Field("RAW_ID").AsInteger();
     TRawDct* raws = rcp.Context().RawDct();
     TRaw* raw = raws ? raws->GetByID(rawID) : nullptr;
-    line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
+    line->SetRcpRepID(row.Field("RCPREP_ID").AsInteger());
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
     if (raw) {
@@ -314,11 +317,11 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<in
     } else {
         line->SetRawID(rawID);
     }
-    line->SetRcpRepID(IntOf(row, "RCPREP_ID"));
+    line->SetRcpRepID(row.Field("RCPREP_ID").AsInteger());
     if (rcp.FeedPrgID() == 0)
         line->SetStorageID(line->RcpRepID());
 
-    line->LoadRow(TRcpQueryRow(row));
+    line->LoadRow(row);
     if (line->DocID() != 0) {
         auto nested = r.Run(QStringLiteral("select doc_num, strnum, comment from doc_dct where doc_id = ?p"), {line->DocID()});
         if (!nested->Eof())
@@ -326,10 +329,14 @@ void ReadLine(TAbstRcpData& rcp, TFbQuery& row, TRcpReader& r, const std::set<in
     }
     ReadLineSubObjects(*line, raw != nullptr, rows);
     // The share as stored; a stored dry-matter amount stays beside it.
-    const QString of = QStringLiteral(" (") + (line->Name().isEmpty() ? QString::number(rawID) : line->Name()) + QLatin1Char(')');
-    const double dm = StoredNumber(row.FieldByName(QStringLiteral("DM_VAL")).Value(), StoredField("RCPREP", "DM_VAL") + of);
-    const double share =
-        StoredNumber(row.FieldByName(QStringLiteral("RAW_PERCENT")).Value(), StoredField("RCPREP", "RAW_PERCENT") + of);
+    const auto field = [&](const char* column) {
+        return [&, column] {
+            return StoredField("RCPREP", column) + QStringLiteral(" (") +
+                   (line->Name().isEmpty() ? QString::number(rawID) : line->Name()) + QLatin1Char(')');
+        };
+    };
+    const double dm = StoredNumber(row.Value("DM_VAL"), field("DM_VAL"));
+    const double share = StoredNumber(row.Value("RAW_PERCENT"), field("RAW_PERCENT"));
     if (dm != 0)
         line->SetDMValue(dm);
     line->SetBlockRawDMChange(dm != 0);
@@ -351,8 +358,9 @@ void ReadLines(TAbstRcpData& rcp, TRcpReader& r, const std::set<int>& rawsValued
         withTensors.insert(tensors->Fields(0).AsInteger());
     const TLineRows below = ReadLineRows(r, rcp.RcpID(), rawsValuedElsewhere);
     auto rows = r.Run(QStringLiteral("select * from rcprep where rcp_id = ?p order by rcprep_id"), {rcp.RcpID()});
+    const TRcpQueryRow row(*rows);
     for (; !rows->Eof(); rows->Next())
-        ReadLine(rcp, *rows, r, withTensors, below);
+        ReadLine(rcp, row, r, withTensors, below);
 }
 
 void ReadCurrencyRates(TAbstRcpData& rcp, TRcpReader& r)
@@ -464,6 +472,18 @@ void TRcpStorage::ThrowLocked(TFbTransaction* tran, int docID)
 
 namespace {
 
+// The lock of TRcpStorage::Lock, through the load's prepared statements.
+void LockDocument(TRcpReader& r, int docID)
+{
+    try {
+        r.Run(QStringLiteral("select doc_id from doc_dct where doc_id = :doc_id with lock"), {docID});
+    } catch (const EFIBInterBaseError& e) {
+        if (!e.IsLockConflict())
+            throw;
+        TRcpStorage::ThrowLocked(r.Tran, docID);
+    }
+}
+
 std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int rcpID, bool needLock,
                                        const std::set<int>& rawsValuedElsewhere = {})
 {
@@ -476,12 +496,12 @@ std::unique_ptr<TAbstRcpData> LoadWith(TRcpReader& r, IRcpContext& context, int 
         throw ERcpStorageError(Format(LC("Документ (ID=%d) неизвестного типа %d не является рецептом."), {rcpID, docType}));
     std::unique_ptr<TAbstRcpData> rcp = kinds->Create(context, r.Tran, rcpID, docType);
     if (needLock)
-        TRcpStorage::Lock(*rcp);
+        LockDocument(r, rcpID);
     rcp->Calc().BeginLoading();
     try {
         auto endLoading = ScopeExit([&] { rcp->Calc().EndLoading(); });
         ReadHeader(*rcp, r);
-        ReadSheets(*rcp, r.Db, r.Tran);
+        ReadSheets(*rcp, r);
         const int status = rcp->Header().RcpStatusID();
         if (status != 0 && r.Run(QStringLiteral("select 1 from rcp_status_list where rsl_id = ?"), {status})->Eof())
             throw ERcpStorageError(Format(LC("Рецепт (ID=%d) имеет неизвестный статус %d."), {rcpID, status}));

@@ -33,7 +33,10 @@ void TRcpFermentAdditivityData::Reset()
     ++FResetCount;
     FMatrixRow = nullptr;
     FFermentRawList.clear();
-    FCoefficients.clear();
+    // (Clearing an empty table still wipes its buckets: a recipe without a
+    // matrix passes here for every value it is asked.)
+    if (!FCoefficients.empty())
+        FCoefficients.clear();
     FBuilded = false;
 }
 

@@ -29,6 +29,10 @@ public:
 class TRacionQlt : public TMixedFeedQlt {
 public:
     using TMixedFeedQlt::TMixedFeedQlt;
+    bool ValuedAsLineSums() const override
+    {
+        return ID() != RcpIDs::RacionStructure && ID() != RcpIDs::RacionDMPercent;
+    }
 
 protected:
     double GetValue() const override;

@@ -317,7 +317,11 @@ double TRcpQlt::GetValueWORounding() const
 
 double TRcpQlt::GetValue() const
 {
-    const double unrounded = ValueWORounding();
+    return RoundedValue(ValueWORounding());
+}
+
+double TRcpQlt::RoundedValue(double unrounded) const
+{
     const double rounded = RoundInCurrentMeasure(unrounded);
     // A value that rounding moved far makes the recipe's calculation stale.
     if (FRcp && Visible() && Printable() && unrounded != 0) {
@@ -533,8 +537,12 @@ bool TRcpQlt::IsDuplicateOfPairedQlt(bool inConc) const
 void TRcpQlt::LoadRow(const IRcpStoredRow& row)
 {
     // Each value within what its field holds, the nutrient named with it.
-    const QString qlt = QStringLiteral(" (%1)").arg(Name().isEmpty() ? QString::number(ID()) : Name());
-    const auto field = [&](const char* name) { return StoredField("RCPCORRQ", name) + qlt; };
+    // The field's name is made only for a value it cannot hold.
+    const auto field = [&](const char* name) {
+        return [this, name] {
+            return StoredField("RCPCORRQ", name) + QStringLiteral(" (%1)").arg(Name().isEmpty() ? QString::number(ID()) : Name());
+        };
+    };
     const auto value = [&](const char* name) { return row.Value(name); };
     const auto number = [&](const char* name) { return StoredNumber(value(name), field(name)); };
     const auto integer = [&](const char* name, int min, int max) { return StoredInt(value(name), field(name), min, max); };

@@ -72,6 +72,10 @@ public:
     void TogglePrintableForWideReport() { FPrintableForWideReport = !FPrintableForWideReport; }
     TQltTypes TypeOfQlt() const;
     virtual bool isRelation() const { return false; }
+    // Value, ValueNative, ValuePremix and PureValue are the sums of the
+    // lines TRcpQltList::RowValues walks (a ratio's and a ration's
+    // whole-ration values are not).
+    virtual bool ValuedAsLineSums() const { return true; }
 
     // ---- Optimiser results
     int LimitType() const { return FLimitType; }
@@ -128,6 +132,10 @@ public:
     double ValueOverride() const { return GetValueOverride(); }
     // Every value in one walk over the lines.
     void CalcAllValues(TRcpQltValues& values) const;
+    // The value of a sum of the lines (ValueWORounding) as Value gives it:
+    // rounded in the current unit; a shown and printed value that rounding
+    // moved far makes the recipe's calculation stale.
+    double RoundedValue(double unrounded) const;
 
     // ---- Helpers of the optimiser and the prints
     // Value / QltMin (nutrient 10: / -QltMax), 0 for a zero divisor, rounded.
@@ -190,6 +198,15 @@ protected:
     double FPriceDeltaMax = 0;
 };
 
+// What the stored row of a constraint keeps of the recipe's content, in
+// the base unit: Value, ValueNative, ValuePremix and PureValue.
+struct TRcpQltRowValues {
+    double Value = 0;
+    double ValueNative = 0;
+    double ValuePremix = 0;
+    double PureValue = 0;
+};
+
 // One constraint per nutrient of the dictionary, by ascending nutrient id.
 class TRcpQltList {
 public:
@@ -210,6 +227,10 @@ public:
     int IndexOf(const TRcpQlt* qlt) const;
     // Copies the constraints of another list onto those of the same nutrient.
     void Assign(const TRcpQltList& list);
+    // The row values of every constraint, in the list's order, equal to
+    // those its getters give (with Value's effect on the calculation
+    // state), the lines walked once for all constraints.
+    std::vector<TRcpQltRowValues> RowValues() const;
 
 private:
     TAbstRcpData* FRcp;

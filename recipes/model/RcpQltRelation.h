@@ -18,6 +18,7 @@ public:
     // The limits from those of the two nutrients (min a/b, max c/d).
     void CalcRelationLimits();
     bool isRelation() const override { return true; }
+    bool ValuedAsLineSums() const override { return false; }
     void LoadRow(const IRcpStoredRow& row) override;
     QString ClassName() const override { return QStringLiteral("TRcpQltRelation"); }
 

@@ -522,8 +522,13 @@ void TRcpRaw::LoadRow(const IRcpStoredRow& row)
 {
     // Each value within what its field holds (ERcpDamaged names the field
     // and the line).
-    const QString line = QStringLiteral(" (") + (Name().isEmpty() ? QString::number(RawID()) : Name()) + QLatin1Char(')');
-    const auto field = [&](const char* name) { return StoredField("RCPREP", name) + line; };
+    // The field's name is made only for a value it cannot hold.
+    const auto field = [&](const char* name) {
+        return [this, name] {
+            return StoredField("RCPREP", name) + QStringLiteral(" (") + (Name().isEmpty() ? QString::number(RawID()) : Name()) +
+                   QLatin1Char(')');
+        };
+    };
     const auto value = [&](const char* name) { return row.Value(name); };
     const auto integer = [&](const char* name, int min = INT_MIN, int max = INT_MAX) {
         return StoredInt(value(name), field(name), min, max);

@@ -10,6 +10,7 @@
 #include "recipes/model/RcpRawQlt.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,85 @@ void TRcpQlt::CalcAllValues(TRcpQltValues& values) const
     }
     const int digits = x >= 100 ? 0 : x > 10 ? 1 : x > 1 ? 2 : 3;
     values.ValueInDM = RoundToDigits(x, std::max(digits, RoundDigits()));
+}
+
+namespace {
+
+// The sums over the lines of one constraint, not yet rounded.
+struct TLineSums {
+    double Pure = 0;
+    double WithEffects = 0;
+    double Native = 0;
+    double Premix = 0;
+};
+
+// A constraint the walk values: one whose getters sum the lines as the
+// walk does (a ratio or a whole-ration value is valued by its getters).
+bool WalkValues(const TRcpQlt& qlt, const TAbstRcpData& rcp)
+{
+    return qlt.ValuedAsLineSums() && qlt.Rcp() == &rcp;
+}
+
+} // namespace
+
+std::vector<TRcpQltRowValues> TRcpQltList::RowValues() const
+{
+    std::vector<TRcpQltRowValues> values(FItems.size());
+    std::vector<TLineSums> sums(FItems.size());
+    std::vector<bool> walked(FItems.size(), false);
+    // A line of dose-response tables makes its values as they are asked
+    // for: the getters keep their own order then.
+    bool tables = false;
+    for (const auto& line : FRcp->RawList())
+        tables = tables || line->IsMatrixRaw();
+    if (!tables)
+        for (size_t i = 0; i < FItems.size(); ++i)
+            walked[i] = WalkValues(*FItems[i], *FRcp);
+    const bool effects = FRcp->Options().CalcFmntAffection();
+    // Each sum adds the lines in their order, the terms as the getters make them.
+    // A value's Value is worked out once for all the sums that take it: its
+    // native value is Value on a line that is no premix, its premix value
+    // Value on a premix line of no document (TRcpRawQlt).
+    for (const auto& line : FRcp->RawList()) {
+        const TRcpRawQltList& held = line->RcpRawQltList();
+        const bool withEffects = effects && !line->IsVirtualConcentrate();
+        const bool premixLine = line->IsPremix();
+        const bool ownPremix = premixLine && line->DocID() == 0;
+        const bool needsValue = withEffects || !premixLine || ownPremix;
+        for (size_t i = 0; i < FItems.size(); ++i) {
+            if (!walked[i])
+                continue;
+            const int id = FItems[i]->ID();
+            const TRcpRawQlt* v = held.Find(id);
+            if (!v)
+                continue;
+            const double value = needsValue ? v->Value() : 0;
+            TLineSums& sum = sums[i];
+            sum.Pure += line->QltCalcCoeff() * line->HumidityNormalisedValue(v->ValueWOFerment(), id);
+            if (withEffects)
+                sum.WithEffects += line->QltCalcCoeff() * line->HumidityNormalisedValue(value, id);
+            sum.Native += line->QltCalcCoeff() * line->HumidityNormalisedValue(premixLine ? v->ValueNative() : value, id);
+            sum.Premix += line->QltCalcCoeff() * line->HumidityNormalisedValue(ownPremix ? value : v->ValuePremix(), id);
+        }
+    }
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const TRcpQlt& qlt = *FItems[i];
+        TRcpQltRowValues& row = values[i];
+        if (!walked[i]) {
+            row.Value = qlt.Value();
+            row.ValueNative = qlt.ValueNative();
+            row.ValuePremix = qlt.ValuePremix();
+            row.PureValue = qlt.PureValue();
+            continue;
+        }
+        const TLineSums& sum = sums[i];
+        const double pure = qlt.RoundInCurrentMeasure(sum.Pure);
+        row.Value = qlt.RoundedValue(effects ? sum.WithEffects : pure);
+        row.ValueNative = qlt.RoundValue(sum.Native, qlt.RoundDigits());
+        row.ValuePremix = qlt.RoundValue(sum.Premix, qlt.RoundDigits());
+        row.PureValue = pure;
+    }
+    return values;
 }
 
 // ---------------------------------------------------------------------------

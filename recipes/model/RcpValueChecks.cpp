@@ -35,26 +35,39 @@ void RequireInRange(qint64 value, qint64 min, qint64 max, const QString& subject
                                   QString::number(min), QString::number(max)));
 }
 
+bool ReadStoredNumber(const QVariant& value, double min, double max, double null, double& number)
+{
+    if (value.isNull() || !value.isValid()) {
+        number = null;
+        return true;
+    }
+    bool ok = false;
+    number = value.toDouble(&ok);
+    return ok && number >= min && number <= max;
+}
+
+bool ReadStoredInt(const QVariant& value, int min, int max, int null, int& number)
+{
+    if (value.isNull() || !value.isValid()) {
+        number = null;
+        return true;
+    }
+    bool ok = false;
+    const double read = value.toDouble(&ok);
+    if (!ok || !(read >= min && read <= max) || read != std::trunc(read))
+        return false;
+    number = static_cast<int>(read);
+    return true;
+}
+
 double StoredNumber(const QVariant& value, const QString& field, double min, double max, double null)
 {
-    if (value.isNull() || !value.isValid())
-        return null;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok || !(number >= min && number <= max))
-        throw ERcpDamaged(field, ValueText(value));
-    return number;
+    return StoredNumber(value, [&] { return field; }, min, max, null);
 }
 
 int StoredInt(const QVariant& value, const QString& field, int min, int max, int null)
 {
-    if (value.isNull() || !value.isValid())
-        return null;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok || !(number >= min && number <= max) || number != std::trunc(number))
-        throw ERcpDamaged(field, ValueText(value));
-    return static_cast<int>(number);
+    return StoredInt(value, [&] { return field; }, min, max, null);
 }
 
 QString StoredField(const char* table, const char* column)
@@ -69,10 +82,10 @@ QString RacionParamField(int paramID)
 
 double StoredNumber(const IRcpStoredRow& row, const char* table, const char* column, double min, double max)
 {
-    return StoredNumber(row.Value(column), StoredField(table, column), min, max);
+    return StoredNumber(row.Value(column), [&] { return StoredField(table, column); }, min, max);
 }
 
 int StoredInt(const IRcpStoredRow& row, const char* table, const char* column, int min, int max)
 {
-    return StoredInt(row.Value(column), StoredField(table, column), min, max);
+    return StoredInt(row.Value(column), [&] { return StoredField(table, column); }, min, max);
 }

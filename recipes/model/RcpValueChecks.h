@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <type_traits>
 
 class IRcpStoredRow;
 
@@ -68,6 +69,27 @@ int StoredInt(const QVariant& value, const QString& field, int min, int max, int
 double StoredNumber(const IRcpStoredRow& row, const char* table, const char* column, double min = -kRcpMaxMagnitude,
                     double max = kRcpMaxMagnitude);
 int StoredInt(const IRcpStoredRow& row, const char* table, const char* column, int min, int max);
+// The same with the field named only when the value is refused: `field`
+// gives its name (a reader of many rows builds no text for a sound one).
+bool ReadStoredNumber(const QVariant& value, double min, double max, double null, double& number);
+bool ReadStoredInt(const QVariant& value, int min, int max, int null, int& number);
+template <class Field, std::enable_if_t<std::is_invocable_r_v<QString, Field>, int> = 0>
+double StoredNumber(const QVariant& value, const Field& field, double min = -kRcpMaxMagnitude, double max = kRcpMaxMagnitude,
+                    double null = 0)
+{
+    double number = 0;
+    if (!ReadStoredNumber(value, min, max, null, number))
+        throw ERcpDamaged(field(), ValueText(value));
+    return number;
+}
+template <class Field, std::enable_if_t<std::is_invocable_r_v<QString, Field>, int> = 0>
+int StoredInt(const QVariant& value, const Field& field, int min, int max, int null = 0)
+{
+    int number = 0;
+    if (!ReadStoredInt(value, min, max, null, number))
+        throw ERcpDamaged(field(), ValueText(value));
+    return number;
+}
 // "TABLE.COLUMN".
 QString StoredField(const char* table, const char* column);
 // The value column of a ration parameter's row (RCP_PARAMS), with its id.

@@ -15,6 +15,7 @@
 #include "tests/support/TestDb.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -138,6 +139,23 @@ TEST_F(RecipeEnzymes, EffectsAddUpByTheMatrixRowOfTheCategoriesPresent)
         EXPECT_NEAR(P(Wheat), c.Wheat, 1e-12);
         EXPECT_DOUBLE_EQ(Rcp->GetRawByID(Wheat)->RawQltByID(Phosphorus)->ValueWOFerment(), 3);
     }
+}
+
+TEST_F(RecipeEnzymes, TheRowValuesTakeTheEffectsAsTheGettersDo)
+{
+    Add(Cat1, 0.01);
+    Add(NoCat, 0.01);
+    TRcpRaw* premix = Add(Premix, 0.5);
+    premix->AddNestedIngredient(Cat2);
+    premix->SetNestedIngredientPct(Cat2, 10);
+    const std::vector<TRcpQltRowValues> rows = Rcp->QltList().RowValues();
+    const TRcpQlt& p = *Rcp->GetQltByID(Phosphorus);
+    const TRcpQltRowValues& row = rows[static_cast<size_t>(Rcp->QltList().IndexOf(&p))];
+    EXPECT_NE(row.Value, row.PureValue) << "the effects raise the value";
+    EXPECT_EQ(row.Value, p.Value());
+    EXPECT_EQ(row.PureValue, p.PureValue());
+    EXPECT_EQ(row.ValueNative, p.ValueNative());
+    EXPECT_EQ(row.ValuePremix, p.ValuePremix());
 }
 
 TEST_F(RecipeEnzymes, AnEnzymesOwnValueCountsByItsCoefficient)

@@ -9,7 +9,9 @@
 #include "recipes/model/RacionRcpData.h"
 #include "recipes/model/undo/UndoRedoMgr.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -232,6 +234,63 @@ TEST_F(RecipeSums, OnePassGivesEveryValueAndTheDeviation)
     Rcp->Options().SetCalcFmntAffection(false);
     Q(7).CalcAllValues(v);
     EXPECT_DOUBLE_EQ(v.ValueWORounding, 14) << "without effects: the rounded pure value";
+}
+
+// The row values of every constraint, found in one walk over the lines,
+// are those of its getters to the bit.
+void ExpectRowValuesOfTheGetters(TAbstRcpData& rcp)
+{
+    const std::vector<TRcpQltRowValues> rows = rcp.QltList().RowValues();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(rcp.QltList().Count()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TRcpQlt& qlt = *rcp.QltList().Items(static_cast<int>(i));
+        SCOPED_TRACE(qlt.ID());
+        EXPECT_EQ(rows[i].Value, qlt.Value());
+        EXPECT_EQ(rows[i].ValueNative, qlt.ValueNative());
+        EXPECT_EQ(rows[i].ValuePremix, qlt.ValuePremix());
+        EXPECT_EQ(rows[i].PureValue, qlt.PureValue());
+    }
+}
+
+TEST_F(RecipeSums, TheRowValuesOfEveryConstraintAreThoseOfItsGetters)
+{
+    struct C {
+        const char* What;
+        std::function<void()> Change;
+    };
+    // Each case keeps the changes of those before it.
+    const C cases[] = {
+        {"as made", [] {}},
+        {"shares that leave digits", [&] { A->SetRawPct(33.3333); B->SetRawPct(66.6667); }},
+        {"an enzyme line", [&] { Rcp->AddIngredient(-3, 0, 0)->SetRawPct(0.01); }},
+        {"humidity normalised", [&] { Rcp->Options().SetHumidityNormalisation(hnDrying); }},
+        {"without enzyme effects", [&] { Rcp->Options().SetCalcFmntAffection(false); }},
+        {"a line of a premix", [&] { A->SetIsPremix(true); }},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Change();
+        ExpectRowValuesOfTheGetters(*Rcp);
+    }
+}
+
+TEST_F(RecipeSums, TheRowValuesMakeTheCalculationStaleAsValueDoes)
+{
+    // Nutrient 9 at 0.0055 rounds to 0 whole units: moved by 100 %.
+    A->SetRawPct(0.1);
+    B->SetRawPct(0.05);
+    Q(9).SetRoundDigits(0);
+    Q(9).SetVisible(true);
+    Q(9).SetPrintable(true);
+    Rcp->Calc().SetCalcState(rcsRcpOptimal);
+    ASSERT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimal);
+    const std::vector<TRcpQltRowValues> rows = Rcp->QltList().RowValues();
+    EXPECT_EQ(rows[static_cast<size_t>(Rcp->QltList().IndexOf(&Q(9)))].Value, 0);
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpNotCalc);
+    Q(9).SetPrintable(false);
+    Rcp->Calc().SetCalcState(rcsRcpOptimal);
+    Rcp->QltList().RowValues();
+    EXPECT_EQ(Rcp->Calc().CalcState(), rcsRcpOptimal) << "a value not printed leaves it";
 }
 
 TEST(RecipeValuation, ARationValuesOnDryMatter)
