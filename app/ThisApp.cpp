@@ -481,9 +481,10 @@ void TThisApp::PrepareDBForWork()
         OneCPassword::MigrateFromCFG(*vars, db);
     }
     CheckNewAppVersion(kNewVersionConnectTimeout);
-    LoadDictionaries();
-    if (IOwnedDictionary* templates = FDictionaries->Ensure(OwnedDct::OVPTemplates))
-        templates->Load();
+    // Each dictionary is read when it is first asked for: the main window
+    // needs few of them.
+    LoadDictionariesOnFirstUse();
+    FDictionaries->LoadOnFirstUse(OwnedDct::OVPTemplates);
     if (AppHooks().RecreateModelSelectors)
         AppHooks().RecreateModelSelectors(*this);
     LoadPictures(db);
@@ -639,6 +640,13 @@ void TThisApp::LoadDictionaries()
     if (!FDictionaries->Get(OwnedDct::LangDct) && LangDct)
         FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
     FDictionaries->LoadDictionaries([this](const QString& step) { TriggerStartupEvent(step); });
+}
+
+void TThisApp::LoadDictionariesOnFirstUse()
+{
+    if (!FDictionaries->Get(OwnedDct::LangDct) && LangDct)
+        FDictionaries->Set(OwnedDct::LangDct, std::make_unique<TLangDctSlot>(*LangDct));
+    FDictionaries->LoadDictionariesOnFirstUse([this](const QString& step) { TriggerStartupEvent(step); });
 }
 
 void TThisApp::ReloadDictionaries(const void* editedDictionary)

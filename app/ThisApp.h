@@ -181,6 +181,8 @@ public:
 
     // ---- Dictionaries and change notification
     void LoadDictionaries();
+    // The same, each dictionary read on its first use.
+    void LoadDictionariesOnFirstUse();
     // Reloads what depends on the edited dictionary (null: everything).
     void ReloadDictionaries(const void* editedDictionary);
     void CheckAndReloadDictionaries(TOwnedDctKey target);

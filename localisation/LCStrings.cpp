@@ -131,7 +131,9 @@ void ReloadLCStrings()
     for (int i = 0; i < LCStringCount(); ++i) {
         const QString key = QString::fromUtf8(table[i].Key);
         const QString text = source(key);
-        if (!text.isEmpty() && LCTranslationFits(key, text))
+        // Most entries of the interface language's file say what the entry
+        // says already: nothing to check or change.
+        if (!text.isEmpty() && text != messages->Text(i) && LCTranslationFits(key, text))
             messages->SetText(i, text);
     }
 }

@@ -90,15 +90,24 @@ TOwnedDictionaries::~TOwnedDictionaries()
     FreeAll();
 }
 
-IOwnedDictionary* TOwnedDictionaries::Get(TOwnedDctKey slot) const
+IOwnedDictionary* TOwnedDictionaries::Present(TOwnedDctKey slot) const
 {
     auto it = FItems.find(slot);
     return it == FItems.end() ? nullptr : it->second.get();
 }
 
+IOwnedDictionary* TOwnedDictionaries::Get(TOwnedDctKey slot) const
+{
+    // Loading is not a change the asker sees: the dictionary is what it
+    // would have been had it been loaded with the others.
+    if (!FWaiting.empty() && FWaiting.count(slot))
+        const_cast<TOwnedDictionaries*>(this)->LoadWaiting(slot);
+    return Present(slot);
+}
+
 IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDctKey slot, bool anew)
 {
-    IOwnedDictionary* present = Get(slot);
+    IOwnedDictionary* present = Present(slot);
     if (present && !anew)
         return present;
     const TOwnedDctRecord* record = FRecords.Record(slot);
@@ -112,6 +121,7 @@ IOwnedDictionary* TOwnedDictionaries::Ensure(TOwnedDctKey slot, bool anew)
 
 void TOwnedDictionaries::Set(TOwnedDctKey slot, std::unique_ptr<IOwnedDictionary> item)
 {
+    FWaiting.erase(slot);
     FItems[slot] = std::move(item);
 }
 
@@ -126,7 +136,7 @@ TOwnedDctKey TOwnedDictionaries::SlotOf(const void* dictionary) const
 
 void TOwnedDictionaries::Call(TOwnedDctKey slot, TOwnedDctReload operation)
 {
-    IOwnedDictionary* d = Get(slot);
+    IOwnedDictionary* d = FWaiting.count(slot) ? nullptr : Present(slot);
     if (!d)
         return;
     switch (operation) {
@@ -149,29 +159,72 @@ void TOwnedDictionaries::Call(TOwnedDctKey slot, TOwnedDctReload operation)
 
 bool TOwnedDictionaries::HoldsUnsavedChanges(TOwnedDctKey slot) const
 {
-    const auto* dct = dynamic_cast<const TBaseDct*>(Get(slot));
+    const auto* dct = dynamic_cast<const TBaseDct*>(Present(slot));
     return dct && dct->HasUnsavedChanges();
+}
+
+void TOwnedDictionaries::LoadRecord(const TOwnedDctRecord& record, const std::function<void(const QString&)>& startupEvent)
+{
+    if (record.StepBefore && startupEvent)
+        startupEvent(LC(record.StepBefore));
+    if (record.BeforeLoad)
+        record.BeforeLoad(FContext);
+    IOwnedDictionary* d = Ensure(record.Key, record.AlwaysAnew);
+    if (!d)
+        return;
+    if (record.StartupName && startupEvent)
+        startupEvent(Format(LC("Загрузка справочника \"%s\""), {LC(record.StartupName)}));
+    if (record.Emptied)
+        d->Empty();
+    else
+        d->Load();
 }
 
 void TOwnedDictionaries::LoadDictionaries(const std::function<void(const QString&)>& startupEvent)
 {
+    FWaiting.clear();
+    for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::LoadOrder))
+        if (record->LoadOrder > 0)
+            LoadRecord(*record, startupEvent);
+}
+
+void TOwnedDictionaries::LoadDictionariesOnFirstUse(const std::function<void(const QString&)>& startupEvent)
+{
+    FWaiting.clear();
     for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::LoadOrder)) {
         if (record->LoadOrder <= 0)
             continue;
-        if (record->StepBefore && startupEvent)
-            startupEvent(LC(record->StepBefore));
-        if (record->BeforeLoad)
-            record->BeforeLoad(FContext);
-        IOwnedDictionary* d = Ensure(record->Key, record->AlwaysAnew);
-        if (!d)
-            continue;
-        if (record->StartupName && startupEvent)
-            startupEvent(Format(LC("Загрузка справочника \"%s\""), {LC(record->StartupName)}));
-        if (record->Emptied)
-            d->Empty();
+        if (record->Factory)
+            FWaiting.insert(record->Key);
         else
-            d->Load();
+            LoadRecord(*record, startupEvent);
     }
+}
+
+void TOwnedDictionaries::LoadOnFirstUse(TOwnedDctKey slot)
+{
+    if (const TOwnedDctRecord* record = FRecords.Record(slot); record && record->Factory)
+        FWaiting.insert(slot);
+}
+
+void TOwnedDictionaries::LoadWaiting(TOwnedDctKey slot)
+{
+    // Taken off first: a load that asks for the slot again gets it as it
+    // stands, and a failed one is not tried again at every call.
+    if (!FWaiting.erase(slot))
+        return;
+    const TOwnedDctRecord* record = FRecords.Record(slot);
+    if (!record)
+        return;
+    std::vector<const TOwnedDctRecord*> bases;
+    for (TOwnedDctKey base : record->DependsOn)
+        if (const TOwnedDctRecord* r = FRecords.Record(base))
+            bases.push_back(r);
+    std::stable_sort(bases.begin(), bases.end(),
+                     [](const TOwnedDctRecord* a, const TOwnedDctRecord* b) { return a->LoadOrder < b->LoadOrder; });
+    for (const TOwnedDctRecord* base : bases)
+        LoadWaiting(base->Key);
+    LoadRecord(*record, {});
 }
 
 void TOwnedDictionaries::ReloadDictionaries(TOwnedDctKey edited)
@@ -233,7 +286,7 @@ void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocLis
                 continue;
             if (!self)
                 versions.CheckDocumentListIsInvalid(record->DocumentList);
-            if (IOwnedDictionary* d = Get(record->Key))
+            if (IOwnedDictionary* d = FWaiting.count(record->Key) ? nullptr : Present(record->Key))
                 d->Reload();
         }
         targetMoved = false;
@@ -242,7 +295,7 @@ void TOwnedDictionaries::CheckAndReloadDictionaries(TOwnedDctKey target, TDocLis
         if (record->VersionCascade)
             reloadCascade(*record);
         else if (record->Key == target && (versions.CheckDocumentListIsInvalid(record->DocumentList) || targetMoved))
-            if (IOwnedDictionary* d = Get(record->Key))
+            if (IOwnedDictionary* d = FWaiting.count(record->Key) ? nullptr : Present(record->Key))
                 d->Reload();
     }
 }
@@ -259,6 +312,7 @@ IOwnedDictionary* TOwnedDictionaries::OnFirstUse(TOwnedDctKey slot)
 
 void TOwnedDictionaries::FreeAll()
 {
+    FWaiting.clear();
     for (const TOwnedDctRecord* record : FRecords.By(&TOwnedDctRecord::FreeOrder))
         if (auto it = FItems.find(record->Key); it != FItems.end())
             it->second.reset();

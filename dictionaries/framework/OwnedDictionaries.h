@@ -127,6 +127,7 @@ public:
     TOwnedDictionaries(const TOwnedDictionaries&) = delete;
     TOwnedDictionaries& operator=(const TOwnedDictionaries&) = delete;
 
+    // The slot's dictionary; one waiting for its first use is loaded now.
     IOwnedDictionary* Get(TOwnedDctKey slot) const;
     // The slot's dictionary has objects or groups changed and not saved.
     bool HoldsUnsavedChanges(TOwnedDctKey slot) const;
@@ -146,6 +147,17 @@ public:
     // Creates when absent and loads every record of the load order, in it;
     // reports each named step. Errors pass on.
     void LoadDictionaries(const std::function<void(const QString& step)>& startupEvent);
+    // The same dictionaries, each made and loaded when it is first asked
+    // for (Get), after those it is built on; only what the application put
+    // in itself (a record without a factory) is loaded at once, with its
+    // step. A load's error passes on to the one who asked. The start of the
+    // program needs few of them.
+    void LoadDictionariesOnFirstUse(const std::function<void(const QString& step)>& startupEvent);
+    // One slot made and loaded when it is first asked for (Get), as
+    // Ensure(slot) and its Load would do now.
+    void LoadOnFirstUse(TOwnedDctKey slot);
+    // The slot waits for its first use (LoadDictionariesOnFirstUse).
+    bool WaitsForFirstUse(TOwnedDctKey slot) const { return FWaiting.count(slot) > 0; }
     // Reloads what is built on the edited dictionary, as the records
     // declare (an empty key: everything).
     void ReloadDictionaries(TOwnedDctKey edited);
@@ -159,11 +171,19 @@ public:
     void FreeAll();
 
 private:
-    // Runs the operation on the slot's dictionary, when there is one.
+    // Runs the operation on the slot's dictionary, when there is one; one
+    // waiting for its first use is left to load then.
     void Call(TOwnedDctKey slot, TOwnedDctReload operation);
+    // The slot's dictionary as it is, without loading one that waits.
+    IOwnedDictionary* Present(TOwnedDctKey slot) const;
+    // Makes and loads a record of the load order as LoadDictionaries does.
+    void LoadRecord(const TOwnedDctRecord& record, const std::function<void(const QString& step)>& startupEvent);
+    // Loads a waiting slot, after the waiting ones it is built on.
+    void LoadWaiting(TOwnedDctKey slot);
 
     const TAppContext& FContext;
     const TOwnedDctRegistry FNoRecords;
     const TOwnedDctRegistry& FRecords;
     std::map<TOwnedDctKey, std::unique_ptr<IOwnedDictionary>> FItems;
+    std::set<TOwnedDctKey> FWaiting;
 };

@@ -7,7 +7,9 @@
 #include "app/security/storage/LoginSwitch.h"
 #include "app/security/PasswordHash.h"
 #include "core/database/DatabaseList.h"
+#include "dictionaries/raw/RawDictionaries.h"
 #include "platform/base/Format.h"
+#include "recipes/data/OVPTemplateList.h"
 
 #include <utility>
 
@@ -59,31 +61,23 @@ TEST_F(ThisAppDb, StartsSignedInAsAdministratorWithSettingsAndLists)
     EXPECT_DOUBLE_EQ(App->TechVariationStaticPct(), 2.0);
     EXPECT_TRUE(App->PctLostByRaw());
     EXPECT_TRUE(App->ClientSignature().isEmpty());
-    // The lists of this object, loaded in their order with their steps.
+    // The dictionaries wait for their first use; only the languages are
+    // read with the preparation, with their step.
+    for (TOwnedDctKey waiting : {OwnedDct::RcpStatusList, OwnedDct::RawDct, OwnedDct::ProdDct, OwnedDct::OVPTemplates})
+        EXPECT_TRUE(App->Dictionaries().WaitsForFirstUse(waiting)) << waiting.Name;
+    EXPECT_FALSE(App->Dictionaries().WaitsForFirstUse(OwnedDct::LangDct));
+    const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
+                                                QStringLiteral("Загрузка справочника \"Языки интерфейса\"")};
+    EXPECT_EQ(steps, expectedSteps);
+    EXPECT_EQ(App->StartupEventCnt(), 2);
+    // The lists of this object, read when first asked for.
     auto* statuses = App->Dictionaries().As<TRcpStatusList>(OwnedDct::RcpStatusList);
     ASSERT_TRUE(statuses);
     EXPECT_EQ(statuses->Count(), 3);
     EXPECT_TRUE(App->Dictionaries().As<THumidityNormalisationList>(OwnedDct::HumidityNormalisationList));
     EXPECT_TRUE(App->Dictionaries().As<TRacionScriptEQSysDct>(OwnedDct::RacionScriptEQSysDct));
-    const std::vector<QString> expectedSteps = {QStringLiteral("Загрузка системной информации"),
-                                                QStringLiteral("Загрузка справочника \"Языки интерфейса\""),
-                                                QStringLiteral("Загрузка справочника \"Алгоритм расчета цены\""),
-                                                QStringLiteral("Загрузка справочника \"Статусы рецептов\""),
-                                                QStringLiteral("Загрузка справочника \"Единицы измерения\""),
-                                                QStringLiteral("Загрузка справочника \"Валюты\""),
-                                                QStringLiteral("Загрузка справочника \"Показатели питательности\""),
-                                                QStringLiteral("Загрузка справочника \"Фитазная активность\""),
-                                                QStringLiteral("Загрузка справочника \"Группы показателей питательности\""),
-                                                QStringLiteral("Загрузка справочника \"Категории ферментов\""),
-                                                QStringLiteral("Загрузка справочника \"Матрицы аддитивности ферментов\""),
-                                                QStringLiteral("Загрузка справочника \"Категории сырья\""),
-                                                QStringLiteral("Загрузка справочника \"Ингредиенты\""),
-                                                QStringLiteral("Загрузка справочника \"Нормативы кормления\""),
-                                                QStringLiteral("Загрузка справочника \"Прайс-листы\""),
-                                                QStringLiteral("Загрузка справочника \"Гарантируемые показатели питательности\""),
-                                                QStringLiteral("Загрузка вспомогательных справочников")};
-    EXPECT_EQ(steps, expectedSteps);
-    EXPECT_EQ(App->StartupEventCnt(), 17);
+    EXPECT_FALSE(App->Dictionaries().WaitsForFirstUse(OwnedDct::RcpStatusList));
+    EXPECT_TRUE(App->Dictionaries().WaitsForFirstUse(OwnedDct::RawDct)) << "nothing else was read with it";
     EXPECT_TRUE(App->RefreshTimer().Timer().isActive());
     // Freed on a switch and at the end.
     App->StopDB();

@@ -4,6 +4,8 @@
 // nothing in the database.
 #include "ExamDbFixture.h"
 
+#include "dictionaries/raw/RawDictionaries.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -287,6 +289,8 @@ TEST_F(MixedFeedExam, AnErrorEndsTheRunAndTheEntryShowsItInsteadOfAResult)
     Solution();
     Start({QStringLiteral("-exam")});
     ASSERT_TRUE(Online());
+    // The price lists are read on their first use: here before the change.
+    ASSERT_TRUE(App->Dictionaries().Get(OwnedDct::PriceListDct));
     // Another March list, made after the program loaded its price lists.
     Sql(QStringLiteral("update HOT_RAW_LISTS set LIST_NAME = 'Март' where HOT_RAW_LIST_ID = ?"), {kMarch});
     PriceFolderOrList(710009, 1, QStringLiteral("Март 2025"), false);

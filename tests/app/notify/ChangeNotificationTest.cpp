@@ -52,6 +52,9 @@ protected:
         }
         Start();
         ASSERT_TRUE(Online());
+        // The dictionaries are read on their first use: these four are in use.
+        for (TOwnedDctKey slot : {OwnedDct::QltDct, OwnedDct::RawDct, OwnedDct::ProdDct, OwnedDct::PriceListDct})
+            ASSERT_TRUE(App->Dictionaries().Get(slot)) << slot.Name;
         Journal.clear();
         App->WindowList->AddWindow(&Window);
         App->RefreshTimer().Clock = [this] { return Tick; };

@@ -115,6 +115,40 @@ TEST_F(OwnedDictionaries, LoadFollowsTheLoadOrderWithItsSteps)
     EXPECT_FALSE(Records.Registered(TOwnedDctKey{"Test.Unknown"}));
 }
 
+// Waiting for their first use, the dictionaries are read one by one as
+// they are asked for, each after those it is built on; a reload leaves a
+// waiting one to be read then.
+TEST_F(OwnedDictionaries, OnFirstUseEachIsReadWhenAskedForAfterItsBases)
+{
+    Dictionaries->LoadDictionariesOnFirstUse([this](const QString& step) { Journal << QStringLiteral("step ") + step; });
+    EXPECT_TRUE(Journal.isEmpty());
+    EXPECT_TRUE(Dictionaries->WaitsForFirstUse(Key::Products));
+    ASSERT_NE(Dictionaries->Get(Key::Products), nullptr);
+    EXPECT_EQ(Journal, QStringList({"Nutrients:load", "before raws", "Raws:load", "Products:load"}));
+    EXPECT_FALSE(Dictionaries->WaitsForFirstUse(Key::Products));
+    EXPECT_TRUE(Dictionaries->WaitsForFirstUse(Key::Units));
+    Journal.clear();
+    EXPECT_EQ(Dictionaries->Get(Key::Raws), Dictionaries->Get(Key::Raws));
+    EXPECT_TRUE(Journal.isEmpty()) << "read once";
+    Dictionaries->ReloadDictionaries(Key::Nutrients);
+    EXPECT_EQ(Journal, QStringList({"Raws:force", "Products:refresh", "Nutrients:load"}));
+    Journal.clear();
+    ASSERT_NE(Dictionaries->Get(Key::Scripts), nullptr);
+    ASSERT_NE(Dictionaries->Get(Key::Tensors), nullptr);
+    EXPECT_EQ(Journal, QStringList({"Scripts:empty", "Tensors:load"}));
+    // One slot of its own, and what the application put in itself.
+    Dictionaries->LoadOnFirstUse(Key::Kinds);
+    Journal.clear();
+    ASSERT_NE(Dictionaries->Get(Key::Kinds), nullptr);
+    EXPECT_EQ(Journal, QStringList({"Kinds:load"}));
+    Records.Register({.Key = TOwnedDctKey{"Test.Own"}, .LoadOrder = 5, .StartupName = "Own"});
+    Dictionaries->Set(TOwnedDctKey{"Test.Own"}, std::make_unique<TJournalDct>(QStringLiteral("Own"), Journal));
+    Journal.clear();
+    Dictionaries->LoadDictionariesOnFirstUse([this](const QString& step) { Journal << QStringLiteral("step ") + step; });
+    EXPECT_EQ(Journal, QStringList({"step Загрузка справочника \"Own\"", "Own:load"}));
+    EXPECT_TRUE(Dictionaries->WaitsForFirstUse(Key::Units));
+}
+
 struct TReloadCase {
     const char* Name;
     TOwnedDctKey Edited;
