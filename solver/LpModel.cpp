@@ -7,6 +7,8 @@
 #include <lpsolve/lp_scale.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -52,6 +54,48 @@ void FromSolver(std::vector<double>& values, double infinity)
         else if (v <= -infinity)
             v = -Infinity;
     }
+}
+
+// 2 to the power `e`, for e well inside the normal exponents.
+double PowerOfTwo(int e)
+{
+    const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+    double power = 0;
+    std::memcpy(&power, &bits, sizeof power);
+    return power;
+}
+
+// The value lp_solve keeps of a matrix element it is given (it rounds each
+// to `precision` relative to its power of two), worked out to the bit as
+// lp_solve works it out, without its calls of the C library: the load hands
+// the model elements rounded already, and the model takes them as they are.
+// `value` is finite and above `precision` (1e-12) in size, so it is a
+// normal number; below 2^52 a double converts to an integer exactly.
+double RoundedAsTheMatrix(double value, double precision)
+{
+    const double sign = value < 0 ? -1.0 : 1.0;
+    value = std::fabs(value);
+    if (value < precision)
+        return 0;
+    if (value >= 4503599627370496.0) // 2^52: an integer
+        return value * sign;
+    if (value == static_cast<double>(static_cast<long long>(value)))
+        return value * sign;
+    // Just below an integer: the integer.
+    const double above = value + precision;
+    if (above - static_cast<double>(static_cast<long long>(above)) < precision)
+        return sign * static_cast<double>(static_cast<long long>(value + 0.5));
+    // The mantissa in [0.5, 1), whose power of ten is 1, rounded to the
+    // precision, then its power of two again.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+    bits = (bits & 0x800fffffffffffffULL) | (std::uint64_t(1022) << 52);
+    double mantissa = 0;
+    std::memcpy(&mantissa, &bits, sizeof mantissa);
+    double rounded = static_cast<double>(static_cast<long long>(mantissa / precision + 0.5));
+    rounded *= sign * precision;
+    return exponent != 0 ? rounded * PowerOfTwo(exponent) : rounded;
 }
 
 int ToLpSense(TRowSense sense)
@@ -146,10 +190,10 @@ void TLpModel::Swap(TLpModel& other) noexcept
 
 namespace {
 
-// A new, empty lp_solve model, silent until a log stream is given.
-_lprec* NewLp()
+// A new lp_solve model of `rows` empty rows and no columns, silent until a log stream is given.
+_lprec* NewLp(int rows = 0)
 {
-    _lprec* lp = make_lp(0, 0);
+    _lprec* lp = make_lp(rows, 0);
     if (!lp)
         throw std::bad_alloc();
     set_verbose(lp, NEUTRAL);
@@ -228,39 +272,54 @@ bool TLpModel::Load(const TLinearProblem& problem, bool sensitivity)
         }
     }
     Reset();
-    FLp = NewLp();
+    FLp = NewLp(problem.RowCount());
     const double infinity = get_infinite(FLp);
+    const int rows = problem.RowCount();
     const int columns = problem.ColumnCount();
-    bool ok = resize_lp(FLp, problem.RowCount(), columns);
+    // The rows first, empty, then the matrix column by column as lp_solve
+    // holds it, without the row-entry mode's turning of rows into columns.
+    bool ok = resize_lp(FLp, rows, columns);
+    for (int r = 0; ok && r < rows; ++r)
+        ok = set_constr_type(FLp, r + 1, ToLpSense(problem.Rows[r].Sense)) && set_rh(FLp, r + 1, problem.Rows[r].Rhs);
+    // Each column's entries in row order (lp_solve numbers rows from 1, the
+    // cost is row 0), gathered into one buffer.
+    std::vector<int> starts(static_cast<std::size_t>(columns) + 1, 0);
+    for (const TLinearRow& row : problem.Rows)
+        for (const int c : row.Columns)
+            ++starts[static_cast<std::size_t>(c) + 1];
+    for (int c = 0; c < columns; ++c)
+        starts[c + 1] += starts[c] + 1; // and the cost's place
+    std::vector<int> rowno(static_cast<std::size_t>(starts[columns]));
+    std::vector<double> values(rowno.size());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    // An element lp_solve would reject as 0 is left out, the others go in
+    // rounded as it rounds them; meanwhile the model rounds nothing itself
+    // (its rounding, a logarithm and powers per element, took half the load).
+    const double precision = FLp->matA->epsvalue;
+    // (Any other precision than lp_solve's own, 1e-12, is left to it.)
+    const bool rounds = precision > 0 && precision < 1e-6;
+    const auto place = [&](int c, int r, double value) {
+        if (std::fabs(value) > precision) {
+            const int at = next[c]++;
+            rowno[at] = r;
+            values[at] = rounds ? RoundedAsTheMatrix(value, precision) : value;
+        }
+    };
+    for (int c = 0; c < columns; ++c)
+        place(c, 0, problem.Columns[c].Cost);
+    for (int r = 0; r < rows; ++r) {
+        const TLinearRow& row = problem.Rows[r];
+        for (std::size_t k = 0; k < row.Columns.size(); ++k)
+            place(row.Columns[k], r + 1, row.Values[k]);
+    }
+    if (rounds)
+        FLp->matA->epsvalue = 0;
     for (int c = 0; ok && c < columns; ++c) {
         const TLinearColumn& column = problem.Columns[c];
-        ok = add_columnex(FLp, 0, nullptr, nullptr)
+        ok = add_columnex(FLp, next[c] - starts[c], values.data() + starts[c], rowno.data() + starts[c])
              && set_bounds(FLp, c + 1, ToSolver(column.Lower, infinity), ToSolver(column.Upper, infinity));
     }
-    // lp_solve numbers columns from 1; one buffer serves every row.
-    std::vector<int> colno;
-    std::vector<double> values;
-    ok = ok && set_add_rowmode(FLp, TRUE);
-    for (const TLinearRow& row : problem.Rows) {
-        if (!ok)
-            break;
-        colno.resize(row.Columns.size());
-        for (size_t k = 0; k < row.Columns.size(); ++k)
-            colno[k] = row.Columns[k] + 1;
-        values.assign(row.Values.begin(), row.Values.end());
-        ok = add_constraintex(FLp, static_cast<int>(colno.size()), values.data(), colno.data(),
-                              ToLpSense(row.Sense), row.Rhs);
-    }
-    if (ok) {
-        set_add_rowmode(FLp, FALSE);
-        colno.resize(columns);
-        values.resize(columns);
-        for (int c = 0; c < columns; ++c) {
-            colno[c] = c + 1;
-            values[c] = problem.Columns[c].Cost;
-        }
-        ok = set_obj_fnex(FLp, columns, values.data(), colno.data());
-    }
+    FLp->matA->epsvalue = precision;
     if (!ok) {
         // A partial model must not be solved as if it were the problem.
         Reset();

@@ -396,6 +396,9 @@ TSimplexStatus TSimplexPBlock::Simplex()
     FLPS->SetLogStream(log.get());
     FLPS->StartNextSolveFrom(std::move(FStartBasis));
     FStartBasis.clear();
+    if (loaded && !FLPS->LoadedInPlace())
+        FLPS->StartNextSolveAt(std::move(FStartFreshBasis));
+    FStartFreshBasis.clear();
     FLPS->SetLimits(FOptions.Limits);
     const TSolveStatus status = loaded ? FLPS->Solve() : TSolveStatus::NotSolved;
     FLPS->SetLogStream(nullptr);

@@ -233,6 +233,10 @@ public:
     // starts from `basis` (a TLpModel::Basis of the same rows) instead of
     // the basis the last solve ended on.
     void StartNextSolveFrom(std::vector<int> basis) { FStartBasis = std::move(basis); }
+    // The next solve, when its problem is loaded afresh (not written into
+    // the model in place), starts from `basis`: the TLpModel::LastBasis of
+    // a problem of the same rows solved in another model.
+    void StartNextFreshSolveAt(std::vector<int> basis) { FStartFreshBasis = std::move(basis); }
 
     static const char* LimitAsStr(TRowSense LType);
 
@@ -276,6 +280,7 @@ private:
     bool FProblemPrepared = false;
     std::string FLastDumpError;
     std::vector<int> FStartBasis;
+    std::vector<int> FStartFreshBasis;
 };
 
 // The objective ranging of one column.

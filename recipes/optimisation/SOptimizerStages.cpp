@@ -149,6 +149,10 @@ bool TSOptimizer::RelaxToThreshold(TSimplexPBlock& temp, const std::vector<TRowL
     // is wider than any): only a step too near it to tell is solved, and
     // the last step once, for its optimum.
     FRelaxSteps.push_back({"MaximumRelax", true, false});
+    // The first step solved goes on from where the problem as built
+    // stopped (the same rows with other limits), unless its model holds
+    // those rows already.
+    temp.StartNextFreshSolveAt(start);
     double solvedLast = -1;
     const double v = Bisect([&](double percent) {
         const TRelaxVerdict verdict = threshold.Verdict(percent);

@@ -281,6 +281,39 @@ TEST(LinearProblemTest, ModelStartsAFreshSolveFromTheBasisOfAnother)
     EXPECT_EQ(widened.Values(), solved.Values());
 }
 
+// lp_solve keeps a coefficient rounded to 12 digits of its mantissa, and
+// none below 1e-12: the model is loaded with what lp_solve would keep. One
+// column, min x subject to c x >= b (or c x <= b for a negative c): the
+// optimum is b over the coefficient as kept, to the bit.
+struct TRoundingCase {
+    double Coefficient;
+    TRowSense Sense;
+    double Rhs;
+    TSolveStatus Status;
+    double Value;
+};
+
+TEST(LinearProblemTest, ModelTakesEachCoefficientAsLpSolveKeepsIt)
+{
+    const TRoundingCase cases[] = {
+        {1 + 3e-13, GE, 1, TSolveStatus::Optimal, 1},        // to its power of two's 12 digits: 1
+        {3 - 2e-13, GE, 6, TSolveStatus::Optimal, 2},        // just below an integer: the integer
+        {-(3 - 2e-13), LE, -6, TSolveStatus::Optimal, 2},    // on the other side as well
+        {0.25, GE, 1, TSolveStatus::Optimal, 4},             // a figure of its own stays
+        {1e-13, GE, 1, TSolveStatus::Infeasible, 0},         // as good as 0: left out
+    };
+    for (const TRoundingCase& c : cases) {
+        TLinearProblem problem;
+        problem.AddColumn("x", 1);
+        problem.SetCoefficient(problem.AddRow("r", c.Sense, c.Rhs), 0, c.Coefficient);
+        TLpModel model;
+        ASSERT_TRUE(model.Load(problem, false));
+        ASSERT_EQ(model.Solve(), c.Status) << c.Coefficient;
+        if (c.Status == TSolveStatus::Optimal)
+            EXPECT_EQ(model.Values(), std::vector<double>{c.Value}) << c.Coefficient;
+    }
+}
+
 TEST(LinearProblemTest, ModelSolvesNothingBeforeALoad)
 {
     TLpModel model;

@@ -438,6 +438,42 @@ TEST(SimplexPBlockTest, ABlockGoingBackToTheRowsBeforeSolvesThemInPlace)
     }
 }
 
+TEST(SimplexPBlockTest, AFreshSolveStartsAtTheBasisAnotherBlockStoppedAt)
+{
+    // The feed beyond reach (50 % protein), then within it again on a block
+    // of its own that goes on from where the first one stopped: the optimum
+    // from scratch (the two mass rows' slacks, both 0, may end up basic in
+    // each other's place).
+    TSimplexPBlock failed(nullptr, {});
+    FillFeed(failed);
+    failed.Row(0).SetMinLimit(0.5);
+    ASSERT_EQ(TSimplexStatus::NotSolved, failed.Simplex());
+    const std::vector<int> stopped = failed.LPS().LastBasis();
+    ASSERT_EQ(stopped.size(), 1u + 5 + 2);
+    TSimplexPBlock cold(nullptr, {});
+    FillFeed(cold);
+    ASSERT_EQ(TSimplexStatus::Solved, cold.Simplex());
+    TSimplexPBlock started(nullptr, {});
+    FillFeed(started);
+    started.StartNextFreshSolveAt(stopped);
+    ASSERT_EQ(TSimplexStatus::Solved, started.Simplex());
+    EXPECT_FALSE(started.LPS().LoadedInPlace());
+    EXPECT_NEAR(started.LPS().ObjectiveValue(), cold.LPS().ObjectiveValue(), 1e-9);
+    started.FetchFromBasis(false);
+    EXPECT_NEAR(80, started.ResultValues()[0], 1e-9);
+    EXPECT_NEAR(20, started.ResultValues()[1], 1e-9);
+    EXPECT_EQ(started.LPS().Basis().size(), cold.LPS().Basis().size());
+    // A problem written in place goes on from its own last basis: the
+    // basis given is not used, nor kept for a later solve.
+    started.Row(0).SetMinLimit(0.16);
+    started.StartNextFreshSolveAt(stopped);
+    ASSERT_EQ(TSimplexStatus::Solved, started.Simplex());
+    EXPECT_TRUE(started.LPS().LoadedInPlace());
+    started.FetchFromBasis(false);
+    EXPECT_NEAR(70, started.ResultValues()[0], 1e-9);
+    EXPECT_NEAR(30, started.ResultValues()[1], 1e-9);
+}
+
 TEST(SimplexPBlockTest, GetRowByRelObjectFindsTheFirst)
 {
     int a = 0, b = 0;
