@@ -177,4 +177,15 @@ inline TExchangeDb& Data()
     return data;
 }
 
+// The yardstick beside each recipe writer's benchmark, registered by each
+// benchmark program with its own iterations.
+inline void BM_BareFetchOf1000RecipesRows(benchmark::State& state)
+{
+    TExchangeDb& data = Data();
+    long values = 0;
+    for (auto _ : state)
+        values = FetchRecipeRows(data);
+    state.counters["values"] = double(values);
+}
+
 } // namespace bench_exchange

@@ -48,14 +48,6 @@ void BM_WritePackageOf1000Recipes(benchmark::State& state)
 BENCHMARK(BM_WritePackageOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 // The yardstick beside it: the rows the program's recipe writer reads, fetched bare.
-void BM_BareFetchOf1000RecipesRows(benchmark::State& state)
-{
-    TExchangeDb& data = Data();
-    long values = 0;
-    for (auto _ : state)
-        values = FetchRecipeRows(data);
-    state.counters["values"] = double(values);
-}
 BENCHMARK(BM_BareFetchOf1000RecipesRows)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 void BM_ReadAndMatchPackageOf1000Recipes(benchmark::State& state)

@@ -61,14 +61,6 @@ void BM_ExportOf1000Recipes(benchmark::State& state)
 BENCHMARK(BM_ExportOf1000Recipes)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // The yardstick beside it: the rows the recipe writer reads, fetched bare.
-void BM_BareFetchOf1000RecipesRows(benchmark::State& state)
-{
-    TExchangeDb& data = Data();
-    long values = 0;
-    for (auto _ : state)
-        values = FetchRecipeRows(data);
-    state.counters["values"] = double(values);
-}
 BENCHMARK(BM_BareFetchOf1000RecipesRows)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 
