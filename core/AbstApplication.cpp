@@ -11,7 +11,6 @@
 #include "localisation/TransUIMgr.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/base/LogSink.h"
 #include "platform/base/UnhandledErrors.h"
 #include "platform/system/FileAccess.h"
 #include "platform/system/HostInfo.h"
@@ -48,10 +47,8 @@ TAbstApplication::~TAbstApplication()
     delete AppPropStorageManager;
     ForgetLoggerApplication(this);
     // The logger goes with this object: what it was connected to lets it go.
-    if (Logger) {
-        SetLogSink(nullptr);
+    if (Logger)
         SetUnhandledErrorHandler(nullptr);
-    }
 }
 
 bool TAbstApplication::SingleInstanceOnly() { return false; }
@@ -85,8 +82,6 @@ void TAbstApplication::Create()
     FLogger = std::make_unique<TAppLogger>(this, HostInfo::UserTempDir() + QLatin1Char('/') + AppSignature());
     Logger = FLogger.get();
     FLog.PointAt(Logger);
-    // The layers below core write their lines into it too.
-    SetLogSink(SinkInto(FLog));
     Logger->ConnectToApplication();
     // 3.
     RunInDebugMode = false;
@@ -128,16 +123,16 @@ void TAbstApplication::Create()
     FRegKeyColWidth = RegKeyRoot() + QStringLiteral("\\ColumnsWidth");
     FRegKeyMultilang = RegKeyRoot() + QStringLiteral("\\Multilang");
     // 17-18. Languages.
-    LangDct = std::make_unique<TLangDct>(FRegKeyMultilang);
+    LangDct = std::make_unique<TLangDct>(FRegKeyMultilang, &FLog);
     LanguagesDir = StartupDir + QStringLiteral("languages");
-    TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir);
+    TransUIMgr = std::make_unique<TTransUIMgr>(LangDct.get(), LanguagesDir, LanguagesDir, &FLog);
     // The message table takes its translations from this translator; what
     // the prints write themselves speaks the report language, and their
     // numbers and dates are written in the report language's form.
     FLCSources = std::make_unique<TLCSourcesScope>(
         [this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->UILangID(), key); },
         [this](const QString& key) { return TransUIMgr->LoadLCStr(LangDct->ReportLangID(), key); },
-        [this] { return LocaleOfLangID(LangDct->ReportLangID()); });
+        [this] { return LocaleOfLangID(LangDct->ReportLangID()); }, &FLog);
 }
 
 void TAbstApplication::CheckScreenSize()

@@ -4,7 +4,6 @@
 #include "localisation/LCStrings.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/base/LogSink.h"
 #include "platform/base/UnhandledErrors.h"
 #include "core/database/RuleTexts.h"
 
@@ -206,15 +205,13 @@ void WriteTo(ILog* log, const QString& msg, TSeverityCode severity, TAppLoggerFl
         log->Write(msg, severity, flags);
 }
 
-TLogSink SinkInto(ILog& log)
+void ILog::WriteLine(const QString& text, TLogLevel level)
 {
-    return [&log](const QString& text, TLogLevel level) {
-        log.Write(text,
-                  level == TLogLevel::Error     ? CONFMSG_ERROR
-                  : level == TLogLevel::Warning ? CONFMSG_WARNING
-                                                : CONFMSG_INFO,
-                  LF_TIMESTAMP);
-    };
+    Write(text,
+          level == TLogLevel::Error     ? CONFMSG_ERROR
+          : level == TLogLevel::Warning ? CONFMSG_WARNING
+                                        : CONFMSG_INFO,
+          LF_TIMESTAMP);
 }
 
 void TLogRelay::Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags)

@@ -2,7 +2,7 @@
 // The log of one run and the single message-box function of the program.
 
 #include "core/Types.h"
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
 
 #include <QString>
 #include <exception>
@@ -71,19 +71,17 @@ void ShowFailure(const std::exception& e);
 
 // Where a class writes its records of the program's log: handed in by
 // whoever makes the class (the application's log, a test's own), never
-// looked up. Two logs in one process stay apart.
-class ILog {
+// looked up. Two logs in one process stay apart. The layers below core
+// are handed it as their line log: a line is a record with a time stamp.
+class ILog : public ILineLog {
 public:
-    virtual ~ILog() = default;
     // Writes a record as TAppLogger::WriteMessage does.
     virtual void Write(const QString& msg, TSeverityCode severity, TAppLoggerFlags flags) = 0;
+    void WriteLine(const QString& text, TLogLevel level) final;
 };
 
 // Writes the record into the log when there is one (null: nothing is logged).
 void WriteTo(ILog* log, const QString& msg, TSeverityCode severity = CONFMSG_INFO, TAppLoggerFlags flags = LF_TIMESTAMP);
-// The lines of the layers below core (WriteLog) as records of that log,
-// for the one who owns it to install (SetLogSink).
-TLogSink SinkInto(ILog& log);
 
 class TAppLogger : public ILog {
 public:

@@ -43,12 +43,13 @@ struct TScopedSource {
 } // namespace
 
 TLCSourcesScope::TLCSourcesScope(TLCStringSource source, TLCStringSource reportSource,
-                                 std::function<QLocale()> reportLocale)
+                                 std::function<QLocale()> reportLocale, ILineLog* log)
 {
     if (TLCMessages* messages = TLCMessages::Current()) {
         messages->Source = TScopedSource{std::move(source), this};
         messages->ReportSource = std::move(reportSource);
         messages->ReportLocale = std::move(reportLocale);
+        messages->Log = log;
     }
 }
 
@@ -60,5 +61,6 @@ TLCSourcesScope::~TLCSourcesScope()
         messages->Source = nullptr;
         messages->ReportSource = nullptr;
         messages->ReportLocale = nullptr;
+        messages->Log = nullptr;
     }
 }

@@ -8,6 +8,7 @@
 // the built-in Russian texts.
 
 #include "localisation/LCStrings.h"
+#include "platform/base/LineLog.h"
 
 #include <QLocale>
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     TLCStringSource Source;
     TLCStringSource ReportSource;
     std::function<QLocale()> ReportLocale;
+    // Where the refused translations are logged (null: nowhere).
+    ILineLog* Log = nullptr;
 
     // Whether this refused translation is new (each is logged once per run).
     bool FirstRefusal(const QString& refusal) { return FRefusalsLogged.insert(refusal).second; }
@@ -49,11 +52,12 @@ private:
 };
 
 // Gives the running table the application's three sources of translations
-// for its life (the newest application's speak); at its end the table has
-// none, unless a newer scope's stand there by then.
+// and its log for its life (the newest application's speak); at its end the
+// table has none, unless a newer scope's stand there by then.
 class TLCSourcesScope {
 public:
-    TLCSourcesScope(TLCStringSource source, TLCStringSource reportSource, std::function<QLocale()> reportLocale);
+    TLCSourcesScope(TLCStringSource source, TLCStringSource reportSource, std::function<QLocale()> reportLocale,
+                    ILineLog* log = nullptr);
     ~TLCSourcesScope();
     TLCSourcesScope(const TLCSourcesScope&) = delete;
     TLCSourcesScope& operator=(const TLCSourcesScope&) = delete;

@@ -3,7 +3,7 @@
 #include "localisation/LCReport.h"
 
 #include "platform/base/Format.h"
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
 #include "platform/base/PlatformText.h"
 
 #include <QHash>
@@ -102,7 +102,8 @@ void LogRefusedTranslation(const QString& key, const QString& builtIn, const QSt
     TLCMessages* messages = TLCMessages::Current();
     if (messages && !messages->FirstRefusal(key + QLatin1Char('\n') + translation))
         return;
-    WriteLog(QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
+    WriteLine(messages ? messages->Log : nullptr,
+              QStringLiteral("The translation \"%1\" of message %2 is not used: its placeholders do not "
                             "fit those of \"%3\"")
                  .arg(translation, key, builtIn),
              TLogLevel::Warning);

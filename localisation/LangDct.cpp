@@ -3,7 +3,7 @@
 #include "localisation/LCStrings.h"
 #include "localisation/storage/LangDctSql.h"
 #include "platform/base/Format.h"
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
 #include "platform/system/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ QString MachineKey(const QString& key)
 
 } // namespace
 
-TLangDct::TLangDct(const QString& regKeyMultilang) : FRegKey(regKeyMultilang)
+TLangDct::TLangDct(const QString& regKeyMultilang, ILineLog* log) : FRegKey(regKeyMultilang), FLog(log)
 {
     InitLanguages();
 }
@@ -117,7 +117,7 @@ void TLangDct::SetDBBackedID(int& field, int id, const char* regName, const char
     field = id;
     SaveIDToReg(QString::fromLatin1(regName), id);
     if (!FDB) {
-        WriteLog(QStringLiteral("%1 = %2 kept in the settings store only: no database connection")
+        WriteLine(FLog, QStringLiteral("%1 = %2 kept in the settings store only: no database connection")
                      .arg(QLatin1String(column))
                      .arg(id));
         return;

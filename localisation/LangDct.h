@@ -6,6 +6,8 @@
 // machine), and the data and report languages also in APP$VERSION and in
 // the connection's context variables.
 
+#include "platform/base/LineLog.h"
+
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -37,7 +39,8 @@ public:
 
 class TLangDct {
 public:
-    explicit TLangDct(const QString& regKeyMultilang);
+    // `log`: where it writes what it could not keep (null: nowhere).
+    explicit TLangDct(const QString& regKeyMultilang, ILineLog* log = nullptr);
     virtual ~TLangDct() = default;
 
     const std::vector<TLang>& Items() const { return FItems; }
@@ -83,6 +86,7 @@ private:
 
     std::vector<TLang> FItems;
     QString FRegKey;
+    ILineLog* FLog;
     std::shared_ptr<ILangDBGateway> FDB;
     int FDBLangID = 1;
     int FReportLangID = 1;

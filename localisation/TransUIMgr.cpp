@@ -4,7 +4,7 @@
 #include "localisation/LangDct.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -44,11 +44,6 @@ QString NormaliseLineBreaks(QString text)
     return text;
 }
 
-void LogLine(const QString& text)
-{
-    WriteLog(text, TLogLevel::Warning);
-}
-
 } // namespace
 
 QString TTransPropList::GetTranslation(const QString& formClassName, const QString& compName,
@@ -78,8 +73,8 @@ QString TTransPropList::GetTranslation(const QString& formClassName, const QStri
     return def;
 }
 
-TTransUIMgr::TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles)
-    : FLangDct(langDct), FPathLngFiles(pathLngFiles), FPathFR3LngFiles(pathFR3LngFiles)
+TTransUIMgr::TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles, ILineLog* log)
+    : FLangDct(langDct), FLog(log), FPathLngFiles(pathLngFiles), FPathFR3LngFiles(pathFR3LngFiles)
 {
 }
 
@@ -145,8 +140,10 @@ void TTransUIMgr::BuildStringsCache(int langID, const IXMLMetaInfo& doc)
     for (const IXMLStringTBLType& s : doc.Strings().Items()) {
         const QString id = s.StrID();
         if (id.isEmpty()) {
-            LogLine(QStringLiteral("A String without StrID in the interface language file of language %1 is skipped")
-                        .arg(langID));
+            WriteLine(FLog,
+                      QStringLiteral("A String without StrID in the interface language file of language %1 is skipped")
+                          .arg(langID),
+                      TLogLevel::Warning);
             continue;
         }
         cache->insert(id, s.Val());

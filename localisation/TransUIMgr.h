@@ -6,6 +6,7 @@
 
 #include "localisation/XMLFR3MetaInfo.h"
 #include "localisation/XMLMetaInfo.h"
+#include "platform/base/LineLog.h"
 
 #include <QHash>
 #include <QString>
@@ -32,7 +33,8 @@ private:
 
 class TTransUIMgr {
 public:
-    TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles);
+    // `log`: where it writes what it skips in a language file (null: nowhere).
+    TTransUIMgr(TLangDct* langDct, const QString& pathLngFiles, const QString& pathFR3LngFiles, ILineLog* log = nullptr);
     virtual ~TTransUIMgr();
 
     // The text of a message key in the interface language / a language:
@@ -67,6 +69,7 @@ private:
     std::map<int, IXMLMetaInfo> FXMLTransList;
     std::map<int, IXMLFR3MetaInfo> FXMLFR3TransList;
     TLangDct* FLangDct;
+    ILineLog* FLog;
     QString FPathLngFiles;
     QString FPathFR3LngFiles;
     int FCachedLangID = 0;

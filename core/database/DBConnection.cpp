@@ -27,6 +27,7 @@ TdmAbstApp::TdmAbstApp(const TFbClient& client, TAbstDBApplication* app, const Q
     : Log(app ? &app->Log() : nullptr), fdbApp(std::make_unique<TFbDatabase>(client)), App(app)
 {
     fibtDefault = fdbApp->DefaultTransaction();
+    fdbApp->SetLog(Log);
     fdbApp->SetDatabaseName(dbName);
     if (App) {
         CommandLine = App->Start.CommandLine;

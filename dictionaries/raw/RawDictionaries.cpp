@@ -1,5 +1,6 @@
 #include "dictionaries/raw/RawDictionaries.h"
 
+#include "core/Logger.h"
 #include "core/ProgramSettings.h"
 #include "dictionaries/framework/AppContext.h"
 #include "dictionaries/raw/FeedType.h"
@@ -10,7 +11,6 @@
 #include "dictionaries/raw/RawQlt.h"
 #include "dictionaries/reference/RawContext.h"
 #include "dictionaries/reference/ReferenceDictionaries.h"
-#include "platform/base/LogSink.h"
 
 void RegisterRawDocumentLists(TDocumentListRegistry& lists)
 {
@@ -78,12 +78,12 @@ void RecalculateAllRawQuality(const TAppContext& ctx)
     raws->LoadAllRawQlt(nullptr);
     const int book = ctx.Settings->CurrentQltCalcSystem();
     // A raw material whose formula fails keeps its values; the fault is logged once.
-    SaveInOwnTransaction(ctx.MainDatabase(), [raws, book](TFbTransaction* tran) {
+    SaveInOwnTransaction(ctx.MainDatabase(), [raws, book, log = ctx.Log](TFbTransaction* tran) {
         std::vector<TRaw*> all;
         raws->ForEach([&all](TRaw* raw) { all.push_back(raw); });
         const std::vector<TRawFormulaFault> faults = PerformCalculations(all, book, [tran](TRaw* raw) { raw->Save(tran); });
         if (!faults.empty())
-            WriteLog(FormulaFaultsText(faults), TLogLevel::Error);
+            WriteTo(log, FormulaFaultsText(faults), CONFMSG_ERROR);
         return true;
     });
 }

@@ -8,7 +8,7 @@
 #include "platform/dataset/RuleRefusal.h"
 #include "platform/dataset/VariantCompare.h"
 
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -552,7 +552,7 @@ void TpFIBDataSet::RunRowQuery(TStatement& st, TFbQuery& q)
         // the documents that still use the row from its codes.
         if (&st == &FInsert || &st == &FUpdate) {
             if (const QString refusal = RuleRefusalText(e); !refusal.isEmpty()) {
-                WriteLog(e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
+                WriteLine(FDatabase ? FDatabase->Log() : nullptr, e.Message(), TLogLevel::Info); // what the server said, for whoever reads the log
                 throw EInputRefused(refusal);
             }
         }

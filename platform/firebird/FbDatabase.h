@@ -7,6 +7,7 @@
 // through the client it is given and keeps the library it opened with until
 // it closes.
 
+#include "platform/base/LineLog.h"
 #include "platform/firebird/FbClient.h"
 
 #include <QString>
@@ -28,6 +29,10 @@ public:
     // The client the database opens through (a handle sharing the one it
     // was given).
     const TFbClient& Client() const { return FClient; }
+    // The log the attachment's datasets and stores write their lines into
+    // (null: none), handed in by whoever opens it.
+    ILineLog* Log() const { return FLog; }
+    void SetLog(ILineLog* log) { FLog = log; }
 
     QString DatabaseName() const { return FDatabaseName; }
     void SetDatabaseName(const QString& name) { FDatabaseName = name; }
@@ -94,6 +99,7 @@ private:
 
     std::unique_ptr<Impl> FImpl;
     TFbClient FClient;
+    ILineLog* FLog = nullptr;
     QString FDatabaseName;
     QString FCharSet = QStringLiteral("UTF8");
     QString FUserName;

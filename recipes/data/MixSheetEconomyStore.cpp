@@ -3,7 +3,9 @@
 #include "recipes/data/MixSheetEconomyStore.h"
 
 #include "core/database/QueryHelpers.h"
-#include "platform/base/LogSink.h"
+#include "platform/base/LineLog.h"
+#include "platform/firebird/FbDatabase.h"
+#include "platform/firebird/FbTransaction.h"
 #include "recipes/model/economics/MixSheetEconomy.h"
 #include "recipes/model/economics/SheetXlsx.h"
 
@@ -37,6 +39,14 @@ std::vector<int> DestinationRcpIDs(int destID, TEconomicMix mix, TFbTransaction&
     for (; !q->Eof(); q->Next())
         ids.push_back(q->Fields(0).AsInteger());
     return ids;
+}
+
+// The log of the database the sheet is written to.
+ILineLog* DatabaseLog(TFbDatabase* db, TFbTransaction* tran)
+{
+    if (tran && tran->DefaultDatabase())
+        return tran->DefaultDatabase()->Log();
+    return db ? db->Log() : nullptr;
 }
 
 } // namespace
@@ -74,7 +84,7 @@ bool TMixSheetEconomyStore::Save(const TSheetDocument* sheet, int id, TEconomicM
         own->Commit();
         return true;
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("The economic sheet of %1 is not saved: %2").arg(id).arg(ExceptionMessage(e)), TLogLevel::Error);
+        WriteLine(DatabaseLog(db, tran), QStringLiteral("The economic sheet of %1 is not saved: %2").arg(id).arg(ExceptionMessage(e)), TLogLevel::Error);
         return false;
     }
 }
@@ -103,7 +113,7 @@ bool TMixSheetEconomyStore::Copy(int sourceID, int destID, TEconomicMix mix, TFb
             own->Commit();
         return saved;
     } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("The economic sheet of %1 is not copied to %2: %3").arg(sourceID).arg(destID).arg(ExceptionMessage(e)), TLogLevel::Error);
+        WriteLine(DatabaseLog(db, tran), QStringLiteral("The economic sheet of %1 is not copied to %2: %3").arg(sourceID).arg(destID).arg(ExceptionMessage(e)), TLogLevel::Error);
         return false;
     }
 }

@@ -6,7 +6,12 @@
 # - a call of AppLogger(), SetAppLogger() or FreeAppLogger();
 # - a logger kept with the running application object: a source that
 #   keeps a part of that object (ApplicationPart<>, ApplicationParts.h)
-#   and names the logger (TAppLogger, ILog, TLogRelay).
+#   and names the logger (TAppLogger, ILog, TLogRelay);
+# - the sink the lower layers' lines once went through: its header
+#   (platform/base/LogSink.h), SetLogSink, SinkInto, TLogSink, TLogSinkPart,
+#   or a free WriteLog(text, TLogLevel) (the line log handed in,
+#   ILineLog of platform/base/LineLog.h, takes their place; a member or a
+#   host's hook of that name is not the sink).
 # Comment lines are not read. The application owns the run's logger and
 # hands it on; only ROOT may look it up.
 
@@ -16,6 +21,7 @@ if(NOT DEFINED ROOT)
 endif()
 set(lookup "(^|[^A-Za-z0-9_])(Set|Free)?AppLogger[ \t]*\\(")
 set(part "ApplicationPart[ \t]*<")
+set(sink "platform/base/LogSink\\.h|(^|[^A-Za-z0-9_])(SetLogSink|SinkInto|TLogSink|TLogSinkPart)([^A-Za-z0-9_]|$)|(^|[^A-Za-z0-9_.>:])WriteLog[ \t]*\\([^;]*TLogLevel")
 set(logger "(^|[^A-Za-z0-9_])(TAppLogger|ILog|TLogRelay)([^A-Za-z0-9_]|$)")
 
 file(GLOB tops RELATIVE ${SOURCE_DIR} LIST_DIRECTORIES true ${SOURCE_DIR}/*)
@@ -43,6 +49,9 @@ foreach(top IN LISTS tops)
       string(REGEX REPLACE "//.*$" "" code "${code}")
       if(code MATCHES "${lookup}")
         list(APPEND faults "${source}:${number}: looks the log up: ${CMAKE_MATCH_0}")
+      endif()
+      if(code MATCHES "${sink}")
+        list(APPEND faults "${source}:${number}: writes through the log sink: ${CMAKE_MATCH_0}")
       endif()
       if(code MATCHES "${part}")
         set(findsPart TRUE)

@@ -1,5 +1,6 @@
 // Refilling the message table from the interface language file, and
 // switching the interface language.
+#include "localisation/LCMessages.h"
 #include "localisation/LCStrings.h"
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
@@ -182,6 +183,10 @@ TEST(LCReload, ATranslationMustTakeTheValuesOfItsText)
     for (const auto& c : cases) {
         loc_test::TLangTestApp t;
         testing_support::TLogCapture log;
+        // The refusals go into the log the message table is handed.
+        TLCMessages* messages = TLCMessages::Current();
+        ASSERT_NE(messages, nullptr);
+        messages->Log = log.Log();
         const QString translation = QString::fromUtf8(c.Translation);
         t.WriteLng(QStringLiteral("RU"), LngXml({{c.Key, translation}}));
         ReloadLCStrings();
@@ -190,6 +195,7 @@ TEST(LCReload, ATranslationMustTakeTheValuesOfItsText)
         EXPECT_EQ(LCKey(c.Key), c.Used ? translation : builtIn) << c.Translation;
         // A refusal is logged once, however often the table is reloaded.
         EXPECT_EQ(log.Text().count(translation), c.Used ? 0 : 1) << c.Translation;
+        messages->Log = nullptr;
     }
 }
 

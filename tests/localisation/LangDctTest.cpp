@@ -1,5 +1,6 @@
 // The language list and the three current languages.
 #include "localisation/LangDct.h"
+#include "platform/base/LineLog.h"
 #include "platform/base/Format.h"
 #include "platform/base/Values.h"
 #include "platform/system/SettingsStore.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -100,6 +102,25 @@ TEST_F(LangDctTest, InterfaceLanguageDefaultsToRussianAndSameIdWritesNothing)
     EXPECT_EQ(dct.UILangID(), 1);
     dct.SetUILangID(1);
     EXPECT_FALSE(UserHasValue(QStringLiteral("UILangID")));
+}
+
+// The lines written into the log the dictionary is handed.
+class TLangLineRecorder final : public ILineLog {
+public:
+    void WriteLine(const QString& text, TLogLevel level) override { Lines << QStringLiteral("%1 %2").arg(int(level)).arg(text); }
+    QStringList Lines;
+};
+
+TEST_F(LangDctTest, ALanguageKeptWithoutADatabaseIsWrittenIntoTheLogItIsHanded)
+{
+    TLangLineRecorder log;
+    TLangDct dct(kKey, &log);
+    dct.SetDBLangID(2);
+    dct.SetReportLangID(3);
+    EXPECT_EQ(log.Lines, (QStringList{QStringLiteral("0 DATA_LANG_ID = 2 kept in the settings store only: no database connection"),
+                                      QStringLiteral("0 REPORT_LANG_ID = 3 kept in the settings store only: no database connection")}));
+    TLangDct unlogged(kKey);
+    EXPECT_NO_THROW(unlogged.SetDBLangID(4));
 }
 
 TEST_F(LangDctTest, InterfaceLanguageComesFromTheUserStoreFirst)

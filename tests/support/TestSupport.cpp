@@ -1,6 +1,5 @@
 #include "tests/support/TestSupport.h"
 
-#include "platform/base/LogSink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,10 +35,9 @@ TMsgAnswer FirstButtonAnswer(const TMessageBoxRequest& req)
 TLogCapture::TLogCapture() : FDir(MakeTempDir())
 {
     FLogger = std::make_unique<TAppLogger>(nullptr, FDir->path() + QStringLiteral("/test"));
-    SetLogSink(SinkInto(*FLogger));
 }
 
-TLogCapture::~TLogCapture() { SetLogSink(nullptr); }
+TLogCapture::~TLogCapture() = default;
 
 QString TLogCapture::Text() const { return ReadUtf16File(FLogger->FileName()); }
 

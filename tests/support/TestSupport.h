@@ -32,8 +32,7 @@ private:
 TMsgAnswer FirstButtonAnswer(const TMessageBoxRequest& req);
 
 // A logger over a temporary file for the test's lifetime, to hand to what
-// the test makes (Log()); the lines of the layers below core (WriteLog) go
-// into it too while it lives.
+// the test makes (Log()), the layers below core as their line log too.
 class TLogCapture {
 public:
     TLogCapture();

@@ -1,6 +1,7 @@
 // The database dataset against a real database file (embedded engine).
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/LineLog.h"
 #include "platform/dataset/FIBDataSet.h"
 #include "platform/dataset/MemTable.h"
 #include "platform/firebird/FbClient.h"
@@ -13,8 +14,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The lines written into the log a database is handed.
+class TLineRecorder final : public ILineLog {
+public:
+    void WriteLine(const QString& text, TLogLevel level) override { Lines.emplace_back(text, level); }
+    std::vector<std::pair<QString, TLogLevel>> Lines;
+};
 
 class FIBDataSetTest : public testing_support::TFreshDbTest {
 protected:
@@ -140,6 +150,8 @@ TEST_F(FIBDataSetTest, PostWritesInsertAndUpdateAndRefreshesTheRow)
 
 TEST_F(FIBDataSetTest, RefusedPostKeepsTheRowInEditState)
 {
+    TLineRecorder log;
+    Db->SetLog(&log);
     TpFIBDataSet ds;
     SetupRaws(ds);
     ds.Open();
@@ -153,12 +165,18 @@ TEST_F(FIBDataSetTest, RefusedPostKeepsTheRowInEditState)
         // a unique key refused what was typed: told in the program's words
         EXPECT_FALSE(e.Message().isEmpty());
     }
+    // What the server said goes into the database's log, once.
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_FALSE(log.Lines[0].first.isEmpty());
+    EXPECT_EQ(log.Lines[0].second, TLogLevel::Info);
     EXPECT_EQ(ds.State(), dsInsert);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("RAW_NAME")).AsString(), QStringLiteral("Дубль"));
     ds.FieldByName(QStringLiteral("RAW_ID")).SetValue(7);
     ds.Post();
     EXPECT_EQ(ds.State(), dsBrowse);
     EXPECT_EQ(ds.RecordCount(), 6);
+    EXPECT_EQ(log.Lines.size(), 1u);
+    Db->SetLog(nullptr);
 }
 
 TEST_F(FIBDataSetTest, DeleteRefusedByForeignKeyKeepsTheRow)
