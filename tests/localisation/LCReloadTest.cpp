@@ -5,10 +5,12 @@
 #include "localisation/LangDct.h"
 #include "localisation/TransUIMgr.h"
 #include "platform/base/Format.h"
+#include "platform/base/LineLog.h"
 #include "tests/localisation/LocTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using loc_test::LngXml;
@@ -214,4 +216,23 @@ TEST(LCReload, AnErrorIsReportedWhateverTheTranslationOfItsMessage)
     // Looked up and formatted by key, the built-in text stands in.
     EXPECT_EQ(t.Mgr().LoadLCStrAndFormat(failure, {QStringLiteral("E"), QStringLiteral("m")}),
               QStringLiteral("Возникла ошибка в программе: E\r\nсообщение:\r\nm"));
+}
+
+namespace {
+// The lines written into the log the translator is handed.
+class TTranslatorLines final : public ILineLog {
+public:
+    void WriteLine(const QString& text, TLogLevel level) override { Lines << QStringLiteral("%1 %2").arg(int(level)).arg(text); }
+    QStringList Lines;
+};
+} // namespace
+
+TEST(LCReload, AStringWithoutItsIdIsSkippedIntoTheLogTheTranslatorIsHanded)
+{
+    loc_test::TLangTestApp t;
+    t.WriteLng(QStringLiteral("RU"), LngXml({{QString(), QStringLiteral("lost")}, {QStringLiteral("K1"), QStringLiteral("kept")}}));
+    TTranslatorLines log;
+    TTransUIMgr mgr(t.Mgr().LangDct(), t.Dir(), t.Dir(), &log);
+    EXPECT_EQ(mgr.LoadLCStr(1, QStringLiteral("K1")), QStringLiteral("kept"));
+    EXPECT_EQ(log.Lines, QStringList{QStringLiteral("1 A String without StrID in the interface language file of language 1 is skipped")});
 }
